@@ -1,0 +1,50 @@
+#include "app/FrameLoop.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace app {
+
+FrameLoop::FrameLoop(double unixStart) : manual_(std::make_shared<engine::ManualClock>(unixStart)) {
+    engine::Time::SetClock(manual_);
+    engine::Time::Reset();
+}
+
+FrameLoop::FrameLoop() {
+    engine::Time::SetClock(nullptr);
+    engine::Time::Reset();
+    lastMonotonic_ = engine::Time::clock().Monotonic();
+}
+
+void FrameLoop::StepFixed() {
+    if (manual_) manual_->Advance(kHeadlessStep);
+    engine::Engine::Get().Frame(static_cast<float>(kHeadlessStep));
+}
+
+void FrameLoop::RunFor(double seconds) {
+    const long frames = std::lround(seconds / kHeadlessStep);
+    for (long i = 0; i < frames; ++i) {
+        if (engine::Engine::Get().quitRequested()) return;
+        if (engine::Engine::Get().paused()) {
+            if (manual_) manual_->Advance(kHeadlessStep);
+            continue;
+        }
+        StepFixed();
+    }
+}
+
+void FrameLoop::RunFrames(int count) {
+    for (int i = 0; i < count && !engine::Engine::Get().quitRequested(); ++i) StepFixed();
+}
+
+void FrameLoop::StepRealtime() {
+    const double now = engine::Time::clock().Monotonic();
+    double step = now - lastMonotonic_;
+    lastMonotonic_ = now;
+    // After a pause the step is one frame, not the whole time away.
+    if (step > 0.25) step = 1.0 / 60.0;
+    engine::Engine::Get().Frame(static_cast<float>(step));
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "core/Game.h"
+
+#include "engine/Node.h"
+
+namespace game {
+
+void Boot() {}
+
+}  // namespace game

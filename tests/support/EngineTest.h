@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/FrameLoop.h"
+
+namespace testing_support {
+
+// Boots the engine headless on an empty world, a manual clock and a temporary data folder.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void RunFrames(int n) { loop_->RunFrames(n); }
+    void RunFor(double seconds) { loop_->RunFor(seconds); }
+    engine::ManualClock& clock() { return *loop_->manualClock(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    std::unique_ptr<app::FrameLoop> loop_;
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace testing_support
