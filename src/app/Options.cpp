@@ -1,0 +1,42 @@
+#include "app/Options.h"
+
+namespace app {
+
+const char* Usage() {
+    return "usage: mergegame [--headless] [--data DIR] [--script FILE] [--put KEY FILE]... [--assets DIR]\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.scriptFile)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetDir)) return std::nullopt;
+        } else if (a == "--put") {
+            std::string key, file;
+            if (!value(key) || !value(file)) return std::nullopt;
+            o.puts.emplace_back(std::move(key), std::move(file));
+        } else {
+            error = "unknown argument: " + a;
+            return std::nullopt;
+        }
+    }
+    if (!o.scriptFile.empty()) o.headless = true;
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+// What the command line asks of the host.
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    std::string scriptFile;
+    std::string assetDir;
+    std::vector<std::pair<std::string, std::string>> puts;  // settings key, file
+};
+
+// Parses argv; on a bad command line returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* Usage();
+
+}  // namespace app

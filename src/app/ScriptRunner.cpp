@@ -1,0 +1,172 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/FrameLoop.h"
+#include "app/UiProbe.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* begin = text.data();
+    if (!text.empty() && text[0] == '+') ++begin;
+    const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+constexpr const char* kPlayerSaveKey = "save_player_data";
+constexpr int kDragFrames = 8;
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(FrameLoop& loop, std::ostream& out) : loop_(loop), out_(out) {}
+
+ScriptRunner::Outcome ScriptRunner::Fail(int line, const std::string& message) const {
+    return {false, line, "line " + std::to_string(line) + ": " + message, false};
+}
+
+engine::Node* ScriptRunner::Resolve(const std::string& path) {
+    for (engine::Node* canvas : UiProbe::CanvasRoots())
+        if (engine::Node* n = canvas->Find(path)) return n;
+    return engine::World::Get().Find(path);
+}
+
+engine::Node* ScriptRunner::ActiveNode(const std::string& path, int line, Outcome& error) const {
+    engine::Node* n = Resolve(path);
+    if (!n) error = Fail(line, "no such node: " + path);
+    else if (!n->activeInHierarchy()) error = Fail(line, "node inactive: " + path);
+    else return n;
+    return nullptr;
+}
+
+ScriptRunner::Outcome ScriptRunner::Run(std::istream& script) {
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        Outcome o = RunLine(line, lineNumber);
+        if (!o.ok || o.quit) return o;
+        if (engine::Engine::Get().quitRequested()) return {true, lineNumber, "", true};
+    }
+    return {true, lineNumber, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
+    const std::string text = raw.substr(0, raw.find('#'));
+    const auto args = Split(text);
+    if (args.empty()) return {true, line, "", false};
+    const std::string& cmd = args[0];
+    auto number = [&](size_t i, double& v) { return args.size() > i && ParseNumber(args[i], v); };
+
+    if (cmd == "wait" || cmd == "clock" || cmd == "frames") {
+        double v = 0;
+        if (args.size() != 2 || !number(1, v) || (cmd != "clock" && v < 0))
+            return Fail(line, cmd + " needs one number");
+        if (cmd == "wait") loop_.RunFor(v);
+        else if (cmd == "frames") loop_.RunFrames(static_cast<int>(v));
+        else if (args[1][0] != '+' && args[1][0] != '-') return Fail(line, "clock needs a signed number of seconds, e.g. clock +3600");
+        else if (!loop_.manualClock()) return Fail(line, "clock needs the headless clock");
+        else loop_.manualClock()->MoveWall(v);
+        return {true, line, "", false};
+    }
+    if (cmd == "tap") return Tap(args, line);
+    if (cmd == "drag") return Drag(args, line);
+    if (cmd == "print") return Print(args, line);
+    if (cmd == "tree") return Tree(args, line);
+    if (cmd == "save") return Save(args, line);
+    if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
+        if (args.size() != 1) return Fail(line, cmd + " takes no arguments");
+        if (cmd == "pause") engine::Engine::Get().Pause();
+        else if (cmd == "resume") engine::Engine::Get().Resume();
+        else {
+            engine::Engine::Get().Quit();
+            return {true, line, "", true};
+        }
+        return {true, line, "", false};
+    }
+    return Fail(line, "unknown step: " + cmd);
+}
+
+ScriptRunner::Outcome ScriptRunner::Tap(const std::vector<std::string>& args, int line) {
+    if (args.size() != 2) return Fail(line, "tap needs one node path");
+    if (engine::Engine::Get().paused()) return Fail(line, "tap while paused");
+    Outcome error;
+    engine::Node* n = ActiveNode(args[1], line, error);
+    if (!n) return error;
+    const engine::Vec2 at = UiProbe::ScreenCentre(*n);
+    UiProbe::PointerDown(at);
+    loop_.RunFrames(1);
+    UiProbe::PointerUp(at);
+    loop_.RunFrames(1);
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Drag(const std::vector<std::string>& args, int line) {
+    if (args.size() != 3) return Fail(line, "drag needs two node paths");
+    if (engine::Engine::Get().paused()) return Fail(line, "drag while paused");
+    Outcome error;
+    engine::Node* from = ActiveNode(args[1], line, error);
+    if (!from) return error;
+    engine::Node* to = ActiveNode(args[2], line, error);
+    if (!to) return error;
+    const engine::Vec2 a = UiProbe::ScreenCentre(*from);
+    const engine::Vec2 b = UiProbe::ScreenCentre(*to);
+    UiProbe::PointerDown(a);
+    loop_.RunFrames(1);
+    for (int i = 1; i <= kDragFrames; ++i) {
+        UiProbe::PointerMove(engine::Vec2::Lerp(a, b, static_cast<float>(i) / kDragFrames));
+        loop_.RunFrames(1);
+    }
+    UiProbe::PointerUp(b);
+    loop_.RunFrames(1);
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Print(const std::vector<std::string>& args, int line) {
+    if (args.size() != 2) return Fail(line, "print needs one node path");
+    engine::Node* n = Resolve(args[1]);
+    if (!n) return Fail(line, "no such node: " + args[1]);
+    out_ << args[1] << " active=" << (n->activeInHierarchy() ? 1 : 0) << " text=" << UiProbe::TextOf(*n) << "\n";
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Tree(const std::vector<std::string>& args, int line) {
+    if (args.size() > 2) return Fail(line, "tree takes at most one node path");
+    std::vector<engine::Node*> tops;
+    if (args.size() == 2) {
+        Outcome error;
+        engine::Node* n = ActiveNode(args[1], line, error);
+        if (!n) return error;
+        tops.push_back(n);
+    } else {
+        for (auto& r : engine::World::Get().roots())
+            if (r->activeInHierarchy()) tops.push_back(r.get());
+    }
+    for (engine::Node* top : tops) UiProbe::WriteTree(*top, out_);
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Save(const std::vector<std::string>& args, int line) {
+    if (args.size() < 2 || args.size() > 3) return Fail(line, "save needs a file and optionally a settings key");
+    const std::string key = args.size() == 3 ? args[2] : kPlayerSaveKey;
+    std::ofstream file(args[1], std::ios::binary | std::ios::trunc);
+    if (!file) return Fail(line, "cannot write " + args[1]);
+    file << UiProbe::StoredText(key);
+    return {true, line, "", false};
+}
+
+}  // namespace app

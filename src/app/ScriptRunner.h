@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace app {
+
+class FrameLoop;
+
+// Runs the headless step language, one step a line (see docs/headless-runner.md).
+// A step that cannot be done stops the run and names its line.
+class ScriptRunner {
+public:
+    struct Outcome {
+        bool ok = true;
+        int line = 0;
+        std::string message;
+        bool quit = false;  // the script (or the game) asked to quit
+    };
+
+    ScriptRunner(FrameLoop& loop, std::ostream& out);
+
+    Outcome Run(std::istream& script);
+    Outcome RunLine(const std::string& line, int lineNumber);
+
+    // A path from the canvas root ("MissionPanel/bg/CloseBtn"), or from any root by its name.
+    static engine::Node* Resolve(const std::string& path);
+
+private:
+    Outcome Fail(int line, const std::string& message) const;
+    Outcome Tap(const std::vector<std::string>& args, int line);
+    Outcome Drag(const std::vector<std::string>& args, int line);
+    Outcome Print(const std::vector<std::string>& args, int line);
+    Outcome Tree(const std::vector<std::string>& args, int line);
+    Outcome Save(const std::vector<std::string>& args, int line);
+    engine::Node* ActiveNode(const std::string& path, int line, Outcome& error) const;
+
+    FrameLoop& loop_;
+    std::ostream& out_;
+};
+
+}  // namespace app
