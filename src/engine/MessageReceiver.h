@@ -18,7 +18,6 @@ public:
     MessageReceiver(const MessageReceiver& other) : Behaviour(other) {}
 
     void RegisterMessage(std::string method, Handler handler);
-    bool HasMessage(const std::string& method) const { return handlers_.count(method) > 0; }
     // False when no handler of that name is registered.
     bool Receive(const std::string& method, const std::string& text);
 

@@ -22,13 +22,13 @@ public:
     // Runs once, right after the new scene has been built.
     void SetOnCompleted(Callback callback) { onCompleted_ = std::move(callback); }
 
-    // Called by Scenes only.
+private:
+    friend class Scenes;
     void Advance();
     bool readyToActivate() const { return framesLoaded_ >= frames_ && allowActivation_; }
     void Complete();
     void Abandon() { abandoned_ = true; }
 
-private:
     int sceneIndex_;
     int frames_;
     int framesLoaded_ = 0;
