@@ -1,0 +1,29 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace app {
+
+// What the runner and the test fixture need to see and touch the UI from outside: canvas
+// roots, a node's text and screen centre, pointer input, and the settings store.
+class UiProbe {
+public:
+    static std::vector<engine::Node*> CanvasRoots();
+    static engine::Vec2 ScreenCentre(const engine::Node& node);
+    static std::string TextOf(const engine::Node& node);
+    static void WriteTree(const engine::Node& node, std::ostream& out, int depth = 0);
+    static void PointerDown(engine::Vec2 screen);
+    static void PointerMove(engine::Vec2 screen);
+    static void PointerUp(engine::Vec2 screen);
+    static std::string StoredText(const std::string& key);
+};
+
+}  // namespace app
