@@ -1,0 +1,155 @@
+#include "engine/AssetBundle.h"
+
+#include <algorithm>
+#include <fstream>
+#include <span>
+
+#include "engine/BundleArchive.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/NodeTreeReader.h"
+#include "engine/PngHeader.h"
+
+namespace engine {
+
+namespace {
+using Extensions = std::span<const std::string_view>;
+constexpr std::string_view kDataExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes"};
+constexpr std::string_view kSpriteExtensions[] = {".png"};
+constexpr std::string_view kAnyExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes", ".png", ".wav", ".ogg", ".mp3"};
+
+std::optional<std::map<std::string, AssetBundle::Entry>> ScanFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::map<std::string, AssetBundle::Entry> entries;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec))
+            entries.emplace(it->path().lexically_relative(folder).generic_string(), AssetBundle::Entry{it->path(), 0, std::nullopt});
+    }
+    if (ec) return std::nullopt;
+    return entries;
+}
+
+std::string Stem(std::string_view assetName) { return std::filesystem::path(assetName).stem().string(); }
+}  // namespace
+
+AssetBundle::AssetBundle(std::string name, std::map<std::string, Entry> entries)
+    : name_(std::move(name)), entries_(std::move(entries)) {}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    auto entries = std::filesystem::is_directory(folder, ec) ? ScanFolder(folder) : std::nullopt;
+    if (!entries) {
+        Log::Error("AssetBundle: folder '", folder.string(), "' cannot be read");
+        return nullptr;
+    }
+    return std::make_shared<AssetBundle>(folder.filename().string(), std::move(*entries));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
+    auto entries = BundleArchive::ReadIndex(file);
+    if (!entries) return nullptr;
+    return std::make_shared<AssetBundle>(file.stem().string(), std::move(*entries));
+}
+
+const std::string* AssetBundle::Resolve(std::string_view assetName, Kind kind) const {
+    const std::string base(assetName);
+    if (auto it = entries_.find(base); it != entries_.end()) return &it->first;
+    const Extensions extensions = kind == Kind::Data     ? Extensions(kDataExtensions)
+                                  : kind == Kind::Sprite ? Extensions(kSpriteExtensions)
+                                                         : Extensions(kAnyExtensions);
+    for (std::string_view ext : extensions)
+        if (auto it = entries_.find(base + std::string(ext)); it != entries_.end()) return &it->first;
+    return nullptr;
+}
+
+const std::string* AssetBundle::ResolveOrLog(std::string_view assetName, Kind kind) const {
+    const std::string* key = Resolve(assetName, kind);
+    if (!key) {
+        Log::Error("AssetBundle '", name_, "': asset '", assetName, "' not found",
+                   loaded_ ? "" : " (the bundle is unloaded)");
+    }
+    return key;
+}
+
+std::optional<std::string> AssetBundle::Read(const std::string& key, std::uint64_t limit) const {
+    const Entry& e = entries_.at(key);
+    std::error_code ec;
+    const std::uint64_t size = e.size ? *e.size : std::filesystem::file_size(e.file, ec);
+    std::ifstream in(e.file, std::ios::binary);
+    std::string bytes(ec ? 0 : std::min(size, limit), '\0');
+    if (in) in.seekg(static_cast<std::streamoff>(e.offset));
+    if (in) in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (ec || !in || static_cast<std::uint64_t>(in.gcount()) != bytes.size()) {
+        Log::Error("AssetBundle '", name_, "': cannot read asset '", key, "' from '", e.file.string(), "'");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool AssetBundle::Contains(std::string_view assetName) const { return Resolve(assetName, Kind::Any) != nullptr; }
+
+std::vector<std::string> AssetBundle::AllAssetNames() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_) names.push_back(name);
+    return names;
+}
+
+std::optional<std::string> AssetBundle::LoadBytes(std::string_view assetName) const {
+    const std::string* key = ResolveOrLog(assetName, Kind::Any);
+    return key ? Read(*key) : std::nullopt;
+}
+
+std::optional<std::string> AssetBundle::LoadText(std::string_view assetName) const {
+    const std::string* key = ResolveOrLog(assetName, Kind::Data);
+    return key ? Read(*key) : std::nullopt;
+}
+
+std::shared_ptr<const nlohmann::json> AssetBundle::LoadJson(std::string_view assetName) {
+    const std::string* key = ResolveOrLog(assetName, Kind::Data);
+    if (!key) return nullptr;
+    if (auto it = json_.find(*key); it != json_.end()) return it->second;
+    auto parsed = nlohmann::json::parse(Read(*key).value_or(""), nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::Error("AssetBundle '", name_, "': asset '", *key, "' is not valid JSON");
+        return nullptr;
+    }
+    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
+    json_.emplace(*key, shared);
+    return shared;
+}
+
+std::shared_ptr<const Node> AssetBundle::LoadPrefab(std::string_view assetName) {
+    const std::string* key = ResolveOrLog(assetName, Kind::Data);
+    if (!key) return nullptr;
+    if (auto it = prefabs_.find(*key); it != prefabs_.end()) return it->second;
+    const auto text = Read(*key);
+    if (!text) return nullptr;
+    std::shared_ptr<const Node> tree = NodeTreeReader::FromText(*text, name_ + "/" + *key, Stem(*key));
+    if (tree) prefabs_.emplace(*key, tree);
+    return tree;
+}
+
+Node* AssetBundle::Instantiate(std::string_view assetName, Node* parent) {
+    const auto tree = LoadPrefab(assetName);
+    return tree ? Node::Instantiate(*tree, parent) : nullptr;
+}
+
+std::optional<Vec2> AssetBundle::SpriteSize(std::string_view assetName) const {
+    const std::string* key = ResolveOrLog(assetName, Kind::Sprite);
+    const auto bytes = key ? Read(*key, PngHeader::kHeaderBytes) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    auto size = PngHeader::Size(*bytes);
+    if (!size) Log::Warning("AssetBundle '", name_, "': '", *key, "' is not a readable PNG");
+    return size;
+}
+
+void AssetBundle::Unload() {
+    entries_.clear();
+    json_.clear();
+    prefabs_.clear();
+    loaded_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace testing_support {
+
+// Collects log lines while it lives, so a test can check that a fault was reported.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // True when a line of that level contains `fragment`.
+    bool Has(engine::LogLevel level, std::string_view fragment) const;
+    int Count(engine::LogLevel level) const;
+
+private:
+    std::vector<std::pair<engine::LogLevel, std::string>> lines_;
+};
+
+}  // namespace testing_support
