@@ -4,19 +4,20 @@
 #include <fstream>
 #include <span>
 
+#include "engine/AssetExtensions.h"
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/NodeTreeReader.h"
 #include "engine/PngHeader.h"
 
 namespace engine {
 
 namespace {
 using Extensions = std::span<const std::string_view>;
-constexpr std::string_view kDataExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes"};
-constexpr std::string_view kSpriteExtensions[] = {".png"};
-constexpr std::string_view kAnyExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes", ".png", ".wav", ".ogg", ".mp3"};
+
+// Any kind at all, for lookups that do not say what they read.
+constexpr std::string_view kAnyExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes",
+                                               ".png",  ".wav", ".ogg", ".mp3"};
 
 std::optional<std::map<std::string, AssetBundle::Entry>> ScanFolder(const std::filesystem::path& folder) {
     std::error_code ec;
@@ -55,8 +56,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
 const std::string* AssetBundle::Resolve(std::string_view assetName, Kind kind) const {
     const std::string base(assetName);
     if (auto it = entries_.find(base); it != entries_.end()) return &it->first;
-    const Extensions extensions = kind == Kind::Data     ? Extensions(kDataExtensions)
-                                  : kind == Kind::Sprite ? Extensions(kSpriteExtensions)
+    const Extensions extensions = kind == Kind::Data     ? Extensions(AssetExtensions::kData)
+                                  : kind == Kind::Sprite ? Extensions(AssetExtensions::kSprite)
                                                          : Extensions(kAnyExtensions);
     for (std::string_view ext : extensions)
         if (auto it = entries_.find(base + std::string(ext)); it != entries_.end()) return &it->first;
@@ -109,26 +110,13 @@ std::optional<std::string> AssetBundle::LoadText(std::string_view assetName) con
 std::shared_ptr<const nlohmann::json> AssetBundle::LoadJson(std::string_view assetName) {
     const std::string* key = ResolveOrLog(assetName, Kind::Data);
     if (!key) return nullptr;
-    if (auto it = json_.find(*key); it != json_.end()) return it->second;
-    auto parsed = nlohmann::json::parse(Read(*key).value_or(""), nullptr, false);
-    if (parsed.is_discarded()) {
-        Log::Error("AssetBundle '", name_, "': asset '", *key, "' is not valid JSON");
-        return nullptr;
-    }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
-    json_.emplace(*key, shared);
-    return shared;
+    return cache_.Json(*key, [&] { return Read(*key); }, name_ + "/" + *key);
 }
 
 std::shared_ptr<const Node> AssetBundle::LoadPrefab(std::string_view assetName) {
     const std::string* key = ResolveOrLog(assetName, Kind::Data);
     if (!key) return nullptr;
-    if (auto it = prefabs_.find(*key); it != prefabs_.end()) return it->second;
-    const auto text = Read(*key);
-    if (!text) return nullptr;
-    std::shared_ptr<const Node> tree = NodeTreeReader::FromText(*text, name_ + "/" + *key, Stem(*key));
-    if (tree) prefabs_.emplace(*key, tree);
-    return tree;
+    return cache_.Prefab(*key, [&] { return Read(*key); }, name_ + "/" + *key, Stem(*key));
 }
 
 Node* AssetBundle::Instantiate(std::string_view assetName, Node* parent) {
@@ -147,8 +135,7 @@ std::optional<Vec2> AssetBundle::SpriteSize(std::string_view assetName) const {
 
 void AssetBundle::Unload() {
     entries_.clear();
-    json_.clear();
-    prefabs_.clear();
+    cache_.Clear();
     loaded_ = false;
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetCache.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -63,8 +63,7 @@ private:
 
     std::string name_;
     std::map<std::string, Entry> entries_;
-    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json_;
-    std::unordered_map<std::string, std::shared_ptr<const Node>> prefabs_;
+    AssetCache cache_;
     bool loaded_ = true;
 };
 

@@ -1,13 +1,13 @@
 #include "engine/Resources.h"
 
 #include <fstream>
-#include <span>
 #include <iterator>
-#include <unordered_map>
+#include <span>
 
+#include "engine/AssetCache.h"
+#include "engine/AssetExtensions.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/NodeTreeReader.h"
 #include "engine/PngHeader.h"
 #include "engine/SafePath.h"
 
@@ -15,15 +15,10 @@ namespace engine {
 
 namespace {
 using Extensions = std::span<const std::string_view>;
-constexpr std::string_view kDataExtensions[] = {"", ".json", ".txt", ".csv", ".xml", ".bytes"};
-constexpr std::string_view kAudioExtensions[] = {".wav", ".ogg", ".mp3"};
-constexpr std::string_view kSpriteExtensions[] = {".png"};
-constexpr std::string_view kExactName[] = {""};
 
 struct State {
     std::filesystem::path root = MG_ASSET_DIR;
-    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json;
-    std::unordered_map<std::string, std::shared_ptr<const Node>> prefabs;
+    AssetCache cache;
     std::optional<nlohmann::json> spriteManifest;  // loaded on first use
 };
 
@@ -35,10 +30,11 @@ State& S() {
 std::optional<std::filesystem::path> FindFile(std::string_view path, Extensions extensions) {
     const auto base = SafePath::Under(S().root, std::filesystem::path(path));
     if (!base || path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(*base, ec)) return base;
     for (std::string_view ext : extensions) {
         auto candidate = *base;
         candidate += std::string(ext);
-        std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return std::nullopt;
@@ -67,7 +63,7 @@ const nlohmann::json& SpriteManifest() {
     auto& s = S();
     if (!s.spriteManifest) {
         s.spriteManifest = nlohmann::json::object();
-        if (auto file = FindFile("sprites.json", kExactName)) {
+        if (auto file = FindFile("sprites.json", {})) {
             auto parsed = nlohmann::json::parse(ReadFile(*file).value_or(""), nullptr, false);
             if (parsed.is_object()) s.spriteManifest = std::move(parsed);
             else Log::Error("Resources: sprites.json is not a JSON object; ignored");
@@ -100,50 +96,34 @@ const std::filesystem::path& Resources::Root() { return S().root; }
 
 void Resources::ClearCache() {
     auto& s = S();
-    s.json.clear();
-    s.prefabs.clear();
+    s.cache.Clear();
     s.spriteManifest.reset();
 }
 
 bool Resources::Exists(std::string_view path) {
-    return FindFile(path, kDataExtensions) || FindFile(path, kSpriteExtensions) || FindFile(path, kAudioExtensions);
+    return FindFile(path, AssetExtensions::kData) || FindFile(path, AssetExtensions::kSprite) || FindFile(path, AssetExtensions::kAudio);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    const auto file = FindOrLog("text", path, kDataExtensions);
+    const auto file = FindOrLog("text", path, AssetExtensions::kData);
     return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadBytes(std::string_view path) {
-    const auto file = FindOrLog("data", path, kDataExtensions);
+    const auto file = FindOrLog("data", path, AssetExtensions::kData);
     return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
-    const auto file = FindOrLog("JSON", path, kDataExtensions);
+    const auto file = FindOrLog("JSON", path, AssetExtensions::kData);
     if (!file) return nullptr;
-    auto& cache = S().json;
-    if (auto it = cache.find(file->string()); it != cache.end()) return it->second;
-    auto parsed = nlohmann::json::parse(ReadFile(*file).value_or(""), nullptr, false);
-    if (parsed.is_discarded()) {
-        Log::Error("Resources: '", path, "' is not valid JSON");
-        return nullptr;
-    }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
-    cache.emplace(file->string(), shared);
-    return shared;
+    return S().cache.Json(file->string(), [&] { return ReadFile(*file); }, std::string(path));
 }
 
 std::shared_ptr<const Node> Resources::LoadPrefab(std::string_view path) {
-    const auto file = FindOrLog("prefab", path, kDataExtensions);
+    const auto file = FindOrLog("prefab", path, AssetExtensions::kData);
     if (!file) return nullptr;
-    auto& cache = S().prefabs;
-    if (auto it = cache.find(file->string()); it != cache.end()) return it->second;
-    const auto text = ReadFile(*file);
-    if (!text) return nullptr;
-    std::shared_ptr<const Node> tree = NodeTreeReader::FromText(*text, std::string(path), BaseName(path));
-    if (tree) cache.emplace(file->string(), tree);
-    return tree;
+    return S().cache.Prefab(file->string(), [&] { return ReadFile(*file); }, std::string(path), BaseName(path));
 }
 
 Node* Resources::Instantiate(std::string_view path, Node* parent) {
@@ -152,11 +132,11 @@ Node* Resources::Instantiate(std::string_view path, Node* parent) {
 }
 
 bool Resources::SpriteExists(std::string_view name) {
-    return FindFile(name, kSpriteExtensions) || ManifestSize(name);
+    return FindFile(name, AssetExtensions::kSprite) || ManifestSize(name);
 }
 
 std::optional<Vec2> Resources::SpriteSize(std::string_view name) {
-    if (const auto file = FindFile(name, kSpriteExtensions)) {
+    if (const auto file = FindFile(name, AssetExtensions::kSprite)) {
         if (auto size = PngHeader::SizeOfFile(*file)) return size;
         Log::Warning("Resources: sprite '", name, "' is not a readable PNG");
     }
@@ -164,7 +144,7 @@ std::optional<Vec2> Resources::SpriteSize(std::string_view name) {
 }
 
 std::optional<std::filesystem::path> Resources::FindAudio(std::string_view name) {
-    return FindOrLog("audio clip", name, kAudioExtensions);
+    return FindOrLog("audio clip", name, AssetExtensions::kAudio);
 }
 
 }  // namespace engine
