@@ -2,40 +2,27 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 
 namespace testing_support {
 
-// Collects log lines while it lives, Debug included.
+// Collects log lines while it lives, Debug included, so a test can check that a fault was reported.
 class LogCapture {
 public:
-    LogCapture() : previousLevel_(engine::Log::MinLevel()) {
-        engine::Log::SetMinLevel(engine::LogLevel::Debug);
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-            lines_.push_back({level, std::string(line)});
-        });
-    }
-    ~LogCapture() {
-        engine::Log::SetSink({});
-        engine::Log::SetMinLevel(previousLevel_);
-    }
+    LogCapture();
+    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    bool Has(engine::LogLevel level, std::string_view part) const {
-        for (const auto& l : lines_)
-            if (l.level == level && l.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    // True when a line of that level contains `fragment`.
+    bool Has(engine::LogLevel level, std::string_view fragment) const;
+    int Count(engine::LogLevel level) const;
 
 private:
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines_;
+    std::vector<std::pair<engine::LogLevel, std::string>> lines_;
     engine::LogLevel previousLevel_;
 };
 

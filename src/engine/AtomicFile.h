@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+// Writes a whole file through a temporary sibling that is flushed and renamed over the
+// target, so a crash leaves either the old file or the new one, never half of one.
+class AtomicFile {
+public:
+    // Creates missing parent folders; false (and a log line) on any failure.
+    static bool Write(const std::filesystem::path& path, std::string_view bytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "support/LogCapture.h"
+
+#include <algorithm>
+
+namespace testing_support {
+
+LogCapture::LogCapture() : previousLevel_(engine::Log::MinLevel()) {
+    engine::Log::SetMinLevel(engine::LogLevel::Debug);
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+        lines_.emplace_back(level, std::string(message));
+    });
+}
+
+LogCapture::~LogCapture() {
+    engine::Log::SetSink({});
+    engine::Log::SetMinLevel(previousLevel_);
+}
+
+bool LogCapture::Has(engine::LogLevel level, std::string_view fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const auto& line) {
+        return line.first == level && line.second.find(fragment) != std::string::npos;
+    });
+}
+
+int LogCapture::Count(engine::LogLevel level) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& l) { return l.first == level; }));
+}
+
+}  // namespace testing_support
