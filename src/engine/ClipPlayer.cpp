@@ -23,6 +23,8 @@ EventTimeline::Repeat RepeatOf(AnimationClip::WrapMode mode) {
 
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
+std::string Where(const Node* node) { return node ? node->Path() : std::string("(no node)"); }
+
 ClipPlayer::State FreshState(std::string name, std::shared_ptr<AnimationClip> clip) {
     ClipPlayer::State state;
     state.name = std::move(name);
@@ -74,8 +76,7 @@ ClipPlayer::State* ClipPlayer::GetState(std::string_view name) {
 
 bool ClipPlayer::Known(std::string_view name, const char* action) const {
     if (controller_->Find(name)) return true;
-    Log::Warning("clip player on ", node() ? node()->Path() : std::string("(no node)"), ": cannot ", action,
-                 " unknown clip '", name, "'");
+    Log::Warning("clip player on ", Where(node()), ": cannot ", action, " unknown clip '", name, "'");
     return false;
 }
 
@@ -205,8 +206,8 @@ void ClipPlayer::Dispatch(const std::vector<Fired>& fired) {
             SafeCall("clip event", [&] { r.handler(f.event.argument); });
         }
         if (!handled)
-            Log::Warning("clip player on ", node() ? node()->Path() : std::string("(no node)"),
-                         ": no handler for event '", f.event.function, "' of clip '", f.clip, "'");
+            Log::Warning("clip player on ", Where(node()), ": no handler for event '", f.event.function,
+                         "' of clip '", f.clip, "'");
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripAtSeveralSizesAndPositions) {
             }
 }
 
-TEST_F(CameraTest, ViewportCornersAndTheSpecifiedHalfWidth) {
+TEST_F(CameraTest, ViewportCornersAndVisibleHalfWidth) {
     auto* camera = Make("Main", {-12, -14, -30}, 15);
     EXPECT_NEAR(camera->halfExtents().x, 8.4375f, 1e-5f);  // 15 x 9/16
     struct Corner { Vec3 viewport; Vec3 world; };
