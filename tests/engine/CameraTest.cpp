@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WarningCounter.h"
+#include "support/LogCapture.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "support/EngineTest.h"
@@ -116,14 +116,14 @@ TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstAndDepthOrdersThem) {
     ui->node()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
 
-    WarningCounter warnings;
+    testing_support::LogCapture warnings;
     auto* camera = Make("Other", {}, 5);
     camera->SetOrthographicSize(0);
     camera->SetOrthographicSize(std::nanf(""));
     Camera::SetScreenSize(0, 100);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 5);
     EXPECT_EQ(Camera::screenWidth(), 1080);
-    EXPECT_EQ(warnings.lines.size(), 3u);
+    EXPECT_EQ(warnings.Problems(), 3);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WarningCounter.h"
+#include "support/LogCapture.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Node.h"
 #include "support/EngineTest.h"
@@ -82,7 +82,7 @@ TEST_F(ClipPlayerTest, MissingHandlerIsLoggedAndHandlersOfDestroyedOwnersLapse) 
     Node::Destroy(listener->node());
     RunFrames(1);
     heard.clear();
-    WarningCounter warnings;
+    testing_support::LogCapture warnings;
     player_->Stop();
     player_->Play("wave");
     RunFor(0.2);
@@ -138,7 +138,7 @@ TEST_F(ClipPlayerTest, ControllerHoldsClipsByName) {
     EXPECT_EQ(player_->GetClip("stroll"), walk.get());
     EXPECT_FLOAT_EQ(walk->frameCount(), 60);
 
-    WarningCounter warnings;
+    testing_support::LogCapture warnings;
     EXPECT_FALSE(player_->AddClip(nullptr, "none"));
     EXPECT_FALSE(player_->Play("jump"));
     EXPECT_FALSE(player_->CrossFade("jump"));

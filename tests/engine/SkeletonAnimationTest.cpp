@@ -3,7 +3,7 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
-#include "WarningCounter.h"
+#include "support/LogCapture.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -38,7 +38,7 @@ TEST_F(SkeletonAnimationTest, DataKeepsDurationsSkinsAndSlotsAndSkipsBadEntries)
     EXPECT_EQ(data_->FindAnimation("stand")->events[0].stringValue, "left");
     EXPECT_EQ(data_->FindAnimation("stand")->events[0].intValue, 2);
 
-    WarningCounter warnings;
+    testing_support::LogCapture warnings;
     EXPECT_FALSE(SkeletonData::Load("/nonexistent/role.json"));
     EXPECT_FALSE(SkeletonData::Parse("{\"animations\": [", "truncated"));
     EXPECT_FALSE(SkeletonData::Parse("[1, 2]", "list"));
@@ -54,7 +54,7 @@ TEST_F(SkeletonAnimationTest, DataKeepsDurationsSkinsAndSlotsAndSkipsBadEntries)
     ASSERT_TRUE(mixed);
     ASSERT_EQ(mixed->animations().size(), 1u);
     EXPECT_EQ(mixed->animations()[0].events.size(), 1u);
-    EXPECT_GE(warnings.lines.size(), 9u);
+    EXPECT_GE(warnings.Problems(), 9);
 }
 
 TEST_F(SkeletonAnimationTest, CompletionFiresOnceForOneShotAndAtEachPassOfALoop) {
@@ -150,7 +150,7 @@ TEST_F(SkeletonAnimationTest, SkinDecidesTheAttachmentsShown) {
 TEST_F(SkeletonAnimationTest, UnknownNamesAreLoggedAndChangeNothing) {
     skeleton_->SetSkin("new1");
     auto playing = skeleton_->SetAnimation(0, "stand", true);
-    WarningCounter warnings;
+    testing_support::LogCapture warnings;
     EXPECT_FALSE(skeleton_->SetAnimation(0, "dance", true));
     EXPECT_FALSE(skeleton_->AddAnimation(0, "dance", true, 0));
     EXPECT_FALSE(skeleton_->SetAnimation(-1, "stand", true));

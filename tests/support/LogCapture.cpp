@@ -26,4 +26,15 @@ int LogCapture::Count(engine::LogLevel level) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& l) { return l.first == level; }));
 }
 
+bool LogCapture::Saw(std::string_view fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const auto& line) {
+        return line.first >= engine::LogLevel::Warning && line.second.find(fragment) != std::string::npos;
+    });
+}
+
+int LogCapture::Problems() const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [](const auto& l) { return l.first >= engine::LogLevel::Warning; }));
+}
+
 }  // namespace testing_support

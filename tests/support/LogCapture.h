@@ -20,6 +20,9 @@ public:
     // True when a line of that level contains `fragment`.
     bool Has(engine::LogLevel level, std::string_view fragment) const;
     int Count(engine::LogLevel level) const;
+    // Warnings and errors: what a test of bad input looks for.
+    bool Saw(std::string_view fragment) const;
+    int Problems() const;
 
 private:
     std::vector<std::pair<engine::LogLevel, std::string>> lines_;
