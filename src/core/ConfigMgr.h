@@ -145,9 +145,9 @@ public:
     static constexpr float DressCoincideCount = 60.0f;
     static constexpr int DressDowncountTime = 271;
 
-    // Names of pooled objects and effects, loaded as "prefab/" + name.
-    // A code, not a resource; the server's other-configuration answer replaces it.
+    // A pack code, not a resource; the server's other-configuration answer replaces it.
     static inline std::string LimitedId = "6";
+    // Names of pooled objects and effects, loaded as "prefab/" + name.
     static inline const std::string PiecePool = "Piece";
     static inline const std::string TreasurePiecePool = "TreasurePiece";
     static inline const std::string FishingPiecePool = "FishingPiece";
