@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -51,7 +51,7 @@ TEST(CsvDocument, HeaderIsTrimmedAndBlankLinesSkipped) {
 }
 
 TEST(CsvDocument, UnclosedQuoteRunsToTheEndWithAWarning) {
-    core_tests::LogCapture log;
+    testing_support::LogCapture log;
     const auto doc = CsvDocument::Parse("A,B\n1,\"open\n2,x\n", "Broken");
     ASSERT_EQ(doc.Records().size(), 1u);
     EXPECT_EQ(doc.Records()[0].cells, (Cells{"1", "open\n2,x\n"}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "core/ExcelItemBase.h"
 
 namespace game {
@@ -48,7 +48,7 @@ struct CellCase {
     bool logged;  // a cell that does not parse keeps the default and says so
 };
 
-SampleRow ReadOne(const CellCase& c, core_tests::LogCapture& log) {
+SampleRow ReadOne(const CellCase& c, testing_support::LogCapture& log) {
     ExcelDataBase<SampleRow> table;
     const std::string csv = std::string("Id,") + c.column + "\n1," + c.cell + "\n";
     EXPECT_TRUE(table.LoadCsv("Sample", csv));
@@ -91,13 +91,13 @@ TEST(ExcelDataBase, ReadsEachCellByItsFieldType) {
         {"Tags", "a||b", [](auto& r) { return r.Tags == S{"a", "", "b"}; }, false},
     };
     for (const auto& c : cases) {
-        core_tests::LogCapture log;
+        testing_support::LogCapture log;
         EXPECT_TRUE(c.check(ReadOne(c, log))) << c.column << " <- " << c.cell;
     }
 }
 
 TEST(ExcelDataBase, BadCellLogNamesTableRowAndColumn) {
-    core_tests::LogCapture log;
+    testing_support::LogCapture log;
     ExcelDataBase<SampleRow> table;
     table.LoadCsv("Sample", "Id,Count\n1,2\n2,oops\n");
     EXPECT_TRUE(log.Contains("table Sample row 3 column Count"));
@@ -105,7 +105,7 @@ TEST(ExcelDataBase, BadCellLogNamesTableRowAndColumn) {
 }
 
 TEST(ExcelDataBase, ColumnsAreMatchedByNameNotPosition) {
-    core_tests::LogCapture log;
+    testing_support::LogCapture log;
     ExcelDataBase<SampleRow> table;
     ASSERT_TRUE(table.LoadCsv("Sample", "Name,Id,Extra\nfirst,3,x\nsecond,4\n"));
     ASSERT_EQ(table.items.size(), 2u);
@@ -120,7 +120,7 @@ TEST(ExcelDataBase, ColumnsAreMatchedByNameNotPosition) {
 }
 
 TEST(ExcelDataBase, ExtraCellsAreIgnoredWithAWarning) {
-    core_tests::LogCapture log;
+    testing_support::LogCapture log;
     ExcelDataBase<SampleRow> table;
     ASSERT_TRUE(table.LoadCsv("Sample", "Id,Name\n1,Hello, world\n"));
     EXPECT_EQ(table.items[0].Name, "Hello");
@@ -153,7 +153,7 @@ TEST(ExcelDataBase, UnreadableTableIsEmptyAndLogged) {
     };
     const Case cases[] = {{"Missing", provider}, {"Blank", provider}, {"NoProvider", TextProvider{}}};
     for (const auto& c : cases) {
-        core_tests::LogCapture log;
+        testing_support::LogCapture log;
         ExcelDataBase<SampleRow> table;
         table.items.resize(2);
         EXPECT_FALSE(table.Load(c.table, c.provider)) << c.table;

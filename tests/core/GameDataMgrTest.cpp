@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "core/ExcelColumnNames.h"
 #include "core/ExcelTableReader.h"
 
@@ -60,7 +60,7 @@ TEST(GameDataMgr, LanguageSourceIsReadAtEveryLookup) {
 
 // The shipped tables must load cleanly: a misspelt header or an unquoted comma would show here.
 TEST(GameDataMgr, ShippedTablesLoadWithoutComplaint) {
-    core_tests::LogCapture log;
+    testing_support::LogCapture log;
     GameDataMgr data;
     EXPECT_TRUE(data.Load(TableTextSource::AssetFolder()));
     EXPECT_EQ(log.Count(LogLevel::Info), 0);

@@ -22,8 +22,12 @@ bool LogCapture::Has(engine::LogLevel level, std::string_view fragment) const {
     });
 }
 
-int LogCapture::Count(engine::LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& l) { return l.first == level; }));
+int LogCapture::Count(engine::LogLevel atLeast) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& l) { return l.first >= atLeast; }));
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const auto& l) { return l.second.find(fragment) != std::string::npos; });
 }
 
 bool LogCapture::Saw(std::string_view fragment) const {
@@ -32,9 +36,6 @@ bool LogCapture::Saw(std::string_view fragment) const {
     });
 }
 
-int LogCapture::Problems() const {
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [](const auto& l) { return l.first >= engine::LogLevel::Warning; }));
-}
+int LogCapture::Problems() const { return Count(engine::LogLevel::Warning); }
 
 }  // namespace testing_support

@@ -19,7 +19,9 @@ public:
 
     // True when a line of that level contains `fragment`.
     bool Has(engine::LogLevel level, std::string_view fragment) const;
-    int Count(engine::LogLevel level) const;
+    // Lines of that level or worse.
+    int Count(engine::LogLevel atLeast) const;
+    bool Contains(std::string_view fragment) const;
     // Warnings and errors: what a test of bad input looks for.
     bool Saw(std::string_view fragment) const;
     int Problems() const;
