@@ -84,7 +84,8 @@ void ReadContext::Wrong() {
 
 void ReadContext::Report() const {
     if (wrong == 0) return;
-    Log::Debug("Json: ", wrong, " value(s) of the wrong type kept their defaults, first at '", firstWrong, "'");
+    const std::string_view where = firstWrong.empty() ? std::string_view("the top level") : firstWrong;
+    Log::Debug("Json: ", wrong, " value(s) of the wrong type kept their defaults, first at ", where);
 }
 
 const Tree* FieldReader::Find(std::string_view key) {
