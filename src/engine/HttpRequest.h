@@ -13,14 +13,14 @@ struct HttpRequest {
 
     Method method = Method::Get;
     std::string url;
-    std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers{};
+    std::string body{};
     double timeoutSeconds = 30;         // the whole exchange; 0 for none (large downloads)
     double connectTimeoutSeconds = 10;
     double stallSeconds = 20;           // give up when nothing arrives for this long
     // When set, the answer's body goes to this file (through "<file>.part", renamed when
     // complete) instead of the result.
-    std::filesystem::path downloadTo;
+    std::filesystem::path downloadTo{};
 };
 
 }  // namespace engine
