@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
@@ -41,6 +42,12 @@ struct Transfer {
     HttpProgress progress;
     char errorText[CURL_ERROR_SIZE] = {};
 };
+
+// Seconds from game code to curl's milliseconds; NaN and absurd values must not reach the cast.
+long Millis(double seconds) {
+    constexpr double kDay = 86400.0;
+    return static_cast<long>(std::clamp(std::isnan(seconds) ? 0.0 : seconds, 0.0, kDay) * 1000.0);
+}
 
 const char* MethodName(HttpRequest::Method m) { return m == HttpRequest::Method::Post ? "POST" : "GET"; }
 
@@ -134,6 +141,14 @@ Driver& TheDriver() {
     return driver;
 }
 
+bool AppendHeader(Transfer& t, const std::string& line) {
+    curl_slist* list = curl_slist_append(t.headers.get(), line.c_str());
+    if (!list) return false;
+    t.headers.release();  // the list grew in place or began here; either way it owns the old nodes
+    t.headers.reset(list);
+    return true;
+}
+
 bool Driver::Configure(Transfer& t) {
     CURL* e = t.easy.get();
     const HttpRequest& r = t.request;
@@ -145,10 +160,10 @@ bool Driver::Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.0, r.timeoutSeconds) * 1000));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(0.0, r.connectTimeoutSeconds) * 1000));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(r.timeoutSeconds));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(r.connectTimeoutSeconds));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1.0, r.stallSeconds)));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, Millis(r.stallSeconds) / 1000));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
@@ -162,17 +177,14 @@ bool Driver::Configure(Transfer& t) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
     }
     for (const auto& [name, value] : r.headers) {
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* list = curl_slist_append(t.headers.get(), line.c_str());
-        if (!list) return false;
-        t.headers.release();
-        t.headers.reset(list);
+        if ((name + value).find_first_of("\r\n") != std::string::npos) {
+            Log::Warning("Http: header ", name, " holds a line break; request not sent");
+            return false;
+        }
+        if (!AppendHeader(t, value.empty() ? name + ";" : name + ": " + value)) return false;
     }
     // A large body would otherwise wait a second for a "100 Continue" that servers rarely send.
-    curl_slist* list = curl_slist_append(t.headers.get(), "Expect:");
-    if (!list) return false;
-    t.headers.release();
-    t.headers.reset(list);
+    if (!AppendHeader(t, "Expect:")) return false;
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers.get());
     return true;
 }
