@@ -1,0 +1,113 @@
+#include "engine/Json.h"
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace json_detail {
+namespace {
+
+template <class T>
+void AppendNumber(std::string& out, T value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+template <class T>
+void AppendFinite(std::string& out, T value) {
+    // JSON has no NaN or infinity; such a value is saved as 0 rather than as broken text.
+    if (!std::isfinite(value)) {
+        out += '0';
+        return;
+    }
+    AppendNumber(out, value);
+}
+
+void AppendEscape(std::string& out, unsigned char c) {
+    switch (c) {
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        case '\b': out += "\\b"; return;
+        case '\f': out += "\\f"; return;
+        default: break;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
+}
+
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+template <class TreeT>
+std::optional<TreeT> ParseAs(std::string_view text) {
+    try {
+        TreeT tree = TreeT::parse(text.begin(), text.end(), nullptr, false);
+        if (!tree.is_discarded()) return tree;
+    } catch (const std::exception& e) {
+        Log::Debug("Json: parse failed: ", e.what());
+        return std::nullopt;
+    }
+    Log::Debug("Json: text is not JSON (", text.size(), " bytes)");
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AppendString(std::string& out, std::string_view text) {
+    out += '"';
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!NeedsEscape(c)) continue;
+        out.append(text, start, i - start);
+        AppendEscape(out, c);
+        start = i + 1;
+    }
+    out.append(text, start, text.size() - start);
+    out += '"';
+}
+
+void AppendSigned(std::string& out, int64_t value) { AppendNumber(out, value); }
+void AppendUnsigned(std::string& out, uint64_t value) { AppendNumber(out, value); }
+void AppendFloat(std::string& out, float value) { AppendFinite(out, value); }
+void AppendDouble(std::string& out, double value) { AppendFinite(out, value); }
+
+std::optional<Tree> ParseOrdered(std::string_view text) { return ParseAs<Tree>(text); }
+
+void ReadContext::Wrong() {
+    if (wrong++ == 0) firstWrong = key;
+}
+
+void ReadContext::Report() const {
+    if (wrong == 0) return;
+    const std::string_view where = firstWrong.empty() ? std::string_view("the top level") : firstWrong;
+    Log::Debug("Json: ", wrong, " value(s) of the wrong type kept their defaults, first at ", where);
+}
+
+const Tree* FieldReader::Find(std::string_view key) {
+    if (cursor_ < object_.size()) {
+        const auto& [name, value] = *(object_.begin() + static_cast<ptrdiff_t>(cursor_));
+        if (name == key) {
+            ++cursor_;
+            return &value;
+        }
+    }
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+        if (it->first != key) continue;
+        cursor_ = static_cast<size_t>(it - object_.begin()) + 1;
+        return &it->second;
+    }
+    return nullptr;
+}
+
+}  // namespace json_detail
+
+std::optional<nlohmann::json> Json::ParseTree(std::string_view text) {
+    return json_detail::ParseAs<nlohmann::json>(text);
+}
+
+}  // namespace engine

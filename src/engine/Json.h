@@ -1,0 +1,351 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+namespace json_detail {
+
+using Tree = nlohmann::ordered_json;
+
+struct FieldProbe {
+    template <class T>
+    void operator()(std::string_view, T&) {}
+};
+
+// A saved record lists its fields once: `template <class V> void Fields(V& v) { v("Gold", Gold); }`.
+template <class T>
+concept Record = requires(T& t, FieldProbe& p) { t.Fields(p); };
+
+template <class T>
+concept MapLike = requires(T& m, const typename T::key_type& k) {
+    typename T::mapped_type;
+    m[k];
+    m.clear();
+};
+
+template <class T>
+concept Sequence = requires(T& s, typename T::value_type v) {
+    s.push_back(std::move(v));
+    s.begin();
+    s.end();
+};
+
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Inner = T; };
+template <class T> struct IsShared : std::false_type {};
+template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type { using Inner = T; };
+template <class T> inline constexpr bool kUnsupported = false;
+
+void AppendString(std::string& out, std::string_view text);
+void AppendSigned(std::string& out, int64_t value);
+void AppendUnsigned(std::string& out, uint64_t value);
+void AppendFloat(std::string& out, float value);
+void AppendDouble(std::string& out, double value);
+
+std::optional<Tree> ParseOrdered(std::string_view text);
+
+// Counts values of the wrong type while a text is read, so one read logs one line.
+struct ReadContext {
+    std::string_view key;
+    int wrong = 0;
+    std::string_view firstWrong;
+    void Wrong();
+    void Report() const;
+};
+
+template <class T> bool ReadValue(const Tree& j, T& value, ReadContext& ctx);
+template <class T> void WriteValue(std::string& out, const T& value);
+
+class FieldWriter {
+public:
+    explicit FieldWriter(std::string& out) : out_(out) {}
+    template <class T>
+    void operator()(std::string_view key, const T& field) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        AppendString(out_, key);
+        out_ += ':';
+        WriteValue(out_, field);
+    }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+class FieldReader {
+public:
+    FieldReader(const Tree::object_t& object, ReadContext& ctx) : object_(object), ctx_(ctx) {}
+    template <class T>
+    void operator()(std::string_view key, T& field) {
+        const Tree* value = Find(key);
+        if (!value) return;
+        const std::string_view outer = std::exchange(ctx_.key, key);
+        if (!ReadValue(*value, field, ctx_)) ctx_.Wrong();
+        ctx_.key = outer;
+    }
+
+private:
+    const Tree* Find(std::string_view key);
+    const Tree::object_t& object_;
+    ReadContext& ctx_;
+    size_t cursor_ = 0;  // texts we wrote hold the fields in declaration order
+};
+
+template <class T>
+void WriteKey(std::string& out, const T& key) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        AppendString(out, key);
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteKey(out, static_cast<std::underlying_type_t<T>>(key));
+    } else if constexpr (std::is_integral_v<T>) {
+        out += '"';
+        WriteValue(out, key);
+        out += '"';
+    } else {
+        static_assert(kUnsupported<T>, "Json: dictionary keys are strings, integers or enums");
+    }
+}
+
+template <class T>
+void WriteValue(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        AppendSigned(out, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendUnsigned(out, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        AppendDouble(out, value);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        AppendString(out, value);
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+        if (value) WriteValue(out, *value);
+        else out += "null";
+    } else if constexpr (Record<T>) {
+        out += '{';
+        FieldWriter writer(out);
+        const_cast<T&>(value).Fields(writer);  // the writer only reads the fields
+        out += '}';
+    } else if constexpr (MapLike<T>) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : value) {
+            if (!first) out += ',';
+            first = false;
+            WriteKey(out, key);
+            out += ':';
+            WriteValue(out, item);
+        }
+        out += '}';
+    } else if constexpr (Sequence<T>) {
+        out += '[';
+        bool first = true;
+        for (const typename T::value_type& item : value) {
+            if (!first) out += ',';
+            first = false;
+            WriteValue(out, item);
+        }
+        out += ']';
+    } else {
+        static_assert(kUnsupported<T>, "Json: unsupported field type");
+    }
+}
+
+template <class T>
+bool ReadInteger(const Tree& j, T& value) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<uint64_t>();
+        if (!std::in_range<T>(u)) return false;
+        value = static_cast<T>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<int64_t>();
+        if (!std::in_range<T>(i)) return false;
+        value = static_cast<T>(i);
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    const double d = j.get<double>();
+    const bool fits = d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                      d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    if (!fits || d != std::trunc(d)) return false;
+    value = static_cast<T>(d);
+    return true;
+}
+
+template <class T>
+bool ReadFloating(const Tree& j, T& value) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) return false;
+    value = static_cast<T>(d);
+    return true;
+}
+
+template <class T>
+bool ParseKey(const std::string& text, T& key) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        key = text;
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!ParseKey(text, raw)) return false;
+        key = static_cast<T>(raw);
+        return true;
+    } else {
+        static_assert(std::is_integral_v<T>, "Json: dictionary keys are strings, integers or enums");
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, key);
+        return ec == std::errc{} && ptr == end;
+    }
+}
+
+template <class T>
+bool ReadMap(const Tree& j, T& value, ReadContext& ctx) {
+    if (!j.is_object()) return false;
+    T fresh;
+    for (const auto& [text, item] : j.items()) {
+        typename T::key_type key{};
+        typename T::mapped_type entry{};
+        if (!ParseKey(text, key) || !ReadValue(item, entry, ctx)) {
+            ctx.Wrong();
+            continue;
+        }
+        fresh[std::move(key)] = std::move(entry);
+    }
+    value = std::move(fresh);
+    return true;
+}
+
+template <class T>
+bool ReadSequence(const Tree& j, T& value, ReadContext& ctx) {
+    if (!j.is_array()) return false;
+    T fresh;
+    if constexpr (requires { fresh.reserve(size_t{}); }) fresh.reserve(j.size());
+    for (const auto& item : j) {
+        typename T::value_type entry{};
+        if (!ReadValue(item, entry, ctx)) ctx.Wrong();
+        fresh.push_back(std::move(entry));
+    }
+    value = std::move(fresh);
+    return true;
+}
+
+template <class T>
+bool ReadRecord(const Tree& j, T& record, ReadContext& ctx) {
+    if (!j.is_object()) return false;
+    FieldReader reader(j.get_ref<const Tree::object_t&>(), ctx);
+    record.Fields(reader);
+    return true;
+}
+
+// Reads `j` into `value` by the replace rule; false (value untouched) when the type is wrong.
+template <class T>
+bool ReadValue(const Tree& j, T& value, ReadContext& ctx) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) return false;
+        value = j.get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!ReadInteger(j, raw)) return false;
+        value = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        return ReadInteger(j, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return ReadFloating(j, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!j.is_string()) return false;
+        value = j.get_ref<const std::string&>();
+        return true;
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+        if (j.is_null()) {
+            value.reset();
+            return true;
+        }
+        if constexpr (IsOptional<T>::value) {
+            typename IsOptional<T>::Inner fresh{};
+            if (!ReadValue(j, fresh, ctx)) return false;
+            value = std::move(fresh);
+        } else {
+            auto fresh = std::make_shared<typename IsShared<T>::Inner>();
+            if (!ReadValue(j, *fresh, ctx)) return false;
+            value = std::move(fresh);
+        }
+        return true;
+    } else if constexpr (Record<T>) {
+        T fresh{};
+        if (!ReadRecord(j, fresh, ctx)) return false;
+        value = std::move(fresh);
+        return true;
+    } else if constexpr (MapLike<T>) {
+        return ReadMap(j, value, ctx);
+    } else if constexpr (Sequence<T>) {
+        return ReadSequence(j, value, ctx);
+    } else {
+        static_assert(kUnsupported<T>, "Json: unsupported field type");
+    }
+}
+
+}  // namespace json_detail
+
+// JSON for saved records and server answers. Records are written compactly with their keys
+// in declaration order and read by the replace rule: the record keeps its defaults, each
+// present key replaces its field (a list, dictionary or nested record wholesale), null
+// clears a nullable field, unknown keys are ignored and a value of the wrong type or out of
+// the field's range keeps the default. Nothing here throws.
+class Json {
+public:
+    template <class T>
+    static std::string Write(const T& value) {
+        std::string out;
+        json_detail::WriteValue(out, value);
+        return out;
+    }
+
+    // Replaces `value` with what the text holds over T's constructor defaults; false (value
+    // untouched) when the text is not JSON of the value's shape.
+    template <class T>
+    static bool Read(std::string_view text, T& value) {
+        const auto tree = json_detail::ParseOrdered(text);
+        if (!tree) return false;
+        json_detail::ReadContext ctx;
+        const bool read = json_detail::ReadValue(*tree, value, ctx);
+        if (!read) ctx.Wrong();
+        ctx.Report();
+        return read;
+    }
+
+    // A new T from its constructor, then the text read over it; empty when the text is not
+    // JSON of T's shape.
+    template <class T>
+    static std::optional<T> Parse(std::string_view text) {
+        T value{};
+        if (!Read(text, value)) return std::nullopt;
+        return value;
+    }
+
+    // The tree of a server answer; empty when the text is not JSON.
+    static std::optional<nlohmann::json> ParseTree(std::string_view text);
+};
+
+}  // namespace engine
