@@ -1,6 +1,7 @@
 #include "app/UiProbe.h"
 
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/World.h"
 
 namespace app {
@@ -27,6 +28,6 @@ void UiProbe::WriteTree(const engine::Node& node, std::ostream& out, int depth) 
 void UiProbe::PointerDown(engine::Vec2) {}
 void UiProbe::PointerMove(engine::Vec2) {}
 void UiProbe::PointerUp(engine::Vec2) {}
-std::string UiProbe::StoredText(const std::string&) { return ""; }
+std::string UiProbe::StoredText(const std::string& key) { return engine::Prefs::GetString(key); }
 
 }  // namespace app

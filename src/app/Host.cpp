@@ -1,0 +1,117 @@
+#include "app/Host.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/ScriptRunner.h"
+#include "core/Game.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> gInterrupted{false};
+
+void OnSignal(int) { gInterrupted = true; }
+
+// The fixed start of the headless clock, so a scripted run is the same on every machine.
+constexpr double kHeadlessClockStart = 1767225600.0;  // 2026-01-01 00:00 UTC
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+Host::Host(const Options& options) : options_(options) {
+    loop_ = options_.headless ? std::make_unique<FrameLoop>(kHeadlessClockStart) : std::make_unique<FrameLoop>();
+}
+
+Host::~Host() { Shutdown(); }
+
+bool Host::Start() {
+    std::error_code ec;
+    std::filesystem::path data = options_.dataDir.empty() ? std::filesystem::temp_directory_path() / "mergegame" : std::filesystem::path(options_.dataDir);
+    std::filesystem::create_directories(data, ec);
+    if (ec) {
+        engine::Log::Error("cannot use the data folder ", data.string(), ": ", ec.message());
+        return false;
+    }
+    engine::Application::SetDataFolder(data);
+    engine::Files::SetDataFolder(data);
+    if (!options_.assetDir.empty()) engine::Resources::SetRoot(options_.assetDir);
+    if (!engine::Prefs::Open(data)) {
+        engine::Log::Error("cannot open the settings store in ", data.string());
+        return false;
+    }
+    if (!PutSettings()) return false;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    game::Boot();
+    started_ = true;
+    return true;
+}
+
+bool Host::PutSettings() {
+    for (const auto& [key, file] : options_.puts) {
+        auto text = ReadFile(file);
+        if (!text) {
+            engine::Log::Error("--put ", key, ": cannot read ", file);
+            return false;
+        }
+        engine::Prefs::SetString(key, std::move(*text));
+    }
+    if (!options_.puts.empty()) engine::Prefs::Save();
+    return true;
+}
+
+void Host::Shutdown() {
+    if (!started_) return;
+    started_ = false;
+    engine::Engine::Get().Quit();
+    engine::Prefs::Save();
+    engine::Prefs::Close();
+}
+
+int Host::RunHeadless() {
+    if (!options_.scriptFile.empty()) {
+        std::ifstream script(options_.scriptFile);
+        if (!script) {
+            std::cerr << "cannot read script " << options_.scriptFile << "\n";
+            return 2;
+        }
+        ScriptRunner runner(*loop_, std::cout);
+        const auto outcome = runner.Run(script);
+        if (!outcome.ok) {
+            std::cerr << outcome.message << "\n";
+            return 2;
+        }
+        return 0;
+    }
+    // Without a script: the fixed-step clock, paced to real time, until interrupted or quit.
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(FrameLoop::kHeadlessStep));
+    while (!gInterrupted && !engine::Engine::Get().quitRequested()) {
+        loop_->StepFixed();
+        next += step;
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/FrameLoop.h"
+#include "app/Options.h"
+
+namespace app {
+
+// Sets up the engine's services for one run of the game and tears them down again:
+// data folder, settings store, assets, UI component readers, then the game's own boot.
+class Host {
+public:
+    explicit Host(const Options& options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // False (with a log line) when the data folder or the settings store cannot be used.
+    bool Start();
+    // Quits the way the app does (OnApplicationQuit, so the game saves) and closes the store.
+    void Shutdown();
+
+    FrameLoop& loop() { return *loop_; }
+
+    // Headless: runs the script, or real-time frames until quit or interrupted.
+    int RunHeadless();
+
+private:
+    bool PutSettings();
+
+    Options options_;
+    std::unique_ptr<FrameLoop> loop_;
+    bool started_ = false;
+};
+
+}  // namespace app
