@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/PlayerDataBase.h"
 #include "core/data/AliceData.h"
 #include "core/data/AnnaData.h"
 #include "core/data/ArchaeologyData.h"
@@ -74,7 +75,7 @@
 namespace game {
 
 // The whole saved state of one player.
-struct PlayerData {
+struct PlayerData : PlayerDataBase<PlayerData> {
     std::shared_ptr<game::UserLoginSave> UserLoginSave = std::make_shared<game::UserLoginSave>();
     int Gold = 0;
     int Diamond = 200;

@@ -1,0 +1,57 @@
+#include "core/PlayerDataManager.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace game {
+
+std::shared_ptr<PlayerData>& PlayerDataManager::Held() {
+    static std::shared_ptr<PlayerData> held;
+    return held;
+}
+
+PlayerData& PlayerDataManager::playerData() {
+    if (!Held()) Init();
+    return *Held();
+}
+
+void PlayerDataManager::SetPlayerData(std::shared_ptr<PlayerData> data) {
+    if (!data) {
+        engine::Log::Error("PlayerDataManager: an empty record was given; keeping the current one");
+        return;
+    }
+    Held() = std::move(data);
+}
+
+void PlayerDataManager::Init() {
+    const std::string text = engine::Prefs::GetString(savekey, "");
+    auto record = std::make_shared<PlayerData>();
+    if (text.empty()) {
+        record->IsOldPlayer = false;
+    } else if (auto parsed = PlayerData::Parse(text)) {
+        *record = std::move(*parsed);
+    } else {
+        KeepUnreadable(text);
+    }
+    Held() = std::move(record);
+    Save();
+}
+
+// Never overwrites an earlier backup: each unreadable text gets a key of its own.
+void PlayerDataManager::KeepUnreadable(const std::string& text) {
+    std::string key = backupkey;
+    for (int n = 1; engine::Prefs::HasKey(key); ++n) key = backupkey + "_" + std::to_string(n);
+    engine::Prefs::SetString(key, text);
+    engine::Log::Error("stored player data is not a readable record (", text.size(), " bytes); kept under '", key,
+                       "' and starting from a new record");
+}
+
+void PlayerDataManager::Save(bool /*status*/) {
+    const std::string text = playerData().ToString();
+    engine::Prefs::SetString(savekey, text);
+    if (!engine::Prefs::Save()) engine::Log::Error("PlayerDataManager: the settings store did not save");
+}
+
+void PlayerDataManager::Reset() { Held().reset(); }
+
+}  // namespace game

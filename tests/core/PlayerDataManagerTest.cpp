@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/PlayerDataManager.h"
+#include "engine/Prefs.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+using game::PlayerData;
+using game::PlayerDataManager;
+
+namespace {
+
+class PlayerDataManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(engine::Prefs::Open(dataDir()));
+        PlayerDataManager::Reset();
+    }
+    void TearDown() override {
+        PlayerDataManager::Reset();
+        engine::Prefs::Close();
+        EngineTest::TearDown();
+    }
+    // What a new start of the game finds: the store as saved, nothing held in memory.
+    void Restart() {
+        engine::Prefs::Close();
+        ASSERT_TRUE(engine::Prefs::Open(dataDir()));
+        PlayerDataManager::Reset();
+    }
+    void Store(const std::string& text) {
+        engine::Prefs::SetString(PlayerDataManager::savekey, text);
+        engine::Prefs::Save();
+        Restart();
+    }
+    static std::string Stored() { return engine::Prefs::GetString(PlayerDataManager::savekey); }
+};
+
+TEST_F(PlayerDataManagerTest, FirstStartWritesANewPlayerBeforeReturningIt) {
+    ASSERT_FALSE(engine::Prefs::HasKey(PlayerDataManager::savekey));
+    PlayerData& p = PlayerDataManager::playerData();
+    EXPECT_FALSE(p.IsOldPlayer);
+    EXPECT_EQ(p.Diamond, 200);
+    EXPECT_EQ(p.Level, 1);
+    const std::string held = p.ToString();
+
+    Restart();  // the text reached the disk, not only memory
+    const auto stored = PlayerData::Parse(Stored());
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->IsOldPlayer);
+    EXPECT_EQ(stored->ToString(), held);
+}
+
+TEST_F(PlayerDataManagerTest, AnOlderLayoutGetsTheDefaultsOfItsMissingKeys) {
+    Store(R"({"Gold":50,"SomeRemovedField":3})");
+    PlayerData& p = PlayerDataManager::playerData();
+    EXPECT_EQ(p.Gold, 50);
+    EXPECT_EQ(p.Diamond, 200);
+    EXPECT_TRUE(p.IsOldPlayer);  // absent key: an old player
+    ASSERT_TRUE(p.AliceData);
+    EXPECT_TRUE(p.AliceData->IsStart);
+    EXPECT_NE(Stored().find("\"AliceData\":{"), std::string::npos);  // written in the current layout
+    EXPECT_EQ(Stored().find("SomeRemovedField"), std::string::npos);
+}
+
+TEST_F(PlayerDataManagerTest, StoredListsAndNullsReplaceTheDefaults) {
+    Store(R"({"PieceDataList":[{"Index":3,"ItemId":101},{"Index":9}],"FishingData":{"Chest":[1,2]},"TaskData":null})");
+    PlayerData& p = PlayerDataManager::playerData();
+    ASSERT_EQ(p.PieceDataList.size(), 2u);
+    EXPECT_EQ(p.PieceDataList[0].ItemId, 101);
+    EXPECT_EQ(p.PieceDataList[1].BoxIndex, 1);  // defaults inside list entries too
+    EXPECT_EQ(p.FishingData->Chest, (std::vector<int>{1, 2}));  // not appended to the preset list
+    EXPECT_FALSE(p.TaskData);
+    EXPECT_NE(Stored().find("\"TaskData\":null"), std::string::npos);
+}
+
+TEST_F(PlayerDataManagerTest, ReadingAndSavingAgainWritesTheSameText) {
+    PlayerDataManager::playerData().Gold = 1234;
+    PlayerDataManager::playerData().PieceDataList.resize(3);
+    PlayerDataManager::Save();
+    const std::string first = Stored();
+    Restart();
+    PlayerDataManager::playerData();
+    EXPECT_EQ(Stored(), first);
+}
+
+TEST_F(PlayerDataManagerTest, AnUnreadableSaveIsKeptAsideAndANewRecordStarts) {
+    for (const std::string bad : {"not json at all", "[1,2,3]"}) {
+        testing_support::LogCapture log;
+        Store(bad);
+        PlayerData& p = PlayerDataManager::playerData();
+        EXPECT_EQ(p.Gold, 0) << bad;
+        EXPECT_TRUE(PlayerData::Parse(Stored())) << bad;
+        EXPECT_TRUE(log.Contains(PlayerDataManager::backupkey)) << bad;
+    }
+    // Two faults, two backups: the first is never overwritten.
+    EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey), "not json at all");
+    EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey + "_1"), "[1,2,3]");
+}
+
+TEST_F(PlayerDataManagerTest, AWrongTypedFieldKeepsItsDefaultAndTheRestIsRead) {
+    Store(R"({"Gold":"lots","Diamond":7,"Level":1e12,"LanguageType":3})");
+    PlayerData& p = PlayerDataManager::playerData();
+    EXPECT_EQ(p.Gold, 0);
+    EXPECT_EQ(p.Level, 1);  // out of an int's range
+    EXPECT_EQ(p.Diamond, 7);
+    EXPECT_EQ(static_cast<int>(p.LanguageType), 3);
+}
+
+TEST_F(PlayerDataManagerTest, SaveBeforeAnyReadLoadsFirst) {
+    Store(R"({"Gold":77})");
+    PlayerDataManager::Save();
+    EXPECT_NE(Stored().find("\"Gold\":77"), std::string::npos);
+}
+
+}  // namespace
