@@ -196,11 +196,16 @@ std::string RichText::StripTags(std::string_view text) {
 }
 
 std::string RichText::Escape(std::string_view text) {
+    // Outside an escape a closing noparse tag reads as text, so one inside is written there.
+    constexpr std::string_view kClose = "</noparse>";
     std::string out = "<noparse>";
-    for (size_t i = 0; i < text.size(); ++i) {
-        // A literal closing tag inside would end the escape early; break it up.
-        if (text.substr(i, 10) == "</noparse>") { out += "</no<noparse></noparse>parse>"; i += 9; continue; }
-        out.push_back(text[i]);
+    for (size_t i = 0; i < text.size();) {
+        if (text.substr(i, kClose.size()) == kClose) {
+            out += "</noparse></noparse><noparse>";
+            i += kClose.size();
+        } else {
+            out.push_back(text[i++]);
+        }
     }
     return out + "</noparse>";
 }

@@ -60,9 +60,10 @@ std::vector<TextLayout::Line> TextLayout::Build(const std::vector<RichText::Run>
     size_t begin = 0;
     size_t lastBreak = 0;  // first atom after the last space on this line; 0 when none
     float x = 0;
-    auto emit = [&](size_t end, size_t next) {
+    auto emit = [&](size_t end, size_t next, bool wrapped) {
         size_t trimmed = end;
-        while (trimmed > begin && IsSpace(atoms[trimmed - 1].cp)) --trimmed;  // trailing spaces do not count
+        if (wrapped)  // the spaces where a line wraps do not count
+            while (trimmed > begin && IsSpace(atoms[trimmed - 1].cp)) --trimmed;
         lines.push_back(MakeLine(atoms, begin, trimmed, runs, font, baseSize, lineSpacing));
         begin = next;
         lastBreak = 0;
@@ -75,16 +76,16 @@ std::vector<TextLayout::Line> TextLayout::Build(const std::vector<RichText::Run>
     };
     for (size_t i = 0; i < atoms.size(); ++i) {
         const Atom& a = atoms[i];
-        if (a.cp == '\n') { emit(i, i + 1); x = 0; continue; }
+        if (a.cp == '\n') { emit(i, i + 1, false); x = 0; continue; }
         if (wrapWidth > 0 && x + a.advance > wrapWidth && i > begin && !IsSpace(a.cp)) {
-            if (lastBreak > begin) emit(lastBreak, lastBreak);
-            else emit(i, i);
+            if (lastBreak > begin) emit(lastBreak, lastBreak, true);
+            else emit(i, i, true);
             x = widthFrom(i);
         }
         x += a.advance;
         if (IsSpace(a.cp)) lastBreak = i + 1;
     }
-    emit(atoms.size(), atoms.size());
+    emit(atoms.size(), atoms.size(), false);
     return lines;
 }
 
