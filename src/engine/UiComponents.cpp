@@ -138,7 +138,8 @@ void ReadImage(Node& n, const json& j) {
     constexpr const char* kTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
     constexpr const char* kMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
     Read<std::string>(j, "sprite", [&](const std::string& s) { img->SetSprite(s); });
-    ReadEnum<Image::Type>(j, "type", kTypes, [&](Image::Type t) { img->SetType(t); });
+    // "type" names the component in the entry, so the image type has its own key.
+    ReadEnum<Image::Type>(j, "imageType", kTypes, [&](Image::Type t) { img->SetType(t); });
     ReadEnum<Image::FillMethod>(j, "fillMethod", kMethods, [&](Image::FillMethod m) { img->SetFillMethod(m); });
     Read<int>(j, "fillOrigin", [&](int o) { img->SetFillOrigin(o); });
     Read<float>(j, "fillAmount", [&](float a) { img->SetFillAmount(a); });
