@@ -49,10 +49,15 @@ bool ExecuteOn(Node* node, PointerEventKind kind, PointerEvent& e) {
     return !handlers.empty();
 }
 
-std::vector<Node*> Chain(Node* n) {
-    std::vector<Node*> out;
-    for (; n; n = n->parent()) out.push_back(n);
+// The node and its ancestors, as handles: enter and exit handlers may destroy nodes at once.
+std::vector<NodeHandle> Chain(Node* n) {
+    std::vector<NodeHandle> out;
+    for (; n; n = n->parent()) out.push_back(n->handle());
     return out;
+}
+
+bool Contains(const std::vector<NodeHandle>& chain, const NodeHandle& n) {
+    return std::find(chain.begin(), chain.end(), n) != chain.end();
 }
 
 }  // namespace
@@ -163,14 +168,12 @@ void EventSystem::UpdateHit(PointerEvent& e) const {
 void EventSystem::UpdateHover(PointerEvent& e, Node* over) {
     Node* old = e.pointerEnter.get();
     if (old == over) return;
-    const std::vector<Node*> oldChain = Chain(old), newChain = Chain(over);
-    auto inOld = [&](Node* n) { return std::find(oldChain.begin(), oldChain.end(), n) != oldChain.end(); };
-    auto inNew = [&](Node* n) { return std::find(newChain.begin(), newChain.end(), n) != newChain.end(); };
+    const std::vector<NodeHandle> oldChain = Chain(old), newChain = Chain(over);
     e.pointerEnter = over ? over->handle() : NodeHandle();
-    for (Node* n : oldChain)
-        if (!inNew(n)) ExecuteOn(n, PointerEventKind::Exit, e);
+    for (const NodeHandle& n : oldChain)
+        if (!Contains(newChain, n)) ExecuteOn(n.get(), PointerEventKind::Exit, e);
     for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
-        if (!inOld(*it)) ExecuteOn(*it, PointerEventKind::Enter, e);
+        if (!Contains(oldChain, *it)) ExecuteOn(it->get(), PointerEventKind::Enter, e);
 }
 
 void EventSystem::SelectUnder(Node* over) {
@@ -185,15 +188,18 @@ void EventSystem::HandleDown(PointerEvent& e) {
     e.dragging = false;
     UpdateHit(e);
     e.pointerPressRaycast = e.pointerCurrentRaycast;
-    Node* over = e.pointerCurrentRaycast.node.get();
-    UpdateHover(e, over);
-    SelectUnder(over);
-    Node* pressed = FindHandler(over, PointerEventKind::Down);
-    ExecuteOn(pressed, PointerEventKind::Down, e);
-    if (!pressed) pressed = FindHandler(over, PointerEventKind::Click);
+    const NodeHandle over = e.pointerCurrentRaycast.node;
+    UpdateHover(e, over.get());
+    SelectUnder(over.get());
+    Node* pressed = FindHandler(over.get(), PointerEventKind::Down);
     e.pointerPress = pressed ? pressed->handle() : NodeHandle();
-    e.rawPointerPress = over ? over->handle() : NodeHandle();
-    Node* drag = FindHandler(over, PointerEventKind::Drag);
+    ExecuteOn(pressed, PointerEventKind::Down, e);
+    if (!pressed) {
+        Node* click = FindHandler(over.get(), PointerEventKind::Click);
+        e.pointerPress = click ? click->handle() : NodeHandle();
+    }
+    e.rawPointerPress = over;
+    Node* drag = FindHandler(over.get(), PointerEventKind::Drag);
     e.pointerDrag = drag ? drag->handle() : NodeHandle();
     ExecuteOn(drag, PointerEventKind::InitializePotentialDrag, e);
 }
@@ -205,29 +211,27 @@ void EventSystem::HandleMove(PointerEvent& e, bool down) {
 }
 
 void EventSystem::ProcessDrag(PointerEvent& e) {
-    Node* drag = e.pointerDrag.get();
-    if (!drag) return;
+    if (!e.pointerDrag) return;
     if (!e.dragging && Vec2::Distance(e.pressPosition, e.position) >= dragThreshold_) {
-        ExecuteOn(drag, PointerEventKind::BeginDrag, e);
+        ExecuteOn(e.pointerDrag.get(), PointerEventKind::BeginDrag, e);
         e.dragging = true;
     }
     if (!e.dragging) return;
-    if (Node* press = e.pointerPress.get(); press && press != drag) {
-        ExecuteOn(press, PointerEventKind::Up, e);  // the drag takes over: no click
+    if (e.pointerPress && e.pointerPress.get() != e.pointerDrag.get()) {
+        ExecuteOn(e.pointerPress.get(), PointerEventKind::Up, e);  // the drag takes over: no click
         e.eligibleForClick = false;
         e.pointerPress = e.rawPointerPress = NodeHandle();
     }
-    ExecuteOn(drag, PointerEventKind::Drag, e);
+    ExecuteOn(e.pointerDrag.get(), PointerEventKind::Drag, e);
 }
 
+// Handlers may destroy nodes at once, so nodes are read again from their handles after each call.
 void EventSystem::HandleUp(PointerEvent& e) {
     UpdateHit(e);
-    Node* over = e.pointerCurrentRaycast.node.get();
+    ExecuteOn(e.pointerPress.get(), PointerEventKind::Up, e);
     Node* press = e.pointerPress.get();
-    ExecuteOn(press, PointerEventKind::Up, e);
-    if (press && e.eligibleForClick && FindHandler(over, PointerEventKind::Click) == press) {
+    if (press && e.eligibleForClick && FindHandler(e.pointerCurrentRaycast.node.get(), PointerEventKind::Click) == press)
         ExecuteOn(press, PointerEventKind::Click, e);
-    }
     if (e.dragging) ExecuteOn(e.pointerDrag.get(), PointerEventKind::EndDrag, e);
     e.pointerPress = e.rawPointerPress = e.pointerDrag = NodeHandle();
     e.dragging = false;
