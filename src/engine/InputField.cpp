@@ -1,5 +1,6 @@
 #include "engine/InputField.h"
 
+#include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 InputField::InputField() : Selectable(PointerBit(PointerEventKind::Click)) {}
 
 InputField::InputField(const InputField& other)
-    : Selectable(other), text_(other.text_), characterLimit_(other.characterLimit_) {}
+    : Selectable(other), text_(other.text_), characterLimit_(other.characterLimit_),
+      textComponent_(other.textComponent_) {}
 
 void InputField::SetText(std::string text) { Apply(std::move(text), true); }
 
@@ -19,19 +21,24 @@ void InputField::SetCharacterLimit(int limit) {
     Apply(text_, true);
 }
 
-Text* InputField::textComponent() const { return textComponent_.get(); }
+Text* InputField::textComponent() const {
+    const Node* n = textComponent_.Get(node());
+    return n ? n->GetComponent<Text>() : nullptr;
+}
 
 void InputField::SetTextComponent(Text* t) {
-    textComponent_ = t ? t->handle<Text>() : Handle<Text>();
+    textComponent_.Set(t ? t->node() : nullptr);
     if (t) t->SetText(text_);
 }
+
+void InputField::SetTextComponentPath(std::string path) { textComponent_.SetPath(std::move(path)); }
 
 void InputField::Apply(std::string text, bool notify) {
     if (characterLimit_ > 0 && Utf8::Length(text) > static_cast<size_t>(characterLimit_))
         text = Utf8::Truncate(text, static_cast<size_t>(characterLimit_));
     if (text == text_) return;
     text_ = std::move(text);
-    if (Text* t = textComponent_.get()) t->SetText(text_);
+    if (Text* t = textComponent()) t->SetText(text_);
     if (notify) onValueChanged_.Invoke(text_);
 }
 

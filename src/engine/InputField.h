@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Handle.h"
+#include "engine/NodeRef.h"
 #include "engine/Selectable.h"
 #include "engine/Signal.h"
 
@@ -16,7 +16,7 @@ class Text;
 class InputField : public Selectable {
 public:
     InputField();
-    InputField(const InputField& other);  // listeners stay with the original
+    InputField(const InputField& other);  // listeners stay with the original; the label is found again
 
     const std::string& text() const { return text_; }
     // Cut to the character limit; listeners hear a change.
@@ -28,6 +28,7 @@ public:
     // The label that shows the text, kept in step with it.
     Text* textComponent() const;
     void SetTextComponent(Text* t);
+    void SetTextComponentPath(std::string path);
     bool isFocused() const { return focused_; }
 
     void ActivateInputField();
@@ -49,7 +50,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     bool focused_ = false;
-    Handle<Text> textComponent_;
+    NodeRef textComponent_;
     Signal<const std::string&> onValueChanged_;
     Signal<const std::string&> onEndEdit_;
 };

@@ -45,46 +45,26 @@ ScrollRect::ScrollRect()
                      PointerBit(PointerEventKind::Drag) | PointerBit(PointerEventKind::EndDrag)) {}
 
 ScrollRect::ScrollRect(const ScrollRect& o)
-    : Behaviour(o), PointerHandler(o), contentPath_(o.contentPath_), viewportPath_(o.viewportPath_),
-      horizontal_(o.horizontal_), vertical_(o.vertical_), movement_(o.movement_), elasticity_(o.elasticity_),
+    : Behaviour(o), PointerHandler(o), content_(o.content_), viewport_(o.viewport_), horizontal_(o.horizontal_), vertical_(o.vertical_), movement_(o.movement_), elasticity_(o.elasticity_),
       inertia_(o.inertia_), deceleration_(o.deceleration_) {}
 
-Node* ScrollRect::Resolve(NodeHandle& handle, const std::string& path) const {
-    if (Node* n = handle.get()) return n;
-    if (path.empty() || !node()) return nullptr;
-    Node* found = node()->Find(path);
-    if (!found) return nullptr;
-    handle = found->handle();
-    return found;
-}
-
-Node* ScrollRect::content() const { return Resolve(content_, contentPath_); }
+Node* ScrollRect::content() const { return content_.Get(node()); }
 
 void ScrollRect::SetContent(Node* n) {
-    content_ = n ? n->handle() : NodeHandle();
-    contentPath_.clear();
+    content_.Set(n);
     if (n) previous_ = n->anchoredPosition();
 }
 
-void ScrollRect::SetContentPath(std::string path) {
-    content_ = NodeHandle();
-    contentPath_ = std::move(path);
-}
+void ScrollRect::SetContentPath(std::string path) { content_.SetPath(std::move(path)); }
 
 Node* ScrollRect::viewport() const {
-    if (Node* v = Resolve(viewport_, viewportPath_)) return v;
+    if (Node* v = viewport_.Get(node())) return v;
     return node();
 }
 
-void ScrollRect::SetViewport(Node* n) {
-    viewport_ = n ? n->handle() : NodeHandle();
-    viewportPath_.clear();
-}
+void ScrollRect::SetViewport(Node* n) { viewport_.Set(n); }
 
-void ScrollRect::SetViewportPath(std::string path) {
-    viewport_ = NodeHandle();
-    viewportPath_ = std::move(path);
-}
+void ScrollRect::SetViewportPath(std::string path) { viewport_.SetPath(std::move(path)); }
 
 Rect ScrollRect::ViewBounds() const {
     const Node* v = viewport();

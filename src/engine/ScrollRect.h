@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "engine/NodeRef.h"
 #include "engine/PointerHandler.h"
 #include "engine/Signal.h"
 
@@ -21,7 +22,7 @@ public:
 
     Node* content() const;
     void SetContent(Node* n);
-    // Paths below this node, resolved when first needed (readers run before children exist).
+    // Paths from this node (see NodeRef).
     void SetContentPath(std::string path);
     // The viewport; this node when unset.
     Node* viewport() const;
@@ -71,10 +72,8 @@ private:
     Vec2 PointerInViewport(Vec2 screenPos) const;
     float NormalizedAxis(int axis) const;
     void SetNormalizedAxis(float value, int axis);
-    Node* Resolve(NodeHandle& handle, const std::string& path) const;
 
-    mutable NodeHandle content_, viewport_;
-    std::string contentPath_, viewportPath_;
+    NodeRef content_, viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movement_ = MovementType::Elastic;

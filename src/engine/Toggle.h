@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Handle.h"
+#include "engine/NodeRef.h"
 #include "engine/Selectable.h"
 #include "engine/Signal.h"
 
@@ -14,28 +14,33 @@ class ToggleGroup;
 class Toggle : public Selectable {
 public:
     Toggle();
-    Toggle(const Toggle& other);  // listeners and group stay with the original
+    Toggle(const Toggle& other);  // listeners stay with the original; referenced nodes are found again
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
+    // The group on the node a path leads to, e.g. ".." for the parent (see NodeRef).
     ToggleGroup* group() const;
     void SetGroup(ToggleGroup* group);
+    void SetGroupPath(std::string path);
     Graphic* graphic() const;
     void SetGraphic(Graphic* g);
+    void SetGraphicPath(std::string path);
     Signal<bool>& onValueChanged() { return onValueChanged_; }
 
     void OnPointerClick(PointerEvent& e) override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void Set(bool on, bool notify);
     void ShowGraphic() const;
+    void JoinGroup();
 
     bool isOn_ = false;
-    Handle<ToggleGroup> group_;
-    Handle<Graphic> graphic_;
+    NodeRef group_;
+    NodeRef graphic_;
     Signal<bool> onValueChanged_;
 };
 

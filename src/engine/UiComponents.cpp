@@ -167,6 +167,8 @@ void ReadToggle(Node& n, const json& j) {
     auto* t = n.AddComponent<Toggle>();
     ReadSelectable(*t, j);
     Read<bool>(j, "isOn", [&](bool b) { t->SetIsOnWithoutNotify(b); });
+    Read<std::string>(j, "group", [&](const std::string& p) { t->SetGroupPath(p); });
+    Read<std::string>(j, "graphic", [&](const std::string& p) { t->SetGraphicPath(p); });
 }
 
 void ReadToggleGroup(Node& n, const json& j) {
@@ -178,6 +180,7 @@ void ReadInputField(Node& n, const json& j) {
     auto* f = n.AddComponent<InputField>();
     ReadSelectable(*f, j);
     Read<int>(j, "characterLimit", [&](int l) { f->SetCharacterLimit(l); });
+    Read<std::string>(j, "textComponent", [&](const std::string& p) { f->SetTextComponentPath(p); });
     Read<std::string>(j, "text", [&](const std::string& s) { f->SetTextWithoutNotify(s); });
 }
 

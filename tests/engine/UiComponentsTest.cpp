@@ -9,6 +9,8 @@
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/ScrollRect.h"
+#include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
 #include "engine/Text.h"
 #include "engine/UiComponents.h"
 #include "support/EngineTest.h"
@@ -89,6 +91,33 @@ TEST_F(UiComponentsTest, BadFieldsAreSkippedWithALogLine) {
     (*ComponentRegistry::Find("Text"))(*n, json::array());
     EXPECT_EQ(n->GetComponent<Text>(), nullptr);
     EXPECT_EQ(ComponentRegistry::Find("NoSuchComponent"), nullptr);
+}
+
+TEST_F(UiComponentsTest, ReferencesByPathAreFoundLaterAndAgainInCopies) {
+    Node* tabs = Node::Create("tabs");
+    std::vector<Toggle*> original;
+    for (const char* name : {"a", "b"}) {
+        Node* tab = tabs->AddChild(name);
+        Read(*tab, json::parse(R"({"type":"Toggle","group":"..","graphic":"check","isOn":false})"));
+        Read(*tab->AddChild("check"), json::parse(R"({"type":"Image"})"));
+        original.push_back(tab->GetComponent<Toggle>());
+    }
+    Read(*tabs, json::parse(R"({"type":"ToggleGroup"})"));  // the group comes after its members
+    Node* copy = Node::Instantiate(*tabs);
+    RunFrames(1);
+
+    Toggle* a = copy->Find("a")->GetComponent<Toggle>();
+    Toggle* b = copy->Find("b")->GetComponent<Toggle>();
+    EXPECT_EQ(a->group(), copy->GetComponent<ToggleGroup>());
+    EXPECT_EQ(a->graphic(), copy->Find("a/check")->GetComponent<Image>());
+    original[0]->SetIsOn(true);
+    a->SetIsOn(true);
+    b->SetIsOn(true);
+    EXPECT_FALSE(a->isOn());
+    EXPECT_FALSE(copy->Find("a/check")->GetComponent<Image>()->enabled());
+    EXPECT_TRUE(copy->Find("b/check")->GetComponent<Image>()->enabled());
+    EXPECT_TRUE(original[0]->isOn()) << "the copy's group is its own";
+    EXPECT_EQ(warnings_, 0);
 }
 
 TEST_F(UiComponentsTest, NativeSizeComesFromTheProviderOrStays) {
