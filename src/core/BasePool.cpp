@@ -1,0 +1,7 @@
+#include "core/BasePool.h"
+
+namespace game {
+
+void BasePool::CreateInit(int /*index*/) {}
+
+}  // namespace game
