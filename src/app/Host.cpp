@@ -12,10 +12,13 @@
 #include "core/Game.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Canvas.h"
 #include "engine/Files.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/UiComponents.h"
 
 namespace app {
 namespace {
@@ -26,6 +29,8 @@ void OnSignal(int) { gInterrupted = true; }
 
 // The fixed start of the headless clock, so a scripted run is the same on every machine.
 constexpr double kHeadlessClockStart = 1767225600.0;  // 2026-01-01 00:00 UTC
+// A phone's portrait screen at the canvas's reference resolution.
+constexpr engine::Vec2 kHeadlessScreen{1080, 1920};
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,6 +64,9 @@ bool Host::Start() {
         return false;
     }
     if (!PutSettings()) return false;
+    engine::RegisterUiComponents();
+    engine::Image::SetSizeProvider([](const std::string& sprite) { return engine::Resources::SpriteSize(sprite); });
+    if (options_.headless) engine::Canvas::SetScreenSize(kHeadlessScreen);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     game::Boot();

@@ -1,12 +1,20 @@
 #include "app/UiProbe.h"
 
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 
 namespace app {
 
-std::vector<engine::Node*> UiProbe::CanvasRoots() { return {}; }
+std::vector<engine::Node*> UiProbe::CanvasRoots() {
+    std::vector<engine::Node*> roots;
+    for (engine::Canvas* c : engine::Canvas::RootCanvases())
+        if (c->node() && c->node()->activeInHierarchy()) roots.push_back(c->node());
+    return roots;
+}
 
 engine::Vec2 UiProbe::ScreenCentre(const engine::Node& node) {
     engine::Vec3 c[4];
@@ -14,20 +22,24 @@ engine::Vec2 UiProbe::ScreenCentre(const engine::Node& node) {
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
 }
 
-std::string UiProbe::TextOf(const engine::Node&) { return ""; }
+std::string UiProbe::TextOf(const engine::Node& node) {
+    if (auto* t = node.GetComponent<engine::Text>()) return t->text();
+    if (auto* t = node.GetComponentInChildren<engine::Text>(true)) return t->text();
+    return "";
+}
 
 void UiProbe::WriteTree(const engine::Node& node, std::ostream& out, int depth) {
     if (!node.activeInHierarchy()) return;
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << node.name();
-    const std::string text = TextOf(node);
-    if (!text.empty()) out << " \"" << text << "\"";
+    if (auto* t = node.GetComponent<engine::Text>(); t && !t->text().empty()) out << " \"" << t->text() << "\"";
     out << "\n";
     for (auto& ch : node.children()) WriteTree(*ch, out, depth + 1);
 }
 
-void UiProbe::PointerDown(engine::Vec2) {}
-void UiProbe::PointerMove(engine::Vec2) {}
-void UiProbe::PointerUp(engine::Vec2) {}
+// One pointer, as a finger on the phone.
+void UiProbe::PointerDown(engine::Vec2 at) { engine::EventSystem::Get().PointerDown(0, at); }
+void UiProbe::PointerMove(engine::Vec2 at) { engine::EventSystem::Get().PointerMove(0, at); }
+void UiProbe::PointerUp(engine::Vec2 at) { engine::EventSystem::Get().PointerUp(0, at); }
 std::string UiProbe::StoredText(const std::string& key) { return engine::Prefs::GetString(key); }
 
 }  // namespace app

@@ -1,9 +1,40 @@
 #include "core/Game.h"
 
+#include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
+#include "core/SoundManager.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
 
 namespace game {
+namespace {
 
-void Boot() {}
+constexpr int kLoadingScene = 0;
+constexpr int kGameScene = 1;
+
+// Both scenes start from one UI canvas at the phone's reference resolution; their contents
+// are built by the loading sequence and the director.
+void BuildCanvasScene() {
+    engine::Node* root = engine::Node::Create("Canvas");
+    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
+}
+
+const SettingData& PlayerSettings() {
+    static const SettingData fallback;
+    const auto& settings = PlayerDataManager::playerData().SettingData;
+    return settings ? *settings : fallback;
+}
+
+}  // namespace
+
+void Boot() {
+    PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
+    SoundManager::SetSettingSource(PlayerSettings);
+    engine::Scenes::Register(kLoadingScene, BuildCanvasScene);
+    engine::Scenes::Register(kGameScene, BuildCanvasScene);
+    engine::Scenes::Load(kLoadingScene);
+}
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The game's entry point for the host: builds the first scene of the game.
+// The game's entry point for the host: connects the game's services to the engine and
+// loads the first scene.
 void Boot();
 
 }  // namespace game

@@ -23,15 +23,17 @@ public:
 
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(double unixStart = 1767225600.0) : unix_(unixStart) {}
-    double UnixSeconds() const override { return unix_; }
+    explicit ManualClock(double unixStart = 1767225600.0) : start_(unixStart) {}
+    // Kept apart from the large start value so that many small steps add up exactly.
+    double UnixSeconds() const override { return start_ + (wallOffset_ + mono_); }
     double Monotonic() const override { return mono_; }
-    void Advance(double seconds) { unix_ += seconds; mono_ += seconds; }  // real time passes
-    void MoveWall(double seconds) { unix_ += seconds; }                    // only the wall clock
-    void SetUnix(double unix) { unix_ = unix; }
+    void Advance(double seconds) { mono_ += seconds; }        // real time passes
+    void MoveWall(double seconds) { wallOffset_ += seconds; } // only the wall clock
+    void SetUnix(double unix) { start_ = unix - (wallOffset_ + mono_); }
 
 private:
-    double unix_;
+    double start_;
+    double wallOffset_ = 0;
     double mono_ = 0;
 };
 

@@ -1,10 +1,14 @@
 #include "support/EngineTest.h"
 
 #include <random>
+#include <sstream>
 
+#include "app/ScriptRunner.h"
+#include "app/UiProbe.h"
 #include "engine/Application.h"
 #include "engine/AudioBackend.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/Scenes.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -12,6 +16,10 @@
 namespace testing_support {
 
 namespace {
+void ExpectOk(const app::ScriptRunner::Outcome& o) {
+    if (!o.ok) ADD_FAILURE() << o.message;
+}
+
 void ResetEngine() {
     engine::World::Get().Clear();
     engine::Routines::Clear();
@@ -19,6 +27,7 @@ void ResetEngine() {
     engine::Scenes::Reset();
     engine::Application::Reset();
     engine::AudioBackend::Set(nullptr);
+    engine::EventSystem::Get().Reset();
 }
 }  // namespace
 
@@ -35,5 +44,21 @@ void EngineTest::TearDown() {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
+
+void EngineTest::Tap(const std::string& path) {
+    std::ostringstream out;
+    app::ScriptRunner runner(*loop_, out);
+    const auto outcome = runner.RunLine("tap " + path, 1);
+    ExpectOk(outcome);
+}
+
+void EngineTest::Drag(const std::string& from, const std::string& to) {
+    std::ostringstream out;
+    app::ScriptRunner runner(*loop_, out);
+    const auto outcome = runner.RunLine("drag " + from + " " + to, 1);
+    ExpectOk(outcome);
+}
+
+std::string EngineTest::Stored(const std::string& key) { return app::UiProbe::StoredText(key); }
 
 }  // namespace testing_support

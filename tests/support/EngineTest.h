@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/FrameLoop.h"
 
@@ -16,6 +17,11 @@ protected:
     void TearDown() override;
 
     void RunFrames(int n) { loop_->RunFrames(n); }
+    // Taps and drags by node path, as the headless runner does; a failure fails the test.
+    void Tap(const std::string& path);
+    void Drag(const std::string& from, const std::string& to);
+    // The text stored under a settings key (the store must be open).
+    static std::string Stored(const std::string& key);
     void RunFor(double seconds) { loop_->RunFor(seconds); }
     engine::ManualClock& clock() { return *loop_->manualClock(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }

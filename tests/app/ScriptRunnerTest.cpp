@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/PointerHandler.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "support/EngineTest.h"
+
+using engine::Node;
+
+namespace {
+
+// Counts the drag events that reach a piece.
+struct DragProbe : engine::Behaviour, engine::PointerHandler {
+    int begins = 0, drags = 0, ends = 0;
+    DragProbe()
+        : engine::PointerHandler(engine::PointerBit(engine::PointerEventKind::BeginDrag) |
+                                 engine::PointerBit(engine::PointerEventKind::Drag) |
+                                 engine::PointerBit(engine::PointerEventKind::EndDrag)) {}
+    void OnBeginDrag(engine::PointerEvent&) override { ++begins; }
+    void OnDrag(engine::PointerEvent&) override { ++drags; }
+    void OnEndDrag(engine::PointerEvent&) override { ++ends; }
+};
+
+struct Ticker : engine::Behaviour {
+    int frames = 0;
+    void Update() override { ++frames; }
+};
+
+class ScriptRunnerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Canvas::SetScreenSize({1080, 1920});
+        Node* canvas = Node::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
+        Node* panel = canvas->AddChild("MissionPanel");
+        panel->SetSizeDelta({600, 800});
+        Node* close = panel->AddChild("CloseBtn");
+        close->SetSizeDelta({100, 100});
+        close->SetAnchoredPosition({200, 300});
+        close->AddComponent<engine::Image>();
+        close->AddComponent<engine::Button>()->onClick().Add([this] { ++clicks; });
+        close->AddChild("Label")->AddComponent<engine::Text>()->SetText("Close");
+        Node* piece = canvas->AddChild("Piece");
+        piece->SetSizeDelta({100, 100});
+        piece->SetAnchoredPosition({-300, -300});
+        piece->AddComponent<engine::Image>();
+        drag = piece->AddComponent<DragProbe>();
+        Node* cell = canvas->AddChild("Cell");
+        cell->SetSizeDelta({100, 100});
+        cell->SetAnchoredPosition({300, -300});
+        canvas->AddChild("Hidden")->SetActive(false);
+        ticker = canvas->AddComponent<Ticker>();
+    }
+
+    app::ScriptRunner::Outcome Run(const std::string& script) {
+        std::istringstream in(script);
+        app::ScriptRunner runner(*loop_, out);
+        return runner.Run(in);
+    }
+
+    int clicks = 0;
+    DragProbe* drag = nullptr;
+    Ticker* ticker = nullptr;
+    std::ostringstream out;
+};
+
+TEST_F(ScriptRunnerTest, TapClicksTheNodeAndDragMovesAPiece) {
+    ASSERT_TRUE(Run("tap MissionPanel/CloseBtn\n").ok);
+    EXPECT_EQ(clicks, 1);
+    Drag("Piece", "Cell");
+    EXPECT_EQ(drag->begins, 1);
+    EXPECT_GE(drag->drags, 1);
+    EXPECT_EQ(drag->ends, 1);
+}
+
+TEST_F(ScriptRunnerTest, PrintAndTreeShowActiveFlagsAndTexts) {
+    ASSERT_TRUE(Run("print MissionPanel/CloseBtn\nprint Hidden\ntree MissionPanel\n").ok);
+    EXPECT_EQ(out.str(),
+              "MissionPanel/CloseBtn active=1 text=Close\n"
+              "Hidden active=0 text=\n"
+              "MissionPanel\n"
+              "  CloseBtn\n"
+              "    Label \"Close\"\n");
+}
+
+TEST_F(ScriptRunnerTest, WaitRunsFramesButPausedTimeOnlyMovesTheClocks) {
+    const double wall = clock().UnixSeconds();
+    ASSERT_TRUE(Run("wait 1\nframes 3\n").ok);
+    EXPECT_EQ(ticker->frames, 63);
+    EXPECT_NEAR(clock().UnixSeconds() - wall, 63.0 / 60.0, 1e-6);
+
+    ASSERT_TRUE(Run("pause\nwait 10\nresume\n").ok);
+    EXPECT_EQ(ticker->frames, 63);
+    EXPECT_NEAR(clock().UnixSeconds() - wall, 10 + 63.0 / 60.0, 1e-6);
+
+    const double mono = clock().Monotonic();
+    ASSERT_TRUE(Run("clock +3600\n").ok);
+    EXPECT_NEAR(clock().UnixSeconds() - wall, 3610 + 63.0 / 60.0, 1e-6);
+    EXPECT_EQ(clock().Monotonic(), mono);  // time away is wall-clock time only
+}
+
+TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneStopsTheRunNamingItsLine) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 0.1\n\n# note\ntap Nothing\nwait 1\n", "line 4: no such node: Nothing"},
+        {"tap Hidden\n", "line 1: node inactive: Hidden"},
+        {"jump Piece\n", "line 1: unknown step: jump"},
+        {"wait soon\n", "line 1: wait needs one number"},
+        {"clock 5\n", "line 1: clock needs a signed number"},
+        {"drag Piece\n", "line 1: drag needs two node paths"},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = Run(c.script);
+        EXPECT_FALSE(outcome.ok) << c.script;
+        EXPECT_EQ(outcome.message.rfind(c.message, 0), 0u) << outcome.message;
+    }
+    EXPECT_EQ(ticker->frames, 6);  // the first case ran its wait, nothing after the failing line
+}
+
+TEST_F(ScriptRunnerTest, SaveWritesTheStoredTextAndQuitEndsTheRun) {
+    ASSERT_TRUE(engine::Prefs::Open(dataDir()));
+    engine::Prefs::SetString("save_player_data", R"({"Gold":5})");
+    engine::Prefs::SetString("other", "x");
+    const auto file = dataDir() / "out.json";
+    const auto other = dataDir() / "other.txt";
+    const auto outcome = Run("save " + file.string() + "\nsave " + other.string() + " other\nquit\nwait 5\n");
+    engine::Prefs::Close();
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_TRUE(outcome.quit);
+    EXPECT_EQ(outcome.line, 3);
+    std::ifstream a(file), b(other);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), R"({"Gold":5})");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "x");
+    EXPECT_TRUE(engine::Engine::Get().quitRequested());
+}
+
+}  // namespace
