@@ -212,8 +212,12 @@ float Tween::EasedAt(int64_t cycle, double cycleTime) const {
     return easeParam_ ? EaseValue(ease_, u, *easeParam_) : EaseValue(ease_, u);
 }
 
-void Tween::Fire(const TweenCallback& f, const char* what) {
-    if (f) SafeCall(what, f);
+void Tween::Fire(TweenCallback& slot, const char* what) {
+    if (!slot) return;
+    // Held aside while it runs, so a callback may replace itself; moving never allocates.
+    TweenCallback running = std::move(slot);
+    SafeCall(what, running);
+    if (!slot) slot = std::move(running);
 }
 
 }  // namespace engine

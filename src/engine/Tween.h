@@ -110,7 +110,7 @@ protected:
     bool relative() const { return relative_; }
     LoopType loopType() const { return loopType_; }
     void SetDurationInternal(float seconds) { duration_ = seconds; }
-    static void Fire(const TweenCallback& f, const char* what);
+    static void Fire(TweenCallback& slot, const char* what);
 
 private:
     bool EnsureStarted();

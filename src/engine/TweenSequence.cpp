@@ -85,7 +85,17 @@ bool TweenSequence::Startup() {
     marks_.reserve(items_.size() * 2);
     for (const Item& item : items_) {
         marks_.push_back(item.start);
-        if (item.tween) marks_.push_back(item.start + item.tween->TotalDuration());
+        if (!item.tween) continue;
+        // A nested tween changed after it was placed must still get its whole time.
+        const double end = item.start + item.tween->TotalDuration();
+        if (std::isfinite(end)) {
+            marks_.push_back(end);
+            SetDurationInternal(std::max(duration(), static_cast<float>(end)));
+        } else {
+            Log::Warning("TweenSequence: a nested tween was made endless after it was placed; it plays one loop");
+            item.tween->SetLoops(1, LoopType::Restart);
+            marks_.push_back(item.start + item.tween->TotalDuration());
+        }
     }
     std::sort(marks_.begin(), marks_.end());
     marks_.erase(std::unique(marks_.begin(), marks_.end()), marks_.end());

@@ -46,10 +46,10 @@ TweenTarget TweenTarget::Of(T* object) {
         if (auto owner = const_cast<Plain*>(object)->weak_from_this().lock()) {
             t.life_ = std::shared_ptr<const void>(owner, object);
             t.tracked_ = true;
+            if constexpr (requires(const Plain& o) { { o.destroyed() } -> std::convertible_to<bool>; })
+                t.gone_ = [](const void* p) { return static_cast<const Plain*>(p)->destroyed(); };
         }
     }
-    if constexpr (requires(const Plain& o) { { o.destroyed() } -> std::convertible_to<bool>; })
-        t.gone_ = [](const void* p) { return static_cast<const Plain*>(p)->destroyed(); };
     return t;
 }
 

@@ -288,6 +288,18 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweensDuringATick) {
     EXPECT_EQ(spawnedUpdates, 1);
 }
 
+TEST_F(TweenTest, ACallbackMayReplaceItselfWhileRunning) {
+    Node* n = Node::Create("n");
+    std::vector<int> runs;
+    TweenRef t = Tweens::LocalMoveX(n, 1, 0.1f).SetLoops(3);
+    t.OnStepComplete([t, &runs] {
+        runs.push_back(1);
+        t.OnStepComplete([&runs] { runs.push_back(2); });
+    });
+    Step(1);
+    EXPECT_EQ(runs, (std::vector<int>{1, 2, 2}));
+}
+
 TEST_F(TweenTest, AFaultInOneTweenIsLoggedAndTheOthersGoOn) {
     Node* n = Node::Create("n");
     int updates = 0;
