@@ -11,6 +11,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Scenes.h"
 #include "engine/Routine.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 
 namespace testing_support {
@@ -28,6 +29,7 @@ void ResetEngine() {
     engine::Application::Reset();
     engine::AudioBackend::Set(nullptr);
     engine::EventSystem::Get().Reset();
+    engine::Tweens::Clear();
 }
 }  // namespace
 
