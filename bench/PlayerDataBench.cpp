@@ -1,0 +1,88 @@
+// Saving and loading a late-game player record: a full board of 63 pieces, 200 completed
+// orders and long lists in the records that grow with play. Targets: write under 1 ms, parse
+// under 2 ms, Save with the store's commit under 5 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/PlayerDataManager.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace {
+
+game::PlayerData LateGame() {
+    game::PlayerData p;
+    p.Gold = 987654;
+    p.Level = 48;
+    for (int i = 0; i < 63; ++i) {
+        game::PieceData piece;
+        piece.Index = i;
+        piece.ItemId = 100000 + i * 13;
+        piece.Count = i % 7;
+        piece.Time = 1767225600 + i;
+        piece.DTool = {1, 2, 3};
+        p.PieceDataList.push_back(piece);
+    }
+    for (int i = 0; i < 200; ++i) p.TaskData->Complete.push_back(10000 + i);
+    for (int i = 0; i < 20; ++i) p.TaskData->List.push_back(20000 + i);
+    for (int i = 0; i < 30; ++i) p.KnapsackData->List.push_back(p.PieceDataList[static_cast<size_t>(i)]);
+    for (int i = 0; i < 150; ++i) p.MissionData->CompleteList.push_back(6001 + i);
+    for (int i = 0; i < 60; ++i) {
+        game::BuildData b;
+        b.GetList = {1, 2, 3, 4};
+        p.BuildList.push_back(b);
+    }
+    for (int i = 0; i < 25; ++i) {
+        game::CharacterData c;
+        c.GetList = {1, 2};
+        p.CharacterDataList.push_back(c);
+    }
+    for (int i = 0; i < 120; ++i) p.ChestData.push_back(176 + i % 3);
+    return p;
+}
+
+// Figures are compared with the 16.7 ms of a 60 fps frame: a save runs inside a button press.
+void AddFrameRatio(benchmark::State& state) {
+    state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void PlayerDataWrite(benchmark::State& state) {
+    const game::PlayerData p = LateGame();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = p.ToString();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    AddFrameRatio(state);
+}
+BENCHMARK(PlayerDataWrite)->Unit(benchmark::kMicrosecond);
+
+void PlayerDataParse(benchmark::State& state) {
+    const std::string text = LateGame().ToString();
+    for (auto _ : state) benchmark::DoNotOptimize(game::PlayerData::Parse(text));
+    AddFrameRatio(state);
+}
+BENCHMARK(PlayerDataParse)->Unit(benchmark::kMicrosecond);
+
+void PlayerDataManagerSave(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    const auto folder = std::filesystem::temp_directory_path() / "mergegame-bench-playerdata";
+    std::filesystem::remove_all(folder);
+    engine::Prefs::Open(folder);
+    game::PlayerDataManager::SetPlayerData(std::make_shared<game::PlayerData>(LateGame()));
+    for (auto _ : state) {
+        ++game::PlayerDataManager::playerData().Gold;  // a change, as after each game action
+        game::PlayerDataManager::Save();
+    }
+    engine::Prefs::Close();
+    std::filesystem::remove_all(folder);
+    AddFrameRatio(state);
+}
+BENCHMARK(PlayerDataManagerSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
