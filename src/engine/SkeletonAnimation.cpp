@@ -234,10 +234,10 @@ void SkeletonAnimation::Dispatch() {
         TrackEntry& e = *n.entry;
         if (n.event) {
             if (e.event) SafeCall("skeleton event", [&] { e.event(e, *n.event); });
-            for (const auto& [id, l] : eventListeners) SafeCall("skeleton event", [&] { l(e, *n.event); });
+            for (const auto& listener : eventListeners) SafeCall("skeleton event", [&] { listener.second(e, *n.event); });
         } else {
             if (e.complete) SafeCall("skeleton complete", [&] { e.complete(e); });
-            for (const auto& [id, l] : completeListeners) SafeCall("skeleton complete", [&] { l(e); });
+            for (const auto& listener : completeListeners) SafeCall("skeleton complete", [&] { listener.second(e); });
         }
     }
 }
