@@ -1,6 +1,7 @@
 #include "engine/RichText.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -151,7 +152,7 @@ private:
     bool SizeTag(const Tag& t) {
         if (t.closing) { Flush(); if (sizes_.size() > 1) sizes_.pop_back(); return true; }
         const auto s = ReadSize(t.value, base_, sizes_.back());
-        if (!s || !(*s >= 0)) return false;
+        if (!s || !(*s >= 0) || !std::isfinite(*s)) return false;
         Flush();
         sizes_.push_back(*s);
         return true;
@@ -160,8 +161,9 @@ private:
         Flush();
         RunT r = Style();
         r.sprite = true;
-        if (const auto n = ReadNumber(t.value)) r.spriteIndex = static_cast<int>(*n);
-        else r.spriteName = std::string(t.value);
+        const auto n = ReadNumber(t.value);
+        if (n && *n >= 0 && *n < 1e6f) r.spriteIndex = static_cast<int>(*n);  // a cast out of range is undefined
+        else if (!n) r.spriteName = std::string(t.value);
         if (r.spriteName.empty() && r.spriteIndex < 0) r.spriteName = SpriteName(t.attrs);
         runs_.push_back(std::move(r));
         return true;

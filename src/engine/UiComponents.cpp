@@ -1,5 +1,7 @@
 #include "engine/UiComponents.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -41,7 +43,8 @@ template <>
 std::optional<float> Convert<float>(const json& v) {
     if (!v.is_number()) return std::nullopt;
     const double d = v.get<double>();
-    return std::isfinite(d) ? std::optional<float>(static_cast<float>(d)) : std::nullopt;
+    const bool fits = std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());  // NaN fails too
+    return fits ? std::optional<float>(static_cast<float>(d)) : std::nullopt;
 }
 template <>
 std::optional<int> Convert<int>(const json& v) {
@@ -113,10 +116,11 @@ void ReadBehaviour(Behaviour& b, const json& j) {
 void ReadLayout(LayoutGroup& g, const json& j) {
     const auto it = j.find("padding");  // [left, right, top, bottom]
     if (it != j.end()) {
-        if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); }))
-            g.SetPadding({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()});
-        else
-            Log::Warning("UI component field 'padding' needs [left, right, top, bottom]; skipped");
+        std::optional<float> p[4];
+        const bool shaped = it->is_array() && it->size() == 4;
+        for (size_t i = 0; shaped && i < 4; ++i) p[i] = Convert<float>((*it)[i]);
+        if (shaped && p[0] && p[1] && p[2] && p[3]) g.SetPadding({*p[0], *p[1], *p[2], *p[3]});
+        else Log::Warning("UI component field 'padding' needs [left, right, top, bottom]; skipped");
     }
     ReadEnum<TextAnchor>(j, "childAlignment", kAnchors, [&](TextAnchor a) { g.SetChildAlignment(a); });
     ReadBehaviour(g, j);

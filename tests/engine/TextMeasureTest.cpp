@@ -42,6 +42,8 @@ TEST_F(TextMeasureTest, TagsAreStyleNotText) {
     EXPECT_NEAR(Width("<size=50%>abc</size>"), plain / 2, 0.01f);
     EXPECT_GT(Width("<foo>abc"), plain) << "an unknown tag is plain text";
     EXPECT_GT(Width("<color=nonsense>abc"), plain) << "a tag that does not read is plain text";
+    EXPECT_GT(Width("<size=inf>abc"), plain);
+    EXPECT_NEAR(Width("<sprite=1e40>abc"), plain + 40, 0.01f) << "a huge index is still one sprite";
 
     Text* off = Label("<b>abc</b>");
     off->SetRichText(false);

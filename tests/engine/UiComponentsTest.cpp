@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -88,6 +89,8 @@ TEST_F(UiComponentsTest, BadFieldsAreSkippedWithALogLine) {
     EXPECT_EQ(img->sprite(), "");
     EXPECT_EQ(img->color(), Color::White());
     EXPECT_FLOAT_EQ(img->fillAmount(), 1) << "out of range clamps";
+    Read(*n, json::parse(R"({"type":"HorizontalLayoutGroup","padding":[1,2,"x",4],"spacing":1e300})"));
+    EXPECT_EQ(warnings_, 5) << "a number too large for a float is a bad field";
     (*ComponentRegistry::Find("Text"))(*n, json::array());
     EXPECT_EQ(n->GetComponent<Text>(), nullptr);
     EXPECT_EQ(ComponentRegistry::Find("NoSuchComponent"), nullptr);
