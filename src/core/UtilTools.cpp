@@ -69,6 +69,16 @@ std::optional<std::string> FixedIcon(CommodityType type) {
     }
 }
 
+using CipherStep = std::optional<std::string> (*)(std::string_view, std::string_view);
+
+std::string RunCipher(std::string_view text, CipherStep step, const char* failure) {
+    const auto key = CipherKey();
+    if (!key) return {};
+    auto result = step(text, *key);
+    if (!result) engine::Log::Warning("UtilTools.", failure);
+    return result.value_or("");
+}
+
 std::vector<std::string_view> SplitDots(std::string_view text) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
@@ -272,19 +282,11 @@ void UtilTools::RefreshSkeletonAttachments(engine::SkeletonAnimation* graphic, c
 }
 
 std::string UtilTools::EncryptString(std::string_view toE) {
-    const auto key = CipherKey();
-    if (!key) return {};
-    auto cipher = StringCipher::Encrypt(toE, *key);
-    if (!cipher) engine::Log::Warning("UtilTools.EncryptString: the cipher failed");
-    return cipher.value_or("");
+    return RunCipher(toE, StringCipher::Encrypt, "EncryptString: the cipher failed");
 }
 
 std::string UtilTools::DecryptString(std::string_view toD) {
-    const auto key = CipherKey();
-    if (!key) return {};
-    auto plain = StringCipher::Decrypt(toD, *key);
-    if (!plain) engine::Log::Warning("UtilTools.DecryptString: the text is not a ciphertext of this key");
-    return plain.value_or("");
+    return RunCipher(toD, StringCipher::Decrypt, "DecryptString: the text is not a ciphertext of this key");
 }
 
 int UtilTools::WeightCalculation(std::span<const int> weights) {

@@ -98,7 +98,8 @@ public:
     static std::string EncryptString(std::string_view toE);
     static std::string DecryptString(std::string_view toD);
 
-    // One index chosen with probability weight / sum; -1 when every weight is 0 or there is none.
+    // One index chosen with probability weight / sum (a negative weight counts as 0); -1 when
+    // every weight is 0 or there is none.
     static int WeightCalculation(std::span<const int> weights);
     static int WeightCalculation(const std::vector<int>& weights);
 
