@@ -18,6 +18,7 @@
 #include "engine/Input.h"
 #include "engine/Layers.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
 #include "engine/Toggle.h"
 
 namespace game {
@@ -470,6 +471,38 @@ std::string ExtendTools::GetTimeStamp() {
 
 engine::DateTime ExtendTools::GetDateTime(int64_t timestamp) {
     return engine::Time::UtcDate(engine::Time::LocalOffsetSeconds(0) + timestamp);
+}
+
+std::string ExtendTools::FormatOne(std::string_view format, std::string_view value) {
+    std::string out;
+    out.reserve(format.size() + value.size());
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format.compare(i, 3, "{0}") == 0) {
+            out += value;
+            i += 2;
+        } else if ((format[i] == '{' || format[i] == '}') && i + 1 < format.size() && format[i + 1] == format[i]) {
+            out += format[i++];
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+engine::TweenRef ExtendTools::DOCounterFormat(engine::Text* target, int fromValue, int endValue, float duration,
+                                              std::string fromat, std::function<void(int)> onStep) {
+    if (!target) {
+        engine::Log::Warning("DOCounterFormat without a text");
+        return {};
+    }
+    auto value = std::make_shared<int>(fromValue);
+    auto textHandle = target->handle<engine::Text>();
+    auto show = [value, textHandle, fromat = std::move(fromat), onStep = std::move(onStep)](int v) {
+        *value = v;
+        if (auto* text = textHandle.get()) text->SetText(FormatOne(fromat, std::to_string(v)));
+        if (onStep) onStep(v);
+    };
+    return engine::Tweens::To([value] { return *value; }, show, endValue, duration).SetTarget(target);
 }
 
 }  // namespace game

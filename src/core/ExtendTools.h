@@ -19,6 +19,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/TweenRef.h"
 
 namespace engine {
 class AnimationClip;
@@ -76,6 +77,12 @@ public:
     static engine::Text* SetText(engine::Text* text, const T& value) {
         return SetPlainText(text, ValueText::Of(value));
     }
+    // Counts from `fromValue` to `endValue`, writing `fromat` with the value in place of its
+    // "{0}" at every step; the tween's target is the text, so killing its tweens stops it.
+    static engine::TweenRef DOCounterFormat(engine::Text* target, int fromValue, int endValue, float duration,
+                                            std::string fromat, std::function<void(int)> onStep = {});
+    // `format` with every "{0}" replaced by `value`; "{{" and "}}" stand for braces.
+    static std::string FormatOne(std::string_view format, std::string_view value);
     // A screen point in the parent rect's local space; a null camera for an overlay canvas.
     static engine::Vec2 GetPosOnUI(engine::Vec3 screenPos, const engine::Node* parent, const engine::Camera* uiCamera);
     static engine::Vec2 GetPosOnUI(const engine::Node* worldNode, const engine::Camera* worldCamera,

@@ -12,6 +12,7 @@
 #include "engine/ClipPlayer.h"
 #include "engine/Layers.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -228,3 +229,37 @@ TEST_F(ExtendToolsNodeTest, ClipEventsByNormalizedTime) {
 
 }  // namespace
 }  // namespace game
+
+namespace {
+
+TEST(ExtendTools, FormatOneFillsEveryPlaceholder) {
+    const struct {
+        const char* format;
+        const char* out;
+    } cases[] = {{"{0}", "7"}, {"x{0}/{0}", "x7/7"}, {"{{0}} {0}", "{0} 7"}, {"none", "none"}, {"{1}", "{1}"}};
+    for (const auto& c : cases) EXPECT_EQ(game::ExtendTools::FormatOne(c.format, "7"), c.out) << c.format;
+}
+
+class CounterTest : public testing_support::EngineTest {};
+
+TEST_F(CounterTest, CountsUpOnTheTextAndStopsWithTheTextsTweens) {
+    auto* text = engine::Node::Create("coins")->AddComponent<engine::Text>();
+    std::vector<int> steps;
+    game::ExtendTools::DOCounterFormat(text, 0, 100, 1.0f, "+{0}", [&](int v) { steps.push_back(v); });
+    RunFor(0.5);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_GT(steps.back(), 0);
+    EXPECT_LT(steps.back(), 100);
+    EXPECT_EQ(text->text(), "+" + std::to_string(steps.back()));
+    RunFor(0.6);
+    EXPECT_EQ(text->text(), "+100");
+
+    game::ExtendTools::DOCounterFormat(text, 0, 50, 1.0f, "{0}");
+    RunFor(0.2);
+    engine::Tweens::Kill(text);
+    const std::string stopped = text->text();
+    RunFor(1.0);
+    EXPECT_EQ(text->text(), stopped);
+}
+
+}  // namespace
