@@ -29,7 +29,7 @@ TEST(LoginPayloadTest, TheAppTokenSignsTheTimestampWithTheSecretsDigest) {
 }
 
 TEST(LoginPayloadTest, HostDataIsExtendedAsJsonEvenWithQuotesAndBraces) {
-    const std::string host = R"({"uuid": "dev\"}1", "country" : "a{b}\\", "n": 3})";
+    const std::string host = R"({"uuid": "dev\"}1", "timestamp": "old", "country" : "a{b}\\", "n": 3})";
     const auto payload = LoginPayload::Build(host, "1767225600");
     ASSERT_TRUE(payload);
     const auto object = ordered_json::parse(*payload, nullptr, false);
