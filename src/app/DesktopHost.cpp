@@ -60,7 +60,7 @@ DesktopHost::Mode DesktopHost::mode(const std::string& operation) const {
 
 // Only the operation's name is logged: the arguments carry user ids and access tokens.
 std::string DesktopHost::Call(const std::string& operation, const std::vector<std::string>& args) {
-    engine::Log::Info("host: ", operation);
+    engine::Log::Debug("host: ", operation);
     if (operation == "TouristLogin") {
         Respond(operation, "TouristLoginDataInit", GuestLoginData(deviceId_), GuestLoginData(""));
     } else if (operation == "GoogleLogin") {

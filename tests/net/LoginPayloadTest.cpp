@@ -118,7 +118,7 @@ TEST_F(BridgeTest, TheEditorVariantLogsInWithTestDataAndSucceedsAtOnce) {
 }
 
 TEST_F(BridgeTest, TheIosVariantGrantsAnApplePurchaseOnce) {
-    auto* ios = engine::Node::Create("AndroidMgr")->AddComponent<game::IosMgr>();
+    auto* ios = engine::Node::Create("IosMgr")->AddComponent<game::IosMgr>();
     int granted = 0;
     ios->Buy(3, "1_3", [&] { ++granted; }, nullptr);
     EXPECT_TRUE(ios->Receive("sendToGameAppleProductInfo", "true"));
