@@ -19,6 +19,8 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/UiComponents.h"
+#include "net/NativeHost.h"
+#include "net/ServerSettings.h"
 
 namespace app {
 namespace {
@@ -64,6 +66,9 @@ bool Host::Start() {
         return false;
     }
     if (!PutSettings()) return false;
+    if (!options_.serverUrl.empty()) game::ServerSettings::SetUrl(options_.serverUrl);
+    nativeHost_ = std::make_shared<DesktopHost>(data);
+    game::NativeHost::Install(nativeHost_);
     engine::RegisterUiComponents();
     engine::Image::SetSizeProvider([](const std::string& sprite) { return engine::Resources::SpriteSize(sprite); });
     if (options_.headless) engine::Canvas::SetScreenSize(kHeadlessScreen);
@@ -93,6 +98,7 @@ void Host::Shutdown() {
     engine::Engine::Get().Quit();
     engine::Prefs::Save();
     engine::Prefs::Close();
+    game::NativeHost::Install(nullptr);
 }
 
 int Host::RunHeadless() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DesktopHost.h"
 #include "app/FrameLoop.h"
 #include "app/Options.h"
 
@@ -23,6 +24,8 @@ public:
     void Shutdown();
 
     FrameLoop& loop() { return *loop_; }
+    // The native host the bridge calls; the window sets its confirm hook. Null before Start.
+    DesktopHost* nativeHost() const { return nativeHost_.get(); }
 
     // Headless: runs the script, or real-time frames until quit or interrupted.
     int RunHeadless();
@@ -32,6 +35,7 @@ private:
 
     Options options_;
     std::unique_ptr<FrameLoop> loop_;
+    std::shared_ptr<DesktopHost> nativeHost_;
     bool started_ = false;
 };
 

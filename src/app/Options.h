@@ -13,6 +13,7 @@ struct Options {
     std::string dataDir;
     std::string scriptFile;
     std::string assetDir;
+    std::string serverUrl;  // overrides the settings file's game server address
     std::vector<std::pair<std::string, std::string>> puts;  // settings key, file
 };
 

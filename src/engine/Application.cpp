@@ -42,6 +42,26 @@ std::vector<Message>& posted() {
     static std::vector<Message> messages;
     return messages;
 }
+
+// Depth first, active objects only: the host names an object that may sit under another.
+Node* FindActiveByName(const Node& parent, const std::string& name) {
+    for (const auto& child : parent.children()) {
+        if (child->destroyed() || !child->activeInHierarchy()) continue;
+        if (child->name() == name) return child.get();
+        if (Node* found = FindActiveByName(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node* FindReceiver(const std::string& objectName) {
+    if (Node* found = World::Get().Find(objectName)) return found;
+    if (objectName.find('/') != std::string::npos) return nullptr;
+    for (const auto& root : World::Get().roots()) {
+        if (root->destroyed() || !root->activeInHierarchy()) continue;
+        if (Node* found = FindActiveByName(*root, objectName)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
 
 const std::filesystem::path& Application::persistentDataPath() { return state().dataFolder; }
@@ -68,7 +88,7 @@ bool Application::quitRequested() { return Engine::Get().quitRequested(); }
 
 // The text is never logged: host answers carry login and purchase data.
 bool Application::SendMessage(const std::string& objectName, const std::string& method, const std::string& text) {
-    Node* target = World::Get().Find(objectName);
+    Node* target = FindReceiver(objectName);
     if (!target) {
         Log::Warning("SendMessage: no active object '", objectName, "' for ", method);
         return false;

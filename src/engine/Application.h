@@ -25,7 +25,8 @@ public:
     static bool quitRequested();
 
     // Calls `method` with `text` on the MessageReceivers of the active object found by
-    // name (or path). False, with a warning, when the object or the method is missing.
+    // path from a root, else by name anywhere in the tree (roots first, then depth first).
+    // False, with a warning, when the object or the method is missing.
     static bool SendMessage(const std::string& objectName, const std::string& method, const std::string& text);
     // Safe from any thread: delivered on the main thread at the next frame's Scenes stage.
     static void PostMessage(std::string objectName, std::string method, std::string text);

@@ -64,6 +64,16 @@ TEST_F(ApplicationTest, SendMessageCallsTheMethodOnTheNamedObject) {
     EXPECT_FALSE(Application::SendMessage("AndroidMgr", "GaidInit", "late"));
 }
 
+TEST_F(ApplicationTest, AnObjectBelowARootIsFoundByItsNameAlone) {
+    Node* facade = Node::Create("[Bridge]");
+    auto* nested = facade->AddChild("IosMgr")->AddComponent<HostAnswers>();
+    EXPECT_TRUE(Application::SendMessage("IosMgr", "GaidInit", "deep"));
+    EXPECT_EQ(nested->received, std::vector<std::string>{"GaidInit:deep"});
+    EXPECT_FALSE(Application::SendMessage("Other/IosMgr", "GaidInit", "x"));  // a path stays a path
+    nested->node()->SetActive(false);
+    EXPECT_FALSE(Application::SendMessage("IosMgr", "GaidInit", "hidden"));
+}
+
 TEST_F(ApplicationTest, PostedMessagesArriveAtTheNextFrameFromAnyThread) {
     Application::PostMessage("AndroidMgr", "GaidInit", "main");
     std::thread host([] { Application::PostMessage("AndroidMgr", "PlayAdsOver", "true"); });
