@@ -35,7 +35,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (!o.scriptFile.empty()) o.headless = true;
     return o;
 }
 
