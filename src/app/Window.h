@@ -38,6 +38,7 @@ public:
     // Draws the UI and writes it to a PNG before showing it.
     bool SaveScreenshot(const std::string& pngPath);
     const WindowLetterbox& letterbox() const { return letterbox_; }
+    SDL_Window* sdlWindow() const { return window_.get(); }
 
 private:
     struct Libraries {

@@ -351,9 +351,7 @@ TEST_F(WindowDisplayTest, ClicksAndTouchesReachTheButtonUnderThem) {
 
 TEST_F(WindowDisplayTest, ResizingKeepsTheCanvasOnTheGameArea) {
     EXPECT_EQ(engine::Canvas::screenSize(), Vec2(540, 960));
-    SDL_Window* w = SDL_GetWindowFromID(1);
-    ASSERT_NE(w, nullptr);
-    SDL_SetWindowSize(w, 400, 960);
+    SDL_SetWindowSize(window_->sdlWindow(), 400, 960);
     for (int i = 0; i < 50 && engine::Canvas::screenSize() == Vec2(540, 960); ++i) {
         SDL_Delay(10);
         window_->PumpEvents();
