@@ -23,6 +23,11 @@ void FrameLoop::StepFixed() {
 }
 
 void FrameLoop::RunFor(double seconds) {
+    if (!manual_) {
+        const double end = engine::Time::clock().Monotonic() + seconds;
+        while (!engine::Engine::Get().quitRequested() && engine::Time::clock().Monotonic() < end) StepRealtime();
+        return;
+    }
     const long frames = std::lround(seconds / kHeadlessStep);
     for (long i = 0; i < frames; ++i) {
         if (engine::Engine::Get().quitRequested()) return;
@@ -35,7 +40,10 @@ void FrameLoop::RunFor(double seconds) {
 }
 
 void FrameLoop::RunFrames(int count) {
-    for (int i = 0; i < count && !engine::Engine::Get().quitRequested(); ++i) StepFixed();
+    for (int i = 0; i < count && !engine::Engine::Get().quitRequested(); ++i) {
+        if (manual_) StepFixed();
+        else StepRealtime();
+    }
 }
 
 void FrameLoop::StepRealtime() {
@@ -45,6 +53,7 @@ void FrameLoop::StepRealtime() {
     // After a pause the step is one frame, not the whole time away.
     if (step > 0.25) step = 1.0 / 60.0;
     engine::Engine::Get().Frame(static_cast<float>(step));
+    if (afterFrame_) afterFrame_();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/Time.h"
@@ -22,14 +23,20 @@ public:
     // One frame with the fixed step; the manual clock moves by the step first.
     void StepFixed();
     // Frames for `seconds` of game time; while the app is paused the clocks move, no frame runs.
+    // On the system clock the frames are real-time ones for that long.
     void RunFor(double seconds);
+    // Fixed-step frames, or real-time ones on the system clock.
     void RunFrames(int count);
-    // One frame with the real time since the last (the window).
+    // One frame with the real time since the last (the window), then the after-frame hook.
     void StepRealtime();
+    // Runs after every real-time step, paused or not: the window pumps its events, draws and
+    // keeps the pace there.
+    void SetAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
 
 private:
     std::shared_ptr<engine::ManualClock> manual_;
     double lastMonotonic_ = 0;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace app

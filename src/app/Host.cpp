@@ -101,21 +101,23 @@ void Host::Shutdown() {
     game::NativeHost::Install(nullptr);
 }
 
-int Host::RunHeadless() {
-    if (!options_.scriptFile.empty()) {
-        std::ifstream script(options_.scriptFile);
-        if (!script) {
-            std::cerr << "cannot read script " << options_.scriptFile << "\n";
-            return 2;
-        }
-        ScriptRunner runner(*loop_, std::cout);
-        const auto outcome = runner.Run(script);
-        if (!outcome.ok) {
-            std::cerr << outcome.message << "\n";
-            return 2;
-        }
-        return 0;
+int Host::RunScript() {
+    std::ifstream script(options_.scriptFile);
+    if (!script) {
+        std::cerr << "cannot read script " << options_.scriptFile << "\n";
+        return 2;
     }
+    ScriptRunner runner(*loop_, std::cout);
+    const auto outcome = runner.Run(script);
+    if (!outcome.ok) {
+        std::cerr << outcome.message << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+int Host::RunHeadless() {
+    if (hasScript()) return RunScript();
     // Without a script: the fixed-step clock, paced to real time, until interrupted or quit.
     using clock = std::chrono::steady_clock;
     auto next = clock::now();

@@ -29,6 +29,9 @@ public:
 
     // Headless: runs the script, or real-time frames until quit or interrupted.
     int RunHeadless();
+    bool hasScript() const { return !options_.scriptFile.empty(); }
+    // Runs the script's steps on the loop; 0 when every step was done, 2 otherwise.
+    int RunScript();
 
 private:
     bool PutSettings();

@@ -37,7 +37,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (!o.scriptFile.empty()) o.headless = true;
     return o;
 }
 

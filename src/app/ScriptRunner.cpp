@@ -32,7 +32,14 @@ bool ParseNumber(const std::string& text, double& out) {
 constexpr const char* kPlayerSaveKey = "save_player_data";
 constexpr int kDragFrames = 8;
 
+ScriptRunner::ScreenshotHandler& ScreenshotHook() {
+    static ScriptRunner::ScreenshotHandler handler;
+    return handler;
+}
+
 }  // namespace
+
+void ScriptRunner::SetScreenshotHandler(ScreenshotHandler handler) { ScreenshotHook() = std::move(handler); }
 
 ScriptRunner::ScriptRunner(FrameLoop& loop, std::ostream& out) : loop_(loop), out_(out) {}
 
@@ -88,6 +95,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     if (cmd == "print") return Print(args, line);
     if (cmd == "tree") return Tree(args, line);
     if (cmd == "save") return Save(args, line);
+    if (cmd == "screenshot") return Screenshot(args, line);
     if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
         if (args.size() != 1) return Fail(line, cmd + " takes no arguments");
         if (cmd == "pause") engine::Engine::Get().Pause();
@@ -166,6 +174,14 @@ ScriptRunner::Outcome ScriptRunner::Save(const std::vector<std::string>& args, i
     std::ofstream file(args[1], std::ios::binary | std::ios::trunc);
     if (!file) return Fail(line, "cannot write " + args[1]);
     file << UiProbe::StoredText(key);
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Screenshot(const std::vector<std::string>& args, int line) {
+    if (args.size() != 2) return Fail(line, "screenshot needs one file");
+    const ScreenshotHandler& handler = ScreenshotHook();
+    if (!handler) return Fail(line, "screenshot needs the window (not available headless)");
+    if (!handler(args[1])) return Fail(line, "cannot write screenshot " + args[1]);
     return {true, line, "", false};
 }
 

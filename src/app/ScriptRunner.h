@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     Outcome Run(std::istream& script);
     Outcome RunLine(const std::string& line, int lineNumber);
 
+    // Writes the window as drawn to a PNG; only the window installs one, so headless runs
+    // refuse the screenshot step.
+    using ScreenshotHandler = std::function<bool(const std::string& pngPath)>;
+    static void SetScreenshotHandler(ScreenshotHandler handler);
+
     // A path from the canvas root ("MissionPanel/bg/CloseBtn"), or from any root by its name.
     static engine::Node* Resolve(const std::string& path);
 
@@ -38,6 +44,7 @@ private:
     Outcome Print(const std::vector<std::string>& args, int line);
     Outcome Tree(const std::vector<std::string>& args, int line);
     Outcome Save(const std::vector<std::string>& args, int line);
+    Outcome Screenshot(const std::vector<std::string>& args, int line);
     engine::Node* ActiveNode(const std::string& path, int line, Outcome& error) const;
 
     FrameLoop& loop_;

@@ -1,0 +1,168 @@
+#include "app/Window.h"
+
+#include "app/Host.h"
+#include "app/ScriptRunner.h"
+#include "app/WindowAudioBackend.h"
+#include "engine/AudioBackend.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace app {
+namespace {
+
+Window* gOpen = nullptr;
+
+constexpr Uint8 kBars = 0;
+constexpr Uint8 kBackground = 24;  // the game area before anything is drawn on it
+
+}  // namespace
+
+Window::Libraries::Libraries() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Log::Error("window: cannot start SDL: ", SDL_GetError());
+        return;
+    }
+    if (TTF_Init() != 0) engine::Log::Error("window: cannot start SDL_ttf: ", TTF_GetError(), "; texts are not drawn");
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::Log::Warning("window: no PNG support: ", IMG_GetError());
+    ok = true;
+}
+
+Window::Libraries::~Libraries() {
+    if (!ok) return;
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+Window::Window(int width, int height) {
+    if (!libraries_.ok) return;
+    window_.reset(SDL_CreateWindow("mergegame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE));
+    if (!window_) {
+        engine::Log::Error("window: cannot open a window: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), 90, 160);
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdlRenderer_) {
+        engine::Log::Error("window: cannot draw into the window: ", SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+    renderer_ = std::make_unique<WindowRenderer>(sdlRenderer_.get());
+    SDL_StartTextInput();
+    Resized();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    gOpen = this;
+}
+
+Window::~Window() {
+    if (gOpen == this) gOpen = nullptr;
+}
+
+Window* Window::Open() { return gOpen; }
+
+void Window::Resized() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+    letterbox_.Resize(w, h);
+    engine::Canvas::SetScreenSize(letterbox_.gameSize());
+}
+
+bool Window::PumpEvents() {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_.get(), &w, &h);
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+        if (e.type == SDL_QUIT) closed_ = true;
+        else if (e.type == SDL_WINDOWEVENT) WindowEvent(e.window);
+        else input_.Handle(e, w, h);
+    }
+    return !closed_;
+}
+
+void Window::WindowEvent(const SDL_WindowEvent& e) {
+    auto& engine = engine::Engine::Get();
+    if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED && ok()) Resized();
+    // The phone app pauses when it leaves the foreground; on the desktop that is focus.
+    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+        focused_ = false;
+        engine.Pause();
+    }
+    if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+        focused_ = true;
+        engine.Resume();
+    }
+}
+
+void Window::Render() {
+    SDL_Renderer* r = sdlRenderer_.get();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, kBars, kBars, kBars, 255);
+    SDL_RenderClear(r);
+    const engine::Rect a = letterbox_.area();
+    const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
+    SDL_SetRenderDrawColor(r, kBackground, kBackground, kBackground, 255);
+    SDL_RenderFillRect(r, &area);
+    renderer_->Draw(letterbox_);
+}
+
+void Window::Draw() {
+    if (!ok()) return;
+    Render();
+    SDL_RenderPresent(sdlRenderer_.get());
+}
+
+void Window::Pace() {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frame = frequency / 60;
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - lastFrame_;
+    if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000 / frequency));
+    lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+bool Window::SaveScreenshot(const std::string& pngPath) {
+    if (!ok()) return false;
+    // The back buffer is only defined before it is shown, so the frame is drawn again here.
+    Render();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool saved = shot && SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                 IMG_SavePNG(shot.get(), pngPath.c_str()) == 0;
+    if (!saved) engine::Log::Error("window: cannot save the screenshot ", pngPath, ": ", SDL_GetError());
+    SDL_RenderPresent(sdlRenderer_.get());
+    return saved;
+}
+
+bool SaveScreenshot(const std::string& pngPath) {
+    Window* window = Window::Open();
+    if (!window) engine::Log::Error("screenshot: no window is open");
+    return window && window->SaveScreenshot(pngPath);
+}
+
+int RunWindow(Host& host) {
+    Window window;
+    if (!window.ok()) {
+        engine::Log::Error("cannot open the window; run with --headless to play without one");
+        return 1;
+    }
+    engine::AudioBackend::Set(std::make_shared<WindowAudioBackend>());
+    ScriptRunner::SetScreenshotHandler([](const std::string& path) { return SaveScreenshot(path); });
+    host.loop().SetAfterFrame([&] {
+        if (!window.PumpEvents()) host.Shutdown();
+        window.Draw();
+        window.Pace();
+    });
+    int code = 0;
+    if (host.hasScript()) code = host.RunScript();
+    else
+        while (!engine::Engine::Get().quitRequested()) host.loop().StepRealtime();
+    host.Shutdown();
+    host.loop().SetAfterFrame(nullptr);
+    ScriptRunner::SetScreenshotHandler(nullptr);
+    engine::AudioBackend::Set(nullptr);
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,226 @@
+#include "app/WindowRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/WindowLetterbox.h"
+#include "app/WindowPlaceholder.h"
+#include "app/WindowShapes.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Clipper.h"
+#include "engine/FontMetrics.h"
+#include "engine/Image.h"
+#include "engine/Mask.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float kCornerShare = 0.18f;     // placeholder corner radius, of the shorter side
+constexpr float kLabelHeightShare = 0.3f;
+constexpr float kLabelMinPixels = 7;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround((std::isnan(v) ? 0.0f : engine::Clamp01(v)) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+WindowRenderer::Quad QuadOf(const engine::Node& node, Rect r) {
+    auto at = [&](float x, float y) { return node.TransformPoint({x, y, 0}).xy(); };
+    return {at(r.x, r.y), at(r.x, r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.y)};
+}
+
+// Screen pixels per unit of the node's space, upwards.
+float PixelScale(const engine::Node& node) {
+    return (node.TransformPoint({0, 1, 0}) - node.TransformPoint({0, 0, 0})).Length();
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{0, 0, 0, 0};
+}
+
+// The texture's part of the quad when the sprite keeps its aspect inside the rect.
+WindowRenderer::Quad Fit(const WindowRenderer::Quad& q, SDL_Texture* texture, Vec2 rectSize) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0 || !(rectSize.x > 0 && rectSize.y > 0)) return q;
+    const float sprite = static_cast<float>(w) / static_cast<float>(h), rect = rectSize.x / rectSize.y;
+    const float fw = rect > sprite ? sprite / rect : 1, fh = rect > sprite ? 1 : rect / sprite;
+    const float u0 = (1 - fw) * 0.5f, v0 = (1 - fh) * 0.5f;
+    return {q.At({u0, v0}), q.At({u0, v0 + fh}), q.At({u0 + fw, v0 + fh}), q.At({u0 + fw, v0})};
+}
+
+}  // namespace
+
+Vec2 WindowRenderer::Quad::At(Vec2 uv) const { return bl + (br - bl) * uv.x + (tl - bl) * uv.y; }
+
+WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+
+void WindowRenderer::Draw(const WindowLetterbox& box) {
+    box_ = &box;
+    const Rect a = box.area();
+    const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
+    std::vector<Item> items;
+    for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) Collect(*canvas->node(), canvas->sortingOrder(), area, items);
+    std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.order < y.order; });
+    for (const Item& item : items) {
+        SDL_RenderSetClipRect(renderer_, &item.clip);
+        const float alpha = engine::CanvasGroup::EffectiveAlpha(*item.graphic->node());
+        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) DrawImage(*image, alpha);
+        else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) DrawText(*text, alpha);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.EndFrame();
+}
+
+void WindowRenderer::Collect(const engine::Node& node, int order, SDL_Rect clip, std::vector<Item>& out) const {
+    if (!node.activeInHierarchy() || node.destroyed()) return;
+    for (engine::Canvas* c : node.GetComponents<engine::Canvas>())
+        if (c->enabled() && c->overrideSorting()) order = c->sortingOrder();
+    bool drawOwn = true;
+    for (engine::Clipper* clipper : node.GetComponents<engine::Clipper>()) {
+        if (!clipper->enabled()) continue;
+        clip = Intersect(clip, Bounds(node));
+        if (clip.w <= 0 || clip.h <= 0) return;  // nothing below shows
+        if (const auto* mask = dynamic_cast<const engine::Mask*>(clipper)) drawOwn = drawOwn && mask->showMaskGraphic();
+    }
+    if (drawOwn)
+        for (engine::Graphic* g : node.GetComponents<engine::Graphic>())
+            if (g->isActiveAndEnabled()) out.push_back({g, order, clip});
+    for (const auto& child : node.children()) Collect(*child, order, clip, out);
+}
+
+SDL_Rect WindowRenderer::Bounds(const engine::Node& node) const {
+    const Quad q = QuadOf(node, node.rect());
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 p : {q.bl, q.tl, q.tr, q.br}) {
+        const Vec2 w = box_->ToWindow(p);
+        x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+    }
+    if (!(x1 > x0 && y1 > y0)) return {0, 0, 0, 0};
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    return {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+}
+
+void WindowRenderer::DrawImage(const engine::Image& image, float alpha) {
+    const Color color = WithAlpha(image.color(), alpha);
+    if (!(color.a > 0)) return;
+    const engine::Node& node = *image.node();
+    const Quad quad = QuadOf(node, node.rect());
+    const bool filled = image.type() == engine::Image::Type::Filled;
+    const std::vector<Vec2> fan = filled ? WindowShapes::Fill(image.fillMethod(), image.fillOrigin(), image.fillAmount(), image.fillClockwise())
+                                         : WindowShapes::Quad();
+    if (fan.empty()) return;
+    if (image.sprite().empty()) return DrawFan(nullptr, quad, fan, color);
+    if (SDL_Texture* texture = sprites_.Get(image.sprite()))
+        return DrawFan(texture, image.preserveAspect() ? Fit(quad, texture, node.size()) : quad, fan, color);
+    DrawPlaceholder(image, quad, fan, color);
+}
+
+void WindowRenderer::DrawPlaceholder(const engine::Image& image, const Quad& quad, const std::vector<Vec2>& fan, Color tint) {
+    const engine::Node& node = *image.node();
+    const Color color = Tint(WindowPlaceholder::ColorOf(image.sprite()), tint);
+    const bool partial = fan != WindowShapes::Quad();
+    if (partial) DrawFan(nullptr, quad, fan, color);
+    else DrawFan(nullptr, quad, WindowShapes::RoundedRect(node.size(), std::min(node.size().x, node.size().y) * kCornerShare), color);
+    const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    DrawLabel(node, WindowPlaceholder::Label(image.sprite()), luminance > 0.55f ? Color{0, 0, 0, color.a} : Color{1, 1, 1, color.a});
+}
+
+void WindowRenderer::DrawLabel(const engine::Node& node, const std::string& label, Color color) {
+    const Rect r = node.rect();
+    const float scale = PixelScale(node);
+    const float pixels = r.height * scale * kLabelHeightShare;
+    if (label.empty() || !(pixels >= kLabelMinPixels) || !(r.width > 0)) return;
+    const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), {static_cast<int>(pixels)}, label);
+    if (!e) return;
+    float w = static_cast<float>(e->width) / scale, h = static_cast<float>(e->height) / scale;
+    // A long label shrinks to the shape's width rather than spilling over it.
+    const float fit = r.width * 0.92f;
+    if (w > fit) h *= fit / w, w = fit;
+    const Vec2 c = r.center();
+    DrawTexture(node, *e, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, color);
+}
+
+void WindowRenderer::DrawText(const engine::Text& text, float alpha) {
+    const engine::Node& node = *text.node();
+    if (!(PixelScale(node) > 0)) return;
+    const Rect r = node.rect();
+    const std::vector<engine::TextLayout::Line> lines = text.Lines();
+    const std::vector<engine::RichText::Run> runs = text.Runs();
+    const float blockHeight = engine::TextLayout::Height(lines);
+    float top = r.yMax() - engine::AnchorFractionY(text.alignment()) * (r.height - blockHeight);
+    for (const auto& line : lines) {
+        float size = 0;
+        for (const auto& span : line.spans) size = std::max(size, runs[span.run].size);
+        const float baseline = top - text.metrics().Ascender(size > 0 ? size : static_cast<float>(text.fontSize()));
+        const Vec2 origin{r.x + engine::AnchorFractionX(text.alignment()) * (r.width - line.width), baseline};
+        for (const auto& span : line.spans) {
+            if (span.run >= runs.size()) continue;
+            if (runs[span.run].sprite) DrawInlineSprite(node, runs[span.run], span, origin, alpha);
+            else DrawSpan(text, runs[span.run], span, origin, alpha);
+        }
+        top -= line.height;
+    }
+}
+
+void WindowRenderer::DrawSpan(const engine::Text& text, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
+                              Vec2 origin, float alpha) {
+    const engine::Node& node = *text.node();
+    const float scale = PixelScale(node);
+    const std::string& font = text.metrics().path();
+    WindowTextCache::Style style{static_cast<int>(std::lround(run.size * scale)), run.bold, run.italic, 0};
+    const float left = origin.x + span.x;
+    // The glyphs stretch to the width the engine measured, so spans meet where the layout put them.
+    auto place = [&](const WindowTextCache::Entry& e, float pad) {
+        const float top = origin.y + static_cast<float>(e.ascent) / scale;
+        const float h = static_cast<float>(e.height) / scale;
+        return Rect{left - pad, top - h, span.width + 2 * pad, h};
+    };
+    if (text.outlineWidth() > 0) {
+        WindowTextCache::Style outline = style;
+        outline.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)));
+        if (const auto* e = texts_.Get(font, outline, span.text))
+            DrawTexture(node, *e, place(*e, static_cast<float>(outline.outline) / scale), WithAlpha(text.outlineColor(), alpha * run.color.a));
+    }
+    if (const auto* e = texts_.Get(font, style, span.text)) DrawTexture(node, *e, place(*e, 0), WithAlpha(run.color, alpha));
+}
+
+void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
+                                      Vec2 origin, float alpha) {
+    const std::string name = run.spriteName.empty() ? "sprite " + std::to_string(run.spriteIndex) : run.spriteName;
+    const Rect local{origin.x + span.x, origin.y - run.size * 0.2f, span.width, run.size};
+    const Color color = WithAlpha(WindowPlaceholder::ColorOf(name), alpha * run.color.a);
+    DrawFan(nullptr, QuadOf(node, local), WindowShapes::RoundedRect({local.width, local.height}, run.size * kCornerShare), color);
+}
+
+void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, Color color) {
+    DrawFan(entry.texture.get(), QuadOf(node, local), WindowShapes::Quad(), color);
+}
+
+void WindowRenderer::DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& fan, Color color) {
+    if (fan.size() < 3) return;
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(fan.size());
+    for (Vec2 uv : fan) {
+        const Vec2 p = box_->ToWindow(quad.At(uv));
+        vertices.push_back({{p.x, p.y}, c, {uv.x, 1 - uv.y}});
+    }
+    std::vector<int> indices;
+    indices.reserve((fan.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/WindowSdl.h"
+#include "app/WindowSpriteCache.h"
+#include "app/WindowTextCache.h"
+#include "engine/Math.h"
+#include "engine/RichText.h"
+#include "engine/TextLayout.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace app {
+
+class WindowLetterbox;
+
+// Draws the active UI of every root canvas: canvases by sorting order, then in tree order,
+// as the pointer sees them. Shapes go through triangles, so rotated and scaled nodes draw
+// as they are; masks clip to the bounding box of their rect.
+class WindowRenderer {
+public:
+    // Four corners on the screen (engine pixels): bottom-left, top-left, top-right, bottom-right.
+    struct Quad {
+        engine::Vec2 bl, tl, tr, br;
+        engine::Vec2 At(engine::Vec2 uv) const;
+    };
+
+    explicit WindowRenderer(SDL_Renderer* renderer);
+
+    void Draw(const WindowLetterbox& box);
+
+private:
+    struct Item {
+        const engine::Graphic* graphic;
+        int order;
+        SDL_Rect clip;
+    };
+
+    void Collect(const engine::Node& node, int order, SDL_Rect clip, std::vector<Item>& out) const;
+    SDL_Rect Bounds(const engine::Node& node) const;
+    void DrawImage(const engine::Image& image, float alpha);
+    void DrawPlaceholder(const engine::Image& image, const Quad& quad, const std::vector<engine::Vec2>& fan, engine::Color tint);
+    void DrawLabel(const engine::Node& node, const std::string& label, engine::Color color);
+    void DrawText(const engine::Text& text, float alpha);
+    // `origin` is the line's left end on its baseline, in the text node's space.
+    void DrawSpan(const engine::Text& text, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
+                  engine::Vec2 origin, float alpha);
+    void DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
+                          engine::Vec2 origin, float alpha);
+    void DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, engine::Color color);
+    void DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<engine::Vec2>& fan, engine::Color color);
+
+    SDL_Renderer* renderer_;
+    WindowSpriteCache sprites_;
+    WindowTextCache texts_;
+    const WindowLetterbox* box_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,446 @@
+#include <gtest/gtest.h>
+
+#ifdef MG_HAVE_WINDOW
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/FrameLoop.h"
+#include "app/ScriptRunner.h"
+#include "app/Window.h"
+#include "app/WindowAudioBackend.h"
+#include "app/WindowLetterbox.h"
+#include "app/WindowPlaceholder.h"
+#include "app/WindowShapes.h"
+#include "engine/AudioClip.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/RectMask.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "support/EngineTest.h"
+
+// The system's graphics and bus libraries keep allocations for the life of the process;
+// SDL unloads some of them on quit, after which the leak checker cannot even name them.
+// They stay loaded here, so the checker sees them and these lines let them be.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libGL.so\nleak:libX11.so\n";
+}
+
+namespace {
+
+void PinGraphicsLibraries() {
+    for (const char* lib : {"libGLX_mesa.so.0", "libGL.so.1", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3"})
+        dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
+}
+
+using engine::Vec2;
+using app::WindowShapes;
+using Method = engine::Image::FillMethod;
+
+// --- letterbox and shapes: plain geometry, no display needed
+
+TEST(WindowLetterboxTest, KeepsThePortraitAspectWithBarsAndMapsBothWays) {
+    struct Case {
+        int w, h;
+        engine::Rect area;
+    } cases[] = {
+        {540, 960, {0, 0, 540, 960}},
+        {800, 960, {130, 0, 540, 960}},     // bars left and right
+        {540, 1200, {0, 120, 540, 960}},    // bars above and below
+        {1080, 1920, {0, 0, 1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        app::WindowLetterbox box;
+        box.Resize(c.w, c.h);
+        EXPECT_EQ(box.area(), c.area) << c.w << "x" << c.h;
+        // The game area's top-left window pixel is the engine's (0, height): origin bottom left.
+        EXPECT_EQ(box.ToScreen({c.area.x, c.area.y}), Vec2(0, c.area.height));
+        EXPECT_EQ(box.ToScreen({c.area.x + 10, c.area.y + c.area.height}), Vec2(10, 0));
+        const Vec2 p{37, 412};
+        EXPECT_EQ(box.ToScreen(box.ToWindow(p)), p);
+    }
+    app::WindowLetterbox box;
+    box.Resize(540, 960);
+    box.Resize(0, 0);  // minimised
+    EXPECT_EQ(box.area(), (engine::Rect{0, 0, 540, 960}));
+}
+
+float FanArea(const std::vector<Vec2>& fan) {
+    float area = 0;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        const Vec2 a = fan[i] - fan[0], b = fan[i + 1] - fan[0];
+        area += std::fabs(a.x * b.y - a.y * b.x) * 0.5f;
+    }
+    return area;
+}
+
+bool FanContains(const std::vector<Vec2>& fan, Vec2 p) {
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        const Vec2 a = fan[0], b = fan[i], c = fan[i + 1];
+        auto side = [&](Vec2 u, Vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+        const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+    }
+    return false;
+}
+
+TEST(WindowShapesTest, HalfFillsCoverHalfTheRectOnTheOriginsSide) {
+    struct Case {
+        Method method;
+        int origin;
+        bool clockwise;
+        Vec2 in, out;
+    } cases[] = {
+        {Method::Horizontal, 0, true, {0.2f, 0.5f}, {0.8f, 0.5f}},
+        {Method::Horizontal, 1, true, {0.8f, 0.5f}, {0.2f, 0.5f}},
+        {Method::Vertical, 0, true, {0.5f, 0.2f}, {0.5f, 0.8f}},
+        {Method::Vertical, 1, true, {0.5f, 0.8f}, {0.5f, 0.2f}},
+        // From the bottom, clockwise turns through the left half first.
+        {Method::Radial360, 0, true, {0.2f, 0.5f}, {0.8f, 0.5f}},
+        {Method::Radial360, 0, false, {0.8f, 0.5f}, {0.2f, 0.5f}},
+        {Method::Radial360, 2, true, {0.8f, 0.5f}, {0.2f, 0.5f}},
+        {Method::Radial180, 0, true, {0.2f, 0.3f}, {0.8f, 0.3f}},
+        {Method::Radial180, 1, false, {0.3f, 0.2f}, {0.3f, 0.8f}},
+        {Method::Radial90, 0, true, {0.2f, 0.8f}, {0.8f, 0.2f}},
+        {Method::Radial90, 3, false, {0.8f, 0.8f}, {0.2f, 0.2f}},
+    };
+    for (const Case& c : cases) {
+        const auto fan = WindowShapes::Fill(c.method, c.origin, 0.5f, c.clockwise);
+        const std::string what = "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin);
+        EXPECT_NEAR(FanArea(fan), 0.5f, 1e-4f) << what;
+        EXPECT_TRUE(FanContains(fan, c.in)) << what;
+        EXPECT_FALSE(FanContains(fan, c.out)) << what;
+    }
+}
+
+TEST(WindowShapesTest, EndsAndOddAmounts) {
+    EXPECT_TRUE(WindowShapes::Fill(Method::Radial360, 0, 0, true).empty());
+    EXPECT_TRUE(WindowShapes::Fill(Method::Radial360, 0, std::nanf(""), true).empty());
+    EXPECT_EQ(WindowShapes::Fill(Method::Radial90, 2, 1, false), WindowShapes::Quad());
+    EXPECT_NEAR(FanArea(WindowShapes::Fill(Method::Radial360, 1, 0.75f, true)), 0.75f, 1e-4f);
+    const auto rounded = WindowShapes::RoundedRect({100, 50}, 10);
+    EXPECT_NEAR(FanArea(rounded), 1 - (4 - engine::kPi) * 100.0f / 5000.0f, 2e-3f);  // four corners of r=10 cut off
+    EXPECT_FALSE(FanContains(rounded, {0.01f, 0.01f}));
+    EXPECT_EQ(WindowShapes::RoundedRect({0, 50}, 10), WindowShapes::Quad());
+}
+
+TEST(WindowPlaceholderTest, LabelsAndColours) {
+    EXPECT_EQ(app::WindowPlaceholder::DefaultLabel("icon/coin"), "coin");
+    EXPECT_EQ(app::WindowPlaceholder::DefaultLabel("coin"), "coin");
+    EXPECT_EQ(app::WindowPlaceholder::DefaultLabel("a/b/averyveryverylongname"), "averyvery\u2026");
+    EXPECT_EQ(app::WindowPlaceholder::DefaultLabel("icon/"), "");
+    EXPECT_EQ(app::WindowPlaceholder::ColorOf("icon/coin"), app::WindowPlaceholder::ColorOf("icon/coin"));
+    EXPECT_NE(app::WindowPlaceholder::ColorOf("icon/coin"), app::WindowPlaceholder::ColorOf("icon/gem"));
+
+    app::SetSpriteLabelProvider([](const std::string& s) { return s == "icon/coin" ? std::string("Coin") : throw std::runtime_error("no"); });
+    EXPECT_EQ(app::WindowPlaceholder::Label("icon/coin"), "Coin");
+    EXPECT_EQ(app::WindowPlaceholder::Label("icon/gem"), "gem");  // a failing provider falls back
+    app::SetSpriteLabelProvider(nullptr);
+    EXPECT_EQ(app::WindowPlaceholder::Label("icon/coin"), "coin");
+}
+
+// --- drawing, input and sound in a real window (the test program runs under xvfb-run)
+
+struct Rgb {
+    int r, g, b;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+bool Near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// A PNG read back as 32-bit pixels.
+class Picture {
+public:
+    explicit Picture(const std::string& file) {
+        app::SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+        if (loaded) surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+    }
+
+private:
+    app::SdlPtr<SDL_Surface> surface_;
+};
+
+constexpr Rgb kBackground{24, 24, 24};
+constexpr Rgb kBar{0, 0, 0};
+
+class WindowDisplayTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run: the window tests need one";
+        PinGraphicsLibraries();
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);  // the same pixels on every machine
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::EventSystem::Get().Reset();
+        window_ = std::make_unique<app::Window>(700, 960);  // wider than 9:16: bars left and right
+        ASSERT_TRUE(window_->ok());
+        canvas_ = engine::Node::Create("Canvas");
+        canvas_->AddComponent<engine::Canvas>();
+        RunFrames(1);
+    }
+    void TearDown() override {
+        window_.reset();
+        engine::EventSystem::Get().Reset();
+        engine::Resources::SetRoot(MG_ASSET_DIR);
+        EngineTest::TearDown();
+    }
+
+    // A centre-anchored rect, in the canvas's reference units (twice the window's pixels).
+    engine::Node* Box(const std::string& name, Vec2 pos, Vec2 size, engine::Color color, engine::Node* parent = nullptr) {
+        engine::Node* n = (parent ? parent : canvas_)->AddChild(name);
+        n->SetSize(size);
+        n->SetAnchoredPosition(pos);
+        n->AddComponent<engine::Image>()->SetColor(color);
+        return n;
+    }
+
+    Picture Shot() {
+        RunFrames(1);
+        const std::string file = (dataDir() / "shot.png").string();
+        EXPECT_TRUE(app::SaveScreenshot(file));
+        return Picture(file);
+    }
+
+    // Window pixels -> the SDL mouse events a person's click would bring.
+    static void Click(int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+        }
+    }
+
+    std::unique_ptr<app::Window> window_;
+    engine::Node* canvas_ = nullptr;
+};
+
+// The game area is 540 x 960 from x = 80; the canvas centre (540, 960 reference) is window (350, 480).
+TEST_F(WindowDisplayTest, DrawsImagesTextsMasksAndPlaceholdersWhereTheCanvasPutsThem) {
+    const std::filesystem::path assets = dataDir() / "assets";
+    std::filesystem::create_directories(assets / "icon");
+    {
+        app::SdlPtr<SDL_Surface> yellow(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(yellow.get(), nullptr, SDL_MapRGBA(yellow->format, 255, 255, 0, 255));
+        ASSERT_EQ(IMG_SavePNG(yellow.get(), (assets / "icon/yellow.png").string().c_str()), 0);
+    }
+    engine::Resources::SetRoot(assets);
+
+    Box("Red", {-300, 500}, {300, 300}, {1, 0, 0, 1});
+    Box("Green", {300, 500}, {300, 300}, {0, 1, 0, 1});
+    Box("Blue", {0, 0}, {200, 200}, {0, 0, 1, 1});
+    Box("Picture", {300, -200}, {200, 200}, engine::Color::White())->GetComponent<engine::Image>()->SetSprite("icon/yellow");
+    Box("Missing", {-300, -200}, {200, 200}, engine::Color::White())->GetComponent<engine::Image>()->SetSprite("icon/none");
+    auto* fill = Box("Fill", {400, 0}, {200, 200}, {0, 1, 1, 1})->GetComponent<engine::Image>();
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(Method::Horizontal);
+    fill->SetFillAmount(0.5f);
+    engine::Node* faded = Box("Faded", {-400, 0}, {100, 100}, engine::Color::White());
+    faded->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    engine::Node* mask = canvas_->AddChild("Mask");
+    mask->SetSize({200, 100});
+    mask->SetAnchoredPosition({0, 250});
+    mask->AddComponent<engine::RectMask>();
+    Box("Masked", {0, 0}, {400, 400}, {1, 0, 1, 1}, mask);
+    engine::Node* label = canvas_->AddChild("Label");
+    label->SetSize({800, 200});
+    label->SetAnchoredPosition({0, -500});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(120);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetText("<color=#00ff00>GGG</color>WWW");
+
+    const Picture shot = Shot();
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 700);
+    ASSERT_EQ(shot.height(), 960);
+    struct Expect {
+        const char* what;
+        int x, y;
+        Rgb color;
+    } expects[] = {
+        {"left bar", 40, 480, kBar},
+        {"right bar", 660, 480, kBar},
+        {"red, top left", 200, 230, {255, 0, 0}},
+        {"green, top right", 500, 230, {0, 255, 0}},
+        {"blue, centre", 350, 480, {0, 0, 255}},
+        {"png sprite", 500, 580, {255, 255, 0}},
+        {"fill, filled half", 520, 480, {0, 255, 255}},
+        {"fill, empty half", 580, 480, kBackground},
+        {"half-faded white", 150, 480, {140, 140, 140}},
+        {"masked, inside the mask", 350, 355, {255, 0, 255}},
+        {"masked, outside the mask", 350, 300, kBackground},
+        {"empty game area", 350, 900, kBackground},
+    };
+    for (const Expect& e : expects) EXPECT_TRUE(Near(shot.At(e.x, e.y), e.color)) << e.what << ": " << shot.At(e.x, e.y);
+
+    // The placeholder: its own colour away from the label, and no colour in its rounded-off corner.
+    const engine::Color c = app::WindowPlaceholder::ColorOf("icon/none");
+    const Rgb placeholder{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255))};
+    EXPECT_TRUE(Near(shot.At(165, 545), placeholder)) << shot.At(165, 545);
+    EXPECT_TRUE(Near(shot.At(151, 531), kBackground)) << shot.At(151, 531);
+
+    // The text: green glyphs on the left of white ones, inside the label's rect.
+    long greenX = 0, greens = 0, whiteX = 0, whites = 0;
+    for (int y = 680; y < 780; ++y)
+        for (int x = 150; x < 550; ++x) {
+            const Rgb p = shot.At(x, y);
+            if (Near(p, {0, 255, 0}, 40)) greenX += x, ++greens;
+            if (Near(p, {255, 255, 255}, 40)) whiteX += x, ++whites;
+        }
+    ASSERT_GT(greens, 100);
+    ASSERT_GT(whites, 100);
+    EXPECT_LT(greenX / greens, 350);
+    EXPECT_GT(whiteX / whites, 350);
+}
+
+TEST_F(WindowDisplayTest, ClicksAndTouchesReachTheButtonUnderThem) {
+    engine::Node* blue = Box("Blue", {0, 0}, {200, 200}, {0, 0, 1, 1});
+    int clicks = 0;
+    blue->AddComponent<engine::Button>()->onClick().Add([&] { ++clicks; });
+    auto pump = [&] {
+        window_->PumpEvents();
+        RunFrames(2);
+    };
+    Click(350, 480);
+    pump();
+    EXPECT_EQ(clicks, 1);
+    Click(40, 480);  // on the bar: the same height, outside the game
+    Click(350, 600);
+    pump();
+    EXPECT_EQ(clicks, 1);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = 350.0f / 700;
+        e.tfinger.y = 480.0f / 960;
+        SDL_PushEvent(&e);
+    }
+    pump();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WindowDisplayTest, ResizingKeepsTheCanvasOnTheGameArea) {
+    EXPECT_EQ(engine::Canvas::screenSize(), Vec2(540, 960));
+    SDL_SetWindowSize(window_->sdlWindow(), 400, 960);
+    for (int i = 0; i < 50 && engine::Canvas::screenSize() == Vec2(540, 960); ++i) {
+        SDL_Delay(10);
+        window_->PumpEvents();
+    }
+    EXPECT_EQ(engine::Canvas::screenSize(), Vec2(400, 711));
+}
+
+// A small mono 16-bit WAV of `seconds` of silence.
+std::string WriteWav(const std::filesystem::path& file, double seconds) {
+    const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out << "data";
+    u32(bytes);
+    out << std::string(bytes, '\0');
+    return file.string();
+}
+
+TEST_F(WindowDisplayTest, AudioVoicesTakeChannelsAndSilentOnesDoNot) {
+    app::WindowAudioBackend audio;
+    ASSERT_TRUE(audio.open());
+    engine::AudioClip clip("sounds/blip", 2, 1, 22050);
+    clip.SetFile(WriteWav(dataDir() / "blip.wav", 2));
+    const auto a = audio.Play(clip, 0.5f, false, 0);
+    const auto b = audio.Play(clip, 1, true, 0.5);
+    const auto late = audio.Play(clip, 1, false, 5);       // past the end: nothing to play
+    const auto loopLate = audio.Play(clip, 1, true, 5);    // a loop starts inside its clip again
+    engine::AudioClip manifestOnly("sounds/none", 1, 1, 22050);
+    const auto silent = audio.Play(manifestOnly, 1, false, 0);
+    engine::AudioClip broken("sounds/broken", 1, 1, 22050);
+    broken.SetFile((dataDir() / "missing.wav").string());
+    const auto unreadable = audio.Play(broken, 1, false, 0);
+    for (auto id : {a, b, late, loopLate, silent, unreadable}) EXPECT_NE(id, engine::AudioBackend::kNoVoice);
+    EXPECT_EQ(audio.playingCount(), 3);
+    audio.SetVolume(b, std::nanf(""));
+    audio.SetPaused(b, true);
+    audio.Stop(a);
+    audio.Stop(silent);  // unknown to the mixer: ignored
+    EXPECT_EQ(audio.playingCount(), 2);
+    audio.Stop(b);
+    audio.Stop(b);
+    EXPECT_EQ(audio.playingCount(), 1);
+}
+
+// --- the game program itself, in the window and headless
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int RunGame(const std::filesystem::path& dir, const std::string& args) {
+    // Graphics libraries that SDL unloads on quit leave allocations the leak checker cannot
+    // name; the in-process tests above cover our own code with it.
+    const std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" '" MG_MERGEGAME_EXE "' --data '" +
+                                (dir / "data").string() + "' " + args + " >'" + (dir / "out.txt").string() + "' 2>'" +
+                                (dir / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-window-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "steps.txt").string();
+    std::ofstream(script) << "frames 2\nwait 0.2\nscreenshot " << (dir / "shot.png").string() << "\nquit\n";
+
+    EXPECT_EQ(RunGame(dir, "--headless --script '" + script + "'"), 2);
+    EXPECT_NE(ReadAll(dir / "err.txt").find("line 3: screenshot needs the window"), std::string::npos) << ReadAll(dir / "err.txt");
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+
+    if (std::getenv("DISPLAY")) {
+        EXPECT_EQ(RunGame(dir, "--script '" + script + "'"), 0) << ReadAll(dir / "err.txt");
+        const Picture shot((dir / "shot.png").string());
+        ASSERT_TRUE(shot.ok());
+        EXPECT_EQ(shot.width(), app::Window::kDefaultWidth);
+        EXPECT_EQ(shot.height(), app::Window::kDefaultHeight);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+
+#endif
