@@ -33,6 +33,7 @@ public:
     const HeaderList& headers() const { return headers_; }
     bool HasBuffered() const { return offset_ < buffer_.size(); }
     void Drop() { dropped_ = true; }
+    bool dropped() const { return dropped_; }
 
 private:
     static constexpr size_t kHeadLimit = 64 * 1024;

@@ -48,7 +48,7 @@ bool RecordingHttpServer::process_and_close_socket(socket_t sock) {
         stream.BeginRequest();
         bool closed = false;
         ok = process_request(stream, left == 1, closed, [&stream](httplib::Request&) { stream.EndHead(); });
-        if (!ok || closed) break;
+        if (!ok || closed || stream.dropped()) break;
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
