@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "devserver/DevServer.h"
@@ -8,6 +9,7 @@
 #include "engine/Http.h"
 #include "engine/Md5.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 using devserver::DevServer;
 using devserver::Json;
@@ -301,6 +303,28 @@ TEST_F(DevServerTest, DeletedAccountIsRefusedAfterwards) {
     EXPECT_EQ(Call("/tkv1/user/cancelAccount", SetA(user), Body(user.userid))["error"], 0);
     EXPECT_EQ(Call(kVerify, SetVerify(user), Body(user.userid))["error"], 40000);
     EXPECT_NE(Guest().userid, user.userid);
+}
+
+TEST_F(DevServerTest, BadSettingsRefuseToStartAndBadFixturesLeaveContentEmpty) {
+    const auto write = [&](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    write(dataDir() / "short.json", R"({"Url": "http://127.0.0.1:1", "AppKey": "abc", "SigningSecret": "def"})");
+    write(dataDir() / "fixtures" / "activities.json", "{\"list\": [");
+    testing_support::LogCapture logs;
+    DevServer other;
+    EXPECT_FALSE(other.Start(0, dataDir() / "other.db", DevServer::DefaultFixtures(), dataDir() / "short.json"));
+    EXPECT_TRUE(logs.Saw("AppKey"));
+    EXPECT_FALSE(other.Start(0, dataDir() / "other.db", DevServer::DefaultFixtures(), dataDir() / "missing.json"));
+
+    server_.Stop();
+    ASSERT_TRUE(server_.Start(0, dataDir() / "dev.db", dataDir() / "fixtures"));
+    EXPECT_TRUE(logs.Saw("activities.json"));
+    const Account user = Guest();
+    const Json answer = Call(kActivities, SetA(user), Body(user.userid));
+    EXPECT_EQ(answer["error"], 0);
+    EXPECT_TRUE(answer["data"]["list"].empty());
 }
 
 }  // namespace

@@ -134,20 +134,21 @@ void DevServer::SeedMail(const Json& mail, int64_t user) {
 }
 
 void DevServer::Route() {
-    const auto bind = [this](void (DevServer::*serve)(const httplib::Request&, httplib::Response&)) {
-        return [this, serve](const httplib::Request& req, httplib::Response& res) { (this->*serve)(req, res); };
+    const auto serve = [this](auto member) {
+        return httplib::Server::Handler(
+            [this, member](const httplib::Request& req, httplib::Response& res) { (this->*member)(req, res); });
     };
-    http_->Get("/_dev/requests", [this](const httplib::Request& req, httplib::Response& res) { ServeRequests(req, res); });
+    http_->Get("/_dev/requests", serve(&DevServer::ServeRequests));
     http_->Delete("/_dev/requests", [this](const httplib::Request& req, httplib::Response& res) {
         if (!FromLoopback(req, res)) return;
         ClearRequests();
         Reply(res, 200, Json::object());
     });
-    http_->Post("/_dev/fault", httplib::Server::Handler(bind(&DevServer::ServeFault)));
-    http_->Post("/_dev/time", httplib::Server::Handler(bind(&DevServer::ServeTime)));
-    http_->Post("/_dev/mail", httplib::Server::Handler(bind(&DevServer::ServeMail)));
-    http_->Post(".*", httplib::Server::Handler(bind(&DevServer::ServeGame)));
-    http_->Get(".*", bind(&DevServer::ServeGame));
+    http_->Post("/_dev/fault", serve(&DevServer::ServeFault));
+    http_->Post("/_dev/time", serve(&DevServer::ServeTime));
+    http_->Post("/_dev/mail", serve(&DevServer::ServeMail));
+    http_->Post(".*", serve(&DevServer::ServeGame));
+    http_->Get(".*", serve(&DevServer::ServeGame));
 }
 
 void DevServer::ServeGame(const httplib::Request& req, httplib::Response& res) {

@@ -24,10 +24,12 @@ constexpr const char* kGiftCodeRow = "896";  // the language row for a code that
 constexpr const char* kVerifyPath = "/tkv1/user/index";
 
 constexpr std::array<std::string_view, 26> kBodyFields = {
-    "userid",         "receive_code",    "contact",    "question",   "is_online",    "first_status", "first_time",
-    "receipt_data",   "transaction_id",  "product_id", "pay_price_id", "apple_client_user", "google_id", "nickname",
-    "avatar",         "email",           "scene",      "is_test",    "activity_id",  "activity_number",
-    "user_current_integral", "team_id", "otherUserid", "level",      "isContailNewActivity", "words"};
+    "userid",       "receive_code",      "contact",     "question",    "is_online",
+    "first_status", "first_time",        "receipt_data", "transaction_id", "product_id",
+    "pay_price_id", "apple_client_user", "google_id",   "nickname",    "avatar",
+    "email",        "scene",             "is_test",     "activity_id", "activity_number",
+    "user_current_integral", "team_id",  "otherUserid", "level",       "isContailNewActivity",
+    "words"};
 
 ApiAnswer Answer(int status, int64_t error, std::string_view msg, Json data) {
     Json envelope = Json::object();
@@ -56,7 +58,7 @@ void NoteBodyShape(std::string_view path, const Json& body) {
     if (!same) Log::Warning("devserver: ", path, ": the body's keys are not the 26 request fields in their order");
 }
 
-int64_t BodyInt(const Json& body, std::string_view key) { return IntOf(body, key).value_or(0); }
+int64_t IntField(const Json& body, std::string_view key) { return IntOf(body, key).value_or(0); }
 
 }  // namespace
 
@@ -276,8 +278,8 @@ ApiAnswer GameApi::GiftCode(const Call& c) {
     if (!code) return Refusal(kErrorUnknownGiftCode, kGiftCodeRow);
     if (!store_.UseGiftCode(c.userId(), words, c.now)) return Refusal(kErrorGiftCodeUsed, kGiftCodeRow);
     Json data = Json::object();
-    data["physical_power"] = BodyInt(*code, "physical_power");
-    data["diamond"] = BodyInt(*code, "diamond");
+    data["physical_power"] = IntField(*code, "physical_power");
+    data["diamond"] = IntField(*code, "diamond");
     data["treasure_box_id"] = TextOf(*code, "treasure_box_id");
     const auto expiry = code->find("expire_time");
     data["expire_time"] = expiry == code->end() ? 0 : Fixtures::ResolveTime(*expiry, c.now).value_or(0);
@@ -285,8 +287,8 @@ ApiAnswer GameApi::GiftCode(const Call& c) {
 }
 
 ApiAnswer GameApi::Presence(const Call& c) {
-    store_.AddPresence(c.userId(), BodyInt(c.body, "is_online"), BodyInt(c.body, "first_status"),
-                       BodyInt(c.body, "first_time"), c.now);
+    store_.AddPresence(c.userId(), IntField(c.body, "is_online"), IntField(c.body, "first_status"),
+                       IntField(c.body, "first_time"), c.now);
     return Ok();
 }
 
@@ -311,15 +313,15 @@ ApiAnswer GameApi::WorldRanking(const Call&) {
 }
 
 ApiAnswer GameApi::JoinPeak(const Call& c) {
-    store_.SetScore(BodyInt(c.body, "team_id"), 0, c.userId(), BodyInt(c.body, "user_current_integral"), c.now);
+    store_.SetScore(IntField(c.body, "team_id"), 0, c.userId(), IntField(c.body, "user_current_integral"), c.now);
     return Ok();
 }
 
 // One team per event ranking: its number is the ranking id with a 01 behind it.
 ApiAnswer GameApi::JoinTeam(const Call& c) {
-    const int64_t ranking = BodyInt(c.body, "activity_id");
+    const int64_t ranking = IntField(c.body, "activity_id");
     const int64_t team = ranking * 100 + 1;
-    store_.SetScore(team, ranking, c.userId(), BodyInt(c.body, "user_current_integral"), c.now);
+    store_.SetScore(team, ranking, c.userId(), IntField(c.body, "user_current_integral"), c.now);
     Json data = Json::object();
     data["team_id"] = team;
     return Ok(std::move(data));
@@ -328,10 +330,10 @@ ApiAnswer GameApi::JoinTeam(const Call& c) {
 // The fixture's seeded rivals and the players who joined, highest score first.
 ApiAnswer GameApi::TeamList(const Call& c) {
     std::vector<Json> seeds(fixtures_.teamRanking().begin(), fixtures_.teamRanking().end());
-    for (const ScoreRow& row : store_.Scores(BodyInt(c.body, "team_id"), BodyInt(c.body, "activity_id")))
+    for (const ScoreRow& row : store_.Scores(IntField(c.body, "team_id"), IntField(c.body, "activity_id")))
         seeds.push_back(ScoreSeed(row));
     std::stable_sort(seeds.begin(), seeds.end(),
-                     [](const Json& a, const Json& b) { return BodyInt(a, "integral") > BodyInt(b, "integral"); });
+                     [](const Json& a, const Json& b) { return IntField(a, "integral") > IntField(b, "integral"); });
     Json rows = Json::array();
     std::optional<int64_t> own;
     const std::string self = std::to_string(c.userId());
