@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// One timed activity of the server's schedule; times are game-clock Unix seconds.
+struct ActivityInfo {
+    int activity_number = 0;
+    std::string activity_param;  // comma-separated, read by the event's set-up
+    int start_time = 0;
+    int end_time = 0;
+    int is_ranking = 0;
+    int id = 0;
+    std::string android_version;  // lowest app version that may run it; empty for any
+    std::string ios_version;
+
+    template <class V>
+    void Fields(V& v) {
+        v("activity_number", activity_number);
+        v("activity_param", activity_param);
+        v("start_time", start_time);
+        v("end_time", end_time);
+        v("is_ranking", is_ranking);
+        v("id", id);
+        v("android_version", android_version);
+        v("ios_version", ios_version);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/RandomObject.h"
+
+namespace game {
+
+// A seek-goods entry drawn by weight.
+struct RandomSeekGoodsData : RandomObject {
+    std::string Code;
+};
+
+}  // namespace game

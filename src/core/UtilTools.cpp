@@ -1,0 +1,308 @@
+#include "core/UtilTools.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+
+#include "core/ExtendTools.h"
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/PlayerDataManager.h"
+#include "core/StringCipher.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Md5.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+
+namespace game {
+namespace {
+
+// The one place the cipher key is read from.
+constexpr const char* kCipherKeySetting = "cipher_key";
+
+std::optional<std::string> CipherKey() {
+    std::string key = engine::Prefs::GetString(kCipherKeySetting);
+    if (key.size() == StringCipher::kKeySize) return key;
+    engine::Log::Warning("UtilTools: the cipher key setting is missing or not ", StringCipher::kKeySize,
+                         " characters");
+    return std::nullopt;
+}
+
+// Sprites of the kinds whose icon does not depend on the item.
+std::optional<std::string> FixedIcon(CommodityType type) {
+    switch (type) {
+        case CommodityType::Energy: return "icon/energy";
+        case CommodityType::Diamond: return "icon/diamond";
+        case CommodityType::Gold: return "icon/gold";
+        case CommodityType::Castle: return "icon/castle_icon";
+        case CommodityType::Fruit: return "icon/fruit_icon";
+        case CommodityType::Magnifier: return "icon/magnifier_icon";
+        case CommodityType::Snowball: return "icon/snowball_icon";
+        case CommodityType::Sieve: return "icon/sieve_icon";
+        case CommodityType::Hammer: return "icon/hammer_icon";
+        case CommodityType::Star: return "icon/star_icon";
+        case CommodityType::Color: return "icon/draw_icon";
+        case CommodityType::Halloween: return "icon/halloween_icon";
+        case CommodityType::ThanksGiving: return "icon/thanksGiving_icon";
+        case CommodityType::Darts: return "icon/darts_icon";
+        case CommodityType::Scissors: return "icon/scissors_icon";
+        case CommodityType::Ball: return "icon/ball_icon";
+        case CommodityType::Search: return "icon/search_icon";
+        case CommodityType::Baby: return "icon/baby_icon";
+        case CommodityType::Pinball: return "icon/pinball_icon";
+        case CommodityType::Alice: return "icon/alice_icon";
+        case CommodityType::AliceEnergy: return "icon/alice_energy_icon";
+        case CommodityType::Fortune: return "icon/fortune_icon";
+        case CommodityType::Wizard: return "icon/wizard_icon";
+        case CommodityType::Easter: return "icon/easter_icon";
+        case CommodityType::Scythe: return "icon/scythe_icon";
+        case CommodityType::Shovel: return "icon/shovel_icon";
+        default: return std::nullopt;
+    }
+}
+
+std::vector<std::string_view> SplitDots(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', start)) {
+        pieces.push_back(text.substr(start, dot - start));
+        start = dot + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+int64_t VersionPiece(std::string_view piece) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (ec != std::errc{} || end != piece.data() + piece.size()) {
+        engine::Log::Warning("CompareVersion: \"", piece, "\" is not a whole number, read as 0");
+        return 0;
+    }
+    return value;
+}
+
+}  // namespace
+
+UtilTools& UtilTools::getInstance() {
+    static UtilTools instance;
+    return instance;
+}
+
+UtilTools::UtilTools() : Now([this] { return DeviceClockMinusOffset(); }) {}
+
+int UtilTools::DeviceClockMinusOffset() const {
+    const double now = std::floor(engine::Time::UnixNow());
+    if (!(now >= std::numeric_limits<int>::min() && now <= std::numeric_limits<int>::max())) {
+        engine::Log::Error("UtilTools: the device clock reads ", now, ", out of range");
+        return 0;
+    }
+    return static_cast<int>(static_cast<int64_t>(now) - OffSetSeverLocalTime);
+}
+
+bool UtilTools::LoginUserIdExit() const {
+    const auto& login = PlayerDataManager::playerData().UserLoginSave;
+    return login && !login->userid.empty();
+}
+
+std::string UtilTools::TimeCountDown(int time) {
+    if (time < 1) return "0s";
+    const int m = time / 60, h = m / 60, d = h / 24;
+    const int hours = h - 24 * d, minutes = m - 60 * h, seconds = time - 60 * m;
+    if (d > 0) return std::to_string(d) + "d " + std::to_string(hours) + "h";
+    if (hours > 0) return std::to_string(hours) + "h" + std::to_string(minutes) + "m";
+    if (minutes > 0) return std::to_string(minutes) + "m" + (seconds > 0 ? std::to_string(seconds) + "s" : "");
+    return std::to_string(seconds) + "s";
+}
+
+std::string UtilTools::TimeToData(int time, bool data) {
+    const engine::DateTime d = ExtendTools::GetDateTime(time);
+    std::ostringstream out;
+    out << std::setfill('0') << std::setw(4) << d.year << '/' << std::setw(2) << d.month << '/' << std::setw(2)
+        << d.day;
+    if (data)
+        out << ' ' << std::setw(2) << d.hour << ':' << std::setw(2) << d.minute << ':' << std::setw(2) << d.second;
+    return out.str();
+}
+
+bool UtilTools::CompareVersion(std::string_view first, std::string_view second) {
+    if (first.empty()) return second.empty();
+    if (second.empty()) return true;
+    const auto a = SplitDots(first), b = SplitDots(second);
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const int64_t x = VersionPiece(a[i]), y = VersionPiece(b[i]);
+        if (x != y) return x > y;
+    }
+    return a.size() >= b.size();
+}
+
+std::string UtilTools::Md5Sum(std::string_view input) { return engine::Md5::Hex(input); }
+
+bool UtilTools::IntersectRect(engine::Vec3 p1, engine::Vec3 p2, engine::Vec2 size1, engine::Vec2 size2) {
+    const auto overlaps = [](float c1, float c2, float s1, float s2) {
+        return std::min(c1 + s1 / 2, c2 + s2 / 2) >= std::max(c1 - s1 / 2, c2 - s2 / 2);
+    };
+    return overlaps(p1.x, p2.x, size1.x, size2.x) && overlaps(p1.y, p2.y, size1.y, size2.y);
+}
+
+std::optional<std::string> UtilTools::IconOf(const CommodityItem& info) const {
+    const std::string id = std::to_string(info.ItemId), count = std::to_string(info.Count);
+    switch (info.Type) {
+        case CommodityType::Piece: {
+            const MergeItemInfoExcelItem* row = MergeItemInfo ? MergeItemInfo(info.ItemId) : nullptr;
+            if (row) return row->Icon;
+            engine::Log::Warning("UtilTools.SetSprite: no merge item row for ", info.ItemId);
+            return std::nullopt;
+        }
+        case CommodityType::Build: return "icon/" + id + "_" + count;
+        case CommodityType::Camera: return "icon/camera_icon_" + id;
+        case CommodityType::Character: return "icon/role_" + id + "_" + count;
+        case CommodityType::Avatar: return "icon/head_icon_" + id;
+        case CommodityType::Frame: return "icon/frame_icon_" + id;
+        case CommodityType::Card: return SpriteInit(id + "_" + count);
+        default: return FixedIcon(info.Type);
+    }
+}
+
+void UtilTools::SetSprite(engine::Image* icon, const CommodityItem& info) const {
+    if (!icon) return;
+    if (auto sprite = IconOf(info)) icon->SetSprite(std::move(*sprite));
+    icon->SetNativeSize();
+}
+
+std::optional<std::string> UtilTools::SpriteInit(const std::string& name) {
+    engine::Log::Debug("UtilTools.SpriteInit: no atlas bundle yet for ", name, "; the image keeps its sprite");
+    return std::nullopt;
+}
+
+engine::Vec3 UtilTools::BackIconAutoSize(engine::Vec2 now, engine::Vec2 target) {
+    if (!(now.x > 0 && now.y > 0)) {
+        engine::Log::Warning("BackIconAutoSize: icon size ", now.x, " x ", now.y, " is not positive");
+        return engine::Vec3::One();
+    }
+    const float s = std::clamp(std::min(target.x / now.x, target.y / now.y), 0.0f, 1.0f);
+    return {s, s, s};
+}
+
+void UtilTools::SetAdaptIconSize(engine::Image* icon, engine::Vec2 target) {
+    if (!icon || !icon->node()) return;
+    icon->node()->SetLocalScale(BackIconAutoSize(icon->node()->size(), target));
+}
+
+void UtilTools::SetText(engine::Text* text, const CommodityItem& info, const std::string& supplement) {
+    if (!text || !text->node()) return;
+    const bool namesAThing = info.Type == CommodityType::Build || info.Type == CommodityType::Camera ||
+                             info.Type == CommodityType::Character || info.Type == CommodityType::Card;
+    text->node()->SetActive(info.Count > 1 && !namesAThing);
+    text->SetText(supplement + std::to_string(info.Count));
+}
+
+std::array<std::string, 2> UtilTools::BackLanguageInfo(const NotiveInfo& info) {
+    switch (PlayerDataManager::playerData().LanguageType) {
+        case LanguageType::Chinese: return {info.chinese_title, info.chinese_content};
+        case LanguageType::French: return {info.french_title, info.french_content};
+        case LanguageType::German: return {info.german_title, info.german_content};
+        case LanguageType::Japanese: return {info.japanese_title, info.japanese_content};
+        case LanguageType::Italian: return {info.italian_title, info.italian_content};
+        case LanguageType::Portuguese: return {info.portuguese_title, info.portuguese_content};
+        case LanguageType::Chinesetraditional: return {info.zh_hant_title, info.zh_hant_content};
+        case LanguageType::Korean: return {info.korean_title, info.korean_content};
+        case LanguageType::Spanish: return {info.spanish_title, info.spanish_content};
+        case LanguageType::Russian: return {info.russian_title, info.russian_content};
+        default: return {info.title, info.content};
+    }
+}
+
+int UtilTools::GetUserGroup() const {
+    const PlayerData& player = PlayerDataManager::playerData();
+    const int64_t days = (int64_t{Now ? Now() : DeviceClockMinusOffset()} - player.PlayGameTime) / 86400;
+    if (days < 7 || player.IsPaidPlayers) return 1;
+    if (days < 15) return 2;
+    if (days < 30) return 3;
+    return 4;
+}
+
+std::string UtilTools::GetRandomName() {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const int length = engine::Random::Range(6, 10);
+    std::string name;
+    for (int i = 0; i < length; ++i)
+        name += kLetters[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kLetters.size())))];
+    return name;
+}
+
+float UtilTools::GetAngle(engine::Vec3 pos1, engine::Vec3 pos2) {
+    const float dx = pos1.x - pos2.x, dy = pos1.y - pos2.y;
+    if (dx == 0) return dy >= 0 ? 0.0f : 180.0f;
+    if (dy == 0) return dx > 0 ? 90.0f : -90.0f;
+    const float sign = dx > 0 ? -1.0f : 1.0f;
+    if (dy < 0) return sign * (AngleRadianChange(std::fabs(dy) / std::fabs(dx)) + 90);
+    return sign * AngleRadianChange(std::fabs(dx) / std::fabs(dy));
+}
+
+float UtilTools::AngleRadianChange(float x) { return std::floor(std::atan(x) * 180.0f / 3.1415927f); }
+
+CharacterData& UtilTools::GetCharacterData(CharacterType type) {
+    auto& list = PlayerDataManager::playerData().CharacterDataList;
+    const auto it = std::find_if(list.begin(), list.end(), [type](const CharacterData& c) { return c.Type == type; });
+    if (it != list.end()) return *it;
+    list.push_back({type, 0, {0}});
+    PlayerDataManager::Save();
+    return list.back();
+}
+
+std::string UtilTools::BackSkinName(CharacterType type) {
+    const int useId = GetCharacterData(type).UseId;
+    return useId == 0 ? "default1" : "new" + std::to_string(useId);
+}
+
+void UtilTools::RefreshSkeletonAttachments(engine::SkeletonAnimation* graphic, const std::string& skinName) {
+    if (!graphic) return;
+    graphic->SetInitialSkinName(skinName);
+    graphic->Initialize();
+    graphic->Advance(0);
+}
+
+std::string UtilTools::EncryptString(std::string_view toE) {
+    const auto key = CipherKey();
+    if (!key) return {};
+    auto cipher = StringCipher::Encrypt(toE, *key);
+    if (!cipher) engine::Log::Warning("UtilTools.EncryptString: the cipher failed");
+    return cipher.value_or("");
+}
+
+std::string UtilTools::DecryptString(std::string_view toD) {
+    const auto key = CipherKey();
+    if (!key) return {};
+    auto plain = StringCipher::Decrypt(toD, *key);
+    if (!plain) engine::Log::Warning("UtilTools.DecryptString: the text is not a ciphertext of this key");
+    return plain.value_or("");
+}
+
+int UtilTools::WeightCalculation(std::span<const int> weights) {
+    int64_t sum = 0;
+    for (const int w : weights) sum += std::max(w, 0);
+    if (sum > std::numeric_limits<int>::max()) {
+        engine::Log::Error("WeightCalculation: the weights add up to ", sum, ", beyond an int");
+        return -1;
+    }
+    const int r = engine::Random::Range(0, static_cast<int>(sum));
+    int64_t running = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        running += std::max(weights[i], 0);
+        if (r < running) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int UtilTools::WeightCalculation(const std::vector<int>& weights) { return WeightCalculation(std::span<const int>(weights)); }
+
+}  // namespace game
