@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/UiComponents.h"
 #include "net/NativeHost.h"
 #include "net/ServerSettings.h"
@@ -96,6 +97,10 @@ void Host::Shutdown() {
     if (!started_) return;
     started_ = false;
     engine::Engine::Get().Quit();
+    // Scene objects and cached templates hold behaviours; they must go while the routine
+    // scheduler, a function-local static, still exists.
+    engine::World::Get().Clear();
+    engine::Resources::ClearCache();
     engine::Prefs::Save();
     engine::Prefs::Close();
     game::NativeHost::Install(nullptr);

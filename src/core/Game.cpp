@@ -1,12 +1,15 @@
 #include "core/Game.h"
 
+#include "core/Loading.h"
 #include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
 #include "core/PoolMgr.h"
 #include "core/SoundManager.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "net/NetworkMgr.h"
 
 namespace game {
 namespace {
@@ -14,8 +17,8 @@ namespace {
 constexpr int kLoadingScene = 0;
 constexpr int kGameScene = 1;
 
-// Both scenes start from one UI canvas at the phone's reference resolution; their contents
-// are built by the loading sequence and the director.
+// The game scene starts from one UI canvas at the phone's reference resolution; the director
+// builds the rest.
 void BuildCanvasScene() {
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
@@ -32,7 +35,8 @@ const SettingData& PlayerSettings() {
 void Boot() {
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
-    engine::Scenes::Register(kLoadingScene, BuildCanvasScene);
+    UtilTools::getInstance().Now = &NetworkMgr::GetTime;
+    engine::Scenes::Register(kLoadingScene, &Loading::BuildScene);
     engine::Scenes::Register(kGameScene, BuildCanvasScene);
     engine::Scenes::Load(kLoadingScene);
 }

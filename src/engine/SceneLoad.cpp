@@ -15,7 +15,8 @@ SceneLoad::SceneLoad(int sceneIndex, int frames) : sceneIndex_(sceneIndex), fram
 void SceneLoad::Advance() {
     if (done_ || abandoned_) return;
     framesLoaded_ = std::min(frames_, framesLoaded_ + 1);
-    progress_ = kHeldProgress * static_cast<float>(framesLoaded_) / static_cast<float>(frames_);
+    // Divided first, so the last frame gives exactly 0.9f: callers compare with it.
+    progress_ = kHeldProgress * (static_cast<float>(framesLoaded_) / static_cast<float>(frames_));
 }
 
 void SceneLoad::Complete() {

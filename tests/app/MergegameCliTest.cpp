@@ -46,7 +46,8 @@ TEST_F(MergegameCliTest, PutSavesTheGivenTextAndSaveReadsItBack) {
     ASSERT_EQ(Run("--put custom_key " + (dir / "save.json").string() + " --script " + (dir / "steps.txt").string()), 0)
         << Read("stderr");
     EXPECT_EQ(Read("out.json"), R"({"Gold":42})");
-    EXPECT_EQ(Read("stdout"), "Canvas active=1 text=\n");
+    // Without a game server the loading scene stops at its first step.
+    EXPECT_EQ(Read("stdout"), "Canvas active=1 text=0%\n");
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
 }
 

@@ -1,0 +1,286 @@
+#include "core/Loading.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/ConfigMgr.h"
+#include "core/LoadingFailPanel.h"
+#include "core/LoadingHost.h"
+#include "core/LoadingNetworkErrorPanel.h"
+#include "core/PlayerDataManager.h"
+#include "core/SoundManager.h"
+#include "core/TableTextSource.h"
+#include "core/UtilTools.h"
+#include "engine/Canvas.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "net/NetworkMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kLoadingScene = 0;
+constexpr int kGameScene = 1;
+constexpr float kBarWidth = 500;
+constexpr float kBarHeight = 40;
+constexpr std::array<int, 4> kTipRows = {755, 756, 757, 758};
+constexpr std::array<AssetBundleType, ConfigMgr::BundleCount> kDownloadTypes = {
+    AssetBundleType::Role,  AssetBundleType::Park_1, AssetBundleType::Park_2,    AssetBundleType::Park_4,
+    AssetBundleType::Park_5, AssetBundleType::Atlas, AssetBundleType::Different, AssetBundleType::Seek,
+    AssetBundleType::Baby,  AssetBundleType::Loong,  AssetBundleType::Dress,     AssetBundleType::Park_3,
+    AssetBundleType::Park_6};
+
+LoadingHost& Host() { return LoadingHost::Get(); }
+
+template <class F, class... A>
+auto Ask(const F& f, A&&... args) {
+    using R = decltype(f(std::forward<A>(args)...));
+    if constexpr (std::is_void_v<R>) {
+        if (f) f(std::forward<A>(args)...);
+    } else {
+        return f ? f(std::forward<A>(args)...) : R{};
+    }
+}
+
+engine::Text* TextAt(const engine::Node& root, const char* name) {
+    engine::Node* node = root.Find(name);
+    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    if (!text) engine::Log::Error("Loading: the scene has no text ", name);
+    return text;
+}
+
+void Show(engine::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+UserLoginSave& LoginRecord() {
+    auto& record = PlayerDataManager::playerData().UserLoginSave;
+    if (!record) record = std::make_shared<UserLoginSave>();
+    return *record;
+}
+
+template <class T>
+T* AddTo(engine::Node* root, const char* name) {
+    engine::Node* node = root ? root->Find(name) : nullptr;
+    if (!node) {
+        engine::Log::Error("Loading: the scene has no ", name);
+        return nullptr;
+    }
+    return node->AddComponent<T>();
+}
+
+}  // namespace
+
+void Loading::BuildScene() {
+    engine::Node* canvas = engine::Node::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
+    engine::Node* scene = engine::Resources::Instantiate("panel/LoadingScene", canvas);
+    if (!scene) engine::Log::Error("Loading: panel/LoadingScene is missing; the loading scene runs without it");
+    engine::Node* root = scene ? scene : canvas;
+    AddTo<LoadingNetworkErrorPanel>(root, "Panel");
+    AddTo<LoadingFailPanel>(root, "FailPanel");
+    root->AddComponent<Loading>();
+}
+
+void Loading::Awake() {
+    const engine::Node& root = *node();
+    Icon = root.Find("Icon");
+    if (!Icon) engine::Log::Error("Loading: the scene has no Icon");
+    DescText = TextAt(root, "DescText");
+    VersionText = TextAt(root, "VersionText");
+    IdText = TextAt(root, "IdText");
+    IllustrateText = TextAt(root, "IllustrateText");
+    if (engine::Node* panel = root.Find("Panel")) Panel = panel->GetComponent<LoadingNetworkErrorPanel>();
+    if (engine::Node* fail = root.Find("FailPanel")) FailPanel = fail->GetComponent<LoadingFailPanel>();
+    LanguageData.Load("LanguageExcelData", TableTextSource::AssetFolder(engine::Resources::Root().string()));
+}
+
+void Loading::Start() {
+    engine::Tweens::KillAll();
+    Show(DescText, "0%");
+    Show(IllustrateText, "");
+    if (Icon) Icon->SetSizeDelta({0, kBarHeight});
+    NetWorkProgress = SceneProgress = TimeProgress = 0;
+    Show(VersionText, "");
+    Show(IdText, "");
+    if (SoundManager* sound = SoundManager::getInstance()) sound->SetBGM("bgm", 1);
+    Ask(Host().PlatfromInit);
+    Ask(Host().HidePic);
+    PlayerData& player = PlayerDataManager::playerData();
+    if (player.IsBackLanguage) {
+        player.IsBackLanguage = false;
+        const std::string language = Ask(Host().GetLanguage);
+        int number = 0;
+        const auto [ptr, ec] = std::from_chars(language.data(), language.data() + language.size(), number);
+        if (ec == std::errc() && ptr == language.data() + language.size()) player.LanguageType = static_cast<LanguageType>(number);
+        else engine::Log::Warning("Loading: the device language \"", language, "\" is not a number; kept");
+    }
+    if (Panel) {
+        Panel->node()->SetActive(false);
+        Panel->LoadingAwake(BackLanuageText(284), BackLanuageText(282), BackLanuageText(285), BackLanuageText(283));
+    }
+    if (FailPanel) {
+        FailPanel->node()->SetActive(false);
+        FailPanel->LoadingAwake(BackLanuageText(664), BackLanuageText(665), BackLanuageText(285));
+    }
+    IsUpdate = true;
+    // Interrupted downloads are reset before Init, since a host may answer the advertising id
+    // at once and the requests must not go out before the reset.
+    DownStatusInit();
+    Init();
+    IllustrateAnimation();
+}
+
+void Loading::Update() {
+    if (IsUpdate) UpdateCall();
+}
+
+std::string Loading::BackLanuageText(int itemId) const {
+    const LanguageExcelItem* row = LanguageData.GetExcelItem(itemId);
+    return row ? row->Text(static_cast<int>(PlayerDataManager::playerData().LanguageType)) : std::string();
+}
+
+void Loading::Init() {
+    UpdateCall();
+    StopWatchdog();
+    watchdog_ = StartRoutine(Watchdog());
+    const engine::Handle<Loading> self = handle<Loading>();
+    Ask(Host().GaidInit, [self](const std::string& gaid) {
+        if (!self) return;
+        LoginRecord().gaid = gaid;
+        self->NetworkInit();
+    });
+    StartRoutine(LoadGameScene());
+}
+
+engine::Routine Loading::Watchdog() {
+    co_await engine::Seconds{60};
+    ShowErrorPanel();
+}
+
+engine::Routine Loading::LoadGameScene() {
+    co_await engine::Seconds{0.1};
+    operation = engine::Scenes::LoadAsync(kGameScene);
+    operation->SetAllowSceneActivation(false);
+}
+
+void Loading::NetworkInit() {
+    if (UtilTools::getInstance().LoginUserIdExit()) return NetworkConfigInit();
+    Ask(Host().SendUmengEvent, std::string("2000"));
+    const engine::Handle<Loading> self = handle<Loading>();
+    Ask(Host().UserTouristLogin,
+        [self](const UserLoginSave& record) {
+            PlayerDataManager::playerData().UserLoginSave = std::make_shared<UserLoginSave>(record);
+            PlayerDataManager::Save();
+            if (self) self->NetworkConfigInit();
+        },
+        [self] {
+            LoginRecord().userid.clear();
+            PlayerDataManager::Save();
+            if (self) self->NetworkConfigInit();
+        });
+}
+
+void Loading::NetworkConfigInit() {
+    Show(VersionText, "v" + Ask(Host().GetVsersionName));
+    const auto& login = PlayerDataManager::playerData().UserLoginSave;
+    Show(IdText, "id: " + (login ? login->userid : std::string("0")));
+    NetworkMgr* net = NetworkMgr::getInstance();
+    net->GetGameActivity([this] { AddNetworkProgress(); }, [this] {
+        engine::Log::Debug("活动数据失败");
+        ShowErrorPanel();
+    });
+    net->GetServerTime([this] { AddNetworkProgress(); }, [this] {
+        engine::Log::Debug("服务器时间失败");
+        ShowErrorPanel();
+    });
+    net->GetVersionInfo([this] { AddNetworkProgress(); }, [this] {
+        AddNetworkProgress();
+        engine::Log::Debug("更新信息失败");
+    });
+    net->GetOtherConfig([this] { AddNetworkProgress(); }, [this] {
+        AddNetworkProgress();
+        engine::Log::Debug("玩家验证失败");
+    });
+    net->GetVerifyPlayer([this] { AddNetworkProgress(); }, [this](int code) {
+        if (code == 40000) ShowFailPanel();
+    });
+}
+
+void Loading::UpdateCall() {
+    TimeProgress += 0.001f;
+    if (operation) SceneProgress = operation->progress();
+    ShowProgress();
+    if (operation && (operation->isDone() || SceneProgress >= 0.9f) && NetWorkProgress >= 1) HandOver();
+}
+
+void Loading::ShowProgress() {
+    const float a = 0.3f * NetWorkProgress + 0.4f * SceneProgress + 0.3f * TimeProgress;
+    const int percent = static_cast<int>(std::min(100.0f, std::floor(a * 100)));
+    Show(DescText, std::to_string(percent) + "%");
+    if (Icon) Icon->SetSizeDelta({std::min(kBarWidth, a * kBarWidth), kBarHeight});
+}
+
+void Loading::HandOver() {
+    StopWatchdog();
+    StopAllRoutines();
+    IsUpdate = false;
+    NetWorkProgress = SceneProgress = TimeProgress = 1;
+    ShowProgress();
+    LoginRecord().version = Ask(Host().GetVsersionName);
+    Ask(Host().HidePic);
+    if (IllustrateText) engine::Tweens::Kill(IllustrateText->node());
+    operation->SetAllowSceneActivation(true);
+}
+
+void Loading::StopWatchdog() {
+    if (watchdog_) StopRoutine(watchdog_);
+    watchdog_ = {};
+}
+
+void Loading::DownStatusInit() {
+    NetworkMgr* net = NetworkMgr::getInstance();
+    for (const AssetBundleType type : kDownloadTypes)
+        if (net->GetDownloadAssetBundleData(type).Status == DownloadStatus::Ing)
+            net->SetDownloadAssetBundleData(type, DownloadStatus::None);
+}
+
+void Loading::IllustrateAnimation() {
+    if (!IllustrateText) return;
+    Show(IllustrateText, BackLanuageText(kTipRows[engine::Random::Range(0, static_cast<int>(kTipRows.size()))]));
+    engine::Node* tip = IllustrateText->node();
+    engine::Tweens::Kill(tip);
+    engine::Tweens::Scale(tip, 1.0f, 3.0f).OnComplete([this] { IllustrateAnimation(); });
+}
+
+void Loading::ShowErrorPanel() {
+    StopWatchdog();
+    IsUpdate = false;
+    if (!Panel) return;
+    Panel->node()->SetActive(true);
+    Panel->AgainCall = [this] { Jump(); };
+    Panel->ShowAni();
+}
+
+void Loading::ShowFailPanel() {
+    StopWatchdog();
+    IsUpdate = false;
+    if (!FailPanel) return;
+    FailPanel->node()->SetActive(true);
+    FailPanel->ShowAni();
+}
+
+void Loading::Jump() {
+    StopAllRoutines();
+    engine::Tweens::KillAll();
+    engine::Scenes::Load(kLoadingScene);
+}
+
+}  // namespace game

@@ -1,0 +1,628 @@
+#include "net/NetworkMgr.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Application.h"
+#include "engine/Handle.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+namespace game {
+namespace {
+
+struct Settings {
+    std::string url;
+    std::string appKey;
+};
+
+Settings& ServerSettings() {
+    static Settings settings;
+    return settings;
+}
+
+NetworkBridge& Bridge() {
+    static NetworkBridge bridge{
+        [] { return std::string("android"); },
+        [] { return engine::Application::version(); },
+        {},
+    };
+    return bridge;
+}
+
+engine::Handle<NetworkMgr>& Instance() {
+    static engine::Handle<NetworkMgr> instance;
+    return instance;
+}
+
+template <class F, class... A>
+void Invoke(const F& f, A&&... args) {
+    if (f) f(std::forward<A>(args)...);
+}
+
+std::string Ask(const std::function<std::string()>& f) { return f ? f() : std::string(); }
+
+UserLoginSave& LoginRecord() {
+    auto& record = PlayerDataManager::playerData().UserLoginSave;
+    if (!record) record = std::make_shared<UserLoginSave>();
+    return *record;
+}
+
+bool HasUser() { return UtilTools::getInstance().LoginUserIdExit(); }
+
+// The saved user id as the body's number; one that is not a decimal 32-bit integer sends 0.
+int SavedUserId() {
+    const std::string& text = LoginRecord().userid;
+    int id = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, id);
+    if (text.empty() || ec != std::errc() || ptr != end) return 0;
+    return id;
+}
+
+// Device Unix seconds, rounded to the nearest second with halves to the even one.
+int64_t DeviceSeconds() {
+    const double now = std::nearbyint(engine::Time::UnixNow());
+    if (!(now >= std::numeric_limits<int>::min() && now <= std::numeric_limits<int>::max())) {
+        engine::Log::Error("NetworkMgr: the device clock reads ", now, ", out of range");
+        return 0;
+    }
+    return static_cast<int64_t>(now);
+}
+
+// "."-separated decimal integers.
+bool IsVersionText(std::string_view text) {
+    bool digit = false;
+    for (const char c : text) {
+        if (c == '.') {
+            if (!digit) return false;
+            digit = false;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+std::string& PlayerName() {
+    auto& settings = PlayerDataManager::playerData().SettingData;
+    if (!settings) settings = std::make_shared<SettingData>();
+    return settings->Name;
+}
+
+// Gift-code pieces: one per id, repeated ids counted, in order of first appearance.
+void AddPieces(std::vector<CommodityItem>& rewards, std::string_view ids) {
+    size_t start = 0;
+    while (start <= ids.size()) {
+        const size_t comma = std::min(ids.find(',', start), ids.size());
+        const std::string_view part = ids.substr(start, comma - start);
+        int id = 0;
+        const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), id);
+        if (ec == std::errc() && ptr == part.data() + part.size() && id > 0) {
+            auto it = std::find_if(rewards.begin(), rewards.end(), [id](const CommodityItem& c) {
+                return c.Type == CommodityType::Piece && c.ItemId == id;
+            });
+            if (it != rewards.end()) ++it->Count;
+            else rewards.push_back({CommodityType::Piece, id, 1});
+        }
+        start = comma + 1;
+    }
+}
+
+int* EventRanking(int type) {
+    PlayerData& p = PlayerDataManager::playerData();
+    const std::shared_ptr<HalloweenData>* halloween = nullptr;
+    const std::shared_ptr<AliceData>* alice = nullptr;
+    switch (type) {
+        case 0: halloween = &p.HalloweenData; break;
+        case 1: halloween = &p.ThanksGivingData; break;
+        case 2: alice = &p.AliceData; break;
+        case 3: alice = &p.WizardData; break;
+        case 4: alice = &p.EasterData; break;
+        default: return nullptr;
+    }
+    if (halloween) return *halloween ? &(*halloween)->Ranking : nullptr;
+    return *alice ? &(*alice)->Ranking : nullptr;
+}
+
+constexpr int kNothingToClaimRow = 896;
+
+}  // namespace
+
+NetworkMgr* NetworkMgr::getInstance() {
+    if (NetworkMgr* existing = Instance().get()) return existing;
+    engine::Node* node = engine::Node::Create("[" + std::string(kClassName) + "]");
+    return node->AddComponent<NetworkMgr>();
+}
+
+void NetworkMgr::SetSettings(std::string url, std::string appKey) {
+    ServerSettings() = {std::move(url), std::move(appKey)};
+    if (NetworkMgr* mgr = Instance().get()) mgr->Url = ServerSettings().url;
+}
+
+void NetworkMgr::SetBridge(NetworkBridge bridge) { Bridge() = std::move(bridge); }
+
+int NetworkMgr::GetTime() {
+    return static_cast<int32_t>(DeviceSeconds() - UtilTools::getInstance().OffSetSeverLocalTime);
+}
+
+void NetworkMgr::Awake() {
+    Instance() = handle<NetworkMgr>();
+    Url = ServerSettings().url;
+    UtilTools::getInstance().Now = &NetworkMgr::GetTime;
+}
+
+NetworkMgr::Headers NetworkMgr::HeadersOf(HeaderSet set) {
+    const UserLoginSave& l = LoginRecord();
+    const std::string& key = ServerSettings().appKey;
+    switch (set) {
+        case HeaderSet::A:
+            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"uuid", l.uuid}, {"version", l.version}};
+        case HeaderSet::ACountry:
+            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"uuid", l.uuid},
+                    {"version", l.version}, {"country", l.country}};
+        case HeaderSet::B:
+            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"platformOS", l.platformOS},
+                    {"uuid", l.uuid}, {"version", l.version}, {"country", l.country}};
+        case HeaderSet::Purchase:
+            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"uuid", l.uuid},
+                    {"version", l.version}, {"platformOS", l.platformOS}, {"country", l.country}};
+        case HeaderSet::Verification:
+            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"platformOS", l.platformOS},
+                    {"uuid", l.uuid}, {"version", l.version}, {"gaid", l.gaid}};
+        case HeaderSet::Feedback:
+            return {{"drivers", l.drivers}, {"platformOS", l.platformOS}, {"version", l.version}, {"country", l.country}};
+        case HeaderSet::Version:
+            return {{"drivers", Ask(Bridge().BackPlatfromName)}};
+        case HeaderSet::None:
+            break;
+    }
+    return {};
+}
+
+NetworkMgr::Headers NetworkMgr::LoginHeaders(const Tree& loginData) {
+    static constexpr std::pair<const char*, const char*> kKeys[] = {
+        {"appkey", "appkey"}, {"timestamp", "timestamp"}, {"apptoken", "apptoken"}, {"platformOS", "platformOs"},
+        {"drivers", "drivers"}, {"packageName", "packageName"}, {"uuid", "uuid"}, {"version", "version"},
+        {"country", "country"}, {"gaid", "gaid"}};
+    Headers headers;
+    for (const auto& [header, key] : kKeys) headers.emplace_back(header, ServerAnswer::Text(loginData, key).value_or(""));
+    return headers;
+}
+
+UserNetWork NetworkMgr::Body() { return UserNetWork(SavedUserId()); }
+
+void NetworkMgr::Send(const std::string& path, Headers headers, const std::optional<UserNetWork>& body,
+                      std::function<void(const engine::HttpResult&)> done) {
+    engine::HttpRequest request{.method = engine::HttpRequest::Method::Post, .url = Url + path};
+    request.headers = std::move(headers);
+    if (body) {
+        request.headers.emplace_back("Content-Type", "application/json");
+        request.body = engine::Json::Write(*body);
+    }
+    request.timeoutSeconds = 0;  // requests wait as long as the transport does
+    engine::Http::Send(std::move(request), std::move(done), handle<engine::Component>());
+}
+
+void NetworkMgr::Request(const std::string& path, HeaderSet set, const std::optional<UserNetWork>& body, Reader read,
+                         Call fail) {
+    Send(path, HeadersOf(set), body, [path, read = std::move(read), fail = std::move(fail)](const engine::HttpResult& r) {
+        const auto envelope = ServerAnswer::Envelope(r, path);
+        if (envelope && read(*envelope)) return;
+        if (envelope) engine::Log::Debug("NetworkMgr: ", path, " refused or incomplete");
+        Invoke(fail);
+    });
+}
+
+std::optional<ServerAnswer::Tree> NetworkMgr::LoginData(const std::string& str, const char* kindKey) {
+    auto data = engine::Json::ParseTree(str);
+    if (!data || !data->is_object()) {
+        engine::Log::Warning("NetworkMgr: the login data is not a JSON object");
+        return std::nullopt;
+    }
+    const auto kind = ServerAnswer::Text(*data, kindKey);
+    if (!kind || kind->empty()) {
+        engine::Log::Warning("NetworkMgr: the login data has no ", kindKey);
+        return std::nullopt;
+    }
+    return data;
+}
+
+void NetworkMgr::Login(const std::string& path, const Tree& loginData, const std::optional<UserNetWork>& body,
+                       const std::string& namePrefix, LoginCall success, Call fail) {
+    Send(path, LoginHeaders(loginData), body, [path, namePrefix, success = std::move(success), fail = std::move(fail)](const engine::HttpResult& r) {
+        const auto envelope = ServerAnswer::Envelope(r, path);
+        const Tree* data = envelope ? ServerAnswer::Data(*envelope) : nullptr;
+        const auto userid = data ? ServerAnswer::Text(*data, "userid") : std::nullopt;
+        const auto record = data ? ServerAnswer::Record<UserLoginSave>(*data) : std::nullopt;
+        if (!userid || userid->empty() || !record) {
+            engine::Log::Debug("NetworkMgr: ", path, " gave no user id");
+            Invoke(fail);
+            return;
+        }
+        PlayerName() = namePrefix + ServerAnswer::Text(*data, "nickname").value_or("");
+        Invoke(success, *record);
+        Invoke(Bridge().SetUserId, *userid, ServerAnswer::Text(*data, "accesstoken").value_or(""));
+    });
+}
+
+void NetworkMgr::GetVisitor(const std::string& str, LoginCall success, Call fail) {
+    const auto data = LoginData(str, "uuid");
+    if (!data) return Invoke(fail);
+    Login("/tkv1/token/visitor", *data, std::nullopt, "Player_", std::move(success), std::move(fail));
+}
+
+void NetworkMgr::GetGoogleLoginValid(const std::string& str, LoginCall success, Call fail) {
+    const auto data = LoginData(str, "google_id");
+    if (!data) return Invoke(fail);
+    const auto text = [&](const char* key) { return ServerAnswer::Text(*data, key).value_or(""); };
+    const UserNetWork body(text("google_id"), PlayerName(), text("avatar"), text("email"));
+    Login("/tkv1/token/googleLoginValid", *data, body, "Player_", std::move(success), std::move(fail));
+}
+
+void NetworkMgr::GetAppleLoginValid(const std::string& str, LoginCall success, Call fail) {
+    const auto data = LoginData(str, "apple_client_user");
+    if (!data) return Invoke(fail);
+    const UserNetWork body(ServerAnswer::Text(*data, "apple_client_user").value_or(""), PlayerName());
+    Login("/tkv1/token/appleLoginValid", *data, body, "", std::move(success), std::move(fail));
+}
+
+void NetworkMgr::GetVerifyPlayer(Call success, CodeCall fail) {
+    if (!HasUser()) return Invoke(fail, 0);
+    const std::string path = "/tkv1/user/index";
+    Send(path, HeadersOf(HeaderSet::Verification), Body(), [path, success = std::move(success), fail = std::move(fail)](const engine::HttpResult& r) {
+        const auto envelope = ServerAnswer::Envelope(r, path);
+        if (!envelope) return Invoke(fail, 0);
+        const auto error = ServerAnswer::Text(*envelope, "error");
+        if (error != "0") return Invoke(fail, ServerAnswer::Int(*envelope, "error").value_or(0));
+        if (const Tree* data = ServerAnswer::Data(*envelope)) {
+            UserLoginSave& login = LoginRecord();
+            const auto token = ServerAnswer::Text(*data, "accesstoken");
+            if (token && !token->empty()) login.accesstoken = *token;
+            const auto uuid = ServerAnswer::Text(*data, "uuid");
+            if (uuid && !uuid->empty()) login.uuid = *uuid;
+        }
+        PlayerDataManager::Save();
+        Invoke(success);
+    });
+}
+
+void NetworkMgr::GetIsFirstLogin(Call success, Call fail) {
+    if (!HasUser()) return Invoke(fail);
+    Request("/tkv1/user/isFirstLogin", HeaderSet::A, Body(), [success](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        if (!ServerAnswer::Succeeded(env) || !data || ServerAnswer::Text(*data, "is_first_login") != "1") return false;
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetGameActivity(Call success, Call fail) {
+    Request("/tkv2/Activity/index", HeaderSet::A, Body(), [success](const Tree& env) {
+        const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list");
+        if (!list) return false;
+        const std::string appVersion = Ask(Bridge().GetVsersionName);
+        std::vector<ActivityInfo> infos;
+        for (const Tree& element : *list) {
+            auto info = ServerAnswer::Record<ActivityInfo>(element);
+            if (!info || (!info->android_version.empty() && !IsVersionText(info->android_version))) {
+                engine::Log::Warning("NetworkMgr: an activity entry cannot be read; the list is dropped");
+                return false;
+            }
+            if (!info->android_version.empty() && !UtilTools::CompareVersion(appVersion, info->android_version))
+                info->end_time = GetTime() - 20;
+            infos.push_back(std::move(*info));
+        }
+        UtilTools::getInstance().SetActivityInfos(std::move(infos));
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetServerTime(Call success, Call fail) {
+    Request("/tkv1/index/getCurrentTime", HeaderSet::None, std::nullopt, [success](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        const auto server = data ? ServerAnswer::Int(*data, "current_time") : std::nullopt;
+        if (!server) return false;
+        UtilTools::getInstance().SetOffSetSeverLocalTime(static_cast<int32_t>(DeviceSeconds() - *server));
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetVersionInfo(Call success, Call fail) {
+    Request("/tkv1/index/version", HeaderSet::Version, std::nullopt, [success](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        if (!data || !ServerAnswer::Succeeded(env)) return false;
+        UtilTools::getInstance().SetUpdateGameData(data->dump());
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetOtherConfig(Call success, Call fail) {
+    Request("/tkv1/index/otherConfig", HeaderSet::None, std::nullopt, [success](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        if (!data || !ServerAnswer::Succeeded(env)) return false;
+        const auto storyTask = ServerAnswer::Int(*data, "update_story_task_id");
+        const auto findActivity = ServerAnswer::Int(*data, "find_activity_id");
+        const auto nextUpdate = ServerAnswer::Int(*data, "next_update_time");
+        const auto iosCheck = ServerAnswer::Int(*data, "is_ios_check_new");
+        const auto giftPack = ServerAnswer::Text(*data, "daily_gift_pack");
+        if (!storyTask || !findActivity || !nextUpdate || !iosCheck || !giftPack) return false;
+        ConfigMgr::MaxMissionId = *storyTask;
+        ConfigMgr::MaxBuildItemId = *storyTask;
+        ConfigMgr::LimitedId = *giftPack;
+        ConfigMgr::IsIosCheck = *iosCheck == 1 && Ask(Bridge().BackPlatfromName) == "ios";
+        UtilTools::getInstance().SetNextUpdateTime(*nextUpdate);
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetUserGameProgress(ProgressCall success, Call fail) {
+    if (!HasUser()) return Invoke(fail);
+    Request("/tkv1/UserGameProgress/index", HeaderSet::B, Body(), [success](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        if (!data || ServerAnswer::Text(env, "msg") != "success") return false;
+        const auto list = data->find("list");
+        if (list == data->end()) {
+            Invoke(success, nullptr);
+            return true;
+        }
+        std::optional<PlayerData> state;
+        if (list->is_string()) state = PlayerData::Parse(list->get<std::string>());
+        else state = ServerAnswer::Record<PlayerData>(*list);
+        if (!state) {
+            engine::Log::Warning("NetworkMgr: the stored progress cannot be read");
+            return false;
+        }
+        Invoke(success, std::make_shared<PlayerData>(std::move(*state)));
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetAddUserGameProgress(Call success, Call fail) {
+    const auto& mission = PlayerDataManager::playerData().MissionData;
+    if (!HasUser() || !mission || mission->MissionId <= 6001) return Invoke(fail);
+    UserNetWork body = Body();
+    body.SetScene(PlayerDataManager::playerData().ToString());
+    Request("/tkv1/UserGameProgress/add", HeaderSet::B, body, [success](const Tree& env) {
+        if (!ServerAnswer::Succeeded(env)) return false;
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetUnreceivedAward(std::function<void(const std::vector<NotiveInfo>&)> success, Call fail) {
+    if (!HasUser()) return Invoke(fail);
+    Request("/tkv1/user/getUnreceivedAward", HeaderSet::A, Body(), [success](const Tree& env) {
+        if (!ServerAnswer::Succeeded(env)) return false;
+        std::vector<NotiveInfo> mails;
+        if (const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list")) {
+            for (const Tree& element : *list) {
+                const auto expire = ServerAnswer::Int(element, "expire_time");
+                auto mail = ServerAnswer::Record<NotiveInfo>(element);
+                if (!expire || !mail) {
+                    engine::Log::Warning("NetworkMgr: a mail cannot be read; skipped");
+                    continue;
+                }
+                if (GetTime() >= *expire || (mail->is_reload_data == "1" && mail->is_receive == "1")) continue;
+                mails.push_back(std::move(*mail));
+            }
+        }
+        Invoke(success, mails);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetReceivedAward(const std::string& code, Call call) {
+    if (!HasUser()) return Invoke(call);
+    UserNetWork body = Body();
+    body.SetReceivecode(code);
+    Send("/tkv1/user/receivedAward", HeadersOf(HeaderSet::A), body, [call = std::move(call)](const engine::HttpResult&) { Invoke(call); });
+}
+
+void NetworkMgr::GetQuestionReply(std::function<void(const std::vector<FedbackInfo>&)> success, Call fail) {
+    if (!HasUser()) return Invoke(fail);
+    Request("/tkv1/QuestionReply/index", HeaderSet::A, Body(), [success](const Tree& env) {
+        if (!ServerAnswer::Succeeded(env)) return false;
+        const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list");
+        Invoke(success, list ? ServerAnswer::Records<FedbackInfo>(*list, "the feedback replies") : std::vector<FedbackInfo>{});
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetQuestion(const std::string& contact, const std::string& question, Call success, Call fail) {
+    if (!HasUser()) return Invoke(fail);
+    UserNetWork body = Body();
+    body.SetQuestion(question, contact);
+    Request("/tkv1/index/question", HeaderSet::Feedback, body, [success](const Tree& env) {
+        if (!ServerAnswer::Succeeded(env)) return false;
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetFeqnew(std::function<void(const std::vector<QuestionData>&)> success, Call fail) {
+    Request("/tkv1/index/feqnew", HeaderSet::None, std::nullopt, [success](const Tree& env) {
+        const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list");
+        if (!ServerAnswer::Succeeded(env) || !list) return false;
+        std::vector<QuestionData> groups;
+        for (const Tree& element : *list) {
+            const Tree* childs = ServerAnswer::Array(&element, "childs");
+            if (!childs) return false;
+            QuestionData group{ServerAnswer::Int(element, "associated_id").value_or(0), {}};
+            for (const Tree& child : *childs)
+                group.Childs.push_back({ServerAnswer::Int(child, "title_associated_id").value_or(0),
+                                        ServerAnswer::Int(child, "content_associated_id").value_or(0)});
+            groups.push_back(std::move(group));
+        }
+        Invoke(success, groups);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetReceivedWords(std::function<void(const std::vector<CommodityItem>&)> success, CodeCall fail,
+                                  const std::string& str) {
+    if (!HasUser()) return;
+    UserNetWork body = Body();
+    body.SetWords(str);
+    Request("/tkv1/user/receivedWords", HeaderSet::A, body, [success, fail](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        if (!ServerAnswer::Succeeded(env) || !data) {
+            Invoke(fail, ServerAnswer::Int(env, "msg").value_or(0));
+            return true;
+        }
+        std::vector<CommodityItem> rewards;
+        if (const int energy = ServerAnswer::Int(*data, "physical_power").value_or(0); energy > 0)
+            rewards.push_back({CommodityType::Energy, 0, energy});
+        if (const int diamond = ServerAnswer::Int(*data, "diamond").value_or(0); diamond > 0)
+            rewards.push_back({CommodityType::Diamond, 0, diamond});
+        AddPieces(rewards, ServerAnswer::Text(*data, "treasure_box_id").value_or(""));
+        const auto expire = ServerAnswer::Int(*data, "expire_time");
+        if ((expire && *expire < GetTime()) || rewards.empty()) Invoke(fail, kNothingToClaimRow);
+        else Invoke(success, rewards);
+        return true;
+    }, [fail] { Invoke(fail, 0); });
+}
+
+void NetworkMgr::GetOnlineOrOffline(int isOnline, int status, int time, Call success, Call fail) {
+    if (!HasUser()) return Invoke(fail);
+    UserNetWork body = Body();
+    body.SetOnline(isOnline, status, time);
+    Request("/tkv1/user/onlineOrOffline", HeaderSet::ACountry, body, [success](const Tree& env) {
+        if (!ServerAnswer::Data(env) || !ServerAnswer::Succeeded(env)) return false;
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetCancelAccount(Call success, Call fail) {
+    if (!HasUser()) return;
+    Request("/tkv1/user/cancelAccount", HeaderSet::A, Body(), [success](const Tree& env) {
+        if (!ServerAnswer::Succeeded(env)) return false;
+        Invoke(success);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetAccount(const std::string& content, const std::string& priceInfo, int count) {
+    if (!HasUser() || count > 2) return;
+    const auto purchase = engine::Json::ParseTree(content);
+    if (!purchase || !purchase->is_object()) return;
+    const auto receipt = ServerAnswer::Text(*purchase, "receipt_data");
+    const auto transaction = ServerAnswer::Text(*purchase, "transaction_id");
+    const auto product = ServerAnswer::Text(*purchase, "product_id");
+    if (!receipt || !transaction || !product) return;
+    UserNetWork body = Body();
+    body.SetBuy(*receipt, *transaction, *product, priceInfo, 0);
+    Request("/tkv1/account/add", HeaderSet::Purchase, body, [](const Tree& env) { return ServerAnswer::Succeeded(env); },
+            [this, content, priceInfo, count] { GetAccount(content, priceInfo, count + 1); });
+}
+
+void NetworkMgr::GetTotalRankingList(std::function<void(const std::vector<WorldRankUser>&, int)> success, Call fail) {
+    if (!HasUser()) return;
+    Request("/tkv1/ActivityTeam/getTotalRankingList", HeaderSet::B, Body(), [success](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        const Tree* list = ServerAnswer::Array(data, "total_rank_list");
+        if (!ServerAnswer::Succeeded(env) || !list) return false;
+        const auto own = ServerAnswer::Int(*data, "current_user_total_ranking");
+        Invoke(success, ServerAnswer::Records<WorldRankUser>(*list, "the world ranking"),
+               own ? *own : engine::Random::Range(5000, 8000));
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::TeamList(const std::string& path, const UserNetWork& body,
+                          std::function<void(const std::vector<WorldRankUser>&, int)> done, Call fail) {
+    Request(path, HeaderSet::B, body, [done = std::move(done)](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        const Tree* list = ServerAnswer::Array(data, "activity_team_user_list");
+        if (!ServerAnswer::Succeeded(env) || !list) return false;
+        auto rows = ServerAnswer::Records<WorldRankUser>(*list, "a team ranking");
+        const int rank = ServerAnswer::Int(*data, "current_user_act_ranking").value_or(static_cast<int>(rows.size()) + 1);
+        done(rows, rank);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetJoinWithBeat(RankCall success, Call fail) {
+    if (!HasUser()) return;
+    UserNetWork body = Body();
+    const auto& peak = PlayerDataManager::playerData().PeakData;
+    body.SetPeak(peak ? peak->Count : 0);
+    Request("/tkv1/ActivityTeam/joinWithBeat", HeaderSet::B, body, [this, success, fail](const Tree& env) {
+        if (!ServerAnswer::Succeeded(env)) return false;
+        GetGetBeatListData(success, fail);
+        return true;
+    }, fail);
+}
+
+void NetworkMgr::GetGetBeatListData(RankCall success, Call fail) {
+    if (!HasUser()) return;
+    UserNetWork body = Body();
+    body.SetTeamId();
+    TeamList("/tkv1/ActivityTeam/getBeatListData", body, [success](const std::vector<WorldRankUser>& rows, int rank) {
+        if (const auto& peak = PlayerDataManager::playerData().PeakData) peak->Ranking = rank;
+        Invoke(success, rows);
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetGetSelfBeatListRank(std::function<void(int, int)> success, int team, int count, int rank, Call fail) {
+    if (!HasUser()) return;
+    UserNetWork body = Body();
+    body.SetTeamIdValue(team);
+    Request("/tkv1/ActivityTeam/getBeatListData", HeaderSet::B, body, [success, count, rank](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        if (!ServerAnswer::Succeeded(env) || !ServerAnswer::Array(data, "activity_team_user_list")) return false;
+        Invoke(success, ServerAnswer::Int(*data, "current_user_act_ranking").value_or(rank), count);
+        return true;
+    }, std::move(fail));
+}
+
+void NetworkMgr::GetJoinThanksGivingBeat(int number, int id, int intergal, int type, RankCall success, Call fail) {
+    if (!HasUser()) return;
+    UserNetWork body = Body();
+    body.SetThanksGiving(number, id, intergal);
+    Request("/tkv1/ActivityTeam/joinTeamToRefreshIntegral", HeaderSet::B, body, [this, number, type, success, fail](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
+        const auto team = data ? ServerAnswer::Int(*data, "team_id") : std::nullopt;
+        if (!ServerAnswer::Succeeded(env) || !team) return false;
+        GetGetThanksGivingBeatListData(number, type, success, fail, *team);
+        return true;
+    }, fail);
+}
+
+void NetworkMgr::GetGetThanksGivingBeatListData(int number, int type, RankCall success, Call fail, int teamId) {
+    if (!HasUser()) return;
+    UserNetWork body = Body();
+    body.SetThanksGivingTeamId(teamId, number);
+    TeamList("/tkv1/ActivityTeam/getRankingListDataWithFalse", body, [type, success](const std::vector<WorldRankUser>& rows, int rank) {
+        if (int* ranking = EventRanking(type)) *ranking = rank;
+        Invoke(success, rows);
+    }, std::move(fail));
+}
+
+DownloadAssetBundleData& NetworkMgr::GetDownloadAssetBundleData(AssetBundleType type) {
+    auto& list = PlayerDataManager::playerData().DownloadAssetBundleList;
+    for (auto& record : list)
+        if (record.Type == type) return record;
+    return list.emplace_back(DownloadAssetBundleData{type, DownloadStatus::None});
+}
+
+void NetworkMgr::SetDownloadAssetBundleData(AssetBundleType type, DownloadStatus value) {
+    GetDownloadAssetBundleData(type).Status = value;
+}
+
+}  // namespace game

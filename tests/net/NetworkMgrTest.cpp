@@ -1,0 +1,356 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Http.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "net/NetworkMgr.h"
+#include "support/EngineTest.h"
+#include "support/FakeGameServer.h"
+
+using game::NetworkMgr;
+using game::PlayerDataManager;
+using testing_support::FakeGameServer;
+
+namespace {
+
+// Accepts one connection and keeps the request exactly as it came, so header order shows.
+class RawPeer {
+public:
+    RawPeer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        ::listen(fd_, 1);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawPeer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string request;  // read once the client has had its answer
+
+private:
+    void Serve() {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        char buf[4096];
+        size_t need = std::string::npos;
+        while (need == std::string::npos || request.size() < need) {
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            request.append(buf, static_cast<size_t>(n));
+            const size_t end = request.find("\r\n\r\n");
+            const size_t cl = request.find("Content-Length: ");
+            if (end != std::string::npos && cl != std::string::npos)
+                need = end + 4 + std::stoul(request.substr(cl + 16));
+        }
+        const std::string body = R"({"data":{"list":[]}})";
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                   "\r\nConnection: close\r\n\r\n" + body;
+        ::send(c, answer.data(), answer.size(), 0);
+        ::close(c);
+    }
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class NetworkMgrTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(engine::Prefs::Open(dataDir()));
+        PlayerDataManager::Reset();
+        auto& util = game::UtilTools::getInstance();
+        util.OffSetSeverLocalTime = 0;
+        util.ActivityInfos.clear();
+        game::ConfigMgr::MaxMissionId = 7000;
+        NetworkMgr::SetSettings(server_.Url(), "KEY41");
+        NetworkMgr::SetBridge({[] { return std::string("android"); }, [this] { return appVersion_; }, {}});
+    }
+    void TearDown() override {
+        engine::Http::CancelAll();
+        PlayerDataManager::Reset();
+        engine::Prefs::Close();
+        EngineTest::TearDown();
+    }
+    static game::UserLoginSave& Login() { return *PlayerDataManager::playerData().UserLoginSave; }
+    static void SignIn(const std::string& id = "123") {
+        Login() = {};
+        Login().userid = id;
+        Login().accesstoken = "tok";
+        Login().drivers = "dev";
+        Login().uuid = "uu";
+        Login().version = "1.0.0";
+    }
+    template <class Pred>
+    bool RunUntil(Pred done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    // Outcomes of one request: how many times each callback ran.
+    struct Outcome {
+        int success = 0, fail = 0;
+        bool settled() const { return success + fail > 0; }
+    };
+    Outcome Settle(Outcome& o) {
+        EXPECT_TRUE(RunUntil([&] { return o.settled(); }));
+        RunFrames(3);
+        return o;
+    }
+
+    FakeGameServer server_;
+    std::string appVersion_ = "1.2.9";
+};
+
+TEST_F(NetworkMgrTest, ActivityListSendsHeadersInOrderAndTheWholeRecord) {
+    RawPeer peer;
+    NetworkMgr::SetSettings(peer.Url(), "KEY41");
+    SignIn("00123");
+    bool done = false;
+    NetworkMgr::getInstance()->GetGameActivity([&] { done = true; }, {});
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    const std::string& r = peer.request;
+    EXPECT_EQ(r.rfind("POST /tkv2/Activity/index HTTP/1.1\r\n", 0), 0u);
+    size_t at = 0;
+    for (const char* header : {"appkey: KEY41\r\n", "accesstoken: tok\r\n", "drivers: dev\r\n", "uuid: uu\r\n",
+                               "version: 1.0.0\r\n", "Content-Type: application/json\r\n"}) {
+        const size_t next = r.find(header);
+        ASSERT_NE(next, std::string::npos) << header;
+        EXPECT_GT(next, at) << header << " is out of order";
+        at = next;
+    }
+    const std::string body =
+        R"({"userid":123,"receive_code":"","contact":"","question":"","is_online":0,"first_status":0,)"
+        R"("first_time":0,"receipt_data":"","transaction_id":"","product_id":"","pay_price_id":"",)"
+        R"("apple_client_user":"","google_id":"","nickname":"","avatar":"","email":"","scene":"","is_test":0,)"
+        R"("activity_id":0,"activity_number":0,"user_current_integral":0,"team_id":0,"otherUserid":0,)"
+        R"("level":0,"isContailNewActivity":1,"words":""})";
+    EXPECT_EQ(r.substr(r.find("\r\n\r\n") + 4), body);
+}
+
+TEST_F(NetworkMgrTest, WithoutUserIdGatedOperationsSendNothing) {
+    Login().userid.clear();
+    NetworkMgr* net = NetworkMgr::getInstance();
+    int verifyCode = -1, fails = 0, calls = 0, others = 0;
+    net->GetVerifyPlayer([&] { ++others; }, [&](int code) { verifyCode = code; });
+    net->GetUserGameProgress([&](auto) { ++others; }, [&] { ++fails; });
+    net->GetIsFirstLogin([&] { ++others; }, [&] { ++fails; });
+    net->GetReceivedAward("c", [&] { ++calls; });
+    net->GetTotalRankingList([&](auto&, int) { ++others; }, [&] { ++others; });
+    net->GetCancelAccount([&] { ++others; }, [&] { ++others; });
+    net->GetReceivedWords([&](auto&) { ++others; }, [&](int) { ++others; }, "code");
+    EXPECT_EQ(verifyCode, 0);
+    EXPECT_EQ(fails, 2);
+    EXPECT_EQ(calls, 1);
+    RunFrames(10);
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(engine::Http::InFlight(), 0u);
+    EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(NetworkMgrTest, MalformedOrRefusedAnswersReachTheFailureCallbackOnce) {
+    SignIn();
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string body;
+        int status;
+        bool succeeds;
+    };
+    const std::vector<Case> cases = {
+        {"server time", "/tkv1/index/getCurrentTime", R"({"data":{"current_time":"1767225000"}})", 200, true},
+        {"server time without data", "/tkv1/index/getCurrentTime", R"({"error":"0"})", 200, false},
+        {"server time of the wrong type", "/tkv1/index/getCurrentTime", R"({"data":{"current_time":1.5}})", 200, false},
+        {"not JSON", "/tkv1/index/getCurrentTime", "<html>", 200, false},
+        {"error status", "/tkv1/index/getCurrentTime", R"({"data":{"current_time":1}})", 500, false},
+        {"activity list without list", "/tkv2/Activity/index", R"({"error":"0","data":{}})", 200, false},
+        {"activity entry not an object", "/tkv2/Activity/index", R"({"data":{"list":[5]}})", 200, false},
+        {"activity version not numeric", "/tkv2/Activity/index", R"({"data":{"list":[{"android_version":"1.x"}]}})", 200, false},
+        {"empty activity list", "/tkv2/Activity/index", R"({"data":{"list":[]}})", 200, true},
+        {"version refused", "/tkv1/index/version", R"({"error":"00","data":{}})", 200, false},
+        {"version", "/tkv1/index/version", R"({"error":0,"data":{"v":"2"}})", 200, true},
+        {"config without find_activity_id", "/tkv1/index/otherConfig",
+         R"({"error":"0","data":{"update_story_task_id":7100,"next_update_time":1,"is_ios_check_new":0,"daily_gift_pack":"7"}})", 200, false},
+        {"restore with another msg", "/tkv1/UserGameProgress/index", R"({"error":"0","msg":"fail","data":{}})", 200, false},
+        {"restore with nothing stored", "/tkv1/UserGameProgress/index", R"({"error":"1","msg":"success","data":{}})", 200, true},
+        {"restore of an unreadable state", "/tkv1/UserGameProgress/index", R"({"msg":"success","data":{"list":"{oops"}})", 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_.Answer(c.path, c.body, c.status);
+        Outcome o;
+        auto ok = [&o] { ++o.success; };
+        auto no = [&o] { ++o.fail; };
+        NetworkMgr* net = NetworkMgr::getInstance();
+        if (c.path == "/tkv1/index/getCurrentTime") net->GetServerTime(ok, no);
+        else if (c.path == "/tkv2/Activity/index") net->GetGameActivity(ok, no);
+        else if (c.path == "/tkv1/index/version") net->GetVersionInfo(ok, no);
+        else if (c.path == "/tkv1/index/otherConfig") net->GetOtherConfig(ok, no);
+        else net->GetUserGameProgress([&o](auto) { ++o.success; }, no);
+        Settle(o);
+        EXPECT_EQ(o.success, c.succeeds ? 1 : 0);
+        EXPECT_EQ(o.fail, c.succeeds ? 0 : 1);
+    }
+    EXPECT_EQ(game::ConfigMgr::MaxMissionId, 7000);
+    EXPECT_EQ(game::UtilTools::getInstance().UpdateGameData, R"({"v":"2"})");
+}
+
+TEST_F(NetworkMgrTest, VerificationPassesTheServerErrorAndKeepsAnEmptyToken) {
+    SignIn();
+    Login().gaid = "g";
+    Login().platformOS = "android";
+    struct Case {
+        std::string body;
+        int status;
+        int code;  // -1: success
+    };
+    const std::vector<Case> cases = {
+        {R"({"error":40000})", 200, 40000},
+        {R"({"msg":"no error field"})", 200, 0},
+        {R"({"error":"0"})", 503, 0},
+        {R"({"error":"0","data":{"accesstoken":"","uuid":"u2"}})", 200, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        server_.Answer("/tkv1/user/index", c.body, c.status);
+        Outcome o;
+        int code = -1;
+        NetworkMgr::getInstance()->GetVerifyPlayer([&] { ++o.success; }, [&](int n) { ++o.fail; code = n; });
+        Settle(o);
+        EXPECT_EQ(o.success + o.fail, 1);
+        EXPECT_EQ(code, c.code);
+    }
+    EXPECT_EQ(Login().accesstoken, "tok");
+    EXPECT_EQ(Login().uuid, "u2");
+    const auto seen = server_.Requests().back();
+    ASSERT_TRUE(seen.headers.count("gaid") && seen.headers.count("platformOS"));
+    EXPECT_EQ(seen.headers.find("gaid")->second, "g");
+    EXPECT_EQ(seen.headers.find("platformOS")->second, "android");
+}
+
+TEST_F(NetworkMgrTest, ActivitiesNewerThanTheAppEndTwentySecondsAgo) {
+    SignIn();
+    server_.Answer("/tkv2/Activity/index", R"({"data":{"list":[
+        {"activity_number":1001,"end_time":2000000000,"android_version":"1.2.10"},
+        {"activity_number":1002,"end_time":2000000000,"android_version":"1.2.9"},
+        {"activity_number":1003,"end_time":2000000000,"android_version":""},
+        {"activity_number":1004,"end_time":2000000000,"android_version":"1.3"},
+        {"activity_number":1005,"end_time":2000000000,"android_version":"1.2.0"}]}})");
+    struct Case {
+        std::string app;
+        std::vector<bool> ended;
+    };
+    const std::vector<Case> cases = {
+        {"1.2.9", {true, false, false, true, false}},
+        {"1.2", {true, true, false, true, true}},
+        {"1.3", {false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.app);
+        appVersion_ = c.app;
+        bool done = false;
+        int now = 0;
+        NetworkMgr::getInstance()->GetGameActivity([&] { done = true; now = NetworkMgr::GetTime(); }, {});
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        const auto& infos = game::UtilTools::getInstance().ActivityInfos;
+        ASSERT_EQ(infos.size(), c.ended.size());
+        for (size_t i = 0; i < infos.size(); ++i)
+            EXPECT_EQ(infos[i].end_time, c.ended[i] ? now - 20 : 2000000000) << infos[i].activity_number;
+    }
+}
+
+TEST_F(NetworkMgrTest, GameClockRoundsHalvesToEvenAndFollowsTheServer) {
+    const std::vector<std::pair<double, int>> readings = {{1000.4, 1000}, {1000.6, 1001}, {1000.5, 1000}, {1001.5, 1002}};
+    for (const auto& [device, expected] : readings) {
+        clock().SetUnix(device);
+        EXPECT_EQ(NetworkMgr::GetTime(), expected) << device;
+    }
+    clock().SetUnix(1767225600.0);
+    server_.Answer("/tkv1/index/getCurrentTime", R"({"data":{"current_time":1767225000}})");
+    int atAnswer = 0;
+    NetworkMgr::getInstance()->GetServerTime([&] { atAnswer = NetworkMgr::GetTime(); }, {});
+    ASSERT_TRUE(RunUntil([&] { return atAnswer != 0; }));
+    EXPECT_EQ(atAnswer, 1767225000);
+    EXPECT_EQ(game::UtilTools::getInstance().Now(), NetworkMgr::GetTime());
+}
+
+TEST_F(NetworkMgrTest, RequestInFlightWhenTheClientGoesCallsNeither) {
+    SignIn();
+    server_.Answer("/tkv1/index/getCurrentTime", R"({"data":{"current_time":1}})");
+    server_.Delay("/tkv1/index/getCurrentTime", 150);
+    int callbacks = 0;
+    NetworkMgr* first = NetworkMgr::getInstance();
+    first->GetServerTime([&] { ++callbacks; }, [&] { ++callbacks; });
+    ASSERT_TRUE(RunUntil([&] { return server_.Count("/tkv1/index/getCurrentTime") == 1; }));
+    engine::Node::Destroy(first->node());
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    RunFrames(5);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_NE(NetworkMgr::getInstance(), nullptr);
+    EXPECT_EQ(NetworkMgr::getInstance()->node()->name(), "[NetworkMgr]");
+}
+
+TEST_F(NetworkMgrTest, CloudUploadWaitsForTheFirstMissionAndSendsTheSavedText) {
+    SignIn();
+    server_.Answer("/tkv1/UserGameProgress/add", R"({"error":"0"})");
+    auto& mission = *PlayerDataManager::playerData().MissionData;
+    mission.MissionId = 6001;
+    Outcome early;
+    NetworkMgr::getInstance()->GetAddUserGameProgress([&] { ++early.success; }, [&] { ++early.fail; });
+    EXPECT_EQ(early.fail, 1);
+    mission.MissionId = 6002;
+    const std::string saved = PlayerDataManager::playerData().ToString();
+    Outcome o;
+    NetworkMgr::getInstance()->GetAddUserGameProgress([&] { ++o.success; }, [&] { ++o.fail; });
+    Settle(o);
+    EXPECT_EQ(o.success, 1);
+    ASSERT_EQ(server_.Requests().size(), 1u);
+    const auto body = engine::Json::ParseTree(server_.Requests()[0].body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ((*body)["scene"].get<std::string>(), saved);
+}
+
+TEST_F(NetworkMgrTest, GuestLoginNeedsAUuidAndJudgesTheAnswerByItsUserId) {
+    Outcome none;
+    NetworkMgr::getInstance()->GetVisitor(R"({"uuid":""})", [&](auto&) { ++none.success; }, [&] { ++none.fail; });
+    EXPECT_EQ(none.fail, 1);
+    server_.Answer("/tkv1/token/visitor", R"({"error":"9","data":{"userid":"77","nickname":"N","accesstoken":"t"}})");
+    Outcome o;
+    game::UserLoginSave got;
+    NetworkMgr::getInstance()->GetVisitor(R"({"uuid":"u","platformOs":"android","appkey":"K"})",
+                                          [&](const game::UserLoginSave& s) { ++o.success; got = s; }, [&] { ++o.fail; });
+    Settle(o);
+    EXPECT_EQ(o.success, 1);
+    EXPECT_EQ(got.userid, "77");
+    EXPECT_EQ(PlayerDataManager::playerData().SettingData->Name, "Player_N");
+    ASSERT_EQ(server_.Requests().size(), 1u);
+    const auto seen = server_.Requests()[0];
+    ASSERT_TRUE(seen.headers.count("platformOS"));
+    EXPECT_EQ(seen.headers.find("platformOS")->second, "android");
+    EXPECT_TRUE(seen.body.empty());
+}
+
+}  // namespace
