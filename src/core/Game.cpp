@@ -1,6 +1,7 @@
 #include "core/Game.h"
 
 #include "core/Loading.h"
+#include "core/PlatformWiring.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "core/PoolMgr.h"
@@ -33,6 +34,11 @@ const SettingData& PlayerSettings() {
 }  // namespace
 
 void Boot() {
+    ConnectPlatform();
+    StartScenes();
+}
+
+void StartScenes() {
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
     UtilTools::getInstance().Now = &NetworkMgr::GetTime;

@@ -50,7 +50,7 @@ protected:
     }
     // Builds scene 0 and runs its first frame, in which the controller starts.
     void Boot() {
-        game::Boot();
+        game::StartScenes();
         RunFrames(1);
     }
     void TearDown() override {
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(LoadingTest, AllFiveAnswersHandOverAtHundredPercent) {
-    game::Boot();
+    game::StartScenes();
     std::string shown;
     ASSERT_TRUE(RunUntil([&] {
         if (Loading* l = Controller()) shown = l->DescText->text();
@@ -136,7 +136,7 @@ TEST_F(LoadingTest, OtherVerificationErrorWaitsForTheWatchdog) {
 
 TEST_F(LoadingTest, FailedVersionInfoStillReachesTheGameScene) {
     server_.Answer("/tkv1/index/version", "", 500);
-    game::Boot();
+    game::StartScenes();
     EXPECT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }));
 }
 
@@ -145,7 +145,7 @@ TEST_F(LoadingTest, InterruptedDownloadsAreResetBeforeAnyRequest) {
     list = {{game::AssetBundleType::Role, game::DownloadStatus::Ing},
             {game::AssetBundleType::Atlas, game::DownloadStatus::Success},
             {game::AssetBundleType::Build, game::DownloadStatus::Ing}};
-    game::Boot();
+    game::StartScenes();
     RunFrames(1);
     EXPECT_TRUE(server_.Requests().empty());
     EXPECT_EQ(list[0].Status, game::DownloadStatus::None);
