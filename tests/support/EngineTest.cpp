@@ -20,6 +20,7 @@ namespace {
 void ExpectOk(const app::ScriptRunner::Outcome& o) {
     if (!o.ok) ADD_FAILURE() << o.message;
 }
+}  // namespace
 
 void ResetEngine() {
     engine::World::Get().Clear();
@@ -31,7 +32,6 @@ void ResetEngine() {
     engine::EventSystem::Get().Reset();
     engine::Tweens::Clear();
 }
-}  // namespace
 
 void EngineTest::SetUp() {
     ResetEngine();

@@ -10,6 +10,9 @@
 
 namespace testing_support {
 
+// Every engine service back to its start: an empty world, no routines, tweens or scenes.
+void ResetEngine();
+
 // Boots the engine headless on an empty world, a manual clock and a temporary data folder.
 class EngineTest : public ::testing::Test {
 protected:

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "app/UiProbe.h"
+#include "core/PlayerDataManager.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class StartupTest : public testing_support::GameTest {
+protected:
+    static std::vector<std::string> HeaderNames(const devserver::RecordedRequest& r,
+                                                const std::vector<std::string>& of) {
+        std::vector<std::string> names;
+        for (auto& [name, value] : r.headers)
+            if (std::find(of.begin(), of.end(), name) != of.end()) names.push_back(name);
+        return names;
+    }
+};
+
+TEST_F(StartupTest, ANewPlayerLogsInAsAGuestAndReachesTheGameScene) {
+    Boot();
+    std::string lastProgress;
+    const bool reached = RunUntil(
+        [&] {
+            if (engine::Node* d = app::ScriptRunner::Resolve("LoadingScene/DescText")) lastProgress = app::UiProbe::TextOf(*d);
+            return engine::Scenes::activeIndex() == 1;
+        },
+        30);
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(lastProgress, "100%");
+
+    EXPECT_NE(ReadDataFile("analytics.log").find("2000"), std::string::npos);
+    ASSERT_EQ(RequestsTo("/tkv1/token/visitor").size(), 1u);
+
+    const std::vector<std::string> setA = {"appkey", "accesstoken", "drivers", "uuid", "version"};
+    const auto activity = RequestsTo("/tkv2/Activity/index");
+    ASSERT_EQ(activity.size(), 1u);
+    EXPECT_EQ(HeaderNames(activity[0], setA), setA);
+    EXPECT_NE(activity[0].body.find("\"isContailNewActivity\":1"), std::string::npos);
+    for (const char* path : {"/tkv1/index/getCurrentTime", "/tkv1/index/version", "/tkv1/index/otherConfig",
+                             "/tkv1/user/index"})
+        EXPECT_EQ(RequestsTo(path).size(), 1u) << path;
+
+    const auto& login = *game::PlayerDataManager::playerData().UserLoginSave;
+    EXPECT_FALSE(login.userid.empty());
+    EXPECT_FALSE(login.version.empty());  // set in memory at the hand-over
+}
+
+TEST_F(StartupTest, AVerificationRefusalKeepsTheGameSceneShut) {
+    server_.SetFault("/tkv1/user/index", {devserver::Fault::Mode::Code, 40000});
+    Boot();
+    RunFor(5);
+    EXPECT_EQ(engine::Scenes::activeIndex(), 0);
+    engine::Node* fail = app::ScriptRunner::Resolve("LoadingScene/FailPanel");
+    ASSERT_TRUE(fail);
+    EXPECT_TRUE(fail->activeInHierarchy());
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "support/GameTest.h"
+
+#include <fstream>
+#include <random>
+
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "support/EngineTest.h"
+
+namespace testing_support {
+namespace {
+
+// What a process start would have: no player record held, no server answers kept.
+void ResetGame() {
+    game::PlayerDataManager::Reset();
+    auto& util = game::UtilTools::getInstance();
+    util.ActivityInfos.clear();
+    util.OffSetSeverLocalTime = 0;
+    util.UpdateGameData.clear();
+}
+
+}  // namespace
+
+void GameTest::SetUp() {
+    ResetEngine();
+    ResetGame();
+    dir_ = std::filesystem::temp_directory_path() / ("mergegame-game-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir_);
+    ASSERT_TRUE(server_.Start(0, dir_ / "server.db", devserver::DevServer::DefaultFixtures()));
+}
+
+void GameTest::TearDown() {
+    if (host_) host_->Shutdown();
+    host_.reset();
+    server_.Stop();
+    ResetEngine();
+    ResetGame();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void GameTest::Boot() {
+    app::Options options;
+    options.headless = true;
+    options.dataDir = (dir_ / "data").string();
+    options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
+    host_ = std::make_unique<app::Host>(options);
+    ASSERT_TRUE(host_->Start());
+}
+
+bool GameTest::RunUntil(const std::function<bool()>& done, double seconds) {
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        host_->loop().RunFrames(1);
+    }
+    return done();
+}
+
+std::string GameTest::ReadDataFile(const std::string& name) const {
+    std::ifstream in(dir_ / "data" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<devserver::RecordedRequest> GameTest::RequestsTo(const std::string& path) const {
+    std::vector<devserver::RecordedRequest> out;
+    for (auto& r : server_.Requests())
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+}  // namespace testing_support

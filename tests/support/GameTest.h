@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Host.h"
+#include "devserver/DevServer.h"
+
+namespace testing_support {
+
+// Boots the whole game headless, through the loading scene, against a local game server of
+// its own on a free loopback port, with nothing saved.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the game; tests may set server faults first.
+    void Boot();
+    // Runs frames until `done` holds or `seconds` of game time pass; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+    void RunFor(double seconds) { host_->loop().RunFor(seconds); }
+    std::string ReadDataFile(const std::string& name) const;
+    // Requests the server received on `path`, in arrival order.
+    std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
+
+    std::filesystem::path dir_;
+    devserver::DevServer server_;
+    std::unique_ptr<app::Host> host_;
+};
+
+}  // namespace testing_support
