@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Http.h"
 
 namespace app {
 
@@ -17,8 +18,16 @@ FrameLoop::FrameLoop() {
     lastMonotonic_ = engine::Time::clock().Monotonic();
 }
 
+// On the fixed clock frames run as fast as the machine allows, while server answers take real
+// time; each frame gives requests in flight a few milliseconds, so a loopback answer lands
+// within a frame or two of game time however fast the machine is.
+constexpr int kNetworkWaitMs = 10;
+
 void FrameLoop::StepFixed() {
-    if (manual_) manual_->Advance(kHeadlessStep);
+    if (manual_) {
+        engine::Http::WaitForActivity(kNetworkWaitMs);
+        manual_->Advance(kHeadlessStep);
+    }
     engine::Engine::Get().Frame(static_cast<float>(kHeadlessStep));
 }
 

@@ -123,6 +123,7 @@ public:
     std::optional<HttpProgress> Progress(Http::Id id) const;
     size_t InFlight() const { return transfers_.size(); }
     void Tick();
+    void Wait(int maxMilliseconds);
 
 private:
     bool Configure(Transfer& t);
@@ -303,6 +304,11 @@ void Driver::Deliver() {
     }
 }
 
+void Driver::Wait(int maxMilliseconds) {
+    if (transfers_.empty() || maxMilliseconds <= 0) return;
+    curl_multi_poll(multi_, nullptr, 0, maxMilliseconds, nullptr);
+}
+
 void Driver::Tick() {
     if (transfers_.empty()) return;
     DropOrphans();
@@ -319,6 +325,8 @@ void Driver::Tick() {
 }
 
 }  // namespace
+
+void Http::WaitForActivity(int maxMilliseconds) { TheDriver().Wait(maxMilliseconds); }
 
 Http::Id Http::Send(HttpRequest request, Callback done) {
     return TheDriver().Start(std::move(request), std::move(done), {}, false);

@@ -38,6 +38,9 @@ public:
 
     // The network stage: advances transfers and runs the callbacks of finished ones.
     static void Tick();
+    // Blocks up to `maxMilliseconds` until a transfer in flight has something to read or
+    // write; returns at once when none is in flight. Headless runs call it between frames.
+    static void WaitForActivity(int maxMilliseconds);
 };
 
 }  // namespace engine
