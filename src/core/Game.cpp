@@ -47,4 +47,12 @@ void StartScenes() {
     engine::Scenes::Load(kLoadingScene);
 }
 
+void ResetState() {
+    PlayerDataManager::Reset();
+    auto& util = UtilTools::getInstance();
+    util.ActivityInfos.clear();
+    util.OffSetSeverLocalTime = 0;
+    util.UpdateGameData.clear();
+}
+
 }  // namespace game

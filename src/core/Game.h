@@ -7,5 +7,8 @@ namespace game {
 void Boot();
 // The game's services and scenes without the platform, for tests that bring their own fakes.
 void StartScenes();
+// Forgets what a process keeps between scenes (the held player record, the server's answers),
+// for runs of the whole game one after another in one process.
+void ResetState();
 
 }  // namespace game

@@ -3,16 +3,9 @@
 #include <random>
 #include <sstream>
 
+#include "app/EngineReset.h"
 #include "app/ScriptRunner.h"
 #include "app/UiProbe.h"
-#include "engine/Application.h"
-#include "engine/AudioBackend.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Scenes.h"
-#include "engine/Routine.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
 
 namespace testing_support {
 
@@ -22,16 +15,7 @@ void ExpectOk(const app::ScriptRunner::Outcome& o) {
 }
 }  // namespace
 
-void ResetEngine() {
-    engine::World::Get().Clear();
-    engine::Routines::Clear();
-    engine::Engine::Get().ResetForTests();
-    engine::Scenes::Reset();
-    engine::Application::Reset();
-    engine::AudioBackend::Set(nullptr);
-    engine::EventSystem::Get().Reset();
-    engine::Tweens::Clear();
-}
+void ResetEngine() { app::ResetEngineServices(); }
 
 void EngineTest::SetUp() {
     ResetEngine();

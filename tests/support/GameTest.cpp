@@ -3,27 +3,14 @@
 #include <fstream>
 #include <random>
 
-#include "core/PlayerDataManager.h"
-#include "core/UtilTools.h"
+#include "core/Game.h"
 #include "support/EngineTest.h"
 
 namespace testing_support {
-namespace {
-
-// What a process start would have: no player record held, no server answers kept.
-void ResetGame() {
-    game::PlayerDataManager::Reset();
-    auto& util = game::UtilTools::getInstance();
-    util.ActivityInfos.clear();
-    util.OffSetSeverLocalTime = 0;
-    util.UpdateGameData.clear();
-}
-
-}  // namespace
 
 void GameTest::SetUp() {
     ResetEngine();
-    ResetGame();
+    game::ResetState();
     dir_ = std::filesystem::temp_directory_path() / ("mergegame-game-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
     ASSERT_TRUE(server_.Start(0, dir_ / "server.db", devserver::DevServer::DefaultFixtures()));
@@ -34,7 +21,7 @@ void GameTest::TearDown() {
     host_.reset();
     server_.Stop();
     ResetEngine();
-    ResetGame();
+    game::ResetState();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
