@@ -1,5 +1,6 @@
 #include "app/Window.h"
 
+#include "app/DesktopHost.h"
 #include "app/Host.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowAudioBackend.h"
@@ -141,6 +142,24 @@ bool SaveScreenshot(const std::string& pngPath) {
     return window && window->SaveScreenshot(pngPath);
 }
 
+// The player confirms each video and purchase, as a phone's store sheet would ask; a modal
+// box is enough on the desktop. Scripted runs are not asked.
+void AskPlayerToConfirm(Host& host) {
+    DesktopHost* native = host.nativeHost();
+    if (!native || host.hasScript()) return;
+    native->SetConfirm([](const std::string& operation, DesktopHost::Choice choice) {
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+        };
+        const std::string text = operation == "showVideoAd" ? "Watch the video?" : "Confirm the purchase?";
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, "Merge Town", text.c_str(), 2, buttons, nullptr};
+        int pressed = 0;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = 0;
+        choice(pressed == 1);
+    });
+}
+
 int RunWindow(Host& host) {
     Window window;
     if (!window.ok()) {
@@ -148,6 +167,7 @@ int RunWindow(Host& host) {
         return 1;
     }
     engine::AudioBackend::Set(std::make_shared<WindowAudioBackend>());
+    AskPlayerToConfirm(host);
     ScriptRunner::SetScreenshotHandler([](const std::string& path) { return SaveScreenshot(path); });
     host.loop().SetAfterFrame([&] {
         if (!window.PumpEvents()) host.Shutdown();

@@ -9,6 +9,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
+#include "net/NetworkMgr.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -61,6 +62,26 @@ TEST_F(StartupTest, AVerificationRefusalKeepsTheGameSceneShut) {
     engine::Node* fail = app::ScriptRunner::Resolve("LoadingScene/FailPanel");
     ASSERT_TRUE(fail);
     EXPECT_TRUE(fail->activeInHierarchy());
+}
+
+TEST_F(StartupTest, ACloudSaveRoundTripsThroughTheServer) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    auto& player = game::PlayerDataManager::playerData();
+    player.Gold = 777;
+    player.MissionData->MissionId = 6005;  // uploads start after the first mission
+    int uploaded = 0, failed = 0;
+    game::NetworkMgr::getInstance()->GetAddUserGameProgress([&] { ++uploaded; }, [&] { ++failed; });
+    ASSERT_TRUE(RunUntil([&] { return uploaded + failed > 0; }, 10));
+    ASSERT_EQ(uploaded, 1);
+
+    std::shared_ptr<game::PlayerData> restored;
+    game::NetworkMgr::getInstance()->GetUserGameProgress([&](std::shared_ptr<game::PlayerData> p) { restored = p ? p : std::make_shared<game::PlayerData>(); },
+                                                         [&] { ++failed; });
+    ASSERT_TRUE(RunUntil([&] { return restored || failed > 0; }, 10));
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->Gold, 777);
+    EXPECT_EQ(restored->ToString(), player.ToString());
 }
 
 }  // namespace
