@@ -110,13 +110,15 @@ TEST_F(LoadingTest, FailedActivityListOpensTheErrorDialogWhoseRetryReloads) {
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Active(first->Panel); }));
     EXPECT_EQ(first->Panel->GreenBtnText->text(), "Retry");
+    server_.Answer("/tkv2/Activity/index", R"({"data":{"list":[]}})");  // the server is back
     Tap("LoadingScene/Panel/bg/AgainBtn");
     RunFrames(2);
     Loading* second = Controller();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_FALSE(Active(second->Panel));
-    EXPECT_TRUE(RunUntil([&] { return server_.Count("/tkv2/Activity/index") == 2; }));
+    EXPECT_TRUE(RunUntil([&] { return engine::Scenes::activeIndex() == 1; }));
+    EXPECT_EQ(server_.Count("/tkv2/Activity/index"), 2);
 }
 
 TEST_F(LoadingTest, OtherVerificationErrorWaitsForTheWatchdog) {
