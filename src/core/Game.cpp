@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"
+#include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
@@ -38,6 +39,8 @@ const GameDataMgr& SceneTables() {
 // The game scene: one UI canvas at the phone's reference resolution holding the panel
 // manager's layers; the director builds the rest.
 void BuildCanvasScene() {
+    // The director's first step: each scene has its own bridge to the platform.
+    PlatfromMgr::getInstance()->PlatfromInit();
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
     engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
