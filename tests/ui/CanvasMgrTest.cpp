@@ -89,7 +89,7 @@ TEST_F(CanvasMgrTest, APanelThatCannotBeMadeIsReportedAndLeavesNoMaskOrCacheEntr
     }
 }
 
-TEST_F(CanvasMgrTest, TheCountedMaskStaysDownWhenHiddenMoreOftenThanShown) {
+TEST_F(CanvasMgrTest, TheMasksAndTheWaitingIndicator) {
     mgr().ShowSpecityTopMask();
     mgr().ShowSpecityTopMask();
     mgr().HideSpecityTopMask();
@@ -99,6 +99,11 @@ TEST_F(CanvasMgrTest, TheCountedMaskStaysDownWhenHiddenMoreOftenThanShown) {
     EXPECT_FALSE(mgr().SpecityTopMask->activeSelf());
     mgr().ShowSpecityTopMask();
     EXPECT_TRUE(mgr().SpecityTopMask->activeSelf());
+
+    mgr().ShowGuidePanel(3);  // no overlay yet: nothing shows and no mask stays up
+    EXPECT_FALSE(mgr().TopMask->activeSelf());
+    mgr().WaitStatus(true);
+    EXPECT_TRUE(mgr().Wait->activeSelf());
 }
 
 TEST_F(CanvasMgrTest, ToastsSlideInStayAndLeaveAfterTwoSecondsEachOnItsOwn) {
