@@ -75,6 +75,7 @@ bool Host::Start() {
     if (options_.headless) engine::Canvas::SetScreenSize(kHeadlessScreen);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    ScriptRunner::SetOpenHandler(&game::OpenPanel);
     game::Boot();
     started_ = true;
     return true;

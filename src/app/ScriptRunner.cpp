@@ -37,7 +37,14 @@ ScriptRunner::ScreenshotHandler& ScreenshotHook() {
     return handler;
 }
 
+ScriptRunner::OpenHandler& OpenHook() {
+    static ScriptRunner::OpenHandler handler;
+    return handler;
+}
+
 }  // namespace
+
+void ScriptRunner::SetOpenHandler(OpenHandler handler) { OpenHook() = std::move(handler); }
 
 void ScriptRunner::SetScreenshotHandler(ScreenshotHandler handler) { ScreenshotHook() = std::move(handler); }
 
@@ -96,6 +103,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     if (cmd == "tree") return Tree(args, line);
     if (cmd == "save") return Save(args, line);
     if (cmd == "screenshot") return Screenshot(args, line);
+    if (cmd == "open") return Open(args, line);
     if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
         if (args.size() != 1) return Fail(line, cmd + " takes no arguments");
         if (cmd == "pause") engine::Engine::Get().Pause();
@@ -182,6 +190,15 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const std::vector<std::string>& a
     const ScreenshotHandler& handler = ScreenshotHook();
     if (!handler) return Fail(line, "screenshot needs the window (not available headless)");
     if (!handler(args[1])) return Fail(line, "cannot write screenshot " + args[1]);
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Open(const std::vector<std::string>& args, int line) {
+    if (args.size() < 2 || args.size() > 3) return Fail(line, "open needs a panel name and optionally one argument");
+    const OpenHandler& handler = OpenHook();
+    if (!handler) return Fail(line, "open needs the game (no panel opener installed)");
+    std::string error;
+    if (!handler(args[1], args.size() == 3 ? args[2] : "", error)) return Fail(line, "open " + args[1] + ": " + error);
     return {true, line, "", false};
 }
 

@@ -34,6 +34,11 @@ public:
     using ScreenshotHandler = std::function<bool(const std::string& pngPath)>;
     static void SetScreenshotHandler(ScreenshotHandler handler);
 
+    // Opens a panel by name through the game's opener; the game installs it, so the runner
+    // knows no game classes. Without one the open step fails.
+    using OpenHandler = std::function<bool(const std::string& name, const std::string& arg, std::string& error)>;
+    static void SetOpenHandler(OpenHandler handler);
+
     // A path from the canvas root ("MissionPanel/bg/CloseBtn"), or from any root by its name.
     static engine::Node* Resolve(const std::string& path);
 
@@ -45,6 +50,7 @@ private:
     Outcome Tree(const std::vector<std::string>& args, int line);
     Outcome Save(const std::vector<std::string>& args, int line);
     Outcome Screenshot(const std::vector<std::string>& args, int line);
+    Outcome Open(const std::vector<std::string>& args, int line);
     engine::Node* ActiveNode(const std::string& path, int line, Outcome& error) const;
 
     FrameLoop& loop_;

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "core/GameDataMgr.h"
 #include "core/Loading.h"
 #include "core/PlatformWiring.h"
 #include "core/PlayerDataManager.h"
@@ -7,10 +8,15 @@
 #include "core/PoolMgr.h"
 #include "core/SoundManager.h"
 #include "engine/Canvas.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"
+#include "net/PlatfromMgr.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelOpeners.h"
+#include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
@@ -18,11 +24,33 @@ namespace {
 constexpr int kLoadingScene = 0;
 constexpr int kGameScene = 1;
 
-// The game scene starts from one UI canvas at the phone's reference resolution; the director
-// builds the rest.
+// Until the director exists the game scene keeps the shipped tables here, read once.
+const GameDataMgr& SceneTables() {
+    static const GameDataMgr tables = [] {
+        GameDataMgr data;
+        if (!data.Load(TableTextSource::AssetFolder(engine::Resources::Root().string())))
+            engine::Log::Error("Game: some tables could not be read");
+        data.SetLanguageSource([] { return static_cast<int>(PlayerDataManager::playerData().LanguageType); });
+        return data;
+    }();
+    return tables;
+}
+
+// The game scene: one UI canvas at the phone's reference resolution holding the panel
+// manager's layers; the director builds the rest.
 void BuildCanvasScene() {
+    // The director's first step: each scene has its own bridge to the platform.
+    PlatfromMgr::getInstance()->PlatfromInit();
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
+    engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
+    if (!canvas) {
+        engine::Log::Error("Game: panel/GameCanvas is missing; the game scene has no panels");
+        return;
+    }
+    auto* mgr = canvas->AddComponent<CanvasMgr>();
+    mgr->SetGameDataMgr(&SceneTables());
+    mgr->Init();
 }
 
 const SettingData& PlayerSettings() {
@@ -39,12 +67,17 @@ void Boot() {
 }
 
 void StartScenes() {
+    PanelRegistry::Register();
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
     UtilTools::getInstance().Now = &NetworkMgr::GetTime;
     engine::Scenes::Register(kLoadingScene, &Loading::BuildScene);
     engine::Scenes::Register(kGameScene, BuildCanvasScene);
     engine::Scenes::Load(kLoadingScene);
+}
+
+bool OpenPanel(const std::string& name, const std::string& arg, std::string& error) {
+    return PanelOpeners::Open(name, arg, error);
 }
 
 void ResetState() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // The game's entry point for the host: connects the platform bridge and the server client,
@@ -7,6 +9,9 @@ namespace game {
 void Boot();
 // The game's services and scenes without the platform, for tests that bring their own fakes.
 void StartScenes();
+// Opens a panel of the running game scene through its opener (the runner's `open` step);
+// false with a reason when it cannot.
+bool OpenPanel(const std::string& name, const std::string& arg, std::string& error);
 // Forgets what a process keeps between scenes (the held player record, the server's answers),
 // for runs of the whole game one after another in one process.
 void ResetState();

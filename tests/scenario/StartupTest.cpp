@@ -36,6 +36,10 @@ TEST_F(StartupTest, ANewPlayerLogsInAsAGuestAndReachesTheGameScene) {
         30);
     ASSERT_TRUE(reached);
     EXPECT_EQ(lastProgress, "100%");
+    // The server's notice names this very version, so the notice closed itself.
+    engine::Node* notice = app::ScriptRunner::Resolve("GameCanvas/panelParent/UpdatePanel");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->activeSelf());
 
     EXPECT_NE(ReadDataFile("analytics.log").find("2000"), std::string::npos);
     ASSERT_EQ(RequestsTo("/tkv1/token/visitor").size(), 1u);

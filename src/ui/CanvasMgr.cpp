@@ -1,0 +1,351 @@
+#include "ui/CanvasMgr.h"
+
+#include <algorithm>
+
+#include "core/ExtendTools.h"
+#include "core/GameDataMgr.h"
+#include "core/SoundManager.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "net/NetworkMgr.h"
+#include "ui/BasePanel.h"
+
+namespace game {
+namespace {
+
+constexpr int kLoginBtnTextRow = 532;
+constexpr int64_t kDaySeconds = 86400;
+constexpr int kTweenCapacity = 250;
+constexpr int kSequenceCapacity = 60;
+constexpr float kToastIn = 0.3f;
+constexpr float kToastStill = 1.0f;
+constexpr float kToastOut = 0.7f;
+constexpr float kToastTravel = 500;
+
+const char* const kPendingChecks[] = {
+    "CheckBuild",          "CheckAliceGuide", "CheckWizardGuide",  "CheckEasterGuide",
+    "CheckHalloweenGuide", "CheckFeierPass",  "CheckFind",         "CheckThanksGiving",
+    "CheckChristmasTree",  "CheckMonopoly",   "CheckBlindbox",     "CheckTreasuremap",
+};
+const char* const kEventBoards[] = {"AlicePanel", "WizardPanel", "EasterPanel"};
+
+void Run(const CanvasMgr::Callback& call) {
+    if (call) call();
+}
+
+void SetActive(engine::Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void PlaySound(const char* name) {
+    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound(name);
+}
+
+}  // namespace
+
+void CanvasMgr::Awake() {
+    TopMask = Child("TopMask");
+    SpecityTopMask = Child("SpecityTopMask");
+    Wait = Child("Wait");
+    TopText = Child("TopText");
+    PrefabParent = Child("PrefabParent");
+    TopPanelParent = Child("TopPanelParent");
+    BottomPanelParent = Child("BottomPanelParent");
+    PanelParent = Child(kPanelParentName);
+    BlackDay = Child("BlackDay");
+    LoginBtn = Child("LoginBtn");
+    PositionObject = Child("PositionObject");
+    if (engine::Node* label = Child("LoginBtn/text")) LoginBtnText = label->GetComponent<engine::Text>();
+    if (!PanelParent) PanelParent = node();
+    for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
+}
+
+engine::Node* CanvasMgr::Child(const char* path) const {
+    engine::Node* found = node()->Find(path);
+    if (!found) engine::Log::Error("CanvasMgr: the canvas has no ", path);
+    return found;
+}
+
+std::string CanvasMgr::LanguageText(int languageId) const {
+    return gameData_ ? gameData_->BackLanuageText(languageId) : std::string();
+}
+
+// --- start-up
+
+void CanvasMgr::Init() {
+    if (LoginBtnText) LoginBtnText->SetText(LanguageText(kLoginBtnTextRow));
+    PlaySound("SwitchToMap");
+    DataInit();
+    NodeInit();
+    if (hooks_.refreshInit) hooks_.refreshInit(NetworkMgr::GetTime());
+    engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
+}
+
+void CanvasMgr::DataInit() {
+    SpecityTopMaskCount = 0;
+    CanvasSize = node()->size();
+    // The canvas may rescale once the first frames have laid it out.
+    ExtendTools::SetTimeOut(this, [this] { CanvasSize = node()->size(); }, 1.0f);
+    const int64_t now = NetworkMgr::GetTime();
+    RefreshTime = now / kDaySeconds * kDaySeconds + kDaySeconds;
+}
+
+void CanvasMgr::NodeInit() {
+    InsertBulletBox("UpdatePanel", [this] { ShowUpdatePanel(); });
+    for (engine::Node* n : {TopMask, SpecityTopMask, Wait, TopText, BlackDay}) SetActive(n, false);
+    Run(hooks_.interfaceInit);
+    Run(hooks_.transitionInit);
+    Run(hooks_.poolInit);
+    Run(hooks_.checkLimitedPick);
+}
+
+// --- panels
+
+BasePanel* CanvasMgr::ShowPanel(const std::string& name, ShowCall showCall, Callback hideCall, engine::Node* parent) {
+    ShowTopMask();
+    if (BasePanel* cached = GetPanel(name)) {
+        HideTopMask();
+        cached->node()->SetActive(true);
+        AfterShow(cached, name, showCall, std::move(hideCall));
+        return cached;
+    }
+    BasePanel* panel = CreatePanel(name, parent ? parent : PanelParent);
+    HideTopMask();
+    if (!panel) {
+        DropQueuedPopUp(name);
+        return nullptr;
+    }
+    panel->AwakeInit();
+    AfterShow(panel, name, showCall, std::move(hideCall));
+    return panel;
+}
+
+BasePanel* CanvasMgr::CreatePanel(const std::string& name, engine::Node* parent) {
+    engine::Node* created = engine::Resources::Instantiate("panel/" + name, parent);
+    if (!created) {
+        engine::Log::Error("CanvasMgr: no panel asset panel/", name);
+        return nullptr;
+    }
+    BasePanel* panel = created->GetComponent<BasePanel>();
+    if (!panel) {
+        engine::Log::Error("CanvasMgr: panel/", name, " has no panel component");
+        engine::Node::Destroy(created);
+        return nullptr;
+    }
+    created->SetName(name);
+    panel->SetCanvasMgr(this);
+    PanelList[name] = panel->handle<BasePanel>();
+    created->SetActive(true);
+    return panel;
+}
+
+void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {
+    panel->hideCall = std::move(hideCall);
+    if (showCall) showCall(panel);
+    SetShowPanelList(name, true);
+    BlackStatus();
+    Run(hooks_.checkMonopolyPanelStatus);
+}
+
+void CanvasMgr::DropQueuedPopUp(const std::string& name) {
+    if (!AutoBulletBoxList.Contains(name)) return;
+    engine::Log::Warning("CanvasMgr: the queued pop-up ", name, " has no panel yet; dropped from the queue");
+    RemoveBulletBox(name);
+}
+
+BasePanel* CanvasMgr::GetPanel(const std::string& name) const {
+    const auto it = PanelList.find(name);
+    return it == PanelList.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::pair<std::string, BasePanel*>> CanvasMgr::GetAllPanel() const {
+    std::vector<std::pair<std::string, BasePanel*>> all;
+    for (const auto& [name, panel] : PanelList)
+        if (BasePanel* p = panel.get()) all.emplace_back(name, p);
+    return all;
+}
+
+void CanvasMgr::SetShowPanelList(const std::string& name, bool isAdd) {
+    std::erase(ShowPanelList, name);
+    if (isAdd) ShowPanelList.push_back(name);
+}
+
+void CanvasMgr::BlackStatus() {
+    bool met = false;
+    for (auto it = ShowPanelList.rbegin(); it != ShowPanelList.rend(); ++it) {
+        BasePanel* panel = GetPanel(*it);
+        if (!panel) continue;
+        const engine::Node* parent = panel->node()->parent();
+        if (!parent || parent->name() != kPanelParentName) continue;
+        engine::Node* black = panel->node()->Find("black");
+        if (black) black->SetActive(!met);
+        else engine::Log::Warning("CanvasMgr: the dialog ", *it, " has no black backdrop");
+        met = true;
+    }
+}
+
+void CanvasMgr::DisablePanelInit(const std::string& name) {
+    PlaySound("WindowClose");
+    SetShowPanelList(name, false);
+    BlackStatus();
+    Run(hooks_.checkMonopolyPanelStatus);
+    CheckPanelStatus(name);
+}
+
+bool CanvasMgr::IsPanelActive(const std::string& name) const {
+    const BasePanel* panel = GetPanel(name);
+    return panel && panel->node()->activeInHierarchy();
+}
+
+bool CanvasMgr::IsCheckerboardPanelStatus() const { return IsPanelActive(kCheckerboardPanel); }
+
+bool CanvasMgr::BoardShowing() const {
+    return IsCheckerboardPanelStatus() ||
+           std::any_of(std::begin(kEventBoards), std::end(kEventBoards), [this](const char* n) { return IsPanelActive(n); });
+}
+
+bool CanvasMgr::AnyOtherPanelActive(const std::string& name) const {
+    for (const auto& [panelName, panel] : PanelList)
+        if (panelName != name && IsPanelActive(panelName)) return true;
+    return false;
+}
+
+// --- masks and indicators
+
+void CanvasMgr::ShowTopMask() { SetActive(TopMask, true); }
+
+void CanvasMgr::HideTopMask() { SetActive(TopMask, false); }
+
+void CanvasMgr::ShowSpecityTopMask() {
+    ++SpecityTopMaskCount;
+    SetActive(SpecityTopMask, true);
+}
+
+void CanvasMgr::HideSpecityTopMask() {
+    SpecityTopMaskCount = std::max(0, SpecityTopMaskCount - 1);
+    SetActive(SpecityTopMask, SpecityTopMaskCount > 0);
+}
+
+void CanvasMgr::WaitStatus(bool status) { SetActive(Wait, status); }
+
+// --- the pop-up queue
+
+void CanvasMgr::InsertBulletBox(const std::string& name, Callback call) {
+    AutoBulletBoxList.Insert(name, call);
+    if (AutoBulletBoxList.Count() == 1 && !BoardShowing() && call && !IsPlot) call();
+}
+
+void CanvasMgr::InsertBulletBoxSham(const std::string& name) { AutoBulletBoxList.Insert(name, nullptr); }
+
+void CanvasMgr::RemoveBulletBox(const std::string& name) {
+    if (AutoBulletBoxList.Contains(name) || name == kNextCall) {
+        AutoBulletBoxList.Remove(name);
+        const Callback* first = AutoBulletBoxList.FirstCallback();
+        // A copy: the callback may change the queue while it runs.
+        if (first && !BoardShowing()) Run(Callback(*first));
+    }
+    CheckPanelStatus(name);
+}
+
+void CanvasMgr::CheckPanelStatus(const std::string& name) {
+    if (AnyOtherPanelActive(name) || CheckCheckerboardPanelStatus) return;
+    // Copies, so a check that sets another check does not disturb the pass.
+    const auto checks = pendingChecks_;
+    for (const auto& [checkName, check] : checks) {
+        if (!AutoBulletBoxList.Empty()) return;
+        Run(check);
+    }
+}
+
+bool CanvasMgr::GetPanelStatus() const {
+    for (const auto& [name, panel] : PanelList)
+        if (IsPanelActive(name)) return false;
+    return AutoBulletBoxList.Empty();
+}
+
+bool CanvasMgr::SetPendingCheck(const std::string& name, Callback check) {
+    for (auto& [checkName, slot] : pendingChecks_) {
+        if (checkName != name) continue;
+        slot = std::move(check);
+        return true;
+    }
+    engine::Log::Error("CanvasMgr: no pending check named ", name);
+    return false;
+}
+
+std::vector<std::string> CanvasMgr::PendingCheckNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : pendingChecks_) names.push_back(entry.first);
+    return names;
+}
+
+// --- toasts
+
+void CanvasMgr::ShowText(int languageId) { ShowText(LanguageText(languageId)); }
+
+void CanvasMgr::ShowText(const std::string& str) {
+    if (!TopText) return;
+    engine::Node* toast = engine::Node::Instantiate(*TopText, node());
+    toast->SetActive(true);
+    engine::Tweens::Kill(toast);
+    toast->SetLocalPosition({0, -kToastTravel, 0});
+    if (engine::Node* label = toast->Find("text"))
+        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(str);
+    const engine::NodeHandle handle = toast->handle();
+    engine::Tweens::LocalMove(toast, {0, 0, 0}, kToastIn).SetEase(engine::Ease::Linear).OnComplete([handle] {
+        engine::Node* shown = handle.get();
+        if (!shown) return;
+        engine::Tweens::Kill(shown);
+        engine::Tweens::LocalMove(shown, {0, kToastTravel, 0}, kToastOut)
+            .SetDelay(kToastStill)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([handle] {
+                engine::Node* gone = handle.get();
+                if (!gone) return;
+                engine::Tweens::Kill(gone);
+                engine::Node::Destroy(gone);
+            });
+    });
+}
+
+// --- openers
+
+void CanvasMgr::ShowWithInit(const std::string& name, std::any data, engine::Node* parent) {
+    ShowPanel(name, [data = std::move(data)](BasePanel* panel) { panel->Init(data); }, nullptr, parent);
+}
+
+void CanvasMgr::ShowPlainPanel(const std::string& name) { ShowWithInit(name, {}); }
+
+void CanvasMgr::ShowUpgradePanel() { ShowWithInit("UpgradePanel", {}, TopPanelParent); }
+
+void CanvasMgr::ShowMissionPanel() {
+    CloseGuidePanel();
+    ShowPlainPanel("MissionPanel");
+}
+
+void CanvasMgr::ShowSettingPanel() { ShowWithInit("SettingPanel", true); }
+
+void CanvasMgr::ShowDayPickPanel() { ShowWithInit("DayPickPanel", false); }
+
+void CanvasMgr::ShowStorePanel(bool state) { ShowWithInit("StorePanel", state); }
+
+void CanvasMgr::ShowLevelPanel(float value) { ShowWithInit("LevelPanel", value); }
+
+void CanvasMgr::ShowNotEnoughDiamondPanel(int count) { ShowWithInit("NotEnoughDiamondPanel", count); }
+
+void CanvasMgr::ShowLoginPanel(bool isDesc) { ShowWithInit("LoginPanel", isDesc); }
+
+void CanvasMgr::ShowPhotoPanel(int itemId) { ShowWithInit("PhotoPanel", itemId, BottomPanelParent); }
+
+void CanvasMgr::ShowGuidePanel(int index) {
+    ShowTopMask();
+    engine::Log::Debug("CanvasMgr: no tutorial overlay yet; guide step ", index, " shows nothing");
+    HideTopMask();
+}
+
+void CanvasMgr::CloseGuidePanel() {}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "ui/BulletBoxQueue.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BasePanel;
+class GameDataMgr;
+
+// The panel manager on the game canvas: opens panels by name from "panel/" + name, keeps each
+// one for the life of the scene, layers them, moves the dim backdrop, runs the pop-up queue
+// and shows toasts.
+class CanvasMgr : public engine::Behaviour {
+public:
+    using ShowCall = std::function<void(BasePanel*)>;
+    using Callback = std::function<void()>;
+
+    // What the director and the parts built later plug in; every hook may stay empty.
+    struct Hooks {
+        Callback interfaceInit;                 // the HUD's activity list and set-up
+        Callback transitionInit;                // the screen wipe
+        Callback poolInit;                      // the object pools
+        std::function<void(int64_t)> refreshInit;  // the daily reset, given the game time
+        Callback checkLimitedPick;              // may queue the limited pack
+        Callback checkMonopolyPanelStatus;      // the dice event's HUD state
+    };
+
+    static constexpr const char* kPanelParentName = "panelParent";
+    static constexpr const char* kNextCall = "Next_Call";
+    static constexpr const char* kCheckerboardPanel = "CheckerboardPanel";
+
+    // Scene objects, found under the manager's node when it wakes.
+    engine::Node* TopMask = nullptr;
+    engine::Node* SpecityTopMask = nullptr;
+    engine::Node* Wait = nullptr;
+    engine::Node* TopText = nullptr;
+    engine::Node* PrefabParent = nullptr;
+    engine::Node* TopPanelParent = nullptr;
+    engine::Node* BottomPanelParent = nullptr;
+    engine::Node* PanelParent = nullptr;
+    engine::Node* BlackDay = nullptr;
+    engine::Node* LoginBtn = nullptr;
+    engine::Text* LoginBtnText = nullptr;
+    engine::Node* PositionObject = nullptr;
+
+    bool CheckCheckerboardPanelStatus = false;
+    bool IsPlot = false;
+
+    void Awake() override;
+
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    Hooks& hooks() { return hooks_; }
+    // The tables come from the director; without them every language row reads empty.
+    void SetGameDataMgr(const GameDataMgr* data) { gameData_ = data; }
+    const GameDataMgr* GetGameDataMgr() const { return gameData_; }
+    std::string LanguageText(int languageId) const;
+
+    // Start-up.
+    void Init();
+    void DataInit();
+    void NodeInit();
+
+    // Panels. ShowPanel returns the panel, or null (with a log line) when it cannot be made.
+    BasePanel* ShowPanel(const std::string& name, ShowCall showCall = nullptr, Callback hideCall = nullptr,
+                         engine::Node* parent = nullptr);
+    BasePanel* GetPanel(const std::string& name) const;
+    std::vector<std::pair<std::string, BasePanel*>> GetAllPanel() const;
+    const std::vector<std::string>& GetShowPanelList() const { return ShowPanelList; }
+    void SetShowPanelList(const std::string& name, bool isAdd);
+    void BlackStatus();
+    void DisablePanelInit(const std::string& name);
+    bool IsCheckerboardPanelStatus() const;
+    bool IsPanelActive(const std::string& name) const;
+
+    // Masks and indicators.
+    void ShowTopMask();
+    void HideTopMask();
+    void ShowSpecityTopMask();
+    void HideSpecityTopMask();
+    int specityTopMaskCount() const { return SpecityTopMaskCount; }
+    void WaitStatus(bool status);
+    engine::Vec2 GetCanvasSize() const { return CanvasSize; }
+    int64_t refreshTime() const { return RefreshTime; }
+
+    // The pop-up queue.
+    void InsertBulletBox(const std::string& name, Callback call);
+    void InsertBulletBoxSham(const std::string& name);
+    void RemoveBulletBox(const std::string& name);
+    void CheckPanelStatus(const std::string& name);
+    bool GetPanelStatus() const;
+    void SetCheckCheckerboardPanelStatus(bool status) { CheckCheckerboardPanelStatus = status; }
+    const BulletBoxQueue& bulletBoxes() const { return AutoBulletBoxList; }
+    // The pending checks in their fixed order; each event sets its own by name.
+    bool SetPendingCheck(const std::string& name, Callback check);
+    std::vector<std::string> PendingCheckNames() const;
+
+    // Toasts.
+    void ShowText(int languageId);
+    void ShowText(const std::string& str);
+    void ShowTextAnimation() {}
+
+    // Openers.
+    void ShowPlainPanel(const std::string& name);
+    void ShowUpdatePanel() { ShowPlainPanel("UpdatePanel"); }
+    void ShowUpgradePanel();
+    void ShowMissionPanel();
+    void ShowSettingPanel();
+    void ShowDayPickPanel();
+    void ShowStorePanel(bool state);
+    void ShowLevelPanel(float value);
+    void ShowNotEnoughDiamondPanel(int count);
+    void ShowLoginPanel(bool isDesc);
+    void ShowPhotoPanel(int itemId);
+    // The tutorial overlay is not built yet: it shows nothing and leaves no mask up.
+    void ShowGuidePanel(int index);
+    void CloseGuidePanel();
+
+private:
+    engine::Node* Child(const char* path) const;
+    bool BoardShowing() const;
+    bool AnyOtherPanelActive(const std::string& name) const;
+    void DropQueuedPopUp(const std::string& name);
+    void ShowWithInit(const std::string& name, std::any data, engine::Node* parent = nullptr);
+    BasePanel* CreatePanel(const std::string& name, engine::Node* parent);
+    void AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall);
+
+    Hooks hooks_;
+    const GameDataMgr* gameData_ = nullptr;
+    engine::Vec2 CanvasSize{};
+    int64_t RefreshTime = 0;
+    std::map<std::string, engine::Handle<BasePanel>> PanelList;
+    std::vector<std::string> ShowPanelList;
+    BulletBoxQueue AutoBulletBoxList;
+    std::vector<std::pair<std::string, Callback>> pendingChecks_;
+    int SpecityTopMaskCount = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#include "ui/PanelOpeners.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+enum class Arg { None, Bool, Int, Float };
+
+struct Opener {
+    Arg arg = Arg::None;
+    std::function<void(CanvasMgr&, bool, int, float)> open;
+};
+
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseBool(const std::string& text, bool& out) {
+    if (text == "true" || text == "1") out = true;
+    else if (text == "false" || text == "0") out = false;
+    else return false;
+    return true;
+}
+
+Opener Plain(const char* name) {
+    return {Arg::None, [name](CanvasMgr& m, bool, int, float) { m.ShowPlainPanel(name); }};
+}
+
+const std::map<std::string, Opener>& Table() {
+    static const std::map<std::string, Opener> table = [] {
+        std::map<std::string, Opener> t;
+        for (const char* name : {"StoreDoublePanel", "KnapsackPanel", "AtlasPanel", "NotEnoughEnergyPanel", "HeadPanel",
+                                 "LanguagePanel", "MoreGamePanel", "NovicePanel", "SpecialPanel", "SpecialCompletePanel",
+                                 "UpdatePanel", "RestorePanel", "EvaluatePanel", "QuestionPanel", "BoostPanel",
+                                 "StrengthPackPanel", "ExchangeCodePanel", "LogoffPanel", "SignPanel"})
+            t[name] = Plain(name);
+        t["UpgradePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowUpgradePanel(); }};
+        t["MissionPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowMissionPanel(); }};
+        t["SettingPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowSettingPanel(); }};
+        t["DayPickPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDayPickPanel(); }};
+        t["StorePanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowStorePanel(b); }};
+        t["LoginPanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowLoginPanel(b); }};
+        t["LevelPanel"] = {Arg::Float, [](CanvasMgr& m, bool, int, float f) { m.ShowLevelPanel(f); }};
+        t["NotEnoughDiamondPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowNotEnoughDiamondPanel(i); }};
+        t["PhotoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowPhotoPanel(i); }};
+        return t;
+    }();
+    return table;
+}
+
+bool ReadArg(const Opener& opener, const std::string& arg, bool& b, int& i, float& f) {
+    switch (opener.arg) {
+        case Arg::None: return arg.empty();
+        case Arg::Bool: return ParseBool(arg, b);
+        case Arg::Int: return ParseWhole(arg, i);
+        case Arg::Float: return ParseWhole(arg, f);
+    }
+    return false;
+}
+
+const char* ArgName(Arg arg) {
+    switch (arg) {
+        case Arg::None: return "no argument";
+        case Arg::Bool: return "true or false";
+        case Arg::Int: return "a whole number";
+        case Arg::Float: return "a number";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool PanelOpeners::Open(const std::string& name, const std::string& arg, std::string& error) {
+    CanvasMgr* mgr = FindCanvasMgr();
+    if (!mgr) {
+        error = "no game canvas (the game scene is not running)";
+        return false;
+    }
+    return Open(*mgr, name, arg, error);
+}
+
+bool PanelOpeners::Open(CanvasMgr& mgr, const std::string& name, const std::string& arg, std::string& error) {
+    const auto it = Table().find(name);
+    if (it == Table().end()) {
+        error = "no opener for " + name;
+        return false;
+    }
+    bool b = false;
+    int i = 0;
+    float f = 0;
+    if (!ReadArg(it->second, arg, b, i, f)) {
+        error = name + " takes " + ArgName(it->second.arg);
+        return false;
+    }
+    it->second.open(mgr, b, i, f);
+    if (mgr.GetPanel(name)) return true;
+    error = "panel " + name + " could not be made (see the log)";
+    return false;
+}
+
+std::vector<std::string> PanelOpeners::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Table()) names.push_back(entry.first);
+    return names;
+}
+
+CanvasMgr* PanelOpeners::FindCanvasMgr() {
+    for (const auto& root : engine::World::Get().roots())
+        if (auto* mgr = root->GetComponentInChildren<CanvasMgr>()) return mgr;
+    return nullptr;
+}
+
+}  // namespace game

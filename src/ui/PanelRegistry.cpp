@@ -1,0 +1,25 @@
+#include "ui/PanelRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/BasePanel.h"
+#include "ui/UpdatePanel.h"
+
+namespace game {
+
+void PanelRegistry::ReadBase(BasePanel& panel, const nlohmann::json& entry) {
+    const auto it = entry.find("InitScale");
+    if (it == entry.end()) return;
+    const bool ok = it->is_array() && it->size() == 3 &&
+                    std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) { return v.is_number(); });
+    if (!ok) throw std::runtime_error("InitScale needs three numbers");
+    panel.InitScale = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+void PanelRegistry::Register() {
+    RegisterPanel<BasePanel>("BasePanel");
+    RegisterPanel<UpdatePanel>("UpdatePanel");
+}
+
+}  // namespace game

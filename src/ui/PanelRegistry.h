@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+
+namespace game {
+
+class BasePanel;
+
+// Lets panel assets name the game's panel classes as components ({"type": "UpdatePanel"}).
+// Register before the first panel asset is read: a template read earlier skips the type.
+class PanelRegistry {
+public:
+    static void Register();
+
+    // One panel class; its entry may set the base class's "InitScale".
+    template <class T>
+    static void RegisterPanel(const char* type) {
+        engine::ComponentRegistry::Register(type, [](engine::Node& node, const nlohmann::json& entry) {
+            ReadBase(*node.AddComponent<T>(), entry);
+        });
+    }
+
+private:
+    static void ReadBase(BasePanel& panel, const nlohmann::json& entry);
+};
+
+}  // namespace game

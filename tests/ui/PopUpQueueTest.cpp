@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "PanelFixture.h"
+#include "engine/Node.h"
+#include "support/LogCapture.h"
+
+namespace ui_test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class PopUpQueueTest : public PanelFixture {
+protected:
+    // A pop-up that records its run and leaves the queue only when told to.
+    game::CanvasMgr::Callback PopUp(const std::string& name) {
+        return [this, name] { ran.push_back(name); };
+    }
+    void Queue(const std::string& name) { mgr().InsertBulletBox(name, PopUp(name)); }
+
+    Names ran;
+};
+
+TEST_F(PopUpQueueTest, OnlyALoneEntryRunsAtOnceAndRemovalsRunTheFirstSlot) {
+    Queue("A");
+    Queue("B");
+    Queue("C");
+    EXPECT_EQ(ran, (Names{"A"}));
+    mgr().RemoveBulletBox("B");
+    EXPECT_EQ(ran, (Names{"A", "A"}));  // A is still first and runs again
+    Queue("D");
+    mgr().RemoveBulletBox("A");
+    EXPECT_EQ(ran.back(), "D");  // D took B's slot, ahead of C
+    EXPECT_EQ(mgr().bulletBoxes().Names(), (Names{"D", "C"}));
+}
+
+TEST_F(PopUpQueueTest, TheRunNowRuleNeedsALoneSetCallbackNoBoardAndNoPlot) {
+    struct Case {
+        const char* what;
+        bool board, plot, empty;
+    };
+    for (const Case& c : {Case{"board", true, false, false}, Case{"plot", false, true, false}, Case{"empty", false, false, true}}) {
+        SCOPED_TRACE(c.what);
+        mgr().IsPlot = c.plot;
+        if (c.board) mgr().ShowPanel("AlicePanel", nullptr, nullptr, mgr().BottomPanelParent);
+        mgr().InsertBulletBox("A", c.empty ? nullptr : PopUp("A"));
+        EXPECT_TRUE(ran.empty());
+        EXPECT_TRUE(mgr().bulletBoxes().Contains("A"));
+        mgr().RemoveBulletBox("A");
+        mgr().IsPlot = false;
+        if (c.board) mgr().GetPanel("AlicePanel")->node()->SetActive(false);
+    }
+}
+
+TEST_F(PopUpQueueTest, ABoardHoldsTheQueueUntilNextCallAndAPlotOnlyHoldsNewEntries) {
+    mgr().ShowPanel(game::CanvasMgr::kCheckerboardPanel, nullptr, nullptr, mgr().BottomPanelParent);
+    Queue("A");
+    EXPECT_TRUE(ran.empty());
+    mgr().GetPanel(game::CanvasMgr::kCheckerboardPanel)->node()->SetActive(false);
+    mgr().IsPlot = true;
+    mgr().RemoveBulletBox(game::CanvasMgr::kNextCall);
+    EXPECT_EQ(ran, (Names{"A"}));
+    EXPECT_EQ(mgr().bulletBoxes().Names(), (Names{"A"}));
+    mgr().RemoveBulletBox("A");
+    Queue("B");
+    EXPECT_EQ(ran, (Names{"A"}));  // the plot holds the new one
+}
+
+TEST_F(PopUpQueueTest, APlaceholderBlocksTheQueueAndThePendingChecks) {
+    int checks = 0;
+    mgr().SetPendingCheck("CheckBuild", [&] { ++checks; });
+    mgr().InsertBulletBoxSham("AlicePanel");
+    Queue("A");
+    mgr().RemoveBulletBox("");
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(checks, 0);
+    mgr().RemoveBulletBox("AlicePanel");
+    EXPECT_EQ(ran, (Names{"A"}));
+}
+
+TEST_F(PopUpQueueTest, ThePendingChecksRunInOrderUntilOneQueuesAndOnlyWhenTheScreenIsFree) {
+    const Names order = mgr().PendingCheckNames();
+    ASSERT_EQ(order.size(), 12u);
+    EXPECT_EQ(order.front(), "CheckBuild");
+    EXPECT_EQ(order.back(), "CheckTreasuremap");
+    Names seen;
+    for (const std::string& name : order) mgr().SetPendingCheck(name, [&seen, name] { seen.push_back(name); });
+    mgr().RemoveBulletBox("");
+    EXPECT_EQ(seen, order);
+
+    seen.clear();
+    bool started = false;  // an event's check acts once per run of the event
+    mgr().SetPendingCheck("CheckFeierPass", [&] {
+        seen.push_back("CheckFeierPass");
+        if (!std::exchange(started, true)) Queue("FeierPassPanel");
+    });
+    mgr().RemoveBulletBox("");
+    EXPECT_EQ(seen, (Names{order.begin(), order.begin() + 6}));
+    EXPECT_EQ(ran, (Names{"FeierPassPanel"}));
+    mgr().RemoveBulletBox("FeierPassPanel");  // the queue is free again: a new full pass
+    EXPECT_EQ(seen.size(), 18u);
+
+    seen.clear();
+    mgr().ShowPanel("DialogA");
+    mgr().CheckPanelStatus("DialogB");
+    mgr().CheckCheckerboardPanelStatus = true;
+    mgr().CheckPanelStatus("DialogA");
+    EXPECT_TRUE(seen.empty());
+    mgr().CheckCheckerboardPanelStatus = false;
+    mgr().CheckPanelStatus("DialogA");  // the closing panel counts as closed
+    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_FALSE(mgr().SetPendingCheck("CheckNothing", nullptr));
+}
+
+TEST_F(PopUpQueueTest, AQueuedPopUpWithoutAPanelIsDroppedWithALogLineSoTheNextRuns) {
+    testing_support::LogCapture log;
+    mgr().InsertBulletBox("MailPanel", [this] { mgr().ShowPlainPanel("MailPanel"); });
+    EXPECT_TRUE(log.Saw("MailPanel"));
+    EXPECT_TRUE(mgr().bulletBoxes().Empty());
+
+    Queue("A");
+    mgr().InsertBulletBox("SignInPanel", [this] { mgr().ShowPlainPanel("SignInPanel"); });
+    Queue("B");
+    mgr().RemoveBulletBox("A");
+    EXPECT_EQ(ran, (Names{"A", "B"}));
+    EXPECT_EQ(mgr().bulletBoxes().Names(), (Names{"B"}));
+    EXPECT_FALSE(mgr().GetPanelStatus());
+    mgr().RemoveBulletBox("B");
+    EXPECT_TRUE(mgr().GetPanelStatus());
+}
+
+}  // namespace
+}  // namespace ui_test
