@@ -110,6 +110,11 @@ void InfiniteSlidingView::Update() {
     else if (a <= b) StepBack(a);
 }
 
+float InfiniteSlidingView::ScrollOffset() const {
+    const Node* content = mRect.get();
+    return content ? Along(content->anchoredPosition()) : 0;
+}
+
 void InfiniteSlidingView::StepForward(float a) {
     if (a - static_cast<float>(mMinIndex) >= static_cast<float>(mMaxShowCount)) {
         const int last = std::max(0, static_cast<int>(mCount) - static_cast<int>(mList.size()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,9 @@ protected:
         flights_ = canvas_->AddChild("Flights")->AddComponent<RewardFlights>();
         flights_->SetPool(pool_);
         Record(flights_->targets());
-        savedExp_ = game::PlayerDataManager::playerData().Exp;
     }
     void TearDown() override {
-        game::PlayerDataManager::playerData().Exp = savedExp_;
+        if (savedExp_) game::PlayerDataManager::playerData().Exp = *savedExp_;
         game::PoolMgr::SetLoader(nullptr);
         UiTest::TearDown();
     }
@@ -45,6 +45,10 @@ protected:
         t.UpdateCoinText = [this] { log_.push_back("text"); };
         t.ShowExp = [] { return 10; };
         t.ChangeShowExp = [this](int amount) { exp_.push_back(amount); };
+    }
+    void SetExp(int exp) {
+        if (!savedExp_) savedExp_ = game::PlayerDataManager::playerData().Exp;
+        game::PlayerDataManager::playerData().Exp = exp;
     }
     int FlyingIcons() const {
         int n = 0;
@@ -61,7 +65,7 @@ protected:
     RewardFlights* flights_ = nullptr;
     std::vector<std::string> log_;
     std::vector<int> exp_;
-    int savedExp_ = 0;
+    std::optional<int> savedExp_;
 };
 
 TEST_F(RewardFlightsTest, CoinsArePaidBeforeAtMostFiveIconsFly) {
@@ -126,7 +130,7 @@ TEST_F(RewardFlightsTest, ExperienceSplitsIntoAtMostFiveShares) {
 }
 
 TEST_F(RewardFlightsTest, ExpAnimationAddsEachShareAsItsStarLands) {
-    game::PlayerDataManager::playerData().Exp = 17;
+    SetExp(17);
     flights_->ExpAnimation();
     EXPECT_EQ(FlyingIcons(), 5);
     RunFor(3);
@@ -134,7 +138,7 @@ TEST_F(RewardFlightsTest, ExpAnimationAddsEachShareAsItsStarLands) {
 }
 
 TEST_F(RewardFlightsTest, ExpAnimationWithNothingGainedFliesNothing) {
-    game::PlayerDataManager::playerData().Exp = 10;
+    SetExp(10);
     flights_->ExpAnimation();
     RunFor(3);
     EXPECT_EQ(FlyingIcons(), 0);
