@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneObjectName.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
@@ -17,7 +18,7 @@ class GameSingleton : public engine::Behaviour {
 public:
     static T* getInstance() {
         if (T* existing = instance_.get()) return existing;
-        engine::Node* node = engine::Node::Create("[" + std::string(T::kClassName) + "]");
+        engine::Node* node = engine::Node::Create(SceneObjectName(T::kClassName));
         // The node is active, so adding the component runs its creation hook at once.
         return node->template AddComponent<T>();
     }

@@ -189,9 +189,9 @@ void Loading::NetworkInit() {
 }
 
 void Loading::NetworkConfigInit() {
-    Show(VersionText, "v" + Ask(Host().GetVsersionName));
+    Show(VersionText, std::string("v").append(Ask(Host().GetVsersionName)));
     const auto& login = PlayerDataManager::playerData().UserLoginSave;
-    Show(IdText, "id: " + (login ? login->userid : std::string("0")));
+    Show(IdText, std::string("id: ").append(login ? login->userid : std::string("0")));
     NetworkMgr* net = NetworkMgr::getInstance();
     net->GetGameActivity([this] { AddNetworkProgress(); }, [this] {
         engine::Log::Debug("活动数据失败");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/SceneObjectName.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -141,7 +142,7 @@ constexpr int kNothingToClaimRow = 896;
 
 NetworkMgr* NetworkMgr::getInstance() {
     if (NetworkMgr* existing = Instance().get()) return existing;
-    engine::Node* node = engine::Node::Create("[" + std::string(kClassName) + "]");
+    engine::Node* node = engine::Node::Create(SceneObjectName(kClassName));
     return node->AddComponent<NetworkMgr>();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/SceneObjectName.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Log.h"
@@ -91,7 +92,7 @@ const PlatfromMgr::Hooks& PlatfromMgr::hooks() { return connected(); }
 
 PlatfromMgr* PlatfromMgr::getInstance() {
     if (PlatfromMgr* existing = instance_.get()) return existing;
-    engine::Node* node = engine::Node::Create("[" + std::string(kClassName) + "]");
+    engine::Node* node = engine::Node::Create(SceneObjectName(kClassName));
     // Not kept across scenes: each scene sets up a bridge of its own.
     return node->AddComponent<PlatfromMgr>();
 }
