@@ -1,7 +1,9 @@
 // Start-up from the loading scene to the active game scene, against the local game server on
 // loopback, with nothing saved: guest login, the five start-up requests and the scene load.
-// Wall time, target under 1 s.
+// Wall time, target under 1 s; also the peak memory of the process.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <random>
@@ -45,6 +47,10 @@ void StartupToGameScene(benchmark::State& state) {
     }
     server.Stop();
     std::filesystem::remove_all(dir);
+    // The process's peak resident memory after the runs, in MiB (the platform's figure is KiB).
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(StartupToGameScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
