@@ -1,6 +1,10 @@
 #include "core/Game.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "core/GameDataMgr.h"
+#include "core/GameMgr.h"
 #include "core/Loading.h"
 #include "core/PlatformWiring.h"
 #include "core/PlayerDataManager.h"
@@ -13,10 +17,11 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"
-#include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/DailyReset.h"
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
+#include "ui/Transition.h"
 
 namespace game {
 namespace {
@@ -36,13 +41,35 @@ const GameDataMgr& SceneTables() {
     return tables;
 }
 
+void RunDailyReset(CanvasMgr& canvas, int64_t time) {
+    DailyReset::Steps steps;
+    steps.save = [] { PlayerDataManager::Save(); };
+    int64_t next = 0;
+    if (DailyReset(std::move(steps)).Run(PlayerDataManager::playerData(), time, next)) canvas.SetRefreshTime(next);
+}
+
+// What exists of the panel manager's set-up; the HUD and the event checks come later.
+void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
+    CanvasMgr::Hooks hooks;
+    hooks.refreshInit = [&canvas](int64_t time) { RunDailyReset(canvas, time); };
+    hooks.poolInit = [&director] { director.AddChild("PoolMgr")->AddComponent<PoolMgr>()->Init(); };
+    hooks.transitionInit = [&canvas] {
+        if (engine::Node* wipe = canvas.node()->Find("Transition")) {
+            auto* transition = wipe->GetComponent<Transition>();
+            (transition ? transition : wipe->AddComponent<Transition>())->Init();
+        }
+    };
+    canvas.SetHooks(std::move(hooks));
+}
+
 // The game scene: one UI canvas at the phone's reference resolution holding the panel
-// manager's layers; the director builds the rest.
+// manager's layers, and the director, which sets the scene up when it starts.
 void BuildCanvasScene() {
-    // The director's first step: each scene has its own bridge to the platform.
-    PlatfromMgr::getInstance()->PlatfromInit();
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
+    engine::Node* directorNode = engine::Node::Create(GameMgr::kClassName);
+    auto* director = directorNode->AddComponent<GameMgr>();
+    director->gameDataMgr = &SceneTables();
     engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
     if (!canvas) {
         engine::Log::Error("Game: panel/GameCanvas is missing; the game scene has no panels");
@@ -50,7 +77,8 @@ void BuildCanvasScene() {
     }
     auto* mgr = canvas->AddComponent<CanvasMgr>();
     mgr->SetGameDataMgr(&SceneTables());
-    mgr->Init();
+    ConnectCanvas(*mgr, *directorNode);
+    director->canvasMgr = mgr;
 }
 
 const SettingData& PlayerSettings() {

@@ -96,6 +96,7 @@ public:
     void WaitStatus(bool status);
     engine::Vec2 GetCanvasSize() const { return CanvasSize; }
     int64_t refreshTime() const { return RefreshTime; }
+    void SetRefreshTime(int64_t time) { RefreshTime = time; }
 
     // The pop-up queue.
     void InsertBulletBox(const std::string& name, Callback call);

@@ -1,0 +1,325 @@
+#include "core/GameMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
+#include "core/GameDataMgr.h"
+#include "core/InitSceneInfo.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/SceneObjectName.h"
+#include "core/SoundManager.h"
+#include "core/UtilTools.h"
+#include "engine/Handle.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "net/NetworkMgr.h"
+#include "net/PlatfromMgr.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kSecondMission = 6002;
+constexpr int kFullEnergy = 100;
+constexpr int kAlbumOrder = 200001;
+constexpr int kAlbumGift = 170;
+constexpr int kAlbumLevel = 15;
+constexpr int kStarsPerGift = 20;
+constexpr int kDaySeconds = 86400;
+constexpr float kRebaseDelay = 0.2f;
+
+engine::Handle<GameMgr>& Instance() {
+    static engine::Handle<GameMgr> instance;
+    return instance;
+}
+
+bool Holds(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// An order joins the open list, and the given list too when it is a normal order.
+void AddTaskItem(TaskData& task, int id) {
+    task.List.push_back(id);
+    if (id <= 99999) task.Complete.push_back(id);
+}
+
+int UnscaledSeconds() {
+    return static_cast<int>(std::floor(engine::Time::unscaledTimeAsDouble()));
+}
+
+}  // namespace
+
+GameMgr* GameMgr::getInstance() {
+    if (GameMgr* existing = Instance().get()) return existing;
+    return engine::Node::Create(SceneObjectName(kClassName))->AddComponent<GameMgr>();
+}
+
+int GameMgr::GetEnergyFullTime(int time) {
+    const int energy = PlayerDataManager::playerData().Energy;
+    if (energy > 99) return 0;
+    return time + (ConfigMgr::EnergyMax - energy + 1) * ConfigMgr::EnergyRecoveryTime;
+}
+
+void GameMgr::Awake() { Instance() = handle<GameMgr>(); }
+
+void GameMgr::Start() {
+    PlatfromMgr::getInstance()->PlatfromInit();
+    Init();
+}
+
+void GameMgr::OnDestroy() {
+    if (Instance().get() == this) Instance() = {};
+}
+
+void GameMgr::OnApplicationPause(bool paused) {
+    if (paused) Pause();
+    else Resume();
+}
+
+void GameMgr::OnApplicationQuit() { Quit(); }
+
+void GameMgr::Init() {
+    // The panel manager lowers the capacity again at the end of its own set-up.
+    engine::Tweens::SetCapacity(1800, 200);
+    engine::Tweens::SetCapacity(1800, 200);
+    IsUpdateWholeTime = true;
+    CompensateUser();
+    AddTaskUser();
+    OperateDataInit();
+    PlayTimeHandle();
+    ActivityGuideInit();
+    ActivityInit();
+    SpecityHandle();
+    // The town camera's set-up goes here; the table holder has none.
+    if (canvasMgr) canvasMgr->Init();
+    // The town's buildings, sea and plot mask are set up here.
+    SpecialTaskPieceDestory();
+    HandleSpecialSystem();
+    GetFbReward();
+    ContinueDownloadInit();
+}
+
+void GameMgr::CompensateUser() {
+    PlayerData& player = PlayerDataManager::playerData();
+    UserOperateData& flags = RecordOf(player.OperateData);
+    if (!flags.firstGame && flags.compensateUser) {
+        flags.compensateUser = false;
+        const auto* stages = gameDataMgr ? &gameDataMgr->GameStageInfoExcelData.items : nullptr;
+        if (stages && player.Level >= 1 && player.Level < static_cast<int>(stages->size())) {
+            const auto& gifts = (*stages)[static_cast<size_t>(player.Level - 1)].Compensation;
+            player.ChestData.insert(player.ChestData.end(), gifts.begin(), gifts.end());
+        }
+    }
+    if (flags.specialUser && UtilTools::getInstance().LoginUserIdExit() &&
+        RecordOf(player.UserLoginSave).userid == kSpecialUserId) {
+        flags.specialUser = false;
+        RecordOf(player.TaskData).List = {6631, 6632, 6634, 6635, 6636, 6637, 6638, 6639, 200001};
+        PlayerDataManager::Save();
+    }
+    if (flags.missionUpdate) {
+        flags.missionUpdate = false;
+        for (int id = kFirstMission; id < RecordOf(player.MissionData).MissionId; ++id) {
+            auto build = std::find_if(player.BuildList.begin(), player.BuildList.end(),
+                                      [id](const BuildData& b) { return b.ItemId == id; });
+            if (build == player.BuildList.end()) {
+                player.BuildList.push_back(BuildData{id, 0, {0}});
+                build = player.BuildList.end() - 1;
+            }
+            build->UseId = std::max(build->UseId, 1);
+        }
+    }
+}
+
+void GameMgr::AddTaskUser() {
+    PlayerData& player = PlayerDataManager::playerData();
+    UserOperateData& flags = RecordOf(player.OperateData);
+    TaskData& task = RecordOf(player.TaskData);
+    if (flags.addTask && player.Level > 23) {
+        flags.addTask = false;
+        for (int id = 950; id <= 956; ++id) AddTaskItem(task, id);
+    }
+    if (flags.addTask1) {
+        flags.addTask1 = false;
+        if (Holds(task.Complete, 11826) && Holds(task.Complete, 11825))
+            for (int id = 11827; id <= 11835; ++id) AddTaskItem(task, id);
+    }
+}
+
+void GameMgr::OperateDataInit() {
+    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    if (flags.firstGame) FirstGame();
+    else flags.compensateUser = false;
+}
+
+void GameMgr::FirstGame() {
+    PlayerData& player = PlayerDataManager::playerData();
+    InitSceneInfo board;
+    const auto text = engine::Resources::LoadText("configs/initScene");
+    if (!text || !engine::Json::Read(*text, board))
+        engine::Log::Error("GameMgr: configs/initScene is missing or unreadable; the first board starts empty");
+    player.PieceDataList.clear();
+    for (const InitSceneItemInfo& cell : board.list) {
+        PieceData piece;
+        piece.Index = cell.Index;
+        piece.ItemId = cell.ItemId;
+        piece.BoxIndex = cell.BoxIndex;
+        piece.Status = cell.Status;
+        player.PieceDataList.push_back(piece);
+    }
+    TaskData& task = RecordOf(player.TaskData);
+    task.List.push_back(0);
+    task.Complete.push_back(0);
+    RecordOf(player.StoreData).PayTime = NetworkMgr::GetTime() / kDaySeconds * kDaySeconds;
+    // The store's daily renewal goes here once the store exists.
+    RecordOf(player.MissionData).MissionId = kFirstMission;
+    SettingData& settings = RecordOf(player.SettingData);
+    if (settings.Name.empty()) settings.Name = LanguageText(kDefaultNameRow);
+    PlayerDataManager::Save();
+}
+
+void GameMgr::PlayTimeHandle() {
+    PlayerData& player = PlayerDataManager::playerData();
+    UserOperateData& flags = RecordOf(player.OperateData);
+    if (!flags.isFirstPlayGameTime) return;
+    flags.isFirstPlayGameTime = false;
+    player.PlayGameTime = NetworkMgr::GetTime();
+}
+
+void GameMgr::ActivityGuideInit() {
+    PlayerData& player = PlayerDataManager::playerData();
+    UserOperateData& flags = RecordOf(player.OperateData);
+    flags.halloween = RecordOf(player.HalloweenData).IsGuide;
+    flags.thanksgiving = RecordOf(player.ThanksGivingData).IsGuide;
+    flags.anna = RecordOf(player.AnnaData).IsGuide;
+    flags.seabed = RecordOf(player.SeabedData).IsGuide;
+    flags.feierpass = RecordOf(player.FeierPassData).IsGuide;
+}
+
+// The event dispatcher and its initialisers go here.
+void GameMgr::ActivityInit() {}
+
+void GameMgr::SpecityHandle() {
+    PlayerData& player = PlayerDataManager::playerData();
+    if (player.CompleteTaskTime < 0) player.CompleteTaskTime = NetworkMgr::GetTime();
+    UserOperateData& flags = RecordOf(player.OperateData);
+    if (!flags.illustratedSeason) return;
+    flags.illustratedSeason = false;
+    IllustratedData& album = RecordOf(player.IllustratedData);
+    if (player.Level >= kAlbumLevel) {
+        RecordOf(player.TaskData).List.push_back(kAlbumOrder);
+        player.ChestData.push_back(kAlbumGift);
+    } else {
+        album.LotteryList = {0, 0, 0};
+    }
+    int stars = album.Star;
+    const int weights[] = {30, 60, 100};
+    for (size_t i = 0; i < 3 && i < album.LotteryList.size(); ++i) stars += album.LotteryList[i] * weights[i];
+    for (int i = 0; i < stars / kStarsPerGift; ++i) player.ChestData.push_back(kAlbumGift);
+}
+
+// Pieces of finished special orders' chains turn into item 100 here once the special order
+// table exists; the save runs either way.
+void GameMgr::SpecialTaskPieceDestory() { PlayerDataManager::Save(); }
+
+void GameMgr::HandleSpecialSystem() {
+    PlayerData& player = PlayerDataManager::playerData();
+    UserOperateData& flags = RecordOf(player.OperateData);
+    MissionData& mission = RecordOf(player.MissionData);
+    flags.compensateUser = false;
+    flags.addTask = false;
+    if (flags.firstGame) {
+        PlatfromMgr::getInstance()->SendUmengEvent("2001");
+        flags.firstGame = false;
+        PlayRain();
+        BeginPlot(kIntroMission);
+    } else if (flags.firstSeekPanel) {
+        if (Holds(mission.CompleteList, kFirstMission)) {
+            flags.firstSeekPanel = false;
+        } else {
+            BeginPlot(kFirstMission);
+            PlayRain();
+        }
+    } else if (!Holds(mission.CompleteList, kFirstMission)) {
+        mission.MissionId = kSecondMission;
+        mission.CompleteList.push_back(kFirstMission);
+        // The HUD's energy text and mission tip refresh here once the HUD exists.
+        if (player.Energy <= 99) player.Energy = kFullEnergy;
+        PlayerDataManager::Save();
+    }
+    if (canvasMgr && canvasMgr->LoginBtn) canvasMgr->LoginBtn->SetActive(mission.MissionId < kSecondMission);
+}
+
+void GameMgr::GetFbReward() {
+    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    if (!flags.firstEventFb || !flags.firstFbReward) return;
+    flags.firstFbReward = false;
+    // The flight from the HUD's social button and the button's refresh go here with the HUD.
+    PlayerDataManager::playerData().Diamond += 5;
+}
+
+// Unfinished bundle downloads resume here.
+void GameMgr::ContinueDownloadInit() {}
+
+void GameMgr::Pause() {
+    IsUpdateWholeTime = false;
+    PlayerDataManager::Save();
+    ApplicationPauseRefreshTime = {UnscaledSeconds()};
+    ApplicationPauseNativeTime = NetworkMgr::GetTime();
+    const int full = GetEnergyFullTime(ApplicationPauseNativeTime);
+    if (full > 0) ReportPresence(0, 1, full);
+}
+
+void GameMgr::Resume() {
+    ReportPresence(1, 0, 0);
+    ExtendTools::SetTimeOut(this, [this] { RebaseClock(); }, kRebaseDelay);
+    GetFbReward();
+}
+
+void GameMgr::RebaseClock() {
+    const int now = NetworkMgr::GetTime();
+    const int a = UnscaledSeconds();
+    const int b = ApplicationPauseRefreshTime.empty() ? a : ApplicationPauseRefreshTime.front();
+    const int p = ApplicationPauseNativeTime;
+    if (now - p != a - b) {
+        auto& util = UtilTools::getInstance();
+        util.OffSetSeverLocalTime = now + b + util.OffSetSeverLocalTime - p - a;
+    }
+    // The HUD's event list and the board's event strip refresh here once they exist.
+    IsUpdateWholeTime = true;
+}
+
+void GameMgr::Quit() {
+    engine::Tweens::KillAll();
+    ExtendTools::UnsetTimeOutAll(this);
+    StopAllRoutines();
+    if (IsSaveData) PlayerDataManager::Save();
+}
+
+void GameMgr::ReportPresence(int online, int status, int time) const {
+    if (reportPresence) return reportPresence(online, status, time);
+    NetworkMgr::getInstance()->GetOnlineOrOffline(online, status, time, nullptr, nullptr);
+}
+
+void GameMgr::PlayRain() const {
+    SoundManager* sound = SoundManager::getInstance();
+    if (!sound) return;
+    sound->setBGMPause();
+    sound->PlaySound("Rain", 1, -1);
+}
+
+void GameMgr::BeginPlot(int missionId) const {
+    if (missionPlotBegin) missionPlotBegin(missionId);
+}
+
+std::string GameMgr::LanguageText(int row) const {
+    return gameDataMgr ? gameDataMgr->BackLanuageText(row) : std::string();
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class CanvasMgr;
+class GameDataMgr;
+
+// The director of the game scene: runs its start-up in a fixed order, repairs older saves
+// once, sets up a first game, and handles the app being paused, resumed and closed.
+class GameMgr : public engine::Behaviour {
+public:
+    static constexpr const char* kClassName = "GameMgr";
+    static constexpr int kFirstMission = 6001;
+    static constexpr int kIntroMission = 6000;
+    static constexpr int kDefaultNameRow = 263;
+    // The one account the order repair is for.
+    static constexpr const char* kSpecialUserId = "1000086";
+
+    // (online, status, time) to the server; the server client when empty.
+    using PresenceReport = std::function<void(int online, int status, int time)>;
+
+    // The director in the scene, or a new one on "[GameMgr]" when there is none.
+    static GameMgr* getInstance();
+    // 0 when energy is above 99, else the game time at which it will be full.
+    static int GetEnergyFullTime(int time);
+
+    CanvasMgr* canvasMgr = nullptr;
+    const GameDataMgr* gameDataMgr = nullptr;
+    PresenceReport reportPresence;
+    // Begins a mission's plot; the mission flow installs it.
+    std::function<void(int missionId)> missionPlotBegin;
+
+    float PieceRadian = 50;
+    bool IsSaveData = false;
+    bool IsStartBlack = true;
+    bool IsIngBlack = false;
+    engine::Node* PlotTransfrom = nullptr;
+    int PlotItemId = 0;
+    bool IsPlot = false;
+    engine::Vec3 CameraPosition{};
+    float CameraSize = 0;
+    bool IsUpdateWholeTime = true;
+    std::vector<int> ApplicationPauseRefreshTime;
+    int ApplicationPauseNativeTime = 0;
+    std::vector<int> NewlyBuild;
+    std::vector<int> SeekGoodsDataList;
+    int DownloadIndex = 0;
+    int DeleteIndex = 0;
+    bool IsAssetBundleComplete = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // Start-up, in the order Init runs them.
+    void Init();
+    void CompensateUser();
+    void AddTaskUser();
+    void OperateDataInit();
+    void FirstGame();
+    void PlayTimeHandle();
+    void ActivityGuideInit();
+    void ActivityInit();
+    void SpecityHandle();
+    void SpecialTaskPieceDestory();
+    void HandleSpecialSystem();
+    void GetFbReward();
+    void ContinueDownloadInit();
+
+    void Pause();
+    void Resume();
+    // Moves the server-clock offset so the game clock moved only by the engine's time paused.
+    void RebaseClock();
+    void Quit();
+
+    void SetPlotTransfrom(engine::Node* plot) { PlotTransfrom = plot; }
+    void SetIsIngBlack(bool value) { IsIngBlack = value; }
+    bool GetIsIngBlack() const { return IsIngBlack; }
+    bool GetUpdateWholeTime() const { return IsUpdateWholeTime; }
+    void SetIsSaveData(bool value) { IsSaveData = value; }
+    const std::vector<int>& GetSeekGoodsDataList() const { return SeekGoodsDataList; }
+    bool GetIsAssetBundleComplete() const { return IsAssetBundleComplete; }
+    int GetDownloadIndex() const { return DownloadIndex; }
+
+private:
+    void ReportPresence(int online, int status, int time) const;
+    void PlayRain() const;
+    void BeginPlot(int missionId) const;
+    std::string LanguageText(int row) const;
+};
+
+}  // namespace game

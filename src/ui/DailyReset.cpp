@@ -1,0 +1,79 @@
+#include "ui/DailyReset.h"
+
+#include <vector>
+
+#include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
+
+namespace game {
+namespace {
+
+template <class F, class... A>
+void Call(const F& step, A... args) {
+    if (step) step(args...);
+}
+
+int64_t DayOf(int64_t time) {
+    // Floor division, so a clock before 1970 still lands on its own day.
+    return time >= 0 ? time / DailyReset::kDaySeconds : -((-time + DailyReset::kDaySeconds - 1) / DailyReset::kDaySeconds);
+}
+
+}  // namespace
+
+bool DailyReset::Run(PlayerData& player, int64_t time, int64_t& nextRefreshTime) const {
+    const int64_t day = DayOf(time);
+    const int64_t last = DayOf(player.RefreshTime);
+    Call(steps_.refreshSignData, day);
+    const bool changed = day != last;
+    if (changed) {
+        nextRefreshTime = day * kDaySeconds + kDaySeconds;
+        ResetDay(player, day);
+    }
+    Call(steps_.updateDownSpeed);
+    return changed;
+}
+
+void DailyReset::ResetDay(PlayerData& player, int64_t day) const {
+    player.RefreshTime = static_cast<int>(day * kDaySeconds);
+    Call(steps_.updateStoreData);
+    RecordOf(player.CastleData).IsRefreshData = true;
+    RecordOf(player.FruitData).IsRefreshData = true;
+    Call(steps_.refreshCastleData);
+    Call(steps_.refreshFruitData);
+    Call(steps_.refreshWizardStore);
+    Call(steps_.refreshEasterStore);
+    Call(steps_.refreshLimitedTask, day);
+    ResetDailyFields(player);
+    Call(steps_.save);
+}
+
+void DailyReset::ResetDailyFields(PlayerData& player) {
+    player.EvaluateCount += 1;
+    player.OutLineCount = 0;
+    RecordOf(player.TreasureData).VideoCount = 0;
+    RecordOf(player.TripleData).Video = std::vector<int>{0, 0, 0};
+    RecordOf(player.DifferentData).VideoCount = 0;
+    RecordOf(player.SeekGoodsData).VideoCount = 0;
+    RecordOf(player.InterstitialData).Count = 0;
+    RecordOf(player.MonopolyData).VideoCount = 0;
+    RecordOf(player.StrengthPackData).IsBuy = false;
+    player.StrengthPackData->IsRefresh = true;
+    RecordOf(player.IllustratedData).Video = 0;
+    player.IllustratedData->Diamond = 0;
+    RecordOf(player.DrawData).VideoCount = 0;
+    RecordOf(player.CatchGooseData).Level = 0;
+    RecordOf(player.AliceData).IsPopPick = true;
+    // The first energy of the day costs 20 diamonds on the Alice board, 10 on the other two.
+    player.AliceData->DiamondCount = 1;
+    RecordOf(player.FortuneData).DiamondCount = 0;
+    RecordOf(player.WizardData).IsPopPick = true;
+    player.WizardData->DiamondCount = 0;
+    RecordOf(player.SignData).IsPop = true;
+    RecordOf(player.EasterData).IsPopPick = true;
+    player.EasterData->DiamondCount = 0;
+    auto& dressVideo = RecordOf(player.DressData).Video;
+    if (dressVideo.size() < 4) dressVideo.resize(4, 0);
+    dressVideo[3] = 0;
+}
+
+}  // namespace game

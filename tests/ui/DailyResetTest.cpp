@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/data/PlayerData.h"
+#include "ui/DailyReset.h"
+
+namespace {
+
+using game::DailyReset;
+
+constexpr int64_t kDay = DailyReset::kDaySeconds;
+constexpr int64_t kToday = 20454 * kDay;  // 2026-01-01
+
+class DailyResetTest : public ::testing::Test {
+protected:
+    DailyReset Reset() {
+        DailyReset::Steps steps;
+        steps.refreshSignData = [this](int64_t day) { calls_.push_back("sign " + std::to_string(day)); };
+        steps.updateStoreData = [this] { calls_.push_back("store"); };
+        steps.refreshCastleData = [this] { calls_.push_back("castle"); };
+        steps.refreshFruitData = [this] { calls_.push_back("fruit"); };
+        steps.refreshWizardStore = [this] { calls_.push_back("wizard"); };
+        steps.refreshEasterStore = [this] { calls_.push_back("easter"); };
+        steps.refreshLimitedTask = [this](int64_t day) { calls_.push_back("limited " + std::to_string(day)); };
+        steps.save = [this] { calls_.push_back("save"); };
+        steps.updateDownSpeed = [this] { calls_.push_back("speed"); };
+        return DailyReset(steps);
+    }
+    bool Run(int64_t time) { return Reset().Run(player_, time, next_); }
+
+    game::PlayerData player_;
+    int64_t next_ = -1;
+    std::vector<std::string> calls_;
+};
+
+TEST_F(DailyResetTest, ANewDayRenewsInOrderAndOnlyOnce) {
+    const int64_t noon = kToday + kDay / 2;
+    ASSERT_TRUE(Run(noon));  // a new record's day is 0
+    const std::string day = std::to_string(kToday / kDay);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"sign " + day, "store", "castle", "fruit", "wizard", "easter",
+                                                "limited " + day, "save", "speed"}));
+    EXPECT_EQ(player_.RefreshTime, kToday);
+    EXPECT_EQ(next_, kToday + kDay);
+
+    calls_.clear();
+    next_ = -1;
+    EXPECT_FALSE(Run(noon + 1));
+    EXPECT_FALSE(Run(kToday + kDay - 1));
+    // The sign-in and the download speed run at every check.
+    EXPECT_EQ(calls_, (std::vector<std::string>{"sign " + day, "speed", "sign " + day, "speed"}));
+    EXPECT_EQ(next_, -1);
+    EXPECT_TRUE(Run(kToday + kDay));
+}
+
+TEST_F(DailyResetTest, AStoredDayLaterThanTodayAlsoResets) {
+    player_.RefreshTime = static_cast<int>(kToday + kDay);
+    EXPECT_TRUE(Run(kToday + 5));
+    EXPECT_EQ(player_.RefreshTime, kToday);
+    EXPECT_EQ(next_, kToday + kDay);
+}
+
+TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
+    player_.EvaluateCount = 6;
+    player_.OutLineCount = 500;
+    player_.TreasureData->VideoCount = 3;
+    player_.TripleData->Video = {2, 2};
+    player_.DifferentData->VideoCount = 1;
+    player_.SeekGoodsData->VideoCount = 1;
+    player_.InterstitialData->Count = 4;
+    player_.MonopolyData->VideoCount = 2;
+    player_.StrengthPackData->IsBuy = true;
+    player_.StrengthPackData->IsRefresh = false;
+    player_.IllustratedData->Video = 1;
+    player_.IllustratedData->Diamond = 1;
+    player_.DrawData->VideoCount = 1;
+    player_.CatchGooseData->Level = 7;
+    player_.AliceData->DiamondCount = 4;
+    player_.FortuneData->DiamondCount = 2;
+    player_.WizardData->DiamondCount = 3;
+    player_.EasterData->DiamondCount = 3;
+    player_.SignData->IsPop = false;
+    player_.DressData->Video = {1, 1, 1, 5};
+    player_.CastleData = nullptr;  // a stored null is renewed as a fresh record
+
+    ASSERT_TRUE(Run(kToday));
+    EXPECT_EQ(player_.EvaluateCount, 7);
+    EXPECT_EQ(player_.OutLineCount, 0);
+    EXPECT_EQ(player_.TreasureData->VideoCount, 0);
+    EXPECT_EQ(player_.TripleData->Video, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(player_.DifferentData->VideoCount + player_.SeekGoodsData->VideoCount, 0);
+    EXPECT_EQ(player_.InterstitialData->Count + player_.MonopolyData->VideoCount, 0);
+    EXPECT_FALSE(player_.StrengthPackData->IsBuy);
+    EXPECT_TRUE(player_.StrengthPackData->IsRefresh);
+    EXPECT_EQ(player_.IllustratedData->Video + player_.IllustratedData->Diamond, 0);
+    EXPECT_EQ(player_.DrawData->VideoCount + player_.CatchGooseData->Level, 0);
+    // The first event energy of the day: 20 diamonds for Alice, 10 for Wizard and Easter.
+    EXPECT_EQ(player_.AliceData->DiamondCount, 1);
+    EXPECT_EQ(player_.WizardData->DiamondCount, 0);
+    EXPECT_EQ(player_.EasterData->DiamondCount, 0);
+    EXPECT_TRUE(player_.AliceData->IsPopPick && player_.WizardData->IsPopPick && player_.EasterData->IsPopPick);
+    EXPECT_EQ(player_.FortuneData->DiamondCount, 0);
+    EXPECT_TRUE(player_.SignData->IsPop);
+    EXPECT_EQ(player_.DressData->Video, (std::vector<int>{1, 1, 1, 0}));
+    ASSERT_TRUE(player_.CastleData);
+    EXPECT_TRUE(player_.CastleData->IsRefreshData);
+    EXPECT_TRUE(player_.FruitData->IsRefreshData);
+}
+
+}  // namespace
