@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "support/GameTest.h"
+#include "ui/Transition.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ TEST_F(DirectorTest, AFirstGameReachesTheTownWithItsSetUpSaved) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     RunFor(0.5);  // the director starts with the scene's first frame
+    engine::Node* wipe = app::ScriptRunner::Resolve("GameCanvas/Transition");
+    ASSERT_TRUE(wipe);
+    EXPECT_TRUE(wipe->GetComponent<game::Transition>());  // set up by the panel manager
+    EXPECT_FALSE(wipe->activeSelf());                       // and hidden until a board opens
 
     // A newer version on the server, so the notice stays open until it is closed.
     game::UtilTools::getInstance().UpdateGameData =
