@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/GameScenes.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "core/Loading.h"
@@ -26,8 +27,6 @@
 namespace game {
 namespace {
 
-constexpr int kLoadingScene = 0;
-constexpr int kGameScene = 1;
 
 // Until the director exists the game scene keeps the shipped tables here, read once.
 const GameDataMgr& SceneTables() {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/GameScenes.h"
 #include "core/ConfigMgr.h"
 #include "core/LoadingFailPanel.h"
 #include "core/LoadingHost.h"
@@ -26,8 +27,6 @@
 namespace game {
 namespace {
 
-constexpr int kLoadingScene = 0;
-constexpr int kGameScene = 1;
 constexpr float kBarWidth = 500;
 constexpr float kBarHeight = 40;
 constexpr std::array<int, 4> kTipRows = {755, 756, 757, 758};

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "core/Game.h"
 #include "core/Loading.h"
@@ -64,14 +62,6 @@ protected:
             if (engine::Node* scene = root->Find("LoadingScene"))
                 if (auto* loading = scene->GetComponent<Loading>(); loading && !loading->destroyed()) return loading;
         return nullptr;
-    }
-    template <class Pred>
-    bool RunUntil(Pred done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
     static bool Active(engine::Component* c) { return c && c->node()->activeInHierarchy(); }
 

@@ -54,6 +54,8 @@ protected:
         server_.Get("/file", [](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(kFileSize, "application/octet-stream",
                                      [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         // Paced, so the download spans frames and its progress shows.
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(3));
                                          const size_t n = std::min<size_t>(length, 16384);
                                          std::string chunk(n, '\0');
                                          for (size_t i = 0; i < n; ++i) chunk[i] = static_cast<char>((offset + i) % 251);
@@ -77,17 +79,6 @@ protected:
 
     std::string Url(const std::string& path, const char* scheme = "http") const {
         return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-    // Runs frames until `done`; network time is real, so frames are spaced a little.
-    template <class Pred>
-    bool RunUntil(Pred done) {
-        for (int i = 0; i < 3000; ++i) {
-            if (done()) return true;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
 
     HttpResult Fetch(HttpRequest request) {
@@ -136,7 +127,9 @@ TEST_F(HttpTest, TransportFailuresAndErrorStatusesAreToldApart) {
         {"file:///etc/passwd", HttpResult::Kind::NetworkError, HttpResult::Failure::Other, 0},
     };
     for (const auto& c : cases) {
-        const HttpResult r = Fetch(HttpRequest{.url = c.url, .timeoutSeconds = 0.2});
+        // Only the slow answer needs the short time-out; the others must not hit it on a busy machine.
+        const double timeout = c.failure == HttpResult::Failure::Timeout ? 0.2 : 10.0;
+        const HttpResult r = Fetch(HttpRequest{.url = c.url, .timeoutSeconds = timeout});
         EXPECT_EQ(r.kind, c.kind) << c.url << " " << r.error;
         EXPECT_EQ(r.failure, c.failure) << c.url << " " << r.error;
         EXPECT_EQ(r.status, c.status) << c.url;

@@ -101,14 +101,6 @@ protected:
         Login().uuid = "uu";
         Login().version = "1.0.0";
     }
-    template <class Pred>
-    bool RunUntil(Pred done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     // Outcomes of one request: how many times each callback ran.
     struct Outcome {
         int success = 0, fail = 0;

@@ -45,6 +45,11 @@ void EngineTest::Drag(const std::string& from, const std::string& to) {
     ExpectOk(outcome);
 }
 
+bool EngineTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) loop_->RunFrames(1);
+    return done();
+}
+
 std::string EngineTest::Stored(const std::string& key) { return app::UiProbe::StoredText(key); }
 
 }  // namespace testing_support

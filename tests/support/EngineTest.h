@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ protected:
     // The text stored under a settings key (the store must be open).
     static std::string Stored(const std::string& key);
     void RunFor(double seconds) { loop_->RunFor(seconds); }
+    // Runs frames until `done` holds, at most `maxFrames`; true when it held. Frames with
+    // requests in flight wait a little for their answers, so loopback peers keep up.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000);
     engine::ManualClock& clock() { return *loop_->manualClock(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
