@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/ScriptRunner.h"
+#include "core/DeveloperSettings.h"
 #include "core/Game.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -68,6 +69,7 @@ bool Host::Start() {
     }
     if (!PutSettings()) return false;
     if (!options_.serverUrl.empty()) game::ServerSettings::SetUrl(options_.serverUrl);
+    game::DeveloperSettings::SetEnabled(options_.developer);
     nativeHost_ = std::make_shared<DesktopHost>(data);
     game::NativeHost::Install(nativeHost_);
     engine::RegisterUiComponents();

@@ -14,6 +14,7 @@ struct Options {
     std::string scriptFile;
     std::string assetDir;
     std::string serverUrl;  // overrides the settings file's game server address
+    bool developer = false;  // shows the test and cheat controls
     std::vector<std::pair<std::string, std::string>> puts;  // settings key, file
 };
 

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "core/DeveloperSettings.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "core/SoundManager.h"
+#include "engine/Button.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "net/NetworkMgr.h"
+#include "net/PlatfromMgr.h"
 #include "ui/BasePanel.h"
 
 namespace game {
@@ -100,6 +104,54 @@ void CanvasMgr::NodeInit() {
     Run(hooks_.transitionInit);
     Run(hooks_.poolInit);
     Run(hooks_.checkLimitedPick);
+    DeveloperControlsInit();
+}
+
+// --- developer controls
+
+void CanvasMgr::DeveloperControlsInit() {
+    if (!DeveloperSettings::Enabled()) return;
+    engine::Node* tools = engine::Resources::Instantiate("prefab/DeveloperTools", node());
+    if (!tools) {
+        engine::Log::Error("CanvasMgr: no prefab/DeveloperTools; the test controls are missing");
+        return;
+    }
+    auto wire = [tools](const char* path, Callback call) {
+        engine::Node* n = tools->Find(path);
+        auto* button = n ? n->GetComponent<engine::Button>() : nullptr;
+        if (button) button->onClick().Add(std::move(call));
+        else engine::Log::Error("CanvasMgr: the test controls have no button ", path);
+    };
+    wire("AddChestBtn", [this] { OnClickedAddChest(); });
+    wire("InterstitialAdBtn", [this] { OnClickedInterstitialAdBtn(); });
+}
+
+void CanvasMgr::OnClickedInterstitialAdBtn() {
+    if (DeveloperSettings::Enabled()) PlatfromMgr::getInstance()->ShowTestInterstitialAd();
+}
+
+int CanvasMgr::ChestItemIdFromText(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    // No item id is that long; reading it would overflow.
+    if (digits.size() - first > 9) return 0;
+    return std::stoi(digits.substr(first));
+}
+
+void CanvasMgr::OnClickedAddChest() {
+    if (!DeveloperSettings::Enabled()) return;
+    engine::Node* field = node()->Find("DeveloperTools/InputField");
+    auto* input = field ? field->GetComponent<engine::InputField>() : nullptr;
+    const int itemId = ChestItemIdFromText(input ? input->text() : std::string());
+    if (!gameData_ || !gameData_->MergeItemInfoExcelData.GetExcelItem(itemId)) {
+        engine::Log::Info("CanvasMgr: no merge item ", itemId, " to put in a chest");
+        return;
+    }
+    if (hooks_.addChest) hooks_.addChest(itemId);
+    else engine::Log::Info("CanvasMgr: no orders strip to add a chest to");
 }
 
 // --- panels

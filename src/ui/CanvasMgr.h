@@ -38,6 +38,7 @@ public:
         std::function<void(int64_t)> refreshInit;  // the daily reset, given the game time
         Callback checkLimitedPick;              // may queue the limited pack
         Callback checkMonopolyPanelStatus;      // the dice event's HUD state
+        std::function<void(int itemId)> addChest;  // a test chest onto the orders strip
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -110,6 +111,12 @@ public:
     bool SetPendingCheck(const std::string& name, Callback check);
     std::vector<std::string> PendingCheckNames() const;
 
+    // Developer-only test controls; they do nothing unless the developer setting is on.
+    void OnClickedInterstitialAdBtn();
+    void OnClickedAddChest();
+    // The item id typed into the test field: its digits only, 0 when there are none.
+    static int ChestItemIdFromText(const std::string& text);
+
     // Toasts.
     void ShowText(int languageId);
     void ShowText(const std::string& str);
@@ -136,6 +143,7 @@ private:
     bool BoardShowing() const;
     bool AnyOtherPanelActive(const std::string& name) const;
     void DropQueuedPopUp(const std::string& name);
+    void DeveloperControlsInit();
     void ShowWithInit(const std::string& name, std::any data, engine::Node* parent = nullptr);
     BasePanel* CreatePanel(const std::string& name, engine::Node* parent);
     void AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall);

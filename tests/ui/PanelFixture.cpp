@@ -85,7 +85,7 @@ void PanelFixture::SetUp() {
     fs::create_directories(assets_ / "panel");
     for (const char* shipped : {"panel/GameCanvas.json", "panel/UpdatePanel.json"})
         fs::copy_file(fs::path(MG_ASSET_DIR) / shipped, assets_ / shipped);
-    for (const char* folder : {"sounds", "tables"})
+    for (const char* folder : {"sounds", "tables", "prefab"})
         fs::copy(fs::path(MG_ASSET_DIR) / folder, assets_ / folder, fs::copy_options::recursive);
     WriteTestPanels();
     engine::Resources::SetRoot(assets_);
