@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/MergeItemInfoExcelItem.h"
+#include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "core/data/PlayerData.h"
@@ -143,17 +144,21 @@ void RewardDispatcher::Piece(Variant variant, engine::Vec3 position, const Commo
 void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
     if (!Pays(info.Type, variant)) return;
     const bool toast = variant != Variant::NoAnimation;
-    if (int* counter = Counter(player_, info.Type)) return AddClamped(*counter, info.Count);
+    PlayerData& player = PlayerDataManager::playerData();
+    if (int* counter = Counter(player, info.Type)) return AddClamped(*counter, info.Count);
     switch (info.Type) {
         case CommodityType::Build:
             Call(routes_.SaveSkinBuildItemData, info.ItemId, info.Count);
             Call(routes_.SetNewlyBuild, info.ItemId);
-            if (variant == Variant::Reward) Call(routes_.ShowGetPiecePanel, std::vector<CommodityItem>{info}, RewardRoutes::Callback{}, kBuildTitleRow);
+            if (variant == Variant::Reward)
+                Call(routes_.ShowGetPiecePanel, std::vector<CommodityItem>{info}, RewardRoutes::Callback{}, kBuildTitleRow);
             break;
         case CommodityType::Camera: return Camera(toast, info);
         case CommodityType::Character: return Character(toast, info);
-        case CommodityType::Avatar: return Unlock(toast, RecordOf(player_.SettingData).GetHead, info.ItemId, kAvatarToast);
-        case CommodityType::Frame: return Unlock(toast, RecordOf(player_.SettingData).GetFrame, info.ItemId, kFrameToast);
+        case CommodityType::Avatar:
+            return Unlock(toast, RecordOf(player.SettingData).GetHead, info.ItemId, kAvatarToast);
+        case CommodityType::Frame:
+            return Unlock(toast, RecordOf(player.SettingData).GetFrame, info.ItemId, kFrameToast);
         case CommodityType::Halloween: return Call(routes_.UpdateHalloweenCount, info.Count);
         case CommodityType::ThanksGiving: return Call(routes_.UpdateThanksGivingCount, info.Count);
         case CommodityType::Card: return Card(info);
@@ -163,7 +168,7 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
 }
 
 void RewardDispatcher::Camera(bool toast, const CommodityItem& info) const {
-    auto& lottery = RecordOf(player_.IllustratedData).LotteryList;
+    auto& lottery = RecordOf(PlayerDataManager::playerData().IllustratedData).LotteryList;
     if (info.ItemId < 1 || info.ItemId > static_cast<int>(lottery.size())) {
         engine::Log::Warning("Rewards: album camera ", info.ItemId, " is not one of the ", lottery.size(), " kinds");
         return;
@@ -190,7 +195,7 @@ void RewardDispatcher::Unlock(bool toast, std::vector<int>& owned, int id, int t
 }
 
 void RewardDispatcher::Card(const CommodityItem& info) const {
-    auto& album = RecordOf(player_.IllustratedData);
+    auto& album = RecordOf(PlayerDataManager::playerData().IllustratedData);
     const std::string key = std::to_string(info.ItemId) + "_" + std::to_string(info.Count);
     if (std::find(album.GetList.begin(), album.GetList.end(), key) == album.GetList.end()) album.NewList.push_back(key);
     album.GetList.push_back(key);

@@ -8,11 +8,10 @@
 
 namespace game {
 
-struct PlayerData;
-
 // Pays one reward into the player state, in one of four ways: paid with flights (and the
 // reward panel for a building skin), paid with flights for currencies only, paid silently, or
-// flights without paying. It never saves: the caller saves once it has paid everything.
+// flights without paying, into the held player record. It never saves: the caller saves once
+// it has paid everything.
 class RewardDispatcher {
 public:
     enum class Variant { Reward, Currency, NoAnimation, Animation };
@@ -24,7 +23,7 @@ public:
     static constexpr int kActivityEnergyFlight = 61;
     static constexpr int kBuildTitleRow = 18;
 
-    RewardDispatcher(const RewardRoutes& routes, PlayerData& player) : routes_(routes), player_(player) {}
+    explicit RewardDispatcher(const RewardRoutes& routes) : routes_(routes) {}
 
     void Pay(Variant variant, engine::Vec3 position, const CommodityItem& info, int index) const;
 
@@ -40,7 +39,6 @@ private:
     void Toast(bool toast, int row) const;
 
     const RewardRoutes& routes_;
-    PlayerData& player_;
 };
 
 }  // namespace game

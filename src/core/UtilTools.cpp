@@ -103,7 +103,7 @@ int64_t VersionPiece(std::string_view piece) {
 
 void PayReward(const RewardRoutes& routes, RewardDispatcher::Variant variant, engine::Vec3 position,
                const CommodityItem& info, int index) {
-    RewardDispatcher(routes, PlayerDataManager::playerData()).Pay(variant, position, info, index);
+    RewardDispatcher(routes).Pay(variant, position, info, index);
 }
 
 }  // namespace
