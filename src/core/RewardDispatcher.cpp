@@ -182,8 +182,13 @@ void RewardDispatcher::Character(bool toast, const CommodityItem& info) const {
         engine::Log::Warning("Rewards: no town character of type ", info.ItemId, "; skin ", info.Count, " not given");
         return;
     }
-    // The skin needs the character's record; a player who has not met the character has none yet.
-    UtilTools::GetCharacterData(static_cast<CharacterType>(info.ItemId));
+    // The skin needs the character's record; a player who has not met the character has none
+    // yet. Made here without the save that GetCharacterData does: a save in the middle of a
+    // payment could keep half a reward whose claim the caller has not recorded yet.
+    auto& list = PlayerDataManager::playerData().CharacterDataList;
+    const auto type = static_cast<CharacterType>(info.ItemId);
+    if (std::none_of(list.begin(), list.end(), [type](const CharacterData& c) { return c.Type == type; }))
+        list.push_back({type, 0, {0}});
     Call(routes_.SaveCharaerData, info.ItemId, info.Count);
     Toast(toast, kCharacterToast);
 }

@@ -372,6 +372,7 @@ TEST_F(RewardDispatcherTest, ACharacterSkinMakesTheMissingRecordAndIsOwnedOnce) 
     EXPECT_EQ(jacob.Type, CharacterType::Jacob);
     EXPECT_EQ(jacob.UseId, 0) << "the skin is owned, not put on";
     EXPECT_EQ(jacob.GetList, (std::vector<int>{0, 3}));
+    EXPECT_EQ(Stored(PlayerDataManager::savekey), "") << "the caller saves, not the dispatcher";
 }
 
 }  // namespace
