@@ -100,6 +100,7 @@ RewardRoutes::RewardRoutes() {
         engine::Log::Debug("Rewards: no board chest or play button yet; board items fly to the centre");
         return engine::Vec3{};
     };
+    // The orders strip redraws its chest icon; until the strip exists there is nothing to redraw.
     ChestIconInit = [] {};
 
     SaveSkinBuildItemData = [](int itemId, int index) {

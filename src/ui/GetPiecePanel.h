@@ -22,7 +22,7 @@ class GetPiecePanel : public BasePanel {
 public:
     static constexpr const char* kName = "GetPiecePanel";
     static constexpr const char* kLight = "prefab/Guang";
-    static constexpr const char* kFigureData = "spine/GetPieceFigure";
+    static constexpr const char* kFigureData = "skeleton/GetPieceFigure";
     static constexpr int kDescRow = 88;
 
     engine::SkeletonAnimation* Figure = nullptr;
