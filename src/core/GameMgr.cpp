@@ -67,6 +67,10 @@ int GameMgr::GetEnergyFullTime(int time) {
     return time + (ConfigMgr::EnergyMax - energy + 1) * ConfigMgr::EnergyRecoveryTime;
 }
 
+void GameMgr::SetNewlyBuild(int value) {
+    if (std::find(NewlyBuild.begin(), NewlyBuild.end(), value) == NewlyBuild.end()) NewlyBuild.push_back(value);
+}
+
 void GameMgr::Awake() { Instance() = handle<GameMgr>(); }
 
 void GameMgr::Start() {

@@ -94,6 +94,8 @@ public:
     const std::vector<int>& GetSeekGoodsDataList() const { return SeekGoodsDataList; }
     bool GetIsAssetBundleComplete() const { return IsAssetBundleComplete; }
     int GetDownloadIndex() const { return DownloadIndex; }
+    // A building whose town look changed; the panel manager's first pending check redresses it.
+    void SetNewlyBuild(int value);
 
 private:
     void ReportPresence(int online, int status, int time) const;

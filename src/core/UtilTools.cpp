@@ -11,6 +11,7 @@
 #include "core/ExtendTools.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
+#include "core/RewardDispatcher.h"
 #include "core/StringCipher.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -100,6 +101,11 @@ int64_t VersionPiece(std::string_view piece) {
     return value;
 }
 
+void PayReward(const RewardRoutes& routes, RewardDispatcher::Variant variant, engine::Vec3 position,
+               const CommodityItem& info, int index) {
+    RewardDispatcher(routes).Pay(variant, position, info, index);
+}
+
 }  // namespace
 
 UtilTools& UtilTools::getInstance() {
@@ -161,6 +167,31 @@ bool UtilTools::IntersectRect(engine::Vec3 p1, engine::Vec3 p2, engine::Vec2 siz
         return std::min(c1 + s1 / 2, c2 + s2 / 2) >= std::max(c1 - s1 / 2, c2 - s2 / 2);
     };
     return overlaps(p1.x, p2.x, size1.x, size2.x) && overlaps(p1.y, p2.y, size1.y, size2.y);
+}
+
+void UtilTools::GetReward(engine::Vec3 position, const CommodityItem& info, int index) const {
+    PayReward(rewardRoutes, RewardDispatcher::Variant::Reward, position, info, index);
+}
+
+void UtilTools::GetRewardCurrency(engine::Vec3 position, const CommodityItem& info, int index) const {
+    PayReward(rewardRoutes, RewardDispatcher::Variant::Currency, position, info, index);
+}
+
+void UtilTools::GetRewardNoAnimation(const CommodityItem& info) const {
+    PayReward(rewardRoutes, RewardDispatcher::Variant::NoAnimation, {}, info, 0);
+}
+
+void UtilTools::GetRewardAnimation(engine::Vec3 position, const CommodityItem& info, int index) const {
+    PayReward(rewardRoutes, RewardDispatcher::Variant::Animation, position, info, index);
+}
+
+void UtilTools::GetRewardList(const std::vector<CommodityItem>& list) const {
+    for (const CommodityItem& info : list) GetRewardNoAnimation(info);
+}
+
+void UtilTools::AddChest(int itemId) const {
+    PlayerDataManager::playerData().ChestData.push_back(itemId);
+    if (rewardRoutes.ChestIconInit) rewardRoutes.ChestIconInit();
 }
 
 std::optional<std::string> UtilTools::IconOf(const CommodityItem& info) const {

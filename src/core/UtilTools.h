@@ -11,6 +11,7 @@
 #include "core/ActivityInfo.h"
 #include "core/CommodityItem.h"
 #include "core/NotiveInfo.h"
+#include "core/RewardRoutes.h"
 #include "core/data/CharacterData.h"
 #include "core/data/CharacterType.h"
 #include "engine/Math.h"
@@ -45,6 +46,8 @@ public:
     std::function<int()> Now;
     // The merge item row of an item id (null when there is none); the piece icons read it.
     std::function<const MergeItemInfoExcelItem*(int itemId)> MergeItemInfo;
+    // Where rewards are paid when another part of the game owns the payment.
+    RewardRoutes rewardRoutes;
 
     void SetActivityInfos(std::vector<ActivityInfo> infos) { ActivityInfos = std::move(infos); }
     const std::vector<ActivityInfo>& GetActivityInfos() const { return ActivityInfos; }
@@ -54,6 +57,16 @@ public:
     int GetNextUpdateTime() const { return NextUpdateTime; }
     void SetUpdateGameData(std::string data) { UpdateGameData = std::move(data); }
     const std::string& GetUpdateGameData() const { return UpdateGameData; }
+
+    // Rewards (see RewardDispatcher); none saves, the caller saves after paying. `position` is
+    // where flights start, in the reward layer's space; `index` staggers board-item flights.
+    void GetReward(engine::Vec3 position, const CommodityItem& info, int index) const;
+    void GetRewardCurrency(engine::Vec3 position, const CommodityItem& info, int index) const;
+    void GetRewardNoAnimation(const CommodityItem& info) const;
+    void GetRewardAnimation(engine::Vec3 position, const CommodityItem& info, int index) const;
+    void GetRewardList(const std::vector<CommodityItem>& list) const;
+    // Puts a board item into the reward chest of the orders strip.
+    void AddChest(int itemId) const;
 
     // True when the saved login record holds a user id.
     bool LoginUserIdExit() const;

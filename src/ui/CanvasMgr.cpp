@@ -16,6 +16,7 @@
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/BasePanel.h"
+#include "ui/GetPiecePanel.h"
 
 namespace game {
 namespace {
@@ -391,6 +392,20 @@ void CanvasMgr::ShowNotEnoughDiamondPanel(int count) { ShowWithInit("NotEnoughDi
 void CanvasMgr::ShowLoginPanel(bool isDesc) { ShowWithInit("LoginPanel", isDesc); }
 
 void CanvasMgr::ShowPhotoPanel(int itemId) { ShowWithInit("PhotoPanel", itemId, BottomPanelParent); }
+
+void CanvasMgr::ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call, int languageId) {
+    const ShowCall show = [list = std::move(list), languageId](BasePanel* panel) {
+        auto* rewards = dynamic_cast<GetPiecePanel*>(panel);
+        if (!rewards) {
+            engine::Log::Error("CanvasMgr: panel/GetPiecePanel is not a reward panel");
+            return;
+        }
+        rewards->Init(list);
+        rewards->SetTitleText(languageId);
+    };
+    // A panel that cannot be made never closes, so its caller's next step runs now.
+    if (!ShowPanel("GetPiecePanel", show, call) && call) call();
+}
 
 void CanvasMgr::ShowGuidePanel(int index) {
     ShowTopMask();

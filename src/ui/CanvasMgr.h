@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "core/CommodityItem.h"
 #include "engine/Math.h"
 #include "ui/BulletBoxQueue.h"
 
@@ -134,6 +135,8 @@ public:
     void ShowNotEnoughDiamondPanel(int count);
     void ShowLoginPanel(bool isDesc);
     void ShowPhotoPanel(int itemId);
+    // The reward panel; `call` runs once the player has closed it (at once when it cannot show).
+    void ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call, int languageId);
     // The tutorial overlay is not built yet: it shows nothing and leaves no mask up.
     void ShowGuidePanel(int index);
     void CloseGuidePanel();

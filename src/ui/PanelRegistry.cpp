@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ui/BasePanel.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/UpdatePanel.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void PanelRegistry::ReadBase(BasePanel& panel, const nlohmann::json& entry) {
 void PanelRegistry::Register() {
     RegisterPanel<BasePanel>("BasePanel");
     RegisterPanel<UpdatePanel>("UpdatePanel");
+    RegisterPanel<GetPiecePanel>(GetPiecePanel::kName);
 }
 
 }  // namespace game

@@ -4,12 +4,15 @@
 #include <map>
 
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/UiComponents.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/PanelRegistry.h"
 #include "ui/UpdatePanel.h"
 
@@ -31,6 +34,10 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/Normal/UpdateBtn/text", Kind::Text}, {"bg/Normal/CloseBtn", Kind::Button},
           {"bg/Force/TitleText", Kind::Text}, {"bg/Force/DescText", Kind::Text}, {"bg/Force/UpdateBtn", Kind::Button},
           {"bg/Force/UpdateBtn/text", Kind::Text}, {"bg/Role1", Kind::Node}, {"bg/Role2", Kind::Node}}},
+        {"GetPiecePanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Figure", Kind::Node}, {"bg/TitleText", Kind::Text},
+          {"bg/DescText", Kind::Text}, {"bg/Content", Kind::Node}, {"bg/Item", Kind::Node}, {"bg/Item/icon", Kind::Node},
+          {"bg/Item/text", Kind::Text}, {"bg/EffectAnchor", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
         {"LoadingScene", {}},  // the loading scene checks its own paths
     };
     return lookups;
@@ -64,6 +71,15 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     EXPECT_EQ(seen, static_cast<int>(Lookups().size()));
     const auto update = engine::Resources::LoadPrefab("panel/UpdatePanel");
     EXPECT_NE(update->GetComponent<game::UpdatePanel>(), nullptr);
+    const auto rewards = engine::Resources::LoadPrefab("panel/GetPiecePanel");
+    EXPECT_NE(rewards->GetComponent<game::GetPiecePanel>(), nullptr);
+    EXPECT_NE(rewards->Find("bg/Item/icon")->GetComponent<engine::Image>(), nullptr);
+    EXPECT_TRUE(rewards->Find("bg/Content")->children().empty()) << "rows are made from the template";
+    const auto figure = engine::Resources::LoadText(game::GetPiecePanel::kFigureData);
+    ASSERT_TRUE(figure.has_value());
+    const auto skeleton = engine::SkeletonData::Parse(*figure, game::GetPiecePanel::kFigureData);
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_NE(skeleton->FindAnimation("stand"), nullptr);
 }
 
 }  // namespace

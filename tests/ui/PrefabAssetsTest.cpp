@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(PrefabAssetsTest, EveryHelperPrefabHasWhatItsCodeFinds) {
-    for (const char* imaged : {"OrdinaryIcon", "Coin", "Transition", "FocusMask"}) {
+    for (const char* imaged : {"OrdinaryIcon", "Coin", "Transition", "FocusMask", "Guang"}) {
         Node* node = Load(imaged);
         ASSERT_NE(node, nullptr);
         EXPECT_NE(node->GetComponent<engine::Image>(), nullptr) << imaged;

@@ -1,0 +1,129 @@
+#include "core/RewardRoutes.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/GameMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelOpeners.h"
+#include "ui/RewardFlights.h"
+
+namespace game {
+namespace {
+
+// The last story building; ids from here on are decorations, shown as soon as they are owned.
+constexpr int kLastStoryBuilding = 8000;
+
+RewardFlights* Flights() {
+    CanvasMgr* mgr = PanelOpeners::FindCanvasMgr();
+    return mgr ? mgr->node()->GetComponentInChildren<RewardFlights>(true) : nullptr;
+}
+
+GameMgr* Director() {
+    for (const auto& root : engine::World::Get().roots())
+        if (auto* director = root->GetComponentInChildren<GameMgr>(true)) return director;
+    return nullptr;
+}
+
+// Without a HUD (tests, or before the panel manager built it) the amount still reaches the record.
+void WithoutHud(const char* what, int& field, int value) {
+    engine::Log::Warning("Rewards: no HUD; ", value, " ", what, " go straight to the player record");
+    field += value;
+}
+
+void LaterOwner(const char* owner, int value) {
+    engine::Log::Info("Rewards: ", owner, " is not built yet; ", value, " not paid");
+}
+
+void AddOnce(std::vector<int>& list, int value) {
+    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+// A skin reward for a building the player has no record of yet keeps the skin in a new record
+// rather than dropping it.
+BuildData& BuildRecord(int itemId) {
+    auto& list = PlayerDataManager::playerData().BuildList;
+    const auto it = std::find_if(list.begin(), list.end(), [itemId](const BuildData& b) { return b.ItemId == itemId; });
+    if (it != list.end()) return *it;
+    engine::Log::Info("Rewards: no record of building ", itemId, " yet; one is made for its skin");
+    return list.emplace_back(BuildData{itemId, 0, {0}});
+}
+
+}  // namespace
+
+RewardRoutes::RewardRoutes() {
+    ChangeGold = [](int value, bool isArrow, bool isRevoke, bool isPeak, bool isUpdate) {
+        if (Interface* hud = Interface::Instance()) hud->ChangeGold(value, isArrow, isRevoke, isPeak, isUpdate);
+        else WithoutHud("gold", PlayerDataManager::playerData().Gold, value);
+    };
+    ChangeDiamond = [](int value, bool isUpdate) {
+        if (Interface* hud = Interface::Instance()) hud->ChangeDiamond(value, isUpdate);
+        else WithoutHud("diamonds", PlayerDataManager::playerData().Diamond, value);
+    };
+    ChangeEnergy = [](int value, bool isUp, bool isUpdate) {
+        if (Interface* hud = Interface::Instance()) hud->ChangeEnergy(value, isUp, isUpdate);
+        else WithoutHud("energy", PlayerDataManager::playerData().Energy, value);
+    };
+    // Event energy counts only while an event board runs, which only the HUD knows.
+    ChangeActivityEnergy = [](int value, bool, bool) { LaterOwner("the HUD's event energy", value); };
+    IllustratedTipStatus = [] { engine::Log::Debug("Rewards: no album tip on the HUD yet"); };
+
+    IconBezier = [](engine::Vec3 p1, int type, int num, Callback call) {
+        if (RewardFlights* flights = Flights()) return flights->IconBezier(p1, type, num, std::move(call), 0, nullptr);
+        engine::Log::Debug("Rewards: no reward flights in the scene; paying without icons");
+        if (call) call();
+    };
+    ItemBezier = [](engine::Vec3 p1, engine::Vec3 p2, std::string sprite, float scale, float time, bool isEffect,
+                    float interval) {
+        if (RewardFlights* flights = Flights())
+            return flights->ItemBezier(p1, p2, std::move(sprite), scale, time, isEffect, interval);
+        engine::Log::Debug("Rewards: no reward flights in the scene; ", sprite, " does not fly");
+    };
+    ShowText = [](int languageId) {
+        if (CanvasMgr* mgr = PanelOpeners::FindCanvasMgr()) return mgr->ShowText(languageId);
+        engine::Log::Debug("Rewards: no panel manager for toast ", languageId);
+    };
+    ShowGetPiecePanel = [](std::vector<CommodityItem> list, Callback call, int languageId) {
+        if (CanvasMgr* mgr = PanelOpeners::FindCanvasMgr())
+            return mgr->ShowGetPiecePanel(std::move(list), std::move(call), languageId);
+        engine::Log::Warning("Rewards: no panel manager; the reward panel is skipped");
+        if (call) call();
+    };
+
+    BackTargetPosition = [] {
+        engine::Log::Debug("Rewards: no board chest or play button yet; board items fly to the centre");
+        return engine::Vec3{};
+    };
+    // The orders strip redraws its chest icon; until the strip exists there is nothing to redraw.
+    ChestIconInit = [] {};
+
+    SaveSkinBuildItemData = [](int itemId, int index) {
+        BuildData& build = BuildRecord(itemId);
+        AddOnce(build.GetList, index);
+        const int mission = RecordOf(PlayerDataManager::playerData().MissionData).MissionId;
+        // A building the story has not reached yet keeps showing its default skin.
+        build.UseId = mission < itemId && itemId < kLastStoryBuilding ? 0 : index;
+    };
+    SaveCharaerData = [](int type, int value) {
+        auto& list = PlayerDataManager::playerData().CharacterDataList;
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [type](const CharacterData& c) { return static_cast<int>(c.Type) == type; });
+        if (it != list.end()) AddOnce(it->GetList, value);
+    };
+    SetNewlyBuild = [](int itemId) {
+        if (GameMgr* director = Director()) return director->SetNewlyBuild(itemId);
+        engine::Log::Warning("Rewards: no director; building ", itemId, " is not redressed in town");
+    };
+
+    UpdateHalloweenCount = [](int count) { LaterOwner("the Halloween event", count); };
+    UpdateThanksGivingCount = [](int count) { LaterOwner("the ThanksGiving event", count); };
+    UpdateBinggoBall = [](int value, bool) { LaterOwner("the Binggo event", value); };
+}
+
+}  // namespace game

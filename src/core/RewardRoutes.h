@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/CommodityItem.h"
+#include "engine/Math.h"
+
+namespace game {
+
+// Where the reward dispatcher hands a payment that another part of the game owns: the HUD's
+// change operations, the panel manager's flights, toasts and reward panel, the board's chest,
+// the town and the events. Each hook starts on its real owner when that exists, or as a log
+// line that pays nothing, so the integrator (or a test) replaces one hook at a time.
+struct RewardRoutes {
+    using Callback = std::function<void()>;
+
+    RewardRoutes();
+
+    // The HUD. Without a HUD the three currencies still land in the player record.
+    std::function<void(int value, bool isArrow, bool isRevoke, bool isPeak, bool isUpdate)> ChangeGold;
+    std::function<void(int value, bool isUpdate)> ChangeDiamond;
+    std::function<void(int value, bool isUp, bool isUpdate)> ChangeEnergy;
+    std::function<void(int value, bool isUp, bool isUpdate)> ChangeActivityEnergy;
+    Callback IllustratedTipStatus;
+
+    // The panel manager. A currency flight runs `call` before any icon moves; with no flights
+    // in the scene `call` runs at once, so nothing goes unpaid.
+    std::function<void(engine::Vec3 p1, int type, int num, Callback call)> IconBezier;
+    std::function<void(engine::Vec3 p1, engine::Vec3 p2, std::string sprite, float scale, float time, bool isEffect,
+                       float interval)>
+        ItemBezier;
+    std::function<void(int languageId)> ShowText;
+    std::function<void(std::vector<CommodityItem> list, Callback call, int languageId)> ShowGetPiecePanel;
+
+    // The main board: where board items fly to, and the strip's chest icon after an item went in.
+    std::function<engine::Vec3()> BackTargetPosition;
+    Callback ChestIconInit;
+
+    // The town: a building's skin, a character's skin, and the list of buildings to redress.
+    std::function<void(int itemId, int index)> SaveSkinBuildItemData;
+    std::function<void(int type, int value)> SaveCharaerData;
+    std::function<void(int itemId)> SetNewlyBuild;
+
+    // Event counters kept by their events.
+    std::function<void(int count)> UpdateHalloweenCount;
+    std::function<void(int count)> UpdateThanksGivingCount;
+    std::function<void(int value, bool isBuy)> UpdateBinggoBall;
+};
+
+}  // namespace game
