@@ -29,7 +29,7 @@ class GetPiecePanelTest : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        for (const char* shipped : {"panel/GetPiecePanel.json", "prefab/Guang.json", "skeleton/GetPieceFigure.json"}) {
+        for (const char* shipped : {"panel/GetPiecePanel.json", "skeleton/GetPieceFigure.json"}) {
             fs::create_directories((assets_ / shipped).parent_path());
             fs::copy_file(fs::path(MG_ASSET_DIR) / shipped, assets_ / shipped);
         }
