@@ -38,6 +38,8 @@ public:
         std::function<void(int64_t)> refreshInit;  // the daily reset, given the game time
         Callback checkLimitedPick;              // may queue the limited pack
         Callback checkMonopolyPanelStatus;      // the dice event's HUD state
+        Callback refreshActivityData;           // asks the server for the activity list again
+        std::function<void(bool)> sceneRoleStatus;  // town buildings and characters on or off
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -127,6 +129,8 @@ public:
     void ShowNotEnoughDiamondPanel(int count);
     void ShowLoginPanel(bool isDesc);
     void ShowPhotoPanel(int itemId);
+    // The main board, behind the screen wipe; its Init gets the name of whoever asked.
+    void ShowCheckerboardPanel(const std::string& panelName);
     // The tutorial overlay is not built yet: it shows nothing and leaves no mask up.
     void ShowGuidePanel(int index);
     void CloseGuidePanel();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/CheckerboardPanel.h"
+#include "board/Piece.h"
 #include "ui/BasePanel.h"
 #include "ui/UpdatePanel.h"
 
@@ -20,6 +22,8 @@ void PanelRegistry::ReadBase(BasePanel& panel, const nlohmann::json& entry) {
 void PanelRegistry::Register() {
     RegisterPanel<BasePanel>("BasePanel");
     RegisterPanel<UpdatePanel>("UpdatePanel");
+    RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
+    engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
 }
 
 }  // namespace game
