@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/ScriptRunner.h"
+#include "board/CheckerboardPanel.h"
 #include "core/Game.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -76,6 +77,7 @@ bool Host::Start() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     ScriptRunner::SetOpenHandler(&game::OpenPanel);
+    ScriptRunner::SetBoardHandler({&game::CheckerboardPanel::RunnerCellPoint, &game::CheckerboardPanel::RunnerDescribe});
     game::Boot();
     started_ = true;
     return true;

@@ -700,6 +700,20 @@ void CheckerboardPanel::GiveToPool(const std::string& name, engine::Node* node) 
     if (pool_) pool_->PutPool(name, node);
 }
 
+bool CheckerboardPanel::RunnerCellPoint(int cell, float& x, float& y) {
+    const CheckerboardPanel* board = Find();
+    if (!board || !board->PieceParent || !board->node()->activeInHierarchy() || cell < 0 || cell >= kCells) return false;
+    const engine::Vec3 p = board->PieceParent->TransformPoint(IndexChangePosition(cell));
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
+std::string CheckerboardPanel::RunnerDescribe() {
+    const CheckerboardPanel* board = Find();
+    return board && board->node()->activeInHierarchy() ? board->Describe() : std::string("no merge board is showing\n");
+}
+
 std::string CheckerboardPanel::Describe() const {
     std::ostringstream out;
     for (int r = 0; r < kRows; ++r) {

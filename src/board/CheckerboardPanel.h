@@ -129,6 +129,9 @@ public:
 
     // The board as a 7 x 9 grid of item ids and states, for the headless runner.
     std::string Describe() const;
+    // The runner's view: a cell's screen point while the board shows, and the board as text.
+    static bool RunnerCellPoint(int cell, float& x, float& y);
+    static std::string RunnerDescribe();
 
 private:
     void FindSceneObjects();
