@@ -31,6 +31,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/Normal/UpdateBtn/text", Kind::Text}, {"bg/Normal/CloseBtn", Kind::Button},
           {"bg/Force/TitleText", Kind::Text}, {"bg/Force/DescText", Kind::Text}, {"bg/Force/UpdateBtn", Kind::Button},
           {"bg/Force/UpdateBtn/text", Kind::Text}, {"bg/Role1", Kind::Node}, {"bg/Role2", Kind::Node}}},
+        {"CheckerboardPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/PieceParent", Kind::Node}, {"bg/PieceParent/Choose", Kind::Node},
+          {"bg/PrefabParent", Kind::Node}, {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/knapsack", Kind::Button},
+          {"bg/home", Kind::Button}, {"bg/tip", Kind::Node}, {"bg/tip/tag/tip", Kind::Node}, {"bg/Finger", Kind::Node},
+          {"bg/DescText", Kind::Text}, {"bg/EmptyTask/img/text", Kind::Text}}},
         {"LoadingScene", {}},  // the loading scene checks its own paths
     };
     return lookups;
