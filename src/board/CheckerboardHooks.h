@@ -43,8 +43,6 @@ struct CheckerboardHooks {
     std::function<void(Piece& piece)> backpackExpansion;
     // Town characters off while the board shows, on when it closes.
     std::function<void(bool status)> sceneRoleStatus;
-    // The closing board hands over to the pop-up queue.
-    Callback closed;
 };
 
 }  // namespace game
