@@ -10,6 +10,7 @@
 
 #include "app/ScriptRunner.h"
 #include "core/DeveloperSettings.h"
+#include "board/CheckerboardPanel.h"
 #include "core/Game.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -78,6 +79,7 @@ bool Host::Start() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     ScriptRunner::SetOpenHandler(&game::OpenPanel);
+    ScriptRunner::SetBoardHandler({&game::CheckerboardPanel::RunnerCellPoint, &game::CheckerboardPanel::RunnerDescribe});
     game::Boot();
     started_ = true;
     return true;

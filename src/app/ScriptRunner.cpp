@@ -42,7 +42,14 @@ ScriptRunner::OpenHandler& OpenHook() {
     return handler;
 }
 
+ScriptRunner::BoardHandler& BoardHook() {
+    static ScriptRunner::BoardHandler handler;
+    return handler;
+}
+
 }  // namespace
+
+void ScriptRunner::SetBoardHandler(BoardHandler handler) { BoardHook() = std::move(handler); }
 
 void ScriptRunner::SetOpenHandler(OpenHandler handler) { OpenHook() = std::move(handler); }
 
@@ -97,6 +104,8 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
         else loop_.manualClock()->MoveWall(v);
         return {true, line, "", false};
     }
+    if ((cmd == "tap" || cmd == "drag") && args.size() > 1 && args[1] == "cell") return Board(args, line);
+    if (cmd == "board") return Board(args, line);
     if (cmd == "tap") return Tap(args, line);
     if (cmd == "drag") return Drag(args, line);
     if (cmd == "print") return Print(args, line);
@@ -144,6 +153,53 @@ ScriptRunner::Outcome ScriptRunner::Drag(const std::vector<std::string>& args, i
     UiProbe::PointerDown(a);
     loop_.RunFrames(1);
     for (int i = 1; i <= kDragFrames; ++i) {
+        UiProbe::PointerMove(engine::Vec2::Lerp(a, b, static_cast<float>(i) / kDragFrames));
+        loop_.RunFrames(1);
+    }
+    UiProbe::PointerUp(b);
+    loop_.RunFrames(1);
+    return {true, line, "", false};
+}
+
+bool ScriptRunner::CellPoint(const std::string& text, float& x, float& y, int line, Outcome& error) const {
+    double cell = 0;
+    if (!ParseNumber(text, cell) || cell != static_cast<int>(cell) || cell < 0 || cell > 62) {
+        error = Fail(line, "a cell is a whole number from 0 to 62");
+        return false;
+    }
+    const BoardHandler& board = BoardHook();
+    if (!board.cellPoint || !board.cellPoint(static_cast<int>(cell), x, y)) {
+        error = Fail(line, "no merge board is showing");
+        return false;
+    }
+    return true;
+}
+
+ScriptRunner::Outcome ScriptRunner::Board(const std::vector<std::string>& args, int line) {
+    const BoardHandler& board = BoardHook();
+    if (args[0] == "board") {
+        if (args.size() != 1) return Fail(line, "board takes no arguments");
+        if (!board.describe) return Fail(line, "no merge board is showing");
+        out_ << board.describe();
+        return {true, line, "", false};
+    }
+    if (engine::Engine::Get().paused()) return Fail(line, args[0] + " while paused");
+    const bool drag = args[0] == "drag";
+    if (!drag && args.size() != 3) return Fail(line, "tap cell needs one cell number");
+    if (drag && (args.size() != 5 || args[3] != "cell")) return Fail(line, "drag cell needs two cells: drag cell A cell B");
+    Outcome error;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!CellPoint(args[2], x0, y0, line, error)) return error;
+    if (drag && !CellPoint(args[4], x1, y1, line, error)) return error;
+    return drag ? Press(x0, y0, x1, y1, true, line) : Press(x0, y0, x0, y0, false, line);
+}
+
+ScriptRunner::Outcome ScriptRunner::Press(float x0, float y0, float x1, float y1, bool drag, int line) {
+    const engine::Vec2 a{x0, y0};
+    const engine::Vec2 b{x1, y1};
+    UiProbe::PointerDown(a);
+    loop_.RunFrames(1);
+    for (int i = 1; drag && i <= kDragFrames; ++i) {
         UiProbe::PointerMove(engine::Vec2::Lerp(a, b, static_cast<float>(i) / kDragFrames));
         loop_.RunFrames(1);
     }

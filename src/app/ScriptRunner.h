@@ -39,6 +39,14 @@ public:
     using OpenHandler = std::function<bool(const std::string& name, const std::string& arg, std::string& error)>;
     static void SetOpenHandler(OpenHandler handler);
 
+    // The merge board for `tap cell N`, `drag cell A cell B` and `board`: the screen point of a
+    // cell (false when no board shows) and the board as text. The game installs it.
+    struct BoardHandler {
+        std::function<bool(int cell, float& x, float& y)> cellPoint;
+        std::function<std::string()> describe;
+    };
+    static void SetBoardHandler(BoardHandler handler);
+
     // A path from the canvas root ("MissionPanel/bg/CloseBtn"), or from any root by its name.
     static engine::Node* Resolve(const std::string& path);
 
@@ -51,6 +59,9 @@ private:
     Outcome Save(const std::vector<std::string>& args, int line);
     Outcome Screenshot(const std::vector<std::string>& args, int line);
     Outcome Open(const std::vector<std::string>& args, int line);
+    Outcome Board(const std::vector<std::string>& args, int line);
+    Outcome Press(float x0, float y0, float x1, float y1, bool drag, int line);
+    bool CellPoint(const std::string& text, float& x, float& y, int line, Outcome& error) const;
     engine::Node* ActiveNode(const std::string& path, int line, Outcome& error) const;
 
     FrameLoop& loop_;

@@ -10,8 +10,12 @@
 
 #include "core/ExtendTools.h"
 #include "core/MergeItemInfoExcelItem.h"
+#include "core/PieceTypeConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RewardDispatcher.h"
+#include "core/ConfigMgr.h"
+#include "core/data/PieceData.h"
+#include "core/data/PieceFunctionType.h"
 #include "core/StringCipher.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -337,5 +341,66 @@ int UtilTools::WeightCalculation(std::span<const int> weights) {
 }
 
 int UtilTools::WeightCalculation(const std::vector<int>& weights) { return WeightCalculation(std::span<const int>(weights)); }
+
+// --- board items
+
+PieceData UtilTools::PieceDataOutputAndStatus(const MergeItemInfoExcelItem& item) const {
+    PieceData data;
+    data.ItemId = item.Id;
+    const auto& spawn = item.SpawnNum;
+    switch (static_cast<PieceFunctionType>(item.ItemCate)) {
+        case PieceFunctionType::Box:
+            if (spawn.empty()) break;
+            data.Status = item.CD.empty() ? PieceState::Normal : PieceState::Unlock;
+            data.Count = spawn[0];
+            break;
+        case PieceFunctionType::AutoTool:
+            if (spawn.empty()) break;
+            data.Status = PieceState::Burial;
+            data.Time = ConfigMgr::PieceAutoTime;
+            data.Count = spawn[0];
+            break;
+        case PieceFunctionType::Tool:
+            data.Count = spawn.size() >= 2 ? spawn[1] : spawn.empty() ? 0 : spawn[0];
+            data.OutputTime = Now ? Now() : 0;
+            break;
+        default:
+            break;
+    }
+    return data;
+}
+
+void UtilTools::UpdatePieceTypeData(PieceType type, int level) const {
+    auto& found = PlayerDataManager::playerData().PieceTypeData;
+    const auto it = std::find_if(found.begin(), found.end(), [type](const auto& r) { return r.Type == type; });
+    if (it == found.end()) {
+        found.push_back({type, level, {}});
+        return;
+    }
+    if (level < it->Level) return;
+    it->Level = level;
+    if (AtlasTips) AtlasTips();
+}
+
+void UtilTools::UpdatePieceTypeDataReward(PieceType type, int level) {
+    auto& found = PlayerDataManager::playerData().PieceTypeData;
+    const auto it = std::find_if(found.begin(), found.end(), [type](const auto& r) { return r.Type == type; });
+    if (it == found.end()) return;
+    if (std::find(it->List.begin(), it->List.end(), level) == it->List.end()) it->List.push_back(level);
+}
+
+std::array<int, 3> UtilTools::PieceReward(const PieceTypeItemsConfigs& info) {
+    const auto& found = PlayerDataManager::playerData().PieceTypeData;
+    std::array<int, 3> sums{};
+    for (const PieceTypeDescConfigs& chain : info.List) {
+        sums[0] += chain.Length;
+        const auto it =
+            std::find_if(found.begin(), found.end(), [&chain](const auto& r) { return r.Type == chain.Type; });
+        if (it == found.end()) continue;
+        sums[1] += static_cast<int>(it->List.size());
+        sums[2] += it->Level;
+    }
+    return sums;
+}
 
 }  // namespace game

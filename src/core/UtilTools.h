@@ -25,6 +25,9 @@ class Text;
 namespace game {
 
 struct MergeItemInfoExcelItem;
+struct PieceData;
+struct PieceTypeItemsConfigs;
+enum class PieceType : int;
 
 // The game's shared helpers and the server state fetched at start-up (activity list, clock
 // offset, next update time, version answer). One plain instance for the whole process, so
@@ -115,6 +118,18 @@ public:
     // every weight is 0 or there is none.
     static int WeightCalculation(std::span<const int> weights);
     static int WeightCalculation(const std::vector<int>& weights);
+
+    // Board items. The record of a brand-new item of a row (Index -1). A new automatic
+    // producer's Time is a span of PieceAutoTime seconds, not a clock time.
+    PieceData PieceDataOutputAndStatus(const MergeItemInfoExcelItem& item) const;
+    // Records that a level of a chain was found; a chain's level is never lowered.
+    void UpdatePieceTypeData(PieceType type, int level) const;
+    // Records the claim of a level's atlas reward, once.
+    static void UpdatePieceTypeDataReward(PieceType type, int level);
+    // An atlas group's (levels shown, rewards claimed, levels found).
+    static std::array<int, 3> PieceReward(const PieceTypeItemsConfigs& info);
+    // Refreshes the atlas reminder dots; the atlas installs it.
+    std::function<void()> AtlasTips;
 
 private:
     UtilTools();

@@ -17,6 +17,7 @@
 #include "net/PlatfromMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
+#include "ui/Transition.h"
 
 namespace game {
 namespace {
@@ -373,6 +374,23 @@ void CanvasMgr::ShowWithInit(const std::string& name, std::any data, engine::Nod
 void CanvasMgr::ShowPlainPanel(const std::string& name) { ShowWithInit(name, {}); }
 
 void CanvasMgr::ShowUpgradePanel() { ShowWithInit("UpgradePanel", {}, TopPanelParent); }
+
+void CanvasMgr::ShowCheckerboardPanel(const std::string& panelName) {
+    CheckCheckerboardPanelStatus = true;
+    Run(hooks_.refreshActivityData);
+    auto covered = [this, panelName] {
+        if (hooks_.sceneRoleStatus) hooks_.sceneRoleStatus(false);
+        ShowPanel(
+            kCheckerboardPanel, [panelName](BasePanel* panel) { panel->Init(panelName); }, nullptr, BottomPanelParent);
+    };
+    engine::Node* wipe = Child("Transition");
+    Transition* transition = wipe ? wipe->GetComponent<Transition>() : nullptr;
+    if (!transition) {
+        covered();
+        return;
+    }
+    transition->Show(true, covered, nullptr, CheckerboardType::Normal);
+}
 
 void CanvasMgr::ShowMissionPanel() {
     CloseGuidePanel();

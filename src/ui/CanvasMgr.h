@@ -40,6 +40,8 @@ public:
         Callback checkLimitedPick;              // may queue the limited pack
         Callback checkMonopolyPanelStatus;      // the dice event's HUD state
         std::function<void(int itemId)> addChest;  // a test chest onto the orders strip
+        Callback refreshActivityData;           // asks the server for the activity list again
+        std::function<void(bool)> sceneRoleStatus;  // town buildings and characters on or off
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -137,6 +139,8 @@ public:
     void ShowPhotoPanel(int itemId);
     // The reward panel; `call` runs once the player has closed it (at once when it cannot show).
     void ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call, int languageId);
+    // The main board, behind the screen wipe; its Init gets the name of whoever asked.
+    void ShowCheckerboardPanel(const std::string& panelName);
     // The tutorial overlay is not built yet: it shows nothing and leaves no mask up.
     void ShowGuidePanel(int index);
     void CloseGuidePanel();

@@ -16,6 +16,7 @@ enum class Arg { None, Bool, Int, Float };
 struct Opener {
     Arg arg = Arg::None;
     std::function<void(CanvasMgr&, bool, int, float)> open;
+    bool behindWipe = false;  // the panel is made once the wipe has covered the screen
 };
 
 template <class T>
@@ -51,6 +52,7 @@ const std::map<std::string, Opener>& Table() {
         t["LoginPanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowLoginPanel(b); }};
         t["LevelPanel"] = {Arg::Float, [](CanvasMgr& m, bool, int, float f) { m.ShowLevelPanel(f); }};
         t["NotEnoughDiamondPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowNotEnoughDiamondPanel(i); }};
+        t["CheckerboardPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowCheckerboardPanel(""); }, true};
         t["PhotoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowPhotoPanel(i); }};
         return t;
     }();
@@ -102,7 +104,7 @@ bool PanelOpeners::Open(CanvasMgr& mgr, const std::string& name, const std::stri
         return false;
     }
     it->second.open(mgr, b, i, f);
-    if (mgr.GetPanel(name)) return true;
+    if (it->second.behindWipe || mgr.GetPanel(name)) return true;
     error = "panel " + name + " could not be made (see the log)";
     return false;
 }

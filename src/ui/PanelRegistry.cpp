@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/CheckerboardPanel.h"
+#include "board/Piece.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/UpdatePanel.h"
@@ -22,6 +24,8 @@ void PanelRegistry::Register() {
     RegisterPanel<BasePanel>("BasePanel");
     RegisterPanel<UpdatePanel>("UpdatePanel");
     RegisterPanel<GetPiecePanel>(GetPiecePanel::kName);
+    RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
+    engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
 }
 
 }  // namespace game

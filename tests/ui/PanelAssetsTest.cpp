@@ -38,6 +38,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Figure", Kind::Node}, {"bg/TitleText", Kind::Text},
           {"bg/DescText", Kind::Text}, {"bg/Content", Kind::Node}, {"bg/Item", Kind::Node}, {"bg/Item/icon", Kind::Node},
           {"bg/Item/text", Kind::Text}, {"bg/EffectAnchor", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+        {"CheckerboardPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/PieceParent", Kind::Node}, {"bg/PieceParent/Choose", Kind::Node},
+          {"bg/PrefabParent", Kind::Node}, {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/knapsack", Kind::Button},
+          {"bg/home", Kind::Button}, {"bg/tip", Kind::Node}, {"bg/tip/tag/tip", Kind::Node}, {"bg/Finger", Kind::Node},
+          {"bg/DescText", Kind::Text}, {"bg/EmptyTask/img/text", Kind::Text}}},
         {"LoadingScene", {}},  // the loading scene checks its own paths
     };
     return lookups;

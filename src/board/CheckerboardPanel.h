@@ -1,0 +1,151 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/CheckerboardHooks.h"
+#include "board/CheckerboardPanelTextType.h"
+#include "board/PieceExchangeData.h"
+#include "board/PieceMap.h"
+#include "core/data/PieceData.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "ui/BasePanel.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class GameDataMgr;
+class GameMgr;
+class Piece;
+class PoolMgr;
+struct MergeItemInfoExcelItem;
+
+// The main merge board: 7 x 9 cells of pieces under the orders strip. It owns the cell ->
+// piece map, places, moves and merges pieces, writes the board back into the player state
+// after every change, runs the per-frame update and shows the idle hint.
+class CheckerboardPanel : public BasePanel {
+public:
+    static constexpr int kColumns = 7;
+    static constexpr int kRows = 9;
+    static constexpr int kCells = kColumns * kRows;
+    static constexpr int kSlowTickFrames = 30;
+
+    engine::Node* PieceParent = nullptr;
+    engine::Node* PrefabParent = nullptr;
+    engine::Node* PopParent = nullptr;
+    engine::Node* Choose = nullptr;
+    engine::Node* PopText = nullptr;
+    engine::Node* KnapsackBtn = nullptr;
+    engine::Node* Finger = nullptr;
+
+    std::vector<int> TaskList;
+    PieceMap Pieces;
+    bool IsUpdate = false;
+    int TargetCount = 0;
+    int ChooseIndex = -1;
+    int OperateInterval = 0;
+    std::vector<int> AutoOperateList;
+    std::vector<std::function<void()>> ActivityList;
+    bool IsTaskDisappear = false;
+    bool IsTaskUpdate = false;
+
+    CheckerboardHooks hooks;
+
+    // The board in the scene (null when it was never built).
+    static CheckerboardPanel* Find();
+    // Where the pieces come from; the game's pool manager unless a test gives its own.
+    void SetPool(PoolMgr* pool) { pool_ = pool; }
+    void SetTables(const GameDataMgr* tables) { tables_ = tables; }
+    const MergeItemInfoExcelItem* Row(int itemId) const;
+    // The first row of a chain at a level (table order); null when there is none.
+    const MergeItemInfoExcelItem* Row(int mergeType, int level) const;
+
+    // BasePanel.
+    void AwakeInit() override;
+    void Init(const std::any& data) override;
+    void ApplicationPause() override;
+    void OnApplicationPause(bool paused) override;
+    void Update() override;
+    void ClosePanel();
+    void NoNextClosePanel();
+
+    // Model.
+    void CreateAllPiece();
+    Piece* CreatePiece(PieceData info, int index, bool isOut, bool isChest, int customIndex);
+    bool IsCreatePiece() const { return Pieces.Count() < kCells; }
+    bool GetIndexEmpty(int index) const { return Pieces.Contains(index); }
+    static engine::Vec3 IndexChangePosition(int index);
+    engine::Vec3 GetPiecePosition(int index) const;
+    void AppearNewPieceCheck(int itemId);
+
+    // Selection.
+    void SetChooseIndex(int value);
+    void SetChooseStatus(bool value);
+    bool SetClick(int index) const { return index == ChooseIndex; }
+    void ChoooseAnimation(int index);
+    void UpdateBtnInit(int index);
+
+    // Drag and drop.
+    engine::Vec3 BackPiecePosition(engine::Vec2 screen) const;
+    void PieceBeginDrag(int index);
+    void PieceEndDrag();
+    int PositionCheckPiece(Piece& piece, engine::Vec3 p, bool isDrag);
+    std::vector<PieceExchangeData> DropCandidates(const Piece& piece, engine::Vec3 p) const;
+    void PieceMerge(Piece& piece1, Piece& piece2);
+    void ExchangePiece(Piece& piece1, const PieceExchangeData& info);
+    int BackExchangePieceIndex(const PieceExchangeData& info, int index) const;
+    int BackClosestIndex(int ix, int iy, int index, bool isContain) const;
+    void ChangePieceIndex(Piece& piece, int index);
+    void DeleteIndex(int index, bool state);
+    void KnapsackPieceIntersect(Piece& piece);
+    void PieceBoxInit(int index);
+    bool GuideStatus() const;
+    void PlayReduceEffect(int index);
+    void RemoveReduceEffect(int index);
+    void RemoveDecomposeAndUpgradationEffect();
+    void ShowCheckerboardText(engine::Vec3 p, CheckerboardPanelTextType type, int count);
+    std::string BackLanuage(CheckerboardPanelTextType type, int count) const;
+
+    // Update loop and idle hint.
+    void CheckAuto();
+    void RemoveAutoOperateList();
+    void AgainUpdate();
+    void GivePlayersHint();
+    void PieceAutoAnimation();
+    void SetFingerStatus(bool status);
+    void PiecesOutputTimeInit();
+
+    // Pools and sounds the pieces share.
+    engine::Node* TakeFromPool(const std::string& name);
+    void GiveToPool(const std::string& name, engine::Node* node);
+    static void PlaySound(const std::string& name);
+    static int Now();
+
+    // The board as a 7 x 9 grid of item ids and states, for the headless runner.
+    std::string Describe() const;
+    // The runner's view: a cell's screen point while the board shows, and the board as text.
+    static bool RunnerCellPoint(int cell, float& x, float& y);
+    static std::string RunnerDescribe();
+
+private:
+    void FindSceneObjects();
+    bool UpdateWholeTime() const;
+    void SlowTick(int now);
+    void StopHintPieces(int pressed);
+    void LeaveBoard();
+    void MovePieces(Piece& piece1, int index, Piece& piece2, int index2);
+    void AddToBackpack(Piece& piece, engine::Vec3 pos);
+    std::string LanguageText(int row) const;
+
+    PoolMgr* pool_ = nullptr;
+    const GameDataMgr* tables_ = nullptr;
+    engine::Handle<GameMgr> director_;
+};
+
+}  // namespace game

@@ -1,0 +1,616 @@
+#include "board/Piece.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "board/CheckerboardPanel.h"
+#include "core/Bezier.h"
+#include "core/ConfigMgr.h"
+#include "core/GameMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Random.h"
+#include "engine/Tweens.h"
+
+namespace game {
+namespace {
+
+constexpr float kBobTime = 0.8f;
+constexpr float kFlyScale = 1.5f;
+constexpr float kEffectLife = 2.0f;
+constexpr float kAmplifyLife = 0.2f;
+constexpr int kFlyPoints = 12;
+constexpr int kMaxMergeSound = 10;
+
+struct EffectInfo {
+    const std::string* pool;
+    float scale;
+    engine::Vec3 position;
+    float life;  // 0: stays until removed
+};
+
+EffectInfo InfoOf(Piece::Effect e, bool isDouble) {
+    using E = Piece::Effect;
+    switch (e) {
+        case E::Merge: return {&ConfigMgr::MergePool, 1, {}, kEffectLife};
+        case E::Amplify: return {&ConfigMgr::AmplifyPool, 1, {}, kAmplifyLife};
+        case E::Reduce: return {&ConfigMgr::ReducePool, 1, {}, 0};
+        case E::Output: return {&ConfigMgr::OutputPool, 1, {}, 0};
+        case E::Explosion: return {&ConfigMgr::ExplosionPool, 1, {}, kEffectLife};
+        case E::ToGround: return {&ConfigMgr::ToGroundPool, 1, {}, kEffectLife};
+        case E::Knapsack: return {&ConfigMgr::OutputPool, 1, {}, kEffectLife};
+        case E::Lightning:
+            return {isDouble ? &ConfigMgr::LightningPool : &ConfigMgr::OtherLightningPool, 0.7f, {40, -35, 0}, 0};
+        case E::BoxExplosion: return {&ConfigMgr::BoxExplosionPool, 0.8f, {}, kEffectLife};
+        case E::ResMaxLevel: return {&ConfigMgr::ResMaxLevelPool, 0.5f, {}, 0};
+        case E::Decompose: return {&ConfigMgr::DecomposePool, 1, {}, 0};
+        case E::Accelerate: return {&ConfigMgr::AcceleratePool, 1, {}, kEffectLife};
+        case E::Upgradation: return {&ConfigMgr::UpgradationPool, 1, {}, 0};
+        case E::Infinite: return {&ConfigMgr::InfinitePool, 1, {}, 0};
+        case E::Unlimited: return {&ConfigMgr::UnlimitedEffect, 1, {}, 0};
+        case E::Count: break;
+    }
+    return {&ConfigMgr::MergePool, 1, {}, 0};
+}
+
+void SetShown(engine::Node* node, bool shown) {
+    if (node && node->activeSelf() != shown) node->SetActive(shown);
+}
+
+engine::Node* Child(engine::Node* root, const char* name) {
+    return root ? root->Find(name) : nullptr;
+}
+
+template <class T>
+T* ChildComponent(engine::Node* root, const char* name) {
+    engine::Node* n = Child(root, name);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+PlayerData& Player() { return PlayerDataManager::playerData(); }
+
+}  // namespace
+
+Piece::Piece()
+    : engine::PointerHandler(engine::PointerBit(engine::PointerEventKind::Down) |
+                             engine::PointerBit(engine::PointerEventKind::Up) |
+                             engine::PointerBit(engine::PointerEventKind::BeginDrag) |
+                             engine::PointerBit(engine::PointerEventKind::Drag)) {}
+
+// A copy belongs to another tree: its scene references are found again and it shows no
+// effect of the original.
+Piece::Piece(const Piece& other) : BasePool(other), engine::PointerHandler(other), Data(other.Data) {}
+
+void Piece::Bind() {
+    engine::Node* root = node();
+    Icon = ChildComponent<engine::Image>(root, "Icon");
+    BoxIcon = ChildComponent<engine::Image>(root, "BoxIcon");
+    Cloud = Child(root, "Cloud");
+    Raycast = ChildComponent<engine::Image>(root, "Raycast");
+    Red = Child(root, "Red");
+    Green = Child(root, "Green");
+    Blue = Child(root, "Blue");
+    Crown = Child(root, "Crown");
+    Clock = Child(root, "Clock");
+    Tip = Child(root, "Tip");
+    Bat = Child(root, "Bat");
+    AliceEnergy = Child(root, "AliceEnergy");
+    ClockIcon = ChildComponent<engine::Image>(root, "Clock/ClockIcon");
+    Bubble = Child(root, "Bubble");
+    prefabParent = Child(root, "prefabParent");
+}
+
+void Piece::CreateInit(int count) {
+    Bind();
+    AnimationId = ConfigMgr::PieceAnimationId + count;
+    AnimationIconId = ConfigMgr::PieceIconAnimationId + count;
+}
+
+PieceFunctionType Piece::Category() const {
+    return MergeInfo ? static_cast<PieceFunctionType>(MergeInfo->ItemCate) : PieceFunctionType::Normal;
+}
+
+void Piece::Init(const PieceData& info, const MergeItemInfoExcelItem& item) {
+    Bind();
+    node()->SetAsFirstSibling();
+    KillTweens();
+    RemoveAllEffects();
+    node()->SetLocalScale({1, 1, 1});
+    MergeInfo = &item;
+    Data = info;
+    SetShown(Red, false);
+    SetShown(Blue, false);
+    SetShown(Green, false);
+    RefreshCrown();
+    SetPieceDataStatus(info.Status);
+    IsGenerate = true;
+    IsDestroy = false;
+    IsUpdate = false;
+    IsDrag = false;
+    DragMergeIndex = -1;
+    node()->SetLocalPosition(CellCentre());
+    SetIcon();
+    SetBoxIcon();
+    SetRaycastEnabled(false);
+}
+
+void Piece::SetIcon() {
+    if (!Icon || !MergeInfo) return;
+    Icon->SetSprite(MergeInfo->Icon);
+    Icon->SetNativeSize();
+    const engine::Vec2 size = Icon->node()->size();
+    float scale = 1;
+    if (size.x > 0 && size.y > 0) scale = std::min(1.0f, std::max(0.0f, std::min(100 / size.x, 100 / size.y)));
+    Iscale = {scale, scale, 1};
+    Icon->node()->SetLocalScale(Iscale);
+    Icon->node()->SetLocalPosition({});
+}
+
+void Piece::SetBoxIcon() {
+    if (!BoxIcon) return;
+    BoxIcon->SetSprite("icon/piece_box_" + std::to_string(Data.BoxIndex));
+    BoxIcon->SetNativeSize();
+    BoxIcon->node()->SetLocalScale(Iscale);
+}
+
+void Piece::RefreshCrown() {
+    SetShown(Crown, MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
+}
+
+void Piece::SetRaycastEnabled(bool value) {
+    if (Raycast) Raycast->SetRaycastTarget(value);
+}
+
+void Piece::GenerateFinish() {
+    IsGenerate = false;
+    SetRaycastEnabled(true);
+}
+
+void Piece::Destroy() {
+    IsDestroy = true;
+    RemoveAllEffects();
+    KillTweens();
+    node()->SetLocalScale({0, 0, 0});
+    if (Icon) Icon->node()->SetLocalScale(Iscale);
+    if (board_) board_->GiveToPool(ConfigMgr::PiecePool, node());
+}
+
+void Piece::KillTweens() {
+    engine::Tweens::Kill(AnimationId);
+    engine::Tweens::Kill(AnimationIconId);
+    engine::Tweens::Kill(node());
+    if (Icon) engine::Tweens::Kill(Icon->node());
+}
+
+void Piece::SetPieceDataStatus(PieceState type) {
+    Data.Status = type;
+    if (Icon) {
+        SetShown(Icon->node(), type != PieceState::Boxed);
+        Icon->SetMaterial(engine::Material::Shared(type == PieceState::Disable ? "BlackCloud" : "Default"));
+    }
+    if (BoxIcon) SetShown(BoxIcon->node(), type == PieceState::Boxed);
+    SetShown(Cloud, type == PieceState::Disable);
+    SetShown(Clock, type == PieceState::Burial);
+    SetShown(Bubble, type == PieceState::Bubble);
+    SetShown(Tip, type == PieceState::Unlock && Category() == PieceFunctionType::Box);
+    SetShown(Bat, false);  // shown only while the Anna event runs, which sets it itself
+    SetShown(AliceEnergy, false);
+    RefreshPersistentEffects();
+}
+
+void Piece::SetPieceDataTime(int value) {
+    if (value == -1) {
+        Data.Time = -1;
+        Data.TargetTime = 0;
+        return;
+    }
+    Data.Time = CheckerboardPanel::Now() + value;
+    Data.TargetTime = value;
+}
+
+engine::Vec3 Piece::CellCentre() const { return CheckerboardPanel::IndexChangePosition(Data.Index); }
+
+// --- effects
+
+void Piece::ShowEffect(Effect slot) {
+    auto& held = effects_[Index(slot)];
+    if (held || !board_ || !prefabParent) return;
+    const EffectInfo info = InfoOf(slot, MergeInfo && MergeInfo->Double == 1);
+    engine::Node* effect = board_->TakeFromPool(*info.pool);
+    if (!effect) return;
+    effect->SetParent(prefabParent, false);
+    effect->SetActive(true);
+    effect->SetLocalScale({info.scale, info.scale, 1});
+    effect->SetLocalPosition(info.position);
+    held = effect->handle();
+    if (info.life > 0)
+        engine::Tweens::LocalMove(effect, info.position, info.life).OnComplete([this, slot] { RemoveEffect(slot); });
+}
+
+void Piece::RemoveEffect(Effect slot) {
+    auto& held = effects_[Index(slot)];
+    engine::Node* effect = held.get();
+    held = {};
+    if (!effect || !board_) return;
+    engine::Tweens::Kill(effect);
+    board_->GiveToPool(*InfoOf(slot, MergeInfo && MergeInfo->Double == 1).pool, effect);
+}
+
+void Piece::RemoveAllEffects() {
+    for (size_t i = 0; i < effects_.size(); ++i) RemoveEffect(static_cast<Effect>(i));
+}
+
+void Piece::AmplifyEffect() {
+    RemoveEffect(Effect::Reduce);
+    ShowEffect(Effect::Amplify);
+}
+
+void Piece::ReduceEffect() {
+    RemoveEffect(Effect::Amplify);
+    ShowEffect(Effect::Reduce);
+}
+
+void Piece::RefreshPersistentEffects() {
+    if (!MergeInfo) return;
+    const PieceFunctionType cate = Category();
+    const bool output = cate != PieceFunctionType::Normal && cate != PieceFunctionType::Res &&
+                        Data.Status == PieceState::Normal && Data.Count > 0;
+    output ? ShowEffect(Effect::Output) : RemoveEffect(Effect::Output);
+    output && cate == PieceFunctionType::Tool ? ShowEffect(Effect::Lightning) : RemoveEffect(Effect::Lightning);
+    cate == PieceFunctionType::Res && MergeInfo->Level >= MergeInfo->MaxLevel ? ShowEffect(Effect::ResMaxLevel)
+                                                                             : RemoveEffect(Effect::ResMaxLevel);
+    Data.ItemId == 155 ? ShowEffect(Effect::Infinite) : RemoveEffect(Effect::Infinite);
+    Player().IsUnlimited && MergeInfo->Double == 1 ? ShowEffect(Effect::Unlimited) : RemoveEffect(Effect::Unlimited);
+}
+
+// --- merging
+
+bool Piece::IsMerge(int itemId) const {
+    if (!MergeInfo || Data.Status == PieceState::Bubble || Data.Status == PieceState::Boxed) return false;
+    if (itemId != Data.ItemId || MergeInfo->Level >= MergeInfo->MaxLevel) return false;
+    if (Category() != PieceFunctionType::Box) return true;
+    return !MergeInfo->SpawnNum.empty() && Data.Count >= MergeInfo->SpawnNum[0];
+}
+
+void Piece::MergeBegin() {
+    if (board_) {
+        board_->SetChooseIndex(Data.Index);
+        board_->ChoooseAnimation(Data.Index);
+    }
+    MergeHigher();
+    MergeAnimation();
+    MergeCheckCoinAndBubble();
+}
+
+void Piece::MergeHigher() {
+    const MergeItemInfoExcelItem* next = board_ ? board_->Row(MergeInfo->MergeType, MergeInfo->Level + 1) : nullptr;
+    if (!next) {
+        engine::Log::Error("Piece: item ", Data.ItemId, " has no next level; the merge leaves it unchanged");
+        return;
+    }
+    const PieceData initial = UtilTools::getInstance().PieceDataOutputAndStatus(*next);
+    CheckerboardPanel::PlaySound("Mergelv" + std::to_string(std::min(next->Level - 1, kMaxMergeSound)));
+    Data.ItemId = next->Id;
+    MergeInfo = next;
+    RefreshCrown();
+    Data.Count = initial.Count;
+    SetPieceDataStatus(initial.Status);
+    SetPieceDataTime(initial.Time);
+    SetIcon();
+    RefreshPersistentEffects();
+    UtilTools::getInstance().UpdatePieceTypeData(static_cast<PieceType>(next->MergeType), next->Level);
+    Data.Additional = AdditionalType::None;
+    Data.IsAliceEnergy = false;
+    if (next->Level >= ConfigMgr::UpLevelPlayMergeEffect) ShowEffect(Effect::Merge);
+    if (board_) {
+        board_->UpdateBtnInit(Data.Index);
+        if (board_->hooks.levelUpEvents) board_->hooks.levelUpEvents(*this);
+    }
+}
+
+void Piece::MergeCheckCoinAndBubble() {
+    if (!board_ || Player().Level < ConfigMgr::ShowNoviceGift) return;
+    const int now = CheckerboardPanel::Now();
+    auto drop = [this](float chance, int itemId, const char* sound, bool allowed, const auto& shape) {
+        const float r = engine::Random::Value();
+        if (!(chance > 0 && r < chance && allowed && board_->IsCreatePiece())) return;
+        PieceData info;
+        info.ItemId = itemId;
+        shape(info);
+        CheckerboardPanel::PlaySound(sound);
+        board_->CreatePiece(info, Data.Index, true, false, -1);
+    };
+    const auto plain = [](PieceData&) {};
+    const auto allowed = [this](int id) { return board_->hooks.eventDropAllowed && board_->hooks.eventDropAllowed(id); };
+    drop(MergeInfo->BubbleRandom, Data.ItemId, "MergeBubbleSpawn", true, [now](PieceData& info) {
+        info.Status = PieceState::Bubble;
+        info.Time = now + ConfigMgr::PieceBubbleUnlock;
+        info.TargetTime = ConfigMgr::PieceBubbleUnlock;
+    });
+    drop(MergeInfo->CoinRandom, 100, "MergeCollectCoins", true, plain);
+    drop(MergeInfo->ItemRandom, 135, "MergeCollectCoins", allowed(135), plain);
+    drop(MergeInfo->ItemRandom, 148, "MergeCollectCoins", allowed(148), plain);
+}
+
+// --- producers
+
+void Piece::CheckAutoOutput() {
+    if (Category() == PieceFunctionType::AutoTool && Data.Time < 0 && Data.Count > 0) AutoOutputArticle();
+}
+
+void Piece::AutoOutputArticle() {
+    if (!board_) return;
+    int placed = 0;
+    while (placed < Data.Count) {
+        const int cell = BackAutoOutputIndex();
+        if (cell < 0 || !board_->IsCreatePiece()) break;
+        const int k = UtilTools::WeightCalculation(MergeInfo->GenerateProb);
+        const MergeItemInfoExcelItem* out =
+            k >= 0 && k < static_cast<int>(MergeInfo->GenerateIds.size()) ? board_->Row(MergeInfo->GenerateIds[k]) : nullptr;
+        if (!out) {
+            engine::Log::Error("Piece: automatic producer ", Data.ItemId, " has no output row; it stops");
+            break;
+        }
+        board_->CreatePiece(UtilTools::getInstance().PieceDataOutputAndStatus(*out), Data.Index, true, false, cell);
+        ++placed;
+    }
+    Data.Count -= placed;
+    if (Data.Count >= 1 || MergeInfo->CD.empty() || MergeInfo->SpawnNum.empty()) return;
+    SetPieceDataTime(MergeInfo->CD[0] * 60);
+    Data.Count = MergeInfo->SpawnNum[0];
+    SetPieceDataStatus(PieceState::Burial);
+    CheckerboardPanel::PlaySound("ProducerCD");
+    board_->UpdateBtnInit(Data.Index);
+}
+
+int Piece::BackAutoOutputIndex() const {
+    const int c = Data.Index % CheckerboardPanel::kColumns;
+    const int r = Data.Index / CheckerboardPanel::kColumns;
+    for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr) {
+            const int col = c + dc;
+            const int row = r + dr;
+            if ((dc == 0 && dr == 0) || col < 0 || col >= CheckerboardPanel::kColumns || row < 0 ||
+                row >= CheckerboardPanel::kRows)
+                continue;
+            const int cell = col + CheckerboardPanel::kColumns * row;
+            if (!board_->GetIndexEmpty(cell)) return cell;
+        }
+    return -1;
+}
+
+void Piece::UpdateOutputCount(int time) {
+    const PieceFunctionType cate = Category();
+    if ((cate != PieceFunctionType::Tool && cate != PieceFunctionType::DTool) || Data.Status != PieceState::Normal ||
+        MergeInfo->GenerateIds.empty() || MergeInfo->CD.empty() || MergeInfo->SpawnNum.empty())
+        return;
+    const auto& spawn = MergeInfo->SpawnNum;
+    const int cap = spawn.size() >= 2 ? spawn[1] : spawn[0];
+    if (Data.Count >= cap) {
+        Data.OutputTime = time;
+        return;
+    }
+    if (time < Data.OutputTime + ConfigMgr::PieceOutputTime) return;
+    const int n = (time - Data.OutputTime) / ConfigMgr::PieceOutputTime;
+    Data.Count = std::min(cap, Data.Count + n);
+    Data.OutputTime += n * ConfigMgr::PieceOutputTime;
+    RefreshPersistentEffects();
+}
+
+// --- per frame
+
+void Piece::ItemUpdate(int time, const std::vector<int>& list) {
+    TimerStep(time);
+    SetShown(Green, Data.Status == PieceState::Normal && std::find(list.begin(), list.end(), Data.ItemId) != list.end());
+    const bool unlimited = Player().IsUnlimited && MergeInfo && MergeInfo->Double == 1;
+    if (unlimited != HasEffect(Effect::Unlimited)) unlimited ? ShowEffect(Effect::Unlimited) : RemoveEffect(Effect::Unlimited);
+    if (IsUpdate) node()->SetLocalPosition(engine::Vec3::Lerp(node()->localPosition(), TargetPosition, ConfigMgr::PieceLerp));
+}
+
+// The end of a cool-down or warm-up. Chest, bubble and speed-up rules come with the timers.
+void Piece::TimerStep(int time) {
+    if (Data.Status != PieceState::Burial || Data.Time <= 0) return;
+    if (time < Data.Time) {
+        if (ClockIcon && Data.TargetTime > 0)
+            ClockIcon->SetFillAmount(1 - static_cast<float>(Data.Time - time) / static_cast<float>(Data.TargetTime));
+        return;
+    }
+    SetPieceDataTime(-1);
+    if (Category() == PieceFunctionType::Tool) Data.OutputTime = time;
+    SetPieceDataStatus(PieceState::Normal);
+    if (board_) board_->UpdateBtnInit(Data.Index);
+    CheckAutoOutput();
+}
+
+// --- animations
+
+void Piece::OutputAnimation(engine::Vec3 p1) {
+    KillTweens();
+    node()->SetAsLastSibling();
+    const engine::Vec3 c = CellCentre();
+    const engine::Vec3 e = c + (p1 - c) * ConfigMgr::PieceMoveProportion;
+    node()->SetLocalPosition(p1);
+    node()->SetLocalScale({0, 0, 0});
+    const float d = std::min(0.6f, std::max(0.3f, engine::Vec3::Distance(p1, e) / (ConfigMgr::PieceSpeed * 1.2f)));
+    engine::Vec3 control = (p1 + e) * 0.5f;
+    const engine::Vec3 along = e - p1;
+    const float length = std::sqrt(along.x * along.x + along.y * along.y);
+    if (length > 0 && along.x != 0) {
+        engine::Vec3 up{-along.y / length, along.x / length, 0};
+        if (up.y < 0) up = up * -1.0f;
+        const float radian = GameMgr::getInstance() ? GameMgr::getInstance()->PieceRadian : 50;
+        control = control + up * radian;
+    }
+    auto seq = engine::Tweens::Sequence();
+    seq.Append(engine::Tweens::LocalPath(node(), Bezier::Bezier2Path(p1, control, e, kFlyPoints), d))
+        .Join(engine::Tweens::Scale(node(), kFlyScale, d))
+        .AppendCallback([this] {
+            ShowEffect(Effect::ToGround);
+            if (Data.Status == PieceState::Normal) GenerateFinish();
+            CheckAutoOutput();
+        })
+        .Append(engine::Tweens::LocalMove(node(), c, 0.4f).SetEase(engine::Ease::OutCubic))
+        .Join(engine::Tweens::Scale(node(), 1, 0.2f))
+        .AppendCallback([this] {
+            node()->SetLocalPosition(CellCentre());
+            GenerateFinish();
+            if (Data.Status == PieceState::Bubble) BubbleBob();
+        })
+        .SetId(AnimationId);
+}
+
+void Piece::BubbleBob() {
+    const engine::Vec3 c = CellCentre();
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalMove(node(), c - engine::Vec3{0, 7, 0}, kBobTime))
+        .Join(engine::Tweens::Scale(node(), 1.03f, kBobTime))
+        .Append(engine::Tweens::LocalMove(node(), c, kBobTime))
+        .Join(engine::Tweens::Scale(node(), 1, kBobTime))
+        .SetLoops(-1)
+        .SetId(AnimationId);
+}
+
+void Piece::PieceMoveFinishChangeIndex(int index) {
+    Data.Index = index;
+    engine::Tweens::Kill(AnimationId);
+    node()->SetAsLastSibling();
+    engine::Tweens::LocalMove(node(), CellCentre(), ConfigMgr::PieceChangeIndex)
+        .SetId(AnimationId)
+        .OnComplete([this] { MoveFinish(); });
+}
+
+void Piece::ReturnPositionAniamtion() {
+    engine::Tweens::Kill(AnimationId);
+    node()->SetAsLastSibling();
+    const float d = std::min(0.5f, std::max(0.05f, engine::Vec3::Distance(node()->localPosition(), CellCentre()) / ConfigMgr::PieceSpeed));
+    engine::Tweens::LocalMove(node(), CellCentre(), d).SetId(AnimationId).OnComplete([this] { MoveFinish(); });
+}
+
+void Piece::MoveFinish() {
+    engine::Tweens::Kill(AnimationId);
+    node()->SetLocalPosition(CellCentre());
+    if (board_ && board_->SetClick(Data.Index)) board_->ChoooseAnimation(Data.Index);
+    if (Data.Status == PieceState::Bubble) BubbleBob();
+}
+
+void Piece::Revert(bool state) {
+    KillTweens();
+    if (Icon) {
+        Icon->node()->SetLocalScale(Iscale);
+        Icon->node()->SetLocalPosition({});
+    }
+    if (state) node()->SetLocalPosition(CellCentre());
+}
+
+void Piece::AutoAnimation(float ix, float iy) {
+    if (!Icon) return;
+    engine::Node* icon = Icon->node();
+    icon->SetLocalPosition({});
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalMove(icon, {ix, iy, 0}, 0.4f))
+        .Join(engine::Tweens::Scale(icon, Iscale * 1.05f, 0.4f))
+        .Append(engine::Tweens::LocalMove(icon, {}, 0.4f))
+        .Join(engine::Tweens::Scale(icon, Iscale, 0.4f))
+        .SetLoops(-1)
+        .SetId(AnimationIconId);
+}
+
+void Piece::RevretAnimation() {
+    if (!Icon) return;
+    engine::Tweens::Kill(AnimationIconId);
+    engine::Tweens::LocalMove(Icon->node(), {}, 0.2f).SetId(AnimationIconId);
+    engine::Tweens::Scale(Icon->node(), Iscale, 0.2f).SetId(AnimationIconId);
+}
+
+void Piece::MergeAnimation() {
+    if (!Icon) return;
+    engine::Tweens::Kill(AnimationIconId);
+    Icon->node()->SetLocalScale({0, 0, 0});
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(Icon->node(), Iscale * 1.2f, 0.2f))
+        .Append(engine::Tweens::Scale(Icon->node(), Iscale, 0.1f))
+        .SetId(AnimationIconId);
+}
+
+void Piece::TapAnimation() {
+    if (!Icon) return;
+    engine::Tweens::Kill(AnimationIconId);
+    auto seq = engine::Tweens::Sequence();
+    for (const float f : {0.8f, 1.2f, 1.0f, 1.1f, 1.0f}) seq.Append(engine::Tweens::Scale(Icon->node(), Iscale * f, 0.1f));
+    seq.SetId(AnimationIconId);
+}
+
+void Piece::SetIconOpacity(bool isOpacity) {
+    if (Icon) Icon->SetColor({1, 1, 1, isOpacity ? 0.5f : 1.0f});
+}
+
+// --- pointer
+
+void Piece::OnPointerDown(engine::PointerEvent&) {
+    if (IsOperate() || Data.Status == PieceState::Boxed || !board_) return;
+    engine::Tweens::Kill(AnimationId);
+    node()->SetLocalScale({1, 1, 1});
+    node()->SetLocalPosition(CellCentre());
+    IsClick = board_->SetClick(Data.Index);
+    board_->SetChooseIndex(Data.Index);
+    board_->SetChooseStatus(true);
+    board_->PieceBeginDrag(Data.Index);
+    RemoveAllEffects();
+    node()->SetAsLastSibling();
+}
+
+void Piece::OnBeginDrag(engine::PointerEvent& e) {
+    if (IsOperate() || !IsMove() || !board_) return;
+    IsDrag = true;
+    IsUpdate = true;
+    board_->SetChooseStatus(false);
+    TargetPosition = board_->BackPiecePosition(e.position);
+}
+
+void Piece::OnDrag(engine::PointerEvent& e) {
+    if (IsOperate() || !IsMove() || !IsDrag || !board_) return;
+    TargetPosition = board_->BackPiecePosition(e.position);
+    MarkCandidate(board_->PositionCheckPiece(*this, TargetPosition, true));
+}
+
+void Piece::MarkCandidate(int cell) {
+    if (cell == DragMergeIndex) {
+        board_->PlayReduceEffect(cell);
+        return;
+    }
+    board_->RemoveReduceEffect(DragMergeIndex);
+    board_->PlayReduceEffect(cell);
+    DragMergeIndex = cell;
+}
+
+void Piece::OnPointerUp(engine::PointerEvent& e) {
+    if (IsOperate() || Data.Status == PieceState::Boxed || !board_) return;
+    IsUpdate = false;
+    board_->PieceEndDrag();
+    board_->RemoveDecomposeAndUpgradationEffect();
+    board_->RemoveReduceEffect(DragMergeIndex);
+    DragMergeIndex = -1;
+    CheckerboardPanel* board = board_;
+    if (IsDrag) {
+        IsDrag = false;
+        TargetPosition = board->BackPiecePosition(e.position);
+        RefreshPersistentEffects();
+        board->PositionCheckPiece(*this, TargetPosition, false);
+        return;
+    }
+    if (IsClick) {
+        if (Data.Status == PieceState::Normal) TapAnimation();
+        if (Data.Status == PieceState::Disable)
+            board->ShowCheckerboardText(node()->localPosition(), CheckerboardPanelTextType::Lock, 0);
+        else if (board->hooks.tapAction)
+            board->hooks.tapAction(*this);
+    }
+    board->ChoooseAnimation(Data.Index);
+    RefreshPersistentEffects();
+}
+
+}  // namespace game

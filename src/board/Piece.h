@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/BasePool.h"
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/data/PieceData.h"
+#include "core/data/PieceFunctionType.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/PointerHandler.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class CheckerboardPanel;
+
+// One item on the main board: draws its record, takes the pointer, levels up on a merge and,
+// for an automatic producer, fills its neighbours. The board owns the cell -> piece map.
+class Piece : public BasePool, public engine::PointerHandler {
+public:
+    // One slot per kind of effect object; a slot holds at most one.
+    enum class Effect {
+        Merge, Amplify, Reduce, Output, Explosion, ToGround, Knapsack, Lightning, BoxExplosion,
+        ResMaxLevel, Decompose, Accelerate, Upgradation, Infinite, Unlimited, Count
+    };
+
+    Piece();
+    Piece(const Piece& other);
+    Piece& operator=(const Piece&) = delete;
+
+    engine::Image* Icon = nullptr;
+    engine::Image* BoxIcon = nullptr;
+    engine::Node* Cloud = nullptr;
+    engine::Image* Raycast = nullptr;
+    engine::Node* Red = nullptr;
+    engine::Node* Green = nullptr;
+    engine::Node* Blue = nullptr;
+    engine::Node* Crown = nullptr;
+    engine::Node* Clock = nullptr;
+    engine::Node* Tip = nullptr;
+    engine::Node* Bat = nullptr;
+    engine::Node* AliceEnergy = nullptr;
+    engine::Image* ClockIcon = nullptr;
+    engine::Node* Bubble = nullptr;
+    engine::Node* prefabParent = nullptr;
+
+    PieceData Data;
+    int AnimationId = 0;
+    int AnimationIconId = 0;
+    engine::Vec3 Iscale{1, 1, 1};
+    bool IsDrag = false;
+    bool IsGenerate = false;
+    bool IsDestroy = false;
+    bool IsUpdate = false;
+    engine::Vec3 TargetPosition{};
+    const MergeItemInfoExcelItem* MergeInfo = nullptr;
+    int DragMergeIndex = -1;
+    int ClickTime = 0;
+    bool IsClick = false;
+
+    void CreateInit(int count) override;
+    void SetBoard(CheckerboardPanel* board) { board_ = board; }
+    void Init(const PieceData& info, const MergeItemInfoExcelItem& item);
+    void SetRaycastEnabled(bool value);
+    void GenerateFinish();
+    void Destroy();
+    void SetPieceDataStatus(PieceState type);
+    // A timer of `value` seconds from now, or none with -1.
+    void SetPieceDataTime(int value);
+    bool IsOperate() const { return IsGenerate || IsDestroy; }
+    bool IsMove() const { return Data.Status != PieceState::Disable && Data.Status != PieceState::Boxed; }
+    PieceFunctionType Category() const;
+
+    // Merging.
+    bool IsMerge(int itemId) const;
+    void MergeBegin();
+    void MergeHigher();
+    void MergeCheckCoinAndBubble();
+
+    // Producers.
+    void CheckAutoOutput();
+    void AutoOutputArticle();
+    int BackAutoOutputIndex() const;
+    void UpdateOutputCount(int time);
+
+    // Per frame, with the game second and the ids that orders ask for.
+    void ItemUpdate(int time, const std::vector<int>& list);
+
+    // Animations.
+    void OutputAnimation(engine::Vec3 p1);
+    void PieceMoveFinishChangeIndex(int index);
+    void ReturnPositionAniamtion();
+    void Revert(bool state);
+    void AutoAnimation(float ix, float iy);
+    void RevretAnimation();
+    void MergeAnimation();
+    void TapAnimation();
+    void SetIconOpacity(bool isOpacity);
+
+    // Effects.
+    void ShowEffect(Effect slot);
+    void RemoveEffect(Effect slot);
+    bool HasEffect(Effect slot) const { return static_cast<bool>(effects_[Index(slot)]); }
+    void AmplifyEffect();
+    void ReduceEffect();
+    void RefreshPersistentEffects();
+
+    // Pointer.
+    void OnPointerDown(engine::PointerEvent& e) override;
+    void OnBeginDrag(engine::PointerEvent& e) override;
+    void OnDrag(engine::PointerEvent& e) override;
+    void OnPointerUp(engine::PointerEvent& e) override;
+
+private:
+    static constexpr size_t Index(Effect e) { return static_cast<size_t>(e); }
+
+    void Bind();
+    void SetIcon();
+    void SetBoxIcon();
+    void RefreshCrown();
+    void TimerStep(int time);
+    void MoveFinish();
+    void BubbleBob();
+    void KillTweens();
+    void RemoveAllEffects();
+    void MarkCandidate(int cell);
+    engine::Vec3 CellCentre() const;
+
+    CheckerboardPanel* board_ = nullptr;
+    std::array<engine::NodeHandle, static_cast<size_t>(Effect::Count)> effects_{};
+};
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardFixture.h"
+#include "core/PlayerDataManager.h"
+
+namespace board_test {
+namespace {
+
+using game::CheckerboardPanel;
+using game::PieceState;
+
+class DropTest : public BoardFixture {};
+
+engine::Vec3 Centre(int cell) { return CheckerboardPanel::IndexChangePosition(cell); }
+
+game::PieceData Item(int itemId) {
+    game::PieceData data;
+    data.ItemId = itemId;
+    return data;
+}
+
+TEST_F(DropTest, CellCentresAndTheFullBoard) {
+    Lay({});
+    EXPECT_EQ(Centre(0), (engine::Vec3{-300, 400, 0}));
+    EXPECT_EQ(Centre(6), (engine::Vec3{300, 400, 0}));
+    EXPECT_EQ(Centre(56), (engine::Vec3{-300, -400, 0}));
+    EXPECT_EQ(Centre(62), (engine::Vec3{300, -400, 0}));
+    for (int cell = 0; cell < 62; ++cell) board_->CreatePiece(Item(1011), cell, false, false, -1);
+    EXPECT_TRUE(board_->IsCreatePiece());
+    board_->CreatePiece(Item(1011), 62, false, false, -1);
+    EXPECT_FALSE(board_->IsCreatePiece());
+}
+
+TEST_F(DropTest, EqualPiecesMergeIntoTheNextLevelAndTheFindIsRecorded) {
+    Lay({{0, 1000}, {8, 1000}});
+    Drop(0, Centre(8));
+    EXPECT_EQ(At(0), nullptr);
+    EXPECT_EQ(ItemAt(8), 1001);
+    const auto& found = game::PlayerDataManager::playerData().PieceTypeData;
+    const auto chain = std::find_if(found.begin(), found.end(), [](const auto& r) { return r.Type == game::PieceType::Toolbox; });
+    ASSERT_NE(chain, found.end());
+    EXPECT_EQ(chain->Level, 2);
+    const auto& saved = game::PlayerDataManager::playerData().PieceDataList;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].ItemId, 1001);
+    EXPECT_EQ(saved[0].Index, 8);
+}
+
+TEST_F(DropTest, MergeRefusals) {
+    struct Case {
+        const char* what;
+        int dragged;
+        int target;
+        PieceState targetState;
+    };
+    const Case cases[] = {
+        {"top of its chain", 1003, 1003, PieceState::Normal},
+        {"a bubble", 1011, 1011, PieceState::Bubble},
+        {"a boxed piece", 1011, 1011, PieceState::Boxed},
+        {"different items", 1011, 1012, PieceState::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lay({{0, c.dragged}, {8, c.target, c.targetState}});
+        Drop(0, Centre(8) + engine::Vec3{10, 0, 0});
+        EXPECT_EQ(board_->Pieces.Count(), 2);
+        for (const int cell : board_->Pieces.Keys()) EXPECT_TRUE(ItemAt(cell) == c.dragged || ItemAt(cell) == c.target);
+        engine::Node::DestroyImmediate(board_->node()->parent());
+    }
+}
+
+TEST_F(DropTest, TheLargerOverlapWins) {
+    Lay({{0, 1000}, {8, 1000}, {9, 1000}});
+    Drop(0, Centre(8) + engine::Vec3{25, 0, 0});  // areas 7500 over cell 8 and 2500 over cell 9
+    EXPECT_EQ(ItemAt(8), 1001);
+    EXPECT_EQ(ItemAt(9), 1000);
+}
+
+TEST_F(DropTest, ADropOnAnotherItemPushesOrSwaps) {
+    struct Case {
+        const char* what;
+        engine::Vec3 offset;
+        int draggedTo;
+        int pushedTo;
+    };
+    const Case cases[] = {
+        {"on the centre: the pushed piece takes the dragged one's cell", {0, 0, 0}, 8, 0},
+        {"right of the centre, nearer sideways: pushed left", {30, 0, 0}, 8, 7},
+        {"below the centre, nearer vertically: pushed up", {0, -30, 0}, 8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lay({{0, 1011}, {8, 1021}});
+        Drop(0, Centre(8) + c.offset);
+        EXPECT_EQ(ItemAt(c.draggedTo), 1011);
+        EXPECT_EQ(ItemAt(c.pushedTo), 1021);
+        engine::Node::DestroyImmediate(board_->node()->parent());
+    }
+}
+
+TEST_F(DropTest, SmallOverlapsMoveNothing) {
+    Lay({{8, 1011}});
+    Drop(8, Centre(0) + engine::Vec3{-52, 52, 0});  // over the corner: only cell 0, 48 x 48 = 2304 < 2500
+    EXPECT_EQ(ItemAt(8), 1011);
+    EXPECT_EQ(board_->Pieces.Count(), 1);
+    Drop(8, Centre(0));
+    EXPECT_EQ(ItemAt(0), 1011);
+}
+
+TEST_F(DropTest, AMergeUncoversBoxedNeighboursOnly) {
+    Lay({{0, 1000}, {8, 1000}, {1, 1011, PieceState::Boxed}, {7, 1021, PieceState::Boxed}, {16, 1031, PieceState::Boxed},
+         {9, 1121, PieceState::Boxed}, {15, 1221, PieceState::Boxed}});
+    Drop(0, Centre(8));
+    for (const int cell : {1, 7, 9, 15}) EXPECT_EQ(At(cell)->Data.Status, PieceState::Disable) << cell;
+    EXPECT_EQ(At(16)->Data.Status, PieceState::Boxed);  // diagonal
+}
+
+TEST_F(DropTest, ALockedPieceReceivesAMergeAndTakesTheNewRowsState) {
+    Lay({{0, 1011}, {8, 1011, PieceState::Disable}});
+    Drop(0, Centre(8));
+    EXPECT_EQ(ItemAt(8), 1012);
+    EXPECT_EQ(At(8)->Data.Status, PieceState::Normal);
+}
+
+}  // namespace
+}  // namespace board_test

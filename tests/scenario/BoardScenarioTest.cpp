@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "core/data/PlayerData.h"
+#include "engine/Scenes.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class BoardScenarioTest : public testing_support::GameTest {};
+
+// A new game's first board, one merge through the runner, and the save written on pause.
+TEST_F(BoardScenarioTest, AFirstBoardMergeIsInTheSaveAfterAPause) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    RunFor(0.5);
+    std::ostringstream out;
+    app::ScriptRunner runner(host_->loop(), out);
+    std::istringstream script("open CheckerboardPanel\nwait 1.5\ndrag cell 23 cell 30\nwait 1\nboard\npause\nsave " +
+                              (dir_ / "data" / "save.json").string() + "\n");
+    const auto outcome = runner.Run(script);
+    ASSERT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
+    EXPECT_NE(out.str().find("1001N"), std::string::npos) << out.str();
+
+    const auto saved = game::PlayerData::Parse(ReadDataFile("save.json"));
+    ASSERT_TRUE(saved);
+    bool merged = false;
+    for (const auto& piece : saved->PieceDataList) {
+        EXPECT_NE(piece.Index, 23);
+        if (piece.Index == 30) merged = piece.ItemId == 1001;
+    }
+    EXPECT_TRUE(merged);
+    bool found = false;
+    for (const auto& chain : saved->PieceTypeData) found = found || (chain.Type == game::PieceType::Toolbox && chain.Level >= 2);
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
