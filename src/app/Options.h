@@ -14,6 +14,7 @@ struct Options {
     std::string scriptFile;
     std::string assetDir;
     std::string serverUrl;  // overrides the settings file's game server address
+    std::string bundlesUrl;  // where the bundles are fetched from; the server address when empty
     std::vector<std::pair<std::string, std::string>> puts;  // settings key, file
 };
 
