@@ -674,6 +674,8 @@ engine::Routine NetworkMgr::DownloadBundle(AssetBundleType type, Call success, B
         Invoke(fail, type, *failure);
         co_return;
     }
+    // A small file ends between two frames; the widget still sees it whole.
+    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateProgress(1.0f);
     // Stored before the callback runs, so a save made there records the bundle as fetched.
     SetDownloadAssetBundleData(type, DownloadStatus::Success);
     Invoke(success);
