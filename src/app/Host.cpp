@@ -71,6 +71,7 @@ bool Host::Start() {
     if (!PutSettings()) return false;
     if (!options_.serverUrl.empty()) game::ServerSettings::SetUrl(options_.serverUrl);
     game::DeveloperSettings::SetEnabled(options_.developer);
+    game::ServerSettings::SetBundleUrl(options_.bundlesUrl);
     nativeHost_ = std::make_shared<DesktopHost>(data);
     game::NativeHost::Install(nativeHost_);
     engine::RegisterUiComponents();

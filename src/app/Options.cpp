@@ -3,7 +3,7 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: mergegame [--headless] [--data DIR] [--script FILE] [--put KEY FILE]... [--assets DIR] [--server URL] [--developer]\n";
+    return "usage: mergegame [--headless] [--data DIR] [--script FILE] [--put KEY FILE]... [--assets DIR] [--server URL] [--bundles URL] [--developer]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +30,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.serverUrl)) return std::nullopt;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--bundles") {
+            if (!value(o.bundlesUrl)) return std::nullopt;
         } else if (a == "--put") {
             std::string key, file;
             if (!value(key) || !value(file)) return std::nullopt;

@@ -15,6 +15,7 @@ struct Options {
     std::string assetDir;
     std::string serverUrl;  // overrides the settings file's game server address
     bool developer = false;  // shows the test and cheat controls
+    std::string bundlesUrl;  // where the bundles are fetched from; the server address when empty
     std::vector<std::pair<std::string, std::string>> puts;  // settings key, file
 };
 

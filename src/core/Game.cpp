@@ -17,6 +17,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "hud/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/DailyReset.h"
@@ -43,6 +44,7 @@ const GameDataMgr& SceneTables() {
 void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     DailyReset::Steps steps;
     steps.save = [] { PlayerDataManager::Save(); };
+    steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(PlayerDataManager::playerData(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -75,6 +77,8 @@ void BuildCanvasScene() {
         return;
     }
     auto* mgr = canvas->AddComponent<CanvasMgr>();
+    // The bundle widget belongs on the HUD; until the HUD places it, it sits on the canvas.
+    InterfaceDown::Create(canvas);
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
     director->canvasMgr = mgr;

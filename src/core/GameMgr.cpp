@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
+#include "core/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
@@ -19,6 +22,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "hud/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -34,6 +38,9 @@ constexpr int kAlbumLevel = 15;
 constexpr int kStarsPerGift = 20;
 constexpr int kDaySeconds = 86400;
 constexpr float kRebaseDelay = 0.2f;
+// A failed bundle is asked for again after 2 s, then twice as long each time, at most 60 s.
+constexpr float kFirstRetryDelay = 2.0f;
+constexpr float kLongestRetryDelay = 60.0f;
 
 engine::Handle<GameMgr>& Instance() {
     static engine::Handle<GameMgr> instance;
@@ -268,8 +275,72 @@ void GameMgr::GetFbReward() {
     PlayerDataManager::playerData().Diamond += 5;
 }
 
-// Unfinished bundle downloads resume here.
-void GameMgr::ContinueDownloadInit() {}
+void GameMgr::ContinueDownloadInit() {
+    DownloadIndex = 0;
+    downRetryDelay_ = 0;
+    if (canvasMgr) canvasMgr->UpdateDownSpeed();
+    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateCount(0);
+    ContinueDownload();
+}
+
+void GameMgr::ContinueDownload() {
+    if (DownloadIndex >= ConfigMgr::BundleCount) {
+        FinishDownloads();
+        return;
+    }
+    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->SetStatus(true);
+    RequestBundle(AssetBundleMgr::kDownloadOrder[static_cast<size_t>(DownloadIndex)]);
+}
+
+// The answer may come after the director has gone with its scene, so it is held by handle.
+void GameMgr::RequestBundle(AssetBundleType type) {
+    const engine::Handle<GameMgr> self = handle<GameMgr>();
+    NetworkMgr::getInstance()->GetDownloadAssetsBundle(
+        type, [self] { if (self) self->NextBundle(); },
+        [self](AssetBundleType failed, DownloadFailure why) {
+            if (!self) return;
+            if (why == DownloadFailure::Transfer) return self->DownFail(failed);
+            // The server would send the same bytes again; the next start asks again.
+            engine::Log::Warning("GameMgr: bundle ", AssetBundleMgr::GetAssestBundleName(failed), " skipped in this run");
+            self->NextBundle();
+        });
+}
+
+void GameMgr::NextBundle() {
+    ++DownloadIndex;
+    downRetryDelay_ = 0;
+    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateCount(DownloadIndex);
+    ContinueDownload();
+}
+
+void GameMgr::DownFail(AssetBundleType type) {
+    downRetryDelay_ = downRetryDelay_ <= 0 ? kFirstRetryDelay : std::min(downRetryDelay_ * 2, kLongestRetryDelay);
+    engine::Log::Warning("GameMgr: bundle ", AssetBundleMgr::GetAssestBundleName(type), " failed; asked for again in ",
+                         downRetryDelay_, " s");
+    ExtendTools::SetTimeOut(this, [this, type] { RequestBundle(type); }, downRetryDelay_);
+}
+
+void GameMgr::FinishDownloads() {
+    IsAssetBundleComplete = true;
+    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->SetStatus(false);
+    if (parkSectionInit) parkSectionInit();
+    if (updateIllustrated) updateIllustrated(true);
+    DeleteRedundantBundle();
+}
+
+// A file that cannot be deleted stops the clean-up; the next start tries from the first entry.
+void GameMgr::DeleteRedundantBundle() {
+    for (; DeleteIndex < AssetBundleMgr::kDeleteCount; ++DeleteIndex) {
+        const std::filesystem::path file = AssetBundleMgr::GetDeleteRedundantBundleUrl(DeleteIndex);
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        std::filesystem::remove(file, ec);
+        if (ec) {
+            engine::Log::Error(ec.message(), "     delete fail");
+            return;
+        }
+    }
+}
 
 void GameMgr::Pause() {
     IsUpdateWholeTime = false;

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "core/data/AssetBundleType.h"
 
 namespace engine {
 class Node;
@@ -40,6 +41,9 @@ public:
     PresenceReport reportPresence;
     // Begins a mission's plot; the mission flow installs it.
     std::function<void(int missionId)> missionPlotBegin;
+    // Run once every bundle is in: the town's park section set-up and the HUD's album button.
+    std::function<void()> parkSectionInit;
+    std::function<void(bool)> updateIllustrated;
 
     float PieceRadian = 50;
     bool IsSaveData = false;
@@ -79,6 +83,10 @@ public:
     void HandleSpecialSystem();
     void GetFbReward();
     void ContinueDownloadInit();
+    // The bundle queue: one kind after another, a failed one asked for again after a delay.
+    void ContinueDownload();
+    void DownFail(AssetBundleType type);
+    void DeleteRedundantBundle();
 
     void Pause();
     void Resume();
@@ -102,6 +110,11 @@ private:
     void PlayRain() const;
     void BeginPlot(int missionId) const;
     std::string LanguageText(int row) const;
+    void RequestBundle(AssetBundleType type);
+    void NextBundle();
+    void FinishDownloads();
+
+    float downRetryDelay_ = 0;  // seconds before the next retry; 0 after a success
 };
 
 }  // namespace game

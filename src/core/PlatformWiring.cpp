@@ -45,6 +45,7 @@ void ConnectBridgeHooks() {
 
 void ConnectPlatform() {
     NetworkMgr::SetSettings(ServerSettings::Url(), ServerSettings::AppKey());
+    NetworkMgr::SetBundleUrl(ServerSettings::BundleUrl());
     NetworkMgr::SetBridge({[] { return Bridge().BackPlatfromName(); }, [] { return Bridge().GetVsersionName(); },
                            [](const std::string& userid, const std::string& token) { Bridge().SetUserId(userid, token); }});
     ConnectLoadingHost();

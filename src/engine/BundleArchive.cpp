@@ -47,12 +47,17 @@ std::optional<AssetBundle::Entry> ReadEntry(const json& e, const std::filesystem
 
 bool BundleArchive::Write(const std::filesystem::path& file,
                           const std::vector<std::pair<std::string, std::string>>& assets) {
+    const auto bytes = Encode(assets);
+    return bytes && AtomicFile::Write(file, *bytes);
+}
+
+std::optional<std::string> BundleArchive::Encode(const std::vector<std::pair<std::string, std::string>>& assets) {
     json index = json::array();
     std::string payloads;
     for (const auto& [name, bytes] : assets) {
         if (!ValidName(name)) {
             Log::Error("BundleArchive: asset name '", name, "' is not a plain relative path");
-            return false;
+            return std::nullopt;
         }
         index.push_back({{"name", name}, {"offset", payloads.size()}, {"size", bytes.size()}});
         payloads += bytes;
@@ -61,7 +66,7 @@ bool BundleArchive::Write(const std::filesystem::path& file,
     out += json{{"assets", index}}.dump();  // dump() escapes newlines, so the index is one line
     out += '\n';
     out += payloads;
-    return AtomicFile::Write(file, out);
+    return out;
 }
 
 std::optional<std::map<std::string, AssetBundle::Entry>> BundleArchive::ReadIndex(const std::filesystem::path& file) {

@@ -3,19 +3,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "core/SceneObjectName.h"
+#include "core/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Application.h"
 #include "engine/Handle.h"
 #include "engine/Http.h"
+#include "engine/HttpRequest.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "hud/InterfaceDown.h"
+#include "net/BundleDownload.h"
 
 namespace game {
 namespace {
@@ -23,6 +29,7 @@ namespace {
 struct Settings {
     std::string url;
     std::string appKey;
+    std::string bundleUrl;
 };
 
 Settings& ServerSettings() {
@@ -147,11 +154,14 @@ NetworkMgr* NetworkMgr::getInstance() {
 }
 
 void NetworkMgr::SetSettings(std::string url, std::string appKey) {
-    ServerSettings() = {std::move(url), std::move(appKey)};
+    ServerSettings().url = std::move(url);
+    ServerSettings().appKey = std::move(appKey);
     if (NetworkMgr* mgr = Instance().get()) mgr->Url = ServerSettings().url;
 }
 
 void NetworkMgr::SetBridge(NetworkBridge bridge) { Bridge() = std::move(bridge); }
+
+void NetworkMgr::SetBundleUrl(std::string url) { ServerSettings().bundleUrl = std::move(url); }
 
 int NetworkMgr::GetTime() {
     return static_cast<int32_t>(DeviceSeconds() - UtilTools::getInstance().OffSetSeverLocalTime);
@@ -160,7 +170,8 @@ int NetworkMgr::GetTime() {
 void NetworkMgr::Awake() {
     Instance() = handle<NetworkMgr>();
     Url = ServerSettings().url;
-    UtilTools::getInstance().Now = &NetworkMgr::GetTime;
+    // A clock already installed (the game's, or a test's) stays.
+    if (!UtilTools::getInstance().Now) UtilTools::getInstance().Now = &NetworkMgr::GetTime;
 }
 
 NetworkMgr::Headers NetworkMgr::HeadersOf(HeaderSet set) {
@@ -624,6 +635,51 @@ DownloadAssetBundleData& NetworkMgr::GetDownloadAssetBundleData(AssetBundleType 
 
 void NetworkMgr::SetDownloadAssetBundleData(AssetBundleType type, DownloadStatus value) {
     GetDownloadAssetBundleData(type).Status = value;
+}
+
+void NetworkMgr::GetDownloadAssetsBundle(AssetBundleType type, Call success, BundleFail fail) {
+    const DownloadStatus status = GetDownloadAssetBundleData(type).Status;
+    if (status == DownloadStatus::Ing) return;
+    std::error_code ec;
+    if (status == DownloadStatus::Success && std::filesystem::is_regular_file(AssetBundleMgr::GetAssetBundleUrl(type), ec)) {
+        Invoke(success);
+        return;
+    }
+    StartRoutine(DownloadBundle(type, std::move(success), std::move(fail)));
+}
+
+engine::Routine NetworkMgr::DownloadBundle(AssetBundleType type, Call success, BundleFail fail) {
+    SetDownloadAssetBundleData(type, DownloadStatus::Ing);
+    BytesCount = 0;
+    const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);
+    const std::string& base = ServerSettings().bundleUrl.empty() ? ServerSettings().url : ServerSettings().bundleUrl;
+    engine::HttpRequest request;
+    request.url = BundleDownload::Address(base, type, Ask(Bridge().BackPlatfromName));
+    request.timeoutSeconds = 0;
+    request.downloadTo = BundleDownload::TempPath(file);
+    // Shared with the request's callback, which outlives nothing here but may run first.
+    auto result = std::make_shared<std::optional<engine::HttpResult>>();
+    const engine::Http::Id id = engine::Http::Send(
+        std::move(request), [result](const engine::HttpResult& r) { *result = r; }, handle<engine::Component>());
+    engine::HttpProgress progress;
+    while (!*result) {
+        if (const auto now = engine::Http::Progress(id)) progress = *now;
+        BytesCount = BundleDownload::ByteCount(progress);
+        if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateProgress(BundleDownload::Fraction(progress));
+        co_await engine::NextFrame();
+    }
+    progress.received = (*result)->bytes;
+    BytesCount = BundleDownload::ByteCount(progress);
+    if (const auto failure = BundleDownload::Store(**result, progress, BundleDownload::TempPath(file), file)) {
+        SetDownloadAssetBundleData(type, DownloadStatus::Fail);
+        Invoke(fail, type, *failure);
+        co_return;
+    }
+    // A small file ends between two frames; the widget still sees it whole.
+    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateProgress(1.0f);
+    // Stored before the callback runs, so a save made there records the bundle as fetched.
+    SetDownloadAssetBundleData(type, DownloadStatus::Success);
+    Invoke(success);
 }
 
 }  // namespace game

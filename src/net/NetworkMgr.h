@@ -16,6 +16,8 @@
 #include "core/data/UserLoginSave.h"
 #include "engine/Component.h"
 #include "engine/HttpResult.h"
+#include "engine/Routine.h"
+#include "net/DownloadFailure.h"
 #include "net/FedbackInfo.h"
 #include "net/QuestionData.h"
 #include "net/ServerAnswer.h"
@@ -41,6 +43,7 @@ public:
     using LoginCall = std::function<void(const UserLoginSave&)>;
     using ProgressCall = std::function<void(std::shared_ptr<PlayerData>)>;  // null: nothing stored
     using RankCall = std::function<void(const std::vector<WorldRankUser>&)>;
+    using BundleFail = std::function<void(AssetBundleType, DownloadFailure)>;
 
     static constexpr const char* kClassName = "NetworkMgr";
 
@@ -51,6 +54,8 @@ public:
     // The server address (scheme and host, no trailing slash) and the app key; secrets, never logged.
     static void SetSettings(std::string url, std::string appKey);
     static void SetBridge(NetworkBridge bridge);
+    // The resource server's address for bundles; the empty text means the game server's.
+    static void SetBundleUrl(std::string url);
     // The game clock: device Unix seconds, rounded half to even, minus the server offset.
     static int GetTime();
 
@@ -96,6 +101,9 @@ public:
     // Download records of the player state, one per bundle type (made when missing).
     DownloadAssetBundleData& GetDownloadAssetBundleData(AssetBundleType type);
     void SetDownloadAssetBundleData(AssetBundleType type, DownloadStatus value);
+    // Makes sure the bundle's file is stored: success at once when it is, else after a
+    // download; fail once when the download fails; neither while the type is downloading.
+    void GetDownloadAssetsBundle(AssetBundleType type, Call success, BundleFail fail);
 
 private:
     enum class HeaderSet { A, ACountry, B, Purchase, Verification, Feedback, Version, None };
@@ -105,6 +113,7 @@ private:
     using Reader = std::function<bool(const Tree&)>;
 
     static Headers HeadersOf(HeaderSet set);
+    engine::Routine DownloadBundle(AssetBundleType type, Call success, BundleFail fail);
     static Headers LoginHeaders(const Tree& loginData);
     static UserNetWork Body();
     void Send(const std::string& path, Headers headers, const std::optional<UserNetWork>& body,

@@ -20,6 +20,7 @@ struct Values {
 struct State {
     std::optional<Values> loaded;
     std::string urlOverride;
+    std::string bundleUrlOverride;
 };
 
 State& state() {
@@ -73,6 +74,13 @@ const std::string& ServerSettings::AppKey() { return values().appKey; }
 const std::string& ServerSettings::SigningSecret() { return values().signingSecret; }
 
 void ServerSettings::SetUrl(std::string url) { state().urlOverride = std::move(url); }
+
+const std::string& ServerSettings::BundleUrl() {
+    const auto& override = state().bundleUrlOverride;
+    return override.empty() ? Url() : override;
+}
+
+void ServerSettings::SetBundleUrl(std::string url) { state().bundleUrlOverride = std::move(url); }
 
 void ServerSettings::Reload() { state().loaded.reset(); }
 

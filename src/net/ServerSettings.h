@@ -16,6 +16,9 @@ public:
 
     // The host's --server address wins over the file's; the empty text drops the override.
     static void SetUrl(std::string url);
+    // Where the downloadable bundles lie: the --bundles address, else the game server's.
+    static const std::string& BundleUrl();
+    static void SetBundleUrl(std::string url);
     // Reads the asset again on next use (tests, or after the asset folder changed).
     static void Reload();
 };

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "hud/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/BasePanel.h"
@@ -432,5 +433,11 @@ void CanvasMgr::ShowGuidePanel(int index) {
 }
 
 void CanvasMgr::CloseGuidePanel() {}
+
+void CanvasMgr::UpdateDownSpeed() {
+    InterfaceDown* widget = InterfaceDown::Instance();
+    if (!widget || !widget->IsShown()) return;
+    widget->UpdateSpeed(downSpeed_.Next(NetworkMgr::getInstance()->BytesCount));
+}
 
 }  // namespace game

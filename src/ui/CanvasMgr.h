@@ -12,6 +12,7 @@
 #include "core/CommodityItem.h"
 #include "engine/Math.h"
 #include "ui/BulletBoxQueue.h"
+#include "ui/DownSpeed.h"
 
 namespace engine {
 class Node;
@@ -101,6 +102,8 @@ public:
     engine::Vec2 GetCanvasSize() const { return CanvasSize; }
     int64_t refreshTime() const { return RefreshTime; }
     void SetRefreshTime(int64_t time) { RefreshTime = time; }
+    // The bundle widget's speed text, once a tick while the widget shows.
+    void UpdateDownSpeed();
 
     // The pop-up queue.
     void InsertBulletBox(const std::string& name, Callback call);
@@ -164,6 +167,7 @@ private:
     BulletBoxQueue AutoBulletBoxList;
     std::vector<std::pair<std::string, Callback>> pendingChecks_;
     int SpecityTopMaskCount = 0;
+    DownSpeed downSpeed_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/UiProbe.h"
+#include "core/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
@@ -71,6 +72,8 @@ TEST_F(StartupTest, AVerificationRefusalKeepsTheGameSceneShut) {
 TEST_F(StartupTest, ACloudSaveRoundTripsThroughTheServer) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    // The bundle downloads change the record while they run.
+    ASSERT_TRUE(RunUntil([] { return game::GameMgr::getInstance()->IsAssetBundleComplete; }, 30));
     auto& player = game::PlayerDataManager::playerData();
     player.Gold = 777;
     player.MissionData->MissionId = 6005;  // uploads start after the first mission

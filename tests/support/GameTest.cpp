@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "core/AssetBundleMgr.h"
 #include "core/Game.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +14,13 @@ void GameTest::SetUp() {
     game::ResetState();
     dir_ = std::filesystem::temp_directory_path() / ("mergegame-game-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
+    // One tiny bundle per download, so the start-up's download queue finishes whatever is authored.
+    for (const auto type : game::AssetBundleMgr::kDownloadOrder) {
+        const auto folder = dir_ / "shelf" / game::AssetBundleMgr::GetAssestBundleName(type);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "placeholder.json") << "{}";
+    }
+    server_.SetBundleRoot(dir_ / "shelf");
     ASSERT_TRUE(server_.Start(0, dir_ / "server.db", devserver::DevServer::DefaultFixtures()));
 }
 

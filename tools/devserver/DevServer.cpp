@@ -73,6 +73,7 @@ bool DevServer::Start(int port, const std::filesystem::path& db, const std::file
     if (!loaded || !store_.Open(db)) return false;
     settings_ = std::move(*loaded);
     fixtures_.Load(fixtures);
+    bundles_.Load(bundleRoot_);
     for (const Json& mail : fixtures_.mails()) SeedMail(mail, 0);
     api_ = std::make_unique<GameApi>(store_, fixtures_, settings_);
     http_ = std::make_unique<RecordingHttpServer>();
@@ -155,6 +156,7 @@ void DevServer::ServeGame(const httplib::Request& req, httplib::Response& res) {
     const std::lock_guard lock(mutex_);
     requests_.push_back({req.method, req.path, RecordingHttpServer::RequestHeaders(), req.body});
     if (ApplyFault(req.path, res)) return;
+    if (req.method == "GET" && ServeBundle(req.path, res)) return;
     const auto answer = req.method == "POST" ? api_->Handle(req.path, RecordingHttpServer::RequestHeaders(), req.body, Now())
                                              : std::nullopt;
     if (!answer) {
@@ -164,6 +166,19 @@ void DevServer::ServeGame(const httplib::Request& req, httplib::Response& res) {
     }
     res.status = answer->status;
     res.set_content(answer->body, kJson);
+}
+
+bool DevServer::ServeBundle(const std::string& path, httplib::Response& res) const {
+    auto bytes = bundles_.Find(path);
+    if (!bytes) return false;
+    res.status = 200;
+    res.set_content(std::move(*bytes), "application/octet-stream");
+    return true;
+}
+
+void DevServer::PutBundle(const std::string& name, std::string bytes) {
+    const std::lock_guard lock(mutex_);
+    bundles_.Put(name, std::move(bytes));
 }
 
 bool DevServer::ApplyFault(const std::string& path, httplib::Response& res) {

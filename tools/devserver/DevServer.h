@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "devserver/BundleShelf.h"
 #include "devserver/CaptureStream.h"
 #include "devserver/DevStore.h"
 #include "devserver/Fixtures.h"
@@ -59,6 +60,10 @@ public:
     int port() const { return port_; }
     const ServerSettings& settings() const { return settings_; }
     static std::filesystem::path DefaultFixtures();
+    // Where the bundle folders are packed from when the server starts (set before Start).
+    void SetBundleRoot(std::filesystem::path root) { bundleRoot_ = std::move(root); }
+    // Serves these bytes for a bundle name from now on.
+    void PutBundle(const std::string& name, std::string bytes);
 
     std::vector<RecordedRequest> Requests() const;
     void ClearRequests();
@@ -71,6 +76,7 @@ public:
 private:
     void Route();
     void ServeGame(const httplib::Request& req, httplib::Response& res);
+    bool ServeBundle(const std::string& path, httplib::Response& res) const;
     bool ApplyFault(const std::string& path, httplib::Response& res);
     void ServeRequests(const httplib::Request& req, httplib::Response& res) const;
     void ServeFault(const httplib::Request& req, httplib::Response& res);
@@ -81,6 +87,8 @@ private:
     ServerSettings settings_;
     DevStore store_;
     Fixtures fixtures_;
+    BundleShelf bundles_;
+    std::filesystem::path bundleRoot_ = BundleShelf::DefaultRoot();
     std::unique_ptr<GameApi> api_;
     std::unique_ptr<RecordingHttpServer> http_;
     std::thread thread_;

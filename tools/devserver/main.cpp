@@ -15,11 +15,12 @@ struct Options {
     std::filesystem::path db;
     std::filesystem::path fixtures = devserver::DevServer::DefaultFixtures();
     std::filesystem::path settings = devserver::ServerSettings::DefaultPath();
+    std::filesystem::path bundles = devserver::BundleShelf::DefaultRoot();
     bool printPort = false;
 };
 
 constexpr const char* kUsage =
-    "usage: devserver --port N --db FILE [--fixtures DIR] [--settings FILE] [--print-port]\n"
+    "usage: devserver --port N --db FILE [--fixtures DIR] [--settings FILE] [--bundles DIR] [--print-port]\n"
     "  --port 0 picks a free port and prints it as the first line of stdout\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -42,6 +43,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.fixtures = value;
         } else if (arg == "--settings") {
             o.settings = value;
+        } else if (arg == "--bundles") {
+            o.bundles = value;
         } else {
             return std::nullopt;
         }
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     devserver::DevServer server;
+    server.SetBundleRoot(options->bundles);
     if (!server.Start(options->port, options->db, options->fixtures, options->settings)) return 1;
     if (options->printPort) std::cout << server.port() << std::endl;
     int signal = 0;
