@@ -245,6 +245,8 @@ void Interface::BindButtons() {
 
 void Interface::SetCanvasMgr(CanvasMgr* mgr) { canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>(); }
 
+CanvasMgr* Interface::canvasMgr() const { return canvasMgr_.get(); }
+
 const GameDataMgr* Interface::Tables() const {
     const CanvasMgr* mgr = canvasMgr();
     return mgr ? mgr->GetGameDataMgr() : nullptr;

@@ -144,7 +144,7 @@ public:
 
     // Set by the panel manager's set-up before Init.
     void SetCanvasMgr(CanvasMgr* mgr);
-    CanvasMgr* canvasMgr() const { return canvasMgr_.get(); }
+    CanvasMgr* canvasMgr() const;
     InterfaceSeams& seams() { return seams_; }
     ActivitySlots& activitySlots() { return activitySlots_; }
 

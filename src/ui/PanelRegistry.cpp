@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "ui/BasePanel.h"
+#include "ui/EvaluatePanel.h"
+#include "ui/LevelPanel.h"
 #include "ui/UpdatePanel.h"
+#include "ui/UpgradePanel.h"
 
 namespace game {
 
@@ -20,6 +23,9 @@ void PanelRegistry::ReadBase(BasePanel& panel, const nlohmann::json& entry) {
 void PanelRegistry::Register() {
     RegisterPanel<BasePanel>("BasePanel");
     RegisterPanel<UpdatePanel>("UpdatePanel");
+    RegisterPanel<UpgradePanel>("UpgradePanel");
+    RegisterPanel<EvaluatePanel>("EvaluatePanel");
+    RegisterPanel<LevelPanel>("LevelPanel");
 }
 
 }  // namespace game
