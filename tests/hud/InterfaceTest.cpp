@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "core/data/PlayerData.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "engine/Text.h"
+#include "hud/Interface.h"
+#include "net/NetworkMgr.h"
+#include "support/GameTest.h"
+#include "ui/CanvasMgr.h"
+#include "ui/EvaluatePanel.h"
+#include "ui/LevelPanel.h"
+#include "ui/UpgradePanel.h"
+
+namespace {
+
+using game::Interface;
+using game::PlayerData;
+
+// The whole game booted to its town, with the player state shaped just before the HUD's set-up.
+class InterfaceTest : public testing_support::GameTest {
+protected:
+    Interface* BootToHud(const std::function<void(PlayerData&)>& shape = nullptr) {
+        Boot();
+        // Shaped once the game clock follows the server, before the game scene starts.
+        const auto clockSet = [] { return game::UtilTools::getInstance().OffSetSeverLocalTime != 0; };
+        EXPECT_TRUE(RunUntil(clockSet, 30));
+        EXPECT_EQ(engine::Scenes::activeIndex(), 0);
+        if (shape) shape(game::PlayerDataManager::playerData());
+        EXPECT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        RunFor(0.5);  // the director sets the scene up on its first frame
+        Interface* hud = Interface::Instance();
+        EXPECT_NE(hud, nullptr);
+        return hud;
+    }
+    static PlayerData& Player() { return game::PlayerDataManager::playerData(); }
+    static int Now() { return game::NetworkMgr::GetTime(); }
+    static std::string TextOf(const engine::Text* text) { return text ? text->text() : "<none>"; }
+    static game::CanvasMgr& Canvas() { return *Interface::Instance()->canvasMgr(); }
+};
+
+TEST_F(InterfaceTest, ANewGameShowsFullEnergyAndTheCurrencies) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(Player().Energy, 100);
+    EXPECT_EQ(TextOf(hud->EnergyText), "100");
+    EXPECT_EQ(TextOf(hud->DiamondText), "200");
+    EXPECT_EQ(TextOf(hud->LevelText), "1");
+    EXPECT_FALSE(hud->EnergyBtn->activeSelf());
+    EXPECT_FALSE(hud->Bottom->activeSelf());  // until the town has loaded
+    EXPECT_EQ(TextOf(hud->ShopText), "Shop");
+}
+
+TEST_F(InterfaceTest, SetUpCreditsTheEnergyEarnedWhileClosedAndKeepsThePartPeriod) {
+    int recovery = 0;
+    Interface* hud = BootToHud([&recovery](PlayerData& player) {
+        player.Energy = 90;
+        recovery = Now() - 630;
+        player.EnergyRecoveryTime = recovery;
+    });
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(Player().Energy, 95);
+    EXPECT_EQ(TextOf(hud->EnergyText), "95");
+    EXPECT_EQ(Player().EnergyRecoveryTime, recovery + 5 * 120);  // the 30 s left over still count
+    EXPECT_TRUE(hud->EnergyBtn->activeSelf());
+    hud->UpdateCall();
+    EXPECT_EQ(TextOf(hud->EnergyTimeText), game::UtilTools::TimeCountDown(recovery + 6 * 120 - Now()));
+}
+
+TEST_F(InterfaceTest, ASpendFromTheCapRestartsRegenerationTwoMinutesLater) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    hud->ChangeEnergy(-1, true, true);
+    const int spent = Now();
+    EXPECT_EQ(Player().Energy, 99);
+    EXPECT_EQ(Player().EnergyRecoveryTime, spent);
+    EXPECT_EQ(TextOf(hud->EnergyText), "99");
+    RunFor(118);
+    EXPECT_EQ(Player().Energy, 99);
+    RunFor(3);
+    EXPECT_EQ(Player().Energy, 100);
+    EXPECT_EQ(TextOf(hud->EnergyText), "100");
+}
+
+TEST_F(InterfaceTest, DuringInfiniteEnergyASpendChangesNothingButStillCounts) {
+    Interface* hud = BootToHud([](PlayerData& player) { player.InfiniteEnergyTime = Now() + 60; });
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->IsEnergyInfinite());
+    std::vector<int> balloon, castle;
+    hud->seams().updateBalloonProgress = [&balloon](int v) { balloon.push_back(v); };
+    hud->seams().updateCastleData = [&castle](int type, int v) { castle.insert(castle.end(), {type, v}); };
+    hud->CastleBtn->SetActive(true);
+    hud->ChangeEnergy(-5, true, true);
+    EXPECT_EQ(Player().Energy, 100);
+    EXPECT_EQ(balloon, std::vector<int>{5});
+    EXPECT_EQ(castle, (std::vector<int>{23, 5}));
+    RunFor(61);
+    EXPECT_FALSE(hud->IsEnergyInfinite());
+    hud->ChangeEnergy(-5, true, true);
+    EXPECT_EQ(Player().Energy, 95);
+}
+
+TEST_F(InterfaceTest, EventEnergyChangesOnlyWhileAnEnergyBoardEventRuns) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    hud->ChangeActivityEnergy(-3, true, true);
+    EXPECT_EQ(Player().ActivityEnergy, 50);
+    hud->WizardStage = game::ActivityStage::Ing;
+    hud->ChangeActivityEnergy(-3, true, true);
+    EXPECT_EQ(Player().ActivityEnergy, 47);
+    EXPECT_EQ(Player().ActivityEnergyRecoveryTime, Now());
+    hud->ChangeActivityEnergy(10, false, true);  // no isUp: held at the cap
+    EXPECT_EQ(Player().ActivityEnergy, 50);
+}
+
+TEST_F(InterfaceTest, GoldGoesToThePeakRaceWhileItRunsAndSalesFeedNoEvent) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    int joins = 0;
+    std::vector<int> castle, challenge;
+    hud->seams().joinPeak = [&joins] { ++joins; };
+    hud->seams().updateCastleData = [&castle](int, int v) { castle.push_back(v); };
+    hud->seams().updateChallengeData = [&challenge](int v) { challenge.push_back(v); };
+    hud->CastleBtn->SetActive(true);
+    hud->ChallengeBtn->SetActive(true);
+    const int gold = Player().Gold;
+    struct Case {
+        const char* what;
+        bool peakRuns, isRevoke, isPeak;
+        int value, goldGain, peakGain, joins, castleCounts;
+    } const cases[] = {
+        {"order gold while Peak runs", true, false, true, 30, 0, 30, 1, 1},
+        {"nothing while Peak runs still joins", true, false, true, 0, 0, 0, 1, 0},
+        {"a sale", false, true, false, 20, 20, 0, 0, 0},
+        {"order gold without Peak", false, false, true, 10, 10, 0, 0, 1},
+        {"a payment", false, false, false, -15, -15, 0, 0, 0},
+    };
+    int expectedGold = gold;
+    for (const auto& c : cases) {
+        hud->PeakBtn->SetActive(c.peakRuns);
+        joins = 0;
+        castle.clear();
+        const int peak = game::RecordOf(Player().PeakData).Count;
+        hud->ChangeGold(c.value, false, c.isRevoke, c.isPeak, true);
+        expectedGold += c.goldGain;
+        EXPECT_EQ(Player().Gold, expectedGold) << c.what;
+        EXPECT_EQ(Player().PeakData->Count - peak, c.peakGain) << c.what;
+        EXPECT_EQ(joins, c.joins) << c.what;
+        EXPECT_EQ(static_cast<int>(castle.size()), c.castleCounts) << c.what;
+    }
+    EXPECT_EQ(challenge, (std::vector<int>{30, 10}));
+    EXPECT_EQ(TextOf(hud->GoldText), std::to_string(expectedGold));
+}
+
+TEST_F(InterfaceTest, DiamondSpendsAreTotalled) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    hud->ChangeDiamond(-30, false);
+    hud->ChangeDiamond(5, true);
+    EXPECT_EQ(Player().Diamond, 175);
+    EXPECT_EQ(Player().SpendDiamond, 30);
+    EXPECT_EQ(TextOf(hud->DiamondText), "175");
+}
+
+TEST_F(InterfaceTest, TheDriverTicksEverySecondStopsOnPauseAndStartsOnResume) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->IsCountingDown());
+    const int ticks = Player().OutLineCount;
+    RunFor(3);
+    EXPECT_EQ(Player().OutLineCount, ticks + 3);
+    game::GameMgr* director = game::GameMgr::getInstance();
+    director->OnApplicationPause(true);
+    RunFor(5);
+    EXPECT_EQ(Player().OutLineCount, ticks + 3);
+    director->OnApplicationPause(false);
+    RunFor(2.1);
+    EXPECT_GE(Player().OutLineCount, ticks + 4);
+    // Starting again leaves one driver and ticks once at once.
+    const int before = Player().OutLineCount;
+    hud->StartCountDown();
+    EXPECT_EQ(Player().OutLineCount, before + 1);
+    RunFor(1.05);
+    EXPECT_EQ(Player().OutLineCount, before + 2);
+}
+
+TEST_F(InterfaceTest, UnlimitedProductionEndsTheSecondAfterItsTime) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    Player().UnlimitedTime = 1000;
+    hud->UpdateUnlimited(1000);
+    EXPECT_TRUE(Player().IsUnlimited);
+    hud->UpdateUnlimited(1001);
+    EXPECT_FALSE(Player().IsUnlimited);
+    EXPECT_EQ(Player().UnlimitedTime, -1);
+}
+
+TEST_F(InterfaceTest, ThreeLevelsAtOncePayAndTriggerEachLevelOnceAndShowEachPanelInTurn) {
+    Interface* hud = BootToHud([](PlayerData& player) { player.ChestData.clear(); });
+    ASSERT_TRUE(hud);
+    std::vector<int> orders;
+    hud->seams().addTaskItem = [&orders](int id) { orders.push_back(id); };
+    // Levels 1, 2 and 3 need 10, 20 and 30: 65 leaves level 4 with 5.
+    hud->ChangeExp(65);
+    EXPECT_EQ(Player().Level, 1);  // the bar waits for the stars
+    hud->ChangeShowExp(65);
+    EXPECT_EQ(Player().Level, 4);
+    EXPECT_EQ(Player().Exp, 5);
+    EXPECT_EQ(hud->ShowExp, 5);
+    EXPECT_EQ(hud->LevelUpExp, 40);
+    EXPECT_EQ(Player().ChestData, (std::vector<int>{101, 101, 201, 101, 201, 301}));
+    EXPECT_EQ(orders, (std::vector<int>{1, 2, 3}));
+    EXPECT_GT(Player().NoviceTime, Now());  // the level-3 trigger ran though level 3 was passed
+
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i) {
+        RunFor(0.5);
+        auto* panel = dynamic_cast<game::UpgradePanel*>(Canvas().GetPanel("UpgradePanel"));
+        ASSERT_TRUE(panel && panel->node()->activeInHierarchy()) << "panel " << i;
+        EXPECT_TRUE(Canvas().bulletBoxes().Contains("UpgradePanel"));
+        shown.push_back(panel->ShownLevel());
+        EXPECT_EQ(TextOf(panel->LevelText), std::to_string(panel->ShownLevel()));
+        panel->OnClickedCloseBtn();
+    }
+    RunFor(0.5);
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(Canvas().IsPanelActive("UpgradePanel"));
+    EXPECT_FALSE(Canvas().bulletBoxes().Contains("UpgradePanel"));
+    EXPECT_EQ(Player().ChestData.size(), 6u);  // closing the panels paid nothing more
+}
+
+TEST_F(InterfaceTest, LevelSixOpensTheRatingPromptWhichHoldsTheQueueUntilItCloses) {
+    Interface* hud = BootToHud([](PlayerData& player) { player.Level = 5; });
+    ASSERT_TRUE(hud);
+    hud->ChangeExp(50);
+    hud->ChangeShowExp(50);
+    ASSERT_EQ(Player().Level, 6);
+    RunFor(0.5);
+    auto* upgrade = dynamic_cast<game::UpgradePanel*>(Canvas().GetPanel("UpgradePanel"));
+    ASSERT_TRUE(upgrade);
+    upgrade->OnClickedCloseBtn();
+    RunFor(0.5);
+    auto* prompt = dynamic_cast<game::EvaluatePanel*>(Canvas().GetPanel("EvaluatePanel"));
+    ASSERT_TRUE(prompt && prompt->node()->activeInHierarchy());
+    EXPECT_EQ(Player().EvaluateCount, 0);
+    EXPECT_TRUE(Canvas().bulletBoxes().Contains("UpgradePanel"));
+
+    struct Press {
+        int star, count;
+    } const presses[] = {{3, 3}, {2, 3}, {3, 2}, {5, 5}, {1, 5}, {5, 4}};
+    for (const auto& p : presses) {
+        prompt->OnClickedStarBtn(p.star);
+        EXPECT_EQ(prompt->Count, p.count) << "after star " << p.star;
+    }
+    prompt->OnClickedEvaluateBtn();
+    RunFor(0.5);
+    EXPECT_EQ(Player().EvaluateCount, game::EvaluatePanel::kRated);
+    EXPECT_FALSE(prompt->node()->activeInHierarchy());
+    EXPECT_FALSE(Canvas().bulletBoxes().Contains("UpgradePanel"));
+}
+
+TEST_F(InterfaceTest, TheLevelPanelShowsTheBarAndTheCurrentLevelsRewards) {
+    Interface* hud = BootToHud([](PlayerData& player) { player.Level = 3; player.Exp = 12; });
+    ASSERT_TRUE(hud);
+    struct Case {
+        float value, width;
+    } const cases[] = {{0.5f, 180}, {1.0f, 360}, {0.0f, 0}, {std::nanf(""), 0}, {2.0f, 360}};
+    for (const auto& c : cases) {
+        Canvas().ShowLevelPanel(c.value);
+        auto* panel = dynamic_cast<game::LevelPanel*>(Canvas().GetPanel("LevelPanel"));
+        ASSERT_TRUE(panel && panel->Top);
+        EXPECT_FLOAT_EQ(panel->Top->size().x, c.width) << c.value;
+        EXPECT_EQ(TextOf(panel->ExpText), "12/30");
+        EXPECT_EQ(TextOf(panel->LevelText), "3");
+        // Level 3's row gives three rewards.
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(panel->ItemList[i]->activeSelf());
+        EXPECT_FLOAT_EQ(panel->ItemList[0]->localPosition().x, -190);
+    }
+}
+
+}  // namespace
