@@ -49,14 +49,15 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     if (DailyReset(std::move(steps)).Run(PlayerDataManager::playerData(), time, next)) canvas.SetRefreshTime(next);
 }
 
-// The top bar sits on the game canvas above the town and below every panel layer.
+// The top bar sits on the game canvas over the boards' layer and under the dialogs.
 void BuildInterface(CanvasMgr& canvas) {
     engine::Node* hudNode = engine::Resources::Instantiate("panel/Interface", canvas.node());
     if (!hudNode) {
         engine::Log::Error("Game: panel/Interface is missing; the game screen has no top bar");
         return;
     }
-    hudNode->SetAsFirstSibling();
+    const engine::Node* boards = canvas.BottomPanelParent;
+    hudNode->SetSiblingIndex(boards ? boards->GetSiblingIndex() + 1 : 0);
     auto* hud = hudNode->AddComponent<Interface>();
     hud->SetCanvasMgr(&canvas);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());

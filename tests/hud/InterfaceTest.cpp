@@ -9,6 +9,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "core/NotiveInfo.h"
 #include "core/data/PlayerData.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
@@ -285,6 +286,115 @@ TEST_F(InterfaceTest, TheLevelPanelShowsTheBarAndTheCurrentLevelsRewards) {
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(panel->ItemList[i]->activeSelf());
         EXPECT_FLOAT_EQ(panel->ItemList[0]->localPosition().x, -190);
     }
+}
+
+TEST_F(InterfaceTest, TheMailDotMeansUnclaimedMailWithGoodsAndAnyUnclaimedMailQueuesThePanel) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    auto notice = [](const char* gold, const char* goods, const char* received) {
+        game::NotiveInfo info;
+        info.gold = gold;
+        info.diamond = "0";
+        info.physical_power = "0";
+        info.goods_ids = goods;
+        info.is_receive = received;
+        return info;
+    };
+    struct Case {
+        const char* what;
+        std::vector<game::NotiveInfo> list;
+        bool queued, dot;
+    } const cases[] = {
+        {"unclaimed, no goods", {notice("0", "", "0")}, true, false},
+        {"no goods, then goods", {notice("0", "", "0"), notice("0", "101", "0")}, true, true},
+        {"claimed with goods", {notice("50", "", "1")}, false, false},
+        {"nothing", {}, false, false},
+    };
+    Canvas().InsertBulletBoxSham("Blocker");  // keeps the mail entry waiting where the test can see it
+    for (const auto& c : cases) {
+        Canvas().RemoveBulletBox("MailPanel");
+        hud->MailDataSuccess(c.list);
+        EXPECT_EQ(Canvas().bulletBoxes().Contains("MailPanel"), c.queued) << c.what;
+        EXPECT_EQ(hud->MailTip->activeSelf(), c.dot) << c.what;
+    }
+}
+
+TEST_F(InterfaceTest, PushDotNoviceOfferAndLimitedPackFollowTheirRules) {
+    Interface* hud = BootToHud([](PlayerData& player) { player.IsOldPlayer = false; });
+    ASSERT_TRUE(hud);
+    struct Push {
+        int push, level;
+        bool tip;
+    } const pushes[] = {{9, 7, false}, {9, 8, true}, {0, 1, true}, {21, 10, false}};
+    for (const auto& c : pushes) {
+        game::RecordOf(Player().PushingData).Level = c.push;
+        Player().Level = c.level;
+        hud->UpdatePushStatus();
+        EXPECT_EQ(hud->PushBtn->activeSelf(), c.push < 20) << c.push;
+        EXPECT_EQ(hud->PushBtn->Find("tip")->activeSelf(), c.tip) << c.push << " at level " << c.level;
+    }
+
+    Player().Level = 3;
+    Player().NoviceTime = Now() + 100;
+    hud->NoviceInit();
+    ASSERT_TRUE(hud->NoviceBtn->activeSelf());
+    const int end = Player().NoviceTime;
+    hud->UpdateNoviceTime(end);
+    EXPECT_EQ(TextOf(hud->NoviceText), "0s");
+    EXPECT_TRUE(hud->NoviceBtn->activeSelf());
+    hud->UpdateNoviceTime(end + 1);
+    EXPECT_EQ(Player().NoviceTime, -1);
+    EXPECT_FALSE(hud->NoviceBtn->activeSelf());
+
+    game::RecordOf(Player().LimitedPickData).Time = Now() + 600;
+    for (const int level : {2, 3}) {
+        Player().Level = level;
+        Player().NoviceTime = Now() + 600;
+        hud->NoviceInit();
+        hud->UpdateLimitedPickTime(Now());
+        EXPECT_EQ(hud->LimitedPickBtn->activeSelf(), level > 2) << level;
+        EXPECT_EQ(hud->NoviceBtn->activeSelf(), level > 2) << level;
+    }
+}
+
+TEST_F(InterfaceTest, SlidingBackBeforeTheSlideOutEndsSkipsItsCallback) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    const engine::Vec2 size = Canvas().GetCanvasSize();
+    bool hidden = false;
+    hud->HideNodeAnimation([&hidden] { hidden = true; });
+    RunFor(0.1);
+    hud->ShowNodeAnimation(nullptr, false);
+    RunFor(0.5);
+    EXPECT_FALSE(hidden);
+    EXPECT_FLOAT_EQ(hud->Top->localPosition().y, size.y / 2 - 96);
+    EXPECT_FLOAT_EQ(hud->Left->localPosition().x, 73 - size.x / 2);
+
+    hud->HideNodeAnimation([&hidden] { hidden = true; });
+    RunFor(0.5);
+    EXPECT_TRUE(hidden);
+    bool arrived = false;
+    hud->ShowNodeAnimation([&arrived] { arrived = true; }, true);
+    RunFor(0.5);
+    EXPECT_TRUE(arrived);
+    EXPECT_FLOAT_EQ(hud->Top->localPosition().y, size.y / 2 - 96);
+    EXPECT_FLOAT_EQ(hud->Left->localPosition().x, -115 - size.x / 2);  // only the top came back
+}
+
+TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    hud->OnClickedUpDownBtn();
+    EXPECT_TRUE(hud->IsExpand);
+    RunFor(0.1);
+    hud->OnClickedUpDownBtn();
+    EXPECT_FALSE(hud->IsExpand);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(hud->SetMaskRect->size().y, 180);
+    hud->OnClickedUpDownBtn();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(hud->SetMaskRect->size().y, 430);
+    EXPECT_FLOAT_EQ(hud->UpdownIcon->localEulerAngles().z, 180);
 }
 
 }  // namespace
