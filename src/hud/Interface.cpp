@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Bezier.h"
 #include "core/ExtendTools.h"
 #include "core/data/PieceType.h"
 #include "core/GameDataMgr.h"
@@ -895,8 +896,8 @@ void Interface::UpdateDayPickTime(int time) {
 }
 
 void Interface::UpdateLimitedPickTime(int time) {
-    const PlayerData& player = Player();
-    const auto& pick = player.LimitedPickData ? *player.LimitedPickData : LimitedPickData{};
+    PlayerData& player = Player();
+    const auto& pick = RecordOf(player.LimitedPickData);
     const bool hide = time >= pick.Time || pick.IsBuy || player.Level <= 2;
     SetActive(LimitedPickBtn, !hide);
     if (!hide) Write(LimitedPickText, UtilTools::TimeCountDown(pick.Time - time));
@@ -992,8 +993,8 @@ void Interface::ArrowStatus(bool status) {
 }
 
 void Interface::ArrowAnimation() {
-    const PlayerData& player = Player();
-    const auto& missions = RecordOf(const_cast<PlayerData&>(player).MissionData).CompleteList;
+    PlayerData& player = Player();
+    const auto& missions = RecordOf(player.MissionData).CompleteList;
     const bool storyDone = std::find(missions.begin(), missions.end(), GameMgr::kFirstMission) != missions.end();
     const CanvasMgr* mgr = canvasMgr();
     const bool editing = mgr && mgr->IsPanelActive("MissionEditPanel");
@@ -1013,6 +1014,53 @@ void Interface::ArrowAnimation() {
         .Append(engine::Tweens::LocalMove(Arrow, {p.x, p.y + kArrowLift, p.z}, kArrowSeconds))
         .SetLoops(-1)
         .SetId(ConfigMgr::GuideCanvasArrowAnimationId);
+}
+
+namespace {
+
+constexpr int kShopGuideStep = 15;
+constexpr int kNoviceFlightPoints = 12;
+constexpr float kNoviceFlightDelay = 0.2f;
+constexpr float kNoviceFlightSeconds = 0.7f;
+constexpr float kShopGuideDelay = 0.3f;
+constexpr engine::Vec3 kNoviceFrom{-360, -200, 0};
+constexpr engine::Vec3 kNoviceBend{-180, 0, 0};
+constexpr engine::Vec3 kNoviceTo{0, 10, 0};
+
+}  // namespace
+
+void Interface::NoviceBtnAnimation() {
+    if (!NoviceBtn) return;
+    engine::Node* icon = NoviceBtn->Find("icon");
+    if (!icon) {
+        engine::Log::Error("Interface: the novice button has no icon");
+        return;
+    }
+    const char* const parts[] = {"bg", "img", "text"};
+    for (const char* part : parts) SetActive(NoviceBtn->Find(part), false);
+    icon->SetLocalPosition(kNoviceFrom);
+    const engine::NodeHandle button = NoviceBtn->handle();
+    const engine::NodeHandle flying = icon->handle();
+    const engine::Handle<Interface> self = handle<Interface>();
+    engine::Tweens::LocalPath(icon, Bezier::GetBeizerPointList(kNoviceFlightPoints, kNoviceFrom, kNoviceBend, kNoviceTo),
+                              kNoviceFlightSeconds)
+        .SetDelay(kNoviceFlightDelay)
+        .OnComplete([button, flying, self, parts] {
+            if (engine::Node* b = button.get())
+                for (const char* part : parts) SetActive(b->Find(part), true);
+            if (engine::Node* i = flying.get()) {
+                engine::Tweens::Kill(i);
+                i->SetLocalPosition(kNoviceTo);
+            }
+            if (Interface* hud = self.get())
+                ExtendTools::SetTimeOut(hud, [self] {
+                    Interface* h = self.get();
+                    CanvasMgr* mgr = h ? h->canvasMgr() : nullptr;
+                    if (!mgr) return;
+                    mgr->HideTopMask();
+                    mgr->ShowGuidePanel(kShopGuideStep);
+                }, kShopGuideDelay);
+        });
 }
 
 // --- buttons

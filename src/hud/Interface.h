@@ -238,6 +238,8 @@ public:
     void KillUpdownAnimation(bool status);
     void ArrowStatus(bool status);
     void ArrowAnimation();
+    // The novice pack button flies into place, then the tutorial points at the shop.
+    void NoviceBtnAnimation();
 
     // Buttons.
     void OnClickedAddEnergyBtn();

@@ -397,4 +397,24 @@ TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {
     EXPECT_FLOAT_EQ(hud->UpdownIcon->localEulerAngles().z, 180);
 }
 
+TEST_F(InterfaceTest, TheNoviceButtonFliesInAlongItsCurveAndLandsExactly) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    engine::Node* icon = hud->NoviceBtn->Find("icon");
+    Canvas().ShowTopMask();
+    hud->NoviceBtnAnimation();
+    EXPECT_FALSE(hud->NoviceBtn->Find("bg")->activeSelf());
+    EXPECT_FLOAT_EQ(icon->localPosition().x, -360);
+    RunFor(0.6);
+    EXPECT_GT(icon->localPosition().x, -360);  // on its way
+    EXPECT_LT(icon->localPosition().x, 0);
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(icon->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(icon->localPosition().y, 10);
+    EXPECT_TRUE(hud->NoviceBtn->Find("text")->activeSelf());
+    EXPECT_TRUE(Canvas().TopMask->activeSelf());  // until the shop guide starts
+    RunFor(0.4);
+    EXPECT_FALSE(Canvas().TopMask->activeSelf());
+}
+
 }  // namespace
