@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 #include "ui/UpgradePanel.h"
 
 namespace game {
@@ -21,12 +22,6 @@ constexpr int kBtnRow = 424;
 constexpr int kDescRow = 422;
 constexpr int kStoreRating = 4;  // from this many stars the store page opens
 
-engine::Text* TextAt(const engine::Node& root, const char* path) {
-    engine::Node* node = root.Find(path);
-    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
-    if (!text) engine::Log::Error("EvaluatePanel: no text at ", path);
-    return text;
-}
 
 std::string StarPath(int star) { return "bg/star" + std::to_string(star); }
 
@@ -34,9 +29,9 @@ std::string StarPath(int star) { return "bg/star" + std::to_string(star); }
 
 void EvaluatePanel::AwakeInit() {
     const engine::Node& root = *node();
-    TitleText = TextAt(root, "bg/TitleText");
-    DescText = TextAt(root, "bg/DescText");
-    BtnText = TextAt(root, "bg/EvaluateBtn/text");
+    TitleText = NodeLookup::TextAt(root, "bg/TitleText", "EvaluatePanel");
+    DescText = NodeLookup::TextAt(root, "bg/DescText", "EvaluatePanel");
+    BtnText = NodeLookup::TextAt(root, "bg/EvaluateBtn/text", "EvaluatePanel");
     Role = root.Find("bg/Role");
     for (int star = 1; star <= kStars; ++star) {
         marks_[star - 1] = root.Find(StarPath(star) + "/icon");

@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 #include "ui/RewardSlotRow.h"
 
 namespace game {
@@ -22,12 +23,6 @@ constexpr int kBtnRow = 11;
 constexpr int kSlots = 3;
 constexpr RewardSlotRow::Spacing kSpacing{240, 190, -94};
 
-engine::Text* TextAt(const engine::Node& root, const char* path) {
-    engine::Node* node = root.Find(path);
-    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
-    if (!text) engine::Log::Error("LevelPanel: no text at ", path);
-    return text;
-}
 
 // A fill that is not a number, or not a float at all, reads as an empty bar.
 float FillOf(const std::any& data) {
@@ -43,11 +38,11 @@ float FillOf(const std::any& data) {
 
 void LevelPanel::AwakeInit() {
     const engine::Node& root = *node();
-    TitleText = TextAt(root, "bg/TitleText");
-    LevelText = TextAt(root, "bg/LevelText");
-    DescText = TextAt(root, "bg/DescText");
-    BtnText = TextAt(root, "bg/Btn/text");
-    ExpText = TextAt(root, "bg/ExpText");
+    TitleText = NodeLookup::TextAt(root, "bg/TitleText", "LevelPanel");
+    LevelText = NodeLookup::TextAt(root, "bg/LevelText", "LevelPanel");
+    DescText = NodeLookup::TextAt(root, "bg/DescText", "LevelPanel");
+    BtnText = NodeLookup::TextAt(root, "bg/Btn/text", "LevelPanel");
+    ExpText = NodeLookup::TextAt(root, "bg/ExpText", "LevelPanel");
     Top = root.Find("bg/bar/Top");
     for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find("bg/ItemList" + std::to_string(i)));
     ExtendTools::AddListener(root.Find("bg/Btn"), [this] { OnClickedCloseBtn(); });

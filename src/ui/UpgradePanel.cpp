@@ -13,6 +13,7 @@
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 #include "ui/RewardSlotRow.h"
 
 namespace game {
@@ -26,22 +27,16 @@ constexpr float kNumberDelay = 1.1f;
 constexpr float kNumberFade = 0.2f;
 constexpr RewardSlotRow::Spacing kSpacing{220, 220, -124};
 
-engine::Text* TextAt(const engine::Node& root, const char* path) {
-    engine::Node* node = root.Find(path);
-    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
-    if (!text) engine::Log::Error("UpgradePanel: no text at ", path);
-    return text;
-}
 
 }  // namespace
 
 void UpgradePanel::AwakeInit() {
     const engine::Node& root = *node();
     Role = root.Find("bg/Role");
-    LevelText = TextAt(root, "bg/LevelText");
-    Desc1Text = TextAt(root, "bg/Desc1Text");
-    Desc2Text = TextAt(root, "bg/Desc2Text");
-    BtnText = TextAt(root, "bg/CloseBtn/text");
+    LevelText = NodeLookup::TextAt(root, "bg/LevelText", "UpgradePanel");
+    Desc1Text = NodeLookup::TextAt(root, "bg/Desc1Text", "UpgradePanel");
+    Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", "UpgradePanel");
+    BtnText = NodeLookup::TextAt(root, "bg/CloseBtn/text", "UpgradePanel");
     for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find("bg/ItemList" + std::to_string(i)));
     ExtendTools::AddListener(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
     if (const CanvasMgr* mgr = canvasMgr()) {
