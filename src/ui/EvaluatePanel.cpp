@@ -22,7 +22,6 @@ constexpr int kBtnRow = 424;
 constexpr int kDescRow = 422;
 constexpr int kStoreRating = 4;  // from this many stars the store page opens
 
-
 std::string StarPath(int star) { return "bg/star" + std::to_string(star); }
 
 }  // namespace

@@ -23,7 +23,6 @@ constexpr int kBtnRow = 11;
 constexpr int kSlots = 3;
 constexpr RewardSlotRow::Spacing kSpacing{240, 190, -94};
 
-
 // A fill that is not a number, or not a float at all, reads as an empty bar.
 float FillOf(const std::any& data) {
     const float* value = std::any_cast<float>(&data);

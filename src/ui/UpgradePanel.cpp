@@ -27,7 +27,6 @@ constexpr float kNumberDelay = 1.1f;
 constexpr float kNumberFade = 0.2f;
 constexpr RewardSlotRow::Spacing kSpacing{220, 220, -124};
 
-
 }  // namespace
 
 void UpgradePanel::AwakeInit() {
