@@ -11,6 +11,7 @@
 #include "core/UtilTools.h"
 #include "core/NotiveInfo.h"
 #include "core/data/PlayerData.h"
+#include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
@@ -18,6 +19,7 @@
 #include "net/NetworkMgr.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
+#include "ui/FlightTargets.h"
 #include "ui/EvaluatePanel.h"
 #include "ui/LevelPanel.h"
 #include "ui/UpgradePanel.h"
@@ -415,6 +417,35 @@ TEST_F(InterfaceTest, TheNoviceButtonFliesInAlongItsCurveAndLandsExactly) {
     EXPECT_TRUE(Canvas().TopMask->activeSelf());  // until the shop guide starts
     RunFor(0.4);
     EXPECT_FALSE(Canvas().TopMask->activeSelf());
+}
+
+TEST_F(InterfaceTest, RewardFlightsLandOnTheHudIconsAndStarsMoveTheBar) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    game::FlightTargets targets;
+    hud->ConnectFlights(targets);
+    const engine::Node* space = Canvas().PrefabParent;
+    const engine::Vec3 gold = space->InverseTransformPoint(hud->GoldIcon->position());
+    EXPECT_EQ(targets.CurrencyPosition(21), gold);
+    EXPECT_EQ(targets.CurrencyPosition(99), engine::Vec3{});  // no counter for that type
+    EXPECT_EQ(targets.CurrencySprite(34), hud->StarSprite);
+    EXPECT_EQ(targets.CurrencySprite(22), "icon/gem");
+
+    targets.IconAnimation(21);
+    RunFor(0.1);
+    targets.IconAnimation(21);  // a second landing restarts the pulse
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(hud->GoldIcon->localScale().x, 0.7f);
+    targets.IconAnimation(34);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(hud->StarIcon->localScale().x, 1.0f);
+
+    hud->ChangeExp(12);
+    EXPECT_EQ(targets.ShowExp(), 0);
+    targets.ChangeShowExp(12);
+    EXPECT_EQ(Player().Level, 2);
+    EXPECT_EQ(targets.ShowExp(), 2);
+    EXPECT_FLOAT_EQ(hud->LevelMaterial->GetFloat("_Ex"), 0.1f);
 }
 
 }  // namespace
