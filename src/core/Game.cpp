@@ -21,6 +21,8 @@
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/DailyReset.h"
+#include "hud/Interface.h"
+#include "ui/RewardFlights.h"
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
 #include "ui/Transition.h"
@@ -49,9 +51,26 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     if (DailyReset(std::move(steps)).Run(PlayerDataManager::playerData(), time, next)) canvas.SetRefreshTime(next);
 }
 
-// What exists of the panel manager's set-up; the HUD and the event checks come later.
+// The top bar sits on the game canvas over the boards' layer and under the dialogs.
+void BuildInterface(CanvasMgr& canvas) {
+    engine::Node* hudNode = engine::Resources::Instantiate("panel/Interface", canvas.node());
+    if (!hudNode) {
+        engine::Log::Error("Game: panel/Interface is missing; the game screen has no top bar");
+        return;
+    }
+    const engine::Node* boards = canvas.BottomPanelParent;
+    hudNode->SetSiblingIndex(boards ? boards->GetSiblingIndex() + 1 : 0);
+    auto* hud = hudNode->AddComponent<Interface>();
+    hud->SetCanvasMgr(&canvas);
+    if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
+    hud->UpdateActivityListInit();
+    hud->Init();
+}
+
+// What exists of the panel manager's set-up; the event checks come later.
 void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     CanvasMgr::Hooks hooks;
+    hooks.interfaceInit = [&canvas] { BuildInterface(canvas); };
     hooks.refreshInit = [&canvas](int64_t time) { RunDailyReset(canvas, time); };
     hooks.poolInit = [&director] { director.AddChild("PoolMgr")->AddComponent<PoolMgr>()->Init(); };
     hooks.transitionInit = [&canvas] {

@@ -7,7 +7,10 @@
 #include "board/Piece.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
+#include "ui/EvaluatePanel.h"
+#include "ui/LevelPanel.h"
 #include "ui/UpdatePanel.h"
+#include "ui/UpgradePanel.h"
 
 namespace game {
 
@@ -26,6 +29,9 @@ void PanelRegistry::Register() {
     RegisterPanel<GetPiecePanel>(GetPiecePanel::kName);
     RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
+    RegisterPanel<UpgradePanel>("UpgradePanel");
+    RegisterPanel<EvaluatePanel>("EvaluatePanel");
+    RegisterPanel<LevelPanel>("LevelPanel");
 }
 
 }  // namespace game

@@ -13,7 +13,11 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "ui/GetPiecePanel.h"
+#include "hud/Interface.h"
+#include "ui/EvaluatePanel.h"
+#include "ui/LevelPanel.h"
 #include "ui/PanelRegistry.h"
+#include "ui/UpgradePanel.h"
 #include "ui/UpdatePanel.h"
 
 namespace {
@@ -44,6 +48,26 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/home", Kind::Button}, {"bg/tip", Kind::Node}, {"bg/tip/tag/tip", Kind::Node}, {"bg/Finger", Kind::Node},
           {"bg/DescText", Kind::Text}, {"bg/EmptyTask/img/text", Kind::Text}}},
         {"LoadingScene", {}},  // the loading scene checks its own paths
+        {"Interface", {}},     // the top bar's own test below
+        {"UpgradePanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/LevelText", Kind::Text},
+          {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text}, {"bg/CloseBtn", Kind::Button},
+          {"bg/CloseBtn/text", Kind::Text}, {"bg/ItemList0", Kind::Button}, {"bg/ItemList1", Kind::Button},
+          {"bg/ItemList2", Kind::Button}, {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node},
+          {"bg/ItemList2/icon", Kind::Node}}},
+        {"EvaluatePanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/TitleText", Kind::Text},
+          {"bg/DescText", Kind::Text}, {"bg/EvaluateBtn", Kind::Button}, {"bg/EvaluateBtn/text", Kind::Text},
+          {"bg/CloseBtn", Kind::Button}, {"bg/star1", Kind::Button}, {"bg/star2", Kind::Button},
+          {"bg/star3", Kind::Button}, {"bg/star4", Kind::Button}, {"bg/star5", Kind::Button},
+          {"bg/star1/icon", Kind::Node}, {"bg/star2/icon", Kind::Node}, {"bg/star3/icon", Kind::Node},
+          {"bg/star4/icon", Kind::Node}, {"bg/star5/icon", Kind::Node}}},
+        {"LevelPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/LevelText", Kind::Text},
+          {"bg/DescText", Kind::Text}, {"bg/ExpText", Kind::Text}, {"bg/Btn", Kind::Button},
+          {"bg/Btn/text", Kind::Text}, {"bg/CloseBtn", Kind::Button}, {"bg/bar/Top", Kind::Node},
+          {"bg/ItemList0", Kind::Button}, {"bg/ItemList1", Kind::Button}, {"bg/ItemList2", Kind::Button},
+          {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node}, {"bg/ItemList2/icon", Kind::Node}}},
     };
     return lookups;
 }
@@ -85,6 +109,25 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     const auto skeleton = engine::SkeletonData::Parse(*figure, game::GetPiecePanel::kFigureData);
     ASSERT_NE(skeleton, nullptr);
     EXPECT_NE(skeleton->FindAnimation("stand"), nullptr);
+    EXPECT_NE(engine::Resources::LoadPrefab("panel/UpgradePanel")->GetComponent<game::UpgradePanel>(), nullptr);
+    EXPECT_NE(engine::Resources::LoadPrefab("panel/EvaluatePanel")->GetComponent<game::EvaluatePanel>(), nullptr);
+    EXPECT_NE(engine::Resources::LoadPrefab("panel/LevelPanel")->GetComponent<game::LevelPanel>(), nullptr);
+}
+
+TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {
+    engine::RegisterUiComponents();
+    engine::Resources::ClearCache();
+    const auto tree = engine::Resources::LoadPrefab("panel/Interface");
+    ASSERT_NE(tree, nullptr);
+    for (const std::string& path : game::Interface::NodePaths()) EXPECT_NE(tree->Find(path), nullptr) << path;
+    for (const std::string& path : game::Interface::TextPaths()) {
+        const engine::Node* node = tree->Find(path);
+        EXPECT_TRUE(node && node->GetComponent<engine::Text>()) << path;
+    }
+    for (const std::string& path : game::Interface::ButtonPaths()) {
+        const engine::Node* node = tree->Find(path);
+        EXPECT_TRUE(node && node->GetComponent<engine::Button>()) << path;
+    }
 }
 
 }  // namespace

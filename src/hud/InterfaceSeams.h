@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+// What the HUD calls in parts of the game built later: one named hook each, empty (nothing
+// happens) until its owner fills it in.
+struct InterfaceSeams {
+    // Fills the HUD's list of per-second event updaters (the event button registry).
+    std::function<void()> updateActivityListInit;
+    // Progress of a kind of currency for the Castle and Fruit task tracks.
+    std::function<void(int type, int value)> updateCastleData;
+    std::function<void(int type, int value)> updateFruitData;
+    std::function<void(int value)> updateChallengeData;
+    std::function<void(int value)> updateBalloonProgress;
+    // The Peak race: its join request, its per-second updater and its start check.
+    std::function<void()> joinPeak;
+    std::function<void(int time)> updatePeakTime;
+    std::function<void()> checkPeakOpen;
+    // The Anna pack's per-second updater.
+    std::function<void(int time)> updateAnnaPickTime;
+    // The album: its season updater and its red-dot rule.
+    std::function<void(int time)> updateIllustratedTime;
+    std::function<bool()> illustratedTip;
+    std::function<void(bool show)> updateIllustrated;
+    // The board's atlas red-dot check.
+    std::function<void()> atlasTips;
+    // Orders: add one, and rebuild the main board's order strip and chest icon when it shows.
+    std::function<void(int orderId)> addTaskItem;
+    std::function<void()> refreshBoardTasks;
+    // Sprites from configuration assets: a special order's icon, the limited pack's icon.
+    std::function<std::string(int taskId)> specialIcon;
+    std::function<std::string()> limitedIcon;
+    // The board's boost, switched on at its release level.
+    std::function<void()> releaseBoost;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class GameDataMgr;
+
+// A row of reward item slots, centred: one item in the middle, two a pair apart, three or
+// more from a fixed left edge. Each slot's child "icon" shows the item's picture and a tap
+// reports the item id. Slots beyond the items hide; items beyond the slots are not shown.
+class RewardSlotRow {
+public:
+    struct Spacing {
+        float pair;  // distance between the two slots of a pair
+        float many;  // step between slots when there are three or more
+        float y;
+    };
+
+    static float SlotX(int index, int count, const Spacing& spacing);
+    static void Lay(const std::vector<engine::Node*>& slots, const std::vector<int>& itemIds, const Spacing& spacing,
+                    const GameDataMgr* tables, const std::function<void(int itemId)>& onClick);
+};
+
+}  // namespace game

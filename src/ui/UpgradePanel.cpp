@@ -1,0 +1,132 @@
+#include "ui/UpgradePanel.h"
+
+#include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
+#include "core/GameDataMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/SoundManager.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "hud/Interface.h"
+#include "net/NetworkMgr.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+#include "ui/RewardSlotRow.h"
+
+namespace game {
+namespace {
+
+constexpr int kDesc1Row = 18;
+constexpr int kDesc2Row = 32;
+constexpr int kBtnRow = 17;
+constexpr int kSlots = 3;
+constexpr float kNumberDelay = 1.1f;
+constexpr float kNumberFade = 0.2f;
+constexpr RewardSlotRow::Spacing kSpacing{220, 220, -124};
+
+}  // namespace
+
+void UpgradePanel::AwakeInit() {
+    const engine::Node& root = *node();
+    Role = root.Find("bg/Role");
+    LevelText = NodeLookup::TextAt(root, "bg/LevelText", "UpgradePanel");
+    Desc1Text = NodeLookup::TextAt(root, "bg/Desc1Text", "UpgradePanel");
+    Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", "UpgradePanel");
+    BtnText = NodeLookup::TextAt(root, "bg/CloseBtn/text", "UpgradePanel");
+    for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find("bg/ItemList" + std::to_string(i)));
+    ExtendTools::AddListener(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+    if (const CanvasMgr* mgr = canvasMgr()) {
+        if (Desc1Text) Desc1Text->SetText(mgr->LanguageText(kDesc1Row));
+        if (Desc2Text) Desc2Text->SetText(mgr->LanguageText(kDesc2Row));
+        if (BtnText) BtnText->SetText(mgr->LanguageText(kBtnRow));
+    }
+}
+
+void UpgradePanel::Init(const std::any&) {
+    Interface* hud = Interface::Instance();
+    const std::optional<int> gained = hud ? hud->TakeLevelUp() : std::nullopt;
+    PlayerData& player = PlayerDataManager::playerData();
+    // Opened without a level gained (by hand): the current level, with nothing new to report.
+    shownLevel_ = gained.value_or(player.Level);
+    if (LevelText) LevelText->SetText(std::to_string(shownLevel_));
+    const CanvasMgr* mgr = canvasMgr();
+    const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
+    Info = tables ? tables->GameStageInfoExcelData.GetExcelItem(shownLevel_ - 1) : nullptr;
+    if (!Info) engine::Log::Warning("UpgradePanel: no level row ", shownLevel_ - 1, "; no rewards shown");
+    if (Role) Role->SetActive(false);
+    SetLevelAlpha(0);
+    ShowAni([this] { Celebrate(); });
+    RewardSlotRow::Lay(ItemList, Info ? Info->RewardId : std::vector<int>{}, kSpacing, tables,
+                       [this](int itemId) { OnClickedItemBtn(itemId); });
+    if (!gained) return;
+    PlayerDataManager::Save();
+    NetworkMgr::getInstance()->GetAddUserGameProgress(nullptr, nullptr);
+    SoundManager::getInstance()->PlaySound("LevelupPop");
+}
+
+void UpgradePanel::SetLevelAlpha(float alpha) const {
+    if (!LevelText) return;
+    engine::Color color = LevelText->color();
+    color.a = alpha;
+    LevelText->SetColor(color);
+}
+
+void UpgradePanel::Celebrate() const {
+    if (Role) {
+        Role->SetActive(true);
+        if (auto* figure = Role->GetComponent<engine::SkeletonAnimation>()) {
+            figure->SetAnimation(0, "stand1", false);
+            figure->AddAnimation(0, "stand2", true, 0);
+        }
+    }
+    if (!LevelText) return;
+    engine::Tweens::Kill(LevelText);
+    engine::Tweens::Fade(LevelText, 1.0f, kNumberFade).SetDelay(kNumberDelay).SetTarget(LevelText);
+}
+
+void UpgradePanel::OnClickedItemBtn(int itemId) const {
+    engine::Log::Info("UpgradePanel: the item information panel for ", itemId, " is not built yet");
+}
+
+void UpgradePanel::OnClickedCloseBtn() {
+    SoundManager::getInstance()->PlaySound("RewardCollect");
+    if (LevelText) engine::Tweens::Kill(LevelText);
+    HideAni([this] {
+        DisableInit();
+        node()->SetActive(false);
+        ShowEvaluate();
+    });
+}
+
+void UpgradePanel::ShowEvaluate() {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr) return;
+    Interface* hud = Interface::Instance();
+    if (shownLevel_ == ConfigMgr::BoostReleaseLevel && mgr->IsCheckerboardPanelStatus() && hud) {
+        if (const auto& boost = hud->seams().releaseBoost) boost();
+    }
+    noviceDue_ = noviceDue_ || shownLevel_ == ConfigMgr::ShowNoviceGift;
+    // More levels gained at once: the next one shows before anything else follows.
+    if (hud && hud->HasLevelUp()) {
+        mgr->ShowUpgradePanel();
+        return;
+    }
+    PlayerData& player = PlayerDataManager::playerData();
+    const bool novice = noviceDue_;
+    noviceDue_ = false;
+    const char* next = nullptr;
+    if (player.EvaluateCount > 5 && player.Level > 5) {
+        player.EvaluateCount = 0;
+        next = "EvaluatePanel";
+    } else if (novice) {
+        next = "NovicePanel";
+    }
+    if (next) mgr->ShowPlainPanel(next);
+    // A follow-up that could not be made must not leave the queue held.
+    if (!next || !mgr->GetPanel(next)) mgr->RemoveBulletBox(kName);
+}
+
+}  // namespace game
