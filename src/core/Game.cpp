@@ -51,13 +51,28 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     if (DailyReset(std::move(steps)).Run(PlayerDataManager::playerData(), time, next)) canvas.SetRefreshTime(next);
 }
 
+// The reward icons fly in the panel manager's layer for flying objects; the HUD connects its
+// counters when it is built, the pool once the pools exist.
+void AddRewardFlights(engine::Node& canvas, CanvasMgr& mgr) {
+    auto* flights = canvas.AddComponent<RewardFlights>();
+    flights->SetPrefabParent(mgr.PrefabParent);
+    FlightTargets& targets = flights->targets();
+    targets.MergeItemIcon = [](int itemId) {
+        const auto* row = SceneTables().MergeItemInfoExcelData.GetExcelItem(itemId);
+        return row ? row->Icon : std::string();
+    };
+    targets.HideTopMask = [&mgr] { mgr.HideTopMask(); };
+}
+
 // The top bar sits on the game canvas over the boards' layer and under the dialogs.
 void BuildInterface(CanvasMgr& canvas) {
     engine::Node* hudNode = engine::Resources::Instantiate("panel/Interface", canvas.node());
     if (!hudNode) {
         engine::Log::Error("Game: panel/Interface is missing; the game screen has no top bar");
+        InterfaceDown::Create(canvas.node());
         return;
     }
+    InterfaceDown::Create(hudNode);
     const engine::Node* boards = canvas.BottomPanelParent;
     hudNode->SetSiblingIndex(boards ? boards->GetSiblingIndex() + 1 : 0);
     auto* hud = hudNode->AddComponent<Interface>();
@@ -72,7 +87,11 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     CanvasMgr::Hooks hooks;
     hooks.interfaceInit = [&canvas] { BuildInterface(canvas); };
     hooks.refreshInit = [&canvas](int64_t time) { RunDailyReset(canvas, time); };
-    hooks.poolInit = [&director] { director.AddChild("PoolMgr")->AddComponent<PoolMgr>()->Init(); };
+    hooks.poolInit = [&canvas, &director] {
+        auto* pool = director.AddChild("PoolMgr")->AddComponent<PoolMgr>();
+        pool->Init();
+        if (auto* flights = canvas.node()->GetComponent<RewardFlights>()) flights->SetPool(pool);
+    };
     hooks.transitionInit = [&canvas] {
         if (engine::Node* wipe = canvas.node()->Find("Transition")) {
             auto* transition = wipe->GetComponent<Transition>();
@@ -96,8 +115,7 @@ void BuildCanvasScene() {
         return;
     }
     auto* mgr = canvas->AddComponent<CanvasMgr>();
-    // The bundle widget belongs on the HUD; until the HUD places it, it sits on the canvas.
-    InterfaceDown::Create(canvas);
+    AddRewardFlights(*canvas, *mgr);
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
     director->canvasMgr = mgr;

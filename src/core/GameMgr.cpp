@@ -15,6 +15,7 @@
 #include "core/SceneObjectName.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
+#include "core/data/PieceType.h"
 #include "engine/Handle.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "hud/Interface.h"
 #include "hud/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
@@ -32,6 +34,7 @@ namespace {
 
 constexpr int kSecondMission = 6002;
 constexpr int kFullEnergy = 100;
+constexpr int kFbRewardDiamonds = 5;
 constexpr int kAlbumOrder = 200001;
 constexpr int kAlbumGift = 170;
 constexpr int kAlbumLevel = 15;
@@ -260,8 +263,12 @@ void GameMgr::HandleSpecialSystem() {
     } else if (!Holds(mission.CompleteList, kFirstMission)) {
         mission.MissionId = kSecondMission;
         mission.CompleteList.push_back(kFirstMission);
-        // The HUD's energy text and mission tip refresh here once the HUD exists.
-        if (player.Energy <= 99) player.Energy = kFullEnergy;
+        if (Interface* hud = Interface::Instance()) {
+            if (player.Energy <= 99) hud->ChangeEnergy(kFullEnergy - player.Energy, false, true);
+            hud->MissionTipStatus();
+        } else if (player.Energy <= 99) {
+            player.Energy = kFullEnergy;
+        }
         PlayerDataManager::Save();
     }
     if (canvasMgr && canvasMgr->LoginBtn) canvasMgr->LoginBtn->SetActive(mission.MissionId < kSecondMission);
@@ -271,8 +278,20 @@ void GameMgr::GetFbReward() {
     UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
     if (!flags.firstEventFb || !flags.firstFbReward) return;
     flags.firstFbReward = false;
-    // The flight from the HUD's social button and the button's refresh go here with the HUD.
-    PlayerDataManager::playerData().Diamond += 5;
+    Interface* hud = Interface::Instance();
+    if (!hud) {
+        PlayerDataManager::playerData().Diamond += kFbRewardDiamonds;
+        return;
+    }
+    const engine::Handle<Interface> bar = hud->handle<Interface>();
+    auto pay = [bar] {
+        if (Interface* h = bar.get()) h->ChangeDiamond(kFbRewardDiamonds, false);
+        else PlayerDataManager::playerData().Diamond += kFbRewardDiamonds;
+    };
+    const auto& fly = UtilTools::getInstance().rewardRoutes.IconBezier;
+    if (fly) fly(hud->PositionOf("right/setof/fb/bg/text"), static_cast<int>(PieceType::Gem), kFbRewardDiamonds, pay);
+    else pay();
+    hud->FbInit();
 }
 
 void GameMgr::ContinueDownloadInit() {
@@ -366,7 +385,8 @@ void GameMgr::RebaseClock() {
         auto& util = UtilTools::getInstance();
         util.OffSetSeverLocalTime = now + b + util.OffSetSeverLocalTime - p - a;
     }
-    // The HUD's event list and the board's event strip refresh here once they exist.
+    if (Interface* hud = Interface::Instance()) hud->UpdateActivityListInit();
+    // The board's event strip refreshes here once the board's events exist.
     IsUpdateWholeTime = true;
 }
 

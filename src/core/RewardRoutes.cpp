@@ -71,8 +71,13 @@ RewardRoutes::RewardRoutes() {
         else WithoutHud("energy", PlayerDataManager::playerData().Energy, value);
     };
     // Event energy counts only while an event board runs, which only the HUD knows.
-    ChangeActivityEnergy = [](int value, bool, bool) { LaterOwner("the HUD's event energy", value); };
-    IllustratedTipStatus = [] { engine::Log::Debug("Rewards: no album tip on the HUD yet"); };
+    ChangeActivityEnergy = [](int value, bool isUp, bool isUpdate) {
+        if (Interface* hud = Interface::Instance()) hud->ChangeActivityEnergy(value, isUp, isUpdate);
+        else LaterOwner("the HUD's event energy", value);
+    };
+    IllustratedTipStatus = [] {
+        if (Interface* hud = Interface::Instance()) hud->IllustratedTipStatus();
+    };
 
     IconBezier = [](engine::Vec3 p1, int type, int num, Callback call) {
         if (RewardFlights* flights = Flights()) return flights->IconBezier(p1, type, num, std::move(call), 0, nullptr);

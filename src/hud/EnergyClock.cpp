@@ -12,12 +12,7 @@ void EnergyClock::Increase(int& value, int& recovery, int t) const {
         engine::Log::Error("EnergyClock: a period of ", period_, " s; nothing regenerates");
         return;
     }
-    if (t < recovery) {
-        // A clock corrected backwards must not cost the player points already earned.
-        engine::Log::Warning("EnergyClock: the game clock ", t, " is behind the recovery time ", recovery);
-        recovery = t;
-        return;
-    }
+    // Truncated toward zero: a clock corrected backwards by whole periods takes those points back.
     const int64_t periods = (static_cast<int64_t>(t) - recovery) / period_;
     const int64_t next = std::min<int64_t>(static_cast<int64_t>(value) + periods, std::max(value, cap_));
     const int64_t gain = next - value;

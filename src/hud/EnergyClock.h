@@ -12,7 +12,8 @@ public:
     int cap() const { return cap_; }
 
     // Credits the whole periods between `recovery` and `t`, up to the cap; the seconds of a
-    // part period stay counted in `recovery`. A clock behind `recovery` takes nothing back.
+    // part period stay counted in `recovery`. A clock whole periods behind `recovery` takes
+    // as many points back, and moves `recovery` back with them.
     void Increase(int& value, int& recovery, int t) const;
     // Seconds until the next point, given a value below the cap.
     int SecondsLeft(int recovery, int t) const;

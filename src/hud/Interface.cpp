@@ -752,6 +752,8 @@ engine::Vec3 Interface::GetPlayBtnPosition() const { return InFlightSpace(canvas
 
 engine::Vec3 Interface::GetMissionBtnPosition() const { return InFlightSpace(canvasMgr(), MissionBtn); }
 
+engine::Vec3 Interface::PositionOf(const std::string& path) const { return InFlightSpace(canvasMgr(), node()->Find(path)); }
+
 void Interface::ConnectFlights(FlightTargets& targets) {
     // The flights outlive no scene, but they may outlive the HUD node: each hook checks.
     const engine::Handle<Interface> self = handle<Interface>();

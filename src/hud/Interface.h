@@ -207,6 +207,8 @@ public:
     void IconAnimation(int type) const;
     engine::Vec3 GetPlayBtnPosition() const;
     engine::Vec3 GetMissionBtnPosition() const;
+    // A node of the bar, by path, in the flights' layer; the origin when there is none.
+    engine::Vec3 PositionOf(const std::string& path) const;
     void ConnectFlights(FlightTargets& targets);
 
     // Red dots and offer buttons.

@@ -33,7 +33,7 @@ TEST_F(BundleStartupTest, AFirstStartFetchesAllThirteenAndShowsTheCount) {
     Boot();
     ASSERT_TRUE(RunUntil(Complete, 60));
     EXPECT_EQ(BundleRequests(server_), 13);
-    engine::Node* widget = app::ScriptRunner::Resolve("Canvas/GameCanvas/InterfaceDown");
+    engine::Node* widget = app::ScriptRunner::Resolve("Canvas/GameCanvas/Interface/InterfaceDown");
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->activeSelf());
     EXPECT_EQ(widget->Find("CountText")->GetComponent<engine::Text>()->text(), "13/13");

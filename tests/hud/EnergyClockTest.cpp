@@ -22,7 +22,8 @@ TEST(EnergyClockTest, CreditsWholePeriodsUpToTheCapAndKeepsTheRest) {
         {"630 s: five points, 30 s kept", 90, t - 630, 95, t - 30},
         {"a new player state from time 0", 0, 0, 100, 100 * 120},
         {"above the cap stays", 130, t - 1000, 130, t - 1000},
-        {"a clock behind the recovery time takes nothing back", 50, t + 300, 50, t},
+        {"a clock 300 s behind takes two points back", 50, t + 300, 48, t + 60},
+        {"a clock less than a period behind changes nothing", 50, t + 100, 50, t + 100},
     };
     const EnergyClock clock(120, 100);
     for (const auto& c : cases) {
