@@ -40,6 +40,9 @@ public:
     PresenceReport reportPresence;
     // Begins a mission's plot; the mission flow installs it.
     std::function<void(int missionId)> missionPlotBegin;
+    // The town camera's and the town scene's set-up; the game scene installs them.
+    std::function<void()> cameraInit;
+    std::function<void()> sceneInit;
 
     float PieceRadian = 50;
     bool IsSaveData = false;

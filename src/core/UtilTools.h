@@ -24,6 +24,8 @@ class Text;
 namespace game {
 
 struct MergeItemInfoExcelItem;
+struct MissionInfoExcelItem;
+struct BuildData;
 
 // The game's shared helpers and the server state fetched at start-up (activity list, clock
 // offset, next update time, version answer). One plain instance for the whole process, so
@@ -45,6 +47,8 @@ public:
     std::function<int()> Now;
     // The merge item row of an item id (null when there is none); the piece icons read it.
     std::function<const MergeItemInfoExcelItem*(int itemId)> MergeItemInfo;
+    // The mission table row of an id (null when there is none); build skins read it.
+    std::function<const MissionInfoExcelItem*(int missionId)> MissionInfo;
 
     void SetActivityInfos(std::vector<ActivityInfo> infos) { ActivityInfos = std::move(infos); }
     const std::vector<ActivityInfo>& GetActivityInfos() const { return ActivityInfos; }
@@ -90,6 +94,17 @@ public:
     // The player's record of a character; a missing one is added (skin 0 owned) and saved.
     static CharacterData& GetCharacterData(CharacterType type);
     static std::string BackSkinName(CharacterType type);
+    // Selects an owned skin; grants a skin. Neither creates a record nor saves.
+    static void SetCharaerData(CharacterType type, int value);
+    static void SaveCharaerData(CharacterType type, int value);
+
+    // A build item's record, made with skin 0 and the row's free skins when missing (no save).
+    BuildData& GetBuildItemData(int itemId) const;
+    void SetBuildItemData(int itemId) const;
+    // Selects an owned skin (0 while the item's mission is ahead).
+    static void SaveBuildItemData(int itemId, int index);
+    // Grants and selects a skin (0 while the item's mission is ahead).
+    static void SaveSkinBuildItemData(int itemId, int index);
     // Puts the skin on from the setup pose and steps once, so it shows this frame.
     static void RefreshSkeletonAttachments(engine::SkeletonAnimation* graphic, const std::string& skinName);
 
