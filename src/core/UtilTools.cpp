@@ -309,8 +309,10 @@ void UtilTools::SetCharaerData(CharacterType type, int value) {
     if (CharacterData* c = FindCharacter(type); c && Owns(c->GetList, value)) c->UseId = value;
 }
 
+// A granted skin must not be lost for want of a record, so one is made first.
 void UtilTools::SaveCharaerData(CharacterType type, int value) {
-    if (CharacterData* c = FindCharacter(type); c && !Owns(c->GetList, value)) c->GetList.push_back(value);
+    CharacterData& c = GetCharacterData(type);
+    if (!Owns(c.GetList, value)) c.GetList.push_back(value);
 }
 
 BuildData& UtilTools::GetBuildItemData(int itemId) const {
@@ -334,10 +336,9 @@ void UtilTools::SaveBuildItemData(int itemId, int index) {
 }
 
 void UtilTools::SaveSkinBuildItemData(int itemId, int index) {
-    BuildData* b = FindBuild(itemId);
-    if (!b) return;
-    if (!Owns(b->GetList, index)) b->GetList.push_back(index);
-    b->UseId = SkinShown(itemId, index);
+    BuildData& b = getInstance().GetBuildItemData(itemId);
+    if (!Owns(b.GetList, index)) b.GetList.push_back(index);
+    b.UseId = SkinShown(itemId, index);
 }
 
 std::string UtilTools::BackSkinName(CharacterType type) {

@@ -94,7 +94,7 @@ public:
     // The player's record of a character; a missing one is added (skin 0 owned) and saved.
     static CharacterData& GetCharacterData(CharacterType type);
     static std::string BackSkinName(CharacterType type);
-    // Selects an owned skin; grants a skin. Neither creates a record nor saves.
+    // Selects an owned skin (no record: nothing); grants a skin, making a missing record first.
     static void SetCharaerData(CharacterType type, int value);
     static void SaveCharaerData(CharacterType type, int value);
 
@@ -103,7 +103,7 @@ public:
     void SetBuildItemData(int itemId) const;
     // Selects an owned skin (0 while the item's mission is ahead).
     static void SaveBuildItemData(int itemId, int index);
-    // Grants and selects a skin (0 while the item's mission is ahead).
+    // Grants and selects a skin (0 while the item's mission is ahead), making a missing record first.
     static void SaveSkinBuildItemData(int itemId, int index);
     // Puts the skin on from the setup pose and steps once, so it shows this frame.
     static void RefreshSkeletonAttachments(engine::SkeletonAnimation* graphic, const std::string& skinName);
