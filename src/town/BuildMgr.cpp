@@ -123,7 +123,9 @@ void BuildMgr::StartBuild(const std::string& name) {
 
 void BuildMgr::ReduceAsyncBuild(const std::string&) {
     AsyncCount -= 1;
-    if (!AsyncList.empty()) InsertAsyncBuild(AsyncList.front());
+    if (AsyncList.empty()) return;
+    const std::string next = AsyncList.front();  // StartBuild erases it from the list
+    InsertAsyncBuild(next);
 }
 
 void BuildMgr::CompleteBuild(AssetBundleType type) {

@@ -1,6 +1,8 @@
 #include "TownFixture.h"
 
+#include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
+#include "engine/Prefs.h"
 #include "core/UtilTools.h"
 #include "engine/Camera.h"
 #include "town/BuildMgr.h"
@@ -16,7 +18,10 @@ namespace town_test {
 
 void TownFixture::SetUp() {
     EngineTest::SetUp();
+    engine::Prefs::DeleteAll();
     game::PlayerDataManager::Reset();
+    game::PlayerDataManager::SetPlayerData(std::make_shared<game::PlayerData>());
+    game::ConfigMgr::MaxBuildItemId = 7000;
     game::TownRegistry::Register();
     game::TownBundles::Reset();
     game::TownHooks::Reset();
