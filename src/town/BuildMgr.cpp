@@ -30,7 +30,7 @@ engine::Handle<BuildMgr>& Current() {
     return current;
 }
 
-struct SectionSpec {
+struct SectionRow {
     const char* name;   // the name InsertAsyncBuild takes; empty for the park
     const char* field;  // the scene object holding the section
     engine::Handle<BuildSection> BuildMgr::*member;
@@ -39,7 +39,7 @@ struct SectionSpec {
 };
 
 // The sixteen sections and their id ranges.
-constexpr SectionSpec kSections[] = {
+constexpr SectionRow kSections[] = {
     {"", "ParkSection", &BuildMgr::ParkSection, AssetBundleType::Park_1, 8001, ConfigMgr::MaxParkItemId},
     {"scene", "BuildSection", &BuildMgr::SceneSection, AssetBundleType::Build, 6000, 6100},
     {"extend", "ExtendSection", &BuildMgr::ExtendSection, AssetBundleType::Extend, 6100, 6200},
@@ -85,19 +85,19 @@ void BuildMgr::OnDestroy() {
 
 void BuildMgr::CreateSections() {
     engine::Node* holder = node()->AddChild("Sections");
-    for (const SectionSpec& spec : kSections) {
-        auto* section = holder->AddChild(spec.field)->AddComponent<BuildSection>();
-        section->Type = spec.type;
-        section->BeginIndex = spec.begin;
-        section->FinishIndex = spec.finish;
-        this->*spec.member = section->handle<BuildSection>();
+    for (const SectionRow& row : kSections) {
+        auto* section = holder->AddChild(row.field)->AddComponent<BuildSection>();
+        section->Type = row.type;
+        section->BeginIndex = row.begin;
+        section->FinishIndex = row.finish;
+        this->*row.member = section->handle<BuildSection>();
     }
 }
 
 BuildSection* BuildMgr::SectionByName(const std::string& name) const {
     if (name.empty()) return nullptr;
-    for (const SectionSpec& spec : kSections)
-        if (name == spec.name) return (this->*spec.member).get();
+    for (const SectionRow& row : kSections)
+        if (name == row.name) return (this->*row.member).get();
     return nullptr;
 }
 
