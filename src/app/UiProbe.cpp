@@ -1,5 +1,6 @@
 #include "app/UiProbe.h"
 
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Node.h"
@@ -17,6 +18,12 @@ std::vector<engine::Node*> UiProbe::CanvasRoots() {
 }
 
 engine::Vec2 UiProbe::ScreenCentre(const engine::Node& node) {
+    // A scene object outside every canvas (the town) is seen through the main camera.
+    if (!node.GetComponentInParent<engine::Canvas>())
+        if (engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vec3 p = camera->WorldToScreenPoint(node.position());
+            return {p.x, p.y};
+        }
     engine::Vec3 c[4];
     node.GetWorldCorners(c);
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};

@@ -17,6 +17,7 @@ namespace app {
 class UiProbe {
 public:
     static std::vector<engine::Node*> CanvasRoots();
+    // A UI rect's centre, or a scene object's position through the main camera.
     static engine::Vec2 ScreenCentre(const engine::Node& node);
     static std::string TextOf(const engine::Node& node);
     static void WriteTree(const engine::Node& node, std::ostream& out, int depth = 0);

@@ -2,6 +2,7 @@
 
 #include "app/WindowLetterbox.h"
 #include "engine/EventSystem.h"
+#include "engine/Input.h"
 
 namespace app {
 namespace {
@@ -26,6 +27,7 @@ bool WindowInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) 
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: Finger(e, windowWidth, windowHeight); return true;
+        case SDL_MOUSEWHEEL: engine::Input::OnScroll(static_cast<float>(e.wheel.y)); return true;
         case SDL_TEXTINPUT: engine::EventSystem::Get().TypeText(e.text.text); return true;
         case SDL_KEYDOWN: Key(e.key.keysym); return true;
         default: return false;

@@ -26,6 +26,10 @@
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
 #include "ui/Transition.h"
+#include "town/CameraMgr.h"
+#include "town/SceneMgr.h"
+#include "town/TownRegistry.h"
+#include "town/TownScene.h"
 
 namespace game {
 namespace {
@@ -101,6 +105,18 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     canvas.SetHooks(std::move(hooks));
 }
 
+// The town: its objects now, its set-up at the director's camera and scene steps.
+void ConnectTown(GameMgr& director) {
+    UtilTools::getInstance().MissionInfo = [](int id) { return SceneTables().MissionInfoExcelData.GetExcelItem(id); };
+    TownScene::Build();
+    director.cameraInit = [] {
+        if (CameraMgr* camera = TownScene::Camera()) camera->Init();
+    };
+    director.sceneInit = [] {
+        if (SceneMgr* scene = TownScene::Scene()) scene->Init();
+    };
+}
+
 // The game scene: one UI canvas at the phone's reference resolution holding the panel
 // manager's layers, and the director, which sets the scene up when it starts.
 void BuildCanvasScene() {
@@ -119,6 +135,7 @@ void BuildCanvasScene() {
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
     director->canvasMgr = mgr;
+    ConnectTown(*director);
 }
 
 const SettingData& PlayerSettings() {
@@ -136,6 +153,7 @@ void Boot() {
 
 void StartScenes() {
     PanelRegistry::Register();
+    TownRegistry::Register();
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
     UtilTools::getInstance().Now = &NetworkMgr::GetTime;

@@ -111,9 +111,9 @@ void GameMgr::Init() {
     ActivityGuideInit();
     ActivityInit();
     SpecityHandle();
-    // The town camera's set-up goes here; the table holder has none.
+    if (cameraInit) cameraInit();
     if (canvasMgr) canvasMgr->Init();
-    // The town's buildings, sea and plot mask are set up here.
+    if (sceneInit) sceneInit();
     SpecialTaskPieceDestory();
     HandleSpecialSystem();
     GetFbReward();

@@ -44,6 +44,9 @@ public:
     // Run once every bundle is in: the town's park section set-up and the HUD's album button.
     std::function<void()> parkSectionInit;
     std::function<void(bool)> updateIllustrated;
+    // The town camera's and the town scene's set-up; the game scene installs them.
+    std::function<void()> cameraInit;
+    std::function<void()> sceneInit;
 
     float PieceRadian = 50;
     bool IsSaveData = false;

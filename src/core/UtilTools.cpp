@@ -10,13 +10,16 @@
 
 #include "core/ExtendTools.h"
 #include "core/MergeItemInfoExcelItem.h"
+#include "core/ConfigMgr.h"
+#include "core/MissionInfoExcelItem.h"
 #include "core/PieceTypeConfigs.h"
 #include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
-#include "core/ConfigMgr.h"
 #include "core/data/PieceData.h"
 #include "core/data/PieceFunctionType.h"
 #include "core/StringCipher.h"
+#include "core/data/BuildData.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Md5.h"
@@ -302,6 +305,75 @@ CharacterData& UtilTools::GetCharacterData(CharacterType type) {
     list.push_back({type, 0, {0}});
     PlayerDataManager::Save();
     return list.back();
+}
+
+namespace {
+
+CharacterData* FindCharacter(CharacterType type) {
+    auto& list = PlayerDataManager::playerData().CharacterDataList;
+    const auto it = std::find_if(list.begin(), list.end(), [type](const CharacterData& c) { return c.Type == type; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+BuildData* FindBuild(int itemId) {
+    auto& list = PlayerDataManager::playerData().BuildList;
+    const auto it = std::find_if(list.begin(), list.end(), [itemId](const BuildData& b) { return b.ItemId == itemId; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+bool Owns(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+// A mission item shows skin 0 until its mission is reached.
+int SkinShown(int itemId, int index) {
+    const int missionId = RecordOf(PlayerDataManager::playerData().MissionData).MissionId;
+    return missionId < itemId && itemId < 8000 ? 0 : index;
+}
+
+// The row's skins that come free with the item (SkinGet 1).
+std::vector<int> FreeSkins(const MissionInfoExcelItem* row) {
+    std::vector<int> free;
+    if (!row) return free;
+    for (size_t i = 0; i < row->Skin.size() && i < row->SkinGet.size(); ++i)
+        if (row->SkinGet[i] == 1) free.push_back(row->Skin[i]);
+    return free;
+}
+
+}  // namespace
+
+void UtilTools::SetCharaerData(CharacterType type, int value) {
+    if (CharacterData* c = FindCharacter(type); c && Owns(c->GetList, value)) c->UseId = value;
+}
+
+// A granted skin must not be lost for want of a record, so one is made first.
+void UtilTools::SaveCharaerData(CharacterType type, int value) {
+    CharacterData& c = GetCharacterData(type);
+    if (!Owns(c.GetList, value)) c.GetList.push_back(value);
+}
+
+BuildData& UtilTools::GetBuildItemData(int itemId) const {
+    if (BuildData* b = FindBuild(itemId)) return *b;
+    BuildData data{itemId, 0, {0}};
+    for (int skin : FreeSkins(MissionInfo ? MissionInfo(itemId) : nullptr)) data.GetList.push_back(skin);
+    auto& list = PlayerDataManager::playerData().BuildList;
+    list.push_back(std::move(data));
+    return list.back();
+}
+
+void UtilTools::SetBuildItemData(int itemId) const {
+    BuildData* b = FindBuild(itemId);
+    if (!b) return;
+    for (int skin : FreeSkins(MissionInfo ? MissionInfo(itemId) : nullptr))
+        if (!Owns(b->GetList, skin)) b->GetList.push_back(skin);
+}
+
+void UtilTools::SaveBuildItemData(int itemId, int index) {
+    if (BuildData* b = FindBuild(itemId); b && Owns(b->GetList, index)) b->UseId = SkinShown(itemId, index);
+}
+
+void UtilTools::SaveSkinBuildItemData(int itemId, int index) {
+    BuildData& b = getInstance().GetBuildItemData(itemId);
+    if (!Owns(b.GetList, index)) b.GetList.push_back(index);
+    b.UseId = SkinShown(itemId, index);
 }
 
 std::string UtilTools::BackSkinName(CharacterType type) {

@@ -28,6 +28,8 @@ struct MergeItemInfoExcelItem;
 struct PieceData;
 struct PieceTypeItemsConfigs;
 enum class PieceType : int;
+struct MissionInfoExcelItem;
+struct BuildData;
 
 // The game's shared helpers and the server state fetched at start-up (activity list, clock
 // offset, next update time, version answer). One plain instance for the whole process, so
@@ -51,6 +53,8 @@ public:
     std::function<const MergeItemInfoExcelItem*(int itemId)> MergeItemInfo;
     // Where rewards are paid when another part of the game owns the payment.
     RewardRoutes rewardRoutes;
+    // The mission table row of an id (null when there is none); build skins read it.
+    std::function<const MissionInfoExcelItem*(int missionId)> MissionInfo;
 
     void SetActivityInfos(std::vector<ActivityInfo> infos) { ActivityInfos = std::move(infos); }
     const std::vector<ActivityInfo>& GetActivityInfos() const { return ActivityInfos; }
@@ -106,6 +110,17 @@ public:
     // The player's record of a character; a missing one is added (skin 0 owned) and saved.
     static CharacterData& GetCharacterData(CharacterType type);
     static std::string BackSkinName(CharacterType type);
+    // Selects an owned skin (no record: nothing); grants a skin, making a missing record first.
+    static void SetCharaerData(CharacterType type, int value);
+    static void SaveCharaerData(CharacterType type, int value);
+
+    // A build item's record, made with skin 0 and the row's free skins when missing (no save).
+    BuildData& GetBuildItemData(int itemId) const;
+    void SetBuildItemData(int itemId) const;
+    // Selects an owned skin (0 while the item's mission is ahead).
+    static void SaveBuildItemData(int itemId, int index);
+    // Grants and selects a skin (0 while the item's mission is ahead), making a missing record first.
+    static void SaveSkinBuildItemData(int itemId, int index);
     // Puts the skin on from the setup pose and steps once, so it shows this frame.
     static void RefreshSkeletonAttachments(engine::SkeletonAnimation* graphic, const std::string& skinName);
 

@@ -10,6 +10,7 @@
 #include "engine/SafeCall.h"
 #include "engine/Selectable.h"
 #include "engine/UiRaycaster.h"
+#include "engine/WorldRaycaster.h"
 
 namespace engine {
 
@@ -96,7 +97,12 @@ void EventSystem::Submit() {
         for (Selectable* s : n->GetComponents<Selectable>()) s->OnSubmit();
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPos) const { return UiRaycaster::RaycastAll(screenPos); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPos) const {
+    auto hits = UiRaycaster::RaycastAll(screenPos);
+    return hits.empty() ? WorldRaycaster::RaycastAll(screenPos) : hits;
+}
+
+bool EventSystem::IsPointerOverUi(Vec2 screenPos) const { return !UiRaycaster::RaycastAll(screenPos).empty(); }
 
 Node* EventSystem::FindHandler(Node* target, PointerEventKind kind) {
     for (Node* n = target; n; n = n->parent())

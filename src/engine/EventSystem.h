@@ -34,8 +34,9 @@ public:
     float dragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float px) { dragThreshold_ = px >= 0 ? px : 0; }
 
+    // UI graphics under the point; scene touch boxes through the main camera when there are none.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPos) const;
-    bool IsPointerOverUi(Vec2 screenPos) const { return !RaycastAll(screenPos).empty(); }
+    bool IsPointerOverUi(Vec2 screenPos) const;
     // Sends an event to `target`, or to the first node above it that takes that kind;
     // returns the node that took it, or null. This is how a mask passes a click on.
     static Node* ExecutePointerEvent(Node* target, PointerEventKind kind, PointerEvent& event);

@@ -13,6 +13,8 @@ struct State {
     bool downThisFrame = false;
     bool upThisFrame = false;
     bool multiTouch = true;
+    float pendingScroll = 0;
+    float scroll = 0;
 };
 State& S() {
     static State s;
@@ -55,6 +57,8 @@ void Input::BeginFrame() {
         t.deltaPosition = {};
     }
     s.downThisFrame = s.upThisFrame = false;
+    s.scroll = s.pendingScroll;
+    s.pendingScroll = 0;
 }
 
 void Input::OnPointerDown(int id, Vec2 pos) {
@@ -84,6 +88,10 @@ void Input::OnPointerUp(int id, Vec2 pos) {
     t->phase = TouchPhase::Ended;
     s.upThisFrame = !GetMouseButton(0);
 }
+
+void Input::OnScroll(float notches) { S().pendingScroll += notches; }
+
+float Input::scrollDelta() { return S().scroll; }
 
 void Input::Reset() { S() = State{}; }
 

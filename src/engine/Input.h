@@ -33,6 +33,9 @@ public:
     static void OnPointerDown(int id, Vec2 pos);
     static void OnPointerMove(int id, Vec2 pos);
     static void OnPointerUp(int id, Vec2 pos);
+    // Mouse wheel notches (positive away from the user); they count in the next frame.
+    static void OnScroll(float notches);
+    static float scrollDelta();
     static void Reset();
 
 private:

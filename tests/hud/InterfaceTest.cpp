@@ -59,7 +59,8 @@ TEST_F(InterfaceTest, ANewGameShowsFullEnergyAndTheCurrencies) {
     EXPECT_EQ(TextOf(hud->DiamondText), "200");
     EXPECT_EQ(TextOf(hud->LevelText), "1");
     EXPECT_FALSE(hud->EnergyBtn->activeSelf());
-    EXPECT_FALSE(hud->Bottom->activeSelf());  // until the town has loaded
+    // The bottom zone waits for the town, which shows it once its sections have loaded.
+    EXPECT_TRUE(RunUntil([hud] { return hud->Bottom->activeSelf(); }, 30));
     EXPECT_EQ(TextOf(hud->ShopText), "Shop");
 }
 

@@ -78,6 +78,8 @@ TEST_F(StartupTest, ACloudSaveRoundTripsThroughTheServer) {
     player.Gold = 777;
     player.MissionData->MissionId = 6005;  // uploads start after the first mission
     int uploaded = 0, failed = 0;
+    // The town goes on adding build records while it loads, so compare with what was sent.
+    const std::string sent = player.ToString();
     game::NetworkMgr::getInstance()->GetAddUserGameProgress([&] { ++uploaded; }, [&] { ++failed; });
     ASSERT_TRUE(RunUntil([&] { return uploaded + failed > 0; }, 10));
     ASSERT_EQ(uploaded, 1);
@@ -88,7 +90,7 @@ TEST_F(StartupTest, ACloudSaveRoundTripsThroughTheServer) {
     ASSERT_TRUE(RunUntil([&] { return restored || failed > 0; }, 10));
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->Gold, 777);
-    EXPECT_EQ(restored->ToString(), player.ToString());
+    EXPECT_EQ(restored->ToString(), sent);
 }
 
 }  // namespace

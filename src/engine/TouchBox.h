@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// A box in a node's local space that catches pointers through the main camera, for scene
+// objects outside the UI (town figures and buildings). Pointer handlers on the node or above
+// it hear the events, as they do for UI graphics.
+class TouchBox : public Behaviour {
+public:
+    Vec3 center{};
+    Vec3 size{1, 1, 1};
+
+    // Distance along the camera ray to the box, or a negative value when the ray misses it.
+    float Hit(Vec3 origin, Vec3 direction) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/PointerEvent.h"
+
+namespace engine {
+
+// Finds the active touch boxes under a screen point through the main camera, nearest first.
+// The event system asks it only when no UI graphic is under the point, so the UI stays on top.
+class WorldRaycaster {
+public:
+    static std::vector<RaycastResult> RaycastAll(Vec2 screenPos);
+};
+
+}  // namespace engine

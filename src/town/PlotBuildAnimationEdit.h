@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// A plot step: a build item's skeletal parts play an animation.
+struct PlotBuildAnimationEdit {
+    int ItemId = 0;
+    std::string Animation;
+    bool IsLoop = false;
+    bool IsCall = false;
+};
+
+}  // namespace game
