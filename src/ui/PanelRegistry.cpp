@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "ui/BasePanel.h"
+#include "ui/DialoguePanel.h"
+#include "ui/GuidePanel.h"
 #include "ui/UpdatePanel.h"
 
 namespace game {
@@ -20,6 +22,11 @@ void PanelRegistry::ReadBase(BasePanel& panel, const nlohmann::json& entry) {
 void PanelRegistry::Register() {
     RegisterPanel<BasePanel>("BasePanel");
     RegisterPanel<UpdatePanel>("UpdatePanel");
+    RegisterPanel<DialoguePanel>("DialoguePanel");
+    // The overlay is no BasePanel: the manager keeps it apart from its panel cache.
+    engine::ComponentRegistry::Register("GuidePanel", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<GuidePanel>();
+    });
 }
 
 }  // namespace game
