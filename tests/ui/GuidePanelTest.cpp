@@ -12,6 +12,7 @@
 #include "support/LogCapture.h"
 #include "ui/GuideConfigs.h"
 #include "ui/GuidePanel.h"
+#include "ui/PanelOpeners.h"
 
 namespace ui_test {
 namespace {
@@ -353,6 +354,19 @@ TEST_F(GuidePanelTest, AStepOutsideTheTableShowsNothingAndLeavesNoMask) {
     EXPECT_FALSE(mgr().TopMask->activeSelf());
     EXPECT_TRUE(log.Contains("no tutorial step 250"));
     mgr().CloseGuidePanel();  // nothing to close
+}
+
+TEST_F(GuidePanelTest, TheRunnersOpenStepShowsAStepAndTheDialoguePanel) {
+    std::string error;
+    EXPECT_TRUE(game::PanelOpeners::Open(mgr(), "GuidePanel", "22", error)) << error;
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(Overlay()->Index, 22);
+    EXPECT_FALSE(game::PanelOpeners::Open(mgr(), "GuidePanel", "", error));
+    EXPECT_TRUE(game::PanelOpeners::Open(mgr(), "DialoguePanel", "", error)) << error;
+    EXPECT_TRUE(mgr().IsPanelActive("DialoguePanel"));
+    RunFor(1.0);  // no lines: the bars come in and leave
+    EXPECT_FALSE(mgr().IsPanelActive("DialoguePanel"));
+    EXPECT_FALSE(mgr().TopMask->activeSelf());
 }
 
 }  // namespace
