@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/RichText.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
@@ -132,7 +133,15 @@ std::string DialoguePanel::Language(int languageId) const {
 }
 
 void DialoguePanel::AwakeInit() {
-    if (Role) Role->SetLocalPosition({0, -CanvasSize().y / 2 + kRoleRaise, 0});
+    if (!Role) return;
+    Role->SetLocalPosition({0, -CanvasSize().y / 2 + kRoleRaise, 0});
+    std::string missing;
+    for (const RoleSeat& seat : kSeats) {
+        const engine::Node* portrait = Role->Find(seat.name);
+        const auto* image = portrait ? portrait->GetComponent<engine::Image>() : nullptr;
+        if (image && !engine::Resources::SpriteExists(image->sprite())) missing += std::string(" ") + seat.name;
+    }
+    if (!missing.empty()) engine::Log::Info("DialoguePanel: portraits without a picture show placeholders:", missing);
 }
 
 // --- opening
