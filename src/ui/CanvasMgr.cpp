@@ -5,6 +5,8 @@
 #include "core/DeveloperSettings.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "core/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
@@ -19,6 +21,8 @@
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/Transition.h"
+#include "ui/DialoguePanel.h"
+#include "ui/GuidePanel.h"
 
 namespace game {
 namespace {
@@ -31,6 +35,9 @@ constexpr float kToastIn = 0.3f;
 constexpr float kToastStill = 1.0f;
 constexpr float kToastOut = 0.7f;
 constexpr float kToastTravel = 500;
+constexpr float kGuideInitDelay = 0.3f;
+constexpr float kPlayArrowStart = 127;
+constexpr float kPlayArrowFinish = 157;
 
 const char* const kPendingChecks[] = {
     "CheckBuild",          "CheckAliceGuide", "CheckWizardGuide",  "CheckEasterGuide",
@@ -93,6 +100,7 @@ void CanvasMgr::Init() {
 
 void CanvasMgr::DataInit() {
     SpecityTopMaskCount = 0;
+    GuideData = GuideConfigs::Load();
     CanvasSize = node()->size();
     // The canvas may rescale once the first frames have laid it out.
     ExtendTools::SetTimeOut(this, [this] { CanvasSize = node()->size(); }, 1.0f);
@@ -426,13 +434,91 @@ void CanvasMgr::ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call
     if (!ShowPanel("GetPiecePanel", show, call) && call) call();
 }
 
-void CanvasMgr::ShowGuidePanel(int index) {
+// --- the tutorial overlay
+
+void CanvasMgr::ShowGuidePanel(int index, GuideItemConfigs& data) {
     ShowTopMask();
-    engine::Log::Debug("CanvasMgr: no tutorial overlay yet; guide step ", index, " shows nothing");
+    GuidePanel* guide = guidePanel_.get() ? guidePanel_.get() : CreateGuidePanel();
+    if (guide) {
+        guide->node()->SetActive(true);
+        guide->Init(index, data);
+    }
     HideTopMask();
 }
 
-void CanvasMgr::CloseGuidePanel() {}
+void CanvasMgr::ShowGuidePanel(int index) {
+    if (index < 0 || index >= static_cast<int>(GuideData.List.size())) {
+        engine::Log::Error("CanvasMgr: no tutorial step ", index, "; nothing shows");
+        return;
+    }
+    ShowGuidePanel(index, GuideData.List[index]);
+}
+
+GuidePanel* CanvasMgr::CreateGuidePanel() {
+    engine::Node* parent = TopPanelParent ? TopPanelParent : node();
+    engine::Node* created = engine::Resources::Instantiate("panel/GuidePanel", parent);
+    if (!created) {
+        engine::Log::Error("CanvasMgr: no panel asset panel/GuidePanel; tutorial steps show nothing");
+        return nullptr;
+    }
+    auto* guide = created->GetComponent<GuidePanel>();
+    if (!guide) {
+        engine::Log::Error("CanvasMgr: panel/GuidePanel has no GuidePanel component");
+        engine::Node::Destroy(created);
+        return nullptr;
+    }
+    guide->SetCanvasMgr(this);
+    guidePanel_ = guide->handle<GuidePanel>();
+    return guide;
+}
+
+void CanvasMgr::CloseGuidePanel() {
+    GuidePanel* guide = guidePanel_.get();
+    if (!guide) return;
+    guide->CompleteGuide();
+    guide->ClosePanel();
+}
+
+GuidePanel* CanvasMgr::GetGuidePanel() const { return guidePanel_.get(); }
+
+bool CanvasMgr::GuidePanelStatus() const {
+    const GuidePanel* guide = guidePanel_.get();
+    return guide && guide->node()->activeInHierarchy();
+}
+
+void CanvasMgr::GuideInit() {
+    if (!RecordOf(PlayerDataManager::playerData().OperateData).firstCanvas) return;
+    Run(guideHooks_.setLoginBtnStatus);
+    ShowTopMask();
+    ExtendTools::SetTimeOut(this, [this] {
+        HideTopMask();
+        GuideItemConfigs& row = GuideData.List[0];
+        engine::Node* play = guideHooks_.playButton ? guideHooks_.playButton() : nullptr;
+        if (play && PrefabParent) {
+            const engine::Vec3 p = PrefabParent->InverseTransformPoint(play->position());
+            row.UpTransfrom = play->handle();
+            row.StartArrowPosition = {p.x, p.y + kPlayArrowStart, 0};
+            row.FinishArrowPosition = {p.x, p.y + kPlayArrowFinish, 0};
+        } else {
+            engine::Log::Warning("CanvasMgr: no play button to point step 0 at; the step shows as its row stands");
+        }
+        ShowGuidePanel(0, row);
+    }, kGuideInitDelay);
+}
+
+// --- the dialogue panel
+
+void CanvasMgr::ShowDialoguePanel(std::vector<PlotDialogueEdit> list, bool isJump, std::function<void(bool)> call) {
+    ShowPanel("DialoguePanel", [list = std::move(list), isJump, call = std::move(call)](BasePanel* panel) {
+        auto* dialogue = dynamic_cast<DialoguePanel*>(panel);
+        if (!dialogue) {
+            engine::Log::Error("CanvasMgr: panel/DialoguePanel is not a dialogue panel");
+            return;
+        }
+        dialogue->Init(std::any(list));
+        dialogue->DataInit(call, isJump);
+    });
+}
 
 void CanvasMgr::UpdateDownSpeed() {
     InterfaceDown* widget = InterfaceDown::Instance();

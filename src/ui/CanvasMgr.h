@@ -13,6 +13,10 @@
 #include "engine/Math.h"
 #include "ui/BulletBoxQueue.h"
 #include "ui/DownSpeed.h"
+#include "ui/DialogueHooks.h"
+#include "ui/GuideConfigs.h"
+#include "ui/GuideHooks.h"
+#include "ui/PlotDialogueEdit.h"
 
 namespace engine {
 class Node;
@@ -23,6 +27,7 @@ namespace game {
 
 class BasePanel;
 class GameDataMgr;
+class GuidePanel;
 
 // The panel manager on the game canvas: opens panels by name from "panel/" + name, keeps each
 // one for the life of the scene, layers them, moves the dim backdrop, runs the pop-up queue
@@ -65,6 +70,8 @@ public:
 
     bool CheckCheckerboardPanelStatus = false;
     bool IsPlot = false;
+    // The shipped tutorial steps, read at start-up; features write positions into the rows.
+    GuideConfigs GuideData;
 
     void Awake() override;
 
@@ -144,9 +151,20 @@ public:
     void ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call, int languageId);
     // The main board, behind the screen wipe; its Init gets the name of whoever asked.
     void ShowCheckerboardPanel(const std::string& panelName);
-    // The tutorial overlay is not built yet: it shows nothing and leaves no mask up.
+    // The tutorial overlay, made once under the top layer and kept outside the panel cache.
+    void ShowGuidePanel(int index, GuideItemConfigs& data);
+    // Step `index` with its own row; a step outside the table logs and shows nothing.
     void ShowGuidePanel(int index);
     void CloseGuidePanel();
+    bool GuidePanelStatus() const;
+    GuidePanel* GetGuidePanel() const;
+    GuideHooks& guideHooks() { return guideHooks_; }
+    const GuideHooks& guideHooks() const { return guideHooks_; }
+    // The first step of a new game, on the HUD's play button.
+    void GuideInit();
+    void ShowDialoguePanel(std::vector<PlotDialogueEdit> list, bool isJump, std::function<void(bool)> call);
+    DialogueHooks& dialogueHooks() { return dialogueHooks_; }
+    const DialogueHooks& dialogueHooks() const { return dialogueHooks_; }
 
 private:
     engine::Node* Child(const char* path) const;
@@ -158,7 +176,12 @@ private:
     BasePanel* CreatePanel(const std::string& name, engine::Node* parent);
     void AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall);
 
+    GuidePanel* CreateGuidePanel();
+
     Hooks hooks_;
+    GuideHooks guideHooks_;
+    DialogueHooks dialogueHooks_;
+    engine::Handle<GuidePanel> guidePanel_;
     const GameDataMgr* gameData_ = nullptr;
     engine::Vec2 CanvasSize{};
     int64_t RefreshTime = 0;

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,8 @@ const std::map<std::string, Opener>& Table() {
         t["NotEnoughDiamondPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowNotEnoughDiamondPanel(i); }};
         t["CheckerboardPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowCheckerboardPanel(""); }, true};
         t["PhotoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowPhotoPanel(i); }};
+        t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
+        t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
         return t;
     }();
     return table;
@@ -104,7 +107,10 @@ bool PanelOpeners::Open(CanvasMgr& mgr, const std::string& name, const std::stri
         return false;
     }
     it->second.open(mgr, b, i, f);
-    if (it->second.behindWipe || mgr.GetPanel(name)) return true;
+    if (it->second.behindWipe) return true;
+    // The tutorial overlay lives outside the panel cache.
+    const bool made = name == "GuidePanel" ? mgr.GetGuidePanel() != nullptr : mgr.GetPanel(name) != nullptr;
+    if (made) return true;
     error = "panel " + name + " could not be made (see the log)";
     return false;
 }

@@ -9,6 +9,8 @@
 #include "ui/GetPiecePanel.h"
 #include "ui/EvaluatePanel.h"
 #include "ui/LevelPanel.h"
+#include "ui/DialoguePanel.h"
+#include "ui/GuidePanel.h"
 #include "ui/UpdatePanel.h"
 #include "ui/UpgradePanel.h"
 
@@ -32,6 +34,11 @@ void PanelRegistry::Register() {
     RegisterPanel<UpgradePanel>("UpgradePanel");
     RegisterPanel<EvaluatePanel>("EvaluatePanel");
     RegisterPanel<LevelPanel>("LevelPanel");
+    RegisterPanel<DialoguePanel>("DialoguePanel");
+    // The overlay is no BasePanel: the manager keeps it apart from its panel cache.
+    engine::ComponentRegistry::Register("GuidePanel", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<GuidePanel>();
+    });
 }
 
 }  // namespace game

@@ -100,7 +100,7 @@ TEST_F(CanvasMgrTest, TheMasksAndTheWaitingIndicator) {
     mgr().ShowSpecityTopMask();
     EXPECT_TRUE(mgr().SpecityTopMask->activeSelf());
 
-    mgr().ShowGuidePanel(3);  // no overlay yet: nothing shows and no mask stays up
+    mgr().ShowGuidePanel(3);  // no steps read yet: nothing shows and no mask stays up
     EXPECT_FALSE(mgr().TopMask->activeSelf());
     mgr().WaitStatus(true);
     EXPECT_TRUE(mgr().Wait->activeSelf());

@@ -18,11 +18,32 @@
 #include "ui/LevelPanel.h"
 #include "ui/PanelRegistry.h"
 #include "ui/UpgradePanel.h"
+#include "ui/DialoguePanel.h"
+#include "ui/GuidePanel.h"
 #include "ui/UpdatePanel.h"
 
 namespace {
 
 enum class Kind { Node, Text, Button };
+
+std::map<std::string, Kind> DialogueLookups() {
+    std::map<std::string, Kind> paths = {
+        {"black", Kind::Node},         {"Top", Kind::Node},          {"Bottom", Kind::Node},
+        {"Left", Kind::Node},          {"Right", Kind::Node},        {"Role", Kind::Node},
+        {"JumpBtn", Kind::Button},     {"Btn", Kind::Button},        {"Left/LeftDesc", Kind::Text},
+        {"Right/RightDesc", Kind::Text}};
+    for (const char* side : {"Left", "Right"})
+        for (int i = 0; i < 2; ++i) {
+            const std::string icon = std::string(side) + "/" + side + "Icon" + std::to_string(i);
+            paths[icon] = Kind::Node;
+            paths[icon + "/name"] = Kind::Text;
+        }
+    // Every speaker of the seat table has a portrait.
+    for (int type = 0; type <= static_cast<int>(game::CharacterType::Olivia); ++type)
+        if (const char* name = game::DialoguePanel::RoleName(static_cast<game::CharacterType>(type)))
+            paths[std::string("Role/") + name] = Kind::Node;
+    return paths;
+}
 
 // Every node the game's code looks up in each shipped panel asset, and what it must carry.
 const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
@@ -47,6 +68,12 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/PrefabParent", Kind::Node}, {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/knapsack", Kind::Button},
           {"bg/home", Kind::Button}, {"bg/tip", Kind::Node}, {"bg/tip/tag/tip", Kind::Node}, {"bg/Finger", Kind::Node},
           {"bg/DescText", Kind::Text}, {"bg/EmptyTask/img/text", Kind::Text}}},
+        {"GuidePanel",
+         {{"Top", Kind::Node}, {"Left", Kind::Node}, {"Right", Kind::Node}, {"Bottom", Kind::Node},
+          {"Talk", Kind::Node}, {"Talk/Role", Kind::Node}, {"Talk/TalkBg", Kind::Node}, {"Talk/TalkBg/TalkText", Kind::Text},
+          {"Button", Kind::Button}, {"Finger", Kind::Node}, {"Finger/FingerIcon", Kind::Node},
+          {"Finger/FingerCir", Kind::Node}, {"Arrow", Kind::Node}, {"Mask", Kind::Node}}},
+        {"DialoguePanel", DialogueLookups()},
         {"LoadingScene", {}},  // the loading scene checks its own paths
         {"Interface", {}},     // the top bar's own test below
         {"UpgradePanel",
@@ -112,6 +139,10 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     EXPECT_NE(engine::Resources::LoadPrefab("panel/UpgradePanel")->GetComponent<game::UpgradePanel>(), nullptr);
     EXPECT_NE(engine::Resources::LoadPrefab("panel/EvaluatePanel")->GetComponent<game::EvaluatePanel>(), nullptr);
     EXPECT_NE(engine::Resources::LoadPrefab("panel/LevelPanel")->GetComponent<game::LevelPanel>(), nullptr);
+    EXPECT_NE(engine::Resources::LoadPrefab("panel/GuidePanel")->GetComponent<game::GuidePanel>(), nullptr);
+    const auto dialogue = engine::Resources::LoadPrefab("panel/DialoguePanel");
+    EXPECT_NE(dialogue->GetComponent<game::DialoguePanel>(), nullptr);
+    EXPECT_EQ(dialogue->Find("Role")->childCount(), 25);
 }
 
 TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {

@@ -1,0 +1,129 @@
+#include "ui/GuideClickTable.h"
+
+#include <map>
+
+namespace game {
+namespace {
+
+using Kind = GuideClick::Kind;
+
+GuideClick Click(Kind kind, int next = 0, std::string name = {}, std::vector<std::string> operations = {},
+                 bool elseNothing = false) {
+    return {kind, next, std::move(name), std::move(operations), elseNothing};
+}
+
+GuideClick Close() { return Click(Kind::Close); }
+GuideClick Next(int step) { return Click(Kind::Next, step); }
+GuideClick OnPanel(const char* panel, const char* operation) { return Click(Kind::Panel, 0, panel, {operation}); }
+GuideClick OnPanelOrNothing(const char* panel, const char* operation) {
+    return Click(Kind::Panel, 0, panel, {operation}, true);
+}
+GuideClick OnBoard(const char* operation) { return Click(Kind::Board, 0, "CheckerboardPanel", {operation}); }
+GuideClick CloseRemove(const char* entry) { return Click(Kind::CloseRemove, 0, entry); }
+
+void Closes(std::map<int, GuideClick>& t, std::initializer_list<int> steps) {
+    for (const int s : steps) t[s] = Close();
+}
+
+void AddStory(std::map<int, GuideClick>& t) {
+    t[1] = Click(Kind::FirstBoardMerge, 2);
+    t[54] = Click(Kind::CopyTalk, 55);
+    for (const int s : {25, 27, 28, 29}) t[s] = OnPanelOrNothing("SailboatPanel", "GuideInit");
+    t[31] = Click(Kind::Panel, 0, "SailboatPanel", {"ClearIsStart", "ShowSecondGuideInit"});
+    t[23] = OnPanel("CastlePanel", "FinishGuide");
+    t[38] = OnPanel("FruitPanel", "FinishGuide");
+    t[32] = OnPanelOrNothing("SeekPanel", "GuideTwoInit");
+    t[39] = OnPanel("SeabedPanel", "FinishGuide");
+    t[41] = Next(42);
+    t[42] = CloseRemove("SeabedPanel");
+    t[44] = OnPanel("HalloweenPanel", "GuideTwoInit");
+    t[47] = OnBoard("HalloweenGuideInit");
+    t[48] = CloseRemove("HalloweenPanel");
+    t[50] = Next(51);
+    t[53] = CloseRemove("AnnaPanel");
+    t[58] = OnPanel("ThanksGivingPanel", "GuideTwoInit");
+    t[59] = OnBoard("ThanksGivingGuideInit");
+    t[60] = CloseRemove("ThanksGivingPanel");
+    t[64] = OnPanel("MonopolyPanel", "GuideTwoInit");
+    t[69] = OnPanel("TripleMapPanel", "GuideTwoInit");
+    t[72] = OnPanel("TriplePanel", "GuideThreeInit");
+    t[85] = OnPanel("SeekGoodsMapPanel", "TwoGuideInit");
+    t[87] = OnPanel("PeakPanel", "TwoGuideInit");
+    t[89] = OnBoard("PeakItemGuideInit");
+    Closes(t, {22, 37, 51, 55, 62, 71, 73, 83, 96, 98});
+}
+
+void AddEvents(std::map<int, GuideClick>& t) {
+    t[101] = OnPanel("IllustratedPanel", "TwoGuideInit");
+    t[106] = OnPanel("DrawPanel", "TwoGuideInit");
+    t[110] = OnPanel("RacingPanel", "TwoGuideInit");
+    t[111] = OnPanel("RacingPanel", "ThreeGuideInit");
+    t[112] = OnPanel("RacingPanel", "FourGuideInit");
+    t[113] = OnPanel("RacingPanel", "FiveGuideInit");
+    t[115] = CloseRemove("RacingRoundPanel");
+    t[116] = OnPanel("MagicPanel", "TwoGuideInit");
+    t[119] = OnPanel("SandPanel", "TwoGuideInit");
+    t[120] = OnPanel("SandPanel", "ThreeGuideInit");
+    t[121] = OnPanel("SandPanel", "FourGuideInit");
+    t[122] = OnPanel("SandPanel", "FiveGuideInit");
+    t[125] = OnPanel("BalloonPanel", "TwoGuideInit");
+    t[129] = Click(Kind::ShowStep, 130);
+    t[134] = OnPanel("FishingPanel", "FourGuideInit");
+    t[136] = OnPanel("GardenPanel", "TwoGuideInit");
+    t[137] = OnPanel("GardenPanel", "ThreeGuideInit");
+    t[140] = OnPanel("GardenPanel", "SixGuideInit");
+    t[144] = OnPanel("MazePanel", "FourGuideInit");
+    t[151] = OnPanel("BinggoPanel", "TwoGuideInit");
+    t[154] = OnPanel("SearchPanel", "TwoGuideInit");
+    t[155] = OnPanel("SearchPanel", "ThreeGuideInit");
+    t[158] = OnPanel("SearchPanel", "SixGuideInit");
+    t[161] = OnPanel("BabyPanel", "GuideTwoInit");
+    t[163] = OnPanel("BabyPanel", "GuideFourInit");
+    t[168] = OnPanel("JigsawPanel", "ThreeGuideInit");
+    t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});
+    t[174] = OnPanel("PinballPanel", "TwoGuideInit");
+    t[176] = OnPanel("PinballPanel", "FourGuideInit");
+    Closes(t, {105, 108, 117, 118, 127, 130, 132, 141, 145, 147, 159, 171});
+}
+
+void AddBoardEvents(std::map<int, GuideClick>& t) {
+    t[179] = OnPanel("AliceExchangePanel", "GuideTwoInit");
+    t[182] = OnPanel("AlicePanel", "TwoGuideInit");
+    t[184] = OnPanel("AlicePanel", "ThreeGuideInit");
+    t[185] = OnPanel("AlicePanel", "FourGuideInit");
+    t[187] = OnPanel("AlicePanel", "TwoGuide1959");
+    t[189] = OnPanel("AlicePanel", "TwoGuide1960");
+    t[192] = OnPanel("ArchaeologyPanel", "TwoGuideInit");
+    t[200] = OnPanel("FortunePanel", "ThreeGuideInit");
+    t[203] = OnPanel("WizardExchangePanel", "GuideTwoInit");
+    t[206] = OnPanel("WizardPanel", "TwoGuideInit");
+    t[208] = OnPanel("WizardPanel", "ThreeGuideInit");
+    t[209] = OnPanel("WizardPanel", "FourGuideInit");
+    t[213] = OnPanel("EasterExchangePanel", "GuideTwoInit");
+    t[216] = OnPanel("EasterPanel", "TwoGuideInit");
+    t[218] = OnPanel("EasterPanel", "ThreeGuideInit");
+    t[227] = OnPanel("FarmPanel", "GuideThreeInit");
+    t[231] = OnPanel("FarmPanel", "GuideFiveInit");
+    t[234] = OnPanel("LoongStartPanel", "GuideTwoInit");
+    Closes(t, {183, 188, 190, 195, 207, 211, 219, 221, 222, 223, 228, 233});
+}
+
+const std::map<int, GuideClick>& Table() {
+    static const std::map<int, GuideClick> table = [] {
+        std::map<int, GuideClick> t;
+        AddStory(t);
+        AddEvents(t);
+        AddBoardEvents(t);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+GuideClick GuideClickTable::For(int step) {
+    const auto it = Table().find(step);
+    return it == Table().end() ? GuideClick{} : it->second;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/CharacterType.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+
+namespace game {
+
+// One tutorial step. Features write the position fields (and the control to lift) from their
+// live layout just before showing the step; the values stay until the next write.
+struct GuideItemConfigs {
+    float Interval = 0;
+    int Index = 0;
+    bool IsTalk = false;
+    engine::Vec3 TalkPosition{};
+    CharacterType RoleType = CharacterType::None;
+    int LanguageId = 0;
+    bool IsAnimation = true;
+    bool IsFinishAnimation = false;
+    bool IsBlack = false;
+    engine::Vec2 Size{};
+    engine::Vec2 Position{};
+    bool IsFinger = false;
+    engine::Vec3 FingerPosition{};
+    bool IsFingerAnimation = true;
+    engine::Vec3 StartFingerPosition{};
+    engine::Vec3 FinishFingerPosition{};
+    bool IsArrow = false;
+    engine::Vec3 ArrowAngle{};
+    engine::Vec3 StartArrowPosition{};
+    engine::Vec3 FinishArrowPosition{};
+    bool IsUp = false;
+    engine::NodeHandle UpTransfrom;
+    bool IsButton = false;
+
+    // A row of the shipped asset; a field that is missing keeps its new-row value and one of the
+    // wrong shape does too, with a warning naming the step and the field.
+    static GuideItemConfigs FromJson(const nlohmann::json& row, int step);
+};
+
+}  // namespace game

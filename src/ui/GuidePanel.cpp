@@ -1,0 +1,411 @@
+#include "ui/GuidePanel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/SoundManager.h"
+#include "engine/AnimationClip.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/ClipPlayer.h"
+#include "engine/Ease.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
+
+namespace game {
+namespace {
+
+constexpr float kTalkSpeed = 1.3f;
+constexpr float kTalkClipSeconds = 0.5f;
+constexpr float kFingerClipSeconds = 1.0f;
+constexpr float kFingerToStart = 0.5f;
+constexpr float kFingerHold = 0.3f;
+constexpr float kFingerFade = 0.3f;
+constexpr float kArrowLeg = 0.5f;
+constexpr engine::Vec3 kFingerSlideEntry{32, -64, 0};
+constexpr int kFirstMergeCell = 22;
+constexpr engine::Vec3 kFirstMergeHole{0, -50, 0};
+constexpr engine::Vec3 kFirstMergeSlide{0, -100, 0};
+
+constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+void SetActive(engine::Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+template <class T>
+T* Get(engine::Node* root, const char* path) {
+    engine::Node* found = root->Find(path);
+    T* component = found ? found->GetComponent<T>() : nullptr;
+    if (!component) engine::Log::Error("GuidePanel: the overlay has no ", path, " of the right kind");
+    return component;
+}
+
+engine::Node* Get(engine::Node* root, const char* path) {
+    engine::Node* found = root->Find(path);
+    if (!found) engine::Log::Error("GuidePanel: the overlay has no ", path);
+    return found;
+}
+
+engine::ClipPlayer* ClipsWith(engine::Node* node, const char* clip, float seconds, bool loop) {
+    if (!node) return nullptr;
+    auto* player = node->GetComponent<engine::ClipPlayer>();
+    if (!player) player = node->AddComponent<engine::ClipPlayer>();
+    if (!player->GetClip(clip)) {
+        using Wrap = engine::AnimationClip::WrapMode;
+        player->AddClip(std::make_shared<engine::AnimationClip>(clip, seconds, 60.0f, loop ? Wrap::Loop : Wrap::Once),
+                        clip);
+    }
+    return player;
+}
+
+void Stop(engine::ClipPlayer* clips) {
+    if (clips) clips->Stop();
+}
+
+engine::Vec3 ToVec3(engine::Vec2 v) { return {v.x, v.y, 0}; }
+
+void Place(engine::Node* node, engine::Vec2 size, engine::Vec2 position) {
+    if (!node) return;
+    node->SetActive(true);
+    node->SetSize(size);
+    node->SetLocalPosition(ToVec3(position));
+}
+
+}  // namespace
+
+void GuidePanel::Awake() {
+    engine::Node* root = node();
+    Top = Get(root, "Top");
+    Left = Get(root, "Left");
+    Right = Get(root, "Right");
+    Bottom = Get(root, "Bottom");
+    Talk = Get(root, "Talk");
+    Role = Get<engine::Image>(root, "Talk/Role");
+    TalkBg = Get<engine::Image>(root, "Talk/TalkBg");
+    TalkText = Get<engine::Text>(root, "Talk/TalkBg/TalkText");
+    Button = Get<engine::Button>(root, "Button");
+    Finger = Get(root, "Finger");
+    FingerIcon = Get<engine::Image>(root, "Finger/FingerIcon");
+    FingerCir = Get(root, "Finger/FingerCir");
+    Arrow = Get(root, "Arrow");
+    Mask = Get(root, "Mask");
+    if (Button) Button->onClick().Add([this] { OnClickedBtn(); });
+    talkClips_ = ClipsWith(Talk, "GuideTalk", kTalkClipSeconds, false);
+    fingerClips_ = ClipsWith(Finger, "FingerClick", kFingerClipSeconds, true);
+    if (talkClips_) {
+        talkClips_->GetClip("GuideTalk")->ClearEvents();
+        talkClips_->GetClip("GuideTalk")->AddEvent({kTalkClipSeconds, "TalkAnimationFinish", {}});
+        talkClips_->OnEvent("TalkAnimationFinish", [this](const auto&) { TalkAnimationFinish(); }, this);
+    }
+}
+
+void GuidePanel::SetCanvasMgr(CanvasMgr* mgr) { canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>(); }
+
+engine::Vec2 GuidePanel::CanvasSize() const {
+    const CanvasMgr* mgr = canvasMgr_.get();
+    const engine::Vec2 size = mgr ? mgr->GetCanvasSize() : engine::Vec2{};
+    // Before the manager has measured its canvas, the overlay covers the same screen.
+    return size.x > 0 && size.y > 0 ? size : node()->size();
+}
+
+// --- showing a step
+
+void GuidePanel::Init(int index, GuideItemConfigs& data) {
+    Index = index;
+    Data = &data;
+    engine::Tweens::Kill(node());
+    SetActive(Mask, true);
+    if (data.Interval > 0) {
+        for (engine::Node* n : {Top, Left, Right, Bottom, Talk, Finger, Arrow}) SetActive(n, false);
+        if (Button) SetActive(Button->node(), false);
+        const engine::Handle<GuidePanel> self = handle<GuidePanel>();
+        engine::Tweens::Scale(node(), 1.0f, data.Interval).OnComplete([self] {
+            if (GuidePanel* panel = self.get()) panel->NodeInit();
+        });
+    } else {
+        NodeInit();
+    }
+    SetHintsStatus(false);
+}
+
+void GuidePanel::NodeInit() {
+    if (!Data) return;
+    SetActive(Mask, false);
+    BlackInit();
+    if (Button) SetActive(Button->node(), Data->IsButton);
+    TalkInit();
+    FingerInit();
+    ArrowInit();
+    UpInit();
+}
+
+void GuidePanel::BlackInit() {
+    if (!Data->IsBlack) {
+        for (engine::Node* n : {Top, Left, Right, Bottom}) SetActive(n, false);
+        return;
+    }
+    const engine::Vec2 canvas = CanvasSize();
+    const float W = canvas.x, H = canvas.y;
+    const float x = Data->Position.x, y = Data->Position.y;
+    const float w = Data->Size.x, h = Data->Size.y;
+    Place(Top, {W, H / 2 - y - h / 2}, {0, y + h / 2});
+    Place(Left, {W / 2 + x - w / 2, h}, {x - w / 2, y});
+    Place(Right, {W / 2 - x - w / 2, h}, {x + w / 2, y});
+    Place(Bottom, {W, H / 2 + y - h / 2}, {0, y - h / 2});
+}
+
+void GuidePanel::TalkInit() {
+    engine::Tweens::Kill(ConfigMgr::GuideTalkAnimationId);
+    Stop(talkClips_);
+    if (!Data->IsTalk) {
+        SetActive(Talk, false);
+        return;
+    }
+    SetActive(Talk, true);
+    if (Talk) Talk->SetLocalPosition(Data->TalkPosition);
+    const int role = static_cast<int>(Data->RoleType);
+    if (TalkText) {
+        const CanvasMgr* mgr = canvasMgr_.get();
+        TalkText->SetText(mgr ? mgr->LanguageText(Data->LanguageId) : std::string());
+        TalkText->SetColor(TalkColor(role));
+    }
+    if (Role) {
+        Role->SetSprite(RoleIcon(Index, role));
+        Role->SetNativeSize();
+    }
+    if (TalkBg) {
+        TalkBg->SetSprite(TalkBgSprite(role));
+        TalkBg->SetNativeSize();
+    }
+    if (talkClips_) {
+        talkClips_->Play("GuideTalk");
+        talkClips_->SetSpeed("GuideTalk", kTalkSpeed);
+    }
+}
+
+void GuidePanel::TalkAnimationFinish() {
+    engine::Tweens::Kill(ConfigMgr::GuideTalkAnimationId);
+    Stop(talkClips_);
+}
+
+std::string GuidePanel::RoleIcon(int step, int roleType) {
+    if (step >= 178 && step <= 190) return "icon/guide_role_0_1";
+    if (step >= 202 && step <= 211) return "icon/guide_role_0_2";
+    if (step >= 212 && step <= 224) return "icon/guide_role_200";
+    const bool none = roleType == static_cast<int>(CharacterType::None);
+    return "icon/guide_role_" + std::to_string(none ? 0 : roleType);
+}
+
+std::string GuidePanel::TalkBgSprite(int roleType) {
+    switch (static_cast<CharacterType>(roleType)) {
+        case CharacterType::Queen:
+        case CharacterType::Paul:
+        case CharacterType::None: return "icon/guide_talk_1";
+        case CharacterType::Anna: return "icon/guide_talk_3";
+        default: return "icon/guide_talk_2";
+    }
+}
+
+engine::Color GuidePanel::TalkColor(int roleType) {
+    return TalkBgSprite(roleType) == "icon/guide_talk_1" ? Rgb(163, 71, 26) : Rgb(87, 89, 127);
+}
+
+// --- finger and arrow
+
+float GuidePanel::SlideSeconds(engine::Vec3 from, engine::Vec3 to) {
+    return std::max(engine::Vec3::Distance(from, to) / kFingerSpeed, kFingerMinSeconds);
+}
+
+void GuidePanel::FingerInit() {
+    engine::Tweens::Kill(ConfigMgr::GuideFingerAnimationId);
+    if (!Finger) return;
+    engine::Tweens::Kill(Finger);
+    Stop(fingerClips_);
+    Finger->SetLocalPosition(Data->FingerPosition + kFingerOffset);
+    if (FingerIcon) {
+        engine::Tweens::Kill(FingerIcon);
+        FingerIcon->SetColor(engine::Color::White());
+        FingerIcon->node()->SetLocalScale({1, 1, 1});
+        FingerIcon->node()->SetLocalPosition({});
+    }
+    if (!Data->IsFinger) {
+        Finger->SetActive(false);
+        return;
+    }
+    Finger->SetActive(true);
+    if (Data->IsFingerAnimation) {
+        SetActive(FingerCir, true);
+        if (fingerClips_) fingerClips_->Play("FingerClick");
+        return;
+    }
+    SetActive(FingerCir, false);
+    FingerSlide();
+}
+
+void GuidePanel::FingerSlide() {
+    const engine::Vec3 p = Data->StartFingerPosition + kFingerOffset;
+    const engine::Vec3 q = Data->FinishFingerPosition + kFingerOffset;
+    engine::Node* finger = Finger;
+    engine::Image* icon = FingerIcon;
+    const engine::NodeHandle fingerHandle = finger->handle();
+    auto sequence = engine::Tweens::Sequence()
+                        .AppendCallback([fingerHandle, icon, p] {
+                            engine::Node* f = fingerHandle.get();
+                            if (!f) return;
+                            f->SetLocalPosition(p + kFingerSlideEntry);
+                            if (icon) icon->SetColor(engine::Color::White());
+                        })
+                        .Append(engine::Tweens::LocalMove(finger, p, kFingerToStart))
+                        .Append(engine::Tweens::LocalMove(finger, q, SlideSeconds(p, q)).SetEase(engine::Ease::Linear))
+                        .AppendInterval(kFingerHold);
+    if (icon) sequence.Append(engine::Tweens::Fade(icon, 0.0f, kFingerFade));
+    sequence.SetLoops(-1).SetId(ConfigMgr::GuideFingerAnimationId);
+}
+
+void GuidePanel::ArrowInit() {
+    engine::Tweens::Kill(ConfigMgr::GuideArrowAnimationId);
+    if (!Arrow) return;
+    engine::Tweens::Kill(Arrow);
+    if (!Data->IsArrow) {
+        Arrow->SetActive(false);
+        return;
+    }
+    Arrow->SetActive(true);
+    Arrow->SetLocalEulerAngles(Data->ArrowAngle);
+    Arrow->SetLocalPosition(Data->StartArrowPosition);
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalMove(Arrow, Data->FinishArrowPosition, kArrowLeg).SetEase(engine::Ease::Linear))
+        .Append(engine::Tweens::LocalMove(Arrow, Data->StartArrowPosition, kArrowLeg).SetEase(engine::Ease::Linear))
+        .SetLoops(-1)
+        .SetId(ConfigMgr::GuideArrowAnimationId);
+}
+
+// --- lifting a control
+
+void GuidePanel::UpInit() {
+    if (!Data->IsUp) return;
+    const engine::Vec2 canvas = CanvasSize();
+    Place(Top, canvas, {0, -canvas.y / 2});
+    engine::Node* lifted = Data->UpTransfrom.get();
+    if (!lifted) {
+        engine::Log::Warning("GuidePanel: step ", Index, " lifts a control but none is set; the screen is only dimmed");
+        return;
+    }
+    if (lifted->GetComponent<engine::Canvas>()) return;
+    auto* canvasOfItsOwn = lifted->AddComponent<engine::Canvas>();
+    canvasOfItsOwn->SetOverrideSorting(true);
+    canvasOfItsOwn->SetSortingOrder(kLiftedSortingOrder);
+    GuideCanvas = canvasOfItsOwn->handle<engine::Canvas>();
+}
+
+// --- ending a step
+
+void GuidePanel::CompleteGuide() {
+    if (engine::Canvas* added = GuideCanvas.get()) added->node()->RemoveComponent(added);
+    GuideCanvas = {};
+}
+
+void GuidePanel::ClosePanel() {
+    SetHintsStatus(true);
+    node()->SetActive(false);
+}
+
+void GuidePanel::SetHintsStatus(bool status) const {
+    CanvasMgr* mgr = canvasMgr_.get();
+    if (!mgr) return;
+    const GuideHooks& hooks = mgr->guideHooks();
+    if (hooks.arrowStatus) hooks.arrowStatus(status);
+    if (hooks.boardFingerStatus && mgr->IsCheckerboardPanelStatus()) hooks.boardFingerStatus(status);
+}
+
+// --- the overlay's own button
+
+void GuidePanel::OnClickedBtn() {
+    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ButtonClick");
+    CanvasMgr* mgr = canvasMgr_.get();
+    const GuideClick click = GuideClickTable::For(Index);
+    using Kind = GuideClick::Kind;
+    switch (click.kind) {
+        case Kind::Nothing: return;
+        case Kind::Close: break;
+        case Kind::Next:
+            if (mgr) Init(click.next, mgr->GuideData.List[click.next]);
+            return;
+        case Kind::ShowStep:
+            if (mgr) mgr->ShowGuidePanel(click.next);
+            return;
+        case Kind::Panel: RunPanelOperations(click, !click.elseNothing); return;
+        case Kind::Board:
+            if (mgr && mgr->IsCheckerboardPanelStatus()) RunPanelOperations(click, true);
+            else break;
+            return;
+        case Kind::CloseRemove:
+            if (mgr) mgr->CloseGuidePanel();
+            if (mgr) mgr->RemoveBulletBox(click.name);
+            return;
+        case Kind::ClosePanel:
+            if (mgr) mgr->CloseGuidePanel();
+            RunPanelOperations(click, false);
+            return;
+        case Kind::FirstBoardMerge: FirstBoardMerge(); return;
+        case Kind::CopyTalk:
+            if (!mgr || !Data) return;
+            mgr->GuideData.List[click.next].TalkPosition = Data->TalkPosition;
+            Init(click.next, mgr->GuideData.List[click.next]);
+            return;
+    }
+    CompleteGuide();
+    ClosePanel();
+}
+
+void GuidePanel::RunPanelOperations(const GuideClick& click, bool closeWhenMissing) {
+    CanvasMgr* mgr = canvasMgr_.get();
+    BasePanel* panel = mgr ? mgr->GetPanel(click.name) : nullptr;
+    if (!panel) {
+        if (closeWhenMissing) {
+            CompleteGuide();
+            ClosePanel();
+        }
+        return;
+    }
+    for (const std::string& operation : click.operations) {
+        const auto* call = mgr->guideHooks().FindPanelOperation(click.name, operation);
+        if (!call) {
+            // A step the player could never leave is worse than one cut short.
+            engine::Log::Error("GuidePanel: step ", Index, " needs ", click.name, ".", operation,
+                               ", which is not wired; the overlay closes");
+            mgr->CloseGuidePanel();
+            return;
+        }
+        (*call)(*panel);
+    }
+}
+
+void GuidePanel::FirstBoardMerge() {
+    CanvasMgr* mgr = canvasMgr_.get();
+    if (!mgr) return;
+    RecordOf(PlayerDataManager::playerData().OperateData).firstCheckerboard = false;
+    GuideItemConfigs& next = mgr->GuideData.List[2];
+    engine::Node* piece = mgr->guideHooks().boardPiece ? mgr->guideHooks().boardPiece(kFirstMergeCell) : nullptr;
+    if (piece) {
+        const engine::Vec3 p = node()->InverseTransformPoint(piece->position());
+        const engine::Vec3 hole = p + kFirstMergeHole;
+        next.Position = {hole.x, hole.y};
+        next.StartFingerPosition = p;
+        next.FinishFingerPosition = p + kFirstMergeSlide;
+    } else {
+        engine::Log::Warning("GuidePanel: no piece in cell ", kFirstMergeCell, " to aim step 2 at; its row stands");
+    }
+    Init(2, next);
+}
+
+}  // namespace game

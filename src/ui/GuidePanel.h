@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "ui/GuideClickTable.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class ClipPlayer;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CanvasMgr;
+struct GuideItemConfigs;
+
+// The tutorial overlay: a dim frame around a hole, a speaker with a bubble, a finger or an
+// arrow, a lifted control and a full-screen button, all taken from one step's row. The panel
+// manager makes it once and keeps it outside its panel cache.
+class GuidePanel : public engine::Behaviour {
+public:
+    static constexpr int kLiftedSortingOrder = 1014;
+    static constexpr float kFingerSpeed = 600;
+    static constexpr float kFingerMinSeconds = 0.3f;
+    static constexpr engine::Vec3 kFingerOffset{50, -75, 0};
+
+    engine::Node* Top = nullptr;
+    engine::Node* Left = nullptr;
+    engine::Node* Right = nullptr;
+    engine::Node* Bottom = nullptr;
+    engine::Node* Talk = nullptr;
+    engine::Image* Role = nullptr;
+    engine::Image* TalkBg = nullptr;
+    engine::Text* TalkText = nullptr;
+    engine::Button* Button = nullptr;
+    engine::Node* Finger = nullptr;
+    engine::Image* FingerIcon = nullptr;
+    engine::Node* FingerCir = nullptr;
+    engine::Node* Arrow = nullptr;
+    engine::Node* Mask = nullptr;
+    // The canvas added to the lifted control; the engine hit-tests every canvas by its
+    // sorting order, so no raycaster needs adding beside it.
+    engine::Handle<engine::Canvas> GuideCanvas;
+    int Index = 0;
+    GuideItemConfigs* Data = nullptr;
+
+    void Awake() override;
+    void SetCanvasMgr(CanvasMgr* mgr);
+
+    void Init(int index, GuideItemConfigs& data);
+    void CompleteGuide();
+    void ClosePanel();
+    void OnClickedBtn();
+    void TalkAnimationFinish();
+    void RoleInit(int) {}
+
+    // The sprites of a step's speaker and bubble, and the bubble's text colour.
+    static std::string RoleIcon(int step, int roleType);
+    static std::string TalkBgSprite(int roleType);
+    static engine::Color TalkColor(int roleType);
+    // Seconds the sliding finger takes between two points.
+    static float SlideSeconds(engine::Vec3 from, engine::Vec3 to);
+
+private:
+    void NodeInit();
+    void BlackInit();
+    void TalkInit();
+    void FingerInit();
+    void FingerSlide();
+    void ArrowInit();
+    void UpInit();
+    void SetHintsStatus(bool status) const;
+    void FirstBoardMerge();
+    void RunPanelOperations(const GuideClick& click, bool closeWhenMissing);
+    engine::Vec2 CanvasSize() const;
+
+    engine::Handle<CanvasMgr> canvasMgr_;
+    engine::ClipPlayer* talkClips_ = nullptr;
+    engine::ClipPlayer* fingerClips_ = nullptr;
+};
+
+}  // namespace game
