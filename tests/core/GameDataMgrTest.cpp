@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "support/LogCapture.h"
@@ -78,6 +79,23 @@ TEST(GameDataMgr, ShippedTextsExistForTheRowsTheGameShows) {
     EXPECT_EQ(data.BackLanuageText(263, 1), "Clerk");
     // The decompose title is this row followed by a tool name, so its trailing space matters.
     EXPECT_EQ(data.BackLanuageText(436, 0), "Use ");
+}
+
+// A lookup finds the first row of an id, so a second row of the same id would never be read.
+template <class Row>
+void ExpectUniqueIds(const ExcelDataBase<Row>& table, const char* name) {
+    std::set<int> seen;
+    for (const Row& row : table.items) EXPECT_TRUE(seen.insert(row.Id).second) << name << " repeats id " << row.Id;
+}
+
+TEST(GameDataMgr, ShippedTablesHoldEachIdOnce) {
+    GameDataMgr data;
+    ASSERT_TRUE(data.Load(TableTextSource::AssetFolder()));
+    ExpectUniqueIds(data.LanguageExcelData, "LanguageExcelData");
+    ExpectUniqueIds(data.MergeItemInfoExcelData, "MergeItemInfoExcelData");
+    ExpectUniqueIds(data.GameStageInfoExcelData, "GameStageInfoExcelData");
+    ExpectUniqueIds(data.TaskItemInfoExcelData, "TaskItemInfoExcelData");
+    ExpectUniqueIds(data.MissionInfoExcelData, "MissionInfoExcelData");
 }
 
 template <class Row>
