@@ -26,6 +26,8 @@
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
 #include "ui/Transition.h"
+#include "town/BuildMgr.h"
+#include "town/BuildSection.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -114,6 +116,11 @@ void ConnectTown(GameMgr& director) {
     };
     director.sceneInit = [] {
         if (SceneMgr* scene = TownScene::Scene()) scene->Init();
+    };
+    // The park's sections wait for every bundle; the album button comes with the album.
+    director.parkSectionInit = [] {
+        BuildMgr* builds = BuildMgr::Instance();
+        if (BuildSection* park = builds ? builds->ParkSection.get() : nullptr) park->Init();
     };
 }
 

@@ -1,7 +1,10 @@
 #include "town/TownBundles.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
+#include "core/AssetBundleMgr.h"
 #include "core/GameMgr.h"
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"
@@ -10,31 +13,24 @@
 namespace game {
 namespace {
 
-std::map<AssetBundleType, TownBundles::BundlePtr>& Loaded() {
-    static std::map<AssetBundleType, TownBundles::BundlePtr> loaded;
-    return loaded;
-}
-
-AssetBundleType DefaultParkType(int itemId, int skin) {
-    if (itemId >= 8001 && itemId <= 8013)
-        return skin <= 6 ? AssetBundleType::Park_1 : skin <= 12 ? AssetBundleType::Park_2 : AssetBundleType::Park_3;
-    if (itemId >= 8020 && itemId <= 8040) return skin <= 6 ? AssetBundleType::Park_5 : AssetBundleType::Park_6;
-    return AssetBundleType::Park_4;
+// Downloadable kinds come only from their downloaded file; the shipped ones from the shipped
+// folder's file, else from their authored folder under the assets.
+TownBundles::BundlePtr LoadShippedOrDownloaded(AssetBundleType type) {
+    const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);
+    std::error_code ec;
+    if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return engine::AssetBundle::LoadFromFile(file);
+    if (AssetBundleMgr::IsDownloadable(type)) return nullptr;
+    return TownBundles::LoadAuthored(type);
 }
 
 TownBundles Defaults() {
     TownBundles b;
-    b.getBundle = [](AssetBundleType type) {
-        const auto it = Loaded().find(type);
-        return it == Loaded().end() ? nullptr : it->second;
+    b.getBundle = [](AssetBundleType type) { return AssetBundleMgr::getInstance().GetAssestBundle(type); };
+    b.setBundle = [](AssetBundleType type, TownBundles::BundlePtr bundle) {
+        AssetBundleMgr::getInstance().SetAssetBundle(type, std::move(bundle));
     };
-    b.setBundle = [](AssetBundleType type, TownBundles::BundlePtr bundle) { Loaded()[type] = std::move(bundle); };
-    b.loadBundle = [](AssetBundleType type) -> TownBundles::BundlePtr {
-        const std::string name = TownBundles::BundleName(type);
-        if (name.empty()) return nullptr;
-        return engine::AssetBundle::LoadFromFolder(engine::Resources::Root() / "bundles" / name);
-    };
-    b.parkType = DefaultParkType;
+    b.loadBundle = LoadShippedOrDownloaded;
+    b.parkType = &AssetBundleMgr::GetParkType;
     b.downloadIndex = [] { return GameMgr::getInstance()->GetDownloadIndex(); };
     return b;
 }
@@ -47,7 +43,7 @@ TownBundles& TownBundles::Get() {
 }
 
 void TownBundles::Reset() {
-    Loaded().clear();
+    AssetBundleMgr::getInstance().Clear();
     Get() = Defaults();
 }
 
@@ -58,6 +54,12 @@ std::string TownBundles::BundleName(AssetBundleType type) {
         "ten", "role", "eleven", "twelve", "loong", "dress", "thirteen", "fourteen"};
     const int v = static_cast<int>(type);
     return v >= 1 && v <= 28 ? kNames[static_cast<size_t>(v - 1)] : "";
+}
+
+TownBundles::BundlePtr TownBundles::LoadAuthored(AssetBundleType type) {
+    const std::string name = BundleName(type);
+    if (name.empty()) return nullptr;
+    return engine::AssetBundle::LoadFromFolder(engine::Resources::Root() / "bundles" / name);
 }
 
 TownBundles::BundlePtr TownBundles::Acquire(AssetBundleType type) {

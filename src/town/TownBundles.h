@@ -31,6 +31,8 @@ struct TownBundles {
     static void Reset();
     // "build", "park1", ... for 1 to 28; empty otherwise.
     static std::string BundleName(AssetBundleType type);
+    // A bundle from its authored folder under the assets, downloadable kinds included.
+    static BundlePtr LoadAuthored(AssetBundleType type);
     // The loaded bundle, or the one loaded from its file and kept; null when it cannot open.
     static BundlePtr Acquire(AssetBundleType type);
 };

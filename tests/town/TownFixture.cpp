@@ -27,6 +27,8 @@ void TownFixture::SetUp() {
     game::TownHooks::Reset();
     game::UtilTools::getInstance().MissionInfo = nullptr;
     game::TownBundles::Get().downloadIndex = [this] { return bundleCount_; };
+    // The town's own tests read every bundle from its authored folder, as if downloaded.
+    game::TownBundles::Get().loadBundle = &game::TownBundles::LoadAuthored;
     auto& hooks = game::TownHooks::Get();
     hooks.showSkinPanel = [this](bool, game::TownHooks::Callback call, int itemId, engine::Vec3, float) {
         opened_.push_back("SkinPanel " + std::to_string(itemId));
