@@ -4,6 +4,8 @@
 #include "app/Host.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowAudioBackend.h"
+#include "app/WindowPlaceholder.h"
+#include "core/Game.h"
 #include "engine/AudioBackend.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -169,6 +171,10 @@ int RunWindow(Host& host) {
     engine::AudioBackend::Set(std::make_shared<WindowAudioBackend>());
     AskPlayerToConfirm(host);
     ScriptRunner::SetScreenshotHandler([](const std::string& path) { return SaveScreenshot(path); });
+    SetSpriteLabelProvider([](const std::string& sprite) {
+        std::string label = game::SpriteLabel(sprite);
+        return label.empty() ? WindowPlaceholder::DefaultLabel(sprite) : label;
+    });
     host.loop().SetAfterFrame([&] {
         if (!window.PumpEvents()) host.Shutdown();
         window.Draw();

@@ -24,6 +24,7 @@ using engine::Vec2;
 
 constexpr float kCornerShare = 0.18f;     // placeholder corner radius, of the shorter side
 constexpr float kLabelHeightShare = 0.3f;
+constexpr float kLabelMaxPixels = 24;
 constexpr float kLabelMinPixels = 7;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround((std::isnan(v) ? 0.0f : engine::Clamp01(v)) * 255.0f)); }
@@ -140,7 +141,8 @@ void WindowRenderer::DrawPlaceholder(const engine::Image& image, const Quad& qua
 void WindowRenderer::DrawLabel(const engine::Node& node, const std::string& label, Color color) {
     const Rect r = node.rect();
     const float scale = PixelScale(node);
-    const float pixels = r.height * scale * kLabelHeightShare;
+    // Backgrounds are placeholders too: their label stays small so the UI over them reads.
+    const float pixels = std::min(r.height * scale * kLabelHeightShare, kLabelMaxPixels);
     if (label.empty() || !(pixels >= kLabelMinPixels) || !(r.width > 0)) return;
     const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), {static_cast<int>(pixels)}, label);
     if (!e) return;

@@ -12,6 +12,7 @@
 #include "core/UtilTools.h"
 #include "core/PoolMgr.h"
 #include "core/SoundManager.h"
+#include "core/SpriteLabels.h"
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -171,6 +172,11 @@ void StartScenes() {
 
 bool OpenPanel(const std::string& name, const std::string& arg, std::string& error) {
     return PanelOpeners::Open(name, arg, error);
+}
+
+std::string SpriteLabel(const std::string& sprite) {
+    static const SpriteLabels labels(SceneTables());
+    return labels.Label(sprite);
 }
 
 void ResetState() {

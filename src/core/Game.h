@@ -12,6 +12,9 @@ void StartScenes();
 // Opens a panel of the running game scene through its opener (the runner's `open` step);
 // false with a reason when it cannot.
 bool OpenPanel(const std::string& name, const std::string& arg, std::string& error);
+// A short label for a sprite drawn without a picture (a merge item's chain initial and level);
+// empty when the game has none for it.
+std::string SpriteLabel(const std::string& sprite);
 // Forgets what a process keeps between scenes (the held player record, the server's answers),
 // for runs of the whole game one after another in one process.
 void ResetState();

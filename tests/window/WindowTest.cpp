@@ -31,6 +31,7 @@
 #include "engine/RectMask.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "devserver/DevServer.h"
 #include "support/EngineTest.h"
 
 // The system's graphics and bus libraries keep allocations for the life of the process;
@@ -437,6 +438,44 @@ TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
         EXPECT_EQ(shot.width(), app::Window::kDefaultWidth);
         EXPECT_EQ(shot.height(), app::Window::kDefaultHeight);
     }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// The board in the window, against a local game server: cell centres are the piece layer's
+// (column x 100 - 300, 400 - row x 100) around its centre, 130 canvas units above the screen's.
+TEST(WindowProgramTest, TheBoardDrawsItsTilesAndPieces) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-board-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    devserver::DevServer server;
+    ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
+    const std::string shot = (dir / "board.png").string();
+    const std::string script = (dir / "steps.txt").string();
+    // Frames, not seconds: a loaded machine draws slowly, and the wipe must be over.
+    std::ofstream(script) << "frames 120\nopen CheckerboardPanel\nframes 150\nscreenshot " << shot << "\nquit\n";
+    ASSERT_EQ(RunGame(dir, "--server http://127.0.0.1:" + std::to_string(server.port()) + " --script '" + script + "'"), 0)
+        << ReadAll(dir / "err.txt");
+
+    const Picture picture(shot);
+    ASSERT_TRUE(picture.ok());
+    auto cell = [&picture](int index) {
+        const int col = index % 7, row = index / 7;
+        return picture.At(270 + (col * 100 - 300) / 2, 480 - 65 - (400 - row * 100) / 2);
+    };
+    // The first board leaves its corners empty: the tiles alternate there.
+    for (const int corner : {0, 5, 49, 54}) {
+        EXPECT_FALSE(Near(cell(corner), cell(corner + 1), 2)) << corner << cell(corner);
+        EXPECT_TRUE(Near(cell(corner), cell(corner + 8), 2)) << corner << cell(corner);
+    }
+    std::vector<Rgb> seen;
+    for (int index = 0; index < 63; ++index) {
+        const Rgb c = cell(index);
+        bool known = false;
+        for (const Rgb& s : seen) known = known || Near(s, c, 2);
+        if (!known) seen.push_back(c);
+    }
+    EXPECT_GE(seen.size(), 4u) << "two tiles and at least two kinds of piece";
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

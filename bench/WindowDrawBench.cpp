@@ -1,0 +1,66 @@
+// Drawing one frame of the game screen in the desktop window with the software renderer: the
+// first board open with its pieces and tiles, the top bar over it. Target: median under 4 ms.
+#include <benchmark/benchmark.h>
+
+#ifdef MG_HAVE_WINDOW
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/EngineReset.h"
+#include "app/Host.h"
+#include "app/Window.h"
+#include "core/Game.h"
+#include "devserver/DevServer.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+
+namespace {
+
+void DrawBoardWithTopBar(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    // The same pixels on every machine; no display needed.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto dir = std::filesystem::temp_directory_path() / ("mergegame-draw-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    {
+        devserver::DevServer server;
+        if (!server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures())) {
+            state.SkipWithError("the local game server did not start");
+            return;
+        }
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.serverUrl = "http://127.0.0.1:" + std::to_string(server.port());
+        app::Host host(options);
+        app::Window window;
+        if (!window.ok() || !host.Start()) {
+            state.SkipWithError("no window or the game did not start");
+            return;
+        }
+        for (int frame = 0; frame < 60 * 60 && engine::Scenes::activeIndex() != 1; ++frame) host.loop().StepFixed();
+        host.loop().RunFor(2);
+        std::string error;
+        if (!game::OpenPanel("CheckerboardPanel", "", error)) state.SkipWithError(error.c_str());
+        host.loop().RunFor(3);  // the wipe is over and the pieces have landed
+        window.Draw();          // texts and sprites cached, as after the first frame
+        for (auto _ : state) window.Draw();
+        host.Shutdown();
+    }
+    app::ResetEngineServices();
+    game::ResetState();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(DrawBoardWithTopBar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+#endif
+
+BENCHMARK_MAIN();
