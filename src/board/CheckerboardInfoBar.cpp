@@ -93,7 +93,7 @@ void CheckerboardInfoBar::Awake() {
         engine::Log::Error("CheckerboardInfoBar: not on the board panel; the bar stays off");
         return;
     }
-    tap_ = std::make_unique<PieceTapAction>(*board_);
+    tap_ = std::make_shared<PieceTapAction>(*board_);
     Bind();
     InstallHooks();
 }

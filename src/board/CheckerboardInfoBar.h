@@ -106,7 +106,7 @@ private:
     void Bind(const char* path, void (CheckerboardInfoBar::*handler)());
 
     CheckerboardPanel* board_ = nullptr;
-    std::unique_ptr<PieceTapAction> tap_;
+    std::shared_ptr<PieceTapAction> tap_;  // made again in Awake, so a copy shares nothing it uses
 };
 
 }  // namespace game
