@@ -33,6 +33,8 @@ struct CheckerboardHooks {
     std::function<bool()> guidePanelShowing;
     // Piece taps beyond selection: producers, chests, collectables, props, cards, timers.
     std::function<void(Piece& piece)> tapAction;
+    // The split and upgrade tools dropped on a piece: true when the tool takes the drop.
+    std::function<bool(Piece& tool, Piece& target)> toolDrop;
     // Event hooks of a merge: the two pieces (dragged, target) before the merge.
     std::function<void(Piece& dragged, Piece& target)> mergeEvents;
     // Event progress of the level-up: the piece after it changed.

@@ -253,6 +253,7 @@ void CheckerboardPanel::LeaveBoard() {
 
 void CheckerboardPanel::SetChooseIndex(int value) {
     ChooseIndex = value;
+    if (value < 0 && hooks.btnInit) hooks.btnInit(-1);
     if (!Choose) return;
     if (value < 0) {
         Choose->SetActive(false);
@@ -394,8 +395,7 @@ void CheckerboardPanel::ExchangePiece(Piece& piece1, const PieceExchangeData& in
     const int index2 = BackExchangePieceIndex(info, piece1.Data.Index);
     Piece* piece2 = Pieces.Find(index);
     if (!piece2) return;
-    // The split and upgrade tools ask through their panel, which is not built yet: back home.
-    if (piece1.Data.ItemId == 154 || piece1.Data.ItemId == 152) {
+    if (hooks.toolDrop && hooks.toolDrop(piece1, *piece2)) {
         KnapsackPieceIntersect(piece1);
         return;
     }

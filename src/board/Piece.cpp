@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/CheckerboardPanel.h"
+#include "board/PieceTimer.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/GameMgr.h"
@@ -411,19 +412,25 @@ void Piece::ItemUpdate(int time, const std::vector<int>& list) {
     if (IsUpdate) node()->SetLocalPosition(engine::Vec3::Lerp(node()->localPosition(), TargetPosition, ConfigMgr::PieceLerp));
 }
 
-// The end of a cool-down or warm-up. Chest, bubble and speed-up rules come with the timers.
-void Piece::TimerStep(int time) {
-    if (Data.Status != PieceState::Burial || Data.Time <= 0) return;
-    if (time < Data.Time) {
-        if (ClockIcon && Data.TargetTime > 0)
-            ClockIcon->SetFillAmount(1 - static_cast<float>(Data.Time - time) / static_cast<float>(Data.TargetTime));
-        return;
-    }
-    SetPieceDataTime(-1);
-    if (Category() == PieceFunctionType::Tool) Data.OutputTime = time;
-    SetPieceDataStatus(PieceState::Normal);
-    if (board_) board_->UpdateBtnInit(Data.Index);
-    CheckAutoOutput();
+void Piece::TimerStep(int time) { PieceTimer::UpdateStatus(*this, time); }
+
+void Piece::ChangeItem(const MergeItemInfoExcelItem& row) {
+    const PieceData initial = UtilTools::getInstance().PieceDataOutputAndStatus(row);
+    const int cell = Data.Index;
+    Data = initial;
+    Data.Index = cell;
+    MergeInfo = &row;
+    RefreshCrown();
+    SetPieceDataStatus(initial.Status);
+    SetIcon();
+    SetBoxIcon();
+}
+
+void Piece::StopAnimation() {
+    engine::Tweens::Kill(AnimationId);
+    engine::Tweens::Kill(node());
+    node()->SetLocalScale({1, 1, 1});
+    node()->SetLocalPosition(CellCentre());
 }
 
 // --- animations

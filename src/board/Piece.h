@@ -66,6 +66,7 @@ public:
 
     void CreateInit(int count) override;
     void SetBoard(CheckerboardPanel* board) { board_ = board; }
+    CheckerboardPanel* board() const { return board_; }
     void Init(const PieceData& info, const MergeItemInfoExcelItem& item);
     void SetRaycastEnabled(bool value);
     void GenerateFinish();
@@ -76,6 +77,10 @@ public:
     bool IsOperate() const { return IsGenerate || IsDestroy; }
     bool IsMove() const { return Data.Status != PieceState::Disable && Data.Status != PieceState::Boxed; }
     PieceFunctionType Category() const;
+    // Becomes a fresh copy of `row` in the same cell (a popped bubble, a chosen pick).
+    void ChangeItem(const MergeItemInfoExcelItem& row);
+    // Stops the bubble bob and any move, leaving the piece at its cell.
+    void StopAnimation();
 
     // Merging.
     bool IsMerge(int itemId) const;

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/BoostPanel.h"
+#include "board/BubblePanel.h"
+#include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
+#include "board/DecomposePanel.h"
+#include "board/PickBoxPanel.h"
 #include "board/Piece.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
@@ -30,6 +35,13 @@ void PanelRegistry::Register() {
     RegisterPanel<UpdatePanel>("UpdatePanel");
     RegisterPanel<GetPiecePanel>(GetPiecePanel::kName);
     RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
+    engine::ComponentRegistry::Register("CheckerboardInfoBar", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<CheckerboardInfoBar>();
+    });
+    RegisterPanel<DecomposePanel>("DecomposePanel");
+    RegisterPanel<PickBoxPanel>("PickBoxPanel");
+    RegisterPanel<BubblePanel>("BubblePanel");
+    RegisterPanel<BoostPanel>("BoostPanel");
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
     RegisterPanel<UpgradePanel>("UpgradePanel");
     RegisterPanel<EvaluatePanel>("EvaluatePanel");

@@ -1,0 +1,68 @@
+#include "board/BoostPanel.h"
+
+#include "board/CheckerboardInfoBar.h"
+#include "board/CheckerboardPanel.h"
+#include "board/PanelParts.h"
+#include "core/PlayerDataManager.h"
+#include "core/SoundManager.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void BoostPanel::AwakeInit() {
+    engine::Node* bg = node()->Find("bg");
+    TitleText = PanelParts::Get<engine::Text>(bg, "TitleText");
+    DescText = PanelParts::Get<engine::Text>(bg, "DescText");
+    OffObj = bg ? bg->Find("ChangeBtn/OffObj") : nullptr;
+    OnObj = bg ? bg->Find("ChangeBtn/OnObj") : nullptr;
+    BtnImage = PanelParts::Get<engine::Image>(bg, "ChangeBtn");
+    Icon = bg ? bg->Find("ChangeBtn/Icon") : nullptr;
+    PanelParts::OnClick(bg, "ChangeBtn", [this] { OnClickedChangeBtn(); });
+    PanelParts::OnClick(bg, "CloseBtn", [this] { OnClickedCloseBtn(); });
+    if (TitleText) TitleText->SetText(PanelParts::Text(canvasMgr(), 610));
+    if (DescText) DescText->SetText(PanelParts::Text(canvasMgr(), 611));
+}
+
+void BoostPanel::Init(const std::any&) {
+    ShowAni();
+    const bool on = PlayerDataManager::playerData().IsOutputLevelIncreased;
+    ShowState(on);
+    if (Icon) {
+        engine::Tweens::Kill(Icon);
+        Icon->SetLocalPosition({on ? -kKnobX : kKnobX, 0, 0});
+    }
+}
+
+void BoostPanel::ShowState(bool on) {
+    if (BtnImage) {
+        BtnImage->SetSprite(BtnBg[on ? 0 : 1]);
+        BtnImage->SetNativeSize();
+    }
+    if (OnObj) OnObj->SetActive(on);
+    if (OffObj) OffObj->SetActive(!on);
+}
+
+void BoostPanel::OnClickedChangeBtn() {
+    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ButtonClick");
+    bool& flag = PlayerDataManager::playerData().IsOutputLevelIncreased;
+    flag = !flag;
+    const bool on = flag;
+    ShowState(on);
+    if (Icon) {
+        const engine::Vec3 end{on ? -kKnobX : kKnobX, 0, 0};
+        engine::Tweens::Kill(Icon);
+        engine::Node* knob = Icon;
+        engine::Tweens::LocalMove(Icon, end, 0.2f).OnComplete([knob, end] {
+            engine::Tweens::Kill(knob);
+            knob->SetLocalPosition(end);
+        });
+    }
+    const CanvasMgr* mgr = canvasMgr();
+    CheckerboardPanel* board = mgr && mgr->IsCheckerboardPanelStatus() ? CheckerboardPanel::Find() : nullptr;
+    if (board && board->hooks.boostInit) board->hooks.boostInit();
+}
+
+}  // namespace game

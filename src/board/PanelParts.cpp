@@ -1,0 +1,42 @@
+#include "board/PanelParts.h"
+
+#include "core/GameDataMgr.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void PanelParts::OnClick(engine::Node* root, const char* path, std::function<void()> call) {
+    auto* button = Get<engine::Button>(root, path);
+    if (!button) {
+        engine::Log::Error("PanelParts: no button ", path, " under ", root ? root->name() : std::string("nothing"));
+        return;
+    }
+    button->onClick().Add(std::move(call));
+}
+
+std::string PanelParts::Text(const CanvasMgr* mgr, int row) { return mgr ? mgr->LanguageText(row) : std::string(); }
+
+const MergeItemInfoExcelItem* PanelParts::Row(const CanvasMgr* mgr, int itemId) {
+    const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
+    return tables ? tables->MergeItemInfoExcelData.GetExcelItem(itemId) : nullptr;
+}
+
+const MergeItemInfoExcelItem* PanelParts::Row(const CanvasMgr* mgr, int mergeType, int level) {
+    const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
+    if (!tables) return nullptr;
+    for (const MergeItemInfoExcelItem& row : tables->MergeItemInfoExcelData.items)
+        if (row.MergeType == mergeType && row.Level == level) return &row;
+    return nullptr;
+}
+
+void PanelParts::SetIcon(engine::Node* root, const char* path, const std::string& sprite) {
+    auto* image = Get<engine::Image>(root, path);
+    if (!image) return;
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/BasePanel.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+struct MergeItemInfoExcelItem;
+
+// Lets the player choose what a pick box on the main board becomes.
+class PickBoxPanel : public BasePanel {
+public:
+    engine::Text* TitleText = nullptr;
+    engine::Text* DescText = nullptr;
+    engine::Text* BtnText = nullptr;
+    engine::Text* GrayBtnText = nullptr;
+    engine::Node* Choose = nullptr;
+    engine::Node* GrayBtn = nullptr;
+    std::vector<engine::Node*> ItemList;
+    int Index = -1;
+    int ChooseIndex = -1;
+    const MergeItemInfoExcelItem* Info = nullptr;
+
+    void AwakeInit() override;
+    void Init(const std::any& data) override;
+    void DataInit(int index) { Index = index; }
+    void ItemInit();
+    void OnClickedItemBtn(int index);
+    void OnClickedPickBtn();
+};
+
+}  // namespace game

@@ -1,0 +1,312 @@
+#include "board/PieceTapAction.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "board/CheckerboardPanel.h"
+#include "board/Piece.h"
+#include "board/PieceTimer.h"
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "core/data/PieceType.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Tweens.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstBoxItem = 1004;
+constexpr int kFirstBoxGuideStep = 11;
+constexpr float kAccelerateStep = 0.08f;
+constexpr int kAccelerateSeconds = 3600;
+constexpr int kInfiniteEnergySeconds = 60;
+constexpr int kUnlimitedSeconds = 1800;
+constexpr int kCardLevelRow = 551;
+constexpr int kSeasonCardRow = 723;
+
+PlayerData& Player() { return PlayerDataManager::playerData(); }
+const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
+
+bool EnergyInfinite() {
+    const Interface* hud = Interface::Instance();
+    return hud ? hud->IsEnergyInfinite() : CheckerboardPanel::Now() < Player().InfiniteEnergyTime;
+}
+
+int Column(int cell) { return cell % CheckerboardPanel::kColumns; }
+int RowOf(int cell) { return cell / CheckerboardPanel::kColumns; }
+
+engine::Vec3 BoardPosition(const Piece& piece) {
+    const engine::Node* parent = piece.node()->parent();
+    return piece.node()->localPosition() + (parent ? parent->localPosition() : engine::Vec3{});
+}
+
+}  // namespace
+
+void PieceTapAction::Tap(Piece& piece) {
+    switch (piece.Data.Status) {
+        case PieceState::Unlock: PieceTimer::UnlockClick(piece); return;
+        case PieceState::Burial: BurialTap(piece); return;
+        case PieceState::Normal: break;
+        default: return;
+    }
+    switch (piece.Category()) {
+        case PieceFunctionType::Tool:
+        case PieceFunctionType::Box:
+            CheckerboardPanel::PlaySound("ItemClick");
+            ToolOutput(piece);
+            return;
+        case PieceFunctionType::Res: CollectCoin(piece); return;
+        case PieceFunctionType::PickBox:
+            if (seams.pickBox) seams.pickBox(piece.Data.Index, piece.Data.ItemId);
+            return;
+        case PieceFunctionType::Prop: PropClick(piece); return;
+        case PieceFunctionType::Card: CardClick(piece); return;
+        default: return;
+    }
+}
+
+void PieceTapAction::BurialTap(Piece& piece) const {
+    const PieceFunctionType cate = piece.Category();
+    const engine::Vec3 at = piece.node()->localPosition();
+    if (cate == PieceFunctionType::Tool || cate == PieceFunctionType::AutoTool)
+        board_.ShowCheckerboardText(at, CheckerboardPanelTextType::Charge, 0);
+    else if (cate == PieceFunctionType::Box)
+        board_.ShowCheckerboardText(at, CheckerboardPanelTextType::Open, 0);
+}
+
+int PieceTapAction::ReduceEnergy(const Piece& piece) {
+    return piece.MergeInfo && piece.MergeInfo->Double == 1 && Player().IsOutputLevelIncreased ? 2 : 1;
+}
+
+// --- producing
+
+void PieceTapAction::ToolOutput(Piece& piece) {
+    const MergeItemInfoExcelItem& row = *piece.MergeInfo;
+    UserOperateData& flags = RecordOf(Player().OperateData);
+    const bool tutorial = !flags.firstBox && piece.Data.ItemId == kFirstBoxItem && board_.IsCreatePiece();
+    if (tutorial && board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
+    const int cost = ReduceEnergy(piece);
+    const bool tool = piece.Category() == PieceFunctionType::Tool;
+    if (tool && Player().Energy < cost && !EnergyInfinite()) {
+        if (seams.notEnoughEnergy) seams.notEnoughEnergy();
+        return;
+    }
+    const int k = UtilTools::WeightCalculation(row.GenerateProb);
+    const int n = static_cast<int>(row.GenerateIds.size());
+    const bool ordered = row.GenerateProb.empty() && piece.Category() == PieceFunctionType::Box;
+    if (!((k >= 0 && k < n && piece.Data.Time < 0 && piece.Data.Count > 0) || ordered) || n == 0) return;
+    if (!board_.IsCreatePiece()) {
+        board_.ShowCheckerboardText(piece.node()->localPosition(), CheckerboardPanelTextType::EmptyPiece, 0);
+        return;
+    }
+    int id = 0;
+    if (ordered) {
+        id = row.GenerateIds[static_cast<size_t>(std::abs(piece.Data.OutputIndex % n))];
+    } else {
+        id = row.GenerateIds[static_cast<size_t>(k)];
+        if (tool) {
+            if (Routes().ChangeEnergy) Routes().ChangeEnergy(-cost, true, true);
+            if (seams.toolTapEvents) seams.toolTapEvents(cost, piece.node()->position());
+        }
+    }
+    const MergeItemInfoExcelItem* out = EventOutputItems(piece, id);
+    if (!out) {
+        engine::Log::Error("PieceTapAction: producer ", piece.Data.ItemId, " names item ", id, ", which has no row");
+        return;
+    }
+    PieceData info = UtilTools::getInstance().PieceDataOutputAndStatus(*out);
+    info.IsAliceEnergy = tool && seams.activityEnergyIng && seams.activityEnergyIng() &&
+                         engine::Random::Value() <= ConfigMgr::PieceAliceEnergyRandom;
+    const int cell = piece.Data.Index;
+    board_.CreatePiece(info, cell, true, false, -1);
+    OutputArticle(piece);
+    if (tutorial) {
+        flags.firstBox = false;
+        if (board_.canvasMgr()) board_.canvasMgr()->ShowGuidePanel(kFirstBoxGuideStep);
+    }
+}
+
+const MergeItemInfoExcelItem* PieceTapAction::EventOutputItems(const Piece& piece, int id) const {
+    const MergeItemInfoExcelItem* out = board_.Row(id);
+    if (out && piece.MergeInfo->Double == 1 && Player().IsOutputLevelIncreased)
+        if (const MergeItemInfoExcelItem* up = board_.Row(out->MergeType, out->Level + 1)) out = up;
+    return out;
+}
+
+void PieceTapAction::OutputArticle(Piece& piece) {
+    const MergeItemInfoExcelItem& row = *piece.MergeInfo;
+    if (!(Player().IsUnlimited && row.Double == 1)) --piece.Data.Count;
+    ++piece.Data.OutputIndex;
+    if (piece.Data.Count >= 1) {
+        piece.RefreshPersistentEffects();
+        board_.ApplicationPause();
+        return;
+    }
+    if (piece.Category() != PieceFunctionType::Box && !row.CD.empty() && !row.SpawnNum.empty()) {
+        piece.SetPieceDataTime(row.CD[0] * 60);
+        piece.Data.Count = row.SpawnNum[0];
+        piece.SetPieceDataStatus(PieceState::Burial);
+        CheckerboardPanel::PlaySound("ProducerCD");
+        board_.ApplicationPause();
+        if (board_.hooks.btnInit) board_.hooks.btnInit(piece.Data.Index);
+        return;
+    }
+    RemovePiece(piece);
+}
+
+void PieceTapAction::RemovePiece(Piece& piece) {
+    const int cell = piece.Data.Index;
+    board_.DeleteIndex(cell, true);
+    board_.SetChooseIndex(-1);
+    piece.Destroy();
+}
+
+// --- collecting
+
+void PieceTapAction::CollectCoin(Piece& piece) {
+    const int n = piece.MergeInfo->ShopCoin;
+    const int type = piece.MergeInfo->MergeType;
+    const engine::Vec3 p = BoardPosition(piece);
+    auto grant = [this, n, type, p] {
+        const RewardRoutes& r = Routes();
+        switch (static_cast<PieceType>(type)) {
+            case PieceType::Coin:
+                CheckerboardPanel::PlaySound("MergeCollectCoins");
+                if (r.ChangeGold) r.ChangeGold(n, true, false, false, false);
+                if (seams.coinEvents) seams.coinEvents(p, n);
+                break;
+            case PieceType::Gem:
+                CheckerboardPanel::PlaySound("MergeCollectDiamond");
+                if (r.ChangeDiamond) r.ChangeDiamond(n, false);
+                break;
+            case PieceType::Energy:
+                CheckerboardPanel::PlaySound("MergeCollectEnergy");
+                if (r.ChangeEnergy) r.ChangeEnergy(n, true, false);
+                break;
+            case PieceType::WateringCan:
+                CheckerboardPanel::PlaySound("MergeCollectEnergy");
+                if (seams.feierPassPoints) seams.feierPassPoints(n);
+                break;
+            case PieceType::ChristmasTree:
+                CheckerboardPanel::PlaySound("MergeCollectEnergy");
+                if (seams.christmasTreePoints) seams.christmasTreePoints(n);
+                break;
+            default: break;
+        }
+    };
+    if (Routes().IconBezier) Routes().IconBezier(p, type, n, grant);
+    else grant();
+    piece.RemoveEffect(Piece::Effect::ResMaxLevel);
+    RemovePiece(piece);
+}
+
+// --- props
+
+void PieceTapAction::PropClick(Piece& piece) {
+    const int now = CheckerboardPanel::Now();
+    PlayerData& player = Player();
+    switch (piece.Data.ItemId) {
+        case 153: PieceAccelerate(piece); break;
+        case 155:
+            player.InfiniteEnergyTime = std::max(now, player.InfiniteEnergyTime) + kInfiniteEnergySeconds;
+            if (Interface* hud = Interface::Instance()) hud->UpdateEnergyTime(now);
+            piece.RemoveEffect(Piece::Effect::Infinite);
+            RemovePiece(piece);
+            break;
+        case 156:
+            if (seams.backpackExpansion) {
+                const engine::Handle<Piece> held = piece.handle<Piece>();
+                seams.backpackExpansion([this, held] {
+                    if (Piece* p = held.get(); p && !p->IsDestroy) RemovePiece(*p);
+                });
+            }
+            break;
+        case 174:
+            player.UnlimitedTime = (player.UnlimitedTime >= 1 ? player.UnlimitedTime : now) + kUnlimitedSeconds;
+            player.IsUnlimited = true;
+            PlayerDataManager::Save();
+            UnlimitedStart();
+            RemovePiece(piece);
+            break;
+        default: break;
+    }
+}
+
+void PieceTapAction::UnlimitedStart() {
+    for (const int cell : board_.Pieces.Keys())
+        if (Piece* p = board_.Pieces.Find(cell)) PieceTimer::UnlimitedInit(*p);
+}
+
+// Near pieces first: each one is reached after 0.08 s per cell of distance from the prop.
+void PieceTapAction::PieceAccelerate(Piece& piece) {
+    const int c = Column(piece.Data.Index);
+    const int r = RowOf(piece.Data.Index);
+    CanvasMgr* mgr = board_.canvasMgr();
+    if (mgr) mgr->ShowTopMask();
+    const int far = std::max(6 - c, c) + std::max(8 - r, r) + 1;
+    const engine::NodeHandle boardNode = board_.node()->handle();
+    engine::Tweens::Sequence().AppendInterval(static_cast<float>(far) * kAccelerateStep).AppendCallback([mgr, boardNode] {
+        if (mgr && boardNode.get()) mgr->HideTopMask();
+    });
+    for (const int cell : board_.Pieces.Keys()) {
+        Piece* p = board_.Pieces.Find(cell);
+        if (!p || p == &piece || p->Data.Status == PieceState::Disable || p->Data.Status == PieceState::Boxed) continue;
+        const int d = std::abs(Column(cell) - c) + std::abs(RowOf(cell) - r);
+        const engine::Handle<Piece> held = p->handle<Piece>();
+        engine::Tweens::Sequence().AppendInterval(static_cast<float>(d) * kAccelerateStep).AppendCallback([held] {
+            Piece* target = held.get();
+            if (!target || target->IsDestroy) return;
+            target->ShowEffect(Piece::Effect::Accelerate);
+            PieceTimer::BurialReduceTime(*target, kAccelerateSeconds);
+        });
+    }
+    piece.RemoveEffect(Piece::Effect::ResMaxLevel);
+    RemovePiece(piece);
+}
+
+// --- cards and pick boxes
+
+void PieceTapAction::CardClick(Piece& piece) {
+    const MergeItemInfoExcelItem& row = *piece.MergeInfo;
+    const auto toast = [](int languageId) {
+        if (Routes().ShowText) Routes().ShowText(languageId);
+    };
+    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) {
+        toast(kCardLevelRow);
+        return;
+    }
+    if (row.Level != row.MaxLevel || !(seams.albumRunning && seams.albumRunning())) return;
+    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(seams.seasonAlbumRunning && seams.seasonAlbumRunning())) {
+        toast(kSeasonCardRow);
+        return;
+    }
+    if (board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
+    if (seams.illustratedLottery) seams.illustratedLottery(row.MergeType);
+    RemovePiece(piece);
+}
+
+void PieceTapAction::PickBoxChangeOtherPiece(Piece& piece, int itemId) {
+    const MergeItemInfoExcelItem* row = board_.Row(itemId);
+    if (!row) {
+        engine::Log::Error("PieceTapAction: the pick box offers item ", itemId, ", which has no row; it stays a pick box");
+        return;
+    }
+    piece.ChangeItem(*row);
+    const int now = CheckerboardPanel::Now();
+    if (piece.Category() == PieceFunctionType::Tool && !row->GenerateIds.empty() &&
+        piece.Data.Status == PieceState::Normal && piece.Data.OutputTime < 1)
+        piece.Data.OutputTime = now;
+    UtilTools::getInstance().UpdatePieceTypeData(static_cast<PieceType>(row->MergeType), row->Level);
+    piece.ShowEffect(Piece::Effect::Merge);
+    board_.AppearNewPieceCheck(itemId);
+    board_.ApplicationPause();
+    board_.UpdateBtnInit(piece.Data.Index);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Math.h"
+
+namespace game {
+
+class CheckerboardPanel;
+class Piece;
+struct MergeItemInfoExcelItem;
+
+// Where a tap reaches parts of the game built elsewhere: the events fed by a producer tap or
+// by collected coins, the season-pass and Christmas-tree cards, the card draw, the
+// out-of-energy offer and the backpack expansion. Each may stay empty; the tap then goes on.
+struct PieceActionSeams {
+    std::function<void(int cost, engine::Vec3 position)> toolTapEvents;
+    std::function<bool()> activityEnergyIng;
+    std::function<void()> notEnoughEnergy;
+    std::function<void(engine::Vec3 position, int count)> coinEvents;
+    std::function<void(int count)> feierPassPoints;
+    std::function<void(int count)> christmasTreePoints;
+    std::function<bool()> albumRunning;
+    std::function<bool()> seasonAlbumRunning;
+    std::function<void(int mergeType)> illustratedLottery;
+    std::function<void(std::function<void()> success)> backpackExpansion;
+    std::function<void(int index, int itemId)> pickBox;
+};
+
+// What a tap on a selected piece does, by state and category: produce, collect, open a chest,
+// use a prop, open a pick box or a card pack.
+class PieceTapAction {
+public:
+    explicit PieceTapAction(CheckerboardPanel& board) : board_(board) {}
+
+    PieceActionSeams seams;
+
+    void Tap(Piece& piece);
+    void ToolOutput(Piece& piece);
+    static int ReduceEnergy(const Piece& piece);
+    void CollectCoin(Piece& piece);
+    void PropClick(Piece& piece);
+    void CardClick(Piece& piece);
+    void PickBoxChangeOtherPiece(Piece& piece, int itemId);
+    // The end of every action that uses up the tapped piece.
+    void RemovePiece(Piece& piece);
+
+private:
+    void OutputArticle(Piece& piece);
+    const MergeItemInfoExcelItem* EventOutputItems(const Piece& piece, int id) const;
+    void PieceAccelerate(Piece& piece);
+    void UnlimitedStart();
+    void BurialTap(Piece& piece) const;
+
+    CheckerboardPanel& board_;
+};
+
+}  // namespace game
