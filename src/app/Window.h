@@ -33,6 +33,8 @@ public:
     bool PumpEvents();
     // Draws the UI and shows it.
     void Draw();
+    // Draws the UI without showing it; the show is the display server's share of a frame.
+    void Render();
     // Waits out the rest of a 60 fps frame when vsync did not.
     void Pace();
     // Draws the UI and writes it to a PNG before showing it.
@@ -48,7 +50,6 @@ private:
     };
 
     void Resized();
-    void Render();
     void WindowEvent(const SDL_WindowEvent& event);
 
     Libraries libraries_;

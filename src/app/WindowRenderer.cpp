@@ -133,7 +133,7 @@ void WindowRenderer::DrawPlaceholder(const engine::Image& image, const Quad& qua
     const Color color = Tint(WindowPlaceholder::ColorOf(image.sprite()), tint);
     const bool partial = fan != WindowShapes::Quad();
     if (partial) DrawFan(nullptr, quad, fan, color);
-    else DrawFan(nullptr, quad, WindowShapes::RoundedRect(node.size(), std::min(node.size().x, node.size().y) * kCornerShare), color);
+    else DrawRoundedRect(quad, node.size(), std::min(node.size().x, node.size().y) * kCornerShare, color);
     const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     DrawLabel(node, WindowPlaceholder::Label(image.sprite()), luminance > 0.55f ? Color{0, 0, 0, color.a} : Color{1, 1, 1, color.a});
 }
@@ -203,15 +203,30 @@ void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::Ri
     const std::string name = run.spriteName.empty() ? "sprite " + std::to_string(run.spriteIndex) : run.spriteName;
     const Rect local{origin.x + span.x, origin.y - run.size * 0.2f, span.width, run.size};
     const Color color = WithAlpha(WindowPlaceholder::ColorOf(name), alpha * run.color.a);
-    DrawFan(nullptr, QuadOf(node, local), WindowShapes::RoundedRect({local.width, local.height}, run.size * kCornerShare), color);
+    DrawRoundedRect(QuadOf(node, local), {local.width, local.height}, run.size * kCornerShare, color);
 }
 
 void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, Color color) {
     DrawFan(entry.texture.get(), QuadOf(node, local), WindowShapes::Quad(), color);
 }
 
+bool WindowRenderer::WindowRectOf(const Quad& quad, SDL_FRect& out) const {
+    const Vec2 bl = box_->ToWindow(quad.bl), tl = box_->ToWindow(quad.tl), tr = box_->ToWindow(quad.tr),
+               br = box_->ToWindow(quad.br);
+    constexpr float kSlack = 0.01f;
+    const bool upright = std::abs(bl.x - tl.x) < kSlack && std::abs(br.x - tr.x) < kSlack &&
+                         std::abs(bl.y - br.y) < kSlack && std::abs(tl.y - tr.y) < kSlack;
+    // Only an unrotated, unmirrored rect: the window's y grows downwards.
+    if (!upright || !(tr.x > tl.x) || !(bl.y > tl.y)) return false;
+    out = {tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
+    return true;
+}
+
 void WindowRenderer::DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& fan, Color color) {
     if (fan.size() < 3) return;
+    // The software renderer fills and copies upright rects far faster than it rasterises triangles.
+    SDL_FRect rect;
+    if (fan == WindowShapes::Quad() && WindowRectOf(quad, rect)) return DrawRect(texture, rect, color);
     const SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(fan.size());
@@ -223,6 +238,47 @@ void WindowRenderer::DrawFan(SDL_Texture* texture, const Quad& quad, const std::
     indices.reserve((fan.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void WindowRenderer::DrawRect(SDL_Texture* texture, const SDL_FRect& rect, Color color) {
+    const SDL_Color c = ToSdl(color);
+    if (texture) {
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+        return;
+    }
+    // An opaque fill needs no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void WindowRenderer::DrawRoundedRect(const Quad& quad, Vec2 size, float radius, Color color) {
+    SDL_FRect r;
+    if (!WindowRectOf(quad, r) || !(size.x > 0)) return DrawFan(nullptr, quad, WindowShapes::RoundedRect(size, radius), color);
+    const float rp = std::min({radius * r.w / size.x, r.w * 0.5f, r.h * 0.5f});
+    // A cross of three rects and a quarter disc in each corner, none overlapping.
+    DrawRect(nullptr, {r.x + rp, r.y, r.w - 2 * rp, r.h}, color);
+    DrawRect(nullptr, {r.x, r.y + rp, rp, r.h - 2 * rp}, color);
+    DrawRect(nullptr, {r.x + r.w - rp, r.y + rp, rp, r.h - 2 * rp}, color);
+    if (!(rp > 0.5f)) return;
+    constexpr int kSteps = 6;
+    const SDL_Color c = ToSdl(color);
+    const Vec2 centres[4] = {{r.x + rp, r.y + rp}, {r.x + r.w - rp, r.y + rp}, {r.x + r.w - rp, r.y + r.h - rp}, {r.x + rp, r.y + r.h - rp}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int corner = 0; corner < 4; ++corner) {
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({{centres[corner].x, centres[corner].y}, c, {0, 0}});
+        const float start = static_cast<float>(M_PI) * (1.0f + 0.5f * static_cast<float>(corner));
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = start + static_cast<float>(M_PI) * 0.5f * static_cast<float>(i) / kSteps;
+            vertices.push_back({{centres[corner].x + rp * std::cos(a), centres[corner].y + rp * std::sin(a)}, c, {0, 0}});
+            if (i > 0) indices.insert(indices.end(), {first, first + i, first + i + 1});
+        }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace app

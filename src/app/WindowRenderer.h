@@ -56,6 +56,10 @@ private:
                           engine::Vec2 origin, float alpha);
     void DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, engine::Color color);
     void DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<engine::Vec2>& fan, engine::Color color);
+    // The quad's window rect when it is upright (no rotation or mirroring); false otherwise.
+    bool WindowRectOf(const Quad& quad, SDL_FRect& out) const;
+    void DrawRect(SDL_Texture* texture, const SDL_FRect& rect, engine::Color color);
+    void DrawRoundedRect(const Quad& quad, engine::Vec2 size, float radius, engine::Color color);
 
     SDL_Renderer* renderer_;
     WindowSpriteCache sprites_;
