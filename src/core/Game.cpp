@@ -26,6 +26,7 @@
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
 #include "ui/Transition.h"
+#include "ui/TutorialWiring.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -134,6 +135,7 @@ void BuildCanvasScene() {
     AddRewardFlights(*canvas, *mgr);
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
+    TutorialWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director);
 }

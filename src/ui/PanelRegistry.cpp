@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "ui/BasePanel.h"
@@ -30,6 +31,9 @@ void PanelRegistry::Register() {
     RegisterPanel<UpdatePanel>("UpdatePanel");
     RegisterPanel<GetPiecePanel>(GetPiecePanel::kName);
     RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
+    engine::ComponentRegistry::Register("BoardGuide", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<BoardGuide>();
+    });
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
     RegisterPanel<UpgradePanel>("UpgradePanel");
     RegisterPanel<EvaluatePanel>("EvaluatePanel");
