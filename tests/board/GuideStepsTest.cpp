@@ -170,6 +170,18 @@ TEST_F(GuideStepsTest, AtLevelThreeOrWithAStepShowingTheFingerNeverShows) {
     }
 }
 
+TEST_F(GuideStepsTest, ClosingAStepStartsTheFingerAgain) {
+    GoldBelowMission();
+    Open({{17, 1003}});
+    mgr().ShowGuidePanel(4);
+    RunFor(2);
+    EXPECT_FALSE(FingerShows());
+    mgr().CloseGuidePanel();
+    RunFor(1.0 + 0.5 + 0.05);
+    ASSERT_TRUE(FingerShows());
+    ExpectNear(Finger()->localPosition(), CellLocal(17) + BoardGuide::kFingerTip, "tap target");
+}
+
 TEST_F(GuideStepsTest, WithNothingToPointAtTheFingerStaysHiddenAndChoosesAgain) {
     GoldBelowMission();
     Open({{10, 1011}, {20, 1021}});
