@@ -1,7 +1,5 @@
 #include "board/BoardGuide.h"
 
-#include <algorithm>
-
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "core/ConfigMgr.h"
