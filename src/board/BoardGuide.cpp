@@ -400,9 +400,10 @@ void BoardGuide::RunStripStep(const StripStep& s) {
     else scroll();
 }
 
-void BoardGuide::FlagGuide(bool& flag, const StripStep& s) {
+void BoardGuide::FlagGuide(bool& flag, const StripStep& s, float maskSeconds) {
     if (!flag || !StripStepReady(s)) return;
     flag = false;
+    if (maskSeconds > 0) MaskFor(maskSeconds);
     RunStripStep(s);
 }
 
@@ -419,12 +420,7 @@ void BoardGuide::FeierPassItemGuideInit() {
 }
 
 void BoardGuide::SeabedGuideInit() {
-    const StripStep s{"Content", kScrollDelay, 41, kFirstCard, {}};
-    UserOperateData& flags = Flags();
-    if (!flags.seabed || !StripStepReady(s)) return;
-    flags.seabed = false;
-    MaskFor(kScrollDelay);
-    RunStripStep(s);
+    FlagGuide(Flags().seabed, {"Content", kScrollDelay, 41, kFirstCard, {}}, kScrollDelay);
 }
 
 bool BoardGuide::EventRuns(bool halloween) {

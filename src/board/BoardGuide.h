@@ -98,7 +98,7 @@ private:
     void MaskFor(float seconds) const;
     bool StripStepReady(const StripStep& s) const;
     void RunStripStep(const StripStep& s);
-    void FlagGuide(bool& flag, const StripStep& s);
+    void FlagGuide(bool& flag, const StripStep& s, float maskSeconds = 0);
     void SecondStep(const StripStep& s);
     static bool EventRuns(bool halloween);
     void LimitedOrderScroll();

@@ -190,12 +190,29 @@ TEST_F(GuideStepsTest, WithNothingToPointAtTheFingerStaysHiddenAndChoosesAgain) 
     EXPECT_GT(engine::Tweens::PlayingCount(game::ConfigMgr::GuideCheckerboardFingerAnimationId), 0);
 }
 
-TEST_F(GuideStepsTest, TheFingerTapsAProducerWhenGoldIsShort) {
-    GoldBelowMission();
+TEST_F(GuideStepsTest, TheFingerTapsTheFirstThingToDo) {
+    enum class Target { CompleteCard, Producer, MissionButton };
+    struct Case {
+        bool cardComplete;
+        int gold;
+        Target target;
+    };
+    game::RecordOf(game::PlayerDataManager::playerData().MissionData).MissionId = 6002;
     Open({{10, 1011}, {17, 1003}});
-    RunFor(1.0 + 0.5 + 0.05);
-    ASSERT_TRUE(FingerShows());
-    ExpectNear(Finger()->localPosition(), CellLocal(17) + BoardGuide::kFingerTip, "tap target");
+    AddStrip({7, 8}, {"MissionBtn"});
+    for (const Case& c : {Case{true, 0, Target::CompleteCard}, Case{false, 0, Target::Producer},
+                          Case{false, 1000000, Target::MissionButton}}) {
+        SCOPED_TRACE(static_cast<int>(c.target));
+        guide().strip.isComplete = [&c](const engine::Node& card) { return c.cardComplete && card.name() == "Card8"; };
+        game::PlayerDataManager::playerData().Gold = c.gold;
+        guide().FingerInit();
+        RunFor(1.0 + 0.5 + 0.05);
+        ASSERT_TRUE(FingerShows());
+        engine::Vec3 expected = CellLocal(17);
+        if (c.target == Target::CompleteCard) expected = LocalOf(*strip_->Find("Content/Card8/Btn"));
+        if (c.target == Target::MissionButton) expected = LocalOf(*strip_->Find("MissionBtn")) + engine::Vec3{0, -116, 0};
+        ExpectNear(Finger()->localPosition(), expected + BoardGuide::kFingerTip, "tap target");
+    }
 }
 
 TEST_F(GuideStepsTest, TheIdlePairDragStartsAtTheFirstNormalPiece) {
