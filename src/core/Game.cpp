@@ -29,6 +29,7 @@
 #include "ui/Transition.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
+#include "ui/TutorialWiring.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -142,6 +143,7 @@ void BuildCanvasScene() {
     AddRewardFlights(*canvas, *mgr);
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
+    TutorialWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director);
 }

@@ -1127,8 +1127,7 @@ void Interface::OnClickedMissionBtn() {
 }
 
 void Interface::OnClickedPlayBtn() {
-    if (CanvasMgr* mgr = canvasMgr())
-        mgr->ShowPanel(CanvasMgr::kCheckerboardPanel, [](BasePanel* panel) { panel->Init(std::string()); });
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowCheckerboardPanel("");
 }
 
 void Interface::OnClickedSpecialBtn() {

@@ -387,6 +387,11 @@ void CanvasMgr::ShowUpgradePanel() { ShowWithInit("UpgradePanel", {}, TopPanelPa
 void CanvasMgr::ShowCheckerboardPanel(const std::string& panelName) {
     CheckCheckerboardPanelStatus = true;
     Run(hooks_.refreshActivityData);
+    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    if (flags.firstCanvas && guidePanel_.get()) {
+        flags.firstCanvas = false;
+        CloseGuidePanel();
+    }
     auto covered = [this, panelName] {
         if (hooks_.sceneRoleStatus) hooks_.sceneRoleStatus(false);
         ShowPanel(

@@ -314,9 +314,10 @@ void GuidePanel::CompleteGuide() {
     GuideCanvas = {};
 }
 
+// The overlay goes first: the board's finger does not start while a step shows.
 void GuidePanel::ClosePanel() {
-    SetHintsStatus(true);
     node()->SetActive(false);
+    SetHintsStatus(true);
 }
 
 void GuidePanel::SetHintsStatus(bool status) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/BoardGuide.h"
 #include "board/BoostPanel.h"
 #include "board/BubblePanel.h"
 #include "board/CheckerboardInfoBar.h"
@@ -42,6 +43,9 @@ void PanelRegistry::Register() {
     RegisterPanel<PickBoxPanel>("PickBoxPanel");
     RegisterPanel<BubblePanel>("BubblePanel");
     RegisterPanel<BoostPanel>("BoostPanel");
+    engine::ComponentRegistry::Register("BoardGuide", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<BoardGuide>();
+    });
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
     RegisterPanel<UpgradePanel>("UpgradePanel");
     RegisterPanel<EvaluatePanel>("EvaluatePanel");

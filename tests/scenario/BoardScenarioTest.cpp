@@ -12,14 +12,15 @@ namespace {
 
 class BoardScenarioTest : public testing_support::GameTest {};
 
-// A new game's first board, one merge through the runner, and the save written on pause.
+// A new game's first board, its first tutorial merge through the runner, and the save written on pause.
 TEST_F(BoardScenarioTest, AFirstBoardMergeIsInTheSaveAfterAPause) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     RunFor(0.5);
     std::ostringstream out;
     app::ScriptRunner runner(host_->loop(), out);
-    std::istringstream script("open CheckerboardPanel\nwait 1.5\ndrag cell 23 cell 30\nwait 1\nboard\npause\nsave " +
+    std::istringstream script("open CheckerboardPanel\nwait 1.5\ntap GameCanvas/TopPanelParent/GuidePanel/Button\nwait 1\n"
+                              "drag cell 22 cell 29\nwait 1\nboard\npause\nsave " +
                               (dir_ / "data" / "save.json").string() + "\n");
     const auto outcome = runner.Run(script);
     ASSERT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
@@ -29,8 +30,8 @@ TEST_F(BoardScenarioTest, AFirstBoardMergeIsInTheSaveAfterAPause) {
     ASSERT_TRUE(saved);
     bool merged = false;
     for (const auto& piece : saved->PieceDataList) {
-        EXPECT_NE(piece.Index, 23);
-        if (piece.Index == 30) merged = piece.ItemId == 1001;
+        EXPECT_NE(piece.Index, 22);
+        if (piece.Index == 29) merged = piece.ItemId == 1001;
     }
     EXPECT_TRUE(merged);
     bool found = false;

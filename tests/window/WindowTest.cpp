@@ -452,9 +452,20 @@ TEST(WindowProgramTest, TheBoardDrawsItsTilesAndPieces) {
     ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
     const std::string shot = (dir / "board.png").string();
     const std::string script = (dir / "steps.txt").string();
+    // A first game with the story and the tutorial steps already behind it: nothing dims the board.
+    const std::string save = (dir / "save.json").string();
+    {
+        std::ofstream out(save);
+        out << "{\"SettingData\": {\"Plot\": false}, \"OperateData\": {\"firstGame\": true";
+        for (const char* flag : {"firstCanvas", "firstCheckerboard", "firstMerge", "firstSeekPanel", "firstMission", "firstOpenMission"})
+            out << ", \"" << flag << "\": false";
+        out << "}}";
+    }
     // Frames, not seconds: a loaded machine draws slowly, and the wipe must be over.
     std::ofstream(script) << "frames 120\nopen CheckerboardPanel\nframes 150\nscreenshot " << shot << "\nquit\n";
-    ASSERT_EQ(RunGame(dir, "--server http://127.0.0.1:" + std::to_string(server.port()) + " --script '" + script + "'"), 0)
+    ASSERT_EQ(RunGame(dir, "--server http://127.0.0.1:" + std::to_string(server.port()) + " --put save_player_data '" + save +
+                               "' --script '" + script + "'"),
+              0)
         << ReadAll(dir / "err.txt");
 
     const Picture picture(shot);

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "board/BoardGuideStrip.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Image;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class CanvasMgr;
+class CheckerboardPanel;
+struct GuideItemConfigs;
+
+// The main board's guidance: the first-game tutorial steps, the hint finger at levels 1 and 2
+// and the one-time event guides. It sits beside the board panel on the board's node and plugs
+// itself into the board's tutorial hooks when it wakes.
+class BoardGuide : public engine::Behaviour {
+public:
+    static constexpr engine::Vec3 kFingerTip{50, -75, 0};
+    static constexpr engine::Vec3 kFingerEntry{32, -64, 0};
+    static constexpr float kFingerToTarget = 0.5f;
+    static constexpr float kFingerFade = 0.3f;
+    static constexpr float kStripOffset = 224;
+
+    // The orders strip, wired by the strip once it exists.
+    BoardGuideStrip strip;
+
+    void Awake() override;
+    // The guide beside a board, or null.
+    static BoardGuide* Of(const CheckerboardPanel& board);
+
+    // First-game tutorial: the board opening (item 0) and each merge (item, world position).
+    void GuideInit(int itemId, engine::Vec3 p);
+    void PieceGuideInit();
+    void FeierPassGuideInit();
+
+    // Hint finger.
+    void FingerInit();
+    void FingerAnimation();
+    void FingerClick(engine::Vec3 p1);
+    void FingerMove(engine::Vec3 p1, engine::Vec3 p2);
+    // Seconds the hint finger drags from a to b.
+    static float DragSeconds(engine::Vec3 a, engine::Vec3 b);
+
+    // Event guides, by the name of the panel that opened the board.
+    void ActiveityGuide(const std::string& panel);
+    void FeierPassItemGuideInit();
+    void SeabedGuideInit();
+    void HalloweenItemGuideInit();
+    void ThanksGivingItemGuideInit();
+    void AnnaGuideInit();
+    void PeakGuideInit();
+    void SportsGuideInit();
+    void RacingGuideInit();
+    void SandGuideInit() {}
+    void HalloweenLimitedPanel();
+    void ThanksGivingLimitedPanel();
+    // The second steps, run by the overlay's button after steps 47, 59 and 89.
+    void HalloweenGuideInit();
+    void ThanksGivingGuideInit();
+    void PeakItemGuideInit();
+
+private:
+    // An orders-strip guide: where to scroll, which step, and where its hole goes.
+    struct StripStep {
+        const char* scrollTo;  // a strip field
+        float scrollDelay;     // 0: scroll at once
+        int step;
+        const char* holeOn;    // a strip field or the first card; null: the row's own hole, lifting scrollTo
+        engine::Vec3 offset;   // added to the hole's centre
+    };
+
+    CanvasMgr* Mgr() const;
+    bool BoardShows() const;
+    engine::Vec3 Local(engine::Vec3 world) const;
+    engine::Vec3 CellLocal(int cell) const;
+    engine::Node* StripField(const std::string& name) const;
+    engine::Node* FirstCard() const;
+    GuideItemConfigs* Row(int step) const;
+    void ShowStep(int step) const;
+    static void SendEvent(const std::string& code);
+
+    void FirstMergeStep() const;
+    bool MergeStep(int itemId, engine::Vec3 p);
+    bool OrderStep() const;
+    bool FingerOnPieces();
+    void PlayFinger(engine::Vec3 a, std::optional<engine::Vec3> b, float hold, float wait);
+    void StopFinger() const;
+
+    void MaskFor(float seconds) const;
+    bool StripStepReady(const StripStep& s) const;
+    void RunStripStep(const StripStep& s);
+    void FlagGuide(bool& flag, const StripStep& s, float maskSeconds = 0);
+    void SecondStep(const StripStep& s);
+    static bool EventRuns(bool halloween);
+    void LimitedOrderScroll();
+
+    CheckerboardPanel* board_ = nullptr;
+    engine::Image* fingerImage_ = nullptr;
+};
+
+}  // namespace game

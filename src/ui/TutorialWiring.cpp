@@ -1,0 +1,54 @@
+#include "ui/TutorialWiring.h"
+
+#include "board/BoardGuide.h"
+#include "board/CheckerboardPanel.h"
+#include "board/Piece.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "engine/Node.h"
+#include "hud/Interface.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kSecondMission = 6002;
+
+void BoardOperation(GuideHooks& hooks, const char* name, void (BoardGuide::*step)()) {
+    hooks.SetPanelOperation(CanvasMgr::kCheckerboardPanel, name, [step](BasePanel& panel) {
+        if (BoardGuide* guide = panel.node()->GetComponent<BoardGuide>()) (guide->*step)();
+    });
+}
+
+}  // namespace
+
+void TutorialWiring::Connect(CanvasMgr& mgr) {
+    GuideHooks& hooks = mgr.guideHooks();
+    hooks.arrowStatus = [](bool status) {
+        if (Interface* hud = Interface::Instance()) hud->ArrowStatus(status);
+    };
+    hooks.playButton = []() -> engine::Node* {
+        const Interface* hud = Interface::Instance();
+        return hud ? hud->PlayBtn : nullptr;
+    };
+    hooks.boardPiece = [](int cell) -> engine::Node* {
+        const CheckerboardPanel* board = CheckerboardPanel::Find();
+        Piece* piece = board ? board->Pieces.Find(cell) : nullptr;
+        return piece ? piece->node() : nullptr;
+    };
+    hooks.boardFingerStatus = [](bool status) {
+        if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->SetFingerStatus(status);
+    };
+    const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
+    hooks.setLoginBtnStatus = [held] {
+        const CanvasMgr* m = held.get();
+        if (!m || !m->LoginBtn) return;
+        m->LoginBtn->SetActive(RecordOf(PlayerDataManager::playerData().MissionData).MissionId < kSecondMission);
+    };
+    BoardOperation(hooks, "HalloweenGuideInit", &BoardGuide::HalloweenGuideInit);
+    BoardOperation(hooks, "ThanksGivingGuideInit", &BoardGuide::ThanksGivingGuideInit);
+    BoardOperation(hooks, "PeakItemGuideInit", &BoardGuide::PeakItemGuideInit);
+}
+
+}  // namespace game
