@@ -26,6 +26,8 @@
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
 #include "ui/Transition.h"
+#include "story/MissionFlow.h"
+#include "story/StoryRegistry.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -136,6 +138,7 @@ void BuildCanvasScene() {
     ConnectCanvas(*mgr, *directorNode);
     director->canvasMgr = mgr;
     ConnectTown(*director);
+    MissionFlow::Install(*director);
 }
 
 const SettingData& PlayerSettings() {
@@ -154,6 +157,7 @@ void Boot() {
 void StartScenes() {
     PanelRegistry::Register();
     TownRegistry::Register();
+    StoryRegistry::Register();
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
     UtilTools::getInstance().Now = &NetworkMgr::GetTime;
