@@ -65,6 +65,12 @@ void ConnectDialogue(CanvasMgr& canvas) {
         if (RoleMgr* roles = RoleMgr::Instance()) roles->HideAllDialogue();
     };
     hooks.missionEditPanelMaskStatus = [&canvas](bool on) { CanvasPlotMode(canvas).SetMissionEditPanelMaskStatus(on); };
+    // Step 0, at the end of the first mission, points at the top bar's play button.
+    if (!canvas.guideHooks().playButton)
+        canvas.guideHooks().playButton = []() -> engine::Node* {
+            const Interface* hud = Interface::Instance();
+            return hud ? hud->PlayBtn : nullptr;
+        };
 }
 
 }  // namespace
