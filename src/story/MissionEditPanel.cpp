@@ -86,9 +86,10 @@ void MissionEditPanel::OnClickedJumpBtn() {
     });
 }
 
+// Hidden first: advancing may open the overlay again at once (the opening hands over to 6001).
 void MissionEditPanel::ClosePanel() {
-    if (MissionFlow* flow = MissionFlow::Of()) flow->MissionMissionNext();
     node()->SetActive(false);
+    if (MissionFlow* flow = MissionFlow::Of()) flow->MissionMissionNext();
 }
 
 }  // namespace game

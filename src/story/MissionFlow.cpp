@@ -243,13 +243,13 @@ void MissionFlow::MissionPlotIng() {
     PlotExecuteType = OrderType::Ing;
     director.IsIngBlack = false;
     if (CanvasMgr* canvas = Canvas()) CanvasPlotMode(*canvas).ShowMissionEditJump(false);
-    if (NetworkMgr* net = NetworkMgr::getInstance()) net->GetAddUserGameProgress(nullptr, nullptr);
-    BuildMgr* build = BuildMgr::Instance();
-    if (!build) {
+    if (BuildMgr* build = BuildMgr::Instance()) {
+        build->ReplaceBuildItem(id);
+    } else {
         engine::Log::Error("MissionFlow: no town to build ", id, " in; the story goes on");
-        return MissionPlotFinish();
+        MissionPlotFinish();
     }
-    build->ReplaceBuildItem(id);
+    if (NetworkMgr* net = NetworkMgr::getInstance()) net->GetAddUserGameProgress(nullptr, nullptr);
 }
 
 void MissionFlow::MissionPlotFinish() {
