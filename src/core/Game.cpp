@@ -27,6 +27,8 @@
 #include "ui/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
 #include "ui/Transition.h"
+#include "story/MissionFlow.h"
+#include "story/StoryRegistry.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
 #include "ui/TutorialWiring.h"
@@ -146,6 +148,7 @@ void BuildCanvasScene() {
     TutorialWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director);
+    MissionFlow::Install(*director);
 }
 
 const SettingData& PlayerSettings() {
@@ -164,6 +167,7 @@ void Boot() {
 void StartScenes() {
     PanelRegistry::Register();
     TownRegistry::Register();
+    StoryRegistry::Register();
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
     UtilTools::getInstance().Now = &NetworkMgr::GetTime;

@@ -81,6 +81,13 @@ void GameMgr::SetNewlyBuild(int value) {
     if (std::find(NewlyBuild.begin(), NewlyBuild.end(), value) == NewlyBuild.end()) NewlyBuild.push_back(value);
 }
 
+int GameMgr::GetNewlyBuild() {
+    if (NewlyBuild.empty()) return -1;
+    const int first = NewlyBuild.front();
+    NewlyBuild.erase(NewlyBuild.begin());
+    return first;
+}
+
 void GameMgr::Awake() { Instance() = handle<GameMgr>(); }
 
 void GameMgr::Start() {

@@ -107,6 +107,8 @@ public:
     int GetDownloadIndex() const { return DownloadIndex; }
     // A building whose town look changed; the panel manager's first pending check redresses it.
     void SetNewlyBuild(int value);
+    // Takes the oldest newly built item off the list; -1 when there is none.
+    int GetNewlyBuild();
 
 private:
     void ReportPresence(int online, int status, int time) const;

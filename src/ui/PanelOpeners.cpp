@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "ui/CanvasMgr.h"
+#include "story/CanvasPlotMode.h"
 #include "ui/GuidePanel.h"
 
 namespace game {
@@ -47,6 +48,9 @@ const std::map<std::string, Opener>& Table() {
             t[name] = Plain(name);
         t["UpgradePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowUpgradePanel(); }};
         t["MissionPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowMissionPanel(); }};
+        t["MissionEditPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) {
+            CanvasPlotMode(m).ShowMissionEditPanel(i, nullptr);
+        }};
         t["SettingPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowSettingPanel(); }};
         t["DayPickPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDayPickPanel(); }};
         t["StorePanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowStorePanel(b); }};

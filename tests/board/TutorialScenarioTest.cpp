@@ -40,14 +40,14 @@ protected:
 // A new game from the play button's step to the end of the first merges, played as a player
 // would: a tap on the lifted play button, the overlay's button, then the two drags it shows.
 TEST_F(TutorialScenarioTest, TheFirstBoardWalksFromStepZeroThroughTheFirstMerges) {
+    // Without plots the opening story is soon over; its end shows step 0.
+    PutSave(R"({"SettingData": {"Plot": false}})");
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    RunFor(0.5);
     game::CanvasMgr* mgr = Mgr();
     ASSERT_TRUE(mgr);
-    mgr->GuideInit();  // as the end of the opening plot does
+    ASSERT_TRUE(RunUntil([this] { return Step() == 0; }, 30));
     RunFor(0.5);
-    ASSERT_EQ(Step(), 0);
     engine::Node* play = app::ScriptRunner::Resolve("GameCanvas/Interface/Bottom/PlayBtn");
     ASSERT_TRUE(play);
 

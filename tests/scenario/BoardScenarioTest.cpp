@@ -5,7 +5,9 @@
 
 #include "app/ScriptRunner.h"
 #include "core/data/PlayerData.h"
+#include "core/GameMgr.h"
 #include "engine/Scenes.h"
+#include "ui/CanvasMgr.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -14,9 +16,14 @@ class BoardScenarioTest : public testing_support::GameTest {};
 
 // A new game's first board, its first tutorial merge through the runner, and the save written on pause.
 TEST_F(BoardScenarioTest, AFirstBoardMergeIsInTheSaveAfterAPause) {
+    // The opening story plays first; without plots or the first tutorial step it is soon over.
+    PutSave(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})");
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    RunFor(0.5);
+    ASSERT_TRUE(RunUntil([] {
+        const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+        return canvas && !canvas->IsPlot && !canvas->IsPanelActive("MissionEditPanel");
+    }, 30));
     std::ostringstream out;
     app::ScriptRunner runner(host_->loop(), out);
     std::istringstream script("open CheckerboardPanel\nwait 1.5\ntap GameCanvas/TopPanelParent/GuidePanel/Button\nwait 1\n"

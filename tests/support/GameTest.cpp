@@ -39,8 +39,15 @@ void GameTest::Boot() {
     options.headless = true;
     options.dataDir = (dir_ / "data").string();
     options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
+    options.puts = puts_;
     host_ = std::make_unique<app::Host>(options);
     ASSERT_TRUE(host_->Start());
+}
+
+void GameTest::PutSave(const std::string& json) {
+    const auto file = dir_ / ("put" + std::to_string(puts_.size()) + ".json");
+    std::ofstream(file) << json;
+    puts_.emplace_back("save_player_data", file.string());
 }
 
 bool GameTest::RunUntil(const std::function<bool()>& done, double seconds) {

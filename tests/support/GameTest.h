@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Host.h"
 #include "devserver/DevServer.h"
@@ -21,6 +23,8 @@ protected:
 
     // Starts the game; tests may set server faults first.
     void Boot();
+    // Stores a player save (JSON text) for Boot to start from.
+    void PutSave(const std::string& json);
     // Runs frames until `done` holds or `seconds` of game time pass; true when it held.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void RunFor(double seconds) { host_->loop().RunFor(seconds); }
@@ -31,6 +35,7 @@ protected:
     std::filesystem::path dir_;
     devserver::DevServer server_;
     std::unique_ptr<app::Host> host_;
+    std::vector<std::pair<std::string, std::string>> puts_;
 };
 
 }  // namespace testing_support

@@ -21,6 +21,9 @@
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
 #include "ui/UpdatePanel.h"
+#include "story/MissionEditPanel.h"
+#include "story/MissionPanel.h"
+#include "story/StoryRegistry.h"
 
 namespace {
 
@@ -122,6 +125,17 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/Btn/text", Kind::Text}, {"bg/CloseBtn", Kind::Button}, {"bg/bar/Top", Kind::Node},
           {"bg/ItemList0", Kind::Button}, {"bg/ItemList1", Kind::Button}, {"bg/ItemList2", Kind::Button},
           {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node}, {"bg/ItemList2/icon", Kind::Node}}},
+        {"MissionPanel",
+         {{"black", Kind::Node}, {"Bg", Kind::Node}, {"Bg/Desc1Text", Kind::Text}, {"Bg/Desc2Text", Kind::Text},
+          {"Bg/NoText", Kind::Text}, {"Bg/Empty", Kind::Node}, {"Bg/CloseBtn", Kind::Button}, {"Bg/Item", Kind::Node},
+          {"Bg/Item/mask/icon", Kind::Node}, {"Bg/Item/text", Kind::Text}, {"Bg/Item/btn", Kind::Button},
+          {"Bg/Item/btn/text", Kind::Text}, {"Bg/Item/gray", Kind::Node}, {"Bg/Item/gray/text", Kind::Text},
+          {"Bg/Item/content", Kind::Node}, {"Bg/Item/content/item/icon", Kind::Node},
+          {"Bg/Item/content/item/text", Kind::Text}, {"Bottom", Kind::Node}, {"Bottom/Desc3Text", Kind::Text},
+          {"Bottom/DayText", Kind::Text}, {"Bottom/ProContent", Kind::Node}, {"Bottom/ProContent/ProItem/img", Kind::Node},
+          {"Bottom/TipContent", Kind::Node}, {"Bottom/TipItem/icon", Kind::Node}}},
+        {"MissionEditPanel",
+         {{"Mask", Kind::Node}, {"Black", Kind::Node}, {"Text", Kind::Text}, {"JumpBtn", Kind::Button}}},
     };
     return lookups;
 }
@@ -131,6 +145,7 @@ class PanelAssetsTest : public testing_support::EngineTest {};
 TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     engine::RegisterUiComponents();
     game::PanelRegistry::Register();
+    game::StoryRegistry::Register();
     engine::Resources::ClearCache();
     int seen = 0;
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(MG_ASSET_DIR) / "panel")) {
@@ -170,6 +185,11 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     const auto dialogue = engine::Resources::LoadPrefab("panel/DialoguePanel");
     EXPECT_NE(dialogue->GetComponent<game::DialoguePanel>(), nullptr);
     EXPECT_EQ(dialogue->Find("Role")->childCount(), 25);
+    const auto mission = engine::Resources::LoadPrefab("panel/MissionPanel");
+    EXPECT_NE(mission->GetComponent<game::MissionPanel>(), nullptr);
+    EXPECT_EQ(mission->Find("Bottom/ProContent")->childCount(), 1) << "segments are made from the one template";
+    EXPECT_EQ(mission->Find("Bg/Item/content")->childCount(), 1) << "reward slots are made from the one template";
+    EXPECT_NE(engine::Resources::LoadPrefab("panel/MissionEditPanel")->GetComponent<game::MissionEditPanel>(), nullptr);
 }
 
 TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {

@@ -462,7 +462,7 @@ TEST(WindowProgramTest, TheBoardDrawsItsTilesAndPieces) {
         out << "}}";
     }
     // Frames, not seconds: a loaded machine draws slowly, and the wipe must be over.
-    std::ofstream(script) << "frames 120\nopen CheckerboardPanel\nframes 150\nscreenshot " << shot << "\nquit\n";
+    std::ofstream(script) << "frames 480\nopen CheckerboardPanel\nframes 150\nscreenshot " << shot << "\nquit\n";
     ASSERT_EQ(RunGame(dir, "--server http://127.0.0.1:" + std::to_string(server.port()) + " --put save_player_data '" + save +
                                "' --script '" + script + "'"),
               0)

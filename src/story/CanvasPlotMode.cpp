@@ -1,0 +1,137 @@
+#include "story/CanvasPlotMode.h"
+
+#include "board/CheckerboardPanel.h"
+#include "core/GameMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/SoundManager.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "hud/Interface.h"
+#include "story/MissionEditPanel.h"
+#include "ui/CanvasMgr.h"
+#include "ui/RewardFlights.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstMission = 6001;
+constexpr int kHalloweenIntro = 80010;
+constexpr int kThanksGivingIntro = 80011;
+constexpr int kThanksGivingComplete = 80139;
+constexpr int kHalloweenComplete = 80140;
+constexpr int kFirstEventPlot = 8000;
+
+void ShowAllZones(CanvasPlotMode::Callback then) {
+    if (Interface* hud = Interface::Instance()) return hud->ShowNodeAnimation(std::move(then), false);
+    if (then) then();
+}
+
+}  // namespace
+
+CanvasMgr* CanvasPlotMode::SceneCanvas() { return GameMgr::getInstance()->canvasMgr; }
+
+MissionEditPanel* CanvasPlotMode::EditPanel() const { return dynamic_cast<MissionEditPanel*>(mgr_.GetPanel(kEditPanel)); }
+
+void CanvasPlotMode::MissionBegin() const {
+    if (!mgr_.IsCheckerboardPanelStatus()) return;
+    if (auto* board = dynamic_cast<CheckerboardPanel*>(mgr_.GetPanel(CanvasMgr::kCheckerboardPanel))) board->ClosePanel();
+}
+
+void CanvasPlotMode::PlotPlayBegin() const {
+    mgr_.IsPlot = true;
+    if (Interface* hud = Interface::Instance()) hud->HideNodeAnimation(nullptr);
+}
+
+void CanvasPlotMode::PlotPlayFinish(bool state, int itemId) const {
+    mgr_.IsPlot = false;
+    if (mgr_.BlackDay) mgr_.BlackDay->SetActive(false);
+    ClosePhotoPanel();
+    CloseDialoguePanel();
+    SetMissionEditPanelMaskStatus(false);
+    if (!state) return;
+    CloseMissionEditPanel();
+    if (PlayerDataManager::playerData().Level == kExpFlightLevel) mgr_.ShowTopMask();
+    MissionEndByItem(itemId);
+}
+
+void CanvasPlotMode::MissionEndByItem(int itemId) const {
+    CanvasMgr* mgr = &mgr_;
+    switch (itemId) {
+        case kFirstMission:
+            if (SoundManager* sound = SoundManager::getInstance()) {
+                sound->setBGMResume();
+                sound->CloseLoopSound("Rain");
+            }
+            ShowAllZones(nullptr);
+            return mgr_.GuideInit();
+        case kHalloweenIntro:
+        case kThanksGivingIntro:
+        case kThanksGivingComplete:
+        case kHalloweenComplete:
+            // The events' own tutorials and panels open here once those events exist.
+            engine::Log::Info("CanvasPlotMode: the follow-up of event plot ", itemId, " is not built yet");
+            return ShowAllZones(nullptr);
+        default: break;
+    }
+    if (itemId >= kFirstEventPlot) {
+        mgr_.HideTopMask();
+        return ShowAllZones(nullptr);
+    }
+    auto flights = [mgr] {
+        if (auto* f = mgr->node()->GetComponent<RewardFlights>()) f->ExpAnimation();
+    };
+    if (Interface* hud = Interface::Instance()) return hud->ShowNodeAnimation(flights, true);
+    flights();
+}
+
+void CanvasPlotMode::ClosePhotoPanel() const {
+    if (BasePanel* photo = mgr_.GetPanel("PhotoPanel")) photo->OnClickedCloseBtn();
+}
+
+void CanvasPlotMode::CloseDialoguePanel() const {
+    if (BasePanel* dialogue = mgr_.GetPanel("DialoguePanel")) dialogue->node()->SetActive(false);
+}
+
+void CanvasPlotMode::SetMissionEditPanelMaskStatus(bool status) const {
+    if (MissionEditPanel* panel = EditPanel()) panel->SetMaskStatus(status);
+}
+
+void CanvasPlotMode::CloseMissionEditPanel() const {
+    if (BasePanel* panel = mgr_.GetPanel(kEditPanel)) panel->node()->SetActive(false);
+}
+
+void CanvasPlotMode::DisplayissionEditPanel() const {
+    if (BasePanel* panel = mgr_.GetPanel(kEditPanel)) panel->node()->SetActive(true);
+}
+
+void CanvasPlotMode::ShowMissionEditBlack(Callback call) const {
+    if (MissionEditPanel* panel = EditPanel()) panel->Open(std::move(call));
+}
+
+void CanvasPlotMode::ShowMissionEditJump(bool state) const {
+    if (MissionEditPanel* panel = EditPanel()) panel->SetJumpStatus(state);
+}
+
+bool CanvasPlotMode::MissionEditPanelStatus() const { return mgr_.IsPanelActive(kEditPanel); }
+
+bool CanvasPlotMode::MissionEdidPanelAndGuidePanelStatus() const {
+    return MissionEditPanelStatus() || mgr_.GuidePanelStatus();
+}
+
+void CanvasPlotMode::ShowMissionEditPanel(int itemId, Callback call) const {
+    BasePanel* shown = mgr_.ShowPanel(kEditPanel, [itemId, call](BasePanel* panel) {
+        panel->Init({});
+        if (auto* edit = dynamic_cast<MissionEditPanel*>(panel)) return edit->DataInit(itemId, call);
+        engine::Log::Error("CanvasPlotMode: panel/MissionEditPanel is not the plot overlay; the story goes on");
+        if (call) call();
+    });
+    // Without the overlay the story still runs, uncovered.
+    if (!shown && call) call();
+}
+
+void CanvasPlotMode::ShowSeekPanel(int itemId, Callback call) const {
+    engine::Log::Info("CanvasPlotMode: the hidden-object scene of ", itemId, " is not built yet; the story goes on");
+    if (call) call();
+}
+
+}  // namespace game

@@ -1,0 +1,266 @@
+#include "story/MissionPanel.h"
+
+#include <algorithm>
+
+#include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
+#include "core/GameDataMgr.h"
+#include "core/GameMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/SoundManager.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOwner = "MissionPanel";
+
+void Show(engine::Node* node, bool on) {
+    if (node) node->SetActive(on);
+}
+
+void SetText(engine::Node* node, const std::string& text) {
+    auto* label = node ? node->GetComponent<engine::Text>() : nullptr;
+    if (label) label->SetText(text);
+}
+
+void SetIcon(engine::Node* node, const std::string& sprite) {
+    auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+}
+
+// The container holds at least `count` children, copies of `tmpl` added at its end.
+void Grow(engine::Node* container, const engine::Node* tmpl, int count) {
+    if (!container || !tmpl) return;
+    while (container->childCount() < count) engine::Node::Instantiate(*tmpl, container);
+}
+
+const MissionData& Mission() { return RecordOf(PlayerDataManager::playerData().MissionData); }
+
+bool Completed(int id) {
+    const auto& done = Mission().CompleteList;
+    return std::find(done.begin(), done.end(), id) != done.end();
+}
+
+}  // namespace
+
+void MissionPanel::AwakeInit() {
+    const engine::Node& root = *node();
+    Bg = root.Find("Bg");
+    Bottom = root.Find("Bottom");
+    Item = root.Find("Bg/Item");
+    Empty = root.Find("Bg/Empty");
+    TipContent = root.Find("Bottom/TipContent");
+    TipItem = root.Find("Bottom/TipItem");
+    ProContent = root.Find("Bottom/ProContent");
+    ProItem = root.Find("Bottom/ProContent/ProItem");
+    Desc1Text = NodeLookup::TextAt(root, "Bg/Desc1Text", kOwner);
+    Desc2Text = NodeLookup::TextAt(root, "Bg/Desc2Text", kOwner);
+    NoText = NodeLookup::TextAt(root, "Bg/NoText", kOwner);
+    Desc3Text = NodeLookup::TextAt(root, "Bottom/Desc3Text", kOwner);
+    DayText = NodeLookup::TextAt(root, "Bottom/DayText", kOwner);
+    ExtendTools::AddListener(root.Find("Bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+    ExtendTools::AddListener(Item ? Item->Find("btn") : nullptr, [this] { OnClickedItemBtn(); });
+    SetLanguageText();
+}
+
+std::string MissionPanel::Language(int row) const {
+    const CanvasMgr* mgr = canvasMgr();
+    return mgr ? mgr->LanguageText(row) : std::string();
+}
+
+std::string MissionPanel::ItemIcon(int itemId) const {
+    const CanvasMgr* mgr = canvasMgr();
+    const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
+    const auto* row = tables ? tables->MergeItemInfoExcelData.GetExcelItem(itemId) : nullptr;
+    if (!row) engine::Log::Warning("MissionPanel: no merge item ", itemId, "; its icon stays empty");
+    return row ? "icon/" + row->Icon : std::string();
+}
+
+void MissionPanel::SetLanguageText() {
+    if (Desc1Text) Desc1Text->SetText(Language(kDescRow));
+    if (Desc2Text) Desc2Text->SetText(Language(kDescRow));
+    if (Desc3Text) Desc3Text->SetText(Language(kDayRow));
+    if (NoText) NoText->SetText(Language(kNoneLeftRow));
+}
+
+void MissionPanel::Init(const std::any&) {
+    const CanvasMgr* mgr = canvasMgr();
+    const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
+    const int id = Mission().MissionId;
+    Data = tables ? tables->MissionInfoExcelData.GetExcelItem(id) : nullptr;
+    if (TipContent)
+        for (int i = 0; i < TipContent->childCount(); ++i) TipContent->GetChild(i)->SetActive(false);
+    const bool offered = id < ConfigMgr::MaxMissionId && Data;
+    if (id < ConfigMgr::MaxMissionId && !Data) engine::Log::Error("MissionPanel: no mission row ", id, "; nothing is offered");
+    Show(Item, offered);
+    Show(NoText ? NoText->node() : nullptr, !offered);
+    Show(Bottom, offered);
+    Show(Empty, !offered);
+    if (!offered) return;
+    ItemInit();
+    BottomInit();
+    ShowAni([this] { GuideInit(); });
+}
+
+void MissionPanel::ItemInit() {
+    if (!Item || !Data) return;
+    SetIcon(Item->Find("mask/icon"), "icon/head_icon_" + std::to_string(Data->TaskAvatar));
+    SetText(Item->Find("text"), Language(Data->Id));
+    const std::string price = "<sprite=0>x" + std::to_string(Data->CostStar);
+    SetText(Item->Find("btn/text"), price);
+    SetText(Item->Find("gray/text"), price);
+    Show(Item->Find("gray"), PlayerDataManager::playerData().Gold < Data->CostStar);
+    RewardSlots();
+}
+
+void MissionPanel::RewardSlots() {
+    engine::Node* content = Item->Find("content");
+    const engine::Node* tmpl = Item->Find("content/item");
+    if (!content || !tmpl) return;
+    const int n = static_cast<int>(Data->RewardId.size());
+    Grow(content, tmpl, n + 1);
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::Node* slot = content->GetChild(i);
+        slot->SetActive(i <= n);
+        if (i > n) continue;
+        SetIcon(slot->Find("icon"), i == 0 ? std::string("icon/exp") : ItemIcon(Data->RewardId[i - 1]));
+        SetText(slot->Find("text"), i == 0 ? std::to_string(Data->Exp) : std::string("1"));
+    }
+}
+
+void MissionPanel::BottomInit() {
+    const CanvasMgr* mgr = canvasMgr();
+    const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
+    if (!Data || !tables) return;
+    std::vector<const MissionInfoExcelItem*> day;
+    for (const MissionInfoExcelItem& row : tables->MissionInfoExcelData.items)
+        if (row.Day == Data->Day) day.push_back(&row);
+    if (DayText) DayText->SetText(std::to_string(Data->Day));
+    ProContentInit(day);
+}
+
+void MissionPanel::ProContentInit(const std::vector<const MissionInfoExcelItem*>& list) {
+    if (!ProContent || !ProItem) return;
+    const int n = static_cast<int>(list.size());
+    Grow(ProContent, ProItem, n);
+    for (int i = n; i < ProContent->childCount(); ++i) ProContent->GetChild(i)->SetActive(false);
+    if (n == 0) return;
+    const float a = kBarWidth / static_cast<float>(n);
+    const int current = Mission().MissionId;
+    int tips = 0;
+    for (int k = 0; k < n; ++k) {
+        const MissionInfoExcelItem& row = *list[k];
+        const bool last = k == n - 1;
+        engine::Node* segment = ProContent->GetChild(k);
+        segment->SetActive(true);
+        const float x = a / 2 + a * static_cast<float>(k) - kBarLeft - (last ? 0 : kGap);
+        segment->SetLocalPosition({x, 2, 0});
+        segment->SetSize({last ? a : a - 2 * kGap, kBarHeight});
+        segment->SetLocalScale({last ? -1.0f : 1.0f, 1, 1});
+        const float alpha = row.Id == current ? kCurrentAlpha : Completed(row.Id) ? 1.0f : 0.0f;
+        if (auto* image = segment->GetComponent<engine::Image>()) {
+            image->SetSprite(ProSprite[k == 0 || last ? 0 : 1]);
+            image->SetColor({1, 1, 1, alpha});
+        }
+        if (engine::Node* divider = segment->Find("img")) {
+            divider->SetLocalPosition({a / 2, 0, 0});
+            divider->SetActive(!last);
+        }
+        if (!row.RewardId.empty() && !Completed(row.Id)) AddTip(++tips, row, x);
+    }
+}
+
+void MissionPanel::AddTip(int sum, const MissionInfoExcelItem& item, float ix) {
+    if (!TipContent || !TipItem) return;
+    engine::Node* tip = sum <= TipContent->childCount() ? TipContent->GetChild(sum - 1)
+                                                       : engine::Node::Instantiate(*TipItem, TipContent);
+    tip->SetActive(true);
+    tip->SetLocalPosition({ix, kTipY, 0});
+    tip->SetLocalScale({0, 0, 0});
+    const size_t count = std::min(item.RewardId.size(), item.RewardShow.size());
+    for (size_t i = 0; i < count; ++i)
+        if (item.RewardShow[i] == 1) return SetIcon(tip->Find("icon"), ItemIcon(item.RewardId[i]));
+    tip->SetActive(false);
+}
+
+void MissionPanel::TipItemAnimation() {
+    if (!TipContent) return;
+    for (int i = 0; i < TipContent->childCount(); ++i) {
+        engine::Node* tip = TipContent->GetChild(i);
+        if (tip->activeSelf()) engine::Tweens::Scale(tip, 1.0f, kSlideSeconds);
+    }
+}
+
+void MissionPanel::ShowAni(std::function<void()> call) {
+    const CanvasMgr* mgr = canvasMgr();
+    const float h = mgr ? mgr->GetCanvasSize().y : 0;
+    if (Bottom) {
+        engine::Tweens::Kill(Bottom);
+        Bottom->SetLocalPosition({0, -h / 2 - kBottomBelow, 0});
+    }
+    if (Bg) {
+        engine::Tweens::Kill(Bg);
+        Bg->SetLocalScale({kOpenStartScale, kOpenStartScale, kOpenStartScale});
+        const engine::NodeHandle bg = Bg->handle();
+        const engine::Vec3 end = InitScale;
+        engine::Tweens::Scale(Bg, end, kOpenSeconds).SetEase(engine::Ease::OutBack).OnComplete([bg, end, call] {
+            if (bg) bg->SetLocalScale(end);
+            if (call) call();
+        });
+    } else if (call) {
+        call();
+    }
+    if (!Bottom) return;
+    auto self = handle<MissionPanel>();
+    engine::Tweens::LocalMoveY(Bottom, -h / 2 + kBottomRise, kSlideSeconds)
+        .SetDelay(kBottomDelay)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([self] {
+            if (self) self->TipItemAnimation();
+        });
+}
+
+void MissionPanel::HideAni(std::function<void()>) {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->DisablePanelInit(node()->name());
+    node()->SetActive(false);
+}
+
+void MissionPanel::GuideInit() {
+    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    if (!Data || !flags.firstOpenMission || PlayerDataManager::playerData().Gold <= Data->CostStar) return;
+    CanvasMgr* mgr = canvasMgr();
+    engine::Node* btn = Item ? Item->Find("btn") : nullptr;
+    if (!mgr || !btn || mgr->GuideData.List.size() <= static_cast<size_t>(kGuideStep)) return;
+    flags.firstOpenMission = false;
+    GuideItemConfigs& entry = mgr->GuideData.List[kGuideStep];
+    entry.UpTransfrom = btn->handle();
+    entry.FingerPosition = node()->InverseTransformPoint(btn->position());
+    mgr->ShowGuidePanel(kGuideStep, entry);
+}
+
+// The grey cover is what keeps an unaffordable mission from being bought; the handler checks
+// the gold too, so a tap that reaches the button anyway books nothing.
+void MissionPanel::OnClickedItemBtn() {
+    const int price = Data ? Data->CostStar : 0;
+    if (!Data || PlayerDataManager::playerData().Gold < price) {
+        engine::Log::Warning("MissionPanel: mission not bought: no row or not enough gold");
+        return;
+    }
+    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("SpendCoins");
+    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
+    GameMgr* director = GameMgr::getInstance();
+    if (director->missionPlotBegin) director->missionPlotBegin(Mission().MissionId);
+    HideAni();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "town/MissionRepairData.h"
+
+namespace game {
+
+// A plot step: the repair markers to place, or to take away.
+struct MissionRepairListData {
+    std::vector<MissionRepairData> List;
+    bool IsDelete = false;
+    bool IsCall = false;
+};
+
+}  // namespace game

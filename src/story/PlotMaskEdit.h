@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace game {
+
+// A plot step: the screen mask's aperture and weather.
+struct PlotMaskEdit {
+    float Speed = 0.8f;  // mask scale units a second
+    float Scale = -2;    // -2 leaves the scale as it is
+    engine::Vec3 SplashWaterPosition{};  // zero hides the splash
+    bool IsFlashScreen = false;
+    bool IsLightning = false;
+    bool IsRain = false;
+    bool IsBlackShadow = false;
+    bool IsCall = false;  // the mask's end moves the plot on
+};
+
+}  // namespace game

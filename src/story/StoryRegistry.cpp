@@ -1,0 +1,21 @@
+#include "story/StoryRegistry.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "story/MissionEditPanel.h"
+#include "story/MissionPanel.h"
+#include "story/MissionPlotEdit.h"
+#include "story/PlotJson.h"
+#include "ui/PanelRegistry.h"
+
+namespace game {
+
+void StoryRegistry::Register() {
+    PanelRegistry::RegisterPanel<MissionPanel>("MissionPanel");
+    PanelRegistry::RegisterPanel<MissionEditPanel>("MissionEditPanel");
+    engine::ComponentRegistry::Register("MissionPlotEdit", [](engine::Node& node, const nlohmann::json& entry) {
+        PlotJson::Read(entry, *node.AddComponent<MissionPlotEdit>());
+    });
+}
+
+}  // namespace game
