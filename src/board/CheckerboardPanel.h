@@ -62,6 +62,7 @@ public:
     // Where the pieces come from; the game's pool manager unless a test gives its own.
     void SetPool(PoolMgr* pool) { pool_ = pool; }
     void SetTables(const GameDataMgr* tables) { tables_ = tables; }
+    const GameDataMgr* Tables() const { return tables_; }
     const MergeItemInfoExcelItem* Row(int itemId) const;
     // The first row of a chain at a level (table order); null when there is none.
     const MergeItemInfoExcelItem* Row(int mergeType, int level) const;

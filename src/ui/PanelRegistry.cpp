@@ -5,6 +5,9 @@
 
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
+#include "board/TaskItemMgr.h"
+#include "board/TaskMgr.h"
+#include "board/UseKnapsackPanel.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/EvaluatePanel.h"
@@ -31,6 +34,11 @@ void PanelRegistry::Register() {
     RegisterPanel<GetPiecePanel>(GetPiecePanel::kName);
     RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
+    engine::ComponentRegistry::Register("TaskMgr", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<TaskMgr>(); });
+    engine::ComponentRegistry::Register("TaskItemMgr", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<TaskItemMgr>();
+    });
+    RegisterPanel<UseKnapsackPanel>(UseKnapsackPanel::kName);
     RegisterPanel<UpgradePanel>("UpgradePanel");
     RegisterPanel<EvaluatePanel>("EvaluatePanel");
     RegisterPanel<LevelPanel>("LevelPanel");
