@@ -49,6 +49,10 @@ constexpr float kReturnDelay = 0.35f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kSettleDelay = 0.9f;
 constexpr float kShowDelay = 0.5f;
+constexpr int kAlbumGuideStep = 105;
+const engine::Vec2 kAlbumGuideSize{224, 300};
+constexpr float kAlbumGuideScrollDelay = 1;
+constexpr float kAlbumGuideStepDelay = 0.3f;
 
 void SetActive(engine::Node* n, bool on) {
     if (n) n->SetActive(on);
@@ -190,6 +194,7 @@ void TaskItemMgr::Init(bool isAnimation, const Counts& counts) {
     TipsInit();
     InterfaceInit();
     RoleSkinInit();
+    GuideInit();
     if (IsShowAnimation) CreateAnimation();
     else if (!isAnimation) DelayAnimation();
     else Pending([this] { ShowAnimation(); }, kShowDelay);
@@ -316,6 +321,27 @@ void TaskItemMgr::InterfaceInit() {
     const bool thanks = hud && hud->ThanksGivingStage == ActivityStage::Ing;
     const std::string row = InterfaceBackground(halloween ? 1 : thanks ? 2 : 0);
     if (!row.empty()) BottomBg->SetSprite(row);
+}
+
+// The album chain's first card, once: the strip scrolls to it and the tutorial points at it.
+void TaskItemMgr::GuideInit() {
+    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    const int id = GetItemId();
+    if (flags.card4 || !flags.card5 || id < 200000 || id > 300000 || !strip_) return;
+    flags.card5 = false;
+    ExtendTools::SetTimeOut(this, [this] {
+        if (!strip_ || !strip_->Content) return;
+        strip_->MoveView(strip_->Content->localPosition().x - kScrollBack);
+        ExtendTools::SetTimeOut(this, [this] {
+            CanvasMgr* mgr = strip_ ? strip_->canvasMgr() : nullptr;
+            if (!mgr) return;
+            GuideItemConfigs& step = mgr->GuideData.List[kAlbumGuideStep];
+            step.Size = kAlbumGuideSize;
+            const engine::Vec3 at = strip_->EffectPosition(node());
+            step.Position = {at.x, at.y};
+            mgr->ShowGuidePanel(kAlbumGuideStep, step);
+        }, kAlbumGuideStepDelay);
+    }, kAlbumGuideScrollDelay);
 }
 
 void TaskItemMgr::UpdateTime(int time) {

@@ -85,6 +85,7 @@ private:
     void BtnInit(bool flag);
     void InterfaceInit();
     void UpdateGoldIcon();
+    void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
     void DestroyAnimation();
     void Destroy(engine::Vec3 coinFrom);
