@@ -22,6 +22,8 @@ struct CheckerboardHooks {
     // After items appeared or left: the item id, 1 when only counts changed, 0 for orders only.
     std::function<void(int itemId)> appearNewPieceCheck;
     Callback checkInsertTask;
+    // Where a piece from the strip's reward chest starts its flight (piece layer).
+    std::function<engine::Vec3()> chestIconPosition;
     // Info bar and tool buttons of the selected cell.
     std::function<void(int cell)> btnInit;
     Callback boostInit;

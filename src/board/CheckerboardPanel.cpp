@@ -188,9 +188,8 @@ Piece* CheckerboardPanel::CreatePiece(PieceData info, int index, bool isOut, boo
         piece->GenerateFinish();
         return piece;
     }
-    // The order strip's chest icon is not built yet; a chest output flies from its own cell.
-    (void)isChest;
-    piece->OutputAnimation(IndexChangePosition(index));
+    const bool fromChest = isChest && hooks.chestIconPosition;
+    piece->OutputAnimation(fromChest ? hooks.chestIconPosition() : IndexChangePosition(index));
     AppearNewPieceCheck(info.ItemId);
     ApplicationPause();
     return piece;

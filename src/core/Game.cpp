@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "board/TaskWiring.h"
 #include "hud/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
@@ -57,6 +58,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     DailyReset::Steps steps;
     steps.save = [] { PlayerDataManager::Save(); };
     steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
+    steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(PlayerDataManager::playerData(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -87,6 +89,7 @@ void BuildInterface(CanvasMgr& canvas) {
     hudNode->SetSiblingIndex(boards ? boards->GetSiblingIndex() + 1 : 0);
     auto* hud = hudNode->AddComponent<Interface>();
     hud->SetCanvasMgr(&canvas);
+    TaskWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -109,6 +112,7 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
         }
     };
     canvas.SetHooks(std::move(hooks));
+    TaskWiring::Connect(canvas);
 }
 
 // The town: its objects now, its set-up at the director's camera and scene steps.

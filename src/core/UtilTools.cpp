@@ -20,6 +20,7 @@
 #include "core/data/PieceFunctionType.h"
 #include "core/StringCipher.h"
 #include "core/data/BuildData.h"
+#include "core/data/TaskData.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Md5.h"
@@ -194,6 +195,13 @@ void UtilTools::GetRewardAnimation(engine::Vec3 position, const CommodityItem& i
 
 void UtilTools::GetRewardList(const std::vector<CommodityItem>& list) const {
     for (const CommodityItem& info : list) GetRewardNoAnimation(info);
+}
+
+void UtilTools::AddTaskItem(int id) { AddTaskItem(RecordOf(PlayerDataManager::playerData().TaskData), id); }
+
+void UtilTools::AddTaskItem(TaskData& task, int id) {
+    task.List.push_back(id);
+    if (id < 100000) task.Complete.push_back(id);
 }
 
 void UtilTools::AddChest(int itemId) const {

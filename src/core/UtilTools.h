@@ -30,6 +30,7 @@ struct PieceTypeItemsConfigs;
 enum class PieceType : int;
 struct MissionInfoExcelItem;
 struct BuildData;
+struct TaskData;
 
 // The game's shared helpers and the server state fetched at start-up (activity list, clock
 // offset, next update time, version answer). One plain instance for the whole process, so
@@ -74,6 +75,9 @@ public:
     void GetRewardList(const std::vector<CommodityItem>& list) const;
     // Puts a board item into the reward chest of the orders strip.
     void AddChest(int itemId) const;
+    // Opens an order; a normal order (below 100000) is also remembered as given. No save.
+    static void AddTaskItem(int id);
+    static void AddTaskItem(TaskData& task, int id);
 
     // True when the saved login record holds a user id.
     bool LoginUserIdExit() const;

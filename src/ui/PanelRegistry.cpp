@@ -11,6 +11,9 @@
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
 #include "board/Piece.h"
+#include "board/TaskItemMgr.h"
+#include "board/TaskMgr.h"
+#include "board/UseKnapsackPanel.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/EvaluatePanel.h"
@@ -47,6 +50,11 @@ void PanelRegistry::Register() {
         node.AddComponent<BoardGuide>();
     });
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
+    engine::ComponentRegistry::Register("TaskMgr", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<TaskMgr>(); });
+    engine::ComponentRegistry::Register("TaskItemMgr", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<TaskItemMgr>();
+    });
+    RegisterPanel<UseKnapsackPanel>(UseKnapsackPanel::kName);
     RegisterPanel<UpgradePanel>("UpgradePanel");
     RegisterPanel<EvaluatePanel>("EvaluatePanel");
     RegisterPanel<LevelPanel>("LevelPanel");

@@ -198,6 +198,8 @@ TEST_F(GuideStepsTest, TheFingerTapsTheFirstThingToDo) {
         Target target;
     };
     game::RecordOf(game::PlayerDataManager::playerData().MissionData).MissionId = 6002;
+    // The strip's own step on the mission button would take over once the gold is there.
+    game::RecordOf(game::PlayerDataManager::playerData().OperateData).firstMission = false;
     Open({{10, 1011}, {17, 1003}});
     AddStrip({7, 8}, {"MissionBtn"});
     for (const Case& c : {Case{true, 0, Target::CompleteCard}, Case{false, 0, Target::Producer},

@@ -12,6 +12,7 @@
 #include "engine/UiComponents.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "board/TaskItemMgr.h"
 #include "ui/GetPiecePanel.h"
 #include "hud/Interface.h"
 #include "ui/EvaluatePanel.h"
@@ -70,7 +71,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/PieceParent", Kind::Node}, {"bg/PieceParent/Choose", Kind::Node},
           {"bg/PrefabParent", Kind::Node}, {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/knapsack", Kind::Button},
           {"bg/home", Kind::Button}, {"bg/tip", Kind::Node}, {"bg/tip/tag/tip", Kind::Node}, {"bg/Finger", Kind::Node},
-          {"bg/DescText", Kind::Text}, {"bg/EmptyTask/img/text", Kind::Text}, {"bg/Tag", Kind::Node},
+          {"bg/DescText", Kind::Text}, {"bg/EmptyTask/img/text", Kind::Text}, {"bg/CheckboardTaskParent", Kind::Node}, {"bg/Tag", Kind::Node},
           {"bg/Tag/NameText", Kind::Text}, {"bg/TipDescText", Kind::Text}, {"bg/RevokeIcon", Kind::Node},
           {"bg/BtnParent", Kind::Node}, {"bg/BtnParent/SpeedBtn", Kind::Button},
           {"bg/BtnParent/SpeedBtn/SpeedBtnCountText", Kind::Text}, {"bg/BtnParent/SpeedBtn/SpeedBtnTimeText", Kind::Text},
@@ -98,6 +99,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
           {"bg/ChangeBtn", Kind::Button}, {"bg/ChangeBtn/OffObj", Kind::Text}, {"bg/ChangeBtn/OnObj", Kind::Text},
           {"bg/ChangeBtn/Icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+        {"UseKnapsackPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
+          {"bg/GreenBtn", Kind::Button}, {"bg/GreenBtn/GreenBtnText", Kind::Text}, {"bg/RedBtn", Kind::Button},
+          {"bg/RedBtn/RedBtnText", Kind::Text}, {"bg/Item/Item0", Kind::Node}, {"bg/Item/Item1", Kind::Node},
+          {"bg/Item/Item2", Kind::Node}}},
         {"GuidePanel",
          {{"Top", Kind::Node}, {"Left", Kind::Node}, {"Right", Kind::Node}, {"Bottom", Kind::Node},
           {"Talk", Kind::Node}, {"Talk/Role", Kind::Node}, {"Talk/TalkBg", Kind::Node}, {"Talk/TalkBg/TalkText", Kind::Text},
@@ -190,6 +196,48 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     EXPECT_EQ(mission->Find("Bottom/ProContent")->childCount(), 1) << "segments are made from the one template";
     EXPECT_EQ(mission->Find("Bg/Item/content")->childCount(), 1) << "reward slots are made from the one template";
     EXPECT_NE(engine::Resources::LoadPrefab("panel/MissionEditPanel")->GetComponent<game::MissionEditPanel>(), nullptr);
+}
+
+// The orders strip and its card are prefabs the board instantiates; their lookups as above.
+TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
+    engine::RegisterUiComponents();
+    game::PanelRegistry::Register();
+    engine::Resources::ClearCache();
+    const std::map<std::string, std::map<std::string, Kind>> prefabs = {
+        {"TaskStrip",
+         {{"ContentSize", Kind::Node}, {"ContentSize/MissionBtn", Kind::Button},
+          {"ContentSize/MissionBtn/MissionBtnTip", Kind::Node}, {"ContentSize/Chest", Kind::Node},
+          {"ContentSize/Chest/ChestBtn", Kind::Button}, {"ContentSize/Chest/ChestIcon", Kind::Node},
+          {"ContentSize/Chest/ChestText", Kind::Text}, {"ContentSize/Content", Kind::Node},
+          {"ContentSize/SpecityContent", Kind::Node}, {"ContentSize/SpecialBtn", Kind::Button},
+          {"ContentSize/SpecialBtn/SpecialIcon", Kind::Node}}},
+        {"TaskItem",
+         {{"Guang", Kind::Node}, {"Role", Kind::Node}, {"TipItem", Kind::Node}, {"TipItem/icon", Kind::Node},
+          {"TipItem/text", Kind::Text}, {"Btn", Kind::Button}, {"Btn/BtnBlack", Kind::Node}, {"Btn/BtnText", Kind::Text},
+          {"Content", Kind::Node}, {"Item", Kind::Node}, {"Item/icon", Kind::Button}, {"Item/tip", Kind::Node},
+          {"Top", Kind::Node}, {"BottomBg", Kind::Node}, {"CardItem", Kind::Node}, {"CardItem/CardIcon", Kind::Node},
+          {"CardItem/text", Kind::Text}, {"TimeText", Kind::Text}}},
+    };
+    for (const auto& [name, paths] : prefabs) {
+        SCOPED_TRACE(name);
+        testing_support::LogCapture log;
+        const auto tree = engine::Resources::LoadPrefab("prefab/" + name);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(log.Problems(), 0);
+        for (const auto& [path, kind] : paths) {
+            SCOPED_TRACE(path);
+            const engine::Node* node = tree->Find(path);
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(kind == Kind::Text, node->GetComponent<engine::Text>() != nullptr);
+            EXPECT_EQ(kind == Kind::Button, node->GetComponent<engine::Button>() != nullptr);
+        }
+    }
+    const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
+    for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
+        const engine::Node* node = card->Find(badge);
+        EXPECT_TRUE(node && node->Find("text") && node->Find("text")->GetComponent<engine::Text>()) << badge;
+    }
+    EXPECT_TRUE(card->Find("Content")->children().empty()) << "target slots are made from the template";
 }
 
 TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {

@@ -1,0 +1,507 @@
+#include "board/TaskItemMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "board/CheckerboardPanel.h"
+#include "board/CheckerboardTasks.h"
+#include "board/UseKnapsackPanel.h"
+#include "board/TaskMgr.h"
+#include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/SoundManager.h"
+#include "core/UtilTools.h"
+#include "core/data/PieceType.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "hud/Interface.h"
+#include "net/PlatfromMgr.h"
+#include "town/CharacterConfigs.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelOpeners.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kPending = "TaskItemMgr.pending";
+const engine::Vec3 kRolePlace{24, -115, 0};
+constexpr float kRoleScale = 0.6f;
+const engine::Vec2 kTargetBox{75, 75};
+const engine::Vec2 kCardIconBox{50, 50};
+constexpr float kTargetY = -5;
+constexpr float kButtonPulse = 0.8f;
+constexpr float kScrollBack = 224;
+constexpr float kLeaveDelay = 0.4f;
+constexpr float kShrinkDelay = 0.7f;
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kReturnDelay = 0.35f;
+constexpr float kPopSeconds = 0.3f;
+constexpr float kSettleDelay = 0.9f;
+constexpr float kShowDelay = 0.5f;
+constexpr int kAlbumGuideStep = 105;
+const engine::Vec2 kAlbumGuideSize{224, 300};
+constexpr float kAlbumGuideScrollDelay = 1;
+constexpr float kAlbumGuideStepDelay = 0.3f;
+
+void SetActive(engine::Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+
+void SetText(engine::Node* n, const std::string& text) {
+    engine::Text* t = n ? n->GetComponent<engine::Text>() : nullptr;
+    if (!t && n)
+        if (engine::Node* child = n->Find("text")) t = child->GetComponent<engine::Text>();
+    if (t) t->SetText(text);
+}
+
+bool HudPeak() {
+    const Interface* hud = Interface::Instance();
+    return hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
+}
+
+// Skeletons are shared between cards of the same character.
+std::shared_ptr<const engine::SkeletonData> RoleSkeleton(CharacterType type) {
+    static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> loaded;
+    const CharacterItemConfigs* config = CharacterConfigs::Shipped().Find(type);
+    if (!config) {
+        engine::Log::Warning("TaskItemMgr: no character configuration for character ", static_cast<int>(type));
+        return nullptr;
+    }
+    auto [it, added] = loaded.try_emplace(config->Asset);
+    if (!added) return it->second;
+    const auto text = engine::Resources::LoadText(config->Asset);
+    if (text) it->second = engine::SkeletonData::Parse(*text, config->Asset);
+    else engine::Log::Warning("TaskItemMgr: no skeleton ", config->Asset, " for character ", static_cast<int>(type));
+    return it->second;
+}
+
+// The card backgrounds of the board's interface rows ("img4").
+std::string InterfaceBackground(size_t row) {
+    static const std::vector<std::string> backgrounds = [] {
+        std::vector<std::string> list;
+        const auto text = engine::Resources::LoadText("configs/CheckerboardInterfaceConfigs");
+        const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!j.is_object() || !j.contains("List") || !j["List"].is_array()) {
+            engine::Log::Warning("TaskItemMgr: configs/CheckerboardInterfaceConfigs has no List; cards keep their background");
+            return list;
+        }
+        for (const auto& r : j["List"]) list.push_back(r.is_object() ? r.value("img4", std::string()) : std::string());
+        return list;
+    }();
+    return row < backgrounds.size() ? backgrounds[row] : std::string();
+}
+
+}  // namespace
+
+const std::vector<std::string>& TaskItemMgr::EventBadges() {
+    static const std::vector<std::string> badges = {"SeaItem", "HalloweenItem", "TreasureItem", "ThanksGivingItem",
+                                                    "MonopolyItem", "DrawItem", "Shell", "Shoe", "GardenItem",
+                                                    "Match", "SearchItem", "Hammer", "Fortune", "Scythe",
+                                                    "Dinosaur", "Dress"};
+    return badges;
+}
+
+// --- set-up
+
+void TaskItemMgr::Awake() {
+    BindFields();
+    if (made_) return;
+    made_ = true;
+    ButtonAnimation();
+    const CanvasMgr* mgr = PanelOpeners::FindCanvasMgr();
+    if (BtnText && mgr) BtnText->SetText(mgr->LanguageText(kButtonTextRow));
+}
+
+void TaskItemMgr::BindFields() {
+    engine::Node& root = *node();
+    auto at = [&root](const char* path) {
+        engine::Node* n = root.Find(path);
+        if (!n) engine::Log::Error("TaskItemMgr: the card has no ", path);
+        return n;
+    };
+    auto component = [&at]<class T>(const char* path, T*) {
+        engine::Node* n = at(path);
+        return n ? n->GetComponent<T>() : nullptr;
+    };
+    Guang = at("Guang");
+    engine::Node* role = at("Role");
+    Role = role ? role->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    if (role && !Role) Role = role->AddComponent<engine::SkeletonAnimation>();
+    TipItem = at("TipItem");
+    Btn = at("Btn");
+    BtnBlack = component("Btn/BtnBlack", static_cast<engine::Image*>(nullptr));
+    BtnText = component("Btn/BtnText", static_cast<engine::Text*>(nullptr));
+    Content = at("Content");
+    Item = at("Item");
+    Top = at("Top");
+    BottomBg = component("BottomBg", static_cast<engine::Image*>(nullptr));
+    CardItem = at("CardItem");
+    CardIcon = component("CardItem/CardIcon", static_cast<engine::Image*>(nullptr));
+    TimeText = component("TimeText", static_cast<engine::Text*>(nullptr));
+    ExtendTools::AddListener(Btn, [this] { OnClickedCompleteBtn(); });
+}
+
+void TaskItemMgr::DataInit(const TaskItemInfoExcelItem* row, bool isAnimation) {
+    IsShowAnimation = isAnimation;
+    Info = row;
+    IsDestory = false;
+    IsComplete = false;
+    CompleteCount = 0;
+    SetActive(Top, false);
+    RoleInit();
+    TipsInit();
+    UpdateTime(CheckerboardPanel::Now());
+}
+
+void TaskItemMgr::RoleInit() {
+    if (!Role) return;
+    const auto type = static_cast<CharacterType>(GetAvatarId());
+    Role->SetSkeletonData(RoleSkeleton(type));
+    Role->node()->SetLocalPosition(kRolePlace);
+    Role->node()->SetLocalScale({kRoleScale, kRoleScale, kRoleScale});
+    Role->SetColor(engine::Color::White());
+    RoleSkinInit();
+}
+
+void TaskItemMgr::RoleSkinInit() {
+    if (!Role || !Role->data()) return;
+    UtilTools::RefreshSkeletonAttachments(Role, UtilTools::BackSkinName(static_cast<CharacterType>(GetAvatarId())));
+    PlayRole(kRoleStand, false);
+}
+
+void TaskItemMgr::PlayRole(const char* name, bool loop) {
+    if (Role && Role->data() && Role->HasAnimation(name)) Role->SetAnimation(0, name, loop);
+}
+
+void TaskItemMgr::Init(bool isAnimation, const Counts& counts) {
+    if (IsDestory) {
+        ClearSelf();
+        return;
+    }
+    StopPending();
+    ContentInit(counts);
+    TipsInit();
+    InterfaceInit();
+    RoleSkinInit();
+    GuideInit();
+    if (IsShowAnimation) CreateAnimation();
+    else if (!isAnimation) DelayAnimation();
+    else Pending([this] { ShowAnimation(); }, kShowDelay);
+}
+
+// --- targets
+
+std::vector<bool> TaskItemMgr::Ticks(const Counts& counts) const {
+    std::vector<bool> ticks;
+    if (!Info) return ticks;
+    const auto& ids = Info->TargetIds;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const auto it = counts.find(ids[i]);
+        const int held = it == counts.end() ? 0 : it->second;
+        const int earlier = static_cast<int>(std::count(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), ids[i]));
+        ticks.push_back(held - earlier > 0);
+    }
+    return ticks;
+}
+
+void TaskItemMgr::ContentInit(const Counts& counts) {
+    if (!Content || !Item || !Info) return;
+    const int targets = static_cast<int>(Info->TargetIds.size());
+    for (int i = Content->childCount(); i < targets; ++i) {
+        engine::Node* slot = engine::Node::Instantiate(*Item, Content);
+        slot->SetName(Item->name() + std::to_string(i));
+        slot->SetLocalScale({1, 1, 1});
+        slot->SetActive(true);
+    }
+    const float first = targets == 1 ? 0.0f : targets == 2 ? -45.0f : -72.0f;
+    const float step = targets == 2 ? 90.0f : 72.0f;
+    const std::vector<bool> ticks = Ticks(counts);
+    for (int i = 0; i < Content->childCount(); ++i) {
+        engine::Node* slot = Content->children()[static_cast<size_t>(i)].get();
+        slot->SetActive(i < targets);
+        if (i >= targets) continue;
+        const int itemId = Info->TargetIds[static_cast<size_t>(i)];
+        slot->SetLocalPosition({first + step * static_cast<float>(i), kTargetY, 0});
+        SetActive(slot->Find("tip"), ticks[static_cast<size_t>(i)]);
+        engine::Node* icon = slot->Find("icon");
+        ItemIconInit(icon ? icon->GetComponent<engine::Image>() : nullptr, itemId);
+        if (icon) ExtendTools::AddListener(ExtendTools::RemoveAllListener(icon), [this, itemId] { OnClickedInfoBtn(itemId); });
+    }
+    CompleteCount = static_cast<int>(std::count(ticks.begin(), ticks.end(), true));
+    IsComplete = CompleteCount == targets;
+    BtnInit(IsComplete);
+    TipsInit();
+}
+
+void TaskItemMgr::ItemIconInit(engine::Image* image, int itemId) const {
+    if (!image) return;
+    engine::Tweens::Kill(image->node());
+    image->node()->SetLocalPosition({0, 0, 0});
+    const MergeItemInfoExcelItem* row = strip_ && strip_->board() ? strip_->board()->Row(itemId) : nullptr;
+    if (!row) engine::Log::Warning("TaskItemMgr: wanted item ", itemId, " has no merge item row");
+    image->SetSprite(row ? row->Icon : std::string());
+    image->SetNativeSize();
+    image->node()->SetLocalScale(UtilTools::BackIconAutoSize(image->node()->size(), kTargetBox));
+}
+
+void TaskItemMgr::CheckTask(const Counts& counts) {
+    if (IsDestory || !Info || !Content) return;
+    const std::vector<bool> ticks = Ticks(counts);
+    for (size_t i = 0; i < ticks.size() && i < static_cast<size_t>(Content->childCount()); ++i)
+        SetActive(Content->children()[i]->Find("tip"), ticks[i]);
+    const int held = static_cast<int>(std::count(ticks.begin(), ticks.end(), true));
+    const bool complete = held == static_cast<int>(ticks.size());
+    if (complete && IsComplete) return;
+    IsComplete = complete;
+    CompleteCount = held;
+    StopPending();
+    DelayAnimation();
+    BtnInit(IsComplete);
+}
+
+void TaskItemMgr::BtnInit(bool flag) {
+    SetActive(Btn, flag);
+    SetActive(Guang, flag);
+    if (!flag) return;
+    ShowAnimation();
+    node()->SetAsFirstSibling();
+    if (strip_ && strip_->Content) strip_->MoveView(strip_->Content->localPosition().x - kScrollBack);
+}
+
+// --- badges, background and countdown
+
+void TaskItemMgr::TipsInit() {
+    UpdateGoldIcon();
+    SetText(TipItem, "+" + std::to_string(Info ? Info->MissionStar : 0));
+    const auto& shown = strip_ ? strip_->seams.shown : nullptr;
+    for (const std::string& badge : EventBadges()) SetActive(node()->Find(badge), shown && shown(badge));
+    const bool card = Info && Info->Card > 0;
+    SetActive(CardItem, card);
+    if (!card) return;
+    SetText(CardItem, "+1");
+    if (!CardIcon) return;
+    const MergeItemInfoExcelItem* row = strip_ && strip_->board() ? strip_->board()->Row(Info->Card) : nullptr;
+    CardIcon->SetSprite(row ? row->Icon : std::string());
+    UtilTools::SetAdaptIconSize(CardIcon, kCardIconBox);
+}
+
+void TaskItemMgr::UpdateGoldIcon() {
+    engine::Node* icon = TipItem ? TipItem->Find("icon") : nullptr;
+    auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    image->SetSprite(HudPeak() ? "icon/badge_icon" : "icon/gold");
+    image->SetNativeSize();
+}
+
+void TaskItemMgr::InterfaceInit() {
+    if (!BottomBg) return;
+    const int id = GetItemId();
+    std::string sprite;
+    if (id >= 300000 && id <= 399999) sprite = "icon/task_icon_3";
+    else if (id >= 200000 && id <= 299999) sprite = "icon/task_icon_2";
+    else if (id >= 600000 && id <= 699999) sprite = "icon/task_icon_4";
+    if (!sprite.empty()) {
+        BottomBg->SetSprite(sprite);
+        BottomBg->SetNativeSize();
+        return;
+    }
+    const Interface* hud = Interface::Instance();
+    const bool halloween = hud && hud->HalloweenStage == ActivityStage::Ing;
+    const bool thanks = hud && hud->ThanksGivingStage == ActivityStage::Ing;
+    const std::string row = InterfaceBackground(halloween ? 1 : thanks ? 2 : 0);
+    if (!row.empty()) BottomBg->SetSprite(row);
+}
+
+// The album chain's first card, once: the strip scrolls to it and the tutorial points at it.
+void TaskItemMgr::GuideInit() {
+    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    const int id = GetItemId();
+    if (flags.card4 || !flags.card5 || id < 200000 || id > 300000 || !strip_) return;
+    flags.card5 = false;
+    ExtendTools::SetTimeOut(this, [this] {
+        if (!strip_ || !strip_->Content) return;
+        strip_->MoveView(strip_->Content->localPosition().x - kScrollBack);
+        ExtendTools::SetTimeOut(this, [this] {
+            CanvasMgr* mgr = strip_ ? strip_->canvasMgr() : nullptr;
+            if (!mgr) return;
+            GuideItemConfigs& step = mgr->GuideData.List[kAlbumGuideStep];
+            step.Size = kAlbumGuideSize;
+            const engine::Vec3 at = strip_->EffectPosition(node());
+            step.Position = {at.x, at.y};
+            mgr->ShowGuidePanel(kAlbumGuideStep, step);
+        }, kAlbumGuideStepDelay);
+    }, kAlbumGuideScrollDelay);
+}
+
+void TaskItemMgr::UpdateTime(int time) {
+    if (!Info || !TimeText) return;
+    const int id = Info->Id;
+    engine::Node* text = TimeText->node();
+    if (id >= 600000) {
+        const int left = RecordOf(PlayerDataManager::playerData().TaskLimitedData).LimitedTime - time;
+        text->SetActive(true);
+        TimeText->SetText(UtilTools::TimeCountDown(left));
+        if (left < 1 && strip_) strip_->TimeOutReduceHalloweenLimitedTask();
+        return;
+    }
+    if (id >= 300000 && id <= 399999) {
+        IllustratedSeasonData& season = RecordOf(PlayerDataManager::playerData().IllustratedSeasonData);
+        text->SetActive(true);
+        TimeText->SetText(UtilTools::TimeCountDown(season.Time - time));
+        if (season.Time - time < 0 && season.IsPop && strip_) {
+            season.IsPop = false;
+            strip_->TimeOutReduceTask();
+        }
+        return;
+    }
+    // The event limited orders count down with their events, which set the text themselves.
+    text->SetActive(false);
+}
+
+void TaskItemMgr::SetRoleStatus(float distance) {
+    if (!Role || !strip_) return;
+    const float x = strip_->EffectPosition(node()).x;
+    Role->node()->SetActive(x >= -distance && x <= distance);
+}
+
+// --- completion
+
+void TaskItemMgr::OnClickedCompleteBtn() {
+    if (IsDestory || !Info || !strip_) return;
+    CheckerboardPanel::PlaySound("OrderComplete");
+    CanvasMgr* mgr = strip_->canvasMgr();
+    if (mgr) mgr->CloseGuidePanel();
+    const auto missing = strip_->IsUseKnapsack(Info->TargetIds);
+    if (missing.empty()) {
+        DoneInit();
+        return;
+    }
+    const engine::Handle<TaskItemMgr> self = handle<TaskItemMgr>();
+    UseKnapsackPanel::Show(mgr, [self] {
+        if (TaskItemMgr* card = self.get()) card->DoneInit();
+    }, missing);
+}
+
+void TaskItemMgr::DoneInit() {
+    // Paid once: a card on its way out, or one whose items are no longer all held, hands nothing in.
+    if (IsDestory || !Info || !strip_ || !strip_->board()) return;
+    const Counts counts = CheckerboardTasks::GetCheckerboardAndKnapsackItemCount(*strip_->board());
+    const std::vector<bool> ticks = Ticks(counts);
+    if (std::find(ticks.begin(), ticks.end(), false) != ticks.end()) {
+        engine::Log::Warning("TaskItemMgr: order ", Info->Id, " lost an item before it was handed in");
+        CheckTask(counts);
+        return;
+    }
+    IsDestory = true;
+    SetActive(Top, true);
+    const engine::Vec3 coinFrom = strip_->EffectPosition(TipItem ? TipItem->Find("icon") : nullptr);
+    strip_->CompleteTask(*Info, strip_->EffectPosition(Content));
+    DoneAnimation(coinFrom);
+}
+
+void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
+    if (Info && Info->Card > 0 && CardIcon && strip_->ChestIcon)
+        strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),
+                                CardIcon->sprite(), 1);
+    DestroyAnimation();
+    Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
+}
+
+void TaskItemMgr::DestroyAnimation() {
+    IsDestory = true;
+    SetActive(Top, true);
+}
+
+void TaskItemMgr::Destroy(engine::Vec3 coinFrom) {
+    PlayRole("ui-2", false);
+    const auto& fly = UtilTools::getInstance().rewardRoutes.IconBezier;
+    // The coins were paid with the order; the flight only shows them.
+    if (!HudPeak() && fly && Info)
+        fly(coinFrom, static_cast<int>(PieceType::Coin), Info->MissionStar, nullptr);
+    Pending([this] { ScaleAnimation(); }, kShrinkDelay);
+}
+
+void TaskItemMgr::ScaleAnimation() {
+    engine::Tweens::Scale(node(), 0, kShrinkSeconds).SetEase(engine::Ease::Linear);
+    TaskMgr* strip = strip_;
+    engine::Node* card = node();
+    Pending([strip, card] {
+        CheckerboardPanel* board = strip ? strip->board() : nullptr;
+        if (!board) return;
+        engine::Tweens::Kill(card);
+        board->GiveToPool(ConfigMgr::TaskItemPool, card);
+        strip->AddContentAddItem();
+        strip->ContentSizeFitter();
+        CheckerboardTasks::TaskListInit(*board, strip->Cards());
+        board->IsTaskDisappear = false;
+        strip->ResidentInit();
+        if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->ShowInterstitialAd(nullptr);
+    }, kReturnDelay);
+}
+
+void TaskItemMgr::ClearSelf() {
+    IsDestory = true;
+    StopPending();
+    engine::Tweens::Kill(node());
+    if (strip_ && strip_->board()) {
+        strip_->board()->GiveToPool(ConfigMgr::TaskItemPool, node());
+        strip_->ContentSizeFitter();
+    }
+}
+
+// --- animations
+
+void TaskItemMgr::CreateAnimation() {
+    engine::Tweens::Kill(node());
+    node()->SetLocalScale({0, 0, 0});
+    engine::Tweens::Scale(node(), 1, kPopSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
+        node()->SetLocalScale({1, 1, 1});
+        Pending([this] { DelayAnimation(); }, kSettleDelay);
+    });
+}
+
+void TaskItemMgr::ShowAnimation() {
+    engine::Tweens::Kill(node());
+    node()->SetLocalScale({1, 1, 1});
+    PlayRole("ui-1", false);
+    Pending([this] { DelayAnimation(); }, kSettleDelay);
+}
+
+void TaskItemMgr::DelayAnimation() { PlayRole(IsComplete ? "ui-4" : "ui-3", true); }
+
+void TaskItemMgr::ButtonAnimation() {
+    if (!Btn) return;
+    auto seq = engine::Tweens::Sequence();
+    seq.Append(engine::Tweens::Scale(Btn, 1.1f, kButtonPulse).SetEase(engine::Ease::Linear));
+    if (BtnBlack) seq.Join(engine::Tweens::ColorTo(BtnBlack, engine::Color{0, 0, 0, 0}, kButtonPulse).SetEase(engine::Ease::Linear));
+    seq.Append(engine::Tweens::Scale(Btn, 1, kButtonPulse).SetEase(engine::Ease::Linear));
+    if (BtnBlack)
+        seq.Join(engine::Tweens::ColorTo(BtnBlack, engine::Color{0, 0, 0, 0.2f}, kButtonPulse).SetEase(engine::Ease::Linear));
+    seq.SetLoops(-1);
+}
+
+void TaskItemMgr::OnClickedInfoBtn(int itemId) {
+    CheckerboardPanel::PlaySound("ButtonClick");
+    engine::Log::Info("TaskItemMgr: the item information panel is not built yet (item ", itemId, ")");
+}
+
+void TaskItemMgr::Pending(std::function<void()> step, float delay) {
+    StopPending();
+    if (!node()->activeInHierarchy()) return;
+    ExtendTools::SetTimeOut(this, std::move(step), delay, kPending);
+}
+
+void TaskItemMgr::StopPending() { ExtendTools::UnsetTimeOut(this, kPending); }
+
+}  // namespace game

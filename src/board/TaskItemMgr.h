@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/TaskItemInfoExcelItem.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Image;
+class Node;
+class SkeletonAnimation;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TaskMgr;
+
+// One order card on the orders strip: the character, up to three wanted items with a tick on
+// each one held, the coins it pays, a countdown for timed orders and the complete button.
+// Cards are pooled and reused for any order.
+class TaskItemMgr : public engine::Behaviour {
+public:
+    using Counts = std::map<int, int>;
+
+    static constexpr int kButtonTextRow = 308;
+    static constexpr const char* kRoleStand = "plot-stand";
+
+    engine::Node* Guang = nullptr;
+    engine::SkeletonAnimation* Role = nullptr;
+    engine::Node* TipItem = nullptr;
+    engine::Node* Btn = nullptr;
+    engine::Image* BtnBlack = nullptr;
+    engine::Node* Content = nullptr;
+    engine::Node* Item = nullptr;
+    engine::Node* Top = nullptr;
+    engine::Text* BtnText = nullptr;
+    engine::Image* BottomBg = nullptr;
+    engine::Image* CardIcon = nullptr;
+    engine::Node* CardItem = nullptr;
+    engine::Text* TimeText = nullptr;
+
+    // The row of the order; a card without one reports order 0 and the first character.
+    const TaskItemInfoExcelItem* Info = nullptr;
+    int CompleteCount = 0;
+    bool IsComplete = false;
+    bool IsDestory = false;
+    bool IsShowAnimation = false;
+
+    // The badges of the events an order also feeds, by node name; each event shows its own.
+    static const std::vector<std::string>& EventBadges();
+
+    void Awake() override;
+
+    void SetStrip(TaskMgr* strip) { strip_ = strip; }
+    void DataInit(const TaskItemInfoExcelItem* row, bool isAnimation);
+    void Init(bool isAnimation, const Counts& counts);
+    void CheckTask(const Counts& counts);
+    void TipsInit();
+    void UpdateTime(int time);
+    void SetRoleStatus(float distance);
+    void ClearSelf();
+
+    void OnClickedCompleteBtn();
+    void DoneInit();
+
+    int GetAvatarId() const { return Info ? Info->TaskAvatar : 0; }
+    int GetItemId() const { return Info ? Info->Id : 0; }
+    int GetCompleteCount() const { return CompleteCount; }
+    bool GetIsComplete() const { return IsComplete; }
+    bool GetIsDestory() const { return IsDestory; }
+
+private:
+    void BindFields();
+    void RoleInit();
+    void RoleSkinInit();
+    void PlayRole(const char* name, bool loop);
+    void ContentInit(const Counts& counts);
+    std::vector<bool> Ticks(const Counts& counts) const;
+    void ItemIconInit(engine::Image* image, int itemId) const;
+    void BtnInit(bool flag);
+    void InterfaceInit();
+    void UpdateGoldIcon();
+    void GuideInit();
+    void DoneAnimation(engine::Vec3 coinFrom);
+    void DestroyAnimation();
+    void Destroy(engine::Vec3 coinFrom);
+    void ScaleAnimation();
+    void CreateAnimation();
+    void ShowAnimation();
+    void DelayAnimation();
+    void ButtonAnimation();
+    void OnClickedInfoBtn(int itemId);
+    void Pending(std::function<void()> step, float delay);
+    void StopPending();
+    engine::Vec3 EffectPosition(const engine::Node* n) const;
+
+    TaskMgr* strip_ = nullptr;
+    bool made_ = false;
+};
+
+}  // namespace game

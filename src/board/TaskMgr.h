@@ -1,0 +1,134 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/TaskStripSeams.h"
+#include "core/TaskItemInfoExcelItem.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Image;
+class Node;
+class ScrollRect;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CanvasMgr;
+class CheckerboardPanel;
+class GameDataMgr;
+class TaskItemMgr;
+
+// The orders strip above the main board: the order cards, the reward chest, the mission and
+// special-order buttons and the events' widgets. It fills itself from the open orders, keeps one
+// card per character for the ordinary orders, puts completable cards first and hands the
+// chest's items out onto the board. It lives on the board panel and binds itself to it.
+class TaskMgr : public engine::Behaviour {
+public:
+    using Counts = std::map<int, int>;
+
+    static constexpr const char* kStripPrefab = "prefab/TaskStrip";
+    static constexpr float kCardWidth = 246;
+    static constexpr float kCardHeight = 420;
+    static constexpr int kChestOutCell = 1;
+
+    engine::Node* ContentSize = nullptr;
+    engine::Node* MissionBtn = nullptr;
+    engine::Node* MissionBtnTip = nullptr;
+    engine::Node* Chest = nullptr;
+    engine::Image* ChestIcon = nullptr;
+    engine::Text* ChestText = nullptr;
+    engine::Node* Content = nullptr;
+    engine::Node* SpecityContent = nullptr;
+    engine::Node* SpecialBtn = nullptr;
+    engine::Image* SpecialIcon = nullptr;
+
+    TaskStripSeams seams;
+
+    // The strip of the board in the scene, or null.
+    static TaskMgr* Find();
+
+    void Awake() override;
+    void Update() override;
+
+    CheckerboardPanel* board() const { return board_; }
+    const GameDataMgr* tables() const;
+    CanvasMgr* canvasMgr() const;
+    const TaskItemInfoExcelItem* Row(int id) const;
+    std::vector<TaskItemMgr*> Cards() const;
+
+    // Opening and filling.
+    void Init();
+    void ContentInit(bool isAnimation, const Counts& counts);
+    void SpecityContentInit(bool isAnimation, const Counts& counts);
+    void AddContentAddItem();
+    void AddConetentChildren(int id, const Counts& counts);
+    void EmptyTask();
+    void CheckTask(const Counts& counts);
+    void UpdateTaskItem();
+
+    // The order list.
+    bool CheckSeasonCardTask() const;
+    void TimeOutReduceTask();
+    void TimeOutReduceHalloweenLimitedTask();
+    std::vector<std::pair<int, int>> IsUseKnapsack(const std::vector<int>& list) const;
+    // An order handed in: pieces taken, list advanced, coins and chest item paid, one save.
+    void CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flightTarget);
+
+    // The board's order checks.
+    void AppearNewPieceCheck(int itemId);
+    void CheckInsertTask();
+    void CheckResident(const Counts& counts);
+    void ResidentInit();
+
+    // The reward chest.
+    void ChestIconInit(bool isAnimation);
+    void AddChest(int itemId);
+    void OnClickedChestBtn();
+    void ReduceChest();
+    engine::Vec3 ChestIconPosition() const;
+    void KillAllAnimation();
+
+    // Buttons.
+    void TipInit();
+    void OnClickedMissionBtn();
+    void SpecialInit();
+
+    // Scrolling.
+    void MoveView(float x);
+    void SetContentPosition(float x);
+    void MoveStatus(bool enabled);
+    void ContentSizeFitter();
+
+    // Every 30th frame of the board, and every frame for the characters.
+    void SlowTick();
+    void UpdateTime(int time);
+    void UpdateRole(float distance);
+
+    void OxygenAnimation(engine::Vec3 from, engine::Vec3 to, const std::string& sprite, int count);
+    // A point of this node's space in the effect layer of the panel manager.
+    engine::Vec3 EffectPosition(const engine::Node* n) const;
+
+private:
+    void BindBoard();
+    void BindFields(engine::Node& strip);
+    Counts HeldCounts() const;
+    TaskItemMgr* TakeCard(const TaskItemInfoExcelItem* row);
+    std::vector<TaskItemMgr*> FillCards(bool isAnimation);
+    void SetContentSibling();
+    void ClearFirstCardIn(int from, int to);
+    void ChestIconAnimation(float scale);
+    void ChestIconLoopAnimation(float scale);
+    void ChestGuide(int itemId, engine::Vec3 position, const std::vector<engine::Vec3>& energyPieces);
+    void Save() const;
+
+    CheckerboardPanel* board_ = nullptr;
+    engine::ScrollRect* scroll_ = nullptr;
+    float chestScale_ = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace game {
+
+// Where the orders strip meets the events, which build their own widgets, badges and
+// progress. Every hook may stay empty: no widget or badge shows and no event is fed.
+struct TaskStripSeams {
+    // Whether a strip widget ("Seabed", "Halloween", ...) or a card badge ("SeaItem", ...) shows.
+    std::function<bool(const std::string& name)> shown;
+    // The event widgets' set-up when the strip opens, in the events' fixed order.
+    std::function<void()> widgetsInit;
+    // The progress hook of a completed order ("UpdateSeabedData", ...) and its value.
+    std::function<void(const std::string& hook, int value, engine::Vec3 position)> feed;
+    // The event widgets that follow the held items (the duel and the race).
+    std::function<void(const std::map<int, int>& counts)> checkTask;
+    // The special order's card (its panels and configuration belong to the special orders).
+    std::function<void(bool isAnimation, const std::map<int, int>& counts)> specityContentInit;
+};
+
+}  // namespace game

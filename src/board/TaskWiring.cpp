@@ -1,0 +1,59 @@
+#include "board/TaskWiring.h"
+
+#include <limits>
+
+#include "board/AtlasTips.h"
+#include "board/OrderList.h"
+#include "board/TaskMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "hud/Interface.h"
+#include "net/NetworkMgr.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLimitedPanel = "HalloweenLimitedPanel";
+
+}  // namespace
+
+void TaskWiring::Connect(CanvasMgr& canvas) {
+    canvas.hooks().addChest = [](int itemId) {
+        if (TaskMgr* strip = TaskMgr::Find()) return strip->AddChest(itemId);
+        PlayerDataManager::playerData().ChestData.push_back(itemId);
+        PlayerDataManager::Save();
+    };
+    RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
+    routes.BackTargetPosition = [] {
+        const TaskMgr* strip = TaskMgr::Find();
+        if (!strip || !strip->ChestIcon) return engine::Vec3{};
+        return strip->EffectPosition(strip->ChestIcon->node());
+    };
+    routes.ChestIconInit = [] {
+        if (TaskMgr* strip = TaskMgr::Find()) strip->ChestIconInit(true);
+    };
+    UtilTools::getInstance().AtlasTips = [] { AtlasTips::Refresh(); };
+}
+
+void TaskWiring::ConnectInterface(Interface& hud) {
+    InterfaceSeams& seams = hud.seams();
+    seams.addTaskItem = [](int orderId) { UtilTools::AddTaskItem(orderId); };
+    seams.refreshBoardTasks = [] {
+        if (TaskMgr* strip = TaskMgr::Find()) strip->Init();
+    };
+    seams.atlasTips = [] { AtlasTips::Refresh(); };
+}
+
+void TaskWiring::RefreshLimitedTaskItem(CanvasMgr& canvas, int64_t day) {
+    const GameDataMgr* tables = canvas.GetGameDataMgr();
+    if (!tables || day < 0 || day > std::numeric_limits<int>::max()) return;
+    const bool drawn = OrderList(PlayerDataManager::playerData(), *tables)
+                           .RefreshLimitedTaskItem(static_cast<int>(day), NetworkMgr::GetTime());
+    if (drawn) canvas.InsertBulletBox(kLimitedPanel, [&canvas] { canvas.ShowPlainPanel(kLimitedPanel); });
+}
+
+}  // namespace game

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "BoardFixture.h"
+#include "board/TaskItemMgr.h"
+#include "board/TaskMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+
+namespace {
+
+using game::PieceState;
+
+// The shipped board and strip with orders of our own: 90001 (two 1011) and 90002 (one 1021)
+// of character 1, 90003 (one 1031) of character 2.
+class TaskStripTest : public board_test::BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        ASSERT_TRUE(engine::Prefs::Open(dataDir()));
+        auto& rows = tables_.TaskItemInfoExcelData.items;
+        rows.clear();
+        AddRow(90001, {1011, 1011}, 1, 7, 1);
+        AddRow(90002, {1021}, 1, 9, 1);
+        AddRow(90003, {1031}, 2, 11, 0);
+        AddRow(600000, {1041}, 3, 20, 0);
+        game::PlayerData& player = Player();
+        player.Gold = 100;
+        player.Exp = 3;
+        game::RecordOf(player.TaskData).List = {90001, 90003};
+        game::RecordOf(player.TaskData).Complete = {90001};
+        game::RecordOf(player.OperateData) = ClearedFlags();
+    }
+    void TearDown() override {
+        engine::Prefs::Close();
+        BoardFixture::TearDown();
+    }
+    static game::UserOperateData ClearedFlags() {
+        game::UserOperateData flags;
+        flags.firstOpenChest = flags.firstClickChest = flags.secondClickChest = flags.card1 = false;
+        flags.firstMission = false;
+        return flags;
+    }
+    void AddRow(int id, std::vector<int> targets, int avatar, int star, int random) {
+        game::TaskItemInfoExcelItem row;
+        row.Id = id;
+        row.TargetIds = std::move(targets);
+        row.TaskAvatar = avatar;
+        row.MissionStar = star;
+        row.Level = 1;
+        row.RandomTask = random;
+        tables_.TaskItemInfoExcelData.items.push_back(row);
+    }
+    static game::PlayerData& Player() { return game::PlayerDataManager::playerData(); }
+    game::TaskMgr& Strip() const { return *board_->node()->GetComponentInChildren<game::TaskMgr>(); }
+    game::TaskItemMgr* Card(int id) const {
+        for (game::TaskItemMgr* card : Strip().Cards())
+            if (card->GetItemId() == id) return card;
+        return nullptr;
+    }
+    std::vector<int> CardIds() const {
+        std::vector<int> ids;
+        for (const game::TaskItemMgr* card : Strip().Cards()) ids.push_back(card->GetItemId());
+        return ids;
+    }
+    static std::optional<game::PlayerData> Stored() {
+        return game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    }
+};
+
+TEST_F(TaskStripTest, HandingInAnOrderTakesItsItemsPaysItsCoinsAndOpensTheNextInOneSave) {
+    Lay({{0, 1011}, {5, 1011}, {9, 1011}, {10, 1021}, {12, 1031, PieceState::Boxed}});
+    ASSERT_EQ(CardIds(), (std::vector<int>{90001, 90003})) << "the completable card first";
+    game::TaskItemMgr* card = Card(90001);
+    EXPECT_TRUE(card->Btn->activeSelf());
+    EXPECT_FALSE(Card(90003)->Btn->activeSelf()) << "a boxed piece is not held";
+
+    card->OnClickedCompleteBtn();
+    card->DoneInit();  // a second confirmation pays nothing
+    const auto stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Gold, 107);
+    EXPECT_EQ(stored->Exp, 3) << "orders pay no experience";
+    EXPECT_EQ(stored->TaskData->List, (std::vector<int>{90003, 90002}));
+    EXPECT_EQ(stored->TaskData->Complete, (std::vector<int>{90001, 90002}));
+    EXPECT_EQ(stored->CompleteTaskTime, now_);
+    std::vector<int> cells;
+    for (const auto& piece : stored->PieceDataList) cells.push_back(piece.Index);
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(cells, (std::vector<int>{9, 10, 12})) << "the first two 1011 of the board are taken";
+
+    RunFor(2.5);
+    EXPECT_EQ(CardIds(), (std::vector<int>{90002, 90003})) << "the waiting order of character 1 pops in";
+    EXPECT_TRUE(Card(90002)->Btn->activeSelf());
+    EXPECT_FALSE(board_->IsTaskDisappear);
+}
+
+TEST_F(TaskStripTest, ATargetInTheBackpackTicksAndIsTakenFromThere) {
+    game::PieceData kept;
+    kept.ItemId = 1011;
+    kept.Status = PieceState::Bubble;
+    game::RecordOf(Player().KnapsackData).List = {kept};
+    Lay({{3, 1011}});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CompleteCount, 2);
+    ASSERT_TRUE(card->Btn->activeSelf());
+    EXPECT_EQ(Strip().IsUseKnapsack({1011, 1011}), (std::vector<std::pair<int, int>>{{1011, 1}}));
+    card->OnClickedCompleteBtn();  // no panel manager here: the order goes in at once
+    EXPECT_TRUE(Player().KnapsackData->List.empty());
+    EXPECT_FALSE(At(3));
+    EXPECT_EQ(Player().Gold, 107);
+}
+
+TEST_F(TaskStripTest, AnOrderWhoseItemsLeftBeforeTheConfirmationHandsNothingIn) {
+    Lay({{0, 1011}, {5, 1011}});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card->Btn->activeSelf());
+    At(5)->Destroy();
+    board_->DeleteIndex(5, false);
+    card->DoneInit();
+    EXPECT_EQ(Player().Gold, 100);
+    EXPECT_EQ(Player().TaskData->List, (std::vector<int>{90001, 90003}));
+    EXPECT_FALSE(card->Btn->activeSelf());
+}
+
+TEST_F(TaskStripTest, TheChestHandsOutItsLastItemOntoTheCellNearestCellOneAndKeepsItsItemsOnAFullBoard) {
+    Player().ChestData = {170, 1003};
+    Lay({{0, 1011}});
+    game::TaskMgr& strip = Strip();
+    ASSERT_TRUE(strip.Chest->activeSelf());
+    EXPECT_EQ(strip.ChestText->text(), "2");
+    EXPECT_EQ(strip.ChestIcon->sprite(), board_->Row(1003)->Icon);
+    strip.OnClickedChestBtn();
+    EXPECT_EQ(ItemAt(1), 1003);
+    EXPECT_EQ(strip.ChestText->text(), "1");
+    EXPECT_EQ(strip.ChestIcon->sprite(), board_->Row(170)->Icon);
+    EXPECT_EQ(Stored()->ChestData, std::vector<int>{170});
+    strip.OnClickedChestBtn();
+    EXPECT_EQ(ItemAt(8), 170) << "a free cell next to cell 1";
+    EXPECT_FALSE(strip.Chest->activeSelf()) << "an empty chest hides";
+    strip.AddChest(1011);
+    EXPECT_TRUE(strip.Chest->activeSelf());
+}
+
+TEST_F(TaskStripTest, AFullBoardKeepsTheChestsItems) {
+    Player().ChestData = {170, 1003};
+    std::vector<Cell> full;
+    for (int cell = 0; cell < game::CheckerboardPanel::kCells; ++cell) full.push_back({cell, 1011 + cell % 5});
+    Lay(full);
+    Strip().OnClickedChestBtn();
+    EXPECT_EQ(Player().ChestData, (std::vector<int>{170, 1003}));
+    EXPECT_EQ(board_->Pieces.Count(), game::CheckerboardPanel::kCells);
+}
+
+TEST_F(TaskStripTest, ADailyLimitedOrderThatRanOutLeavesWithItsCard) {
+    game::RecordOf(Player().TaskData).List = {90003, 600000};
+    game::RecordOf(Player().TaskLimitedData).LimitedTime = now_ + 10;
+    Lay({});
+    ASSERT_TRUE(Card(600000));
+    EXPECT_TRUE(Card(600000)->TimeText->node()->activeSelf());
+    RunFrames(31);
+    EXPECT_TRUE(Card(600000)) << "still running";
+    now_ += 11;
+    RunFrames(31);
+    EXPECT_FALSE(Card(600000));
+    EXPECT_EQ(Player().TaskData->List, std::vector<int>{90003});
+}
+
+TEST_F(TaskStripTest, HoldingTwoPiecesOfAResidentItemOpensItsOrderWithACard) {
+    AddRow(100001, {1129, 1129}, 4, 30, 0);
+    Lay({{20, 1129}, {21, 1129}});
+    EXPECT_EQ(Player().TaskData->List, (std::vector<int>{90001, 90003, 100001}));
+    ASSERT_TRUE(Card(100001));
+    EXPECT_TRUE(Card(100001)->Btn->activeSelf());
+    EXPECT_EQ(board_->TaskList, (std::vector<int>{1129, 1129, 1011, 1011, 1031}))
+        << "the wanted items follow the cards' order";
+}
+
+}  // namespace

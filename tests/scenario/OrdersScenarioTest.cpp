@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include "app/ScriptRunner.h"
+#include "board/TaskItemMgr.h"
+#include "board/TaskMgr.h"
+#include "core/Game.h"
+#include "core/PlayerDataManager.h"
+#include "core/data/PlayerData.h"
+#include "engine/Scenes.h"
+#include "net/NetworkMgr.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr const char* kStrip = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize";
+
+struct ClearFlags {
+    template <class T>
+    void operator()(const char*, T& value) const {
+        if constexpr (std::is_same_v<T, bool>) value = false;
+    }
+};
+
+// A player past the tutorial, on level `level`, with the given board.
+game::PlayerData Returning(int level, const std::vector<std::pair<int, int>>& cells) {
+    game::PlayerData player;
+    player.OperateData->Fields(*std::make_unique<ClearFlags>());
+    player.Level = level;
+    player.Gold = 50;
+    player.MissionData->MissionId = 6001;
+    for (const auto& [cell, item] : cells) {
+        game::PieceData piece;
+        piece.Index = cell;
+        piece.ItemId = item;
+        player.PieceDataList.push_back(piece);
+    }
+    return player;
+}
+
+class OrdersScenarioTest : public testing_support::GameTest {
+protected:
+    // Starts the game from `save` (or from what the data folder holds) and waits for the game scene.
+    void Start(const std::optional<game::PlayerData>& save) {
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (dir_ / "data").string();
+        options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
+        if (save) {
+            std::ofstream(dir_ / "start.json") << save->ToString();
+            options.puts.emplace_back(game::PlayerDataManager::savekey, (dir_ / "start.json").string());
+        }
+        host_ = std::make_unique<app::Host>(options);
+        ASSERT_TRUE(host_->Start());
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        RunFor(0.5);
+    }
+    void Restart() {
+        host_->Shutdown();
+        host_.reset();
+        testing_support::ResetEngine();
+        game::ResetState();
+        Start(std::nullopt);
+    }
+    // Runs the runner's steps; the save is written to save.json at the end.
+    std::string Run(const std::string& steps) {
+        std::ostringstream out;
+        app::ScriptRunner runner(host_->loop(), out);
+        std::istringstream script(steps + "\nsave " + (dir_ / "data" / "save.json").string() + "\n");
+        const auto outcome = runner.Run(script);
+        EXPECT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
+        return out.str();
+    }
+    game::PlayerData Saved() const {
+        auto saved = game::PlayerData::Parse(ReadDataFile("save.json"));
+        EXPECT_TRUE(saved);
+        return saved ? *saved : game::PlayerData{};
+    }
+    static std::vector<int> CardIds() {
+        std::vector<int> ids;
+        if (const game::TaskMgr* strip = game::TaskMgr::Find())
+            for (const game::TaskItemMgr* card : strip->Cards()) ids.push_back(card->GetItemId());
+        return ids;
+    }
+};
+
+TEST_F(OrdersScenarioTest, ANewGameShowsTheFirstOrder) {
+    Start(std::nullopt);
+    Run("open CheckerboardPanel\nwait 1.5");
+    EXPECT_EQ(CardIds(), std::vector<int>{0});
+}
+
+TEST_F(OrdersScenarioTest, CompletingAnOrderTakesItsItemsPaysItsCoinsOpensTheNextAndSurvivesARestart) {
+    game::PlayerData player = Returning(1, {{10, 1012}, {11, 1011}, {20, 1021}});
+    player.TaskData->List = {0};
+    player.TaskData->Complete = {0};
+    Start(player);
+    const std::string out = Run(std::string("open CheckerboardPanel\nwait 1.5\nprint ") + kStrip +
+                                "/Content/TaskItem/Btn\ntap " + kStrip + "/Content/TaskItem/Btn\nwait 3\nboard");
+    EXPECT_NE(out.find("TaskItem/Btn active=1"), std::string::npos) << out;
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.Gold, 55);
+    EXPECT_EQ(saved.Exp, 0);
+    EXPECT_EQ(saved.Level, 1);
+    EXPECT_EQ(saved.TaskData->List, std::vector<int>{1000});
+    EXPECT_EQ(saved.TaskData->Complete, (std::vector<int>{0, 1000}));
+    std::vector<int> items;
+    for (const auto& piece : saved.PieceDataList) items.push_back(piece.ItemId);
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (std::vector<int>{1011, 1021})) << "exactly the order's item left the board";
+    EXPECT_EQ(CardIds(), std::vector<int>{1000});
+
+    Restart();
+    Run("open CheckerboardPanel\nwait 1.5");
+    EXPECT_EQ(CardIds(), std::vector<int>{1000});
+    const game::PlayerData again = Saved();
+    EXPECT_EQ(again.Gold, 55);
+    EXPECT_EQ(again.TaskData->List, std::vector<int>{1000});
+    EXPECT_EQ(again.PieceDataList.size(), 2u);
+}
+
+TEST_F(OrdersScenarioTest, ALongOrderListGetsNoNextOrder) {
+    game::PlayerData player = Returning(1, {{10, 1012}});
+    for (int id = 0; id <= 16; ++id) player.TaskData->List.push_back(id);
+    player.TaskData->Complete = player.TaskData->List;
+    Start(player);
+    Run(std::string("open CheckerboardPanel\nwait 1.5\ntap ") + kStrip + "/Content/TaskItem/Btn\nwait 3");
+    const auto list = Saved().TaskData->List;
+    EXPECT_EQ(list.size(), 16u);
+    EXPECT_EQ(std::count(list.begin(), list.end(), 0), 0);
+    EXPECT_EQ(std::count(list.begin(), list.end(), 1000), 0);
+}
+
+TEST_F(OrdersScenarioTest, TheChestHandsOutItsItemsLastFirstOntoFreeCells) {
+    game::PlayerData player = Returning(1, {{0, 1011}});
+    player.TaskData->List = {0};
+    player.ChestData = {170, 1003};
+    Start(player);
+    const std::string chest = std::string(kStrip) + "/Chest";
+    const std::string out = Run("open CheckerboardPanel\nwait 1.5\nprint " + chest + "/ChestText\ntap " + chest +
+                                "/ChestBtn\nwait 1\nprint " + chest + "/ChestText\ntap " + chest + "/ChestBtn\nwait 1");
+    EXPECT_NE(out.find("ChestText active=1 text=2"), std::string::npos) << out;
+    EXPECT_NE(out.find("ChestText active=1 text=1"), std::string::npos) << out;
+    const game::PlayerData saved = Saved();
+    EXPECT_TRUE(saved.ChestData.empty());
+    std::map<int, int> cells;
+    for (const auto& piece : saved.PieceDataList) cells[piece.Index] = piece.ItemId;
+    EXPECT_EQ(cells, (std::map<int, int>{{0, 1011}, {1, 1003}, {8, 170}}));
+}
+
+TEST_F(OrdersScenarioTest, RandomOrdersJoinOnlyAfterTheLongPause) {
+    for (const bool longPause : {false, true}) {
+        SCOPED_TRACE(longPause);
+        game::PlayerData player = Returning(1, {});
+        player.TaskData->List = {0};
+        player.TaskData->Complete = {0};
+        Start(player);
+        // The game clock follows the server's, known once the game runs.
+        game::PlayerDataManager::playerData().CompleteTaskTime = game::NetworkMgr::GetTime() - (longPause ? 20000 : 9000);
+        Run("open CheckerboardPanel\nwait 1.5");
+        const auto list = Saved().TaskData->List;
+        const bool inserted = std::any_of(list.begin(), list.end(), [](int id) { return id > 8000 && id < 9000; });
+        EXPECT_EQ(inserted, longPause);
+        EXPECT_EQ(CardIds().size(), list.size());
+        host_->Shutdown();
+        host_.reset();
+        testing_support::ResetEngine();
+        game::ResetState();
+    }
+}
+
+TEST_F(OrdersScenarioTest, TheDailyLimitedOrderComesOnDayNNotOnNPlusOneAndAgainOnNPlusTwo) {
+    game::PlayerData player = Returning(5, {});
+    player.TaskData->List = {0};
+    Start(player);
+    const int day = game::NetworkMgr::GetTime() / 86400;
+    auto limitedOpen = [this] {
+        const auto list = Saved().TaskData->List;
+        return std::count_if(list.begin(), list.end(), [](int id) { return id >= 600000; });
+    };
+    Run("wait 1.5");
+    EXPECT_EQ(Saved().TaskLimitedData->LimitedDay, day);
+    EXPECT_EQ(limitedOpen(), 1);
+    Run("clock +86400\nwait 2");
+    EXPECT_EQ(Saved().TaskLimitedData->LimitedDay, day) << "no draw on the next day";
+    Run("clock +86400\nwait 2");
+    EXPECT_EQ(Saved().TaskLimitedData->LimitedDay, day + 2);
+    EXPECT_EQ(limitedOpen(), 1) << "replaced, not doubled";
+    EXPECT_EQ(Saved().TaskLimitedData->TaskList.size(), 2u);
+}
+
+}  // namespace
