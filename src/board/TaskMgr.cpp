@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/OrderList.h"
@@ -133,6 +134,38 @@ void TaskMgr::BindBoard() {
     h.chestIconPosition = [this] { return ChestIconPosition(); };
 }
 
+// The board's tutorial steps point at the strip's cards and buttons; the event widgets join
+// when their events exist.
+void TaskMgr::ConnectGuide() {
+    BoardGuide* guide = board_ ? BoardGuide::Of(*board_) : nullptr;
+    if (!guide) return;
+    const engine::Handle<TaskMgr> self = handle<TaskMgr>();
+    BoardGuideStrip& strip = guide->strip;
+    strip.root = [self]() -> engine::Node* {
+        const TaskMgr* t = self.get();
+        return t && t->ContentSize ? t->ContentSize->parent() : nullptr;
+    };
+    strip.field = [self](const std::string& name) -> engine::Node* {
+        const TaskMgr* t = self.get();
+        if (!t) return nullptr;
+        if (name == "Content") return t->Content;
+        if (name == "MissionBtn") return t->MissionBtn;
+        if (name == "Chest") return t->Chest;
+        return nullptr;
+    };
+    strip.isComplete = [](const engine::Node& card) {
+        const auto* c = card.GetComponent<TaskItemMgr>();
+        return c && c->IsComplete;
+    };
+    strip.orderId = [](const engine::Node& card) {
+        const auto* c = card.GetComponent<TaskItemMgr>();
+        return c && c->Info ? c->Info->Id : 0;
+    };
+    strip.moveView = [self](float x) {
+        if (TaskMgr* t = self.get()) t->MoveView(x);
+    };
+}
+
 const GameDataMgr* TaskMgr::tables() const { return board_ ? board_->Tables() : nullptr; }
 
 CanvasMgr* TaskMgr::canvasMgr() const { return board_ ? board_->canvasMgr() : nullptr; }
@@ -170,6 +203,7 @@ engine::Vec3 TaskMgr::EffectPosition(const engine::Node* n) const {
 // --- opening and filling
 
 void TaskMgr::Init() {
+    ConnectGuide();
     engine::Tweens::Kill(ContentSize);
     TipInit();
     ChestIconInit(false);

@@ -115,6 +115,7 @@ public:
 
 private:
     void BindBoard();
+    void ConnectGuide();
     void BindFields(engine::Node& strip);
     Counts HeldCounts() const;
     TaskItemMgr* TakeCard(const TaskItemInfoExcelItem* row);

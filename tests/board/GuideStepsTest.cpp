@@ -121,6 +121,7 @@ TEST_F(GuideStepsTest, TheMergeInto1002ClosesTheOverlayAndClearsFirstMerge) {
 // shown without it, the whole screen would dim with nothing left to press.
 TEST_F(GuideStepsTest, StepsOnStripControlsWaitForThem) {
     Open({{31, 1012}});
+    guide().strip = {};  // as before the strip is built
     board_->hooks.guideInit(1012, {});
     board_->hooks.pieceGuideInit();
     EXPECT_FALSE(Showing());
