@@ -4,18 +4,22 @@
 #include <stdexcept>
 
 #include "board/BoostPanel.h"
+#include "board/BoxInfo.h"
 #include "board/BubblePanel.h"
 #include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
 #include "board/Piece.h"
+#include "board/ToolInfo.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/EvaluatePanel.h"
 #include "ui/LevelPanel.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
+#include "ui/InfoPanel.h"
+#include "ui/UIButtonAnimation.h"
 #include "ui/UpdatePanel.h"
 #include "ui/UpgradePanel.h"
 
@@ -42,6 +46,12 @@ void PanelRegistry::Register() {
     RegisterPanel<PickBoxPanel>("PickBoxPanel");
     RegisterPanel<BubblePanel>("BubblePanel");
     RegisterPanel<BoostPanel>("BoostPanel");
+    RegisterPanel<InfoPanel>(InfoPanel::kName);
+    engine::ComponentRegistry::Register("ToolInfo", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<ToolInfo>(); });
+    engine::ComponentRegistry::Register("BoxInfo", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<BoxInfo>(); });
+    engine::ComponentRegistry::Register("UIButtonAnimation", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<UIButtonAnimation>();
+    });
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
     RegisterPanel<UpgradePanel>("UpgradePanel");
     RegisterPanel<EvaluatePanel>("EvaluatePanel");
