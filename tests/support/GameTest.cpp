@@ -39,6 +39,7 @@ void GameTest::Boot() {
     options.headless = true;
     options.dataDir = (dir_ / "data").string();
     options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
+    options.puts = puts_;
     host_ = std::make_unique<app::Host>(options);
     ASSERT_TRUE(host_->Start());
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Host.h"
 #include "devserver/DevServer.h"
@@ -29,6 +31,8 @@ protected:
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
 
     std::filesystem::path dir_;
+    // Settings stored before the game starts (key, file), as `--put` does.
+    std::vector<std::pair<std::string, std::string>> puts_;
     devserver::DevServer server_;
     std::unique_ptr<app::Host> host_;
 };
