@@ -6,6 +6,7 @@
 #include "board/PickBoxPanel.h"
 #include "engine/Log.h"
 #include "ui/CanvasMgr.h"
+#include "ui/InfoPanel.h"
 
 namespace game {
 namespace {
@@ -51,9 +52,8 @@ void BoardPanels::ShowBubblePanel(CheckerboardPanel& board, const std::string& s
 
 void BoardPanels::ShowBoostPanel(CanvasMgr& mgr) { mgr.ShowPlainPanel("BoostPanel"); }
 
-// The item information panel comes with its own branch; until then the name opens nothing.
-void BoardPanels::ShowInfoPanel(CheckerboardPanel& board, int itemId, int) {
-    if (CanvasMgr* mgr = board.canvasMgr()) mgr->ShowPanel("InfoPanel", [itemId](BasePanel* panel) { panel->Init(itemId); });
+void BoardPanels::ShowInfoPanel(CheckerboardPanel& board, int itemId, int shopId) {
+    if (CanvasMgr* mgr = board.canvasMgr()) InfoPanel::Show(*mgr, itemId, shopId);
 }
 
 }  // namespace game

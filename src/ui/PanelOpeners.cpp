@@ -9,6 +9,7 @@
 #include "ui/CanvasMgr.h"
 #include "story/CanvasPlotMode.h"
 #include "ui/GuidePanel.h"
+#include "ui/InfoPanel.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,7 @@ const std::map<std::string, Opener>& Table() {
         t["NotEnoughDiamondPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowNotEnoughDiamondPanel(i); }};
         t["CheckerboardPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowCheckerboardPanel(""); }, true};
         t["PhotoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowPhotoPanel(i); }};
+        t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
         return t;

@@ -5,6 +5,7 @@
 
 #include "board/BoardGuide.h"
 #include "board/BoostPanel.h"
+#include "board/BoxInfo.h"
 #include "board/BubblePanel.h"
 #include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
@@ -14,12 +15,15 @@
 #include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "board/UseKnapsackPanel.h"
+#include "board/ToolInfo.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/EvaluatePanel.h"
 #include "ui/LevelPanel.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
+#include "ui/InfoPanel.h"
+#include "ui/UIButtonAnimation.h"
 #include "ui/UpdatePanel.h"
 #include "ui/UpgradePanel.h"
 
@@ -48,6 +52,12 @@ void PanelRegistry::Register() {
     RegisterPanel<BoostPanel>("BoostPanel");
     engine::ComponentRegistry::Register("BoardGuide", [](engine::Node& node, const nlohmann::json&) {
         node.AddComponent<BoardGuide>();
+    });
+    RegisterPanel<InfoPanel>(InfoPanel::kName);
+    engine::ComponentRegistry::Register("ToolInfo", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<ToolInfo>(); });
+    engine::ComponentRegistry::Register("BoxInfo", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<BoxInfo>(); });
+    engine::ComponentRegistry::Register("UIButtonAnimation", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<UIButtonAnimation>();
     });
     engine::ComponentRegistry::Register("Piece", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<Piece>(); });
     engine::ComponentRegistry::Register("TaskMgr", [](engine::Node& node, const nlohmann::json&) { node.AddComponent<TaskMgr>(); });

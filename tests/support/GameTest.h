@@ -33,9 +33,10 @@ protected:
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
 
     std::filesystem::path dir_;
+    // Settings stored before the game starts (key, file), as `--put` does.
+    std::vector<std::pair<std::string, std::string>> puts_;
     devserver::DevServer server_;
     std::unique_ptr<app::Host> host_;
-    std::vector<std::pair<std::string, std::string>> puts_;
 };
 
 }  // namespace testing_support

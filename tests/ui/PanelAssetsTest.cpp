@@ -13,6 +13,8 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "board/TaskItemMgr.h"
+#include "board/BoxInfo.h"
+#include "board/ToolInfo.h"
 #include "ui/GetPiecePanel.h"
 #include "hud/Interface.h"
 #include "ui/EvaluatePanel.h"
@@ -21,6 +23,8 @@
 #include "ui/UpgradePanel.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
+#include "ui/InfoPanel.h"
+#include "ui/UIButtonAnimation.h"
 #include "ui/UpdatePanel.h"
 #include "story/MissionEditPanel.h"
 #include "story/MissionPanel.h"
@@ -104,6 +108,17 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/GreenBtn", Kind::Button}, {"bg/GreenBtn/GreenBtnText", Kind::Text}, {"bg/RedBtn", Kind::Button},
           {"bg/RedBtn/RedBtnText", Kind::Text}, {"bg/Item/Item0", Kind::Node}, {"bg/Item/Item1", Kind::Node},
           {"bg/Item/Item2", Kind::Node}}},
+        {"InfoPanel",
+         {{"black", Kind::Button}, {"bg", Kind::Node}, {"bg/NameText", Kind::Text}, {"bg/DescText", Kind::Text},
+          {"bg/CloseBtn", Kind::Button}, {"bg/Content", Kind::Node}, {"bg/Item", Kind::Node}, {"bg/Item/img", Kind::Button},
+          {"bg/Item/img/icon", Kind::Node}, {"bg/Item/img/img", Kind::Node}, {"bg/Item/arrow", Kind::Node},
+          {"bg/Item/tip", Kind::Node}, {"bg/Tips", Kind::Node}, {"bg/Tips/TipContent", Kind::Node},
+          {"bg/Tips/TipItem", Kind::Node}, {"bg/Tips/TipItem/img", Kind::Button}, {"bg/Tips/TipItem/img/icon", Kind::Node},
+          {"bg/PickBox", Kind::Node}, {"bg/PickBox/PickBoxDescText", Kind::Text}, {"bg/PickBox/PickBoxLevelText", Kind::Text},
+          {"bg/PickBox/PickBoxIcon", Kind::Node}, {"Choose", Kind::Node}, {"Tool", Kind::Node}, {"Tool/NameText", Kind::Text},
+          {"Tool/LevelText", Kind::Text}, {"Tool/DescText", Kind::Text}, {"Tool/Icon", Kind::Node}, {"Tool/Arrow", Kind::Node},
+          {"Tool/Content", Kind::Node}, {"Tool/Item", Kind::Node}, {"Box", Kind::Node}, {"Box/Arrow", Kind::Node},
+          {"Box/Content", Kind::Node}, {"Box/Item", Kind::Node}, {"Box/Item/icon", Kind::Node}, {"Box/Item/text", Kind::Text}}},
         {"GuidePanel",
          {{"Top", Kind::Node}, {"Left", Kind::Node}, {"Right", Kind::Node}, {"Bottom", Kind::Node},
           {"Talk", Kind::Node}, {"Talk/Role", Kind::Node}, {"Talk/TalkBg", Kind::Node}, {"Talk/TalkBg/TalkText", Kind::Text},
@@ -188,6 +203,14 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     EXPECT_NE(engine::Resources::LoadPrefab("panel/EvaluatePanel")->GetComponent<game::EvaluatePanel>(), nullptr);
     EXPECT_NE(engine::Resources::LoadPrefab("panel/LevelPanel")->GetComponent<game::LevelPanel>(), nullptr);
     EXPECT_NE(engine::Resources::LoadPrefab("panel/GuidePanel")->GetComponent<game::GuidePanel>(), nullptr);
+    const auto info = engine::Resources::LoadPrefab("panel/InfoPanel");
+    EXPECT_NE(info->GetComponent<game::InfoPanel>(), nullptr);
+    EXPECT_NE(info->Find("Tool")->GetComponent<game::ToolInfo>(), nullptr);
+    EXPECT_NE(info->Find("Box")->GetComponent<game::BoxInfo>(), nullptr);
+    EXPECT_NE(info->Find("bg/Item/img")->GetComponent<game::UIButtonAnimation>(), nullptr);
+    EXPECT_NE(info->Find("Tool/Item")->GetComponent<engine::Image>(), nullptr) << "a produced item is the entry's own image";
+    for (const char* list : {"bg/Content", "bg/Tips/TipContent", "Tool/Content", "Box/Content"})
+        EXPECT_TRUE(info->Find(list)->children().empty()) << list << ": rows are made from the template";
     const auto dialogue = engine::Resources::LoadPrefab("panel/DialoguePanel");
     EXPECT_NE(dialogue->GetComponent<game::DialoguePanel>(), nullptr);
     EXPECT_EQ(dialogue->Find("Role")->childCount(), 25);

@@ -1,0 +1,74 @@
+#include "board/ToolInfo.h"
+
+#include <string>
+
+#include "board/PanelParts.h"
+#include "board/Tooltip.h"
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/UtilTools.h"
+#include "engine/Ease.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+
+namespace game {
+namespace {
+constexpr int kDescRow = 30;
+constexpr int kLevelRow = 35;
+}  // namespace
+
+void ToolInfo::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    engine::Node* root = node();
+    NameText = PanelParts::Get<engine::Text>(root, "NameText");
+    LevelText = PanelParts::Get<engine::Text>(root, "LevelText");
+    DescText = PanelParts::Get<engine::Text>(root, "DescText");
+    Icon = PanelParts::Get<engine::Image>(root, "Icon");
+    Arrow = root->Find("Arrow");
+    Content = root->Find("Content");
+    Item = root->Find("Item");
+}
+
+void ToolInfo::Init(int itemId, engine::Vec3 p) {
+    Bind();
+    const CanvasMgr* mgr = Tooltip::Owner(*node());
+    Info = PanelParts::Row(mgr, itemId);
+    if (!Info) {
+        engine::Log::Error("ToolInfo: item ", itemId, " has no row; no tooltip");
+        return;
+    }
+    node()->SetActive(true);
+    if (NameText) NameText->SetText(PanelParts::Text(mgr, itemId));
+    if (LevelText) LevelText->SetText(PanelParts::Text(mgr, kLevelRow) + std::to_string(Info->Level));
+    if (Icon) {
+        Icon->SetSprite(Info->Icon);
+        Icon->SetNativeSize();
+    }
+    Tooltip::Place(*node(), Arrow, p);
+    Tooltip::Fill(Content, Item, Info->GenerateIds, mgr, [](engine::Node& entry, const MergeItemInfoExcelItem& row) {
+        auto* image = entry.GetComponent<engine::Image>();
+        if (!image) return;
+        image->SetSprite(row.Icon);
+        image->SetNativeSize();
+        UtilTools::SetAdaptIconSize(image, Tooltip::kIconBox);
+    });
+    Tooltip::ScaleIn(*node());
+}
+
+void ToolInfo::Hide() {
+    engine::Tweens::Kill(node(), false);
+    const engine::NodeHandle self = node()->handle();
+    engine::Tweens::Scale(node(), engine::Vec3{0, 0, 0}, kHideSeconds).SetEase(engine::Ease::InCubic).OnComplete([self] {
+        if (engine::Node* n = self.get()) n->SetActive(false);
+    });
+}
+
+void ToolInfo::SetLanuageText() {
+    Bind();
+    if (DescText) DescText->SetText(PanelParts::Text(Tooltip::Owner(*node()), kDescRow));
+}
+
+}  // namespace game
