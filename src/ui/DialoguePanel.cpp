@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "engine/Utf8.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -63,18 +64,11 @@ void SetScale(engine::Node* node, engine::Vec3 scale) {
     if (node) node->SetLocalScale(scale);
 }
 
-engine::Node* Need(engine::Node* root, const std::string& path) {
-    engine::Node* found = root->Find(path);
-    if (!found) engine::Log::Error("DialoguePanel: the panel has no ", path);
-    return found;
-}
+engine::Node* Need(engine::Node* root, const std::string& path) { return NodeLookup::NodeAt(*root, path, "DialoguePanel"); }
 
 template <class T>
 T* Need(engine::Node* root, const std::string& path) {
-    engine::Node* found = Need(root, path);
-    T* component = found ? found->GetComponent<T>() : nullptr;
-    if (found && !component) engine::Log::Error("DialoguePanel: ", path, " lacks its component");
-    return component;
+    return NodeLookup::At<T>(*root, path, "DialoguePanel");
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {

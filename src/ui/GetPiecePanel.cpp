@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -27,18 +28,11 @@ constexpr float kTitleSeconds = 0.3f;
 constexpr float kIconScale = 1.2f;
 const engine::Vec2 kIconBox{128, 128};
 
-engine::Node* Need(engine::Node& root, const char* path) {
-    engine::Node* found = root.Find(path);
-    if (!found) engine::Log::Error("GetPiecePanel: the asset has no ", path);
-    return found;
-}
+engine::Node* Need(engine::Node& root, const char* path) { return NodeLookup::NodeAt(root, path, "GetPiecePanel"); }
 
 template <class T>
 T* NeedComponent(engine::Node& root, const char* path) {
-    engine::Node* found = Need(root, path);
-    T* component = found ? found->GetComponent<T>() : nullptr;
-    if (found && !component) engine::Log::Error("GetPiecePanel: ", path, " lacks its component");
-    return component;
+    return NodeLookup::At<T>(root, path, "GetPiecePanel");
 }
 
 // The figure's skeleton ships as data beside the panel; without it the figure stands still.

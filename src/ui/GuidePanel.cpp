@@ -19,6 +19,7 @@
 #include "engine/Tweens.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -43,17 +44,10 @@ void SetActive(engine::Node* node, bool active) {
 
 template <class T>
 T* Get(engine::Node* root, const char* path) {
-    engine::Node* found = root->Find(path);
-    T* component = found ? found->GetComponent<T>() : nullptr;
-    if (!component) engine::Log::Error("GuidePanel: the overlay has no ", path, " of the right kind");
-    return component;
+    return NodeLookup::At<T>(*root, path, "GuidePanel");
 }
 
-engine::Node* Get(engine::Node* root, const char* path) {
-    engine::Node* found = root->Find(path);
-    if (!found) engine::Log::Error("GuidePanel: the overlay has no ", path);
-    return found;
-}
+engine::Node* Get(engine::Node* root, const char* path) { return NodeLookup::NodeAt(*root, path, "GuidePanel"); }
 
 engine::ClipPlayer* ClipsWith(engine::Node* node, const char* clip, float seconds, bool loop) {
     if (!node) return nullptr;

@@ -6,6 +6,12 @@
 
 namespace game {
 
+engine::Node* NodeLookup::NodeAt(const engine::Node& root, std::string_view path, std::string_view owner) {
+    engine::Node* node = root.Find(path);
+    if (!node) engine::Log::Error(owner, ": the asset has no ", path);
+    return node;
+}
+
 engine::Text* NodeLookup::TextAt(const engine::Node& root, std::string_view path, std::string_view owner) {
     engine::Node* node = root.Find(path);
     engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
