@@ -31,6 +31,8 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround((std::isnan(v) ? 
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+uint32_t RgbOf(SDL_Color c) { return (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b; }
+
 Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
@@ -65,7 +67,7 @@ WindowRenderer::Quad Fit(const WindowRenderer::Quad& q, SDL_Texture* texture, Ve
 
 Vec2 WindowRenderer::Quad::At(Vec2 uv) const { return bl + (br - bl) * uv.x + (tl - bl) * uv.y; }
 
-WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer), shapes_(renderer) {}
 
 void WindowRenderer::Draw(const WindowLetterbox& box) {
     box_ = &box;
@@ -257,28 +259,14 @@ void WindowRenderer::DrawRect(SDL_Texture* texture, const SDL_FRect& rect, Color
 void WindowRenderer::DrawRoundedRect(const Quad& quad, Vec2 size, float radius, Color color) {
     SDL_FRect r;
     if (!WindowRectOf(quad, r) || !(size.x > 0)) return DrawFan(nullptr, quad, WindowShapes::RoundedRect(size, radius), color);
-    const float rp = std::min({radius * r.w / size.x, r.w * 0.5f, r.h * 0.5f});
-    // A cross of three rects and a quarter disc in each corner, none overlapping.
-    DrawRect(nullptr, {r.x + rp, r.y, r.w - 2 * rp, r.h}, color);
-    DrawRect(nullptr, {r.x, r.y + rp, rp, r.h - 2 * rp}, color);
-    DrawRect(nullptr, {r.x + r.w - rp, r.y + rp, rp, r.h - 2 * rp}, color);
-    if (!(rp > 0.5f)) return;
-    constexpr int kSteps = 6;
     const SDL_Color c = ToSdl(color);
-    const Vec2 centres[4] = {{r.x + rp, r.y + rp}, {r.x + r.w - rp, r.y + rp}, {r.x + r.w - rp, r.y + r.h - rp}, {r.x + rp, r.y + r.h - rp}};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    for (int corner = 0; corner < 4; ++corner) {
-        const int first = static_cast<int>(vertices.size());
-        vertices.push_back({{centres[corner].x, centres[corner].y}, c, {0, 0}});
-        const float start = static_cast<float>(M_PI) * (1.0f + 0.5f * static_cast<float>(corner));
-        for (int i = 0; i <= kSteps; ++i) {
-            const float a = start + static_cast<float>(M_PI) * 0.5f * static_cast<float>(i) / kSteps;
-            vertices.push_back({{centres[corner].x + rp * std::cos(a), centres[corner].y + rp * std::sin(a)}, c, {0, 0}});
-            if (i > 0) indices.insert(indices.end(), {first, first + i, first + i + 1});
-        }
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    const SDL_Rect dst{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.w)),
+                       static_cast<int>(std::lround(r.h))};
+    const int radiusPixels = static_cast<int>(std::lround(radius * r.w / size.x));
+    SDL_Texture* shape = shapes_.Get(RgbOf(c), dst.w, dst.h, radiusPixels);
+    if (!shape) return DrawFan(nullptr, quad, WindowShapes::RoundedRect(size, radius), color);
+    SDL_SetTextureAlphaMod(shape, c.a);
+    SDL_RenderCopy(renderer_, shape, nullptr, &dst);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/WindowSdl.h"
+#include "app/WindowShapeCache.h"
 #include "app/WindowSpriteCache.h"
 #include "app/WindowTextCache.h"
 #include "engine/Math.h"
@@ -64,6 +65,7 @@ private:
     SDL_Renderer* renderer_;
     WindowSpriteCache sprites_;
     WindowTextCache texts_;
+    WindowShapeCache shapes_;
     const WindowLetterbox* box_ = nullptr;
 };
 
