@@ -146,14 +146,16 @@ void WindowRenderer::DrawLabel(const engine::Node& node, const std::string& labe
     // Backgrounds are placeholders too: their label stays small so the UI over them reads.
     const float pixels = std::min(r.height * scale * kLabelHeightShare, kLabelMaxPixels);
     if (label.empty() || !(pixels >= kLabelMinPixels) || !(r.width > 0)) return;
-    const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), {static_cast<int>(pixels)}, label);
+    WindowTextCache::Style style{static_cast<int>(pixels)};
+    style.rgb = RgbOf(ToSdl(color));
+    const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), style, label);
     if (!e) return;
     float w = static_cast<float>(e->width) / scale, h = static_cast<float>(e->height) / scale;
     // A long label shrinks to the shape's width rather than spilling over it.
     const float fit = r.width * 0.92f;
     if (w > fit) h *= fit / w, w = fit;
     const Vec2 c = r.center();
-    DrawTexture(node, *e, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, color);
+    DrawTexture(node, *e, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, color.a);
 }
 
 void WindowRenderer::DrawText(const engine::Text& text, float alpha) {
@@ -194,10 +196,12 @@ void WindowRenderer::DrawSpan(const engine::Text& text, const engine::RichText::
     if (text.outlineWidth() > 0) {
         WindowTextCache::Style outline = style;
         outline.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)));
+        outline.rgb = RgbOf(ToSdl(text.outlineColor()));
         if (const auto* e = texts_.Get(font, outline, span.text))
-            DrawTexture(node, *e, place(*e, static_cast<float>(outline.outline) / scale), WithAlpha(text.outlineColor(), alpha * run.color.a));
+            DrawTexture(node, *e, place(*e, static_cast<float>(outline.outline) / scale), text.outlineColor().a * alpha * run.color.a);
     }
-    if (const auto* e = texts_.Get(font, style, span.text)) DrawTexture(node, *e, place(*e, 0), WithAlpha(run.color, alpha));
+    style.rgb = RgbOf(ToSdl(run.color));
+    if (const auto* e = texts_.Get(font, style, span.text)) DrawTexture(node, *e, place(*e, 0), run.color.a * alpha);
 }
 
 void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
@@ -208,8 +212,8 @@ void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::Ri
     DrawRoundedRect(QuadOf(node, local), {local.width, local.height}, run.size * kCornerShare, color);
 }
 
-void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, Color color) {
-    DrawFan(entry.texture.get(), QuadOf(node, local), WindowShapes::Quad(), color);
+void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, float alpha) {
+    DrawFan(entry.texture.get(), QuadOf(node, local), WindowShapes::Quad(), {1, 1, 1, alpha});
 }
 
 bool WindowRenderer::WindowRectOf(const Quad& quad, SDL_FRect& out) const {

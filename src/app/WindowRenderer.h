@@ -55,7 +55,8 @@ private:
                   engine::Vec2 origin, float alpha);
     void DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
                           engine::Vec2 origin, float alpha);
-    void DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, engine::Color color);
+    // A text texture (already in its colour) at `local` in the node's space.
+    void DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, float alpha);
     void DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<engine::Vec2>& fan, engine::Color color);
     // The quad's window rect when it is upright (no rotation or mirroring); false otherwise.
     bool WindowRectOf(const Quad& quad, SDL_FRect& out) const;

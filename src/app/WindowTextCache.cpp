@@ -14,7 +14,7 @@ constexpr int kMaxPixelSize = 512;
 
 std::string TextKey(const std::string& file, const WindowTextCache::Style& s, const std::string& text) {
     return file + '\n' + std::to_string(s.pixelSize) + '/' + std::to_string(s.outline) + '/' + (s.bold ? 'b' : '-') +
-           (s.italic ? 'i' : '-') + '\n' + text;
+           (s.italic ? 'i' : '-') + '/' + std::to_string(s.rgb) + '\n' + text;
 }
 
 }  // namespace
@@ -54,7 +54,8 @@ WindowTextCache::Entry WindowTextCache::Make(TTF_Font* font, const Style& s, con
     const int style = (s.bold ? TTF_STYLE_BOLD : 0) | (s.italic ? TTF_STYLE_ITALIC : 0);
     if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
     Entry e;
-    SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    const SDL_Color color{static_cast<Uint8>(s.rgb >> 16), static_cast<Uint8>(s.rgb >> 8), static_cast<Uint8>(s.rgb), 255};
+    SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended(font, text.c_str(), color));
     if (!surface) {
         engine::Log::Debug("window: cannot draw text: ", TTF_GetError());
         return e;

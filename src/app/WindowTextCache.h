@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -9,9 +10,9 @@
 
 namespace app {
 
-// Fonts by file, pixel size and outline, and white text textures made with them. Texts are
-// tinted when drawn, so one texture serves every colour. A texture no frame asked for in a
-// while is freed.
+// Fonts by file, pixel size and outline, and text textures made with them in their colour: the
+// software renderer copies an untinted texture far faster than a tinted one. A texture no frame
+// asked for in a while is freed.
 class WindowTextCache {
 public:
     struct Entry {
@@ -26,6 +27,7 @@ public:
         bool bold = false;
         bool italic = false;
         int outline = 0;  // pixels; 0 for the plain glyphs
+        uint32_t rgb = 0xffffff;
     };
 
     explicit WindowTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
