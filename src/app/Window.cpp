@@ -7,6 +7,7 @@
 #include "app/WindowPlaceholder.h"
 #include "core/Game.h"
 #include "engine/AudioBackend.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -71,6 +72,8 @@ void Window::Resized() {
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
     letterbox_.Resize(w, h);
     engine::Canvas::SetScreenSize(letterbox_.gameSize());
+    // World taps go through the camera, which must see the same screen as the UI.
+    engine::Camera::SetScreenSize(static_cast<int>(letterbox_.gameSize().x), static_cast<int>(letterbox_.gameSize().y));
 }
 
 bool Window::PumpEvents() {

@@ -6,6 +6,7 @@
 #include "app/WindowLetterbox.h"
 #include "app/WindowPlaceholder.h"
 #include "app/WindowShapes.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Clipper.h"
@@ -14,6 +15,8 @@
 #include "engine/Mask.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/TouchBox.h"
+#include "engine/World.h"
 
 namespace app {
 namespace {
@@ -73,6 +76,8 @@ void WindowRenderer::Draw(const WindowLetterbox& box) {
     box_ = &box;
     const Rect a = box.area();
     const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
+    SDL_RenderSetClipRect(renderer_, &area);
+    DrawWorld();
     std::vector<Item> items;
     for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) Collect(*canvas->node(), canvas->sortingOrder(), area, items);
     std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.order < y.order; });
@@ -84,6 +89,51 @@ void WindowRenderer::Draw(const WindowLetterbox& box) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+}
+
+void WindowRenderer::DrawWorld() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    struct Shape {
+        const engine::Node* node;
+        float depth;
+        SDL_FRect rect;
+    };
+    std::vector<Shape> shapes;
+    for (const auto& root : engine::World::Get().roots()) {
+        for (const engine::TouchBox* box : root->GetComponentsInChildren<engine::TouchBox>()) {
+            if (!box->isActiveAndEnabled()) continue;
+            const engine::Node& node = *box->node();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, -0.5f}}) {
+                const engine::Vec3 local{box->center.x + box->size.x * corner.x, box->center.y + box->size.y * corner.y, box->center.z};
+                const engine::Vec3 screen = camera->WorldToScreenPoint(node.TransformPoint(local));
+                const Vec2 w = box_->ToWindow({screen.x, screen.y});
+                x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+            }
+            if (x1 - x0 >= 1 && y1 - y0 >= 1)
+                shapes.push_back({&node, camera->node()->InverseTransformPoint(node.TransformPoint(box->center)).z, {x0, y0, x1 - x0, y1 - y0}});
+        }
+    }
+    // Far objects first, so nearer ones cover them.
+    std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.depth > b.depth; });
+    for (const Shape& shape : shapes) {
+        const SDL_Rect dst{static_cast<int>(std::lround(shape.rect.x)), static_cast<int>(std::lround(shape.rect.y)),
+                           static_cast<int>(std::lround(shape.rect.w)), static_cast<int>(std::lround(shape.rect.h))};
+        const SDL_Color c = ToSdl(WindowPlaceholder::ColorOf(shape.node->name()));
+        if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, std::min(dst.w, dst.h) / 5)) {
+            SDL_SetTextureAlphaMod(t, 255);
+            SDL_RenderCopy(renderer_, t, nullptr, &dst);
+        }
+        WindowTextCache::Style style{static_cast<int>(std::clamp(shape.rect.h * kLabelHeightShare, kLabelMinPixels, kLabelMaxPixels))};
+        style.rgb = 0;
+        const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), style, WindowPlaceholder::DefaultLabel(shape.node->name()));
+        if (!e || e->width > dst.w) continue;
+        const SDL_Rect label{dst.x + (dst.w - e->width) / 2, dst.y + (dst.h - e->height) / 2, e->width, e->height};
+        SDL_SetTextureColorMod(e->texture.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(e->texture.get(), 255);
+        SDL_RenderCopy(renderer_, e->texture.get(), nullptr, &label);
+    }
 }
 
 void WindowRenderer::Collect(const engine::Node& node, int order, SDL_Rect clip, std::vector<Item>& out) const {

@@ -44,6 +44,9 @@ private:
         SDL_Rect clip;
     };
 
+    // The objects of the world (the town) that a pointer can hit, as placeholders through the
+    // main camera, under the UI.
+    void DrawWorld();
     void Collect(const engine::Node& node, int order, SDL_Rect clip, std::vector<Item>& out) const;
     SDL_Rect Bounds(const engine::Node& node) const;
     void DrawImage(const engine::Image& image, float alpha);
