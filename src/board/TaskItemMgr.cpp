@@ -30,6 +30,7 @@
 #include "town/CharacterConfigs.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelOpeners.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -125,11 +126,7 @@ void TaskItemMgr::Awake() {
 
 void TaskItemMgr::BindFields() {
     engine::Node& root = *node();
-    auto at = [&root](const char* path) {
-        engine::Node* n = root.Find(path);
-        if (!n) engine::Log::Error("TaskItemMgr: the card has no ", path);
-        return n;
-    };
+    auto at = [&root](const char* path) { return NodeLookup::NodeAt(root, path, "TaskItemMgr"); };
     auto component = [&at]<class T>(const char* path, T*) {
         engine::Node* n = at(path);
         return n ? n->GetComponent<T>() : nullptr;

@@ -31,6 +31,7 @@
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuidePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -60,17 +61,10 @@ constexpr float kRoleMargin = 112;
 
 template <class T>
 T* ComponentAt(engine::Node& root, const char* path) {
-    engine::Node* n = root.Find(path);
-    T* c = n ? n->GetComponent<T>() : nullptr;
-    if (!c) engine::Log::Error("TaskMgr: the strip has no ", path);
-    return c;
+    return NodeLookup::At<T>(root, path, "TaskMgr");
 }
 
-engine::Node* NodeAt(engine::Node& root, const char* path) {
-    engine::Node* n = root.Find(path);
-    if (!n) engine::Log::Error("TaskMgr: the strip has no ", path);
-    return n;
-}
+engine::Node* NodeAt(engine::Node& root, const char* path) { return NodeLookup::NodeAt(root, path, "TaskMgr"); }
 
 PlayerData& Player() { return PlayerDataManager::playerData(); }
 int Now() { return CheckerboardPanel::Now(); }

@@ -8,16 +8,14 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
 
 template <class T>
 T* At(engine::Node& root, const std::string& path) {
-    engine::Node* n = root.Find(path);
-    T* c = n ? n->GetComponent<T>() : nullptr;
-    if (!c) engine::Log::Error("UseKnapsackPanel: the asset has no ", path);
-    return c;
+    return NodeLookup::At<T>(root, path, "UseKnapsackPanel");
 }
 
 }  // namespace
