@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/FrameLoop.h"
+#include "game/Game.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "core/PlayerDataManager.h"
@@ -62,9 +63,7 @@ void MakePlotScene(app::FrameLoop& loop) {
     engine::Tweens::Clear();
     game::PlayerDataManager::SetPlayerData(std::make_shared<game::PlayerData>());
     engine::RegisterUiComponents();
-    game::PanelRegistry::Register();
-    game::TownRegistry::Register();
-    game::StoryRegistry::Register();
+    game::RegisterComponents();
     game::TownBundles::Reset();
     game::TownHooks::Reset();
     game::TownBundles::Get().downloadIndex = [] { return 13; };

@@ -10,7 +10,7 @@
 
 #include "app/EngineReset.h"
 #include "app/Host.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "devserver/DevServer.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"

@@ -13,7 +13,7 @@
 #include "app/EngineReset.h"
 #include "app/Host.h"
 #include "app/Window.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "devserver/DevServer.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"

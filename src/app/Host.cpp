@@ -11,7 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "core/DeveloperSettings.h"
 #include "board/CheckerboardPanel.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Canvas.h"

@@ -5,7 +5,7 @@
 #include "app/ScriptRunner.h"
 #include "app/WindowAudioBackend.h"
 #include "app/WindowPlaceholder.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/AudioBackend.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
-#include "board/PanelParts.h"
+#include "ui/PanelParts.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "engine/Image.h"

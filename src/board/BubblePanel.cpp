@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "board/PanelParts.h"
+#include "ui/PanelParts.h"
 #include "core/SoundManager.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

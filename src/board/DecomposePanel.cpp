@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "board/PanelParts.h"
+#include "ui/PanelParts.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "engine/Image.h"
 #include "engine/Log.h"

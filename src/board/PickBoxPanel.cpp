@@ -4,7 +4,7 @@
 
 #include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
-#include "board/PanelParts.h"
+#include "ui/PanelParts.h"
 #include "board/Piece.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "engine/Log.h"

@@ -29,7 +29,6 @@
 #include "net/PlatfromMgr.h"
 #include "town/CharacterConfigs.h"
 #include "ui/CanvasMgr.h"
-#include "ui/PanelOpeners.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -120,7 +119,7 @@ void TaskItemMgr::Awake() {
     if (made_) return;
     made_ = true;
     ButtonAnimation();
-    const CanvasMgr* mgr = PanelOpeners::FindCanvasMgr();
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
     if (BtnText && mgr) BtnText->SetText(mgr->LanguageText(kButtonTextRow));
 }
 

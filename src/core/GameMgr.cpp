@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/AssetBundleMgr.h"
+#include "net/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
@@ -24,7 +24,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "hud/Interface.h"
-#include "hud/InterfaceDown.h"
+#include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"

@@ -11,7 +11,7 @@
 #include "engine/World.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
-#include "ui/PanelOpeners.h"
+#include "game/PanelOpeners.h"
 #include "ui/RewardFlights.h"
 
 namespace game {
@@ -21,7 +21,7 @@ namespace {
 constexpr int kLastStoryBuilding = 8000;
 
 RewardFlights* Flights() {
-    CanvasMgr* mgr = PanelOpeners::FindCanvasMgr();
+    CanvasMgr* mgr = CanvasMgr::getInstance();
     return mgr ? mgr->node()->GetComponentInChildren<RewardFlights>(true) : nullptr;
 }
 
@@ -91,11 +91,11 @@ RewardRoutes::RewardRoutes() {
         engine::Log::Debug("Rewards: no reward flights in the scene; ", sprite, " does not fly");
     };
     ShowText = [](int languageId) {
-        if (CanvasMgr* mgr = PanelOpeners::FindCanvasMgr()) return mgr->ShowText(languageId);
+        if (CanvasMgr* mgr = CanvasMgr::getInstance()) return mgr->ShowText(languageId);
         engine::Log::Debug("Rewards: no panel manager for toast ", languageId);
     };
     ShowGetPiecePanel = [](std::vector<CommodityItem> list, Callback call, int languageId) {
-        if (CanvasMgr* mgr = PanelOpeners::FindCanvasMgr())
+        if (CanvasMgr* mgr = CanvasMgr::getInstance())
             return mgr->ShowGetPiecePanel(std::move(list), std::move(call), languageId);
         engine::Log::Warning("Rewards: no panel manager; the reward panel is skipped");
         if (call) call();

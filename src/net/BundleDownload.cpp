@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "core/AssetBundleMgr.h"
+#include "net/AssetBundleMgr.h"
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 

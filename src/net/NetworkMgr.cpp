@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "core/SceneObjectName.h"
-#include "core/AssetBundleMgr.h"
+#include "net/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -20,7 +20,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "hud/InterfaceDown.h"
+#include "ui/InterfaceDown.h"
 #include "net/BundleDownload.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/AssetBundleMgr.h"
+#include "net/AssetBundleMgr.h"
 #include "core/GameMgr.h"
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"

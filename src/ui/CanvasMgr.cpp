@@ -15,7 +15,8 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "hud/InterfaceDown.h"
+#include "engine/World.h"
+#include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/BasePanel.h"
@@ -59,6 +60,12 @@ void PlaySound(const char* name) {
 }
 
 }  // namespace
+
+CanvasMgr* CanvasMgr::getInstance() {
+    for (const auto& root : engine::World::Get().roots())
+        if (auto* mgr = root->GetComponentInChildren<CanvasMgr>()) return mgr;
+    return nullptr;
+}
 
 void CanvasMgr::Awake() {
     TopMask = Child("TopMask");

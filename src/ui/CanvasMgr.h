@@ -54,6 +54,9 @@ public:
     static constexpr const char* kNextCall = "Next_Call";
     static constexpr const char* kCheckerboardPanel = "CheckerboardPanel";
 
+    // The panel manager of the running game scene, or null.
+    static CanvasMgr* getInstance();
+
     // Scene objects, found under the manager's node when it wakes.
     engine::Node* TopMask = nullptr;
     engine::Node* SpecityTopMask = nullptr;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "board/BoxInfo.h"
-#include "board/PanelParts.h"
-#include "board/ToolInfo.h"
+#include "ui/BoxInfo.h"
+#include "ui/PanelParts.h"
+#include "ui/ToolInfo.h"
 #include "core/GameDataMgr.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"

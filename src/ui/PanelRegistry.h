@@ -11,6 +11,7 @@ class BasePanel;
 
 // Lets panel assets name the game's panel classes as components ({"type": "UpdatePanel"}).
 // Register before the first panel asset is read: a template read earlier skips the type.
+// Each folder registers its own classes through these helpers; this one registers the shared UI.
 class PanelRegistry {
 public:
     static void Register();
@@ -21,6 +22,12 @@ public:
         engine::ComponentRegistry::Register(type, [](engine::Node& node, const nlohmann::json& entry) {
             ReadBase(*node.AddComponent<T>(), entry);
         });
+    }
+
+    // One component class whose asset entry carries nothing beyond its type.
+    template <class T>
+    static void RegisterComponent(const char* type) {
+        engine::ComponentRegistry::Register(type, [](engine::Node& node, const nlohmann::json&) { node.AddComponent<T>(); });
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "game/Game.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "core/TableTextSource.h"
@@ -15,7 +16,7 @@ namespace board_test {
 void BoardFixture::SetUp() {
     EngineTest::SetUp();
     engine::RegisterUiComponents();
-    game::PanelRegistry::Register();
+    game::RegisterComponents();
     engine::Resources::SetRoot(MG_ASSET_DIR);
     game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) {
         return engine::Resources::Instantiate(path, parent);

@@ -1,5 +1,6 @@
 #include "GuideBoardFixture.h"
 
+#include "game/Game.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "core/TableTextSource.h"
@@ -11,7 +12,7 @@
 #include "engine/UiComponents.h"
 #include "ui/GuidePanel.h"
 #include "ui/PanelRegistry.h"
-#include "ui/TutorialWiring.h"
+#include "game/TutorialWiring.h"
 
 namespace board_test {
 
@@ -20,7 +21,7 @@ void GuideBoardFixture::SetUp() {
     ASSERT_TRUE(engine::Prefs::Open(dataDir()));
     game::PlayerDataManager::Reset();
     engine::RegisterUiComponents();
-    game::PanelRegistry::Register();
+    game::RegisterComponents();
     engine::Canvas::SetScreenSize({1080, 1920});
     engine::Resources::SetRoot(MG_ASSET_DIR);
     game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) {

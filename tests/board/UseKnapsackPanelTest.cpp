@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/Game.h"
 #include "board/UseKnapsackPanel.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -24,7 +25,7 @@ protected:
         EngineTest::SetUp();
         ASSERT_TRUE(engine::Prefs::Open(dataDir()));
         engine::RegisterUiComponents();
-        game::PanelRegistry::Register();
+        game::RegisterComponents();
         engine::Resources::SetRoot(MG_ASSET_DIR);
         ASSERT_TRUE(tables_.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR)));
         engine::Node* root = engine::Node::Create("Canvas");

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AssetBundleMgr.h"
+#include "net/AssetBundleMgr.h"
 #include "core/PlayerDataManager.h"
 #include "devserver/DevServer.h"
 #include "engine/Application.h"
@@ -17,7 +17,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/UiComponents.h"
-#include "hud/InterfaceDown.h"
+#include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "support/EngineTest.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/Host.h"
 #include "app/ScriptRunner.h"
-#include "core/AssetBundleMgr.h"
+#include "net/AssetBundleMgr.h"
 #include "core/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"

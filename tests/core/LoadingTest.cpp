@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Game.h"
-#include "core/Loading.h"
-#include "core/LoadingFailPanel.h"
-#include "core/LoadingHost.h"
-#include "core/LoadingNetworkErrorPanel.h"
+#include "game/Game.h"
+#include "game/Loading.h"
+#include "game/LoadingFailPanel.h"
+#include "game/LoadingHost.h"
+#include "game/LoadingNetworkErrorPanel.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Canvas.h"

@@ -20,9 +20,9 @@
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 #include "ui/FlightTargets.h"
-#include "ui/EvaluatePanel.h"
-#include "ui/LevelPanel.h"
-#include "ui/UpgradePanel.h"
+#include "hud/EvaluatePanel.h"
+#include "hud/LevelPanel.h"
+#include "hud/UpgradePanel.h"
 
 namespace {
 

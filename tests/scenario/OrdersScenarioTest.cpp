@@ -10,7 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"

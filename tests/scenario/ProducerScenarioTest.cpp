@@ -11,7 +11,7 @@
 #include "board/Piece.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Game.h"
 #include "core/ConfigMgr.h"
 #include "core/GameMgr.h"
 #include "core/PlayerDataManager.h"
@@ -48,9 +49,7 @@ void StoryFixture::SetUp() {
     game::PlayerDataManager::SetPlayerData(std::make_shared<game::PlayerData>());
     game::ConfigMgr::MaxBuildItemId = 7000;
     engine::RegisterUiComponents();
-    game::PanelRegistry::Register();
-    game::TownRegistry::Register();
-    game::StoryRegistry::Register();
+    game::RegisterComponents();
     engine::AudioBackend::Set(audio_);
     game::SoundManager::SetSettingSource([this]() -> const game::SettingData& { return settings_; });
     game::NativeHost::Install(host_);

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <random>
 
-#include "core/AssetBundleMgr.h"
-#include "core/Game.h"
+#include "net/AssetBundleMgr.h"
+#include "game/Game.h"
 #include "support/EngineTest.h"
 
 namespace testing_support {

@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 #include "ui/GuideConfigs.h"
 #include "ui/GuidePanel.h"
-#include "ui/PanelOpeners.h"
+#include "game/PanelOpeners.h"
 
 namespace ui_test {
 namespace {

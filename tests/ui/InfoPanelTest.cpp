@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PanelFixture.h"
-#include "board/BoxInfo.h"
-#include "board/ToolInfo.h"
+#include "ui/BoxInfo.h"
+#include "ui/ToolInfo.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Button.h"

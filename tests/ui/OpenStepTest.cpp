@@ -4,7 +4,7 @@
 
 #include "PanelFixture.h"
 #include "app/ScriptRunner.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/UtilTools.h"
 
 namespace ui_test {

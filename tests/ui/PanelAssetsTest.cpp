@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "game/Game.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -13,14 +14,14 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "board/TaskItemMgr.h"
-#include "board/BoxInfo.h"
-#include "board/ToolInfo.h"
+#include "ui/BoxInfo.h"
+#include "ui/ToolInfo.h"
 #include "ui/GetPiecePanel.h"
 #include "hud/Interface.h"
-#include "ui/EvaluatePanel.h"
-#include "ui/LevelPanel.h"
+#include "hud/EvaluatePanel.h"
+#include "hud/LevelPanel.h"
 #include "ui/PanelRegistry.h"
-#include "ui/UpgradePanel.h"
+#include "hud/UpgradePanel.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
 #include "ui/InfoPanel.h"
@@ -165,8 +166,7 @@ class PanelAssetsTest : public testing_support::EngineTest {};
 
 TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     engine::RegisterUiComponents();
-    game::PanelRegistry::Register();
-    game::StoryRegistry::Register();
+    game::RegisterComponents();
     engine::Resources::ClearCache();
     int seen = 0;
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(MG_ASSET_DIR) / "panel")) {
@@ -224,7 +224,7 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
 // The orders strip and its card are prefabs the board instantiates; their lookups as above.
 TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     engine::RegisterUiComponents();
-    game::PanelRegistry::Register();
+    game::RegisterComponents();
     engine::Resources::ClearCache();
     const std::map<std::string, std::map<std::string, Kind>> prefabs = {
         {"TaskStrip",

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Game.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "core/TableTextSource.h"
@@ -74,7 +75,7 @@ void PanelFixture::SetUp() {
     game::PlayerDataManager::Reset();
     game::UtilTools::getInstance().UpdateGameData.clear();
     engine::RegisterUiComponents();
-    game::PanelRegistry::Register();
+    game::RegisterComponents();
     game::PanelRegistry::RegisterPanel<TestPanel>("TestPanel");
     engine::Canvas::SetScreenSize({1080, 1920});
     engine::AudioBackend::Set(audio_);

@@ -1,6 +1,6 @@
-#include "board/Tooltip.h"
+#include "ui/Tooltip.h"
 
-#include "board/PanelParts.h"
+#include "ui/PanelParts.h"
 #include "engine/Ease.h"
 #include "engine/Log.h"
 #include "engine/Node.h"

@@ -1,4 +1,4 @@
-#include "ui/UpgradePanel.h"
+#include "hud/UpgradePanel.h"
 
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"

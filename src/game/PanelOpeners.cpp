@@ -1,4 +1,4 @@
-#include "ui/PanelOpeners.h"
+#include "game/PanelOpeners.h"
 
 #include <charconv>
 #include <functional>
@@ -91,7 +91,7 @@ const char* ArgName(Arg arg) {
 }  // namespace
 
 bool PanelOpeners::Open(const std::string& name, const std::string& arg, std::string& error) {
-    CanvasMgr* mgr = FindCanvasMgr();
+    CanvasMgr* mgr = CanvasMgr::getInstance();
     if (!mgr) {
         error = "no game canvas (the game scene is not running)";
         return false;
@@ -125,12 +125,6 @@ std::vector<std::string> PanelOpeners::Names() {
     std::vector<std::string> names;
     for (const auto& entry : Table()) names.push_back(entry.first);
     return names;
-}
-
-CanvasMgr* PanelOpeners::FindCanvasMgr() {
-    for (const auto& root : engine::World::Get().roots())
-        if (auto* mgr = root->GetComponentInChildren<CanvasMgr>()) return mgr;
-    return nullptr;
 }
 
 }  // namespace game

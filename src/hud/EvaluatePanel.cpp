@@ -1,4 +1,4 @@
-#include "ui/EvaluatePanel.h"
+#include "hud/EvaluatePanel.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
-#include "ui/UpgradePanel.h"
+#include "hud/UpgradePanel.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/LoadingDialog.h"
+#include "game/LoadingDialog.h"
 
 #include "engine/Button.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "core/LoadingHost.h"
+#include "game/LoadingHost.h"
 
 namespace game {
 

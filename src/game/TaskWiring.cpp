@@ -1,4 +1,4 @@
-#include "board/TaskWiring.h"
+#include "game/TaskWiring.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "board/PanelParts.h"
+#include "ui/PanelParts.h"
 
 #include "core/GameDataMgr.h"
 #include "engine/Button.h"

@@ -1,6 +1,6 @@
-#include "core/PlatformWiring.h"
+#include "game/PlatformWiring.h"
 
-#include "core/LoadingHost.h"
+#include "game/LoadingHost.h"
 #include "core/UtilTools.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"

@@ -1,4 +1,4 @@
-#include "core/AssetBundleMgr.h"
+#include "net/AssetBundleMgr.h"
 
 #include <system_error>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include <cstdint>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "core/GameScenes.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
-#include "core/Loading.h"
-#include "core/PlatformWiring.h"
+#include "game/Loading.h"
+#include "game/PlatformWiring.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "core/PoolMgr.h"
@@ -18,21 +18,23 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
-#include "board/TaskWiring.h"
-#include "hud/InterfaceDown.h"
+#include "game/TaskWiring.h"
+#include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/DailyReset.h"
 #include "hud/Interface.h"
 #include "ui/RewardFlights.h"
-#include "ui/PanelOpeners.h"
+#include "game/PanelOpeners.h"
 #include "ui/PanelRegistry.h"
+#include "board/BoardRegistry.h"
+#include "hud/HudRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
 #include "story/StoryRegistry.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
-#include "ui/TutorialWiring.h"
+#include "game/TutorialWiring.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -168,10 +170,16 @@ void Boot() {
     StartScenes();
 }
 
-void StartScenes() {
+void RegisterComponents() {
     PanelRegistry::Register();
+    BoardRegistry::Register();
+    HudRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
+}
+
+void StartScenes() {
+    RegisterComponents();
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
     UtilTools::getInstance().Now = &NetworkMgr::GetTime;

@@ -1,4 +1,4 @@
-#include "ui/TutorialWiring.h"
+#include "game/TutorialWiring.h"
 
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"

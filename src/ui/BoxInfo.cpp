@@ -1,9 +1,9 @@
-#include "board/BoxInfo.h"
+#include "ui/BoxInfo.h"
 
 #include <string>
 
-#include "board/PanelParts.h"
-#include "board/Tooltip.h"
+#include "ui/PanelParts.h"
+#include "ui/Tooltip.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"

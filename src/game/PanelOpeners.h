@@ -15,8 +15,6 @@ public:
     static bool Open(const std::string& name, const std::string& arg, std::string& error);
     static bool Open(CanvasMgr& mgr, const std::string& name, const std::string& arg, std::string& error);
     static std::vector<std::string> Names();
-    // The panel manager of the running game scene, or null.
-    static CanvasMgr* FindCanvasMgr();
 };
 
 }  // namespace game

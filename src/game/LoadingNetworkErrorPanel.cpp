@@ -1,6 +1,6 @@
-#include "core/LoadingNetworkErrorPanel.h"
+#include "game/LoadingNetworkErrorPanel.h"
 
-#include "core/LoadingDialog.h"
+#include "game/LoadingDialog.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
 

@@ -1,4 +1,4 @@
-#include "hud/InterfaceDown.h"
+#include "ui/InterfaceDown.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/LevelPanel.h"
+#include "hud/LevelPanel.h"
 
 #include <algorithm>
 #include <cmath>

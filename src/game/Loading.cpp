@@ -1,4 +1,4 @@
-#include "core/Loading.h"
+#include "game/Loading.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 
 #include "core/GameScenes.h"
 #include "core/ConfigMgr.h"
-#include "core/LoadingFailPanel.h"
-#include "core/LoadingHost.h"
-#include "core/LoadingNetworkErrorPanel.h"
+#include "game/LoadingFailPanel.h"
+#include "game/LoadingHost.h"
+#include "game/LoadingNetworkErrorPanel.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "core/TableTextSource.h"

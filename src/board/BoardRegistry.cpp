@@ -1,0 +1,32 @@
+#include "board/BoardRegistry.h"
+
+#include "board/BoardGuide.h"
+#include "board/BoostPanel.h"
+#include "board/BubblePanel.h"
+#include "board/CheckerboardInfoBar.h"
+#include "board/CheckerboardPanel.h"
+#include "board/DecomposePanel.h"
+#include "board/PickBoxPanel.h"
+#include "board/Piece.h"
+#include "board/TaskItemMgr.h"
+#include "board/TaskMgr.h"
+#include "board/UseKnapsackPanel.h"
+#include "ui/PanelRegistry.h"
+
+namespace game {
+
+void BoardRegistry::Register() {
+    PanelRegistry::RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
+    PanelRegistry::RegisterComponent<CheckerboardInfoBar>("CheckerboardInfoBar");
+    PanelRegistry::RegisterPanel<DecomposePanel>("DecomposePanel");
+    PanelRegistry::RegisterPanel<PickBoxPanel>("PickBoxPanel");
+    PanelRegistry::RegisterPanel<BubblePanel>("BubblePanel");
+    PanelRegistry::RegisterPanel<BoostPanel>("BoostPanel");
+    PanelRegistry::RegisterComponent<BoardGuide>("BoardGuide");
+    PanelRegistry::RegisterComponent<Piece>("Piece");
+    PanelRegistry::RegisterComponent<TaskMgr>("TaskMgr");
+    PanelRegistry::RegisterComponent<TaskItemMgr>("TaskItemMgr");
+    PanelRegistry::RegisterPanel<UseKnapsackPanel>(UseKnapsackPanel::kName);
+}
+
+}  // namespace game
