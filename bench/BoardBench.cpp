@@ -19,7 +19,7 @@ namespace {
 // One board frame with a full board: 60 plain pieces and three automatic producers.
 void BM_BoardFrame(benchmark::State& state) {
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     engine::Resources::SetRoot(MG_ASSET_DIR);
     game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     static game::GameDataMgr tables;

@@ -7,7 +7,7 @@
 #include "app/FrameLoop.h"
 #include "game/Game.h"
 #include "core/GameDataMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/TableTextSource.h"
 #include "engine/Camera.h"
@@ -63,7 +63,7 @@ void MakePlotScene(app::FrameLoop& loop) {
     engine::Tweens::Clear();
     game::PlayerDataManager::SetPlayerData(std::make_shared<game::PlayerData>());
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     game::TownBundles::Reset();
     game::TownHooks::Reset();
     game::TownBundles::Get().downloadIndex = [] { return 13; };

@@ -8,7 +8,7 @@
 #include "board/Piece.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "core/RecordOf.h"

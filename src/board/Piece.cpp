@@ -8,7 +8,7 @@
 #include "board/PieceTimer.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/World.h"
-#include "hud/Interface.h"
-#include "ui/CanvasMgr.h"
-#include "game/PanelOpeners.h"
-#include "ui/RewardFlights.h"
 
 namespace game {
 namespace {
@@ -20,18 +13,6 @@ namespace {
 // The last story building; ids from here on are decorations, shown as soon as they are owned.
 constexpr int kLastStoryBuilding = 8000;
 
-RewardFlights* Flights() {
-    CanvasMgr* mgr = CanvasMgr::getInstance();
-    return mgr ? mgr->node()->GetComponentInChildren<RewardFlights>(true) : nullptr;
-}
-
-GameMgr* Director() {
-    for (const auto& root : engine::World::Get().roots())
-        if (auto* director = root->GetComponentInChildren<GameMgr>(true)) return director;
-    return nullptr;
-}
-
-// Without a HUD (tests, or before the panel manager built it) the amount still reaches the record.
 void WithoutHud(const char* what, int& field, int value) {
     engine::Log::Warning("Rewards: no HUD; ", value, " ", what, " go straight to the player record");
     field += value;
@@ -58,45 +39,23 @@ BuildData& BuildRecord(int itemId) {
 }  // namespace
 
 RewardRoutes::RewardRoutes() {
-    ChangeGold = [](int value, bool isArrow, bool isRevoke, bool isPeak, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeGold(value, isArrow, isRevoke, isPeak, isUpdate);
-        else WithoutHud("gold", PlayerDataManager::playerData().Gold, value);
-    };
-    ChangeDiamond = [](int value, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeDiamond(value, isUpdate);
-        else WithoutHud("diamonds", PlayerDataManager::playerData().Diamond, value);
-    };
-    ChangeEnergy = [](int value, bool isUp, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeEnergy(value, isUp, isUpdate);
-        else WithoutHud("energy", PlayerDataManager::playerData().Energy, value);
-    };
+    // Without a HUD (tests, or before the panel manager built it) the amounts still reach the record.
+    ChangeGold = [](int value, bool, bool, bool, bool) { WithoutHud("gold", PlayerDataManager::playerData().Gold, value); };
+    ChangeDiamond = [](int value, bool) { WithoutHud("diamonds", PlayerDataManager::playerData().Diamond, value); };
+    ChangeEnergy = [](int value, bool, bool) { WithoutHud("energy", PlayerDataManager::playerData().Energy, value); };
     // Event energy counts only while an event board runs, which only the HUD knows.
-    ChangeActivityEnergy = [](int value, bool isUp, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeActivityEnergy(value, isUp, isUpdate);
-        else LaterOwner("the HUD's event energy", value);
-    };
-    IllustratedTipStatus = [] {
-        if (Interface* hud = Interface::Instance()) hud->IllustratedTipStatus();
-    };
+    ChangeActivityEnergy = [](int value, bool, bool) { LaterOwner("the HUD's event energy", value); };
+    IllustratedTipStatus = [] {};
 
-    IconBezier = [](engine::Vec3 p1, int type, int num, Callback call) {
-        if (RewardFlights* flights = Flights()) return flights->IconBezier(p1, type, num, std::move(call), 0, nullptr);
+    IconBezier = [](engine::Vec3, int, int, Callback call) {
         engine::Log::Debug("Rewards: no reward flights in the scene; paying without icons");
         if (call) call();
     };
-    ItemBezier = [](engine::Vec3 p1, engine::Vec3 p2, std::string sprite, float scale, float time, bool isEffect,
-                    float interval) {
-        if (RewardFlights* flights = Flights())
-            return flights->ItemBezier(p1, p2, std::move(sprite), scale, time, isEffect, interval);
+    ItemBezier = [](engine::Vec3, engine::Vec3, std::string sprite, float, float, bool, float) {
         engine::Log::Debug("Rewards: no reward flights in the scene; ", sprite, " does not fly");
     };
-    ShowText = [](int languageId) {
-        if (CanvasMgr* mgr = CanvasMgr::getInstance()) return mgr->ShowText(languageId);
-        engine::Log::Debug("Rewards: no panel manager for toast ", languageId);
-    };
-    ShowGetPiecePanel = [](std::vector<CommodityItem> list, Callback call, int languageId) {
-        if (CanvasMgr* mgr = CanvasMgr::getInstance())
-            return mgr->ShowGetPiecePanel(std::move(list), std::move(call), languageId);
+    ShowText = [](int languageId) { engine::Log::Debug("Rewards: no panel manager for toast ", languageId); };
+    ShowGetPiecePanel = [](std::vector<CommodityItem>, Callback call, int) {
         engine::Log::Warning("Rewards: no panel manager; the reward panel is skipped");
         if (call) call();
     };
@@ -122,7 +81,6 @@ RewardRoutes::RewardRoutes() {
         if (it != list.end()) AddOnce(it->GetList, value);
     };
     SetNewlyBuild = [](int itemId) {
-        if (GameMgr* director = Director()) return director->SetNewlyBuild(itemId);
         engine::Log::Warning("Rewards: no director; building ", itemId, " is not redressed in town");
     };
 

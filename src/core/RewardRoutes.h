@@ -11,8 +11,9 @@ namespace game {
 
 // Where the reward dispatcher hands a payment that another part of the game owns: the HUD's
 // change operations, the panel manager's flights, toasts and reward panel, the board's chest,
-// the town and the events. Each hook starts on its real owner when that exists, or as a log
-// line that pays nothing, so the integrator (or a test) replaces one hook at a time.
+// the town and the events. Each hook starts as a fallback that needs nothing above the core
+// (currencies straight into the record, or a log line that pays nothing); the composition floor
+// connects the real owners, and a test replaces one hook at a time.
 struct RewardRoutes {
     using Callback = std::function<void()>;
 

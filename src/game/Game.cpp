@@ -5,7 +5,7 @@
 
 #include "core/GameScenes.h"
 #include "core/GameDataMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "game/Loading.h"
 #include "game/PlatformWiring.h"
 #include "core/PlayerDataManager.h"
@@ -26,6 +26,7 @@
 #include "hud/Interface.h"
 #include "ui/RewardFlights.h"
 #include "game/PanelOpeners.h"
+#include "game/RewardWiring.h"
 #include "ui/PanelRegistry.h"
 #include "board/BoardRegistry.h"
 #include "hud/HudRegistry.h"
@@ -170,16 +171,17 @@ void Boot() {
     StartScenes();
 }
 
-void RegisterComponents() {
+void InstallSubsystems() {
     PanelRegistry::Register();
     BoardRegistry::Register();
     HudRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
+    ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 
 void StartScenes() {
-    RegisterComponents();
+    InstallSubsystems();
     PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     SoundManager::SetSettingSource(PlayerSettings);
     UtilTools::getInstance().Now = &NetworkMgr::GetTime;

@@ -7,8 +7,9 @@ namespace game {
 // The game's entry point for the host: connects the platform bridge and the server client,
 // then starts the scenes.
 void Boot();
-// Lets assets name every component class of the game; before the first asset is read.
-void RegisterComponents();
+// Lets assets name every component class of the game and connects the routes that cross
+// floors (the reward dispatcher's); before the first asset is read.
+void InstallSubsystems();
 // The game's services and scenes without the platform, for tests that bring their own fakes.
 void StartScenes();
 // Opens a panel of the running game scene through its opener (the runner's `open` step);

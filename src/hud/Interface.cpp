@@ -7,7 +7,7 @@
 #include "core/ExtendTools.h"
 #include "core/data/PieceType.h"
 #include "core/GameDataMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"

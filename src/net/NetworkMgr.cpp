@@ -20,7 +20,6 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "ui/InterfaceDown.h"
 #include "net/BundleDownload.h"
 
 namespace game {
@@ -651,6 +650,7 @@ void NetworkMgr::GetDownloadAssetsBundle(AssetBundleType type, Call success, Bun
 engine::Routine NetworkMgr::DownloadBundle(AssetBundleType type, Call success, BundleFail fail) {
     SetDownloadAssetBundleData(type, DownloadStatus::Ing);
     BytesCount = 0;
+    DownloadFraction = 0;
     const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);
     const std::string& base = ServerSettings().bundleUrl.empty() ? ServerSettings().url : ServerSettings().bundleUrl;
     engine::HttpRequest request;
@@ -665,7 +665,7 @@ engine::Routine NetworkMgr::DownloadBundle(AssetBundleType type, Call success, B
     while (!*result) {
         if (const auto now = engine::Http::Progress(id)) progress = *now;
         BytesCount = BundleDownload::ByteCount(progress);
-        if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateProgress(BundleDownload::Fraction(progress));
+        DownloadFraction = BundleDownload::Fraction(progress);
         co_await engine::NextFrame();
     }
     progress.received = (*result)->bytes;
@@ -676,7 +676,7 @@ engine::Routine NetworkMgr::DownloadBundle(AssetBundleType type, Call success, B
         co_return;
     }
     // A small file ends between two frames; the widget still sees it whole.
-    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateProgress(1.0f);
+    DownloadFraction = 1.0f;
     // Stored before the callback runs, so a save made there records the bundle as fetched.
     SetDownloadAssetBundleData(type, DownloadStatus::Success);
     Invoke(success);

@@ -49,6 +49,8 @@ public:
 
     std::string Url;
     int BytesCount = 0;
+    // The running bundle download's fraction, 0 to 1; the download widget reads it each frame.
+    float DownloadFraction = 0;
 
     static NetworkMgr* getInstance();
     // The server address (scheme and host, no trailing slash) and the app key; secrets, never logged.

@@ -1,7 +1,7 @@
 #include "story/CanvasPlotMode.h"
 
 #include "board/CheckerboardPanel.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "engine/Log.h"

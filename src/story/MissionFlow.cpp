@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameDataMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"

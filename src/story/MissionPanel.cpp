@@ -5,7 +5,7 @@
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"

@@ -1,7 +1,7 @@
 #include "story/MissionPlotEdit.h"
 
 #include "core/ExtendTools.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/SoundManager.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/ConfigMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/MissionInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "net/AssetBundleMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,6 +1,6 @@
 #include "town/TownHooks.h"
 
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "engine/Log.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"

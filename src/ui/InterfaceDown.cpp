@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "net/NetworkMgr.h"
 
 namespace game {
 namespace {
@@ -76,11 +77,24 @@ void InterfaceDown::AttachSceneDown(engine::Node* town) {
 }
 
 void InterfaceDown::SetStatus(bool status) {
+    // The last file may end between two frames; it is shown whole before the widget hides.
+    if (!status) FollowDownload();
     node()->SetActive(status);
     if (SceneDown) SceneDown->SetActive(status);
 }
 
 bool InterfaceDown::IsShown() const { return node()->activeSelf(); }
+
+void InterfaceDown::Update() {
+    if (IsShown()) FollowDownload();
+}
+
+void InterfaceDown::FollowDownload() {
+    const float fraction = NetworkMgr::getInstance()->DownloadFraction;
+    if (fraction == shownFraction_) return;
+    shownFraction_ = fraction;
+    UpdateProgress(fraction);
+}
 
 void InterfaceDown::UpdateProgress(float value) {
     const std::string text = PercentText(value);

@@ -16,7 +16,7 @@ namespace game {
 
 // The bundle-download widget of the HUD and its copy in the town: the current file's
 // progress, the download speed and how many bundles are done. It writes what it is given to
-// both copies and decides nothing itself.
+// both copies and decides nothing itself; while shown it follows the server client's progress.
 class InterfaceDown : public engine::Behaviour {
 public:
     static constexpr const char* kPrefab = "prefab/InterfaceDown";
@@ -38,6 +38,7 @@ public:
     engine::NodeHandle SceneDown;
 
     void Awake() override;
+    void Update() override;
 
     // Builds the town copy under `town`, showing what the HUD widget shows.
     void AttachSceneDown(engine::Node* town);
@@ -54,7 +55,10 @@ public:
     static std::string CountOf(int value);
 
 private:
+    void FollowDownload();
+
     static inline engine::Handle<InterfaceDown> instance_;
+    float shownFraction_ = 0;  // last taken from the server client; a value written by hand stays until it moves
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace board_test {
 void BoardFixture::SetUp() {
     EngineTest::SetUp();
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     engine::Resources::SetRoot(MG_ASSET_DIR);
     game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) {
         return engine::Resources::Instantiate(path, parent);

@@ -21,7 +21,7 @@ void GuideBoardFixture::SetUp() {
     ASSERT_TRUE(engine::Prefs::Open(dataDir()));
     game::PlayerDataManager::Reset();
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     engine::Canvas::SetScreenSize({1080, 1920});
     engine::Resources::SetRoot(MG_ASSET_DIR);
     game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) {

@@ -25,7 +25,7 @@ protected:
         EngineTest::SetUp();
         ASSERT_TRUE(engine::Prefs::Open(dataDir()));
         engine::RegisterUiComponents();
-        game::RegisterComponents();
+        game::InstallSubsystems();
         engine::Resources::SetRoot(MG_ASSET_DIR);
         ASSERT_TRUE(tables_.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR)));
         engine::Node* root = engine::Node::Create("Canvas");

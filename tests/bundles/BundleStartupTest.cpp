@@ -6,7 +6,7 @@
 #include "app/Host.h"
 #include "app/ScriptRunner.h"
 #include "net/AssetBundleMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"

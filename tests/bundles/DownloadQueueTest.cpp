@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bundles/BundleFixture.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "engine/Text.h"
 #include "support/LogCapture.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Node.h"

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
+#include "game/RewardWiring.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -46,6 +47,8 @@ protected:
         Fresh();
         UtilTools& util = UtilTools::getInstance();
         savedRoutes_ = util.rewardRoutes;
+        // As in the game: the owners above the core are connected on the composition floor.
+        ConnectRewardRoutes(util.rewardRoutes);
         savedRows_ = util.MergeItemInfo;
         row_.Id = 101;
         row_.Icon = "icon/101";

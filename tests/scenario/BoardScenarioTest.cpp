@@ -5,7 +5,7 @@
 
 #include "app/ScriptRunner.h"
 #include "core/data/PlayerData.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "engine/Scenes.h"
 #include "ui/CanvasMgr.h"
 #include "support/GameTest.h"

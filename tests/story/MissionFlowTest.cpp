@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "StoryFixture.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/MissionInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "StoryFixture.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Node.h"

@@ -4,7 +4,7 @@
 
 #include "game/Game.h"
 #include "core/ConfigMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "core/TableTextSource.h"
@@ -49,7 +49,7 @@ void StoryFixture::SetUp() {
     game::PlayerDataManager::SetPlayerData(std::make_shared<game::PlayerData>());
     game::ConfigMgr::MaxBuildItemId = 7000;
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     engine::AudioBackend::Set(audio_);
     game::SoundManager::SetSettingSource([this]() -> const game::SettingData& { return settings_; });
     game::NativeHost::Install(host_);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"

@@ -4,7 +4,7 @@
 
 #include "TownFixture.h"
 #include "core/ConfigMgr.h"
-#include "core/GameMgr.h"
+#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"

@@ -166,7 +166,7 @@ class PanelAssetsTest : public testing_support::EngineTest {};
 
 TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     engine::Resources::ClearCache();
     int seen = 0;
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(MG_ASSET_DIR) / "panel")) {
@@ -224,7 +224,7 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
 // The orders strip and its card are prefabs the board instantiates; their lookups as above.
 TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     engine::Resources::ClearCache();
     const std::map<std::string, std::map<std::string, Kind>> prefabs = {
         {"TaskStrip",

@@ -75,7 +75,7 @@ void PanelFixture::SetUp() {
     game::PlayerDataManager::Reset();
     game::UtilTools::getInstance().UpdateGameData.clear();
     engine::RegisterUiComponents();
-    game::RegisterComponents();
+    game::InstallSubsystems();
     game::PanelRegistry::RegisterPanel<TestPanel>("TestPanel");
     engine::Canvas::SetScreenSize({1080, 1920});
     engine::AudioBackend::Set(audio_);
