@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Bottom to top. Folders on one floor may include each other.
 const std::vector<std::vector<std::string>> kFloors = {
-    {"engine"}, {"core"}, {"net"}, {"ui"}, {"hud"}, {"town"}, {"board"}, {"story"}, {"game"}, {"app"},
+    {"engine"}, {"core"}, {"net"}, {"ui"}, {"hud"}, {"town"}, {"board"}, {"story"}, {"store"}, {"events"}, {"game"}, {"app"},
 };
 
 // Headers any floor may include, kept on purpose; each says why.
