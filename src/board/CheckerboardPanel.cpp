@@ -331,36 +331,45 @@ std::vector<PieceExchangeData> CheckerboardPanel::DropCandidates(const Piece& pi
     return list;
 }
 
-int CheckerboardPanel::PositionCheckPiece(Piece& piece, engine::Vec3 p, bool isDrag) {
-    const std::vector<PieceExchangeData> list = DropCandidates(piece, p);
+const PieceExchangeData* CheckerboardPanel::MergePartner(const Piece& piece, const std::vector<PieceExchangeData>& list) const {
     for (const PieceExchangeData& c : list) {
-        Piece* target = Pieces.Find(c.index);
-        if (!target || target->IsOperate() || !piece.IsMerge(target->Data.ItemId) || !target->IsMerge(piece.Data.ItemId))
-            continue;
-        if (isDrag) return c.index;
-        PieceMerge(piece, *target);
-        return -1;
+        const Piece* target = Pieces.Find(c.index);
+        if (target && !target->IsOperate() && piece.IsMerge(target->Data.ItemId) && target->IsMerge(piece.Data.ItemId))
+            return &c;
     }
-    if (isDrag) return -1;
+    return nullptr;
+}
+
+int CheckerboardPanel::PositionCheckCandidate(const Piece& piece, engine::Vec3 p) const {
+    const std::vector<PieceExchangeData> list = DropCandidates(piece, p);
+    const PieceExchangeData* partner = MergePartner(piece, list);
+    return partner ? partner->index : -1;
+}
+
+void CheckerboardPanel::PositionCheckPiece(Piece& piece, engine::Vec3 p) {
+    const std::vector<PieceExchangeData> list = DropCandidates(piece, p);
+    if (const PieceExchangeData* partner = MergePartner(piece, list)) {
+        PieceMerge(piece, *Pieces.Find(partner->index));
+        return;
+    }
     if (list.empty()) {
         KnapsackPieceIntersect(piece);
-        return -1;
+        return;
     }
     for (const PieceExchangeData& c : list) {
         const Piece* target = Pieces.Find(c.index);
         if (target && !target->IsOperate() && c.area >= ConfigMgr::PieceExchangeArea && target->IsMove() && GuideStatus()) {
             ExchangePiece(piece, c);
-            return -1;
+            return;
         }
     }
     for (const PieceExchangeData& c : list) {
         if (c.area >= ConfigMgr::PieceChangeArea && !Pieces.Contains(c.index) && GuideStatus()) {
             ChangePieceIndex(piece, c.index);
-            return -1;
+            return;
         }
     }
     KnapsackPieceIntersect(piece);
-    return -1;
 }
 
 void CheckerboardPanel::PieceMerge(Piece& piece1, Piece& piece2) {

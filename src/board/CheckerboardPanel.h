@@ -96,8 +96,12 @@ public:
     engine::Vec3 BackPiecePosition(engine::Vec2 screen) const;
     void PieceBeginDrag(int index);
     void PieceEndDrag();
-    int PositionCheckPiece(Piece& piece, engine::Vec3 p, bool isDrag);
+    // The cell a piece held at `p` would merge with, or -1: the drag's marker.
+    int PositionCheckCandidate(const Piece& piece, engine::Vec3 p) const;
+    // What a piece dropped at `p` does: merge, swap, move, or go back (or into the backpack).
+    void PositionCheckPiece(Piece& piece, engine::Vec3 p);
     std::vector<PieceExchangeData> DropCandidates(const Piece& piece, engine::Vec3 p) const;
+    const PieceExchangeData* MergePartner(const Piece& piece, const std::vector<PieceExchangeData>& list) const;
     void PieceMerge(Piece& piece1, Piece& piece2);
     void ExchangePiece(Piece& piece1, const PieceExchangeData& info);
     int BackExchangePieceIndex(const PieceExchangeData& info, int index) const;

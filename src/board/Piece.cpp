@@ -581,7 +581,7 @@ void Piece::OnBeginDrag(engine::PointerEvent& e) {
 void Piece::OnDrag(engine::PointerEvent& e) {
     if (IsOperate() || !IsMove() || !IsDrag || !board_) return;
     TargetPosition = board_->BackPiecePosition(e.position);
-    MarkCandidate(board_->PositionCheckPiece(*this, TargetPosition, true));
+    MarkCandidate(board_->PositionCheckCandidate(*this, TargetPosition));
 }
 
 void Piece::MarkCandidate(int cell) {
@@ -606,7 +606,7 @@ void Piece::OnPointerUp(engine::PointerEvent& e) {
         IsDrag = false;
         TargetPosition = board->BackPiecePosition(e.position);
         RefreshPersistentEffects();
-        board->PositionCheckPiece(*this, TargetPosition, false);
+        board->PositionCheckPiece(*this, TargetPosition);
         return;
     }
     if (IsClick) {

@@ -62,7 +62,7 @@ void BoardFixture::Drop(int from, engine::Vec3 at) {
     game::Piece* piece = At(from);
     ASSERT_TRUE(piece);
     piece->node()->SetLocalPosition(at);
-    board_->PositionCheckPiece(*piece, at, false);
+    board_->PositionCheckPiece(*piece, at);
 }
 
 }  // namespace board_test
