@@ -49,7 +49,6 @@ constexpr float kButtonWidth = 78;
 constexpr float kUndoIconWidth = 85;
 constexpr float kRevokeIconScale = 0.75f;
 
-PlayerData& Player() { return PlayerDataManager::playerData(); }
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
 
 void Show(engine::Node* node, bool shown) {

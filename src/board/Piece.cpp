@@ -72,8 +72,6 @@ T* ChildComponent(engine::Node* root, const char* name) {
     return n ? n->GetComponent<T>() : nullptr;
 }
 
-PlayerData& Player() { return PlayerDataManager::playerData(); }
-
 }  // namespace
 
 Piece::Piece()

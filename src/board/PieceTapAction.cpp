@@ -30,7 +30,6 @@ constexpr int kUnlimitedSeconds = 1800;
 constexpr int kCardLevelRow = 551;
 constexpr int kSeasonCardRow = 723;
 
-PlayerData& Player() { return PlayerDataManager::playerData(); }
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
 
 bool EnergyInfinite() {

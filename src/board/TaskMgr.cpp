@@ -66,7 +66,6 @@ T* ComponentAt(engine::Node& root, const char* path) {
 
 engine::Node* NodeAt(engine::Node& root, const char* path) { return NodeLookup::NodeAt(root, path, "TaskMgr"); }
 
-PlayerData& Player() { return PlayerDataManager::playerData(); }
 int Now() { return CheckerboardPanel::Now(); }
 bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
 void SetActive(engine::Node* n, bool on) {

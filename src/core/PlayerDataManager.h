@@ -30,4 +30,7 @@ private:
     static void KeepUnreadable(const std::string& text);
 };
 
+// The held player record: the one short name the game's code reads it by.
+inline PlayerData& Player() { return PlayerDataManager::playerData(); }
+
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "engine/UiComponents.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -43,115 +44,12 @@ constexpr int kSpecialOrderLevel = 15;
 constexpr int kSpecialOrderId = 200001;
 constexpr int kSpecialOrderChestItem = 170;
 
-template <class Field>
-struct Binding {
-    const char* path;
-    Field Interface::*field;
-};
-
-const Binding<engine::Node*> kNodes[] = {
-    {"Top", &Interface::Top},
-    {"Left", &Interface::Left},
-    {"right", &Interface::Right},
-    {"Bottom", &Interface::Bottom},
-    {"Top/LevelUpBtn/StarIcon", &Interface::StarIcon},
-    {"Top/EnergyObj", &Interface::EnergyObj},
-    {"Top/EnergyObj/EnergyNormal", &Interface::EnergyNormal},
-    {"Top/EnergyObj/EnergyNormal/EnergyIcon", &Interface::EnergyIcon},
-    {"Top/EnergyObj/EnergyInfinite", &Interface::EnergyInfinite},
-    {"Top/EnergyObj/EnergyBtn", &Interface::EnergyBtn},
-    {"Top/EnergyObj/EnergyAddButton", &Interface::EnergyAddButton},
-    {"Top/EnergyObj/EnergyBlack", &Interface::EnergyBlack},
-    {"Top/AliceEnergyObj", &Interface::AliceEnergyObj},
-    {"Top/AliceEnergyObj/AliceEnergyIcon", &Interface::AliceEnergyIcon},
-    {"Top/AliceEnergyObj/AliceEnergyBtn", &Interface::AliceEnergyBtn},
-    {"Top/AliceEnergyObj/AliceEnergyAddButton", &Interface::AliceEnergyAddButton},
-    {"Top/AliceEnergyObj/AliceEnergyBlack", &Interface::AliceEnergyBlack},
-    {"Top/Diamond/DiamondIcon", &Interface::DiamondIcon},
-    {"Top/Diamond/DiamondFree", &Interface::DiamondFree},
-    {"Top/Gold/GoldIcon", &Interface::GoldIcon},
-    {"Top/StoreBtn", &Interface::StoreBtn},
-    {"Top/StoreBtn/ShopTip", &Interface::ShopTip},
-    {"right/UpDownBtn/UpdownIcon", &Interface::UpdownIcon},
-    {"right/setof", &Interface::SetMaskRect},
-    {"right/SetBlack", &Interface::SetBlack},
-    {"right/setof/SettingBtn/SettingTip", &Interface::SettingTip},
-    {"right/setof/MailBtn/MailTip", &Interface::MailTip},
-    {"right/setof/RankBtn/RankTip", &Interface::RankTip},
-    {"right/setof/AtlasBtn/AtlasTip", &Interface::AtlasTip},
-    {"Left/IllustratedBtn", &Interface::IllustratedBtn},
-    {"Left/IllustratedBtn/IllustratedTip", &Interface::IllustratedTip},
-    {"Bottom/MissionBtn", &Interface::MissionBtn},
-    {"Bottom/MissionBtn/MissionTip", &Interface::MissionTip},
-    {"Bottom/PlayBtn", &Interface::PlayBtn},
-    {"Bottom/SpecialBtn", &Interface::SpecialBtn},
-    {"Bottom/PushBtn", &Interface::PushBtn},
-    {"Arrow", &Interface::Arrow},
-    {"Left/NoviceBtn", &Interface::NoviceBtn},
-    {"Left/DayPickBtn", &Interface::DayPickBtn},
-    {"Left/LimitedPickBtn", &Interface::LimitedPickBtn},
-    {"Left/StrengthPackBtn", &Interface::StrengthPackBtn},
-    {"Left/CastlePackBtn", &Interface::CastlePackBtn},
-    {"Left/FeierPassBtn", &Interface::FeierPassBtn},
-    {"Left/CastleBtn", &Interface::CastleBtn},
-    {"Left/FruitBtn", &Interface::FruitBtn},
-    {"Left/ChallengeBtn", &Interface::ChallengeBtn},
-    {"Left/PeakBtn", &Interface::PeakBtn},
-};
-
-const Binding<engine::Text*> kTexts[] = {
-    {"Top/LevelUpBtn/LevelText", &Interface::LevelText},
-    {"Top/EnergyObj/EnergyText", &Interface::EnergyText},
-    {"Top/EnergyObj/EnergyBlack/EnergyTimeText", &Interface::EnergyTimeText},
-    {"Top/EnergyObj/EnergyInfinite/InfiniteEnergyTimeText", &Interface::InfiniteEnergyTimeText},
-    {"Top/AliceEnergyObj/AliceEnergyText", &Interface::AliceEnergyText},
-    {"Top/AliceEnergyObj/AliceEnergyBlack/AliceEnergyTimeText", &Interface::AliceEnergyTimeText},
-    {"Top/Diamond/DiamondText", &Interface::DiamondText},
-    {"Top/Gold/GoldText", &Interface::GoldText},
-    {"Top/StoreBtn/ShopText", &Interface::ShopText},
-    {"Left/NoviceBtn/text", &Interface::NoviceText},
-    {"Left/DayPickBtn/DayPickText", &Interface::DayPickText},
-    {"Left/LimitedPickBtn/LimitedPickText", &Interface::LimitedPickText},
-    {"Left/StrengthPackBtn/StrengthPackBtnText", &Interface::StrengthPackBtnText},
-    {"Left/CastlePackBtn/CastlePackText", &Interface::CastlePackText},
-    {"Left/FeierPassBtn/FeierPassText", &Interface::FeierPassText},
-};
-
 constexpr const char* kLevelBar = "Top/LevelUpBtn/LevelBar";
 constexpr const char* kLevelWave = "Top/LevelUpBtn/LevelWave";
 constexpr const char* kSpecialIcon = "Bottom/SpecialBtn/SpecialIcon";
 constexpr const char* kFbBtn = "right/setof/fb";
 constexpr const char* kLimitedIcon = "right/limited/icon";
 
-struct ButtonBinding {
-    const char* path;
-    void (Interface::*handler)();
-};
-
-const ButtonBinding kButtons[] = {
-    {"Top/EnergyObj/EnergyAddButton", &Interface::OnClickedAddEnergyBtn},
-    {"Top/Diamond/AddDiamondBtn", &Interface::OnClickedAddDiamondBtn},
-    {"Top/LevelUpBtn", &Interface::OnClickedLevelUpBtn},
-    {"Top/AliceEnergyObj/AliceEnergyAddButton", &Interface::OnClickedAliceEnergyBtn},
-    {"Top/StoreBtn", &Interface::OnClickedShopBtn},
-    {"right/UpDownBtn", &Interface::OnClickedUpDownBtn},
-    {"right/setof/SettingBtn", &Interface::OnClickedSettingBtn},
-    {"right/setof/MailBtn", &Interface::OnClickedMailBtn},
-    {"right/setof/RankBtn", &Interface::OnClickedRankBtn},
-    {"right/setof/AtlasBtn", &Interface::OnClickedAtlasBtn},
-    {kFbBtn, &Interface::OnClickedFbBtn},
-    {"Left/IllustratedBtn", &Interface::OnClickedIllustratedBtn},
-    {"Left/NoviceBtn", &Interface::OnClickedNoviceBtn},
-    {"Left/DayPickBtn", &Interface::OnClickedDayPickBtn},
-    {"Left/LimitedPickBtn", &Interface::OnClickedLimitedPickBtn},
-    {"Left/StrengthPackBtn", &Interface::OnClickedStrengthBtn},
-    {"Left/PiggyDiamondBtn", &Interface::OnClickedPiggyDiamondBtn},
-    {"Left/FeierPassBtn", &Interface::OnClickedFeierPassBtn},
-    {"Left/AnnaPickBtn", &Interface::OnClickedAnnaPickBtn},
-    {"Bottom/MissionBtn", &Interface::OnClickedMissionBtn},
-    {"Bottom/PlayBtn", &Interface::OnClickedPlayBtn},
-    {"Bottom/SpecialBtn", &Interface::OnClickedSpecialBtn},
-};
 
 void SetActive(engine::Node* node, bool active) {
     if (node) node->SetActive(active);
@@ -164,8 +62,6 @@ void Write(engine::Text* text, const std::string& value) {
 }
 
 void Write(engine::Text* text, int value) { Write(text, std::to_string(value)); }
-
-PlayerData& Player() { return PlayerDataManager::playerData(); }
 
 int Now() { return NetworkMgr::GetTime(); }
 
@@ -188,60 +84,113 @@ void Call(const F& hook, A... args) {
 
 Interface* Interface::Instance() { return instance_.get(); }
 
-std::vector<std::string> Interface::NodePaths() {
-    std::vector<std::string> paths{kLevelBar, kLevelWave, kSpecialIcon, kFbBtn, kLimitedIcon, "Bottom/PushBtn/tip"};
-    for (const auto& b : kNodes) paths.emplace_back(b.path);
-    for (const auto& b : kTexts) paths.emplace_back(b.path);
-    for (const auto& b : kButtons) paths.emplace_back(b.path);
-    return paths;
-}
-
-std::vector<std::string> Interface::TextPaths() {
-    std::vector<std::string> paths;
-    for (const auto& b : kTexts) paths.emplace_back(b.path);
-    return paths;
-}
-
-std::vector<std::string> Interface::ButtonPaths() {
-    std::vector<std::string> paths;
-    for (const auto& b : kButtons) paths.emplace_back(b.path);
-    return paths;
+const PartTable<Interface>& Interface::Parts() {
+    static const PartTable<Interface> table("Interface", {
+        NodePart("Top", &Interface::Top),
+        NodePart("Left", &Interface::Left),
+        NodePart("right", &Interface::Right),
+        NodePart("Bottom", &Interface::Bottom),
+        NodePart("Top/LevelUpBtn/StarIcon", &Interface::StarIcon),
+        NodePart("Top/EnergyObj", &Interface::EnergyObj),
+        NodePart("Top/EnergyObj/EnergyNormal", &Interface::EnergyNormal),
+        NodePart("Top/EnergyObj/EnergyNormal/EnergyIcon", &Interface::EnergyIcon),
+        NodePart("Top/EnergyObj/EnergyInfinite", &Interface::EnergyInfinite),
+        NodePart("Top/EnergyObj/EnergyBtn", &Interface::EnergyBtn),
+        NodePart("Top/EnergyObj/EnergyAddButton", &Interface::EnergyAddButton),
+        NodePart("Top/EnergyObj/EnergyBlack", &Interface::EnergyBlack),
+        NodePart("Top/AliceEnergyObj", &Interface::AliceEnergyObj),
+        NodePart("Top/AliceEnergyObj/AliceEnergyIcon", &Interface::AliceEnergyIcon),
+        NodePart("Top/AliceEnergyObj/AliceEnergyBtn", &Interface::AliceEnergyBtn),
+        NodePart("Top/AliceEnergyObj/AliceEnergyAddButton", &Interface::AliceEnergyAddButton),
+        NodePart("Top/AliceEnergyObj/AliceEnergyBlack", &Interface::AliceEnergyBlack),
+        NodePart("Top/Diamond/DiamondIcon", &Interface::DiamondIcon),
+        NodePart("Top/Diamond/DiamondFree", &Interface::DiamondFree),
+        NodePart("Top/Gold/GoldIcon", &Interface::GoldIcon),
+        NodePart("Top/StoreBtn", &Interface::StoreBtn),
+        NodePart("Top/StoreBtn/ShopTip", &Interface::ShopTip),
+        NodePart("right/UpDownBtn/UpdownIcon", &Interface::UpdownIcon),
+        NodePart("right/setof", &Interface::SetMaskRect),
+        NodePart("right/SetBlack", &Interface::SetBlack),
+        NodePart("right/setof/SettingBtn/SettingTip", &Interface::SettingTip),
+        NodePart("right/setof/MailBtn/MailTip", &Interface::MailTip),
+        NodePart("right/setof/RankBtn/RankTip", &Interface::RankTip),
+        NodePart("right/setof/AtlasBtn/AtlasTip", &Interface::AtlasTip),
+        NodePart("Left/IllustratedBtn", &Interface::IllustratedBtn),
+        NodePart("Left/IllustratedBtn/IllustratedTip", &Interface::IllustratedTip),
+        NodePart("Bottom/MissionBtn", &Interface::MissionBtn),
+        NodePart("Bottom/MissionBtn/MissionTip", &Interface::MissionTip),
+        NodePart("Bottom/PlayBtn", &Interface::PlayBtn),
+        NodePart("Bottom/SpecialBtn", &Interface::SpecialBtn),
+        NodePart("Bottom/PushBtn", &Interface::PushBtn),
+        NodePart("Arrow", &Interface::Arrow),
+        NodePart("Left/NoviceBtn", &Interface::NoviceBtn),
+        NodePart("Left/DayPickBtn", &Interface::DayPickBtn),
+        NodePart("Left/LimitedPickBtn", &Interface::LimitedPickBtn),
+        NodePart("Left/StrengthPackBtn", &Interface::StrengthPackBtn),
+        NodePart("Left/CastlePackBtn", &Interface::CastlePackBtn),
+        NodePart("Left/FeierPassBtn", &Interface::FeierPassBtn),
+        NodePart("Left/CastleBtn", &Interface::CastleBtn),
+        NodePart("Left/FruitBtn", &Interface::FruitBtn),
+        NodePart("Left/ChallengeBtn", &Interface::ChallengeBtn),
+        NodePart("Left/PeakBtn", &Interface::PeakBtn),
+        ComponentPart<engine::Text>("Top/LevelUpBtn/LevelText", &Interface::LevelText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/EnergyObj/EnergyText", &Interface::EnergyText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/EnergyObj/EnergyBlack/EnergyTimeText", &Interface::EnergyTimeText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/EnergyObj/EnergyInfinite/InfiniteEnergyTimeText", &Interface::InfiniteEnergyTimeText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/AliceEnergyObj/AliceEnergyText", &Interface::AliceEnergyText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/AliceEnergyObj/AliceEnergyBlack/AliceEnergyTimeText", &Interface::AliceEnergyTimeText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/Diamond/DiamondText", &Interface::DiamondText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/Gold/GoldText", &Interface::GoldText, PartKind::Text),
+        ComponentPart<engine::Text>("Top/StoreBtn/ShopText", &Interface::ShopText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/NoviceBtn/text", &Interface::NoviceText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/DayPickBtn/DayPickText", &Interface::DayPickText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/LimitedPickBtn/LimitedPickText", &Interface::LimitedPickText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/StrengthPackBtn/StrengthPackBtnText", &Interface::StrengthPackBtnText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/CastlePackBtn/CastlePackText", &Interface::CastlePackText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/FeierPassBtn/FeierPassText", &Interface::FeierPassText, PartKind::Text),
+        ComponentPart<engine::Image>(kSpecialIcon, &Interface::SpecialIcon, PartKind::Image),
+        ButtonPart("Top/EnergyObj/EnergyAddButton", &Interface::OnClickedAddEnergyBtn),
+        ButtonPart("Top/Diamond/AddDiamondBtn", &Interface::OnClickedAddDiamondBtn),
+        ButtonPart("Top/LevelUpBtn", &Interface::OnClickedLevelUpBtn),
+        ButtonPart("Top/AliceEnergyObj/AliceEnergyAddButton", &Interface::OnClickedAliceEnergyBtn),
+        ButtonPart("Top/StoreBtn", &Interface::OnClickedShopBtn),
+        ButtonPart("right/UpDownBtn", &Interface::OnClickedUpDownBtn),
+        ButtonPart("right/setof/SettingBtn", &Interface::OnClickedSettingBtn),
+        ButtonPart("right/setof/MailBtn", &Interface::OnClickedMailBtn),
+        ButtonPart("right/setof/RankBtn", &Interface::OnClickedRankBtn),
+        ButtonPart("right/setof/AtlasBtn", &Interface::OnClickedAtlasBtn),
+        ButtonPart(kFbBtn, &Interface::OnClickedFbBtn),
+        ButtonPart("Left/IllustratedBtn", &Interface::OnClickedIllustratedBtn),
+        ButtonPart("Left/NoviceBtn", &Interface::OnClickedNoviceBtn),
+        ButtonPart("Left/DayPickBtn", &Interface::OnClickedDayPickBtn),
+        ButtonPart("Left/LimitedPickBtn", &Interface::OnClickedLimitedPickBtn),
+        ButtonPart("Left/StrengthPackBtn", &Interface::OnClickedStrengthBtn),
+        ButtonPart("Left/PiggyDiamondBtn", &Interface::OnClickedPiggyDiamondBtn),
+        ButtonPart("Left/FeierPassBtn", &Interface::OnClickedFeierPassBtn),
+        ButtonPart("Left/AnnaPickBtn", &Interface::OnClickedAnnaPickBtn),
+        ButtonPart("Bottom/MissionBtn", &Interface::OnClickedMissionBtn),
+        ButtonPart("Bottom/PlayBtn", &Interface::OnClickedPlayBtn),
+        ButtonPart("Bottom/SpecialBtn", &Interface::OnClickedSpecialBtn),
+        PathPart<Interface>(kLevelBar, PartKind::Image),
+        PathPart<Interface>(kLevelWave, PartKind::Image),
+        PathPart<Interface>(kLimitedIcon),
+        PathPart<Interface>("Bottom/PushBtn/tip"),
+    });
+    return table;
 }
 
 void Interface::Awake() {
     instance_ = handle<Interface>();
     BindNodes();
-    BindButtons();
     activitySlots_.Set("StrengthPack", [this](int time) { UpdateStrengthPack(time); });
     activitySlots_.Set("Illustrated", [this](int time) { IllustratedTimeInit(time); });
 }
 
 void Interface::BindNodes() {
     const engine::Node& root = *node();
-    for (const auto& b : kNodes) {
-        this->*b.field = root.Find(b.path);
-        if (!(this->*b.field)) engine::Log::Error("Interface: the layout has no ", b.path);
-    }
-    for (const auto& b : kTexts) {
-        engine::Node* found = root.Find(b.path);
-        this->*b.field = found ? found->GetComponent<engine::Text>() : nullptr;
-        if (!(this->*b.field)) engine::Log::Error("Interface: no text at ", b.path);
-    }
+    Parts().Bind(*this, root);
     LevelMaterial = MaterialAt(root, kLevelBar);
     WaveMaterial = MaterialAt(root, kLevelWave);
-    engine::Node* icon = root.Find(kSpecialIcon);
-    SpecialIcon = icon ? icon->GetComponent<engine::Image>() : nullptr;
-}
-
-void Interface::BindButtons() {
-    for (const auto& b : kButtons) {
-        engine::Node* found = node()->Find(b.path);
-        if (!found) {
-            engine::Log::Error("Interface: no button at ", b.path);
-            continue;
-        }
-        ExtendTools::AddListener(found, [this, handler = b.handler] { (this->*handler)(); });
-    }
 }
 
 void Interface::SetCanvasMgr(CanvasMgr* mgr) { canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>(); }

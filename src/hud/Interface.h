@@ -16,6 +16,7 @@
 #include "hud/ActivityStage.h"
 #include "hud/EnergyClock.h"
 #include "hud/InterfaceSeams.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -39,10 +40,8 @@ class Interface : public engine::Behaviour {
 public:
     // The HUD of the running game scene, or null before the panel manager has built it.
     static Interface* Instance();
-    // Every node path the HUD finds in its layout asset, and those that must carry a text.
-    static std::vector<std::string> NodePaths();
-    static std::vector<std::string> TextPaths();
-    static std::vector<std::string> ButtonPaths();
+    // Every part the HUD finds in its layout asset, with what it must carry.
+    static const PartTable<Interface>& Parts();
 
     // Zones.
     engine::Node* Top = nullptr;
@@ -269,7 +268,6 @@ public:
 
 private:
     void BindNodes();
-    void BindButtons();
     engine::Routine CountDown();
     const GameDataMgr* Tables() const;
     const GameStageInfoExcelItem* StageRow(int level) const;

@@ -1,8 +1,12 @@
 #include "ui/NodeLookup.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "core/ExtendTools.h"
 
 namespace game {
 
@@ -18,5 +22,19 @@ engine::Text* NodeLookup::TextAt(const engine::Node& root, std::string_view path
     if (!text) engine::Log::Error(owner, ": no text at ", path);
     return text;
 }
+
+void NodeLookup::Show(engine::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+bool NodeLookup::IsShown(const engine::Node* node) { return node && node->activeSelf(); }
+
+void NodeLookup::Write(engine::Text* text, std::string_view value) {
+    if (text) text->SetText(std::string(value));
+}
+
+void NodeLookup::Write(engine::Text* text, int value) { Write(text, std::to_string(value)); }
+
+void ListenTo(engine::Node& node, std::function<void()> call) { ExtendTools::AddListener(&node, std::move(call)); }
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -26,6 +30,94 @@ public:
         if (node && !component) engine::Log::Error(owner, ": ", path, " lacks its component");
         return component;
     }
+
+    // Null-safe writes for parts that may be missing from an asset.
+    static void Show(engine::Node* node, bool shown);
+    static bool IsShown(const engine::Node* node);
+    static void Write(engine::Text* text, std::string_view value);
+    static void Write(engine::Text* text, int value);
 };
+
+// What a bound part must carry, so the asset test can check it without running the panel.
+enum class PartKind { Node, Text, Image, Button };
+
+// One (path, member) entry of a panel's part table.
+template <class Owner>
+struct Part {
+    std::string path;
+    PartKind kind = PartKind::Node;
+    // Stores what was found (or null) into the owner's member; false when something is missing.
+    std::function<bool(Owner&, engine::Node*)> bind;
+};
+
+// A panel's parts, bound in one pass from its asset's root. Every part that is missing, or lacks
+// the component its member needs, gets one error line naming the panel and the path.
+template <class Owner>
+class PartTable {
+public:
+    PartTable(std::string_view owner, std::initializer_list<Part<Owner>> parts) : owner_(owner), parts_(parts) {}
+
+    void Bind(Owner& owner, const engine::Node& root) const {
+        for (const Part<Owner>& part : parts_) {
+            engine::Node* node = root.Find(part.path);
+            if (!part.bind(owner, node)) engine::Log::Error(owner_, ": the asset has no ", KindName(part.kind), " at ", part.path);
+        }
+    }
+
+    const std::vector<Part<Owner>>& parts() const { return parts_; }
+    std::string_view owner() const { return owner_; }
+
+private:
+    static const char* KindName(PartKind kind) {
+        switch (kind) {
+            case PartKind::Text: return "text";
+            case PartKind::Image: return "image";
+            case PartKind::Button: return "button";
+            case PartKind::Node: break;
+        }
+        return "node";
+    }
+
+    std::string owner_;
+    std::vector<Part<Owner>> parts_;
+};
+
+// A node member.
+template <class Owner>
+Part<Owner> NodePart(std::string path, engine::Node* Owner::*member) {
+    return {std::move(path), PartKind::Node, [member](Owner& o, engine::Node* n) {
+                o.*member = n;
+                return n != nullptr;
+            }};
+}
+
+// A member holding the component C of the node at `path`.
+template <class C, class Owner>
+Part<Owner> ComponentPart(std::string path, C* Owner::*member, PartKind kind) {
+    return {std::move(path), kind, [member](Owner& o, engine::Node* n) {
+                o.*member = n ? n->template GetComponent<C>() : nullptr;
+                return o.*member != nullptr;
+            }};
+}
+
+// A click on the node at `path` calls the owner's handler. Declared in NodeLookup.cpp so this
+// header does not pull the button in.
+void ListenTo(engine::Node& node, std::function<void()> call);
+
+template <class Owner>
+Part<Owner> ButtonPart(std::string path, void (Owner::*handler)()) {
+    return {std::move(path), PartKind::Button, [handler](Owner& o, engine::Node* n) {
+                if (!n) return false;
+                ListenTo(*n, [&o, handler] { (o.*handler)(); });
+                return true;
+            }};
+}
+
+// A path the code finds itself (at a later time, or through a component the table cannot name);
+// listed so the asset test checks it too.
+template <class Owner>
+Part<Owner> PathPart(std::string path, PartKind kind = PartKind::Node) {
+    return {std::move(path), kind, [](Owner&, engine::Node* n) { return n != nullptr; }};
+}
 
 }  // namespace game

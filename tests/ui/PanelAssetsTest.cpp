@@ -35,6 +35,22 @@ namespace {
 
 enum class Kind { Node, Text, Button };
 
+// Every part of a panel's table is in its asset and carries what its member needs.
+template <class Owner>
+void ExpectParts(const engine::Node& tree, const game::PartTable<Owner>& table) {
+    using game::PartKind;
+    for (const auto& part : table.parts()) {
+        const engine::Node* node = tree.Find(part.path);
+        ASSERT_NE(node, nullptr) << table.owner() << ": " << part.path;
+        switch (part.kind) {
+            case PartKind::Text: EXPECT_NE(node->GetComponent<engine::Text>(), nullptr) << part.path; break;
+            case PartKind::Image: EXPECT_NE(node->GetComponent<engine::Image>(), nullptr) << part.path; break;
+            case PartKind::Button: EXPECT_NE(node->GetComponent<engine::Button>(), nullptr) << part.path; break;
+            case PartKind::Node: break;
+        }
+    }
+}
+
 std::map<std::string, Kind> DialogueLookups() {
     std::map<std::string, Kind> paths = {
         {"black", Kind::Node},         {"Top", Kind::Node},          {"Bottom", Kind::Node},
@@ -268,15 +284,7 @@ TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {
     engine::Resources::ClearCache();
     const auto tree = engine::Resources::LoadPrefab("panel/Interface");
     ASSERT_NE(tree, nullptr);
-    for (const std::string& path : game::Interface::NodePaths()) EXPECT_NE(tree->Find(path), nullptr) << path;
-    for (const std::string& path : game::Interface::TextPaths()) {
-        const engine::Node* node = tree->Find(path);
-        EXPECT_TRUE(node && node->GetComponent<engine::Text>()) << path;
-    }
-    for (const std::string& path : game::Interface::ButtonPaths()) {
-        const engine::Node* node = tree->Find(path);
-        EXPECT_TRUE(node && node->GetComponent<engine::Button>()) << path;
-    }
+    ExpectParts(*tree, game::Interface::Parts());
 }
 
 }  // namespace
