@@ -79,26 +79,30 @@ void AppendDouble(std::string& out, double value) { AppendFinite(out, value); }
 std::optional<Tree> ParseOrdered(std::string_view text) { return ParseAs<Tree>(text); }
 
 void ReadContext::Wrong() {
-    if (wrong++ == 0) firstWrong = key;
+    if (wrong++ != 0) return;
+    for (const Frame* f = at; f; f = f->outer) {
+        if (f != at) firstWrong.insert(0, 1, '.');
+        firstWrong.insert(0, f->key);
+    }
 }
 
 void ReadContext::Report() const {
     if (wrong == 0) return;
-    const std::string_view where = firstWrong.empty() ? std::string_view("the top level") : firstWrong;
-    Log::Debug("Json: ", wrong, " value(s) of the wrong type kept their defaults, first at ", where);
+    const std::string_view where = firstWrong.empty() ? std::string_view("the top level") : std::string_view(firstWrong);
+    Log::Debug("Json: ", wrong, " value(s) of the wrong type or range kept their defaults, first at ", where);
 }
 
-const Tree* FieldReader::Find(std::string_view key) {
-    if (cursor_ < object_.size()) {
-        const auto& [name, value] = *(object_.begin() + static_cast<ptrdiff_t>(cursor_));
+const Tree* FindOrdered(const Tree::object_t& object, std::string_view key, size_t& cursor) {
+    if (cursor < object.size()) {
+        const auto& [name, value] = *(object.begin() + static_cast<ptrdiff_t>(cursor));
         if (name == key) {
-            ++cursor_;
+            ++cursor;
             return &value;
         }
     }
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
         if (it->first != key) continue;
-        cursor_ = static_cast<size_t>(it - object_.begin()) + 1;
+        cursor = static_cast<size_t>(it - object.begin()) + 1;
         return &it->second;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -13,11 +14,26 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/Math.h"
+
 namespace engine {
+
+// What a tree read did. A rejected value is a present one of the wrong type or range: it kept
+// its default, and one log line per read names the first.
+struct TreeRead {
+    bool shaped = false;             // the tree had the value's shape; when not, the value is untouched
+    int rejected = 0;                // present values that kept their default
+    std::string firstRejected;       // the path of the first ("Rows.Id"); empty at the top
+    bool Clean() const { return shaped && rejected == 0; }
+};
 
 namespace json_detail {
 
 using Tree = nlohmann::ordered_json;
+
+// The two trees nlohmann gives: ordered for texts we wrote, sorted for answers and assets.
+template <class J>
+concept AnyTree = std::same_as<J, nlohmann::json> || std::same_as<J, nlohmann::ordered_json>;
 
 struct FieldProbe {
     template <class T>
@@ -42,6 +58,23 @@ concept Sequence = requires(T& s, typename T::value_type v) {
     s.end();
 };
 
+// Points are arrays of their coordinates: [x, y] and [x, y, z].
+template <class T>
+concept Point = std::same_as<std::remove_const_t<T>, Vec2> || std::same_as<std::remove_const_t<T>, Vec3>;
+
+template <Point T>
+auto Coordinates(T& p) {
+    if constexpr (std::same_as<std::remove_const_t<T>, Vec2>) return std::array{&p.x, &p.y};
+    else return std::array{&p.x, &p.y, &p.z};
+}
+
+// An enum is range-checked on reading when a function found beside it names its last value,
+// `constexpr E EnumLast(E)`; its values then run from 0 to that one.
+template <class E>
+concept BoundedEnum = std::is_enum_v<E> && requires(E e) {
+    { EnumLast(e) } -> std::same_as<E>;
+};
+
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Inner = T; };
 template <class T> struct IsShared : std::false_type {};
@@ -56,16 +89,25 @@ void AppendDouble(std::string& out, double value);
 
 std::optional<Tree> ParseOrdered(std::string_view text);
 
-// Counts values of the wrong type while a text is read, so one read logs one line.
+// The field under `key`, looked for first just after the previous find: texts we wrote hold
+// the fields in declaration order.
+const Tree* FindOrdered(const Tree::object_t& object, std::string_view key, size_t& cursor);
+
+// Counts values of the wrong type or range while a tree is read, so one read logs one line.
 struct ReadContext {
-    std::string_view key;
+    // The keys that lead to the field being read, innermost first; they live on the stack.
+    struct Frame {
+        std::string_view key;
+        const Frame* outer;
+    };
+    const Frame* at = nullptr;
     int wrong = 0;
-    std::string_view firstWrong;
+    std::string firstWrong;
     void Wrong();
     void Report() const;
 };
 
-template <class T> bool ReadValue(const Tree& j, T& value, ReadContext& ctx);
+template <AnyTree J, class T> bool ReadValue(const J& j, T& value, ReadContext& ctx);
 template <class T> void WriteValue(std::string& out, const T& value);
 
 class FieldWriter {
@@ -85,23 +127,32 @@ private:
     bool first_ = true;
 };
 
+template <AnyTree J>
 class FieldReader {
 public:
-    FieldReader(const Tree::object_t& object, ReadContext& ctx) : object_(object), ctx_(ctx) {}
+    FieldReader(const typename J::object_t& object, ReadContext& ctx) : object_(object), ctx_(ctx) {}
     template <class T>
     void operator()(std::string_view key, T& field) {
-        const Tree* value = Find(key);
+        const J* value = Find(key);
         if (!value) return;
-        const std::string_view outer = std::exchange(ctx_.key, key);
+        const ReadContext::Frame frame{key, ctx_.at};
+        ctx_.at = &frame;
         if (!ReadValue(*value, field, ctx_)) ctx_.Wrong();
-        ctx_.key = outer;
+        ctx_.at = frame.outer;
     }
 
 private:
-    const Tree* Find(std::string_view key);
-    const Tree::object_t& object_;
+    const J* Find(std::string_view key) {
+        if constexpr (std::same_as<J, Tree>) {
+            return FindOrdered(object_, key, cursor_);
+        } else {
+            const auto it = object_.find(key);
+            return it == object_.end() ? nullptr : &it->second;
+        }
+    }
+    const typename J::object_t& object_;
     ReadContext& ctx_;
-    size_t cursor_ = 0;  // texts we wrote hold the fields in declaration order
+    size_t cursor_ = 0;
 };
 
 template <class T>
@@ -135,6 +186,13 @@ void WriteValue(std::string& out, const T& value) {
         AppendDouble(out, value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         AppendString(out, value);
+    } else if constexpr (Point<T>) {
+        char separator = '[';
+        for (const float* c : Coordinates(value)) {
+            out += std::exchange(separator, ',');
+            AppendFloat(out, *c);
+        }
+        out += ']';
     } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         if (value) WriteValue(out, *value);
         else out += "null";
@@ -168,22 +226,22 @@ void WriteValue(std::string& out, const T& value) {
     }
 }
 
-template <class T>
-bool ReadInteger(const Tree& j, T& value) {
+template <AnyTree J, class T>
+bool ReadInteger(const J& j, T& value) {
     if (j.is_number_unsigned()) {
-        const auto u = j.get<uint64_t>();
+        const auto u = j.template get<uint64_t>();
         if (!std::in_range<T>(u)) return false;
         value = static_cast<T>(u);
         return true;
     }
     if (j.is_number_integer()) {
-        const auto i = j.get<int64_t>();
+        const auto i = j.template get<int64_t>();
         if (!std::in_range<T>(i)) return false;
         value = static_cast<T>(i);
         return true;
     }
     if (!j.is_number_float()) return false;
-    const double d = j.get<double>();
+    const double d = j.template get<double>();
     const bool fits = d >= static_cast<double>(std::numeric_limits<T>::min()) &&
                       d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
     if (!fits || d != std::trunc(d)) return false;
@@ -191,10 +249,10 @@ bool ReadInteger(const Tree& j, T& value) {
     return true;
 }
 
-template <class T>
-bool ReadFloating(const Tree& j, T& value) {
+template <AnyTree J, class T>
+bool ReadFloating(const J& j, T& value) {
     if (!j.is_number()) return false;
-    const double d = j.get<double>();
+    const double d = j.template get<double>();
     if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) return false;
     value = static_cast<T>(d);
     return true;
@@ -218,8 +276,31 @@ bool ParseKey(const std::string& text, T& key) {
     }
 }
 
-template <class T>
-bool ReadMap(const Tree& j, T& value, ReadContext& ctx) {
+template <AnyTree J, class T>
+bool ReadPoint(const J& j, T& value) {
+    T fresh{};
+    const auto target = Coordinates(fresh);
+    if (!j.is_array() || j.size() != target.size()) return false;
+    for (size_t i = 0; i < target.size(); ++i)
+        if (!ReadFloating(j[i], *target[i])) return false;
+    value = fresh;
+    return true;
+}
+
+template <AnyTree J, class T>
+bool ReadEnum(const J& j, T& value) {
+    using Raw = std::underlying_type_t<T>;
+    Raw raw{};
+    if (!ReadInteger(j, raw)) return false;
+    if constexpr (BoundedEnum<T>) {
+        if (raw < 0 || raw > static_cast<Raw>(EnumLast(T{}))) return false;
+    }
+    value = static_cast<T>(raw);
+    return true;
+}
+
+template <AnyTree J, class T>
+bool ReadMap(const J& j, T& value, ReadContext& ctx) {
     if (!j.is_object()) return false;
     T fresh;
     for (const auto& [text, item] : j.items()) {
@@ -235,8 +316,8 @@ bool ReadMap(const Tree& j, T& value, ReadContext& ctx) {
     return true;
 }
 
-template <class T>
-bool ReadSequence(const Tree& j, T& value, ReadContext& ctx) {
+template <AnyTree J, class T>
+bool ReadSequence(const J& j, T& value, ReadContext& ctx) {
     if (!j.is_array()) return false;
     T fresh;
     if constexpr (requires { fresh.reserve(size_t{}); }) fresh.reserve(j.size());
@@ -249,34 +330,34 @@ bool ReadSequence(const Tree& j, T& value, ReadContext& ctx) {
     return true;
 }
 
-template <class T>
-bool ReadRecord(const Tree& j, T& record, ReadContext& ctx) {
+// Reads the present keys over the record's fields in place; false (untouched) when not an object.
+template <AnyTree J, class T>
+bool ReadRecord(const J& j, T& record, ReadContext& ctx) {
     if (!j.is_object()) return false;
-    FieldReader reader(j.get_ref<const Tree::object_t&>(), ctx);
+    FieldReader<J> reader(j.template get_ref<const typename J::object_t&>(), ctx);
     record.Fields(reader);
     return true;
 }
 
 // Reads `j` into `value` by the replace rule; false (value untouched) when the type is wrong.
-template <class T>
-bool ReadValue(const Tree& j, T& value, ReadContext& ctx) {
+template <AnyTree J, class T>
+bool ReadValue(const J& j, T& value, ReadContext& ctx) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return false;
-        value = j.get<bool>();
+        value = j.template get<bool>();
         return true;
     } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> raw{};
-        if (!ReadInteger(j, raw)) return false;
-        value = static_cast<T>(raw);
-        return true;
+        return ReadEnum(j, value);
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger(j, value);
     } else if constexpr (std::is_floating_point_v<T>) {
         return ReadFloating(j, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) return false;
-        value = j.get_ref<const std::string&>();
+        value = j.template get_ref<const std::string&>();
         return true;
+    } else if constexpr (Point<T>) {
+        return ReadPoint(j, value);
     } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         if (j.is_null()) {
             value.reset();
@@ -306,13 +387,25 @@ bool ReadValue(const Tree& j, T& value, ReadContext& ctx) {
     }
 }
 
+template <AnyTree J, class T>
+TreeRead ReadTree(const J& tree, T& value) {
+    ReadContext ctx;
+    bool shaped = false;
+    if constexpr (Record<T>) shaped = ReadRecord(tree, value, ctx);
+    else shaped = ReadValue(tree, value, ctx);
+    if (!shaped) ctx.Wrong();
+    ctx.Report();
+    return {shaped, ctx.wrong, std::move(ctx.firstWrong)};
+}
+
 }  // namespace json_detail
 
-// JSON for saved records and server answers. Records are written compactly with their keys
-// in declaration order and read by the replace rule: the record keeps its defaults, each
-// present key replaces its field (a list, dictionary or nested record wholesale), null
-// clears a nullable field, unknown keys are ignored and a value of the wrong type or out of
-// the field's range keeps the default. Nothing here throws.
+// JSON for saved records, server answers, configurations and assets: one reading rule for all.
+// Records are written compactly with their keys in declaration order and read by the replace
+// rule: the record keeps its defaults, each present key replaces its field (a list, dictionary
+// or nested record wholesale, from that one's own defaults), null clears a nullable field,
+// unknown keys are ignored and a value of the wrong type or out of the field's range keeps the
+// default. Nothing here throws.
 class Json {
 public:
     template <class T>
@@ -322,29 +415,46 @@ public:
         return out;
     }
 
+    // Reads a parsed tree into `value` without a text round trip. A record's present keys
+    // replace its fields in place, so pass one that holds its defaults (as a new one does);
+    // any other value is replaced whole.
+    template <class T>
+    static TreeRead ReadTree(const nlohmann::json& tree, T& value) {
+        return json_detail::ReadTree(tree, value);
+    }
+    template <class T>
+    static TreeRead ReadTree(const nlohmann::ordered_json& tree, T& value) {
+        return json_detail::ReadTree(tree, value);
+    }
+
     // Replaces `value` with what the text holds over T's constructor defaults; false (value
     // untouched) when the text is not JSON of the value's shape.
     template <class T>
     static bool Read(std::string_view text, T& value) {
         const auto tree = json_detail::ParseOrdered(text);
         if (!tree) return false;
-        json_detail::ReadContext ctx;
-        const bool read = json_detail::ReadValue(*tree, value, ctx);
-        if (!read) ctx.Wrong();
-        ctx.Report();
-        return read;
+        if constexpr (json_detail::Record<T>) {
+            T fresh{};
+            if (!ReadTree(*tree, fresh).shaped) return false;
+            value = std::move(fresh);
+            return true;
+        } else {
+            return ReadTree(*tree, value).shaped;
+        }
     }
 
     // A new T from its constructor, then the text read over it; empty when the text is not
     // JSON of T's shape.
     template <class T>
     static std::optional<T> Parse(std::string_view text) {
+        const auto tree = json_detail::ParseOrdered(text);
+        if (!tree) return std::nullopt;
         T value{};
-        if (!Read(text, value)) return std::nullopt;
+        if (!ReadTree(*tree, value).shaped) return std::nullopt;
         return value;
     }
 
-    // The tree of a server answer; empty when the text is not JSON.
+    // The tree of a server answer or an asset; empty when the text is not JSON.
     static std::optional<nlohmann::json> ParseTree(std::string_view text);
 };
 

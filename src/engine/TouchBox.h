@@ -13,6 +13,13 @@ public:
     Vec3 center{};
     Vec3 size{1, 1, 1};
 
+    // What a node-tree entry holds.
+    template <class V>
+    void Fields(V& v) {
+        v("center", center);
+        v("size", size);
+    }
+
     // Distance along the camera ray to the box, or a negative value when the ray misses it.
     float Hit(Vec3 origin, Vec3 direction) const;
 };

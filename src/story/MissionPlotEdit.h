@@ -32,6 +32,14 @@ public:
     float TargetCameraOrthographicSize = 0;
     bool IsDay = false;
 
+    // What a plot asset's entry holds.
+    template <class V>
+    void Fields(V& v) {
+        v("CharacterData", CharacterData);
+        v("Begin", Begin);
+        v("Finish", Finish);
+    }
+
     void BeginInit();
     void FinishInit(bool isPlot);
     void BeginPlot(bool isCamera) { RunList(Begin, isCamera); }

@@ -11,6 +11,13 @@ struct MissionRepairListData {
     std::vector<MissionRepairData> List;
     bool IsDelete = false;
     bool IsCall = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("List", List);
+        v("IsDelete", IsDelete);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

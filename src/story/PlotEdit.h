@@ -42,6 +42,35 @@ struct PlotEdit {
     bool IsBlackNextDay = false;
     int CreateBuildId = 0;
     bool IsClearCreateBuild = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("IsMask", IsMask);
+        v("IsCloseMask", IsCloseMask);
+        v("Mask", Mask);
+        v("IsBubble", IsBubble);
+        v("Bubble", Bubble);
+        v("IsWalk", IsWalk);
+        v("Walk", Walk);
+        v("IsDialogue", IsDialogue);
+        v("Dialogue", Dialogue);
+        v("IsCharacter", IsCharacter);
+        v("Character", Character);
+        v("IsBuild", IsBuild);
+        v("Build", Build);
+        v("IsPhoto", IsPhoto);
+        v("Photo", Photo);
+        v("ClosePhoto", ClosePhoto);
+        v("IsRepair", IsRepair);
+        v("RepairData", RepairData);
+        v("Camera", Camera);
+        v("Music", Music);
+        v("Interval", Interval);
+        v("IsVibrate", IsVibrate);
+        v("IsBlackNextDay", IsBlackNextDay);
+        v("CreateBuildId", CreateBuildId);
+        v("IsClearCreateBuild", IsClearCreateBuild);
+    }
 };
 
 }  // namespace game

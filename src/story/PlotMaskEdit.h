@@ -14,6 +14,18 @@ struct PlotMaskEdit {
     bool IsRain = false;
     bool IsBlackShadow = false;
     bool IsCall = false;  // the mask's end moves the plot on
+
+    template <class V>
+    void Fields(V& v) {
+        v("Speed", Speed);
+        v("Scale", Scale);
+        v("SplashWaterPosition", SplashWaterPosition);
+        v("IsFlashScreen", IsFlashScreen);
+        v("IsLightning", IsLightning);
+        v("IsRain", IsRain);
+        v("IsBlackShadow", IsBlackShadow);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

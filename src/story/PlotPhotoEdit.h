@@ -6,6 +6,12 @@ namespace game {
 struct PlotPhotoEdit {
     int ItemId = 0;  // 0 for none
     bool IsCall = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("ItemId", ItemId);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "story/MissionEditPanel.h"
 #include "story/MissionPanel.h"
 #include "story/MissionPlotEdit.h"
-#include "story/PlotJson.h"
 #include "ui/PanelRegistry.h"
 
 namespace game {
@@ -13,9 +12,7 @@ namespace game {
 void StoryRegistry::Register() {
     PanelRegistry::RegisterPanel<MissionPanel>("MissionPanel");
     PanelRegistry::RegisterPanel<MissionEditPanel>("MissionEditPanel");
-    engine::ComponentRegistry::Register("MissionPlotEdit", [](engine::Node& node, const nlohmann::json& entry) {
-        PlotJson::Read(entry, *node.AddComponent<MissionPlotEdit>());
-    });
+    engine::ComponentRegistry::RegisterFields<MissionPlotEdit>("MissionPlotEdit");
 }
 
 }  // namespace game

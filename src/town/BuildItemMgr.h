@@ -36,6 +36,24 @@ public:
     std::function<void()> DisappearCall;
     bool IsUpdate = true;
 
+    // What a bundle template's entry holds.
+    template <class V>
+    void Fields(V& v) {
+        v("ItemId", ItemId);
+        v("FocusPos", FocusPos);
+        v("FieldOfView", FieldOfView);
+        v("IsEffect", IsEffect);
+        v("EffectIndex", EffectIndex);
+        v("IsUnlockEffect", IsUnlockEffect);
+        v("UseSpine", UseSpine);
+        v("DisplayAnimation", DisplayAnimation);
+        v("DisappearAnimation", DisappearAnimation);
+        v("DelayAnimation", DelayAnimation);
+        v("MisssionId", MisssionId);
+        v("ChangeAnimation", ChangeAnimation);
+        v("DisappearMissionId", DisappearMissionId);
+    }
+
     void Init(bool state, std::function<void()> call);
     void EffectInit(bool status);
     void DestroyEffect();

@@ -14,6 +14,16 @@ struct CharacterAnimationItemConfigs {
     std::string AnimationName;
     bool IsLoop = false;
     float Time = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Position", Position);
+        v("ItemId", ItemId);
+        v("Angle", Angle);
+        v("AnimationName", AnimationName);
+        v("IsLoop", IsLoop);
+        v("Time", Time);
+    }
 };
 
 }  // namespace game

@@ -11,6 +11,11 @@ namespace game {
 struct CharacterConfigs {
     std::vector<CharacterItemConfigs> list;
 
+    template <class V>
+    void Fields(V& v) {
+        v("list", list);
+    }
+
     // Read once from the asset; a missing or malformed asset gives no rows and a log line.
     static const CharacterConfigs& Shipped();
     static CharacterConfigs Parse(std::string_view text);

@@ -19,6 +19,18 @@ struct CharacterItemConfigs {
     std::vector<int> Skin;  // one entry per skin; only the count is read
     std::vector<std::string> SkinActivityCode;
     std::vector<CharacterAnimationItemConfigs> Delay;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("Asset", Asset);
+        v("Name", Name);
+        v("ItemId", ItemId);
+        v("SpecialTaskHeadPosition", SpecialTaskHeadPosition);
+        v("Skin", Skin);
+        v("SkinActivityCode", SkinActivityCode);
+        v("Delay", Delay);
+    }
 };
 
 }  // namespace game

@@ -15,6 +15,16 @@ struct MissionRoleData {
     std::string Animation = "delay";
     float Time = 0;
     bool IsLoop = true;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("Position", Position);
+        v("Angle", Angle);
+        v("Animation", Animation);
+        v("Time", Time);
+        v("IsLoop", IsLoop);
+    }
 };
 
 }  // namespace game

@@ -11,6 +11,15 @@ struct PlotBubbleEdit {
     float Time = 1.5f;
     float Interval = 0;
     bool IsCall = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("LanguageId", LanguageId);
+        v("Time", Time);
+        v("Interval", Interval);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

@@ -10,6 +10,14 @@ struct PlotBuildAnimationEdit {
     std::string Animation;
     bool IsLoop = false;
     bool IsCall = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("ItemId", ItemId);
+        v("Animation", Animation);
+        v("IsLoop", IsLoop);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

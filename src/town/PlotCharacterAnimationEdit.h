@@ -17,6 +17,18 @@ struct PlotCharacterAnimationEdit {
     float Speed = 1;
     bool IsLoop = false;
     bool IsCall = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("Angle", Angle);
+        v("AnimationName", AnimationName);
+        v("AnimationEndDelayName", AnimationEndDelayName);
+        v("Time", Time);
+        v("Speed", Speed);
+        v("IsLoop", IsLoop);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

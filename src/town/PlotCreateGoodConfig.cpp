@@ -1,8 +1,8 @@
 #include "town/PlotCreateGoodConfig.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "town/TownJson.h"
 
 namespace game {
 
@@ -16,22 +16,9 @@ const PlotCreateGoodConfig& PlotCreateGoodConfig::Shipped() {
 }
 
 PlotCreateGoodConfig PlotCreateGoodConfig::Parse(std::string_view text) {
-    PlotCreateGoodConfig config;
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-        engine::Log::Error("PlotCreateGoodConfig: not a JSON object; no rows read");
-        return config;
-    }
-    for (const auto& e : TownJson::Array(j, "List")) {
-        PlotCreateGoodItemConfig row;
-        TownJson::Read(e, "ItemId", row.ItemId);
-        TownJson::Read(e, "Asset", row.Asset);
-        TownJson::Read(e, "Position", row.Position);
-        TownJson::Read(e, "Scale", row.Scale);
-        TownJson::Read(e, "Animation", row.Animation);
-        config.List.push_back(row);
-    }
-    return config;
+    auto config = engine::Json::Parse<PlotCreateGoodConfig>(text);
+    if (!config) engine::Log::Error("PlotCreateGoodConfig: not a JSON object; no rows read");
+    return config.value_or(PlotCreateGoodConfig{});
 }
 
 const PlotCreateGoodItemConfig* PlotCreateGoodConfig::Find(int itemId) const {

@@ -11,6 +11,11 @@ namespace game {
 struct PlotCreateGoodConfig {
     std::vector<PlotCreateGoodItemConfig> List;
 
+    template <class V>
+    void Fields(V& v) {
+        v("List", List);
+    }
+
     static const PlotCreateGoodConfig& Shipped();
     static PlotCreateGoodConfig Parse(std::string_view text);
     const PlotCreateGoodItemConfig* Find(int itemId) const;

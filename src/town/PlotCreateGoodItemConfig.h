@@ -13,6 +13,15 @@ struct PlotCreateGoodItemConfig {
     engine::Vec3 Position{};
     engine::Vec3 Scale{1, 1, 1};
     std::string Animation;
+
+    template <class V>
+    void Fields(V& v) {
+        v("ItemId", ItemId);
+        v("Asset", Asset);
+        v("Position", Position);
+        v("Scale", Scale);
+        v("Animation", Animation);
+    }
 };
 
 }  // namespace game

@@ -16,6 +16,18 @@ struct PlotWalkEdit {
     engine::Vec3 EndPosition{};
     engine::Vec3 EndAngle{};
     bool IsCall = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Speed", Speed);
+        v("WalkType", WalkType);
+        v("Type", Type);
+        v("StartPosition", StartPosition);
+        v("WalkAngle", WalkAngle);
+        v("EndPosition", EndPosition);
+        v("EndAngle", EndAngle);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

@@ -56,6 +56,16 @@ public:
     RoleBase();
     RoleBase(const RoleBase&) = default;
 
+    // What a character template's entry holds.
+    template <class V>
+    void Fields(V& v) {
+        v("TalkPosition", TalkPosition);
+        v("DialoguePosition", DialoguePosition);
+        v("BubblePosition", BubblePosition);
+        v("AnimationId", AnimationId);
+        v("AnimationList", AnimationList);
+    }
+
     static const char* WalkClip(WalkType type);
     static float WalkFactor(WalkType type);
     // How long a walk to pos takes from where the character stands.

@@ -32,6 +32,15 @@ public:
     SpineItem();
     SpineItem(const SpineItem&) = default;
 
+    // What a bundle template's entry holds.
+    template <class V>
+    void Fields(V& v) {
+        v("IsLoopAnimation", IsLoopAnimation);
+        v("IsCall", IsCall);
+        v("BoundsCenter", BoundsCenter);
+        v("BoundsSize", BoundsSize);
+    }
+
     void SetAnimation(std::vector<std::string> dis, std::vector<std::string> disapp, std::string delay);
     void Display(bool isAnimation, std::function<void()> call);
     void Play(size_t count, std::function<void()> call);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,6 @@
 #include "town/Queen.h"
 #include "town/Repair.h"
 #include "town/SpineItem.h"
-#include "town/TownJson.h"
 #include "town/William.h"
 #include "town/Zoya.h"
 
@@ -57,97 +57,84 @@ std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& path) {
     return data;
 }
 
-void ReadBuildItem(engine::Node& n, const json& j) {
-    auto* b = n.AddComponent<BuildItemMgr>();
-    TownJson::Read(j, "ItemId", b->ItemId);
-    TownJson::Read(j, "FocusPos", b->FocusPos);
-    TownJson::Read(j, "FieldOfView", b->FieldOfView);
-    TownJson::Read(j, "IsEffect", b->IsEffect);
-    TownJson::Read(j, "EffectIndex", b->EffectIndex);
-    TownJson::Read(j, "IsUnlockEffect", b->IsUnlockEffect);
-    TownJson::Read(j, "UseSpine", b->UseSpine);
-    TownJson::Read(j, "DisplayAnimation", b->DisplayAnimation);
-    TownJson::Read(j, "DisappearAnimation", b->DisappearAnimation);
-    TownJson::Read(j, "DelayAnimation", b->DelayAnimation);
-    TownJson::Read(j, "MisssionId", b->MisssionId);
-    TownJson::Read(j, "ChangeAnimation", b->ChangeAnimation);
-    TownJson::Read(j, "DisappearMissionId", b->DisappearMissionId);
-}
+// The skeleton a SpineItem entry names; it is set up before the item that plays it.
+struct SkeletonEntry {
+    std::string skeleton;
+    template <class V>
+    void Fields(V& v) {
+        v("skeleton", skeleton);
+    }
+};
 
 void ReadSpineItem(engine::Node& n, const json& j) {
-    std::string skeleton;
-    TownJson::Read(j, "skeleton", skeleton);
-    if (!skeleton.empty()) n.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(Skeleton(skeleton));
-    auto* s = n.AddComponent<SpineItem>();
-    TownJson::Read(j, "IsLoopAnimation", s->IsLoopAnimation);
-    TownJson::Read(j, "IsCall", s->IsCall);
-    TownJson::Read(j, "BoundsCenter", s->BoundsCenter);
-    TownJson::Read(j, "BoundsSize", s->BoundsSize);
+    SkeletonEntry entry;
+    engine::ComponentRegistry::ReadFields("SpineItem", j, entry);
+    if (!entry.skeleton.empty())
+        n.AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(Skeleton(entry.skeleton));
+    engine::ComponentRegistry::ReadFields("SpineItem", j, *n.AddComponent<SpineItem>());
 }
 
-void ReadTouchBox(engine::Node& n, const json& j) {
-    auto* t = n.AddComponent<engine::TouchBox>();
-    TownJson::Read(j, "center", t->center);
-    TownJson::Read(j, "size", t->size);
-}
+struct ClipEntry {
+    std::string name;
+    float length = 1;
+    bool loop = false;
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("length", length);
+        v("loop", loop);
+    }
+};
+
+struct ClipPlayerEntry {
+    std::vector<ClipEntry> clips;
+    template <class V>
+    void Fields(V& v) {
+        v("clips", clips);
+    }
+};
 
 void ReadClipPlayer(engine::Node& n, const json& j) {
     auto* player = n.AddComponent<engine::ClipPlayer>();
-    for (const auto& c : TownJson::Array(j, "clips")) {
-        std::string name;
-        float length = 1;
-        bool loop = false;
-        TownJson::Read(c, "name", name);
-        TownJson::Read(c, "length", length);
-        TownJson::Read(c, "loop", loop);
-        if (name.empty() || !(length >= 0)) continue;
-        const auto wrap = loop ? engine::AnimationClip::WrapMode::Loop : engine::AnimationClip::WrapMode::Once;
-        player->AddClip(std::make_shared<engine::AnimationClip>(name, length, 60.0f, wrap), name);
+    ClipPlayerEntry entry;
+    engine::ComponentRegistry::ReadFields("ClipPlayer", j, entry);
+    for (const ClipEntry& c : entry.clips) {
+        if (c.name.empty() || !(c.length >= 0)) continue;
+        const auto wrap = c.loop ? engine::AnimationClip::WrapMode::Loop : engine::AnimationClip::WrapMode::Once;
+        player->AddClip(std::make_shared<engine::AnimationClip>(c.name, c.length, 60.0f, wrap), c.name);
     }
-}
-
-template <class T>
-void RegisterRole(const char* type) {
-    engine::ComponentRegistry::Register(type, [](engine::Node& n, const json& j) {
-        auto* r = n.AddComponent<T>();
-        TownJson::Read(j, "TalkPosition", r->TalkPosition);
-        TownJson::Read(j, "DialoguePosition", r->DialoguePosition);
-        TownJson::Read(j, "BubblePosition", r->BubblePosition);
-        TownJson::Read(j, "AnimationId", r->AnimationId);
-        TownJson::Read(j, "AnimationList", r->AnimationList);
-    });
 }
 
 }  // namespace
 
 void TownRegistry::Register() {
-    engine::ComponentRegistry::Register("BuildItemMgr", ReadBuildItem);
+    engine::ComponentRegistry::RegisterFields<BuildItemMgr>("BuildItemMgr");
     engine::ComponentRegistry::Register("SpineItem", ReadSpineItem);
-    engine::ComponentRegistry::Register("TouchBox", ReadTouchBox);
+    engine::ComponentRegistry::RegisterFields<engine::TouchBox>("TouchBox");
     engine::ComponentRegistry::Register("ClipPlayer", ReadClipPlayer);
     engine::ComponentRegistry::Register("PlotMask", [](engine::Node& n, const json&) { n.AddComponent<PlotMask>(); });
     engine::ComponentRegistry::Register("Repair", [](engine::Node& n, const json&) { n.AddComponent<Repair>(); });
-    RegisterRole<Queen>("Queen");
-    RegisterRole<Feier>("Feier");
-    RegisterRole<Jacob>("Jacob");
-    RegisterRole<Paul>("Paul");
-    RegisterRole<William>("William");
-    RegisterRole<Mistress>("Mistress");
-    RegisterRole<Esme>("Esme");
-    RegisterRole<Donkey>("Donkey");
-    RegisterRole<Pete>("Pete");
-    RegisterRole<Anna>("Anna");
-    RegisterRole<Bailey>("Bailey");
-    RegisterRole<Bao>("Bao");
-    RegisterRole<Cahors>("Cahors");
-    RegisterRole<Chef>("Chef");
-    RegisterRole<Cooper>("Cooper");
-    RegisterRole<BadCop>("BadCop");
-    RegisterRole<Hooligan>("Hooligan");
-    RegisterRole<Brixley>("Brixley");
-    RegisterRole<Cat>("Cat");
-    RegisterRole<Zoya>("Zoya");
-    RegisterRole<Olivia>("Olivia");
+    engine::ComponentRegistry::RegisterFields<Queen>("Queen");
+    engine::ComponentRegistry::RegisterFields<Feier>("Feier");
+    engine::ComponentRegistry::RegisterFields<Jacob>("Jacob");
+    engine::ComponentRegistry::RegisterFields<Paul>("Paul");
+    engine::ComponentRegistry::RegisterFields<William>("William");
+    engine::ComponentRegistry::RegisterFields<Mistress>("Mistress");
+    engine::ComponentRegistry::RegisterFields<Esme>("Esme");
+    engine::ComponentRegistry::RegisterFields<Donkey>("Donkey");
+    engine::ComponentRegistry::RegisterFields<Pete>("Pete");
+    engine::ComponentRegistry::RegisterFields<Anna>("Anna");
+    engine::ComponentRegistry::RegisterFields<Bailey>("Bailey");
+    engine::ComponentRegistry::RegisterFields<Bao>("Bao");
+    engine::ComponentRegistry::RegisterFields<Cahors>("Cahors");
+    engine::ComponentRegistry::RegisterFields<Chef>("Chef");
+    engine::ComponentRegistry::RegisterFields<Cooper>("Cooper");
+    engine::ComponentRegistry::RegisterFields<BadCop>("BadCop");
+    engine::ComponentRegistry::RegisterFields<Hooligan>("Hooligan");
+    engine::ComponentRegistry::RegisterFields<Brixley>("Brixley");
+    engine::ComponentRegistry::RegisterFields<Cat>("Cat");
+    engine::ComponentRegistry::RegisterFields<Zoya>("Zoya");
+    engine::ComponentRegistry::RegisterFields<Olivia>("Olivia");
 }
 
 }  // namespace game

@@ -13,4 +13,7 @@ enum class WalkType : int {
     Talk = 6,
 };
 
+// Readers take 0..Talk and keep the default for anything else.
+constexpr WalkType EnumLast(WalkType) { return WalkType::Talk; }
+
 }  // namespace game

@@ -14,6 +14,16 @@ struct PlotDialogueEdit {
     int Frame = 0;       // which speech frame of the side
     bool IsLeft = false;
     bool IsCall = false;  // read from the last line only: whether the plot moves on
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("LanguageId", LanguageId);
+        v("Expres", Expres);
+        v("Frame", Frame);
+        v("IsLeft", IsLeft);
+        v("IsCall", IsCall);
+    }
 };
 
 }  // namespace game

@@ -61,6 +61,29 @@ constexpr const char* kDefaultText =
     R"("Items":[{"Id":1,"Name":"item"}],"Main":{"Id":1,"Name":"item"},"ByLevel":{"1":"a"},"Counts":{},)"
     R"("Extra":{"Id":1,"Name":"item"},"Maybe":null})";
 
+enum class Kind { A = 0, B = 1, C = 2 };
+constexpr Kind EnumLast(Kind) { return Kind::C; }
+
+// A configuration row of the kind assets carry: points, a bounded enum, nested rows.
+struct Pose {
+    engine::Vec3 Position{};
+    engine::Vec2 Focus{1, 2};
+    Kind Type = Kind::B;
+    int Count = 4;
+    std::vector<Item> Rows;
+    Item Main;
+    std::map<std::string, int> Extra{{"k", 1}};
+    template <class V> void Fields(V& v) {
+        v("Position", Position);
+        v("Focus", Focus);
+        v("Type", Type);
+        v("Count", Count);
+        v("Rows", Rows);
+        v("Main", Main);
+        v("Extra", Extra);
+    }
+};
+
 Save Parsed(const std::string& text) {
     const auto save = Json::Parse<Save>(text);
     EXPECT_TRUE(save.has_value()) << text;
@@ -152,6 +175,83 @@ TEST(Json, FloatsAreWrittenAsTheShortestTextThatReadsBack) {
         ASSERT_TRUE(Json::Read(Json::Write(value), back));
         ASSERT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(value)) << Json::Write(value);
     }
+}
+
+TEST(Json, ReadTreeReadsAParsedTreeByTheReplaceRuleAndReportsRejectedValues) {
+    struct Case {
+        const char* tree;
+        const char* want;  // the record written back after the read
+        int rejected;
+        const char* first;
+    };
+    constexpr const char* kDefaults =
+        R"({"Position":[0,0,0],"Focus":[1,2],"Type":1,"Count":4,"Rows":[],"Main":{"Id":1,"Name":"item"},"Extra":{"k":1}})";
+    const std::vector<Case> cases = {
+        {R"({})", kDefaults, 0, ""},
+        {R"({"Unknown":{"deep":[1]},"type":"Pose"})", kDefaults, 0, ""},
+        {R"({"Count":7,"Position":[1.5,-2,3],"Type":2,"Extra":{}})",
+         R"({"Position":[1.5,-2,3],"Focus":[1,2],"Type":2,"Count":7,"Rows":[],"Main":{"Id":1,"Name":"item"},"Extra":{}})", 0, ""},
+        {R"({"Main":{"Name":"x"},"Rows":[{"Id":5},{},{"Name":"n"}]})",
+         R"({"Position":[0,0,0],"Focus":[1,2],"Type":1,"Count":4,"Rows":[{"Id":5,"Name":"item"},{"Id":1,"Name":"item"},)"
+         R"({"Id":1,"Name":"n"}],"Main":{"Id":1,"Name":"x"},"Extra":{"k":1}})", 0, ""},
+        {R"({"Count":"many"})", kDefaults, 1, "Count"},
+        {R"({"Count":2147483648})", kDefaults, 1, "Count"},
+        {R"({"Count":-2147483649})", kDefaults, 1, "Count"},
+        {R"({"Type":3})", kDefaults, 1, "Type"},
+        {R"({"Type":-1})", kDefaults, 1, "Type"},
+        {R"({"Position":[1,2]})", kDefaults, 1, "Position"},
+        {R"({"Focus":[1,"y"]})", kDefaults, 1, "Focus"},
+        {R"({"Position":[1,2,1e300]})", kDefaults, 1, "Position"},
+        {R"({"Main":[],"Count":"x"})", kDefaults, 2, "Count"},
+        {R"({"Main":{"Id":1.5}})", kDefaults, 1, "Main.Id"},
+        {R"({"Rows":[{"Id":"x"},5]})",
+         R"({"Position":[0,0,0],"Focus":[1,2],"Type":1,"Count":4,"Rows":[{"Id":1,"Name":"item"},{"Id":1,"Name":"item"}],)"
+         R"("Main":{"Id":1,"Name":"item"},"Extra":{"k":1}})", 2, "Rows.Id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tree);
+        const auto tree = Json::ParseTree(c.tree);
+        ASSERT_TRUE(tree.has_value());
+        Pose pose;
+        const engine::TreeRead read = Json::ReadTree(*tree, pose);
+        EXPECT_TRUE(read.shaped);
+        EXPECT_EQ(read.rejected, c.rejected);
+        EXPECT_EQ(read.firstRejected, c.first);
+        EXPECT_EQ(read.Clean(), c.rejected == 0);
+        EXPECT_EQ(Json::Write(pose), c.want);
+    }
+}
+
+TEST(Json, ReadTreeReadsARecordInPlaceAndLeavesItAloneWhenTheTreeIsNoObject) {
+    Pose pose;
+    pose.Count = 9;
+    pose.Main.Name = "kept";
+    const engine::TreeRead read = Json::ReadTree(nlohmann::json{{"Type", 0}}, pose);
+    EXPECT_TRUE(read.Clean());
+    EXPECT_EQ(pose.Type, Kind::A);
+    EXPECT_EQ(pose.Count, 9);  // absent: the value it held stands
+    EXPECT_EQ(pose.Main.Name, "kept");
+
+    for (const nlohmann::json& tree : {nlohmann::json::array({1}), nlohmann::json(3), nlohmann::json()}) {
+        const engine::TreeRead wrong = Json::ReadTree(tree, pose);
+        EXPECT_FALSE(wrong.shaped);
+        EXPECT_FALSE(wrong.Clean());
+        EXPECT_EQ(pose.Count, 9);
+    }
+}
+
+TEST(Json, BothTreeKindsReadAlike) {
+    const char* text = R"({"Rows":[{"Name":"b","Id":2}],"Count":3,"Focus":[5,6],"Main":{"Id":"bad"}})";
+    Pose sorted;
+    const engine::TreeRead a = Json::ReadTree(*Json::ParseTree(text), sorted);
+    Pose ordered;
+    const engine::TreeRead b = Json::ReadTree(nlohmann::ordered_json::parse(text), ordered);
+    EXPECT_EQ(Json::Write(sorted), Json::Write(ordered));
+    EXPECT_EQ(a.rejected, 1);
+    EXPECT_EQ(b.rejected, 1);
+    const auto parsed = Json::Parse<Pose>(Json::Write(sorted));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(Json::Write(*parsed), Json::Write(sorted));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "engine/TestComponents.h"
+#include "engine/TouchBox.h"
 #include "support/LogCapture.h"
 
 using engine::LogLevel;
@@ -66,6 +67,19 @@ TEST(NodeTreeReader, FaultyComponentIsSkippedAndTheRestKept) {
     EXPECT_EQ(tree->GetComponent<engine_test::TestLabel>()->text, "kept");
     EXPECT_TRUE(log.Has(LogLevel::Error, "component 'Throws' not read"));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "unknown field 'colour'"));
+}
+
+TEST(NodeTreeReader, AComponentReadThroughItsFieldsKeepsTheDefaultOfARejectedValueAndWarns) {
+    engine::ComponentRegistry::RegisterFields<engine::TouchBox>("TouchBox");
+    testing_support::LogCapture log;
+    const auto tree = NodeTreeReader::FromText(
+        R"({"components": [{"type": "TouchBox", "center": [1, 2], "size": [2, 3, 4]}]})", "case", "Box");
+    ASSERT_TRUE(tree);
+    const auto* box = tree->GetComponent<engine::TouchBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->center, (engine::Vec3{}));
+    EXPECT_EQ(box->size, (engine::Vec3{2, 3, 4}));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "TouchBox entry kept their defaults, first at center"));
 }
 
 }  // namespace

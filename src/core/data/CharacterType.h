@@ -33,4 +33,7 @@ enum class CharacterType : int {
     Olivia = 26,
 };
 
+// Readers take 0..Olivia and keep the default for anything else.
+constexpr CharacterType EnumLast(CharacterType) { return CharacterType::Olivia; }
+
 }  // namespace game
