@@ -506,7 +506,7 @@ void TaskMgr::ReduceChest() {
     for (const int cell : board_->Pieces.Keys()) {
         const Piece* p = board_->Pieces.Find(cell);
         if (p->Data.ItemId == kEnergyItem && p->Data.Status == PieceState::Normal)
-            energy.push_back(CheckerboardPanel::IndexChangePosition(cell) + board_->PieceParent->localPosition());
+            energy.push_back(GuideCellPosition(cell));
     }
     const int itemId = chest.back();
     const MergeItemInfoExcelItem* row = board_->Row(itemId);
@@ -522,8 +522,15 @@ void TaskMgr::ReduceChest() {
     Save();
     ChestIconInit(true);
     if (mgr) mgr->CloseGuidePanel();
-    const engine::Vec3 at = CheckerboardPanel::IndexChangePosition(made->Data.Index) + board_->PieceParent->localPosition();
+    const engine::Vec3 at = GuideCellPosition(made->Data.Index);
     ChestGuide(itemId, at, energy);
+}
+
+// A cell's centre where the overlay draws: the board panel's space, through the piece layer's
+// own offset and scale, so a step's hole sits on the piece the player is to tap.
+engine::Vec3 TaskMgr::GuideCellPosition(int cell) const {
+    const engine::Vec3 world = board_->PieceParent->TransformPoint(CheckerboardPanel::IndexChangePosition(cell));
+    return board_->node()->InverseTransformPoint(world);
 }
 
 void TaskMgr::ChestGuide(int itemId, engine::Vec3 at, const std::vector<engine::Vec3>& energy) {
