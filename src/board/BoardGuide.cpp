@@ -189,13 +189,15 @@ bool BoardGuide::OrderStep() const {
 }
 
 // Step 11 lifts the chest and dims everything else, so the chest must be there to press and
-// able to hand an item out; otherwise the step waits, flag kept, for a later first-box tap.
+// able to hand an item out; otherwise the step waits, flag kept, for a later first-box tap,
+// and the first box's own step ends so the board stays free.
 void BoardGuide::PieceGuideInit() {
     CanvasMgr* mgr = Mgr();
     GuideItemConfigs* row = Row(11);
     engine::Node* chest = StripField("Chest");
     if (!row || !chest || !chest->activeInHierarchy() || !mgr->PrefabParent || !board_->IsCreatePiece()) {
         engine::Log::Info("BoardGuide: the chest is not there to press or the board is full; the chest step waits");
+        if (mgr) mgr->CloseGuidePanel();
         return;
     }
     Flags().firstBox = false;

@@ -89,9 +89,10 @@ int PieceTapAction::ReduceEnergy(const Piece& piece) {
 void PieceTapAction::ToolOutput(Piece& piece) {
     const MergeItemInfoExcelItem& row = *piece.MergeInfo;
     UserOperateData& flags = RecordOf(Player().OperateData);
-    // The first tap on the first box ends the step that points at it; the chest's step follows.
+    // A producer tap ends the step that pointed at the producer; only the first tap on the
+    // first box goes on, to the chest's step, once its item is out.
     const bool tutorial = flags.firstBox && piece.Data.ItemId == kFirstBoxItem && board_.IsCreatePiece();
-    if (tutorial && board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
+    if (!tutorial && board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
     const int cost = ReduceEnergy(piece);
     const bool tool = piece.Category() == PieceFunctionType::Tool;
     if (tool && Player().Energy < cost && !EnergyInfinite()) {

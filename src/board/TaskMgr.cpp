@@ -513,9 +513,11 @@ void TaskMgr::ReduceChest() {
     Piece* made = row ? board_->CreatePiece(UtilTools::getInstance().PieceDataOutputAndStatus(*row), kChestOutCell, true, true, -1)
                       : nullptr;
     if (!made) {
-        // A chest item the board cannot take stays in the chest.
+        // A chest item the board cannot take stays in the chest; the step that lifted the chest
+        // ends all the same, since the chest was its only way on.
         engine::Log::Error("TaskMgr: chest item ", itemId, " could not be placed; it stays in the chest");
         if (mgr) mgr->HideTopMask();
+        if (mgr) mgr->CloseGuidePanel();
         return;
     }
     chest.pop_back();

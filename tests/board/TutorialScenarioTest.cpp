@@ -147,6 +147,27 @@ TEST_F(TutorialScenarioTest, TheFirstBoardWalksFromStepZeroThroughTheFirstMerges
     const game::Piece* made = board->Pieces.Find(30);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->Data.ItemId, 1002);
+
+    // The first tool: its step ends with the first tap on the tool.
+    Run("drag cell 30 cell 31\nwait 1\n");
+    ASSERT_EQ(Step(), 4);
+    Run("tap cell 31\nwait 0.3\ntap cell 31\nwait 1\n");
+    EXPECT_EQ(Step(), -1);
+    EXPECT_FALSE(flags.firstTool);
+
+    // The first box: its first tap points at the chest, whose button ends the step.
+    Run("drag cell 37 cell 38\nwait 1\n");
+    ASSERT_EQ(Step(), 10);
+    ASSERT_FALSE(game::PlayerDataManager::playerData().ChestData.empty()) << "the chest holds the first rewards";
+    Run("tap cell 38\nwait 0.3\ntap cell 38\nwait 1\n");
+    ASSERT_EQ(Step(), 11);
+    EXPECT_FALSE(flags.firstBox);
+    Run("tap " + BoardPath("Chest") + "/ChestBtn\nwait 1\n");
+    EXPECT_NE(Step(), 11);
+    Mgr()->CloseGuidePanel();  // whatever the chest's item asks for next
+    ASSERT_FALSE(board->Pieces.Find(0));
+    Run("drag cell 38 cell 0\nwait 1\n");
+    EXPECT_TRUE(board->Pieces.Find(0)) << "the board takes moves again";
 }
 
 // The strip's mission step lifts the button it points at; pressing it leads on, and the board
