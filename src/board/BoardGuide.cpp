@@ -36,6 +36,9 @@ constexpr engine::Vec3 kCardFinger{-71, -5, 0};
 constexpr engine::Vec3 kChestFinger{0, -113, 0};
 constexpr engine::Vec3 kMissionFinger{0, -116, 0};
 constexpr const char* kFirstCard = "FirstCard";
+constexpr int kTutorialBox = 132;
+constexpr int kSeasonPassItem = 135;
+constexpr float kBarStepDelay = 0.1f;
 
 UserOperateData& Flags() { return RecordOf(PlayerDataManager::playerData().OperateData); }
 
@@ -64,12 +67,6 @@ void BoardGuide::Awake() {
         const BoardGuide* g = self.get();
         const CanvasMgr* mgr = g ? g->Mgr() : nullptr;
         return mgr && mgr->GuidePanelStatus();
-    };
-    hooks.pieceGuideInit = [self] {
-        if (BoardGuide* g = self.get()) g->PieceGuideInit();
-    };
-    hooks.feierPassGuideInit = [self] {
-        if (BoardGuide* g = self.get()) g->FeierPassGuideInit();
     };
 }
 
@@ -191,31 +188,75 @@ bool BoardGuide::OrderStep() const {
     return true;
 }
 
+// Step 11 lifts the chest and dims everything else, so the chest must be there to press and
+// able to hand an item out; otherwise the step waits, flag kept, for a later first-box tap,
+// and the first box's own step ends so the board stays free.
 void BoardGuide::PieceGuideInit() {
     CanvasMgr* mgr = Mgr();
     GuideItemConfigs* row = Row(11);
     engine::Node* chest = StripField("Chest");
-    if (!row || !chest || !mgr->PrefabParent) {
-        engine::Log::Info("BoardGuide: the strip has no chest yet; the chest step waits");
+    if (!row || !chest || !chest->activeInHierarchy() || !mgr->PrefabParent || !board_->IsCreatePiece()) {
+        engine::Log::Info("BoardGuide: the chest is not there to press or the board is full; the chest step waits");
+        if (mgr) mgr->CloseGuidePanel();
         return;
     }
     Flags().firstBox = false;
-    row->UpTransfrom = chest->handle();
-    row->FingerPosition = mgr->PrefabParent->InverseTransformPoint(chest->position()) + kChestFinger;
+    row->PointAt(*chest, *mgr->PrefabParent, kChestFinger);
     ShowStep(11);
 }
 
-void BoardGuide::FeierPassGuideInit() {
-    GuideItemConfigs* row = Row(21);
-    engine::Node* tip = board_ ? board_->node()->Find("bg/tip") : nullptr;
-    engine::Node* tag = board_ ? board_->node()->Find("bg/tip/tag/tip") : nullptr;
-    if (!row || !tip || !tag) {
-        engine::Log::Error("BoardGuide: the board has no bg/tip/tag/tip; step 21 does not show");
+// The board's tip area holds no button in this layout, so the steps lift the button that
+// their finger points at: the only control the player can press while the screen is dimmed.
+void BoardGuide::LiftButton(int step, const char* path) const {
+    GuideItemConfigs* row = Row(step);
+    engine::Node* button = board_ ? board_->node()->Find(path) : nullptr;
+    if (!row || !button) {
+        engine::Log::Error("BoardGuide: the board has no ", path, "; step ", step, " does not show");
         return;
     }
-    row->UpTransfrom = tip->handle();
-    row->FingerPosition = Local(tag->position());
-    ShowStep(21);
+    row->PointAt(*button, *board_->node());
+    ShowStep(step);
+}
+
+void BoardGuide::FeierPassGuideInit() { LiftButton(21, "bg/TipBtn"); }
+
+// Every tap on a piece, selected or not.
+void BoardGuide::TapGuide(const Piece& piece) {
+    UserOperateData& flags = Flags();
+    if (flags.firstClick132 && piece.Data.ItemId == kTutorialBox) {
+        StepAfterMask([](BoardGuide& g) {
+            Flags().firstClick132 = false;
+            g.LiftButton(13, "bg/BtnParent/UnlockBtn");
+        });
+        return;
+    }
+    if (flags.first135 && piece.Data.ItemId == kSeasonPassItem) {
+        flags.first135 = false;
+        FeierPassGuideInit();
+    }
+}
+
+void BoardGuide::UnlockGuideInit(const Piece& piece) {
+    if (!Flags().firstClickUnlock || piece.Data.ItemId != kTutorialBox) return;
+    StepAfterMask([](BoardGuide& g) {
+        Flags().firstClickUnlock = false;
+        g.LiftButton(14, "bg/BtnParent/SpeedBtn");
+    });
+}
+
+// The bar's steps wait a moment under the input mask, so the bar has its new buttons when
+// the step lifts one. The mask comes down from the panel manager's own call; a board closed
+// meanwhile drops the step, and its flag stays for the next visit.
+void BoardGuide::StepAfterMask(std::function<void(BoardGuide&)> step) {
+    CanvasMgr* mgr = Mgr();
+    if (!mgr) return;
+    mgr->ShowTopMask();
+    const engine::Handle<CanvasMgr> held = mgr->handle<CanvasMgr>();
+    const engine::Handle<BoardGuide> self = handle<BoardGuide>();
+    ExtendTools::SetTimeOut(mgr, [held, self, step] {
+        if (CanvasMgr* m = held.get()) m->HideTopMask();
+        if (BoardGuide* g = self.get(); g && g->BoardShows()) step(*g);
+    }, kBarStepDelay);
 }
 
 // --- hint finger

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace game {
 
 class CanvasMgr;
 class CheckerboardPanel;
+class Piece;
 struct GuideItemConfigs;
 
 // The main board's guidance: the first-game tutorial steps, the hint finger at levels 1 and 2
@@ -41,6 +43,10 @@ public:
     void GuideInit(int itemId, engine::Vec3 p);
     void PieceGuideInit();
     void FeierPassGuideInit();
+    // The tutorial's steps on a tap on any piece (the first box 132, the season-pass item 135)
+    // and on the unlock button.
+    void TapGuide(const Piece& piece);
+    void UnlockGuideInit(const Piece& piece);
 
     // Hint finger.
     void FingerInit();
@@ -88,6 +94,8 @@ private:
     void ShowStep(int step) const;
     static void SendEvent(const std::string& code);
 
+    void LiftButton(int step, const char* path) const;
+    void StepAfterMask(std::function<void(BoardGuide&)> step);
     void FirstMergeStep() const;
     bool MergeStep(int itemId, engine::Vec3 p);
     bool OrderStep() const;

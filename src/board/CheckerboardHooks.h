@@ -33,9 +33,6 @@ struct CheckerboardHooks {
     std::function<void(const std::string& panel)> activityGuide;
     Callback fingerInit;
     std::function<bool()> guidePanelShowing;
-    // The pieces' own steps: the first output of producer 1004 (step 11), item 135 (step 21).
-    Callback pieceGuideInit;
-    Callback feierPassGuideInit;
     // Piece taps beyond selection: producers, chests, collectables, props, cards, timers.
     std::function<void(Piece& piece)> tapAction;
     // The split and upgrade tools dropped on a piece: true when the tool takes the drop.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardGuide.h"
 #include "board/BoardPanels.h"
 #include "board/BoardToolDrop.h"
 #include "board/CheckerboardPanel.h"
@@ -41,8 +42,7 @@ constexpr int kTimerTipRow = 40;
 constexpr int kWaitTipRow = 41;
 constexpr int kBubbleRow = 42;
 constexpr int kUndoCoinsRow = 1950;
-constexpr int kUnlockGuideStep = 14;
-constexpr int kTutorialBox = 132;
+constexpr int kTipGuideStep = 22;
 constexpr int kCoin = 21;
 constexpr float kDescWidth = 450;
 constexpr float kButtonWidth = 78;
@@ -120,6 +120,7 @@ void CheckerboardInfoBar::Bind() {
     UnlockBtn = p ? p->Find("UnlockBtn") : nullptr;
     UnlockBtnText = Get<engine::Text>(p, "UnlockBtn/UnlockBtnText");
     RevokeIcon = Get<engine::Image>(bg, "RevokeIcon");
+    BoostBtn = bg ? bg->Find("BoostBtn") : nullptr;
     BoostIcon = Get<engine::Image>(bg, "BoostBtn/BoostIcon");
     Bind("BtnParent/SpeedBtn", &CheckerboardInfoBar::OnClickedSpeedBtn);
     Bind("BtnParent/VideoBtn", &CheckerboardInfoBar::OnClickedVideoBtn);
@@ -360,11 +361,11 @@ void CheckerboardInfoBar::Update() {
 }
 
 void CheckerboardInfoBar::BoostInit() {
+    Show(BoostBtn, Player().Level >= ConfigMgr::BoostReleaseLevel);
     if (!BoostIcon) return;
     const bool on = Player().IsOutputLevelIncreased;
     BoostIcon->SetSprite(std::string("icon/double_icon_") + (on ? "2" : "1"));
     BoostIcon->SetNativeSize();
-    Show(BoostIcon->node(), Player().Level >= ConfigMgr::BoostReleaseLevel);
 }
 
 // --- handlers
@@ -509,15 +510,18 @@ void CheckerboardInfoBar::OnClickedUnlockBtn() {
     CheckerboardPanel::PlaySound("KeyOpen");
     PieceTimer::UnlockChangeBurial(*piece);
     board_->ApplicationPause();
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (flags.firstClickUnlock && piece->Data.ItemId == kTutorialBox) {
-        flags.firstClickUnlock = false;
-        if (mgr) mgr->ShowGuidePanel(kUnlockGuideStep);
-    }
+    if (BoardGuide* guide = BoardGuide::Of(*board_)) guide->UnlockGuideInit(*piece);
 }
 
 void CheckerboardInfoBar::OnClickedTipBtn() {
-    if (const Piece* piece = Selected()) BoardPanels::ShowInfoPanel(*board_, piece->Data.ItemId, 1);
+    const Piece* piece = Selected();
+    if (piece) BoardPanels::ShowInfoPanel(*board_, piece->Data.ItemId, 1);
+    UserOperateData& flags = RecordOf(Player().OperateData);
+    CanvasMgr* mgr = board_ ? board_->canvasMgr() : nullptr;
+    if (flags.first135 || !flags.firstCheckFeierCoin || !mgr) return;
+    flags.firstCheckFeierCoin = false;
+    mgr->CloseGuidePanel();
+    mgr->ShowGuidePanel(kTipGuideStep);
 }
 
 void CheckerboardInfoBar::OnClickedHomeBtn() {

@@ -50,6 +50,9 @@ public:
     engine::Node* UnlockBtn = nullptr;
     engine::Text* UnlockBtnText = nullptr;
     engine::Image* BoostIcon = nullptr;
+    // Hidden whole below the boost's release level: a button without its icon would still open
+    // the boost panel.
+    engine::Node* BoostBtn = nullptr;
 
     int SpeedDownTime = 0;
     // The record removed last by sell or delete, and the coins that sale paid.

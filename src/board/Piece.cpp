@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTimer.h"
 #include "core/Bezier.h"
@@ -607,13 +608,12 @@ void Piece::OnPointerUp(engine::PointerEvent& e) {
         board->PositionCheckPiece(*this, TargetPosition);
         return;
     }
-    if (IsClick) {
-        if (Data.Status == PieceState::Normal) TapAnimation();
-        if (Data.Status == PieceState::Disable)
-            board->ShowCheckerboardText(node()->localPosition(), CheckerboardPanelTextType::Lock, 0);
-        else if (board->hooks.tapAction)
-            board->hooks.tapAction(*this);
-    }
+    if (IsClick && Data.Status == PieceState::Normal) TapAnimation();
+    if (IsClick && Data.Status == PieceState::Disable)
+        board->ShowCheckerboardText(node()->localPosition(), CheckerboardPanelTextType::Lock, 0);
+    else if (IsClick && board->hooks.tapAction)
+        board->hooks.tapAction(*this);
+    if (BoardGuide* guide = BoardGuide::Of(*board)) guide->TapGuide(*this);
     board->ChoooseAnimation(Data.Index);
     RefreshPersistentEffects();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/PieceTimer.h"
@@ -22,7 +23,6 @@ namespace game {
 namespace {
 
 constexpr int kFirstBoxItem = 1004;
-constexpr int kFirstBoxGuideStep = 11;
 constexpr float kAccelerateStep = 0.08f;
 constexpr int kAccelerateSeconds = 3600;
 constexpr int kInfiniteEnergySeconds = 60;
@@ -88,8 +88,10 @@ int PieceTapAction::ReduceEnergy(const Piece& piece) {
 void PieceTapAction::ToolOutput(Piece& piece) {
     const MergeItemInfoExcelItem& row = *piece.MergeInfo;
     UserOperateData& flags = RecordOf(Player().OperateData);
-    const bool tutorial = !flags.firstBox && piece.Data.ItemId == kFirstBoxItem && board_.IsCreatePiece();
-    if (tutorial && board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
+    // A producer tap ends the step that pointed at the producer; only the first tap on the
+    // first box goes on, to the chest's step, once its item is out.
+    const bool tutorial = flags.firstBox && piece.Data.ItemId == kFirstBoxItem && board_.IsCreatePiece();
+    if (!tutorial && board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
     const int cost = ReduceEnergy(piece);
     const bool tool = piece.Category() == PieceFunctionType::Tool;
     if (tool && Player().Energy < cost && !EnergyInfinite()) {
@@ -125,10 +127,7 @@ void PieceTapAction::ToolOutput(Piece& piece) {
     const int cell = piece.Data.Index;
     board_.CreatePiece(info, cell, true, false, -1);
     OutputArticle(piece);
-    if (tutorial) {
-        flags.firstBox = false;
-        if (board_.canvasMgr()) board_.canvasMgr()->ShowGuidePanel(kFirstBoxGuideStep);
-    }
+    if (BoardGuide* guide = tutorial ? BoardGuide::Of(board_) : nullptr) guide->PieceGuideInit();
 }
 
 const MergeItemInfoExcelItem* PieceTapAction::EventOutputItems(const Piece& piece, int id) const {

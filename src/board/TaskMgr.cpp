@@ -505,24 +505,33 @@ void TaskMgr::ReduceChest() {
     for (const int cell : board_->Pieces.Keys()) {
         const Piece* p = board_->Pieces.Find(cell);
         if (p->Data.ItemId == kEnergyItem && p->Data.Status == PieceState::Normal)
-            energy.push_back(CheckerboardPanel::IndexChangePosition(cell) + board_->PieceParent->localPosition());
+            energy.push_back(GuideCellPosition(cell));
     }
     const int itemId = chest.back();
     const MergeItemInfoExcelItem* row = board_->Row(itemId);
     Piece* made = row ? board_->CreatePiece(UtilTools::getInstance().PieceDataOutputAndStatus(*row), kChestOutCell, true, true, -1)
                       : nullptr;
     if (!made) {
-        // A chest item the board cannot take stays in the chest.
+        // A chest item the board cannot take stays in the chest; the step that lifted the chest
+        // ends all the same, since the chest was its only way on.
         engine::Log::Error("TaskMgr: chest item ", itemId, " could not be placed; it stays in the chest");
         if (mgr) mgr->HideTopMask();
+        if (mgr) mgr->CloseGuidePanel();
         return;
     }
     chest.pop_back();
     Save();
     ChestIconInit(true);
     if (mgr) mgr->CloseGuidePanel();
-    const engine::Vec3 at = CheckerboardPanel::IndexChangePosition(made->Data.Index) + board_->PieceParent->localPosition();
+    const engine::Vec3 at = GuideCellPosition(made->Data.Index);
     ChestGuide(itemId, at, energy);
+}
+
+// A cell's centre where the overlay draws: the board panel's space, through the piece layer's
+// own offset and scale, so a step's hole sits on the piece the player is to tap.
+engine::Vec3 TaskMgr::GuideCellPosition(int cell) const {
+    const engine::Vec3 world = board_->PieceParent->TransformPoint(CheckerboardPanel::IndexChangePosition(cell));
+    return board_->node()->InverseTransformPoint(world);
 }
 
 void TaskMgr::ChestGuide(int itemId, engine::Vec3 at, const std::vector<engine::Vec3>& energy) {

@@ -125,6 +125,7 @@ private:
     void ChestIconAnimation(float scale);
     void ChestIconLoopAnimation(float scale);
     void ChestGuide(int itemId, engine::Vec3 position, const std::vector<engine::Vec3>& energyPieces);
+    engine::Vec3 GuideCellPosition(int cell) const;
     void Save() const;
 
     CheckerboardPanel* board_ = nullptr;

@@ -1007,8 +1007,9 @@ void Interface::NoviceBtnAnimation() {
                 ExtendTools::SetTimeOut(hud, [self] {
                     Interface* h = self.get();
                     CanvasMgr* mgr = h ? h->canvasMgr() : nullptr;
-                    if (!mgr) return;
-                    mgr->HideTopMask();
+                    if (mgr) mgr->HideTopMask();
+                    if (!mgr || !h->StoreBtn || !mgr->PrefabParent) return;
+                    mgr->GuideData.List[kShopGuideStep].PointAt(*h->StoreBtn, *mgr->PrefabParent);
                     mgr->ShowGuidePanel(kShopGuideStep);
                 }, kShopGuideDelay);
         });

@@ -118,4 +118,9 @@ GuideItemConfigs GuideItemConfigs::FromJson(const nlohmann::json& row, int step)
     return c;
 }
 
+void GuideItemConfigs::PointAt(engine::Node& control, const engine::Node& space, engine::Vec3 offset) {
+    UpTransfrom = control.handle();
+    FingerPosition = space.InverseTransformPoint(control.position()) + offset;
+}
+
 }  // namespace game

@@ -35,6 +35,9 @@ struct GuideItemConfigs {
     engine::NodeHandle UpTransfrom;
     bool IsButton = false;
 
+    // Lifts `control` and points the finger at it, in the local space of `space`.
+    void PointAt(engine::Node& control, const engine::Node& space, engine::Vec3 offset = {});
+
     // A row of the shipped asset; a field that is missing keeps its new-row value and one of the
     // wrong shape does too, with a warning naming the step and the field.
     static GuideItemConfigs FromJson(const nlohmann::json& row, int step);

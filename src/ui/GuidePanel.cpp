@@ -116,6 +116,14 @@ engine::Vec2 GuidePanel::CanvasSize() const {
 void GuidePanel::Init(int index, GuideItemConfigs& data) {
     Index = index;
     Data = &data;
+    if (!LeadsSomewhere(data)) {
+        // Left up, it would hold the board's moves (and, lifting nothing, every touch) with
+        // nothing on screen to end it.
+        engine::Log::Error("GuidePanel: step ", index, " has nothing to show or press; the overlay closes");
+        CompleteGuide();
+        ClosePanel();
+        return;
+    }
     engine::Tweens::Kill(node());
     SetActive(Mask, true);
     if (data.Interval > 0) {
@@ -129,6 +137,17 @@ void GuidePanel::Init(int index, GuideItemConfigs& data) {
         NodeInit();
     }
     SetHintsStatus(false);
+}
+
+// A lifting step dims the whole screen, so it needs its button or a live control to press;
+// any other step needs something on screen.
+bool GuidePanel::LeadsSomewhere(const GuideItemConfigs& data) {
+    if (data.IsButton) return true;
+    if (data.IsUp) {
+        const engine::Node* lifted = data.UpTransfrom.get();
+        return lifted && lifted->activeInHierarchy();
+    }
+    return data.IsBlack || data.IsTalk || data.IsFinger || data.IsArrow;
 }
 
 void GuidePanel::NodeInit() {

@@ -65,6 +65,9 @@ public:
     static std::string RoleIcon(int step, int roleType);
     static std::string TalkBgSprite(int roleType);
     static engine::Color TalkColor(int roleType);
+    // Whether a row shows the player something and leaves a way on: a button, a live control
+    // to press under a lifting step, or anything at all on a step that lifts nothing.
+    static bool LeadsSomewhere(const GuideItemConfigs& data);
     // Seconds the sliding finger takes between two points.
     static float SlideSeconds(engine::Vec3 from, engine::Vec3 to);
 

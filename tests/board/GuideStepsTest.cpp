@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GuideBoardFixture.h"
+#include "board/CheckerboardInfoBar.h"
 #include "board/Piece.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
@@ -123,7 +124,7 @@ TEST_F(GuideStepsTest, StepsOnStripControlsWaitForThem) {
     Open({{31, 1012}});
     guide().strip = {};  // as before the strip is built
     board_->hooks.guideInit(1012, {});
-    board_->hooks.pieceGuideInit();
+    guide().PieceGuideInit();
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(Flags().firstTask);
     EXPECT_TRUE(Flags().firstBox);
@@ -136,7 +137,7 @@ TEST_F(GuideStepsTest, StepsOnStripControlsWaitForThem) {
     EXPECT_EQ(Row(5).UpTransfrom.get(), card);
     ExpectNear(Row(5).FingerPosition, LocalOf(*card) + engine::Vec3{-71, -5, 0}, "order finger");
 
-    board_->hooks.pieceGuideInit();
+    guide().PieceGuideInit();
     ASSERT_EQ(Step(), 11);
     EXPECT_FALSE(Flags().firstBox);
     engine::Node* chest = strip_->Find("Chest");
@@ -145,12 +146,37 @@ TEST_F(GuideStepsTest, StepsOnStripControlsWaitForThem) {
                mgr().PrefabParent->InverseTransformPoint(chest->position()) + engine::Vec3{0, -113, 0}, "chest finger");
 }
 
-TEST_F(GuideStepsTest, StepTwentyOneLiftsTheBoardsTip) {
-    Open({});
-    board_->hooks.feierPassGuideInit();
+// Step 21 lifts the tip button it points at; pressing it opens step 22, whose button closes.
+TEST_F(GuideStepsTest, StepTwentyOneLiftsTheTipButtonWhichLeadsToStepTwentyTwo) {
+    Open({{20, 135}});
+    Flags().first135 = false;
+    guide().FeierPassGuideInit();
     ASSERT_EQ(Step(), 21);
-    EXPECT_EQ(Row(21).UpTransfrom.get(), board_->node()->Find("bg/tip"));
-    ExpectNear(Row(21).FingerPosition, LocalOf(*board_->node()->Find("bg/tip/tag/tip")), "tip finger");
+    engine::Node* tipBtn = board_->node()->Find("bg/TipBtn");
+    EXPECT_EQ(Row(21).UpTransfrom.get(), tipBtn);
+    ExpectNear(Row(21).FingerPosition, LocalOf(*tipBtn), "tip finger");
+
+    game::CheckerboardInfoBar* bar = game::CheckerboardInfoBar::Of(*board_);
+    ASSERT_TRUE(bar);
+    board_->SetChooseIndex(20);
+    bar->OnClickedTipBtn();
+    ASSERT_EQ(Step(), 22);
+    EXPECT_FALSE(Flags().firstCheckFeierCoin);
+    mgr().GetGuidePanel()->OnClickedBtn();
+    EXPECT_FALSE(Showing());
+    bar->OnClickedTipBtn();
+    EXPECT_FALSE(Showing()) << "step 22 shows once";
+}
+
+// Below the boost's release level the whole button is hidden, not only its icon.
+TEST_F(GuideStepsTest, TheBoostButtonShowsFromItsReleaseLevel) {
+    Open({});
+    engine::Node* boost = board_->node()->Find("bg/BoostBtn");
+    for (const int level : {1, game::ConfigMgr::BoostReleaseLevel - 1, game::ConfigMgr::BoostReleaseLevel}) {
+        game::PlayerDataManager::playerData().Level = level;
+        board_->hooks.boostInit();
+        EXPECT_EQ(boost->activeSelf(), level >= game::ConfigMgr::BoostReleaseLevel) << "level " << level;
+    }
 }
 
 // --- the hint finger

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "app/ScriptRunner.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
@@ -16,6 +21,17 @@
 #include "ui/GuidePanel.h"
 
 namespace {
+
+constexpr const char* kBoard = "GameCanvas/BottomPanelParent/CheckerboardPanel/";
+
+struct ClearFlags {
+    template <class T>
+    void operator()(const char*, T& value) const {
+        if constexpr (std::is_same_v<T, bool>) value = false;
+    }
+};
+
+game::UserOperateData& Flags() { return game::RecordOf(game::PlayerDataManager::playerData().OperateData); }
 
 class TutorialScenarioTest : public testing_support::GameTest {
 protected:
@@ -35,6 +51,60 @@ protected:
         ASSERT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
     }
     bool Sent(const std::string& code) const { return ReadDataFile("analytics.log").find(code) != std::string::npos; }
+
+    struct Cell {
+        int index;
+        int itemId;
+        game::PieceState status = game::PieceState::Normal;
+    };
+    // A save past the first board with only the flags that `keep` sets again, then the board.
+    void StartOnBoard(const std::vector<Cell>& cells, const std::function<void(game::PlayerData&)>& keep) {
+        game::PlayerData save;
+        ClearFlags clear;
+        game::RecordOf(save.OperateData).Fields(clear);
+        game::RecordOf(save.MissionData).MissionId = 6002;
+        game::RecordOf(save.TaskData).List = {0};
+        game::RecordOf(save.TaskData).Complete = {0};
+        for (const Cell& c : cells) {
+            game::PieceData piece;
+            piece.Index = c.index;
+            piece.ItemId = c.itemId;
+            piece.Status = c.status;
+            save.PieceDataList.push_back(piece);
+        }
+        keep(save);
+        const auto file = dir_ / "start.json";
+        std::ofstream(file) << save.ToString();
+        puts_ = {{"save_player_data", file.string()}};
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        RunFor(0.5);
+        Run("open CheckerboardPanel\nwait 1.5\n");
+    }
+    // The runner's path of the first active node named `name` under `root`.
+    static std::string PathOf(const engine::Node& root, const std::string& name, const std::string& at) {
+        for (const auto& child : root.children()) {
+            if (!child->activeInHierarchy()) continue;
+            const std::string path = at + "/" + child->name();
+            if (child->name() == name) return path;
+            if (std::string found = PathOf(*child, name, path); !found.empty()) return found;
+        }
+        return {};
+    }
+    std::string BoardPath(const std::string& name) const {
+        const game::CheckerboardPanel* board = game::CheckerboardPanel::Find();
+        return board ? PathOf(*board->node(), name, std::string(kBoard).substr(0, std::string(kBoard).size() - 1)) : std::string();
+    }
+    // A drag that moves the piece of `from` to the empty cell `to`: the board takes moves.
+    void ExpectTheBoardTakesADrag(int from, int to) {
+        const game::CheckerboardPanel* board = game::CheckerboardPanel::Find();
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(board->Pieces.Find(from));
+        ASSERT_FALSE(board->Pieces.Find(to));
+        Run("drag cell " + std::to_string(from) + " cell " + std::to_string(to) + "\nwait 1\n");
+        EXPECT_FALSE(board->Pieces.Find(from)) << "the piece left cell " << from;
+        EXPECT_TRUE(board->Pieces.Find(to)) << "the piece reached cell " << to;
+    }
 };
 
 // A new game from the play button's step to the end of the first merges, played as a player
@@ -77,6 +147,112 @@ TEST_F(TutorialScenarioTest, TheFirstBoardWalksFromStepZeroThroughTheFirstMerges
     const game::Piece* made = board->Pieces.Find(30);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->Data.ItemId, 1002);
+
+    // The first tool: its step ends with the first tap on the tool.
+    Run("drag cell 30 cell 31\nwait 1\n");
+    ASSERT_EQ(Step(), 4);
+    Run("tap cell 31\nwait 0.3\ntap cell 31\nwait 1\n");
+    EXPECT_EQ(Step(), -1);
+    EXPECT_FALSE(flags.firstTool);
+
+    // The first box: its first tap points at the chest, whose button ends the step.
+    Run("drag cell 37 cell 38\nwait 1\n");
+    ASSERT_EQ(Step(), 10);
+    ASSERT_FALSE(game::PlayerDataManager::playerData().ChestData.empty()) << "the chest holds the first rewards";
+    Run("tap cell 38\nwait 0.3\ntap cell 38\nwait 1\n");
+    ASSERT_EQ(Step(), 11);
+    EXPECT_FALSE(flags.firstBox);
+    Run("tap " + BoardPath("Chest") + "/ChestBtn\nwait 1\n");
+    EXPECT_NE(Step(), 11);
+    Mgr()->CloseGuidePanel();  // whatever the chest's item asks for next
+    ASSERT_FALSE(board->Pieces.Find(0));
+    Run("drag cell 38 cell 0\nwait 1\n");
+    EXPECT_TRUE(board->Pieces.Find(0)) << "the board takes moves again";
+}
+
+// The strip's mission step lifts the button it points at; pressing it leads on, and the board
+// is not left refusing moves.
+TEST_F(TutorialScenarioTest, WithGoldForAMissionStepSixLeadsToTheMissionAndTheBoardStillTakesADrag) {
+    StartOnBoard({{40, 1011}}, [](game::PlayerData& save) {
+        save.Gold = 500;
+        game::RecordOf(save.OperateData).firstMission = true;
+    });
+    ASSERT_TRUE(RunUntil([this] { return Step() == 6; }, 3));
+    EXPECT_FALSE(Flags().firstMission);
+    const game::GuideItemConfigs& row = Mgr()->GuideData.List[6];
+    EXPECT_TRUE(row.IsUp && row.IsFinger && row.IsTalk);
+    const std::string missionBtn = BoardPath("MissionBtn");
+    ASSERT_FALSE(missionBtn.empty());
+    EXPECT_TRUE(app::ScriptRunner::Resolve(missionBtn)->GetComponent<engine::Canvas>()) << "the mission button is lifted";
+
+    Run("tap " + missionBtn + "\nwait 1\n");
+    EXPECT_EQ(Step(), -1);
+    Run("tap GameCanvas/panelParent/MissionPanel/Bg/CloseBtn\nwait 1\n");
+    ExpectTheBoardTakesADrag(40, 41);
+}
+
+// The first tap on the first box ends its step and points at the chest; the chest's own
+// button ends that step, and the board goes on taking moves.
+TEST_F(TutorialScenarioTest, ATapOnTheFirstBoxShowsTheChestStepAndTheBoardStaysUsable) {
+    StartOnBoard({{24, 1004}, {40, 1011}}, [](game::PlayerData& save) {
+        save.ChestData = {1021};
+        game::RecordOf(save.OperateData).firstBox = true;
+    });
+    Run("tap cell 24\nwait 0.3\ntap cell 24\nwait 1\n");
+    ASSERT_EQ(Step(), 11);
+    EXPECT_FALSE(Flags().firstBox);
+    const std::string chest = BoardPath("Chest");
+    ASSERT_FALSE(chest.empty());
+    EXPECT_EQ(Mgr()->GuideData.List[11].UpTransfrom.get(), app::ScriptRunner::Resolve(chest));
+
+    Run("tap " + chest + "/ChestBtn\nwait 1\n");
+    EXPECT_EQ(Step(), -1);
+    EXPECT_TRUE(game::PlayerDataManager::playerData().ChestData.empty());
+    ExpectTheBoardTakesADrag(40, 41);
+
+    Run("tap cell 24\nwait 0.3\ntap cell 24\nwait 1\n");
+    EXPECT_EQ(Step(), -1) << "after the flag, a tap on the first box shows nothing";
+}
+
+// The first box from the chest walks the player through selecting, unlocking and opening it
+// for free; after it the video button is offered on cheap timers.
+TEST_F(TutorialScenarioTest, TheFirstBoxFromTheChestRunsItsStepsAndThenOffersTheVideo) {
+    StartOnBoard({{50, 1301, game::PieceState::Unlock}}, [](game::PlayerData& save) {
+        save.ChestData = {132};
+        auto& flags = game::RecordOf(save.OperateData);
+        flags.secondClickChest = flags.firstClick132 = flags.firstClickUnlock = flags.firstClickSpeed = true;
+    });
+    Run("tap " + BoardPath("Chest") + "/ChestBtn\nwait 1\n");
+    ASSERT_EQ(Step(), 12);
+    const game::CheckerboardPanel* board = game::CheckerboardPanel::Find();
+    int cell = -1;
+    for (const int c : board->Pieces.Keys())
+        if (board->Pieces.Find(c)->Data.ItemId == 132) cell = c;
+    ASSERT_GE(cell, 0);
+    EXPECT_EQ(board->Pieces.Find(cell)->Data.Status, game::PieceState::Unlock) << "the first box is a chest to open";
+
+    Run("tap cell " + std::to_string(cell) + "\nwait 0.5\n");
+    ASSERT_EQ(Step(), 13);
+    EXPECT_FALSE(Flags().firstClick132);
+    const std::string bar = std::string(kBoard) + "bg/BtnParent/";
+    EXPECT_EQ(Mgr()->GuideData.List[13].UpTransfrom.get(), app::ScriptRunner::Resolve(bar + "UnlockBtn"));
+
+    Run("tap " + bar + "UnlockBtn\nwait 0.5\n");
+    ASSERT_EQ(Step(), 14);
+    EXPECT_FALSE(Flags().firstClickUnlock);
+    EXPECT_EQ(board->Pieces.Find(cell)->Data.Status, game::PieceState::Burial);
+    EXPECT_EQ(Mgr()->GuideData.List[14].UpTransfrom.get(), app::ScriptRunner::Resolve(bar + "SpeedBtn"));
+
+    const int diamonds = game::PlayerDataManager::playerData().Diamond;
+    Run("tap " + bar + "SpeedBtn\nwait 0.5\n");
+    EXPECT_EQ(Step(), -1);
+    EXPECT_FALSE(Flags().firstClickSpeed);
+    EXPECT_EQ(board->Pieces.Find(cell)->Data.Status, game::PieceState::Normal);
+    EXPECT_EQ(game::PlayerDataManager::playerData().Diamond, diamonds) << "the first box opens for free";
+
+    Run("tap cell 50\nwait 0.3\ntap " + bar + "UnlockBtn\nwait 0.5\n");
+    EXPECT_EQ(Step(), -1);
+    EXPECT_TRUE(app::ScriptRunner::Resolve(bar + "VideoBtn")->activeInHierarchy()) << "a timer of 5 diamonds offers the video";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "GuideFixture.h"
@@ -199,6 +200,7 @@ TEST_F(GuidePanelTest, LiftingGivesTheControlItsOwnCanvasUntilTheStepEndsAndClos
 TEST_F(GuidePanelTest, TheBoardsIdleFingerIsPausedOnlyWhileTheBoardShows) {
     WireHints();
     mgr().ShowPlainPanel("CheckerboardPanel");
+    mgr().GuideData.List[5].UpTransfrom = mgr().node()->AddChild("FirstCard")->handle();
     Show(5);
     EXPECT_EQ(boardFingerCalls_, std::vector<bool>{false});
     mgr().CloseGuidePanel();
@@ -232,6 +234,7 @@ TEST_F(GuidePanelTest, TheOverlayButtonRunsTheActionOfItsStep) {
         ran = 0;
         if (*c.panel) mgr().ShowPlainPanel(c.panel);
         testing_support::LogCapture log;
+        mgr().GuideData.List[c.step].IsButton = true;  // each step here is pressed through its button
         GuidePanel& guide = Show(c.step);
         guide.OnClickedBtn();
         EXPECT_EQ(Showing(), !c.closes);
@@ -344,6 +347,54 @@ TEST_F(GuidePanelTest, TheShippedStepsNumberFromZeroAndBadRowsFallBackToNewRows)
         EXPECT_TRUE(first.IsAnimation);
     }
     EXPECT_TRUE(game::GuideConfigs::FromText(R"({"List": [{"IsTalk": true}]})").List[0].IsTalk);
+}
+
+// A step with nothing on it, or one that dims everything to lift a control that is not there,
+// would leave the player under an overlay that nothing ends: it logs and closes instead.
+TEST_F(GuidePanelTest, AStepWithNothingToShowOrPressLogsAndCloses) {
+    engine::Node* hidden = mgr().node()->AddChild("HiddenBtn");
+    hidden->SetActive(false);
+    engine::Node* shown = mgr().node()->AddChild("ShownBtn");
+    struct Case {
+        const char* name;
+        std::function<void(GuideItemConfigs&)> fill;
+        bool shows;
+    };
+    const std::vector<Case> cases{
+        {"every flag off", [](GuideItemConfigs&) {}, false},
+        {"lifting nothing", [](GuideItemConfigs& r) { r.IsUp = r.IsTalk = true; }, false},
+        {"lifting a hidden control", [hidden](GuideItemConfigs& r) { r.IsUp = true; r.UpTransfrom = hidden->handle(); }, false},
+        {"lifting a shown control", [shown](GuideItemConfigs& r) { r.IsUp = true; r.UpTransfrom = shown->handle(); }, true},
+        {"lifting nothing, with its button", [](GuideItemConfigs& r) { r.IsUp = r.IsButton = true; }, true},
+        {"only a bubble", [](GuideItemConfigs& r) { r.IsTalk = true; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuideItemConfigs before;
+        before.IsButton = true;
+        Show(3, before);
+        GuideItemConfigs row;
+        c.fill(row);
+        testing_support::LogCapture log;
+        Show(6, row);
+        EXPECT_EQ(Showing(), c.shows);
+        EXPECT_EQ(log.Saw("step 6 has nothing to show or press"), !c.shows);
+        EXPECT_FALSE(mgr().TopMask->activeSelf());
+        mgr().CloseGuidePanel();
+    }
+}
+
+// Every step that the game's own code shows has something on it once its feature has set
+// its control; the controls are stood in for by a shown node.
+TEST_F(GuidePanelTest, EveryStepTheGameShowsLeadsSomewhere) {
+    engine::Node* control = mgr().node()->AddChild("AnyControl");
+    for (const int step : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22, 41, 42, 47, 48, 53, 59, 60, 89, 90,
+                           98, 100, 105, 115}) {
+        GuideItemConfigs row = mgr().GuideData.List[step];
+        row.UpTransfrom = control->handle();
+        EXPECT_TRUE(GuidePanel::LeadsSomewhere(row)) << "step " << step;
+        EXPECT_TRUE(!row.IsTalk || row.LanguageId > 0) << "step " << step << " talks without a text";
+    }
 }
 
 TEST_F(GuidePanelTest, AStepOutsideTheTableShowsNothingAndLeavesNoMask) {
