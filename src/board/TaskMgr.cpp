@@ -422,7 +422,7 @@ void TaskMgr::KillAllAnimation() {
 void TaskMgr::ChestIconInit(bool isAnimation) {
     KillAllAnimation();
     std::vector<int>& chest = Player().ChestData;
-    if (board_ && ChestContents::DropUnknown(chest, [this](int id) { return board_->Row(id) != nullptr; }) > 0) Save();
+    if (ChestContents::DropUnknown(chest, tables()) > 0) Save();
     if (chest.empty()) {
         SetActive(Chest, false);
         return;

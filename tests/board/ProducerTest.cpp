@@ -154,6 +154,7 @@ TEST_F(ProducerTest, ABubbleCostsItsRowsShopGemsAndIsBoughtForExactlyThat) {
         const int price = board_->Row(item)->ShopGems;
         ASSERT_GE(price, 1) << "a bubble is never free";
         board_->SetChooseIndex(5);
+        Bar().BtnInit(5);
         ASSERT_TRUE(Bar().SpeedBtn->activeSelf());
         EXPECT_EQ(Bar().SpeedBtnCountText->text(), std::to_string(price));
         Player().Diamond = price + 7;
