@@ -6,6 +6,7 @@
 
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
+#include "board/ChestContents.h"
 #include "board/CheckerboardTasks.h"
 #include "board/OrderList.h"
 #include "board/Piece.h"
@@ -419,7 +420,8 @@ void TaskMgr::KillAllAnimation() {
 
 void TaskMgr::ChestIconInit(bool isAnimation) {
     KillAllAnimation();
-    const std::vector<int>& chest = Player().ChestData;
+    std::vector<int>& chest = Player().ChestData;
+    if (ChestContents::DropUnknown(chest, tables()) > 0) Save();
     if (chest.empty()) {
         SetActive(Chest, false);
         return;
@@ -428,7 +430,6 @@ void TaskMgr::ChestIconInit(bool isAnimation) {
     if (ChestText) ChestText->SetText(std::to_string(chest.size()));
     if (ChestIcon) {
         const MergeItemInfoExcelItem* row = board_ ? board_->Row(chest.back()) : nullptr;
-        if (!row) engine::Log::Warning("TaskMgr: chest item ", chest.back(), " has no merge item row");
         ChestIcon->SetSprite(row ? row->Icon : std::string());
         ChestIcon->SetNativeSize();
         chestScale_ = UtilTools::BackIconAutoSize(ChestIcon->node()->size(), kChestIconBox).x;

@@ -4,6 +4,8 @@
 #include "board/CheckerboardInfoBar.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
 
 namespace board_test {
 namespace {
@@ -142,6 +144,26 @@ TEST_F(ProducerTest, TheSpeedButtonEndsATimerForItsDiamondsAndIsRefusedWithout) 
     Bar().OnClickedSpeedBtn();
     EXPECT_EQ(At(0)->Data.Status, PieceState::Normal);
     EXPECT_EQ(Player().Diamond, 15);
+}
+
+TEST_F(ProducerTest, ABubbleCostsItsRowsShopGemsAndIsBoughtForExactlyThat) {
+    for (const int item : {1011, 1015, 1042, 1130}) {
+        SCOPED_TRACE(item);
+        Lay({{5, item, PieceState::Bubble}});
+        At(5)->SetPieceDataTime(60);
+        const int price = board_->Row(item)->ShopGems;
+        ASSERT_GE(price, 1) << "a bubble is never free";
+        board_->SetChooseIndex(5);
+        Bar().BtnInit(5);
+        ASSERT_TRUE(Bar().SpeedBtn->activeSelf());
+        EXPECT_EQ(Bar().SpeedBtnCountText->text(), std::to_string(price));
+        Player().Diamond = price + 7;
+        Bar().OnClickedSpeedBtn();
+        EXPECT_EQ(At(5)->Data.Status, PieceState::Normal);
+        EXPECT_EQ(ItemAt(5), item) << "the copy is kept, not turned into a coin";
+        EXPECT_EQ(Player().Diamond, 7);
+        engine::Node::DestroyImmediate(board_->node()->parent());
+    }
 }
 
 TEST_F(ProducerTest, ACoolDownSavedBeforeAQuitIsOverWhenTheClockHasMovedOn) {

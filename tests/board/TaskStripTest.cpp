@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -158,6 +159,26 @@ TEST_F(TaskStripTest, AFullBoardKeepsTheChestsItems) {
     Strip().OnClickedChestBtn();
     EXPECT_EQ(Player().ChestData, (std::vector<int>{170, 1003}));
     EXPECT_EQ(board_->Pieces.Count(), game::CheckerboardPanel::kCells);
+}
+
+TEST_F(TaskStripTest, ChestItemsWithoutAMergeRowAreDroppedWithALogSoTheRestComeOut) {
+    // Ids that are no merge item, as an older table paid them, on top of a real one.
+    Player().ChestData = {1011, 21, 1021, 34};
+    testing_support::LogCapture log;
+    Lay({});
+    game::TaskMgr& strip = Strip();
+    EXPECT_EQ(Player().ChestData, (std::vector<int>{1011, 1021}));
+    EXPECT_EQ(Stored()->ChestData, (std::vector<int>{1011, 1021})) << "the repair is saved";
+    EXPECT_TRUE(log.Saw("chest item 21 has no merge item row"));
+    EXPECT_TRUE(log.Saw("chest item 34 has no merge item row"));
+    EXPECT_EQ(strip.ChestText->text(), "2");
+    strip.OnClickedChestBtn();
+    EXPECT_EQ(ItemAt(1), 1021);
+    strip.AddChest(99999);
+    EXPECT_EQ(Player().ChestData, std::vector<int>{1011}) << "a bad id added later never reaches the top";
+    strip.OnClickedChestBtn();
+    EXPECT_TRUE(Player().ChestData.empty());
+    EXPECT_FALSE(strip.Chest->activeSelf());
 }
 
 TEST_F(TaskStripTest, ADailyLimitedOrderThatRanOutLeavesWithItsCard) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameMgr.h"
+#include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -221,7 +222,16 @@ TEST_F(InterfaceTest, ThreeLevelsAtOncePayAndTriggerEachLevelOnceAndShowEachPane
     EXPECT_EQ(Player().Exp, 5);
     EXPECT_EQ(hud->ShowExp, 5);
     EXPECT_EQ(hud->LevelUpExp, 40);
-    EXPECT_EQ(Player().ChestData, (std::vector<int>{101, 101, 201, 101, 201, 301}));
+    std::vector<int> paid;  // each level left pays its own row's rewards, in order
+    const game::GameDataMgr* tables = game::GameMgr::getInstance()->gameDataMgr;
+    ASSERT_TRUE(tables);
+    for (int level = 1; level <= 3; ++level) {
+        const game::GameStageInfoExcelItem* row = tables->GameStageInfoExcelData.GetExcelItem(level);
+        ASSERT_TRUE(row);
+        const auto& ids = row->RewardId;
+        paid.insert(paid.end(), ids.begin(), ids.end());
+    }
+    EXPECT_EQ(Player().ChestData, paid);
     EXPECT_EQ(orders, (std::vector<int>{1, 2, 3}));
     EXPECT_GT(Player().NoviceTime, Now());  // the level-3 trigger ran though level 3 was passed
 
@@ -239,7 +249,7 @@ TEST_F(InterfaceTest, ThreeLevelsAtOncePayAndTriggerEachLevelOnceAndShowEachPane
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 4}));
     EXPECT_FALSE(Canvas().IsPanelActive("UpgradePanel"));
     EXPECT_FALSE(Canvas().bulletBoxes().Contains("UpgradePanel"));
-    EXPECT_EQ(Player().ChestData.size(), 6u);  // closing the panels paid nothing more
+    EXPECT_EQ(Player().ChestData, paid);  // closing the panels paid nothing more
 }
 
 TEST_F(InterfaceTest, LevelSixOpensTheRatingPromptWhichHoldsTheQueueUntilItCloses) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -11,7 +12,11 @@
 #include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "game/Game.h"
+#include "core/GameDataMgr.h"
+#include "core/GameStageInfoExcelItem.h"
+#include "core/MissionInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
+#include "core/TableTextSource.h"
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"
@@ -153,6 +158,40 @@ TEST_F(OrdersScenarioTest, TheChestHandsOutItsItemsLastFirstOntoFreeCells) {
     std::map<int, int> cells;
     for (const auto& piece : saved.PieceDataList) cells[piece.Index] = piece.ItemId;
     EXPECT_EQ(cells, (std::map<int, int>{{0, 1011}, {1, 1003}, {8, 170}}));
+}
+
+TEST_F(OrdersScenarioTest, ASaveAfterTheFirstMissionAndALevelUpEmptiesItsChestOntoTheBoardTapByTap) {
+    game::GameDataMgr tables;
+    ASSERT_TRUE(tables.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR)));
+    const game::MissionInfoExcelItem* mission = tables.MissionInfoExcelData.GetExcelItem(6001);
+    const game::GameStageInfoExcelItem* level = tables.GameStageInfoExcelData.GetExcelItem(1);
+    ASSERT_TRUE(mission && level);
+    // What buying mission 6001 and then leaving level 1 put into the chest, in that order.
+    game::PlayerData player = Returning(2, {{0, 1011}, {30, 1021}});
+    player.MissionData->MissionId = 6002;
+    player.MissionData->CompleteList = {6001};
+    player.TaskData->List = {1};
+    player.ChestData = mission->RewardId;
+    player.ChestData.insert(player.ChestData.end(), level->RewardId.begin(), level->RewardId.end());
+    const std::vector<int> chest = player.ChestData;
+    ASSERT_GE(chest.size(), 3u);
+    Start(player);
+    Run("open CheckerboardPanel\nwait 1.5");
+
+    const std::string button = std::string(kStrip) + "/Chest/ChestBtn";
+    std::multiset<int> board = {1011, 1021};
+    for (size_t left = chest.size(); left > 0; --left) {
+        SCOPED_TRACE(left);
+        Run("tap " + button + "\nwait 1");
+        const game::PlayerData saved = Saved();
+        board.insert(chest[left - 1]);  // the last entry comes out first
+        EXPECT_EQ(saved.ChestData, std::vector<int>(chest.begin(), chest.begin() + static_cast<long>(left - 1)));
+        std::multiset<int> items;
+        for (const auto& piece : saved.PieceDataList) items.insert(piece.ItemId);
+        EXPECT_EQ(items, board) << "one item more on the board per tap";
+    }
+    EXPECT_NE(Run(std::string("print ") + kStrip + "/Chest").find("Chest active=0"), std::string::npos)
+        << "an empty chest hides";
 }
 
 TEST_F(OrdersScenarioTest, RandomOrdersJoinOnlyAfterTheLongPause) {

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GameDataMgr.h"
+#include "core/TableTextSource.h"
+#include "core/data/PieceFunctionType.h"
+#include "ui/GuideClickTable.h"
+#include "ui/GuideConfigs.h"
+
+// Every id that the shipped content names must resolve: rewards, order targets, producer
+// outputs, tutorial steps the game shows, language rows and sprites. Each test lists all the
+// faults it finds, so one run shows the whole repair.
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using game::PieceFunctionType;
+
+const fs::path kAssets = MG_ASSET_DIR;
+
+// Tutorial steps that the game's own code shows (board, strip, chest, order cards, info bar,
+// HUD, mission panel, the first-game step 0); steps the overlay's buttons chain to are added
+// from the click table.
+const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  14,
+                                          15, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115};
+
+// Steps whose rows are still being written: they must exist but may show nothing yet.
+// Empty this list once their rows are in.
+const std::set<int> kStepRowsBeingAuthored = {6, 7, 8, 9, 12, 14, 15, 100, 105};
+
+std::optional<json> ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    json tree = json::parse(in, nullptr, false);
+    if (tree.is_discarded()) return std::nullopt;
+    return tree;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += "\n  " + line;
+    return out;
+}
+
+// The shipped tables, read once for all the checks.
+struct ShippedTables {
+    game::GameDataMgr tables;
+    bool loaded = false;
+};
+
+const ShippedTables& Shipped() {
+    static const ShippedTables shipped = [] {
+        ShippedTables s;
+        s.loaded = s.tables.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR));
+        return s;
+    }();
+    return shipped;
+}
+
+class ContentTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Shipped().loaded) << "a shipped table could not be read"; }
+    void TearDown() override { EXPECT_TRUE(faults_.empty()) << faults_.size() << " fault(s):" << Join(faults_); }
+
+    static const game::GameDataMgr& T() { return Shipped().tables; }
+    void Fault(const std::string& what) { faults_.push_back(what); }
+
+    bool IsItem(int id) const { return T().MergeItemInfoExcelData.GetExcelItem(id) != nullptr; }
+    void NeedItem(int id, const std::string& where) {
+        if (!IsItem(id)) Fault(where + ": item " + std::to_string(id) + " has no merge item row");
+    }
+    void NeedItems(const std::vector<int>& ids, const std::string& where) {
+        for (const int id : ids) NeedItem(id, where);
+    }
+    void NeedText(int id, const std::string& where) {
+        const game::LanguageExcelItem* row = T().GetLanuageItem(id);
+        if (!row) Fault(where + ": language row " + std::to_string(id) + " is missing");
+        else if (row->English.empty()) Fault(where + ": language row " + std::to_string(id) + " has no English text");
+    }
+    template <class Table>
+    void NeedUniqueIds(const Table& table, const std::string& name) {
+        std::set<int> seen;
+        for (const auto& row : table.items)
+            if (!seen.insert(row.Id).second) Fault(name + ": id " + std::to_string(row.Id) + " appears twice");
+    }
+    template <class Table>
+    void NeedEventOrders(const Table& table, const std::string& name) {
+        NeedUniqueIds(table, name);
+        for (const auto& row : table.items) {
+            const std::string where = name + " " + std::to_string(row.Id);
+            NeedItems(row.TargetIds, where + " target");
+            if (row.RewardId > 0) NeedItem(row.RewardId, where + " reward");
+            for (const int next : row.PostTask)
+                if (!table.GetExcelItem(next)) Fault(where + ": next order " + std::to_string(next) + " has no row");
+        }
+    }
+
+    std::vector<std::string> faults_;
+};
+
+TEST_F(ContentTest, EveryRewardIsAMergeItem) {
+    for (const auto& m : T().MissionInfoExcelData.items) {
+        const std::string where = "mission " + std::to_string(m.Id);
+        if (m.RewardId.empty()) Fault(where + ": no reward");
+        NeedItems(m.RewardId, where + " reward");
+        if (m.RewardShow.size() != m.RewardId.size()) Fault(where + ": RewardShow is not as long as RewardId");
+        if (std::count(m.RewardShow.begin(), m.RewardShow.end(), 1) != 1)
+            Fault(where + ": RewardShow must mark exactly one reward as the day bar's tip");
+    }
+    for (const auto& s : T().GameStageInfoExcelData.items) {
+        const std::string where = "level " + std::to_string(s.Id);
+        if (s.RewardId.empty()) Fault(where + ": no reward");
+        NeedItems(s.RewardId, where + " reward");
+        NeedItems(s.Compensation, where + " compensation");
+    }
+    for (const auto& o : T().TaskItemInfoExcelData.items)
+        if (o.Card > 0) NeedItem(o.Card, "order " + std::to_string(o.Id) + " chest item");
+}
+
+TEST_F(ContentTest, MissionsAndLevelsFollowOnWithoutGaps) {
+    NeedUniqueIds(T().MissionInfoExcelData, "missions");
+    NeedUniqueIds(T().GameStageInfoExcelData, "levels");
+    int next = 6001;
+    for (const auto& m : T().MissionInfoExcelData.items) {
+        if (m.Id != next) Fault("mission " + std::to_string(m.Id) + " where " + std::to_string(next) + " was due");
+        next = m.Id + 1;
+    }
+    next = 1;
+    for (const auto& s : T().GameStageInfoExcelData.items) {
+        if (s.Id != next) Fault("level " + std::to_string(s.Id) + " where " + std::to_string(next) + " was due");
+        if (s.Exp <= 0) Fault("level " + std::to_string(s.Id) + ": no experience to leave it");
+        next = s.Id + 1;
+    }
+}
+
+TEST_F(ContentTest, EveryOrderWantsMergeItemsAndEveryOrderNamedExists) {
+    NeedUniqueIds(T().TaskItemInfoExcelData, "orders");
+    for (const auto& o : T().TaskItemInfoExcelData.items) {
+        const std::string where = "order " + std::to_string(o.Id);
+        if (o.TargetIds.empty() || o.TargetIds.size() > 3) Fault(where + ": wants 1 to 3 items");
+        NeedItems(o.TargetIds, where + " target");
+    }
+    for (const auto& s : T().GameStageInfoExcelData.items)
+        for (const int id : s.MergeTask)
+            if (!T().TaskItemInfoExcelData.GetExcelItem(id))
+                Fault("level " + std::to_string(s.Id) + ": order " + std::to_string(id) + " has no row");
+    for (const auto& o : T().PKTaskItemInfoExcelData.items) NeedItems(o.TargetIds, "duel order " + std::to_string(o.Id));
+    NeedEventOrders(T().AliceTaskItemInfoExcelData, "Alice order");
+    NeedEventOrders(T().WizardTaskItemInfoExcelData, "Wizard order");
+    NeedEventOrders(T().EasterTaskItemInfoExcelData, "Easter order");
+}
+
+TEST_F(ContentTest, TheFirstBoardLaysMergeItemsOnDistinctCells) {
+    const auto scene = ReadJson(kAssets / "configs/initScene.json");
+    ASSERT_TRUE(scene && scene->contains("list"));
+    std::set<int> cells;
+    for (const json& entry : scene->at("list")) {
+        const int cell = entry.value("Index", -1);
+        if (cell < 0 || cell > 62 || !cells.insert(cell).second) Fault("first board: cell " + std::to_string(cell));
+        NeedItem(entry.value("ItemId", 0), "first board cell " + std::to_string(cell));
+    }
+}
+
+TEST_F(ContentTest, ProducersBoxesAndChainsNameOnlyMergeItems) {
+    NeedUniqueIds(T().MergeItemInfoExcelData, "merge items");
+    for (const auto& r : T().MergeItemInfoExcelData.items) {
+        const std::string where = "item " + std::to_string(r.Id);
+        const auto kind = static_cast<PieceFunctionType>(r.ItemCate);
+        NeedItems(r.GenerateIds, where + " output");
+        NeedItems(r.ChangeId, where + " change");
+        NeedItems(r.Input, where + " input");
+        if (r.LevelupId > 0) NeedItem(r.LevelupId, where + " level-up");
+        if (!r.GenerateProb.empty() && r.GenerateProb.size() != r.GenerateIds.size())
+            Fault(where + ": GenerateProb is not as long as GenerateIds");
+        const bool gives = kind == PieceFunctionType::Tool || kind == PieceFunctionType::AutoTool ||
+                           kind == PieceFunctionType::Box || kind == PieceFunctionType::PickBox;
+        if (gives && r.GenerateIds.empty()) Fault(where + ": a producer or box that gives nothing");
+        if ((kind == PieceFunctionType::Box || kind == PieceFunctionType::AutoTool) && (r.SpawnNum.empty() || r.SpawnNum[0] < 1))
+            Fault(where + ": no contents (SpawnNum)");
+        if (r.Level < 1 || r.Level > r.MaxLevel) Fault(where + ": level outside 1 to MaxLevel");
+        if (r.Level < r.MaxLevel) {
+            const auto& items = T().MergeItemInfoExcelData.items;
+            const bool next = std::any_of(items.begin(), items.end(), [&r](const auto& o) {
+                return o.MergeType == r.MergeType && o.Level == r.Level + 1;
+            });
+            if (!next) Fault(where + ": no item one level up in its chain");
+        }
+    }
+}
+
+TEST_F(ContentTest, BubblesAndPlainItemsHaveAPriceTheShopsAccept) {
+    for (const auto& r : T().MergeItemInfoExcelData.items) {
+        const std::string where = "item " + std::to_string(r.Id);
+        if (static_cast<PieceFunctionType>(r.ItemCate) == PieceFunctionType::Normal && (r.ShopGems < 1 || r.ShopGems > 50))
+            Fault(where + ": a plain item's ShopGems must be 1 to 50, is " + std::to_string(r.ShopGems));
+        if (r.BubbleRandom > 0 && r.ShopGems < 1) Fault(where + ": merges into it make bubbles that cost nothing");
+    }
+}
+
+TEST_F(ContentTest, EveryStepTheGameShowsHasARowThatShowsSomething) {
+    const auto raw = ReadJson(kAssets / "configs/GuideConfigs.json");
+    ASSERT_TRUE(raw && raw->contains("List"));
+    const size_t rows = raw->at("List").size();
+    const game::GuideConfigs steps = game::GuideConfigs::FromText(raw->dump());
+    std::set<int> shown = kStepsTheGameShows;
+    for (std::vector<int> todo(shown.begin(), shown.end()); !todo.empty();) {
+        const game::GuideClick click = game::GuideClickTable::For(todo.back());
+        todo.pop_back();
+        using Kind = game::GuideClick::Kind;
+        const bool chains = click.kind == Kind::Next || click.kind == Kind::ShowStep ||
+                            click.kind == Kind::FirstBoardMerge || click.kind == Kind::CopyTalk;
+        if (chains && shown.insert(click.next).second) todo.push_back(click.next);
+    }
+    for (const int step : shown) {
+        const std::string where = "tutorial step " + std::to_string(step);
+        if (step < 0 || static_cast<size_t>(step) >= rows) {
+            Fault(where + ": no row in GuideConfigs");
+            continue;
+        }
+        const game::GuideItemConfigs& row = steps.List[static_cast<size_t>(step)];
+        if (row.IsTalk) NeedText(row.LanguageId, where + " talk");
+        const bool something = row.IsTalk || row.IsFinger || row.IsArrow || row.IsBlack || row.IsUp;
+        if (!something && !kStepRowsBeingAuthored.count(step)) Fault(where + ": the row shows nothing");
+    }
+}
+
+// Language rows that content names by number: item names (the item's id), mission titles (the
+// mission's id), atlas groups, characters and the plots' lines.
+TEST_F(ContentTest, EveryLanguageRowTheContentNamesHasAnEnglishText) {
+    NeedUniqueIds(T().LanguageExcelData, "language");
+    for (const auto& r : T().MergeItemInfoExcelData.items) NeedText(r.Id, "item " + std::to_string(r.Id) + " name");
+    for (const auto& m : T().MissionInfoExcelData.items) NeedText(m.Id, "mission " + std::to_string(m.Id) + " title");
+
+    const auto atlas = ReadJson(kAssets / "configs/PieceTypeConfigs.json");
+    ASSERT_TRUE(atlas);
+    for (const json& group : atlas->value("list", json::array())) {
+        NeedText(group.value("Name", 0), "atlas group name");
+        if (const int desc = group.value("Desc", 0); desc != 0) NeedText(desc, "atlas group description");
+        for (const json& chain : group.value("List", json::array())) NeedText(chain.value("Name", 0), "atlas chain name");
+    }
+    const auto characters = ReadJson(kAssets / "configs/CharacterConfigs.json");
+    ASSERT_TRUE(characters);
+    for (const json& c : characters->value("list", json::array()))
+        NeedText(c.value("Name", 0), "character " + std::to_string(c.value("Type", -1)) + " name");
+
+    for (const auto& file : fs::directory_iterator(kAssets / "plot")) {
+        const auto plot = ReadJson(file.path());
+        if (!plot) {
+            Fault("plot " + file.path().filename().string() + " does not parse");
+            continue;
+        }
+        const std::string where = "plot " + file.path().stem().string();
+        std::function<void(const json&)> walk = [&](const json& node) {
+            if (node.is_object())
+                for (const auto& [key, value] : node.items()) {
+                    if (key == "LanguageId" && value.is_number_integer() && value.get<int>() != 0) NeedText(value.get<int>(), where);
+                    walk(value);
+                }
+            else if (node.is_array())
+                for (const json& v : node) walk(v);
+        };
+        walk(*plot);
+    }
+}
+
+// Sprites are drawn from assets/<name>.svg, or a PNG beside it. No folder holds pictures yet, so
+// every sprite is a placeholder for now; the check holds the names to one form and, for every
+// folder that has pictures, requires each sprite of that folder to have its own.
+TEST_F(ContentTest, EverySpriteIsAPlainNameWithAPictureWhereItsFolderHasPictures) {
+    std::map<std::string, std::string> sprites;  // name -> where it is named first
+    for (const auto& r : T().MergeItemInfoExcelData.items) {
+        if (r.Icon.empty()) Fault("item " + std::to_string(r.Id) + ": no icon");
+        else sprites.emplace(r.Icon, "item " + std::to_string(r.Id));
+    }
+    const auto collect = [&sprites](const json& tree, const std::string& where) {
+        std::function<void(const json&)> walk = [&](const json& node) {
+            if (node.is_object())
+                for (const auto& [key, value] : node.items()) {
+                    const bool named = key == "sprite" || key == "Icon" || key.rfind("img", 0) == 0;
+                    if (named && value.is_string() && !value.get<std::string>().empty()) sprites.emplace(value.get<std::string>(), where);
+                    walk(value);
+                }
+            else if (node.is_array())
+                for (const json& v : node) walk(v);
+        };
+        walk(tree);
+    };
+    for (const char* folder : {"panel", "prefab", "configs"})
+        for (const auto& file : fs::directory_iterator(kAssets / folder)) {
+            if (file.path().extension() != ".json") continue;
+            const auto tree = ReadJson(file.path());
+            if (!tree) Fault(std::string(folder) + "/" + file.path().filename().string() + " does not parse");
+            else collect(*tree, std::string(folder) + "/" + file.path().stem().string());
+        }
+    ASSERT_FALSE(sprites.empty());
+
+    const std::regex plain("[a-z]+(/[A-Za-z0-9_]+)+");
+    const auto hasPicture = [](const fs::path& base) {
+        return fs::exists(base.string() + ".svg") || fs::exists(base.string() + ".png");
+    };
+    std::map<fs::path, bool> folderHasPictures;
+    for (const auto& [name, where] : sprites) {
+        if (!std::regex_match(name, plain)) {
+            Fault(where + ": sprite \"" + name + "\" is not a plain folder/name");
+            continue;
+        }
+        const fs::path base = kAssets / name;
+        const fs::path folder = base.parent_path();
+        if (!folderHasPictures.count(folder)) {
+            bool any = false;
+            if (fs::is_directory(folder))
+                for (const auto& f : fs::directory_iterator(folder))
+                    any = any || f.path().extension() == ".svg" || f.path().extension() == ".png";
+            folderHasPictures[folder] = any;
+        }
+        if (folderHasPictures[folder] && !hasPicture(base)) Fault(where + ": sprite \"" + name + "\" has no picture");
+    }
+}
+
+}  // namespace
