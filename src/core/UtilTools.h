@@ -10,6 +10,7 @@
 
 #include "core/ActivityInfo.h"
 #include "core/CommodityItem.h"
+#include "core/EventFeeds.h"
 #include "core/NotiveInfo.h"
 #include "core/RewardRoutes.h"
 #include "core/data/CharacterData.h"
@@ -54,6 +55,8 @@ public:
     std::function<const MergeItemInfoExcelItem*(int itemId)> MergeItemInfo;
     // Where rewards are paid when another part of the game owns the payment.
     RewardRoutes rewardRoutes;
+    // What the main game feeds the running events; the events fill the slots.
+    EventFeeds eventFeeds;
     // The mission table row of an id (null when there is none); build skins read it.
     std::function<const MissionInfoExcelItem*(int missionId)> MissionInfo;
 

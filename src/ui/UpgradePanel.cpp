@@ -13,6 +13,7 @@
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/InfoPanel.h"
 #include "ui/NodeLookup.h"
 #include "ui/RewardSlotRow.h"
 
@@ -88,7 +89,7 @@ void UpgradePanel::Celebrate() const {
 }
 
 void UpgradePanel::OnClickedItemBtn(int itemId) const {
-    engine::Log::Info("UpgradePanel: the item information panel for ", itemId, " is not built yet");
+    if (CanvasMgr* mgr = canvasMgr()) InfoPanel::Show(*mgr, itemId, 1);
 }
 
 void UpgradePanel::OnClickedCloseBtn() {
