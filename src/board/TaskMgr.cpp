@@ -189,9 +189,7 @@ void TaskMgr::Save() const {
 engine::Vec3 TaskMgr::EffectPosition(const engine::Node* n) const {
     if (!n) return {};
     const CanvasMgr* mgr = canvasMgr();
-    engine::Node* layer = mgr ? mgr->PrefabParent : nullptr;
-    const engine::Vec3 world = n->position();
-    return layer ? layer->InverseTransformPoint(world) : world;
+    return mgr ? mgr->PrefabSpacePosition(n) : n->position();
 }
 
 // --- opening and filling

@@ -263,6 +263,11 @@ bool CanvasMgr::IsPanelActive(const std::string& name) const {
     return panel && panel->node()->activeInHierarchy();
 }
 
+engine::Vec3 CanvasMgr::PrefabSpacePosition(const engine::Node* n) const {
+    if (!n) return {};
+    return PrefabParent ? PrefabParent->InverseTransformPoint(n->position()) : n->position();
+}
+
 bool CanvasMgr::IsCheckerboardPanelStatus() const { return IsPanelActive(kCheckerboardPanel); }
 
 bool CanvasMgr::BoardShowing() const {
