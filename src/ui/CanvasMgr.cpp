@@ -73,6 +73,7 @@ void CanvasMgr::Awake() {
     LoginBtn = Child("LoginBtn");
     PositionObject = Child("PositionObject");
     if (engine::Node* label = Child("LoginBtn/text")) LoginBtnText = label->GetComponent<engine::Text>();
+    ExtendTools::AddListener(LoginBtn, [this] { OnClickedLoginBtn(); });
     if (!PanelParent) PanelParent = node();
     for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
 }
@@ -117,6 +118,8 @@ void CanvasMgr::NodeInit() {
     Run(hooks_.checkLimitedPick);
     DeveloperControlsInit();
 }
+
+void CanvasMgr::OnClickedLoginBtn() { ShowPlainPanel("RestorePanel"); }
 
 // --- developer controls
 

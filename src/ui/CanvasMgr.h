@@ -126,6 +126,8 @@ public:
     bool SetPendingCheck(const std::string& name, Callback check);
     std::vector<std::string> PendingCheckNames() const;
 
+    // The account login button: the restore panel.
+    void OnClickedLoginBtn();
     // Developer-only test controls; they do nothing unless the developer setting is on.
     void OnClickedInterstitialAdBtn();
     void OnClickedAddChest();

@@ -16,9 +16,12 @@
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "hud/Interface.h"
+#include "hud/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "support/GameTest.h"
+#include "town/TownHooks.h"
 #include "ui/CanvasMgr.h"
 #include "ui/FlightTargets.h"
 #include "ui/EvaluatePanel.h"
@@ -314,6 +317,24 @@ TEST_F(InterfaceTest, TheLevelUpGlowsBehindEachRewardBurstsAndFliesTheRewardsToT
         EXPECT_EQ(flights[i].sprite, icon->GetComponent<engine::Image>()->sprite()) << "slot " << i << "'s picture";
         EXPECT_FLOAT_EQ(flights[i].delay, 0.1f + 0.2f * static_cast<float>(i));
     }
+}
+
+TEST_F(InterfaceTest, TheTownCarriesTheDownloadWidgetsCopyAndTheLongPressIndicator) {
+    ASSERT_TRUE(BootToHud());
+    engine::Node* copy = engine::World::Get().Find("town/SceneCanvas/SceneDown");
+    ASSERT_TRUE(copy);
+    game::InterfaceDown::Instance()->UpdateCount(4);
+    EXPECT_EQ(copy->Find("SceneCountText")->GetComponent<engine::Text>()->text(), "4/13");
+
+    int full = 0;
+    game::TownHooks::Get().createAppear({540, 960}, [&full] { ++full; });
+    engine::Node* appear = Canvas().PrefabParent->Find("Appear");
+    ASSERT_TRUE(appear);
+    EXPECT_TRUE(appear->activeSelf());
+    game::TownHooks::Get().destroyAppear();
+    EXPECT_FALSE(appear->activeSelf());
+    RunFor(3);
+    EXPECT_EQ(full, 0) << "a press let go opens nothing";
 }
 
 TEST_F(InterfaceTest, TheLevelPanelShowsTheBarAndTheCurrentLevelsRewards) {
