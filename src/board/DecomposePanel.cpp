@@ -25,8 +25,9 @@ void DecomposePanel::AwakeInit() {
     engine::Node* bg = node()->Find("bg");
     TitleText = PanelParts::Get<engine::Text>(bg, "TitleText");
     DescText = PanelParts::Get<engine::Text>(bg, "DescText");
-    Btn1Text = PanelParts::Get<engine::Text>(bg, "CloseBtn/Btn1Text");
-    Btn2Text = PanelParts::Get<engine::Text>(bg, "DetermineBtn/Btn2Text");
+    // Row 219 reads "Use" and row 435 "Cancel": the first label is the confirm's.
+    Btn1Text = PanelParts::Get<engine::Text>(bg, "DetermineBtn/Btn1Text");
+    Btn2Text = PanelParts::Get<engine::Text>(bg, "CloseBtn/Btn2Text");
     Add = bg ? bg->Find("Add") : nullptr;
     Arrow = bg ? bg->Find("Arrow") : nullptr;
     Icon1 = PanelParts::Get<engine::Image>(bg, "Icon1");

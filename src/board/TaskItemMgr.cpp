@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "board/BoardPanels.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/UseKnapsackPanel.h"
@@ -402,7 +403,8 @@ void TaskItemMgr::DoneInit() {
     IsDestory = true;
     SetActive(Top, true);
     const engine::Vec3 coinFrom = strip_->EffectPosition(TipItem ? TipItem->Find("icon") : nullptr);
-    strip_->CompleteTask(*Info, strip_->EffectPosition(Content));
+    const engine::Node* shell = node()->Find("Shell");
+    strip_->CompleteTask(*Info, strip_->EffectPosition(Content), shell ? shell->position() : node()->position());
     DoneAnimation(coinFrom);
 }
 
@@ -489,7 +491,7 @@ void TaskItemMgr::ButtonAnimation() {
 
 void TaskItemMgr::OnClickedInfoBtn(int itemId) {
     CheckerboardPanel::PlaySound("ButtonClick");
-    engine::Log::Info("TaskItemMgr: the item information panel is not built yet (item ", itemId, ")");
+    if (strip_ && strip_->board()) BoardPanels::ShowInfoPanel(*strip_->board(), itemId, 1);
 }
 
 void TaskItemMgr::Pending(std::function<void()> step, float delay) {

@@ -189,9 +189,7 @@ void TaskMgr::Save() const {
 engine::Vec3 TaskMgr::EffectPosition(const engine::Node* n) const {
     if (!n) return {};
     const CanvasMgr* mgr = canvasMgr();
-    engine::Node* layer = mgr ? mgr->PrefabParent : nullptr;
-    const engine::Vec3 world = n->position();
-    return layer ? layer->InverseTransformPoint(world) : world;
+    return mgr ? mgr->PrefabSpacePosition(n) : n->position();
 }
 
 // --- opening and filling
@@ -359,7 +357,7 @@ std::vector<std::pair<int, int>> TaskMgr::IsUseKnapsack(const std::vector<int>& 
     return board_ ? CheckerboardTasks::IsUseKnapsack(*board_, list) : std::vector<std::pair<int, int>>{};
 }
 
-void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flightTarget) {
+void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flightTarget, engine::Vec3 progressPosition) {
     const GameDataMgr* t = tables();
     if (!board_ || !t) return;
     PlayerData& player = Player();
@@ -376,6 +374,7 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flight
     const auto& pay = UtilTools::getInstance().rewardRoutes.ChangeGold;
     if (pay) pay(row.MissionStar, true, false, true, true);
     if (row.Card > 0) player.ChestData.push_back(row.Card);
+    UtilTools::getInstance().eventFeeds.OrderCompleted(row, player, progressPosition);
     // Everything the order changed reaches storage in this one save.
     Save();
     if (code >= 0)

@@ -76,8 +76,9 @@ public:
     void TimeOutReduceTask();
     void TimeOutReduceHalloweenLimitedTask();
     std::vector<std::pair<int, int>> IsUseKnapsack(const std::vector<int>& list) const;
-    // An order handed in: pieces taken, list advanced, coins and chest item paid, one save.
-    void CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flightTarget);
+    // An order handed in: pieces taken, list advanced, coins and chest item paid, the events
+    // fed (their progress flights start at `progressPosition`, world space), one save.
+    void CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flightTarget, engine::Vec3 progressPosition);
 
     // The board's order checks.
     void AppearNewPieceCheck(int itemId);

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "engine/Math.h"
 
 namespace game {
 
@@ -15,8 +14,6 @@ struct TaskStripSeams {
     std::function<bool(const std::string& name)> shown;
     // The event widgets' set-up when the strip opens, in the events' fixed order.
     std::function<void()> widgetsInit;
-    // The progress hook of a completed order ("UpdateSeabedData", ...) and its value.
-    std::function<void(const std::string& hook, int value, engine::Vec3 position)> feed;
     // The event widgets that follow the held items (the duel and the race).
     std::function<void(const std::map<int, int>& counts)> checkTask;
     // The special order's card (its panels and configuration belong to the special orders).

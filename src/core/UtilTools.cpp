@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "core/AssetBundleMgr.h"
 #include "core/ExtendTools.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/ConfigMgr.h"
@@ -21,6 +22,7 @@
 #include "core/StringCipher.h"
 #include "core/data/BuildData.h"
 #include "core/data/TaskData.h"
+#include "engine/AssetBundle.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Md5.h"
@@ -235,8 +237,21 @@ void UtilTools::SetSprite(engine::Image* icon, const CommodityItem& info) const 
 }
 
 std::optional<std::string> UtilTools::SpriteInit(const std::string& name) {
-    engine::Log::Debug("UtilTools.SpriteInit: no atlas bundle yet for ", name, "; the image keeps its sprite");
-    return std::nullopt;
+    AssetBundleMgr& bundles = AssetBundleMgr::getInstance();
+    std::shared_ptr<engine::AssetBundle> atlas = bundles.GetAssestBundle(AssetBundleType::Atlas);
+    if (!atlas) {
+        atlas = engine::AssetBundle::LoadFromFile(AssetBundleMgr::GetAssetBundleUrl(AssetBundleType::Atlas));
+        if (!atlas) {
+            engine::Log::Warning("UtilTools.SpriteInit: the atlas bundle cannot be loaded; ", name, " keeps the image's sprite");
+            return std::nullopt;
+        }
+        bundles.SetAssetBundle(AssetBundleType::Atlas, atlas);
+    }
+    if (!atlas->Contains(name)) {
+        engine::Log::Warning("UtilTools.SpriteInit: the atlas bundle has no sprite ", name);
+        return std::nullopt;
+    }
+    return name;
 }
 
 engine::Vec3 UtilTools::BackIconAutoSize(engine::Vec2 now, engine::Vec2 target) {

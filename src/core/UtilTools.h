@@ -10,6 +10,7 @@
 
 #include "core/ActivityInfo.h"
 #include "core/CommodityItem.h"
+#include "core/EventFeeds.h"
 #include "core/NotiveInfo.h"
 #include "core/RewardRoutes.h"
 #include "core/data/CharacterData.h"
@@ -54,6 +55,8 @@ public:
     std::function<const MergeItemInfoExcelItem*(int itemId)> MergeItemInfo;
     // Where rewards are paid when another part of the game owns the payment.
     RewardRoutes rewardRoutes;
+    // What the main game feeds the running events; the events fill the slots.
+    EventFeeds eventFeeds;
     // The mission table row of an id (null when there is none); build skins read it.
     std::function<const MissionInfoExcelItem*(int missionId)> MissionInfo;
 
@@ -94,7 +97,8 @@ public:
 
     // The icon of a reward item, then the image at its sprite's native size.
     void SetSprite(engine::Image* icon, const CommodityItem& info) const;
-    // A sprite of the atlas bundle; empty until the bundle manager provides the atlas.
+    // A sprite of the atlas bundle, loaded from its file on first use; empty (a warning) when
+    // the bundle cannot be loaded or has no such sprite, so the image keeps its own.
     static std::optional<std::string> SpriteInit(const std::string& name);
     // The uniform scale, at most 1, that fits an icon of size `now` into `target`.
     static engine::Vec3 BackIconAutoSize(engine::Vec2 now, engine::Vec2 target);

@@ -39,6 +39,7 @@
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
+#include "town/TownHooks.h"
 #include "town/TownScene.h"
 
 namespace game {
@@ -82,12 +83,11 @@ void AddRewardFlights(engine::Node& canvas, CanvasMgr& mgr) {
 // The top bar sits on the game canvas over the boards' layer and under the dialogs.
 void BuildInterface(CanvasMgr& canvas) {
     engine::Node* hudNode = engine::Resources::Instantiate("panel/Interface", canvas.node());
-    if (!hudNode) {
-        engine::Log::Error("Game: panel/Interface is missing; the game screen has no top bar");
-        InterfaceDown::Create(canvas.node());
-        return;
-    }
-    InterfaceDown::Create(hudNode);
+    if (!hudNode) engine::Log::Error("Game: panel/Interface is missing; the game screen has no top bar");
+    // The download widget's town copy shows the same values on the town's own canvas.
+    if (InterfaceDown* down = InterfaceDown::Create(hudNode ? hudNode : canvas.node()))
+        if (engine::Node* town = TownScene::Canvas()) down->AttachSceneDown(town);
+    if (!hudNode) return;
     const engine::Node* boards = canvas.BottomPanelParent;
     hudNode->SetSiblingIndex(boards ? boards->GetSiblingIndex() + 1 : 0);
     auto* hud = hudNode->AddComponent<Interface>();
@@ -119,9 +119,18 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
 }
 
 // The town: its objects now, its set-up at the director's camera and scene steps.
-void ConnectTown(GameMgr& director) {
+void ConnectTown(GameMgr& director, RewardFlights* flights) {
     UtilTools::getInstance().MissionInfo = [](int id) { return SceneTables().MissionInfoExcelData.GetExcelItem(id); };
     TownScene::Build();
+    // A long press on a town item fills the panel manager's indicator, then opens the skin choice.
+    const engine::Handle<RewardFlights> held = flights ? flights->handle<RewardFlights>() : engine::Handle<RewardFlights>{};
+    TownHooks& hooks = TownHooks::Get();
+    hooks.createAppear = [held](engine::Vec2 at, TownHooks::Callback call) {
+        if (RewardFlights* f = held.get()) f->CreateAppear(at, std::move(call));
+    };
+    hooks.destroyAppear = [held] {
+        if (RewardFlights* f = held.get()) f->DestroyAppear();
+    };
     director.cameraInit = [] {
         if (CameraMgr* camera = TownScene::Camera()) camera->Init();
     };
@@ -154,7 +163,7 @@ void BuildCanvasScene() {
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
     director->canvasMgr = mgr;
-    ConnectTown(*director);
+    ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
 }
 

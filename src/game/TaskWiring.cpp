@@ -13,6 +13,7 @@
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/PanelOpeners.h"
 
 namespace game {
 namespace {
@@ -28,10 +29,16 @@ void TaskWiring::Connect(CanvasMgr& canvas) {
         PlayerDataManager::Save();
     };
     RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
+    // Board items fly to the strip's chest while the board shows, else to the HUD's play button.
     routes.BackTargetPosition = [] {
-        const TaskMgr* strip = TaskMgr::Find();
-        if (!strip || !strip->ChestIcon) return engine::Vec3{};
-        return strip->EffectPosition(strip->ChestIcon->node());
+        const CanvasMgr* mgr = PanelOpeners::FindCanvasMgr();
+        TaskMgr* strip = mgr && mgr->IsCheckerboardPanelStatus() ? TaskMgr::Find() : nullptr;
+        if (strip && strip->ChestIcon) {
+            strip->ChestIconInit(true);
+            return strip->EffectPosition(strip->ChestIcon->node());
+        }
+        const Interface* hud = Interface::Instance();
+        return hud ? hud->GetPlayBtnPosition() : engine::Vec3{};
     };
     routes.ChestIconInit = [] {
         if (TaskMgr* strip = TaskMgr::Find()) strip->ChestIconInit(true);

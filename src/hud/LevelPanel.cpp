@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "ui/CanvasMgr.h"
+#include "ui/InfoPanel.h"
 #include "ui/NodeLookup.h"
 #include "ui/RewardSlotRow.h"
 
@@ -72,7 +73,7 @@ void LevelPanel::ItemInit() {
 }
 
 void LevelPanel::OnClickedItemBtn(int itemId) const {
-    engine::Log::Info("LevelPanel: the item information panel for ", itemId, " is not built yet");
+    if (CanvasMgr* mgr = canvasMgr()) InfoPanel::Show(*mgr, itemId, 1);
 }
 
 }  // namespace game

@@ -1,18 +1,24 @@
 #include "hud/UpgradePanel.h"
 
+#include <algorithm>
+
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/InfoPanel.h"
 #include "ui/NodeLookup.h"
 #include "ui/RewardSlotRow.h"
 
@@ -26,6 +32,10 @@ constexpr int kSlots = 3;
 constexpr float kNumberDelay = 1.1f;
 constexpr float kNumberFade = 0.2f;
 constexpr RewardSlotRow::Spacing kSpacing{220, 220, -124};
+constexpr float kBurstSeconds = 3;
+constexpr float kFlightSeconds = 0.4f;
+constexpr float kFirstFlightDelay = 0.1f;
+constexpr float kFlightStep = 0.2f;
 
 }  // namespace
 
@@ -37,6 +47,19 @@ void UpgradePanel::AwakeInit() {
     Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", "UpgradePanel");
     BtnText = NodeLookup::TextAt(root, "bg/CloseBtn/text", "UpgradePanel");
     for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find("bg/ItemList" + std::to_string(i)));
+    // The glows sit first under the background, so the reward icons draw over them.
+    engine::Node* bg = node()->Find("bg");
+    for (int i = 0; i < kSlots; ++i) {
+        engine::Node* glow = bg ? engine::Resources::Instantiate(kGlowPrefab, bg) : nullptr;
+        if (!glow) {
+            engine::Log::Warning("UpgradePanel: no ", kGlowPrefab, "; the rewards show without glows");
+            break;
+        }
+        glow->SetAsFirstSibling();
+        glow->SetLocalScale({1, 1, 1});
+        glow->SetActive(false);
+        ItemEffectList.push_back(glow);
+    }
     ExtendTools::AddListener(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
     if (const CanvasMgr* mgr = canvasMgr()) {
         if (Desc1Text) Desc1Text->SetText(mgr->LanguageText(kDesc1Row));
@@ -61,6 +84,7 @@ void UpgradePanel::Init(const std::any&) {
     ShowAni([this] { Celebrate(); });
     RewardSlotRow::Lay(ItemList, Info ? Info->RewardId : std::vector<int>{}, kSpacing, tables,
                        [this](int itemId) { OnClickedItemBtn(itemId); });
+    GlowInit();
     if (!gained) return;
     PlayerDataManager::Save();
     NetworkMgr::getInstance()->GetAddUserGameProgress(nullptr, nullptr);
@@ -74,7 +98,29 @@ void UpgradePanel::SetLevelAlpha(float alpha) const {
     LevelText->SetColor(color);
 }
 
-void UpgradePanel::Celebrate() const {
+void UpgradePanel::GlowInit() const {
+    for (size_t i = 0; i < ItemEffectList.size(); ++i) {
+        const engine::Node* slot = i < ItemList.size() ? ItemList[i] : nullptr;
+        const bool shown = slot && slot->activeSelf();
+        ItemEffectList[i]->SetActive(shown);
+        if (shown) ItemEffectList[i]->SetLocalPosition(slot->localPosition());
+    }
+}
+
+void UpgradePanel::Celebrate() {
+    if (!UpgradeEffect) {
+        UpgradeEffect = engine::Resources::Instantiate(kBurstPrefab, node());
+        if (UpgradeEffect) UpgradeEffect->SetSiblingIndex(1);  // over the backdrop, under the content
+        else engine::Log::Warning("UpgradePanel: no ", kBurstPrefab, "; the level-up shows no burst");
+    }
+    if (UpgradeEffect) {
+        engine::Tweens::Kill(UpgradeEffect);
+        UpgradeEffect->SetLocalPosition({0, 0, 0});
+        UpgradeEffect->SetLocalScale({0, 0, 0});
+        UpgradeEffect->SetActive(true);
+        engine::Node* burst = UpgradeEffect;
+        engine::Tweens::Scale(burst, 1, kBurstSeconds).OnComplete([burst] { burst->SetActive(false); });
+    }
     if (Role) {
         Role->SetActive(true);
         if (auto* figure = Role->GetComponent<engine::SkeletonAnimation>()) {
@@ -88,11 +134,32 @@ void UpgradePanel::Celebrate() const {
 }
 
 void UpgradePanel::OnClickedItemBtn(int itemId) const {
-    engine::Log::Info("UpgradePanel: the item information panel for ", itemId, " is not built yet");
+    if (CanvasMgr* mgr = canvasMgr()) InfoPanel::Show(*mgr, itemId, 1);
+}
+
+// The rewards went into the chest with the level; the icons only show them going there.
+void UpgradePanel::FlyRewards() const {
+    const CanvasMgr* mgr = canvasMgr();
+    const RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
+    if (!Info || !mgr || !routes.ItemBezier) return;
+    const engine::Vec3 target = routes.BackTargetPosition ? routes.BackTargetPosition() : engine::Vec3{};
+    const size_t count = std::min(Info->RewardId.size(), ItemList.size());
+    for (size_t i = 0; i < count; ++i) {
+        const engine::Node* icon = ItemList[i] ? ItemList[i]->Find("icon") : nullptr;
+        const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+        if (!image) continue;
+        const float delay = kFirstFlightDelay + kFlightStep * static_cast<float>(i);
+        routes.ItemBezier(mgr->PrefabSpacePosition(icon), target, image->sprite(), 1, kFlightSeconds, true, delay);
+    }
 }
 
 void UpgradePanel::OnClickedCloseBtn() {
     SoundManager::getInstance()->PlaySound("RewardCollect");
+    FlyRewards();
+    if (UpgradeEffect) {
+        engine::Tweens::Kill(UpgradeEffect);
+        UpgradeEffect->SetActive(false);
+    }
     if (LevelText) engine::Tweens::Kill(LevelText);
     HideAni([this] {
         DisableInit();

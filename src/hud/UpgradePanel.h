@@ -18,6 +18,8 @@ struct GameStageInfoExcelItem;
 class UpgradePanel : public BasePanel {
 public:
     static constexpr const char* kName = "UpgradePanel";
+    static constexpr const char* kGlowPrefab = "prefab/UpgradItem";
+    static constexpr const char* kBurstPrefab = "prefab/Upgrade";
 
     engine::Node* Role = nullptr;
     engine::Text* LevelText = nullptr;
@@ -25,7 +27,9 @@ public:
     engine::Text* Desc2Text = nullptr;
     engine::Text* BtnText = nullptr;
     std::vector<engine::Node*> ItemList;
+    std::vector<engine::Node*> ItemEffectList;  // one glow behind each reward slot
     const GameStageInfoExcelItem* Info = nullptr;
+    engine::Node* UpgradeEffect = nullptr;      // the burst, made on the first celebration
 
     void AwakeInit() override;
     void Init(const std::any& data) override;
@@ -36,7 +40,9 @@ public:
     int ShownLevel() const { return shownLevel_; }
 
 private:
-    void Celebrate() const;
+    void Celebrate();
+    void GlowInit() const;
+    void FlyRewards() const;
     void SetLevelAlpha(float alpha) const;
 
     int shownLevel_ = 0;

@@ -1,6 +1,7 @@
 #include "town/TownScene.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -43,6 +44,13 @@ void MakeScene(engine::Node& root) {
     root.AddChild("RoleMgr")->AddComponent<RoleMgr>();
 }
 
+// Under the game canvas (sorting order 0), so the town's widgets never cover a panel.
+void MakeCanvas(engine::Node& root) {
+    auto* canvas = root.AddChild(TownScene::kCanvasName)->AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    canvas->SetSortingOrder(-1);
+}
+
 }  // namespace
 
 engine::Node* TownScene::Build() {
@@ -50,6 +58,7 @@ engine::Node* TownScene::Build() {
     engine::Node* root = engine::Node::Create(kRootName);
     MakeCamera(*root);
     MakeScene(*root);
+    MakeCanvas(*root);
     return root;
 }
 
@@ -59,5 +68,7 @@ CameraMgr* TownScene::Camera() {
 }
 
 SceneMgr* TownScene::Scene() { return SceneMgr::Instance(); }
+
+engine::Node* TownScene::Canvas() { return engine::World::Get().Find(std::string(kRootName) + "/" + kCanvasName); }
 
 }  // namespace game

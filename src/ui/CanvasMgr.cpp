@@ -80,6 +80,7 @@ void CanvasMgr::Awake() {
     LoginBtn = Child("LoginBtn");
     PositionObject = Child("PositionObject");
     if (engine::Node* label = Child("LoginBtn/text")) LoginBtnText = label->GetComponent<engine::Text>();
+    ExtendTools::AddListener(LoginBtn, [this] { OnClickedLoginBtn(); });
     if (!PanelParent) PanelParent = node();
     for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
 }
@@ -124,6 +125,8 @@ void CanvasMgr::NodeInit() {
     Run(hooks_.checkLimitedPick);
     DeveloperControlsInit();
 }
+
+void CanvasMgr::OnClickedLoginBtn() { ShowPlainPanel("RestorePanel"); }
 
 // --- developer controls
 
@@ -268,6 +271,11 @@ void CanvasMgr::DisablePanelInit(const std::string& name) {
 bool CanvasMgr::IsPanelActive(const std::string& name) const {
     const BasePanel* panel = GetPanel(name);
     return panel && panel->node()->activeInHierarchy();
+}
+
+engine::Vec3 CanvasMgr::PrefabSpacePosition(const engine::Node* n) const {
+    if (!n) return {};
+    return PrefabParent ? PrefabParent->InverseTransformPoint(n->position()) : n->position();
 }
 
 bool CanvasMgr::IsCheckerboardPanelStatus() const { return IsPanelActive(kCheckerboardPanel); }

@@ -110,6 +110,8 @@ public:
     int specityTopMaskCount() const { return SpecityTopMaskCount; }
     void WaitStatus(bool status);
     engine::Vec2 GetCanvasSize() const { return CanvasSize; }
+    // Where a node lies in the reward layer (`PrefabParent`), the space of every flight.
+    engine::Vec3 PrefabSpacePosition(const engine::Node* n) const;
     int64_t refreshTime() const { return RefreshTime; }
     void SetRefreshTime(int64_t time) { RefreshTime = time; }
     // The bundle widget's speed text, once a tick while the widget shows.
@@ -127,6 +129,8 @@ public:
     bool SetPendingCheck(const std::string& name, Callback check);
     std::vector<std::string> PendingCheckNames() const;
 
+    // The account login button: the restore panel.
+    void OnClickedLoginBtn();
     // Developer-only test controls; they do nothing unless the developer setting is on.
     void OnClickedInterstitialAdBtn();
     void OnClickedAddChest();

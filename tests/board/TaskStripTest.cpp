@@ -8,6 +8,7 @@
 #include "board/TaskMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "core/data/PlayerData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -40,6 +41,7 @@ protected:
         game::RecordOf(player.OperateData) = ClearedFlags();
     }
     void TearDown() override {
+        game::UtilTools::getInstance().eventFeeds = {};
         engine::Prefs::Close();
         BoardFixture::TearDown();
     }
@@ -203,6 +205,58 @@ TEST_F(TaskStripTest, HoldingTwoPiecesOfAResidentItemOpensItsOrderWithACard) {
     EXPECT_TRUE(Card(100001)->Btn->activeSelf());
     EXPECT_EQ(board_->TaskList, (std::vector<int>{1129, 1129, 1011, 1011, 1031}))
         << "the wanted items follow the cards' order";
+}
+
+// Every event slot records its name and value; the one order pays each event once, in order.
+TEST_F(TaskStripTest, AHandedInOrderFeedsEveryEventOnceInTheFixedOrder) {
+    game::TaskItemInfoExcelItem& row = tables_.TaskItemInfoExcelData.items.front();  // 90001, two 1011
+    row.MissionStar = 12;
+    row.OTank = 3;
+    row.IslandCoin = 5;
+    row.Candy = 7;
+    row.Card = 1003;
+    row.Match = 2;
+    row.Pickaxe = 6;
+    game::RecordOf(Player().HalloweenData).IsDouble = true;
+
+    using game::EventFeeds;
+    std::vector<std::pair<std::string, int>> fed;
+    EventFeeds& feeds = game::UtilTools::getInstance().eventFeeds;
+    const std::pair<const char*, EventFeeds::Feed EventFeeds::*> plain[] = {
+        {"Seabed", &EventFeeds::UpdateSeabedData},       {"Sailboat", &EventFeeds::UpdateSailboatData},
+        {"Halloween", &EventFeeds::UpdateHalloweenData}, {"ThanksGiving", &EventFeeds::UpdateThanksGivingData},
+        {"Treasure", &EventFeeds::UpdateTreasureData},   {"Monopoly", &EventFeeds::UpdateMonopolyData},
+        {"Draw", &EventFeeds::UpdateDrawData},           {"Card", &EventFeeds::UpdateCardData},
+        {"Garden", &EventFeeds::UpdateGardenData},       {"Cake", &EventFeeds::UpdateCakeMatchData},
+        {"Search", &EventFeeds::UpdateSearchData},       {"Archaeology", &EventFeeds::UpdateArchaeologyData},
+        {"Fortune", &EventFeeds::UpdateFortuneData},     {"Farm", &EventFeeds::UpdateFarmData},
+        {"Dinosaur", &EventFeeds::UpdateDinosaurTaskData}, {"Dress", &EventFeeds::UpdateDressData}};
+    for (const auto& [name, slot] : plain) feeds.*slot = [&fed, name](int value) { fed.emplace_back(name, value); };
+    std::vector<engine::Vec3> progressFrom;
+    const std::pair<const char*, EventFeeds::PlacedFeed EventFeeds::*> placed[] = {
+        {"HalloweenProgress", &EventFeeds::UpdateHalloweenProgressData},
+        {"ThanksGivingProgress", &EventFeeds::UpdateThanksGivingProgressData}};
+    for (const auto& [name, slot] : placed)
+        feeds.*slot = [&fed, &progressFrom, name](int value, engine::Vec3 at) {
+            fed.emplace_back(name, value);
+            progressFrom.push_back(at);
+        };
+
+    Lay({{0, 1011}, {5, 1011}});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card && card->Btn->activeSelf());
+    const engine::Vec3 shell = card->node()->Find("Shell")->position();
+    card->OnClickedCompleteBtn();
+    card->DoneInit();  // a second confirmation feeds nothing
+    RunFor(2.5);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Seabed", 3},   {"Sailboat", 12}, {"Halloween", 10},  {"HalloweenProgress", 4}, {"ThanksGiving", 5},
+        {"ThanksGivingProgress", 4},       {"Treasure", 7},    {"Monopoly", 8},          {"Draw", 6},
+        {"Card", 1003},  {"Garden", 7},    {"Cake", 2},        {"Search", 7},            {"Archaeology", 6},
+        {"Fortune", 7},  {"Farm", 6},      {"Dinosaur", 2},    {"Dress", 1}};
+    EXPECT_EQ(fed, expected);
+    ASSERT_EQ(progressFrom.size(), 2u);
+    for (const engine::Vec3 at : progressFrom) EXPECT_EQ(at, shell) << "progress flies from the card's Shell badge";
 }
 
 }  // namespace

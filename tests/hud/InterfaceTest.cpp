@@ -12,13 +12,17 @@
 #include "core/UtilTools.h"
 #include "core/NotiveInfo.h"
 #include "core/data/PlayerData.h"
+#include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "hud/Interface.h"
+#include "hud/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "support/GameTest.h"
+#include "town/TownHooks.h"
 #include "ui/CanvasMgr.h"
 #include "ui/FlightTargets.h"
 #include "hud/EvaluatePanel.h"
@@ -280,6 +284,67 @@ TEST_F(InterfaceTest, LevelSixOpensTheRatingPromptWhichHoldsTheQueueUntilItClose
     EXPECT_EQ(Player().EvaluateCount, game::EvaluatePanel::kRated);
     EXPECT_FALSE(prompt->node()->activeInHierarchy());
     EXPECT_FALSE(Canvas().bulletBoxes().Contains("UpgradePanel"));
+}
+
+// Level 2 to 3 celebrates level 2, whose row gives 101 and 201.
+TEST_F(InterfaceTest, TheLevelUpGlowsBehindEachRewardBurstsAndFliesTheRewardsToThePlayButton) {
+    Interface* hud = BootToHud([](PlayerData& player) { player.Level = 2; });
+    ASSERT_TRUE(hud);
+    struct Flight {
+        engine::Vec3 to;
+        std::string sprite;
+        float delay;
+    };
+    std::vector<Flight> flights;
+    auto& routes = game::UtilTools::getInstance().rewardRoutes;
+    const auto kept = routes.ItemBezier;
+    routes.ItemBezier = [&flights](engine::Vec3, engine::Vec3 to, std::string sprite, float, float, bool, float delay) {
+        flights.push_back({to, std::move(sprite), delay});
+    };
+    hud->ChangeExp(20);
+    hud->ChangeShowExp(20);
+    ASSERT_EQ(Player().Level, 3);
+    RunFor(0.5);
+    auto* panel = dynamic_cast<game::UpgradePanel*>(Canvas().GetPanel("UpgradePanel"));
+    ASSERT_TRUE(panel && panel->ItemEffectList.size() == 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(panel->ItemEffectList[i]->activeSelf(), i < 2) << "glow " << i;
+        if (i < 2) {
+            EXPECT_EQ(panel->ItemEffectList[i]->localPosition(), panel->ItemList[i]->localPosition());
+        }
+    }
+    ASSERT_TRUE(panel->UpgradeEffect);
+    EXPECT_TRUE(panel->UpgradeEffect->activeSelf());
+
+    panel->OnClickedCloseBtn();
+    routes.ItemBezier = kept;
+    EXPECT_FALSE(panel->UpgradeEffect->activeSelf());
+    ASSERT_EQ(flights.size(), 2u);
+    const engine::Vec3 play = hud->GetPlayBtnPosition();
+    for (size_t i = 0; i < flights.size(); ++i) {
+        EXPECT_EQ(flights[i].to, play) << "without the board the rewards fly to the play button";
+        const engine::Node* icon = panel->ItemList[i]->Find("icon");
+        EXPECT_EQ(flights[i].sprite, icon->GetComponent<engine::Image>()->sprite()) << "slot " << i << "'s picture";
+        EXPECT_FLOAT_EQ(flights[i].delay, 0.1f + 0.2f * static_cast<float>(i));
+    }
+}
+
+TEST_F(InterfaceTest, TheTownCarriesTheDownloadWidgetsCopyAndTheLongPressIndicator) {
+    ASSERT_TRUE(BootToHud());
+    engine::Node* copy = engine::World::Get().Find("town/SceneCanvas/SceneDown");
+    ASSERT_TRUE(copy);
+    game::InterfaceDown::Instance()->UpdateCount(4);
+    EXPECT_EQ(copy->Find("SceneCountText")->GetComponent<engine::Text>()->text(), "4/13");
+
+    int full = 0;
+    game::TownHooks::Get().createAppear({540, 960}, [&full] { ++full; });
+    engine::Node* appear = Canvas().PrefabParent->Find("Appear");
+    ASSERT_TRUE(appear);
+    EXPECT_TRUE(appear->activeSelf());
+    game::TownHooks::Get().destroyAppear();
+    EXPECT_FALSE(appear->activeSelf());
+    RunFor(3);
+    EXPECT_EQ(full, 0) << "a press let go opens nothing";
 }
 
 TEST_F(InterfaceTest, TheLevelPanelShowsTheBarAndTheCurrentLevelsRewards) {

@@ -22,6 +22,9 @@
 #include "net/NetworkMgr.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
+#include "ui/CanvasMgr.h"
+#include "ui/InfoPanel.h"
+#include "ui/PanelOpeners.h"
 
 namespace {
 
@@ -100,6 +103,20 @@ TEST_F(OrdersScenarioTest, ANewGameShowsTheFirstOrder) {
     Start(std::nullopt);
     Run("open CheckerboardPanel\nwait 1.5");
     EXPECT_EQ(CardIds(), std::vector<int>{0});
+}
+
+TEST_F(OrdersScenarioTest, TheCardsTargetIconOpensTheInformationPanel) {
+    game::PlayerData player = Returning(1, {{10, 1012}});
+    player.TaskData->List = {0};
+    Start(player);
+    const std::string out = Run(std::string("open CheckerboardPanel\nwait 1.5\ntap ") + kStrip +
+                                "/Content/TaskItem/Content/Item0/icon\nwait 1\nprint GameCanvas/panelParent/InfoPanel");
+    EXPECT_NE(out.find("InfoPanel active=1"), std::string::npos) << out;
+    game::CanvasMgr* mgr = game::PanelOpeners::FindCanvasMgr();
+    const auto* panel = mgr ? dynamic_cast<const game::InfoPanel*>(mgr->GetPanel("InfoPanel")) : nullptr;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ShowItemId, 1012) << "the first order wants one 1012";
+    EXPECT_EQ(panel->ShopId, 1);
 }
 
 TEST_F(OrdersScenarioTest, CompletingAnOrderTakesItsItemsPaysItsCoinsOpensTheNextAndSurvivesARestart) {

@@ -106,7 +106,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
           {"bg/Add", Kind::Node}, {"bg/Arrow", Kind::Node}, {"bg/Icon1", Kind::Node}, {"bg/Icon2", Kind::Node},
           {"bg/Icon3", Kind::Node}, {"bg/Icon4", Kind::Node}, {"bg/CloseBtn", Kind::Button},
-          {"bg/CloseBtn/Btn1Text", Kind::Text}, {"bg/DetermineBtn", Kind::Button}, {"bg/DetermineBtn/Btn2Text", Kind::Text}}},
+          {"bg/CloseBtn/Btn2Text", Kind::Text}, {"bg/DetermineBtn", Kind::Button}, {"bg/DetermineBtn/Btn1Text", Kind::Text}}},
         {"PickBoxPanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
           {"bg/Choose", Kind::Node}, {"bg/ItemList0", Kind::Button}, {"bg/ItemList0/icon", Kind::Node},

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(PrefabAssetsTest, EveryHelperPrefabHasWhatItsCodeFinds) {
-    for (const char* imaged : {"OrdinaryIcon", "Coin", "Transition", "FocusMask", "Guang"}) {
+    for (const char* imaged : {"OrdinaryIcon", "Coin", "Transition", "FocusMask", "Guang", "UpgradItem", "Upgrade"}) {
         Node* node = Load(imaged);
         ASSERT_NE(node, nullptr);
         EXPECT_NE(node->GetComponent<engine::Image>(), nullptr) << imaged;
