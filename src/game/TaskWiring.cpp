@@ -13,7 +13,7 @@
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
-#include "ui/PanelOpeners.h"
+#include "game/PanelOpeners.h"
 
 namespace game {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "hud/Interface.h"
-#include "hud/InterfaceDown.h"
+#include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "support/GameTest.h"
 #include "town/TownHooks.h"

@@ -24,7 +24,7 @@
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 #include "ui/InfoPanel.h"
-#include "ui/PanelOpeners.h"
+#include "game/PanelOpeners.h"
 
 namespace {
 

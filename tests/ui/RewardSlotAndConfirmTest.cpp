@@ -11,8 +11,8 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "ui/InfoPanel.h"
-#include "ui/LevelPanel.h"
-#include "ui/UpgradePanel.h"
+#include "hud/LevelPanel.h"
+#include "hud/UpgradePanel.h"
 
 namespace ui_test {
 namespace {
