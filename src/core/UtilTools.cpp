@@ -8,7 +8,7 @@
 #include <limits>
 #include <sstream>
 
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "core/ExtendTools.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/ConfigMgr.h"

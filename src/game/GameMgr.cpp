@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"

@@ -31,7 +31,7 @@ void TaskWiring::Connect(CanvasMgr& canvas) {
     RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
     // Board items fly to the strip's chest while the board shows, else to the HUD's play button.
     routes.BackTargetPosition = [] {
-        const CanvasMgr* mgr = PanelOpeners::FindCanvasMgr();
+        const CanvasMgr* mgr = CanvasMgr::getInstance();
         TaskMgr* strip = mgr && mgr->IsCheckerboardPanelStatus() ? TaskMgr::Find() : nullptr;
         if (strip && strip->ChestIcon) {
             strip->ChestIconInit(true);

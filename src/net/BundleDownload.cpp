@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "core/SceneObjectName.h"
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"

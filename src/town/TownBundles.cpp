@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "game/GameMgr.h"
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"

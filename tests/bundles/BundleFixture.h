@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "core/PlayerDataManager.h"
 #include "devserver/DevServer.h"
 #include "engine/Application.h"

@@ -5,7 +5,7 @@
 
 #include "app/Host.h"
 #include "app/ScriptRunner.h"
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"

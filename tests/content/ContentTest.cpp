@@ -37,10 +37,6 @@ const fs::path kAssets = MG_ASSET_DIR;
 const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  14,
                                           15, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115};
 
-// Steps whose rows are still being written: they must exist but may show nothing yet.
-// Empty this list once their rows are in.
-const std::set<int> kStepRowsBeingAuthored = {6, 7, 8, 9, 12, 14, 15, 100, 105};
-
 std::optional<json> ReadJson(const fs::path& path) {
     std::ifstream in(path);
     if (!in) return std::nullopt;
@@ -233,7 +229,7 @@ TEST_F(ContentTest, EveryStepTheGameShowsHasARowThatShowsSomething) {
         const game::GuideItemConfigs& row = steps.List[static_cast<size_t>(step)];
         if (row.IsTalk) NeedText(row.LanguageId, where + " talk");
         const bool something = row.IsTalk || row.IsFinger || row.IsArrow || row.IsBlack || row.IsUp;
-        if (!something && !kStepRowsBeingAuthored.count(step)) Fault(where + ": the row shows nothing");
+        if (!something) Fault(where + ": the row shows nothing");
     }
 }
 

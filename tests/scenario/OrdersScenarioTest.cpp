@@ -112,7 +112,7 @@ TEST_F(OrdersScenarioTest, TheCardsTargetIconOpensTheInformationPanel) {
     const std::string out = Run(std::string("open CheckerboardPanel\nwait 1.5\ntap ") + kStrip +
                                 "/Content/TaskItem/Content/Item0/icon\nwait 1\nprint GameCanvas/panelParent/InfoPanel");
     EXPECT_NE(out.find("InfoPanel active=1"), std::string::npos) << out;
-    game::CanvasMgr* mgr = game::PanelOpeners::FindCanvasMgr();
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
     const auto* panel = mgr ? dynamic_cast<const game::InfoPanel*>(mgr->GetPanel("InfoPanel")) : nullptr;
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->ShowItemId, 1012) << "the first order wants one 1012";

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <random>
 
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 #include "game/Game.h"
 #include "support/EngineTest.h"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
 
     // Where the app's shipped bundles lie: the assets' "StreamingAssets" folder.
     static std::filesystem::path ShippedFolder();
+    // The platform's folder name under it ("android", "ios", "windows"); the platform bridge
+    // sets it at start-up, and the editor's "windows" stands until then.
+    static inline std::function<std::string()> PlatformName;
 
 private:
     AssetBundleMgr() = default;

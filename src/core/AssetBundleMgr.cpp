@@ -1,4 +1,4 @@
-#include "net/AssetBundleMgr.h"
+#include "core/AssetBundleMgr.h"
 
 #include <system_error>
 #include <utility>
@@ -7,7 +7,6 @@
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "net/PlatfromMgr.h"
 
 namespace game {
 namespace {
@@ -90,7 +89,7 @@ std::string AssetBundleMgr::GetAssetsBundleVersion(AssetBundleType type) {
 std::filesystem::path AssetBundleMgr::GetAssetBundleUrl(AssetBundleType type) {
     const std::string name = GetAssestBundleName(type);
     if (IsDownloadable(type)) return engine::Application::persistentDataPath() / GetAssetsBundleVersion(type) / name;
-    return ShippedFolder() / PlatfromMgr::getInstance()->BackPlatfromName() / name;
+    return ShippedFolder() / (PlatformName ? PlatformName() : std::string("windows")) / name;
 }
 
 std::filesystem::path AssetBundleMgr::GetDeleteRedundantBundleUrl(int index) {
