@@ -312,7 +312,8 @@ bool ReadValue(const Tree& j, T& value, ReadContext& ctx) {
 // in declaration order and read by the replace rule: the record keeps its defaults, each
 // present key replaces its field (a list, dictionary or nested record wholesale), null
 // clears a nullable field, unknown keys are ignored and a value of the wrong type or out of
-// the field's range keeps the default. Nothing here throws.
+// the field's range keeps the default. Written text is always valid JSON: a byte that is not
+// part of well-formed UTF-8 is written as U+FFFD. Nothing here throws.
 class Json {
 public:
     template <class T>
@@ -326,13 +327,7 @@ public:
     // untouched) when the text is not JSON of the value's shape.
     template <class T>
     static bool Read(std::string_view text, T& value) {
-        const auto tree = json_detail::ParseOrdered(text);
-        if (!tree) return false;
-        json_detail::ReadContext ctx;
-        const bool read = json_detail::ReadValue(*tree, value, ctx);
-        if (!read) ctx.Wrong();
-        ctx.Report();
-        return read;
+        return ReadCounted(text, value).has_value();
     }
 
     // A new T from its constructor, then the text read over it; empty when the text is not
@@ -344,8 +339,32 @@ public:
         return value;
     }
 
+    // As Parse, but empty unless every value present has its field's type and range: for
+    // records that must arrive whole or not at all.
+    template <class T>
+    static std::optional<T> ParseExact(std::string_view text) {
+        T value{};
+        if (ReadCounted(text, value) != 0) return std::nullopt;
+        return value;
+    }
+
     // The tree of a server answer; empty when the text is not JSON.
     static std::optional<nlohmann::json> ParseTree(std::string_view text);
+
+private:
+    // Reads by the replace rule; the count of values of the wrong type that kept their
+    // defaults, or nothing when the text is not JSON of the value's shape.
+    template <class T>
+    static std::optional<int> ReadCounted(std::string_view text, T& value) {
+        const auto tree = json_detail::ParseOrdered(text);
+        if (!tree) return std::nullopt;
+        json_detail::ReadContext ctx;
+        const bool read = json_detail::ReadValue(*tree, value, ctx);
+        if (!read) ctx.Wrong();
+        ctx.Report();
+        if (!read) return std::nullopt;
+        return ctx.wrong;
+    }
 };
 
 }  // namespace engine
