@@ -17,26 +17,13 @@
 #include "board/CheckerboardPanel.h"
 #include "core/Game.h"
 #include "core/GameMgr.h"
-#include "core/PlayerDataManager.h"
 #include "devserver/DevServer.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "FullBoard.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
-
-// Every cell taken, as late in a game: plain pieces of nine chains and three producers.
-void FillTheBoard() {
-    auto& list = game::PlayerDataManager::playerData().PieceDataList;
-    list.clear();
-    for (int cell = 0; cell < 63; ++cell) {
-        game::PieceData data;
-        data.Index = cell;
-        data.ItemId = cell % 21 == 0 ? 1201 : 1011 + cell % 9;
-        data.Count = cell % 21 == 0 ? 4 : 0;
-        list.push_back(data);
-    }
-}
 
 void DrawBoardWithTopBar(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
@@ -70,7 +57,7 @@ void DrawBoardWithTopBar(benchmark::State& state) {
         }
         for (int frame = 0; frame < 60 * 60 && engine::Scenes::activeIndex() != 1; ++frame) host.loop().StepFixed();
         host.loop().RunFor(2);
-        FillTheBoard();
+        bench::FillTheBoard();
         std::string error;
         if (!game::OpenPanel("CheckerboardPanel", "", error)) state.SkipWithError(error.c_str());
         host.loop().RunFor(3);  // the wipe is over and the pieces have landed
