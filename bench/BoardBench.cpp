@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/UiComponents.h"
 #include "ui/PanelRegistry.h"
+#include "FullBoard.h"
 
 namespace {
 
@@ -25,15 +26,7 @@ void BM_BoardFrame(benchmark::State& state) {
     static game::GameDataMgr tables;
     tables.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR));
     game::UtilTools::getInstance().Now = [] { return 1700000000; };
-    auto& list = game::PlayerDataManager::playerData().PieceDataList;
-    list.clear();
-    for (int cell = 0; cell < 63; ++cell) {
-        game::PieceData data;
-        data.Index = cell;
-        data.ItemId = cell % 21 == 0 ? 1201 : 1011 + cell % 9;
-        data.Count = cell % 21 == 0 ? 4 : 0;
-        list.push_back(data);
-    }
+    bench::FillTheBoard();
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
     auto* board = engine::Resources::Instantiate("panel/CheckerboardPanel", root)->GetComponent<game::CheckerboardPanel>();

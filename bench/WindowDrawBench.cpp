@@ -1,6 +1,7 @@
-// Drawing one frame of the game screen in the desktop window with the software renderer: the
-// first board open with its pieces and tiles, the top bar over it. Target: median under 4 ms
-// for the drawing; showing the frame adds what the display server takes.
+// Drawing one frame of the game screen in the desktop window with the software renderer: a
+// full board (63 pieces, three of them producers) open with its tiles, the orders strip above
+// it and the top bar over it. Target: median under 4 ms for the drawing; showing the frame adds
+// what the display server takes.
 #include <benchmark/benchmark.h>
 
 #ifdef MG_HAVE_WINDOW
@@ -13,10 +14,14 @@
 #include "app/EngineReset.h"
 #include "app/Host.h"
 #include "app/Window.h"
+#include "board/CheckerboardPanel.h"
 #include "game/Game.h"
+#include "game/GameMgr.h"
 #include "devserver/DevServer.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "FullBoard.h"
+#include "ui/CanvasMgr.h"
 
 namespace {
 
@@ -52,9 +57,13 @@ void DrawBoardWithTopBar(benchmark::State& state) {
         }
         for (int frame = 0; frame < 60 * 60 && engine::Scenes::activeIndex() != 1; ++frame) host.loop().StepFixed();
         host.loop().RunFor(2);
+        bench::FillTheBoard();
         std::string error;
         if (!game::OpenPanel("CheckerboardPanel", "", error)) state.SkipWithError(error.c_str());
         host.loop().RunFor(3);  // the wipe is over and the pieces have landed
+        const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+        const auto* board = canvas ? dynamic_cast<game::CheckerboardPanel*>(canvas->GetPanel("CheckerboardPanel")) : nullptr;
+        if (!board || board->Pieces.Count() != game::CheckerboardPanel::kCells) state.SkipWithError("the board is not full");
         window.Draw();  // texts and sprites cached, as after the first frame
         const bool show = state.range(0) != 0;
         for (auto _ : state) show ? window.Draw() : window.Render();

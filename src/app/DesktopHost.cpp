@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "app/DelayedAnswers.h"
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -159,14 +162,21 @@ void DesktopHost::AppendAnalytics(const std::vector<std::string>& args) const {
     if (!(log << code << '\n')) engine::Log::Warning("host: cannot append to ", kAnalyticsFile);
 }
 
-// Kept in the data folder, so the same desktop logs in as the same guest every run.
+// Kept in the data folder, so the same desktop logs in as the same guest every run. The id is
+// the guest's login credential: its file is readable by its owner only, as the settings store.
 void DesktopHost::LoadDeviceId() {
     const auto path = dataFolder_ / kDeviceIdFile;
     std::ifstream in(path);
-    if (in >> deviceId_ && IsDeviceId(deviceId_)) return;
+    if (in >> deviceId_ && IsDeviceId(deviceId_)) {
+        std::error_code ec;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
+        if (ec) engine::Log::Warning("host: cannot restrict the mode of ", path.string());
+        return;
+    }
     deviceId_ = NewDeviceId();
-    std::ofstream out(path, std::ios::trunc);
-    if (!(out << deviceId_ << '\n')) engine::Log::Warning("host: cannot keep the device id in ", path.string());
+    if (!engine::AtomicFile::Write(path, deviceId_ + '\n', engine::AtomicFile::Access::OwnerOnly))
+        engine::Log::Warning("host: cannot keep the device id in ", path.string());
 }
 
 }  // namespace app

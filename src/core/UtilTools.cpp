@@ -123,10 +123,14 @@ UtilTools& UtilTools::getInstance() {
     return instance;
 }
 
-UtilTools::UtilTools() : Now([this] { return DeviceClockMinusOffset(); }) {}
+UtilTools::UtilTools() { UseDeviceClock(); }
+
+void UtilTools::UseDeviceClock() {
+    Now = [this] { return DeviceClockMinusOffset(); };
+}
 
 int UtilTools::DeviceClockMinusOffset() const {
-    const double now = std::floor(engine::Time::UnixNow());
+    const double now = std::nearbyint(engine::Time::UnixNow());
     if (!(now >= std::numeric_limits<int>::min() && now <= std::numeric_limits<int>::max())) {
         engine::Log::Error("UtilTools: the device clock reads ", now, ", out of range");
         return 0;

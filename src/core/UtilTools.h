@@ -49,8 +49,11 @@ public:
     std::string UpdateGameData;  // the version answer's "data" as JSON text
 
     // The game clock in Unix seconds: by default the device clock (engine::Time::UnixNow,
-    // whole seconds) minus OffSetSeverLocalTime. The network layer may install its own.
+    // rounded to the nearest second, halves to even, as the server client's clock) minus
+    // OffSetSeverLocalTime. The network layer may install its own.
     std::function<int()> Now;
+    // Puts the default clock back in `Now`.
+    void UseDeviceClock();
     // The merge item row of an item id (null when there is none); the piece icons read it.
     std::function<const MergeItemInfoExcelItem*(int itemId)> MergeItemInfo;
     // Where rewards are paid when another part of the game owns the payment.

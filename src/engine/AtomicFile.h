@@ -9,8 +9,11 @@ namespace engine {
 // target, so a crash leaves either the old file or the new one, never half of one.
 class AtomicFile {
 public:
+    // OwnerOnly files (credentials) are never readable by others, not even while written.
+    enum class Access { Default, OwnerOnly };
+
     // Creates missing parent folders; false (and a log line) on any failure.
-    static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    static bool Write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Default);
 };
 
 }  // namespace engine

@@ -16,8 +16,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers{};
     std::string body{};
     double timeoutSeconds = 30;         // the whole exchange; 0 for none (large downloads)
-    double connectTimeoutSeconds = 10;
-    double stallSeconds = 20;           // give up when nothing arrives for this long
+    double connectTimeoutSeconds = 10;  // 0: as long as the transport itself tries
+    double stallSeconds = 20;           // give up when nothing arrives for this long; 0 for never
     // When set, the answer's body goes to this file (through "<file>.part", renamed when
     // complete) instead of the result.
     std::filesystem::path downloadTo{};

@@ -42,6 +42,33 @@ void AppendEscape(std::string& out, unsigned char c) {
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
+bool InRange(std::string_view text, size_t i, unsigned char low, unsigned char high) {
+    if (i >= text.size()) return false;
+    const auto c = static_cast<unsigned char>(text[i]);
+    return c >= low && c <= high;
+}
+
+// The length of the well-formed UTF-8 sequence that starts at a byte of 0x80 or above, or 0:
+// a stray continuation byte, an overlong form, a surrogate or a cut-off sequence.
+size_t SequenceLength(std::string_view text, size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto tail = [&](size_t n) {
+        for (size_t k = 2; k < n; ++k)
+            if (!InRange(text, i + k, 0x80, 0xBF)) return size_t{0};
+        return n;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF) return InRange(text, i + 1, 0x80, 0xBF) ? 2 : 0;
+    if (lead == 0xE0) return InRange(text, i + 1, 0xA0, 0xBF) ? tail(3) : 0;
+    if (lead == 0xED) return InRange(text, i + 1, 0x80, 0x9F) ? tail(3) : 0;
+    if (lead >= 0xE1 && lead <= 0xEF) return InRange(text, i + 1, 0x80, 0xBF) ? tail(3) : 0;
+    if (lead == 0xF0) return InRange(text, i + 1, 0x90, 0xBF) ? tail(4) : 0;
+    if (lead == 0xF4) return InRange(text, i + 1, 0x80, 0x8F) ? tail(4) : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return InRange(text, i + 1, 0x80, 0xBF) ? tail(4) : 0;
+    return 0;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
 template <class TreeT>
 std::optional<TreeT> ParseAs(std::string_view text) {
     try {
@@ -60,8 +87,20 @@ std::optional<TreeT> ParseAs(std::string_view text) {
 void AppendString(std::string& out, std::string_view text) {
     out += '"';
     size_t start = 0;
+    // A text that is not UTF-8 (a name typed on another system, a server text) must not make
+    // the whole document unreadable: each bad byte becomes U+FFFD.
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            if (const size_t length = SequenceLength(text, i)) {
+                i += length - 1;
+                continue;
+            }
+            out.append(text, start, i - start);
+            out += kReplacement;
+            start = i + 1;
+            continue;
+        }
         if (!NeedsEscape(c)) continue;
         out.append(text, start, i - start);
         AppendEscape(out, c);

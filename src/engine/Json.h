@@ -405,7 +405,8 @@ TreeRead ReadTree(const J& tree, T& value) {
 // rule: the record keeps its defaults, each present key replaces its field (a list, dictionary
 // or nested record wholesale, from that one's own defaults), null clears a nullable field,
 // unknown keys are ignored and a value of the wrong type or out of the field's range keeps the
-// default. Nothing here throws.
+// default. Written text is always valid JSON: a byte that is not part of well-formed UTF-8 is
+// written as U+FFFD. Nothing here throws.
 class Json {
 public:
     template <class T>
@@ -454,8 +455,20 @@ public:
         return value;
     }
 
+    // As Parse, but empty unless every value present has its field's type and range: for
+    // records that must arrive whole or not at all.
+    template <class T>
+    static std::optional<T> ParseExact(std::string_view text) {
+        const auto tree = json_detail::ParseOrdered(text);
+        if (!tree) return std::nullopt;
+        T value{};
+        if (!ReadTree(*tree, value).Clean()) return std::nullopt;
+        return value;
+    }
+
     // The tree of a server answer or an asset; empty when the text is not JSON.
     static std::optional<nlohmann::json> ParseTree(std::string_view text);
+
 };
 
 }  // namespace engine

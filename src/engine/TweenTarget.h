@@ -34,6 +34,11 @@ private:
     bool tracked_ = false;
 };
 
+// An object that can tell whether a shared_ptr owns it; void is none (and clang rejects even
+// asking a void object).
+template <class T>
+concept SharedFromThis = !std::is_void_v<T> && requires(std::add_lvalue_reference_t<T> o) { o.weak_from_this(); };
+
 template <class T>
 TweenTarget TweenTarget::Of(T* object) {
     using Plain = std::remove_const_t<T>;
@@ -41,7 +46,7 @@ TweenTarget TweenTarget::Of(T* object) {
     if (!object) return t;
     t.object_ = const_cast<Plain*>(object);
     t.key_ = object;
-    if constexpr (requires(Plain& o) { o.weak_from_this(); }) {
+    if constexpr (SharedFromThis<Plain>) {
         // An object not owned by a shared_ptr has an empty weak form and stays untracked.
         if (auto owner = const_cast<Plain*>(object)->weak_from_this().lock()) {
             t.life_ = std::shared_ptr<const void>(owner, object);

@@ -214,6 +214,7 @@ void ResetState() {
     util.ActivityInfos.clear();
     util.OffSetSeverLocalTime = 0;
     util.UpdateGameData.clear();
+    util.UseDeviceClock();  // the booted game's clock must not outlive it
 }
 
 }  // namespace game

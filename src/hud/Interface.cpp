@@ -710,7 +710,7 @@ void Interface::ConnectFlights(FlightTargets& targets) {
         return [self, step](auto... args) {
             using R = decltype(step(*self.get(), args...));
             if (Interface* hud = self.get()) return step(*hud, args...);
-            return R{};
+            return R();
         };
     };
     targets.CurrencyPosition = with([](Interface& hud, int type) { return hud.CurrencyPosition(type); });

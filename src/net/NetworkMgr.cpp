@@ -20,6 +20,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "net/ActivityList.h"
 #include "net/BundleDownload.h"
 
 namespace game {
@@ -83,22 +84,6 @@ int64_t DeviceSeconds() {
         return 0;
     }
     return static_cast<int64_t>(now);
-}
-
-// "."-separated decimal integers.
-bool IsVersionText(std::string_view text) {
-    bool digit = false;
-    for (const char c : text) {
-        if (c == '.') {
-            if (!digit) return false;
-            digit = false;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
 }
 
 std::string& PlayerName() {
@@ -214,7 +199,7 @@ NetworkMgr::Headers NetworkMgr::LoginHeaders(const Tree& loginData) {
 UserNetWork NetworkMgr::Body() { return UserNetWork(SavedUserId()); }
 
 void NetworkMgr::Send(const std::string& path, Headers headers, const std::optional<UserNetWork>& body,
-                      std::function<void(const engine::HttpResult&)> done) {
+                      std::function<void(const engine::HttpResult&)> done, Wait wait) {
     engine::HttpRequest request{.method = engine::HttpRequest::Method::Post, .url = Url + path};
     request.headers = std::move(headers);
     if (body) {
@@ -222,17 +207,21 @@ void NetworkMgr::Send(const std::string& path, Headers headers, const std::optio
         request.body = engine::Json::Write(*body);
     }
     request.timeoutSeconds = 0;  // requests wait as long as the transport does
+    if (wait == Wait::Transport) {
+        request.connectTimeoutSeconds = 0;
+        request.stallSeconds = 0;
+    }
     engine::Http::Send(std::move(request), std::move(done), handle<engine::Component>());
 }
 
 void NetworkMgr::Request(const std::string& path, HeaderSet set, const std::optional<UserNetWork>& body, Reader read,
-                         Call fail) {
+                         Call fail, Wait wait) {
     Send(path, HeadersOf(set), body, [path, read = std::move(read), fail = std::move(fail)](const engine::HttpResult& r) {
         const auto envelope = ServerAnswer::Envelope(r, path);
         if (envelope && read(*envelope)) return;
         if (envelope) engine::Log::Debug("NetworkMgr: ", path, " refused or incomplete");
         Invoke(fail);
-    });
+    }, wait);
 }
 
 std::optional<ServerAnswer::Tree> NetworkMgr::LoginData(const std::string& str, const char* kindKey) {
@@ -250,27 +239,31 @@ std::optional<ServerAnswer::Tree> NetworkMgr::LoginData(const std::string& str, 
 }
 
 void NetworkMgr::Login(const std::string& path, const Tree& loginData, const std::optional<UserNetWork>& body,
-                       const std::string& namePrefix, LoginCall success, Call fail) {
+                       const std::string& namePrefix, LoginCall success, Call fail, Wait wait) {
     Send(path, LoginHeaders(loginData), body, [path, namePrefix, success = std::move(success), fail = std::move(fail)](const engine::HttpResult& r) {
         const auto envelope = ServerAnswer::Envelope(r, path);
         const Tree* data = envelope ? ServerAnswer::Data(*envelope) : nullptr;
         const auto userid = data ? ServerAnswer::Text(*data, "userid") : std::nullopt;
-        const auto record = data ? ServerAnswer::Record<UserLoginSave>(*data) : std::nullopt;
+        auto record = data ? ServerAnswer::Record<UserLoginSave>(*data) : std::nullopt;
         if (!userid || userid->empty() || !record) {
             engine::Log::Debug("NetworkMgr: ", path, " gave no user id");
             Invoke(fail);
             return;
         }
+        // The id and token may come as numbers; the record keeps them as the texts they read as.
+        const std::string token = ServerAnswer::Text(*data, "accesstoken").value_or("");
+        record->userid = *userid;
+        record->accesstoken = token;
         PlayerName() = namePrefix + ServerAnswer::Text(*data, "nickname").value_or("");
         Invoke(success, *record);
-        Invoke(Bridge().SetUserId, *userid, ServerAnswer::Text(*data, "accesstoken").value_or(""));
-    });
+        Invoke(Bridge().SetUserId, *userid, token);
+    }, wait);
 }
 
 void NetworkMgr::GetVisitor(const std::string& str, LoginCall success, Call fail) {
     const auto data = LoginData(str, "uuid");
     if (!data) return Invoke(fail);
-    Login("/tkv1/token/visitor", *data, std::nullopt, "Player_", std::move(success), std::move(fail));
+    Login("/tkv1/token/visitor", *data, std::nullopt, "Player_", std::move(success), std::move(fail), Wait::Transport);
 }
 
 void NetworkMgr::GetGoogleLoginValid(const std::string& str, LoginCall success, Call fail) {
@@ -278,14 +271,14 @@ void NetworkMgr::GetGoogleLoginValid(const std::string& str, LoginCall success, 
     if (!data) return Invoke(fail);
     const auto text = [&](const char* key) { return ServerAnswer::Text(*data, key).value_or(""); };
     const UserNetWork body(text("google_id"), PlayerName(), text("avatar"), text("email"));
-    Login("/tkv1/token/googleLoginValid", *data, body, "Player_", std::move(success), std::move(fail));
+    Login("/tkv1/token/googleLoginValid", *data, body, "Player_", std::move(success), std::move(fail), Wait::Guarded);
 }
 
 void NetworkMgr::GetAppleLoginValid(const std::string& str, LoginCall success, Call fail) {
     const auto data = LoginData(str, "apple_client_user");
     if (!data) return Invoke(fail);
     const UserNetWork body(ServerAnswer::Text(*data, "apple_client_user").value_or(""), PlayerName());
-    Login("/tkv1/token/appleLoginValid", *data, body, "", std::move(success), std::move(fail));
+    Login("/tkv1/token/appleLoginValid", *data, body, "", std::move(success), std::move(fail), Wait::Guarded);
 }
 
 void NetworkMgr::GetVerifyPlayer(Call success, CodeCall fail) {
@@ -305,7 +298,7 @@ void NetworkMgr::GetVerifyPlayer(Call success, CodeCall fail) {
         }
         PlayerDataManager::Save();
         Invoke(success);
-    });
+    }, Wait::Transport);
 }
 
 void NetworkMgr::GetIsFirstLogin(Call success, Call fail) {
@@ -322,22 +315,12 @@ void NetworkMgr::GetGameActivity(Call success, Call fail) {
     Request("/tkv2/Activity/index", HeaderSet::A, Body(), [success](const Tree& env) {
         const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list");
         if (!list) return false;
-        const std::string appVersion = Ask(Bridge().GetVsersionName);
-        std::vector<ActivityInfo> infos;
-        for (const Tree& element : *list) {
-            auto info = ServerAnswer::Record<ActivityInfo>(element);
-            if (!info || (!info->android_version.empty() && !IsVersionText(info->android_version))) {
-                engine::Log::Warning("NetworkMgr: an activity entry cannot be read; the list is dropped");
-                return false;
-            }
-            if (!info->android_version.empty() && !UtilTools::CompareVersion(appVersion, info->android_version))
-                info->end_time = GetTime() - 20;
-            infos.push_back(std::move(*info));
-        }
-        UtilTools::getInstance().SetActivityInfos(std::move(infos));
+        auto infos = ActivityList::Read(*list, Ask(Bridge().GetVsersionName), GetTime());
+        if (!infos) return false;
+        UtilTools::getInstance().SetActivityInfos(std::move(*infos));
         Invoke(success);
         return true;
-    }, std::move(fail));
+    }, std::move(fail), Wait::Transport);
 }
 
 void NetworkMgr::GetServerTime(Call success, Call fail) {
@@ -348,7 +331,7 @@ void NetworkMgr::GetServerTime(Call success, Call fail) {
         UtilTools::getInstance().SetOffSetSeverLocalTime(static_cast<int32_t>(DeviceSeconds() - *server));
         Invoke(success);
         return true;
-    }, std::move(fail));
+    }, std::move(fail), Wait::Transport);
 }
 
 void NetworkMgr::GetVersionInfo(Call success, Call fail) {
@@ -358,7 +341,7 @@ void NetworkMgr::GetVersionInfo(Call success, Call fail) {
         UtilTools::getInstance().SetUpdateGameData(data->dump());
         Invoke(success);
         return true;
-    }, std::move(fail));
+    }, std::move(fail), Wait::Transport);
 }
 
 void NetworkMgr::GetOtherConfig(Call success, Call fail) {
@@ -378,7 +361,7 @@ void NetworkMgr::GetOtherConfig(Call success, Call fail) {
         UtilTools::getInstance().SetNextUpdateTime(*nextUpdate);
         Invoke(success);
         return true;
-    }, std::move(fail));
+    }, std::move(fail), Wait::Transport);
 }
 
 void NetworkMgr::GetUserGameProgress(ProgressCall success, Call fail) {

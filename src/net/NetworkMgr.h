@@ -109,6 +109,9 @@ public:
 
 private:
     enum class HeaderSet { A, ACountry, B, Purchase, Verification, Feedback, Version, None };
+    // Start-up requests wait as long as the transport does: the loading scene's watchdog is
+    // their one limit. The others keep the engine's guard against a dead connection.
+    enum class Wait { Transport, Guarded };
     using Headers = std::vector<std::pair<std::string, std::string>>;
     using Tree = ServerAnswer::Tree;
     // Reads an envelope; true when it delivered its success, false sends the failure path.
@@ -119,14 +122,14 @@ private:
     static Headers LoginHeaders(const Tree& loginData);
     static UserNetWork Body();
     void Send(const std::string& path, Headers headers, const std::optional<UserNetWork>& body,
-              std::function<void(const engine::HttpResult&)> done);
+              std::function<void(const engine::HttpResult&)> done, Wait wait = Wait::Guarded);
     // The usual road: failure on transport, error status or a malformed envelope, else `read`.
     void Request(const std::string& path, HeaderSet set, const std::optional<UserNetWork>& body, Reader read,
-                 Call fail);
+                 Call fail, Wait wait = Wait::Guarded);
     // The host's login data, when it is an object whose `kindKey` is set.
     static std::optional<Tree> LoginData(const std::string& str, const char* kindKey);
     void Login(const std::string& path, const Tree& loginData, const std::optional<UserNetWork>& body,
-               const std::string& namePrefix, LoginCall success, Call fail);
+               const std::string& namePrefix, LoginCall success, Call fail, Wait wait);
     // A team list answer: its rows and the player's rank (rows + 1 when the server gives none).
     void TeamList(const std::string& path, const UserNetWork& body, std::function<void(const std::vector<WorldRankUser>&, int)> done,
                   Call fail);

@@ -40,6 +40,13 @@ public:
         return engine::Json::Parse<T>(value.dump());
     }
 
+    // A record whose every field present has the field's type; nothing otherwise.
+    template <class T>
+    static std::optional<T> ExactRecord(const Tree& value) {
+        if (!value.is_object()) return std::nullopt;
+        return engine::Json::ParseExact<T>(value.dump());
+    }
+
     // Every element of `list` as a record; an element that is not an object is skipped with a
     // log line.
     template <class T>

@@ -1,13 +1,20 @@
 #include "net/UserNetWork.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "core/ConfigMgr.h"
 
 namespace game {
 namespace {
-// The Peak race's team number follows the story's mission cap.
-int PeakTeam() { return ConfigMgr::MaxMissionId * 1000; }
+// The Peak race's team number follows the story's mission cap, which the server sets; a cap
+// whose product leaves the 32-bit range sends the nearest number that fits.
+int PeakTeam() {
+    const int64_t team = int64_t{ConfigMgr::MaxMissionId} * 1000;
+    return static_cast<int>(std::clamp<int64_t>(team, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 }  // namespace
 
 UserNetWork::UserNetWork(int id) : userid(id) {}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -119,6 +120,18 @@ TEST_F(DesktopHostTest, VideosAndPurchasesAnswerAfterTheDelayLoginsAtTheNextFram
     const auto failed = AnswerWithin(0.1);
     ASSERT_TRUE(failed);
     EXPECT_EQ(nlohmann::json::parse(failed->second).value("uuid", "?"), "");
+}
+
+TEST_F(DesktopHostTest, TheDeviceIdFileIsReadableByItsOwnerOnly) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataDir() / "device_id";
+    const auto mode = [&] { return fs::status(file).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+    // A file kept by an older build, open to everyone, is closed when it is read.
+    fs::permissions(file, fs::perms::all, fs::perm_options::replace);
+    const std::string id = host->deviceId();
+    EXPECT_EQ(DesktopHost(dataDir()).deviceId(), id);
+    EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DesktopHostTest, ThePlayersConfirmationDecidesOnce) {

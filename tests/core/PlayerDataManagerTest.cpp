@@ -109,6 +109,21 @@ TEST_F(PlayerDataManagerTest, AWrongTypedFieldKeepsItsDefaultAndTheRestIsRead) {
     EXPECT_EQ(static_cast<int>(p.LanguageType), 3);
 }
 
+TEST_F(PlayerDataManagerTest, ASaveHoldingABadUtf8ByteLoadsAfterARestart) {
+    // Bytes no UTF-8 text holds: a stray continuation, a cut sequence, an overlong form, a
+    // surrogate, a lead byte at the end; the good characters around them stay as they are.
+    const std::string name = "A\x80" "B\xE2\x82" "C\xC0\xAF" "D\xED\xA0\x80" "\xC3\xA9\xF0\x9F\x8E\xB2\xF4";
+    PlayerDataManager::playerData().SettingData->Name = name;
+    PlayerDataManager::playerData().Gold = 321;
+    PlayerDataManager::Save();
+
+    Restart();
+    const PlayerData& p = PlayerDataManager::playerData();
+    EXPECT_FALSE(engine::Prefs::HasKey(PlayerDataManager::backupkey)) << "the save was not readable";
+    EXPECT_EQ(p.Gold, 321);
+    EXPECT_EQ(p.SettingData->Name, "A\uFFFDB\uFFFD\uFFFDC\uFFFD\uFFFDD\uFFFD\uFFFD\uFFFD\u00E9\U0001F3B2\uFFFD");
+}
+
 TEST_F(PlayerDataManagerTest, SaveBeforeAnyReadLoadsFirst) {
     Store(R"({"Gold":77})");
     PlayerDataManager::Save();

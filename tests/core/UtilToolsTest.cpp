@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/ExtendTools.h"
 #include "core/MergeItemInfoExcelItem.h"
@@ -127,6 +128,7 @@ protected:
         ASSERT_TRUE(engine::Prefs::Open(dataDir()));
         PlayerDataManager::Reset();
         savedNow_ = tools().Now;
+        tools().UseDeviceClock();  // a game booted by an earlier test installs the server client's
     }
     void TearDown() override {
         tools().Now = savedNow_;
@@ -143,9 +145,14 @@ protected:
 };
 
 TEST_F(UtilToolsPlayerTest, TheGameClockIsTheDeviceClockMinusTheOffset) {
-    clock().SetUnix(1'800'000'000.75);
     tools().OffSetSeverLocalTime = 100;
-    EXPECT_EQ(tools().Now(), 1'800'000'000 - 100);
+    // Rounded as the server client's clock rounds, so the two never read a second apart.
+    const std::pair<double, int> readings[] = {{1'800'000'000.25, 1'800'000'000}, {1'800'000'000.75, 1'800'000'001},
+                                               {1'800'000'000.5, 1'800'000'000}, {1'800'000'001.5, 1'800'000'002}};
+    for (const auto& [device, rounded] : readings) {
+        clock().SetUnix(device);
+        EXPECT_EQ(tools().Now(), rounded - 100) << device;
+    }
 }
 
 TEST_F(UtilToolsPlayerTest, GetUserGroupByWholeDaysSinceTheFirstPlay) {

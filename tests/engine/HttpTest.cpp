@@ -51,6 +51,10 @@ protected:
             for (int i = 0; i < 200 && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             res.set_content("late", "text/plain");
         });
+        server_.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 300 && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            res.set_content("late", "text/plain");
+        });
         server_.Get("/file", [](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(kFileSize, "application/octet-stream",
                                      [](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -135,6 +139,15 @@ TEST_F(HttpTest, TransportFailuresAndErrorStatusesAreToldApart) {
         EXPECT_EQ(r.status, c.status) << c.url;
     }
     EXPECT_EQ(Fetch(HttpRequest{.url = Url("/fail")}).body, "boom");
+}
+
+TEST_F(HttpTest, ASilentAnswerEndsOnlyWhenAStallLimitIsSet) {
+    const HttpResult guarded = Fetch(HttpRequest{.url = Url("/silent"), .stallSeconds = 1});
+    EXPECT_EQ(guarded.failure, HttpResult::Failure::Timeout) << guarded.error;
+    const HttpResult patient =
+        Fetch(HttpRequest{.url = Url("/silent"), .timeoutSeconds = 0, .connectTimeoutSeconds = 0, .stallSeconds = 0});
+    EXPECT_EQ(patient.kind, HttpResult::Kind::Ok) << patient.error;
+    EXPECT_EQ(patient.body, "late");
 }
 
 TEST_F(HttpTest, DownloadReportsProgressAndAppearsOnlyWhenComplete) {

@@ -286,9 +286,9 @@ TEST_F(InterfaceTest, LevelSixOpensTheRatingPromptWhichHoldsTheQueueUntilItClose
     EXPECT_FALSE(Canvas().bulletBoxes().Contains("UpgradePanel"));
 }
 
-// Level 2 to 3 celebrates level 2, whose row gives 101 and 201.
+// Level 1 to 2 celebrates level 1, whose row gives two rewards (1301 and 120).
 TEST_F(InterfaceTest, TheLevelUpGlowsBehindEachRewardBurstsAndFliesTheRewardsToThePlayButton) {
-    Interface* hud = BootToHud([](PlayerData& player) { player.Level = 2; });
+    Interface* hud = BootToHud([](PlayerData& player) { player.Level = 1; });
     ASSERT_TRUE(hud);
     struct Flight {
         engine::Vec3 to;
@@ -301,9 +301,9 @@ TEST_F(InterfaceTest, TheLevelUpGlowsBehindEachRewardBurstsAndFliesTheRewardsToT
     routes.ItemBezier = [&flights](engine::Vec3, engine::Vec3 to, std::string sprite, float, float, bool, float delay) {
         flights.push_back({to, std::move(sprite), delay});
     };
-    hud->ChangeExp(20);
-    hud->ChangeShowExp(20);
-    ASSERT_EQ(Player().Level, 3);
+    hud->ChangeExp(10);
+    hud->ChangeShowExp(10);
+    ASSERT_EQ(Player().Level, 2);
     RunFor(0.5);
     auto* panel = dynamic_cast<game::UpgradePanel*>(Canvas().GetPanel("UpgradePanel"));
     ASSERT_TRUE(panel && panel->ItemEffectList.size() == 3u);

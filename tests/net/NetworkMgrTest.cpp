@@ -345,4 +345,72 @@ TEST_F(NetworkMgrTest, GuestLoginNeedsAUuidAndJudgesTheAnswerByItsUserId) {
     EXPECT_TRUE(seen.body.empty());
 }
 
+TEST_F(NetworkMgrTest, ANumericUserIdLogsIn) {
+    std::string hostId, hostToken;
+    NetworkMgr::SetBridge({[] { return std::string("android"); }, [this] { return appVersion_; },
+                           [&](const std::string& id, const std::string& token) { hostId = id, hostToken = token; }});
+    struct Case {
+        std::string data;
+        std::string userid;  // empty: the login fails
+    };
+    const std::vector<Case> cases = {
+        {R"({"userid":77,"accesstoken":9001})", "77"},
+        {R"({"userid":"78","accesstoken":"t"})", "78"},
+        {R"({"userid":""})", ""},
+        {R"({"userid":7.5})", ""},
+        {R"({"userid":null})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        server_.Answer("/tkv1/token/visitor", R"({"data":)" + c.data + "}");
+        Outcome o;
+        game::UserLoginSave got;
+        NetworkMgr::getInstance()->GetVisitor(R"({"uuid":"u"})", [&](const game::UserLoginSave& s) { ++o.success; got = s; },
+                                              [&] { ++o.fail; });
+        Settle(o);
+        EXPECT_EQ(o.success, c.userid.empty() ? 0 : 1);
+        EXPECT_EQ(o.fail, c.userid.empty() ? 1 : 0);
+        if (c.userid.empty()) continue;
+        EXPECT_EQ(got.userid, c.userid);
+        EXPECT_EQ(hostId, c.userid);
+        EXPECT_EQ(got.accesstoken, hostToken);
+    }
+    EXPECT_EQ(hostToken, "t");
+    // What the loading scene stores opens the gated requests.
+    *PlayerDataManager::playerData().UserLoginSave = {};
+    PlayerDataManager::playerData().UserLoginSave->userid = "77";
+    EXPECT_TRUE(game::UtilTools::getInstance().LoginUserIdExit());
+}
+
+TEST_F(NetworkMgrTest, AnActivityEntryWithAWronglyTypedFieldFailsTheWholeList) {
+    SignIn();
+    const std::string good = R"({"activity_number":1001,"activity_param":"1,2","start_time":5,"end_time":2000000000})";
+    server_.Answer("/tkv2/Activity/index", R"({"data":{"list":[)" + good + "]}}");
+    Outcome first;
+    NetworkMgr::getInstance()->GetGameActivity([&] { ++first.success; }, [&] { ++first.fail; });
+    Settle(first);
+    ASSERT_EQ(first.success, 1);
+    const std::vector<std::string> bad = {
+        R"({"activity_number":"1002"})",      // a number as text
+        R"({"start_time":1.5})",              // not a whole number
+        R"({"end_time":4000000000})",         // out of the 32-bit range
+        R"({"activity_param":7})",            // a text as a number
+        R"({"android_version":null})",
+        R"({"is_ranking":true})",
+    };
+    for (const std::string& entry : bad) {
+        SCOPED_TRACE(entry);
+        server_.Answer("/tkv2/Activity/index", R"({"data":{"list":[)" + good + "," + entry + "]}}");
+        Outcome o;
+        NetworkMgr::getInstance()->GetGameActivity([&] { ++o.success; }, [&] { ++o.fail; });
+        Settle(o);
+        EXPECT_EQ(o.fail, 1);
+        EXPECT_EQ(o.success, 0);
+        const auto& infos = game::UtilTools::getInstance().ActivityInfos;
+        ASSERT_EQ(infos.size(), 1u);
+        EXPECT_EQ(infos[0].activity_number, 1001);
+        EXPECT_EQ(infos[0].start_time, 5);
+    }
+}
+
 }  // namespace

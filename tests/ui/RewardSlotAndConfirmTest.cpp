@@ -36,16 +36,16 @@ protected:
     }
 };
 
-// Level 3: the level panel shows its own row (101, 201, 301), the level-up panel the row of
-// the level just left (101, 201).
+// Level 3: the level panel shows its own row (1302, 1301, 111), the level-up panel the row
+// of the level just left (1302, 101, 120).
 TEST_F(RewardSlotAndConfirmTest, EachRewardSlotOpensTheInformationOfItsOwnItem) {
     struct Case {
         const char* panel;
         std::function<void()> open;
         std::vector<int> items;
     } const cases[] = {
-        {"LevelPanel", [this] { mgr().ShowLevelPanel(0.5f); }, {101, 201, 301}},
-        {"UpgradePanel", [this] { mgr().ShowUpgradePanel(); }, {101, 201}},
+        {"LevelPanel", [this] { mgr().ShowLevelPanel(0.5f); }, {1302, 1301, 111}},
+        {"UpgradePanel", [this] { mgr().ShowUpgradePanel(); }, {1302, 101, 120}},
     };
     for (const auto& c : cases) {
         c.open();
