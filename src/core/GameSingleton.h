@@ -10,10 +10,14 @@
 
 namespace game {
 
-// A manager that makes its own scene object on first use and keeps it for the life of the
-// process. T names itself through `static constexpr const char* kClassName`, so the object's
-// name does not depend on the compiler's type names.
-template <class T>
+// How long a GameSingleton's object lives: the whole process, or its scene (a scene that needs
+// the manager again makes a new one).
+enum class SingletonScope { Process, Scene };
+
+// A manager that makes its own scene object on first use. T names itself through
+// `static constexpr const char* kClassName`, so the object's name does not depend on the
+// compiler's type names.
+template <class T, SingletonScope Scope = SingletonScope::Process>
 class GameSingleton : public engine::Behaviour {
 public:
     static T* getInstance() {
@@ -26,8 +30,12 @@ public:
     // The creation hook; subclasses that override it call this first.
     void Awake() override {
         instance_ = handle<T>();
-        engine::World::Get().DontDestroyOnLoad(node());
+        if constexpr (Scope == SingletonScope::Process) engine::World::Get().DontDestroyOnLoad(node());
     }
+
+protected:
+    // The instance when one lives, without making it.
+    static T* current() { return instance_.get(); }
 
 private:
     // Weak, so a world torn down by a test leaves no dangling instance behind.

@@ -27,6 +27,12 @@ struct TreeRead {
     bool Clean() const { return shaped && rejected == 0; }
 };
 
+// A single value that a server sends either as a text or as an integer number; either way it
+// is kept as its text (an integer in decimal). It is written as a text.
+struct TextOrInteger {
+    std::string text;
+};
+
 namespace json_detail {
 
 using Tree = nlohmann::ordered_json;
@@ -186,6 +192,8 @@ void WriteValue(std::string& out, const T& value) {
         AppendDouble(out, value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         AppendString(out, value);
+    } else if constexpr (std::is_same_v<T, TextOrInteger>) {
+        AppendString(out, value.text);
     } else if constexpr (Point<T>) {
         char separator = '[';
         for (const float* c : Coordinates(value)) {
@@ -287,6 +295,20 @@ bool ReadPoint(const J& j, T& value) {
     return true;
 }
 
+template <AnyTree J>
+bool ReadTextOrInteger(const J& j, TextOrInteger& value) {
+    if (j.is_string()) {
+        value.text = j.template get_ref<const std::string&>();
+        return true;
+    }
+    std::string text;
+    if (j.is_number_unsigned()) AppendUnsigned(text, j.template get<uint64_t>());
+    else if (j.is_number_integer()) AppendSigned(text, j.template get<int64_t>());
+    else return false;
+    value.text = std::move(text);
+    return true;
+}
+
 template <AnyTree J, class T>
 bool ReadEnum(const J& j, T& value) {
     using Raw = std::underlying_type_t<T>;
@@ -356,6 +378,8 @@ bool ReadValue(const J& j, T& value, ReadContext& ctx) {
         if (!j.is_string()) return false;
         value = j.template get_ref<const std::string&>();
         return true;
+    } else if constexpr (std::is_same_v<T, TextOrInteger>) {
+        return ReadTextOrInteger(j, value);
     } else if constexpr (Point<T>) {
         return ReadPoint(j, value);
     } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {

@@ -46,11 +46,6 @@ NetworkBridge& Bridge() {
     return bridge;
 }
 
-engine::Handle<NetworkMgr>& Instance() {
-    static engine::Handle<NetworkMgr> instance;
-    return instance;
-}
-
 template <class F, class... A>
 void Invoke(const F& f, A&&... args) {
     if (f) f(std::forward<A>(args)...);
@@ -131,16 +126,10 @@ constexpr int kNothingToClaimRow = 896;
 
 }  // namespace
 
-NetworkMgr* NetworkMgr::getInstance() {
-    if (NetworkMgr* existing = Instance().get()) return existing;
-    engine::Node* node = engine::Node::Create(SceneObjectName(kClassName));
-    return node->AddComponent<NetworkMgr>();
-}
-
 void NetworkMgr::SetSettings(std::string url, std::string appKey) {
     ServerSettings().url = std::move(url);
     ServerSettings().appKey = std::move(appKey);
-    if (NetworkMgr* mgr = Instance().get()) mgr->Url = ServerSettings().url;
+    if (NetworkMgr* mgr = current()) mgr->Url = ServerSettings().url;
 }
 
 void NetworkMgr::SetBridge(NetworkBridge bridge) { Bridge() = std::move(bridge); }
@@ -152,76 +141,28 @@ int NetworkMgr::GetTime() {
 }
 
 void NetworkMgr::Awake() {
-    Instance() = handle<NetworkMgr>();
+    GameSingleton::Awake();
     Url = ServerSettings().url;
     // A clock already installed (the game's, or a test's) stays.
     if (!UtilTools::getInstance().Now) UtilTools::getInstance().Now = &NetworkMgr::GetTime;
 }
 
-NetworkMgr::Headers NetworkMgr::HeadersOf(HeaderSet set) {
-    const UserLoginSave& l = LoginRecord();
-    const std::string& key = ServerSettings().appKey;
-    switch (set) {
-        case HeaderSet::A:
-            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"uuid", l.uuid}, {"version", l.version}};
-        case HeaderSet::ACountry:
-            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"uuid", l.uuid},
-                    {"version", l.version}, {"country", l.country}};
-        case HeaderSet::B:
-            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"platformOS", l.platformOS},
-                    {"uuid", l.uuid}, {"version", l.version}, {"country", l.country}};
-        case HeaderSet::Purchase:
-            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"uuid", l.uuid},
-                    {"version", l.version}, {"platformOS", l.platformOS}, {"country", l.country}};
-        case HeaderSet::Verification:
-            return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"platformOS", l.platformOS},
-                    {"uuid", l.uuid}, {"version", l.version}, {"gaid", l.gaid}};
-        case HeaderSet::Feedback:
-            return {{"drivers", l.drivers}, {"platformOS", l.platformOS}, {"version", l.version}, {"country", l.country}};
-        case HeaderSet::Version:
-            return {{"drivers", Ask(Bridge().BackPlatfromName)}};
-        case HeaderSet::None:
-            break;
-    }
-    return {};
-}
-
-NetworkMgr::Headers NetworkMgr::LoginHeaders(const Tree& loginData) {
-    static constexpr std::pair<const char*, const char*> kKeys[] = {
-        {"appkey", "appkey"}, {"timestamp", "timestamp"}, {"apptoken", "apptoken"}, {"platformOS", "platformOs"},
-        {"drivers", "drivers"}, {"packageName", "packageName"}, {"uuid", "uuid"}, {"version", "version"},
-        {"country", "country"}, {"gaid", "gaid"}};
-    Headers headers;
-    for (const auto& [header, key] : kKeys) headers.emplace_back(header, ServerAnswer::Text(loginData, key).value_or(""));
-    return headers;
-}
-
 UserNetWork NetworkMgr::Body() { return UserNetWork(SavedUserId()); }
 
-void NetworkMgr::Send(const std::string& path, Headers headers, const std::optional<UserNetWork>& body,
-                      std::function<void(const engine::HttpResult&)> done, Wait wait) {
-    engine::HttpRequest request{.method = engine::HttpRequest::Method::Post, .url = Url + path};
-    request.headers = std::move(headers);
-    if (body) {
-        request.headers.emplace_back("Content-Type", "application/json");
-        request.body = engine::Json::Write(*body);
-    }
-    request.timeoutSeconds = 0;  // requests wait as long as the transport does
-    if (wait == Wait::Transport) {
-        request.connectTimeoutSeconds = 0;
-        request.stallSeconds = 0;
-    }
-    engine::Http::Send(std::move(request), std::move(done), handle<engine::Component>());
+ServerCall NetworkMgr::Frame(std::string path, HeaderSet set, std::optional<UserNetWork> body, Wait wait) {
+    const std::string platform = set == HeaderSet::Version ? Ask(Bridge().BackPlatfromName) : std::string();
+    return {std::move(path), ServerCall::HeadersOf(set, LoginRecord(), ServerSettings().appKey, platform), std::move(body), wait};
 }
 
-void NetworkMgr::Request(const std::string& path, HeaderSet set, const std::optional<UserNetWork>& body, Reader read,
-                         Call fail, Wait wait) {
-    Send(path, HeadersOf(set), body, [path, read = std::move(read), fail = std::move(fail)](const engine::HttpResult& r) {
-        const auto envelope = ServerAnswer::Envelope(r, path);
-        if (envelope && read(*envelope)) return;
-        if (envelope) engine::Log::Debug("NetworkMgr: ", path, " refused or incomplete");
-        Invoke(fail);
-    }, wait);
+void NetworkMgr::Send(ServerCall call, Reader read, ServerCall::Failure fail) {
+    engine::HttpRequest request = call.Request(Url);
+    engine::Http::Send(std::move(request), [call = std::move(call), read = std::move(read), fail = std::move(fail)](const engine::HttpResult& r) {
+        call.Finish(r, read, fail);
+    }, handle<engine::Component>());
+}
+
+void NetworkMgr::Request(std::string path, HeaderSet set, std::optional<UserNetWork> body, Reader read, Call fail, Wait wait) {
+    Send(Frame(std::move(path), set, std::move(body), wait), std::move(read), [fail = std::move(fail)](const ServerFailure&) { Invoke(fail); });
 }
 
 std::optional<ServerAnswer::Tree> NetworkMgr::LoginData(const std::string& str, const char* kindKey) {
@@ -238,17 +179,16 @@ std::optional<ServerAnswer::Tree> NetworkMgr::LoginData(const std::string& str, 
     return data;
 }
 
-void NetworkMgr::Login(const std::string& path, const Tree& loginData, const std::optional<UserNetWork>& body,
+void NetworkMgr::Login(const std::string& path, const Tree& loginData, std::optional<UserNetWork> body,
                        const std::string& namePrefix, LoginCall success, Call fail, Wait wait) {
-    Send(path, LoginHeaders(loginData), body, [path, namePrefix, success = std::move(success), fail = std::move(fail)](const engine::HttpResult& r) {
-        const auto envelope = ServerAnswer::Envelope(r, path);
-        const Tree* data = envelope ? ServerAnswer::Data(*envelope) : nullptr;
+    ServerCall call{path, ServerCall::LoginHeaders(loginData), std::move(body), wait};
+    Send(std::move(call), [path, namePrefix, success = std::move(success)](const Tree& env) {
+        const Tree* data = ServerAnswer::Data(env);
         const auto userid = data ? ServerAnswer::Text(*data, "userid") : std::nullopt;
         auto record = data ? ServerAnswer::Record<UserLoginSave>(*data) : std::nullopt;
         if (!userid || userid->empty() || !record) {
             engine::Log::Debug("NetworkMgr: ", path, " gave no user id");
-            Invoke(fail);
-            return;
+            return false;
         }
         // The id and token may come as numbers; the record keeps them as the texts they read as.
         const std::string token = ServerAnswer::Text(*data, "accesstoken").value_or("");
@@ -257,7 +197,8 @@ void NetworkMgr::Login(const std::string& path, const Tree& loginData, const std
         PlayerName() = namePrefix + ServerAnswer::Text(*data, "nickname").value_or("");
         Invoke(success, *record);
         Invoke(Bridge().SetUserId, *userid, token);
-    }, wait);
+        return true;
+    }, [fail = std::move(fail)](const ServerFailure&) { Invoke(fail); });
 }
 
 void NetworkMgr::GetVisitor(const std::string& str, LoginCall success, Call fail) {
@@ -283,13 +224,9 @@ void NetworkMgr::GetAppleLoginValid(const std::string& str, LoginCall success, C
 
 void NetworkMgr::GetVerifyPlayer(Call success, CodeCall fail) {
     if (!HasUser()) return Invoke(fail, 0);
-    const std::string path = "/tkv1/user/index";
-    Send(path, HeadersOf(HeaderSet::Verification), Body(), [path, success = std::move(success), fail = std::move(fail)](const engine::HttpResult& r) {
-        const auto envelope = ServerAnswer::Envelope(r, path);
-        if (!envelope) return Invoke(fail, 0);
-        const auto error = ServerAnswer::Text(*envelope, "error");
-        if (error != "0") return Invoke(fail, ServerAnswer::Int(*envelope, "error").value_or(0));
-        if (const Tree* data = ServerAnswer::Data(*envelope)) {
+    Send(Frame("/tkv1/user/index", HeaderSet::Verification, Body(), Wait::Transport), [success = std::move(success)](const Tree& env) {
+        if (!ServerAnswer::Succeeded(env)) return false;
+        if (const Tree* data = ServerAnswer::Data(env)) {
             UserLoginSave& login = LoginRecord();
             const auto token = ServerAnswer::Text(*data, "accesstoken");
             if (token && !token->empty()) login.accesstoken = *token;
@@ -298,7 +235,8 @@ void NetworkMgr::GetVerifyPlayer(Call success, CodeCall fail) {
         }
         PlayerDataManager::Save();
         Invoke(success);
-    }, Wait::Transport);
+        return true;
+    }, [fail = std::move(fail)](const ServerFailure& failure) { Invoke(fail, failure.code); });
 }
 
 void NetworkMgr::GetIsFirstLogin(Call success, Call fail) {
@@ -424,7 +362,10 @@ void NetworkMgr::GetReceivedAward(const std::string& code, Call call) {
     if (!HasUser()) return Invoke(call);
     UserNetWork body = Body();
     body.SetReceivecode(code);
-    Send("/tkv1/user/receivedAward", HeadersOf(HeaderSet::A), body, [call = std::move(call)](const engine::HttpResult&) { Invoke(call); });
+    Send(Frame("/tkv1/user/receivedAward", HeaderSet::A, body), [call](const Tree&) {
+        Invoke(call);
+        return true;
+    }, [call](const ServerFailure&) { Invoke(call); });
 }
 
 void NetworkMgr::GetQuestionReply(std::function<void(const std::vector<FedbackInfo>&)> success, Call fail) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/SceneObjectName.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Log.h"
@@ -89,15 +88,6 @@ void PlatfromMgr::SetHooks(Hooks hooks) {
 }
 
 const PlatfromMgr::Hooks& PlatfromMgr::hooks() { return connected(); }
-
-PlatfromMgr* PlatfromMgr::getInstance() {
-    if (PlatfromMgr* existing = instance_.get()) return existing;
-    engine::Node* node = engine::Node::Create(SceneObjectName(kClassName));
-    // Not kept across scenes: each scene sets up a bridge of its own.
-    return node->AddComponent<PlatfromMgr>();
-}
-
-void PlatfromMgr::Awake() { instance_ = handle<PlatfromMgr>(); }
 
 void PlatfromMgr::PlatfromInit() {
     if (Platfrom) {

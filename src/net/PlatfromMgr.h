@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
+#include "core/GameSingleton.h"
 #include "engine/Handle.h"
 #include "net/PlatformCallbacks.h"
 #include "net/PlatformType.h"
@@ -13,8 +13,9 @@
 namespace game {
 
 // The game's one road to the native host: a scene component that forwards to the platform
-// variant set up in its scene.
-class PlatfromMgr : public engine::Behaviour {
+// variant set up in its scene. getInstance makes it as the object "[PlatfromMgr]"; it is not
+// kept across scenes, as each scene sets up a bridge of its own.
+class PlatfromMgr : public GameSingleton<PlatfromMgr, SingletonScope::Scene> {
 public:
     static constexpr const char* kClassName = "PlatfromMgr";
     static constexpr const char* kVariantName = "AndroidMgr";
@@ -37,10 +38,6 @@ public:
     // Members left empty keep their defaults; an empty struct restores them all.
     static void SetHooks(Hooks hooks);
     static const Hooks& hooks();
-
-    // The scene's facade, made on first use as the object "[PlatfromMgr]".
-    static PlatfromMgr* getInstance();
-    void Awake() override;
 
     PlatformType Type = PlatformType::EDITOR;
     engine::Handle<PlatfromBase> Platfrom;
@@ -80,8 +77,6 @@ public:
 private:
     // Null, with a warning, before PlatfromInit.
     PlatfromBase* Variant(const char* operation) const;
-
-    static inline engine::Handle<PlatfromMgr> instance_;
 };
 
 }  // namespace game

@@ -22,9 +22,9 @@ std::optional<std::string> ServerAnswer::Text(const Tree& object, std::string_vi
     if (!object.is_object()) return std::nullopt;
     const auto it = object.find(key);
     if (it == object.end()) return std::nullopt;
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return it->dump();
-    return std::nullopt;
+    engine::TextOrInteger value;
+    if (!engine::Json::ReadTree(*it, value).shaped) return std::nullopt;
+    return std::move(value.text);
 }
 
 std::optional<int> ServerAnswer::Int(const Tree& object, std::string_view key) {

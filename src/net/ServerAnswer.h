@@ -36,15 +36,17 @@ public:
     // A record read by field name over its defaults; nothing when `value` is not an object.
     template <class T>
     static std::optional<T> Record(const Tree& value) {
-        if (!value.is_object()) return std::nullopt;
-        return engine::Json::Parse<T>(value.dump());
+        T record{};
+        if (!engine::Json::ReadTree(value, record).shaped) return std::nullopt;
+        return record;
     }
 
     // A record whose every field present has the field's type; nothing otherwise.
     template <class T>
     static std::optional<T> ExactRecord(const Tree& value) {
-        if (!value.is_object()) return std::nullopt;
-        return engine::Json::ParseExact<T>(value.dump());
+        T record{};
+        if (!engine::Json::ReadTree(value, record).Clean()) return std::nullopt;
+        return record;
     }
 
     // Every element of `list` as a record; an element that is not an object is skipped with a

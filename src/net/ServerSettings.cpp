@@ -4,8 +4,7 @@
 #include <cctype>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -32,28 +31,39 @@ bool IsAlphanumeric(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+// The asset's fields; one that is missing or not a text stays empty.
+struct File {
+    std::optional<std::string> Url, AppKey, SigningSecret;
+    template <class V>
+    void Fields(V& v) {
+        v("Url", Url);
+        v("AppKey", AppKey);
+        v("SigningSecret", SigningSecret);
+    }
+};
+
 // Reports only the key and what is wrong with it: the values are secrets.
-std::string ReadField(const nlohmann::json& root, const char* key, size_t length) {
-    const auto it = root.find(key);
-    if (it == root.end() || !it->is_string()) {
+std::string Checked(std::optional<std::string>& value, const char* key, size_t length) {
+    if (!value) {
         engine::Log::Error("ServerSettings: '", key, "' is missing or not a text");
         return {};
     }
-    std::string value = it->get<std::string>();
-    if (length != 0 && (value.size() != length || !IsAlphanumeric(value)))
+    if (length != 0 && (value->size() != length || !IsAlphanumeric(*value)))
         engine::Log::Warning("ServerSettings: '", key, "' should be ", length, " letters and digits");
-    return value;
+    return std::move(*value);
 }
 
 Values Load() {
     const auto text = engine::Resources::LoadText(ServerSettings::kAsset);
     if (!text) return {};
-    const auto root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object()) {
+    const auto root = engine::Json::ParseTree(*text);
+    File file;
+    if (!root || !engine::Json::ReadTree(*root, file).shaped) {
         engine::Log::Error("ServerSettings: ", ServerSettings::kAsset, " is not a JSON object");
         return {};
     }
-    return {ReadField(root, "Url", 0), ReadField(root, "AppKey", 41), ReadField(root, "SigningSecret", 82)};
+    return {Checked(file.Url, "Url", 0), Checked(file.AppKey, "AppKey", 41),
+            Checked(file.SigningSecret, "SigningSecret", 82)};
 }
 
 const Values& values() {

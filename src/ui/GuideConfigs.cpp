@@ -1,5 +1,6 @@
 #include "ui/GuideConfigs.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -16,11 +17,11 @@ GuideConfigs GuideConfigs::Load(const std::string& path) {
 
 GuideConfigs GuideConfigs::FromText(const std::string& text) {
     GuideConfigs configs;
-    const auto root = nlohmann::json::parse(text, nullptr, false);
+    const auto root = engine::Json::ParseTree(text);
     const nlohmann::json* list = nullptr;
-    if (root.is_object()) {
-        const auto it = root.find("List");
-        if (it != root.end() && it->is_array()) list = &*it;
+    if (root && root->is_object()) {
+        const auto it = root->find("List");
+        if (it != root->end() && it->is_array()) list = &*it;
     }
     if (!list && !text.empty()) engine::Log::Error("GuideConfigs: the asset has no List of steps");
     const int count = list ? static_cast<int>(list->size()) : 0;

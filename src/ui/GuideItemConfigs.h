@@ -35,6 +35,33 @@ struct GuideItemConfigs {
     engine::NodeHandle UpTransfrom;
     bool IsButton = false;
 
+    // The asset's fields in table order; the control to lift is never read from the asset.
+    template <class V>
+    void Fields(V& v) {
+        v("Interval", Interval);
+        v("Index", Index);
+        v("IsTalk", IsTalk);
+        v("TalkPosition", TalkPosition);
+        v("RoleType", RoleType);
+        v("LanguageId", LanguageId);
+        v("IsAnimation", IsAnimation);
+        v("IsFinishAnimation", IsFinishAnimation);
+        v("IsBlack", IsBlack);
+        v("Size", Size);
+        v("Position", Position);
+        v("IsFinger", IsFinger);
+        v("FingerPosition", FingerPosition);
+        v("IsFingerAnimation", IsFingerAnimation);
+        v("StartFingerPosition", StartFingerPosition);
+        v("FinishFingerPosition", FinishFingerPosition);
+        v("IsArrow", IsArrow);
+        v("ArrowAngle", ArrowAngle);
+        v("StartArrowPosition", StartArrowPosition);
+        v("FinishArrowPosition", FinishArrowPosition);
+        v("IsUp", IsUp);
+        v("IsButton", IsButton);
+    }
+
     // Lifts `control` and points the finger at it, in the local space of `space`.
     void PointAt(engine::Node& control, const engine::Node& space, engine::Vec3 offset = {});
 

@@ -1,8 +1,8 @@
 #include "ui/PanelRegistry.h"
 
-#include <algorithm>
 #include <stdexcept>
 
+#include "engine/Json.h"
 #include "ui/BasePanel.h"
 #include "ui/BoxInfo.h"
 #include "ui/DialoguePanel.h"
@@ -18,10 +18,9 @@ namespace game {
 void PanelRegistry::ReadBase(BasePanel& panel, const nlohmann::json& entry) {
     const auto it = entry.find("InitScale");
     if (it == entry.end()) return;
-    const bool ok = it->is_array() && it->size() == 3 &&
-                    std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) { return v.is_number(); });
-    if (!ok) throw std::runtime_error("InitScale needs three numbers");
-    panel.InitScale = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    engine::Vec3 scale;
+    if (!engine::Json::ReadTree(*it, scale).Clean()) throw std::runtime_error("InitScale needs three numbers");
+    panel.InitScale = scale;
 }
 
 void PanelRegistry::Register() {

@@ -1,13 +1,13 @@
 #include "ui/UpdatePanel.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
-
-#include <nlohmann/json.hpp>
 
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
@@ -34,18 +34,32 @@ UpdatePanel::UrlOpener& Opener() {
     return opener;
 }
 
-std::string TextField(const nlohmann::json& data, const char* key, const std::string& fallback = {}) {
-    const auto it = data.find(key);
-    return it != data.end() && it->is_string() ? it->get<std::string>() : fallback;
+// The stored version answer; a field that is missing or not a text reads as its default.
+struct VersionNotice {
+    std::string if_forced_update, version_status, check_status, version = "0", apk_url;
+    std::array<std::string, std::size(kMessageKeys)> messages;
+    template <class V>
+    void Fields(V& v) {
+        v("if_forced_update", if_forced_update);
+        v("version_status", version_status);
+        v("check_status", check_status);
+        v("version", version);
+        v("apk_url", apk_url);
+        for (size_t i = 0; i < messages.size(); ++i) v(kMessageKeys[i], messages[i]);
+    }
+};
+
+VersionNotice ReadNotice(const std::string& answer) {
+    VersionNotice notice;
+    const auto tree = engine::Json::ParseTree(answer);
+    if (!tree || !engine::Json::ReadTree(*tree, notice).shaped)
+        engine::Log::Warning("UpdatePanel: the version answer is not a JSON object; no notice");
+    return notice;
 }
 
-nlohmann::json ParseAnswer(const std::string& answer) {
-    nlohmann::json data = nlohmann::json::parse(answer, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        engine::Log::Warning("UpdatePanel: the version answer is not a JSON object; no notice");
-        return nlohmann::json::object();
-    }
-    return data;
+size_t MessageIndex(int languageType) {
+    const int count = static_cast<int>(std::size(kMessageKeys));
+    return languageType >= 0 && languageType < count ? static_cast<size_t>(languageType) : 0;
 }
 
 // "1.2.3" reads 123; no digits, or too many for 32 bits, reads as nothing.
@@ -103,8 +117,8 @@ void UpdatePanel::Init(const std::any&) {
 }
 
 void UpdatePanel::FillTexts(const std::string& answer) {
-    const nlohmann::json data = ParseAnswer(answer);
-    const bool forced = TextField(data, "if_forced_update") == "1";
+    const VersionNotice notice = ReadNotice(answer);
+    const bool forced = notice.if_forced_update == "1";
     if (Normal) Normal->SetActive(!forced);
     if (Force) Force->SetActive(forced);
     const CanvasMgr* mgr = canvasMgr();
@@ -114,10 +128,10 @@ void UpdatePanel::FillTexts(const std::string& answer) {
     Write(ForceTitleText, row(kTitleRow));
     Write(ForceBtnText, row(kForceBtnRow));
     const int language = static_cast<int>(PlayerDataManager::playerData().LanguageType);
-    const std::string message = TextField(data, MessageKey(language));
+    const std::string& message = notice.messages[MessageIndex(language)];
     Write(NormalDescText, message);
     Write(ForceDescText, message);
-    UpdateUrl = TextField(data, "apk_url");
+    UpdateUrl = notice.apk_url;
 }
 
 void UpdatePanel::DressRoles() const {
@@ -133,9 +147,9 @@ bool UpdatePanel::IsShowPanel(const std::string& answer) {
 
 bool UpdatePanel::IsShowPanel(const std::string& answer, const std::string& appVersion) {
     if (answer.empty()) return true;
-    const nlohmann::json data = ParseAnswer(answer);
-    if (TextField(data, "version_status") != "1" || TextField(data, "check_status") != "0") return true;
-    const auto server = VersionNumber(TextField(data, "version", "0"));
+    const VersionNotice notice = ReadNotice(answer);
+    if (notice.version_status != "1" || notice.check_status != "0") return true;
+    const auto server = VersionNumber(notice.version);
     const auto app = VersionNumber(appVersion);
     if (!server || !app) {
         engine::Log::Warning("UpdatePanel: a version without a readable number (app ", appVersion, "); no notice");
@@ -144,10 +158,7 @@ bool UpdatePanel::IsShowPanel(const std::string& answer, const std::string& appV
     return *app >= *server;
 }
 
-const char* UpdatePanel::MessageKey(int languageType) {
-    const int count = static_cast<int>(std::size(kMessageKeys));
-    return languageType >= 0 && languageType < count ? kMessageKeys[languageType] : kMessageKeys[0];
-}
+const char* UpdatePanel::MessageKey(int languageType) { return kMessageKeys[MessageIndex(languageType)]; }
 
 void UpdatePanel::OnClickedCloseBtn() {
     HideAni([this] { ClosePanel(); });
