@@ -7,7 +7,6 @@
 #include <limits>
 #include <system_error>
 
-#include "core/SceneObjectName.h"
 #include "core/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
@@ -22,6 +21,7 @@
 #include "engine/Time.h"
 #include "net/ActivityList.h"
 #include "net/BundleDownload.h"
+#include "net/MailAnswers.h"
 
 namespace game {
 namespace {
@@ -85,25 +85,6 @@ std::string& PlayerName() {
     auto& settings = PlayerDataManager::playerData().SettingData;
     if (!settings) settings = std::make_shared<SettingData>();
     return settings->Name;
-}
-
-// Gift-code pieces: one per id, repeated ids counted, in order of first appearance.
-void AddPieces(std::vector<CommodityItem>& rewards, std::string_view ids) {
-    size_t start = 0;
-    while (start <= ids.size()) {
-        const size_t comma = std::min(ids.find(',', start), ids.size());
-        const std::string_view part = ids.substr(start, comma - start);
-        int id = 0;
-        const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), id);
-        if (ec == std::errc() && ptr == part.data() + part.size() && id > 0) {
-            auto it = std::find_if(rewards.begin(), rewards.end(), [id](const CommodityItem& c) {
-                return c.Type == CommodityType::Piece && c.ItemId == id;
-            });
-            if (it != rewards.end()) ++it->Count;
-            else rewards.push_back({CommodityType::Piece, id, 1});
-        }
-        start = comma + 1;
-    }
 }
 
 int* EventRanking(int type) {
@@ -340,20 +321,7 @@ void NetworkMgr::GetUnreceivedAward(std::function<void(const std::vector<NotiveI
     if (!HasUser()) return Invoke(fail);
     Request("/tkv1/user/getUnreceivedAward", HeaderSet::A, Body(), [success](const Tree& env) {
         if (!ServerAnswer::Succeeded(env)) return false;
-        std::vector<NotiveInfo> mails;
-        if (const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list")) {
-            for (const Tree& element : *list) {
-                const auto expire = ServerAnswer::Int(element, "expire_time");
-                auto mail = ServerAnswer::Record<NotiveInfo>(element);
-                if (!expire || !mail) {
-                    engine::Log::Warning("NetworkMgr: a mail cannot be read; skipped");
-                    continue;
-                }
-                if (GetTime() >= *expire || (mail->is_reload_data == "1" && mail->is_receive == "1")) continue;
-                mails.push_back(std::move(*mail));
-            }
-        }
-        Invoke(success, mails);
+        Invoke(success, MailAnswers::OpenMails(env, GetTime()));
         return true;
     }, std::move(fail));
 }
@@ -393,17 +361,9 @@ void NetworkMgr::GetFeqnew(std::function<void(const std::vector<QuestionData>&)>
     Request("/tkv1/index/feqnew", HeaderSet::None, std::nullopt, [success](const Tree& env) {
         const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list");
         if (!ServerAnswer::Succeeded(env) || !list) return false;
-        std::vector<QuestionData> groups;
-        for (const Tree& element : *list) {
-            const Tree* childs = ServerAnswer::Array(&element, "childs");
-            if (!childs) return false;
-            QuestionData group{ServerAnswer::Int(element, "associated_id").value_or(0), {}};
-            for (const Tree& child : *childs)
-                group.Childs.push_back({ServerAnswer::Int(child, "title_associated_id").value_or(0),
-                                        ServerAnswer::Int(child, "content_associated_id").value_or(0)});
-            groups.push_back(std::move(group));
-        }
-        Invoke(success, groups);
+        auto groups = MailAnswers::FaqGroups(*list);
+        if (!groups) return false;
+        Invoke(success, *groups);
         return true;
     }, std::move(fail));
 }
@@ -419,12 +379,7 @@ void NetworkMgr::GetReceivedWords(std::function<void(const std::vector<Commodity
             Invoke(fail, ServerAnswer::Int(env, "msg").value_or(0));
             return true;
         }
-        std::vector<CommodityItem> rewards;
-        if (const int energy = ServerAnswer::Int(*data, "physical_power").value_or(0); energy > 0)
-            rewards.push_back({CommodityType::Energy, 0, energy});
-        if (const int diamond = ServerAnswer::Int(*data, "diamond").value_or(0); diamond > 0)
-            rewards.push_back({CommodityType::Diamond, 0, diamond});
-        AddPieces(rewards, ServerAnswer::Text(*data, "treasure_box_id").value_or(""));
+        const std::vector<CommodityItem> rewards = MailAnswers::GiftRewards(*data);
         const auto expire = ServerAnswer::Int(*data, "expire_time");
         if ((expire && *expire < GetTime()) || rewards.empty()) Invoke(fail, kNothingToClaimRow);
         else Invoke(success, rewards);

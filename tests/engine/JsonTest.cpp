@@ -254,4 +254,22 @@ TEST(Json, BothTreeKindsReadAlike) {
     EXPECT_EQ(Json::Write(*parsed), Json::Write(sorted));
 }
 
+// Servers send ids and tokens as texts or as integers; both are kept as their text.
+TEST(Json, ATextOrIntegerKeepsATextOrAWholeNumberAsItsText) {
+    struct Case {
+        const char* tree;
+        bool shaped;
+        const char* text;
+    };
+    for (const Case& c : {Case{R"("007")", true, "007"}, Case{"123", true, "123"}, Case{"-5", true, "-5"},
+                          Case{"18446744073709551615", true, "18446744073709551615"}, Case{"1.5", false, "kept"},
+                          Case{"true", false, "kept"}, Case{"null", false, "kept"}, Case{"[1]", false, "kept"}}) {
+        SCOPED_TRACE(c.tree);
+        engine::TextOrInteger value{"kept"};
+        EXPECT_EQ(Json::ReadTree(*Json::ParseTree(c.tree), value).shaped, c.shaped);
+        EXPECT_EQ(value.text, c.text);
+    }
+    EXPECT_EQ(Json::Write(engine::TextOrInteger{"12"}), R"("12")");
+}
+
 }  // namespace
