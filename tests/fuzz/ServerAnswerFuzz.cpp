@@ -1,0 +1,34 @@
+// Any body the server may send must be read without a crash by the answer readers: the
+// envelope, its texts and numbers, the activity list, the mails, the FAQ and the gift rewards.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/HttpResult.h"
+#include "engine/Log.h"
+#include "net/ActivityList.h"
+#include "net/MailAnswers.h"
+#include "net/ServerAnswer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using game::ServerAnswer;
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    engine::HttpResult result;
+    result.kind = engine::HttpResult::Kind::Ok;
+    result.status = 200;
+    result.body.assign(reinterpret_cast<const char*>(data), size);
+    const auto envelope = ServerAnswer::Envelope(result, "/fuzz");
+    if (!envelope) return 0;
+    ServerAnswer::Succeeded(*envelope);
+    ServerAnswer::Text(*envelope, "userid");
+    ServerAnswer::Int(*envelope, "error");
+    game::MailAnswers::OpenMails(*envelope, 1700000000);
+    const ServerAnswer::Tree* body = ServerAnswer::Data(*envelope);
+    if (!body) return 0;
+    if (const ServerAnswer::Tree* list = ServerAnswer::Array(body, "list")) {
+        game::ActivityList::Read(*list, "1.0.0", 1700000000);
+        game::MailAnswers::FaqGroups(*list);
+    }
+    game::MailAnswers::GiftRewards(*body);
+    return 0;
+}
