@@ -85,16 +85,9 @@ const PartTable<CheckerboardPanel>& CheckerboardPanel::Parts() {
     return table;
 }
 
-// The strip sits below the board and binds itself to it when it wakes; until then the board
-// has no orders to feed.
-TaskMgr* CheckerboardPanel::Strip() const {
-    TaskMgr* strip = strip_.get();
-    if (!strip) {
-        strip = node()->GetComponentInChildren<TaskMgr>(true);
-        if (strip) strip_ = strip->handle<TaskMgr>();
-    }
-    return strip && strip->board() == this ? strip : nullptr;
-}
+void CheckerboardPanel::SetStrip(TaskMgr& strip) { strip_ = strip.handle<TaskMgr>(); }
+
+TaskMgr* CheckerboardPanel::Strip() const { return strip_.get(); }
 
 void CheckerboardPanel::BtnInit(int cell) {
     if (CheckerboardInfoBar* bar = CheckerboardInfoBar::Of(*this)) bar->BtnInit(cell);

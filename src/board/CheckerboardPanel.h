@@ -69,6 +69,9 @@ public:
     // Where the pieces come from; the game's pool manager unless a test gives its own.
     void SetPool(PoolMgr* pool) { pool_ = pool; }
     void SetTables(const GameDataMgr* tables) { tables_ = tables; }
+    // The orders strip below the board names itself when it wakes; until then the board has
+    // no orders to feed.
+    void SetStrip(TaskMgr& strip);
     const GameDataMgr* Tables() const { return tables_; }
     const MergeItemInfoExcelItem* Row(int itemId) const;
     // The first row of a chain at a level (table order); null when there is none.
@@ -155,7 +158,7 @@ private:
     PoolMgr* pool_ = nullptr;
     const GameDataMgr* tables_ = nullptr;
     engine::Handle<GameMgr> director_;
-    mutable engine::Handle<TaskMgr> strip_;
+    engine::Handle<TaskMgr> strip_;
 };
 
 }  // namespace game

@@ -332,7 +332,9 @@ void Piece::UpdateOutputCount(int time) {
 
 void Piece::ItemUpdate(int time, const std::vector<int>& list) {
     TimerStep(time);
-    NodeLookup::Show(Green, Data.Status == PieceState::Normal && std::find(list.begin(), list.end(), Data.ItemId) != list.end());
+    // Every frame for every piece: the mark changes seldom, so only a change reaches the node.
+    const bool asked = Data.Status == PieceState::Normal && std::find(list.begin(), list.end(), Data.ItemId) != list.end();
+    if (Green && Green->activeSelf() != asked) Green->SetActive(asked);
     const bool unlimited = Player().IsUnlimited && MergeInfo && MergeInfo->Double == 1;
     if (unlimited != HasEffect(Effect::Unlimited)) unlimited ? ShowEffect(Effect::Unlimited) : RemoveEffect(Effect::Unlimited);
     if (IsUpdate) node()->SetLocalPosition(engine::Vec3::Lerp(node()->localPosition(), TargetPosition, ConfigMgr::PieceLerp));

@@ -97,7 +97,8 @@ void TaskMgr::BindFields(engine::Node& strip) {
 
 void TaskMgr::BindBoard() {
     board_ = node()->GetComponentInParent<CheckerboardPanel>();
-    if (!board_) engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
+    if (board_) board_->SetStrip(*this);
+    else engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
 }
 
 // The board's tutorial steps point at the strip's cards and buttons; the event widgets join
