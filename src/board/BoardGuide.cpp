@@ -48,29 +48,18 @@ engine::Vec2 Flat(engine::Vec3 v) { return {v.x, v.y}; }
 
 void BoardGuide::Awake() {
     board_ = node()->GetComponent<CheckerboardPanel>();
-    if (!board_) {
-        engine::Log::Error("BoardGuide: no board panel beside it; the board shows no tutorial");
-        return;
-    }
-    const engine::Handle<BoardGuide> self = handle<BoardGuide>();
-    CheckerboardHooks& hooks = board_->hooks;
-    hooks.guideInit = [self](int itemId, engine::Vec3 p) {
-        if (BoardGuide* g = self.get()) g->GuideInit(itemId, p);
-    };
-    hooks.activityGuide = [self](const std::string& panel) {
-        if (BoardGuide* g = self.get()) g->ActiveityGuide(panel);
-    };
-    hooks.fingerInit = [self] {
-        if (BoardGuide* g = self.get()) g->FingerInit();
-    };
-    hooks.guidePanelShowing = [self] {
-        const BoardGuide* g = self.get();
-        const CanvasMgr* mgr = g ? g->Mgr() : nullptr;
-        return mgr && mgr->GuidePanelStatus();
-    };
+    if (!board_) engine::Log::Error("BoardGuide: no board panel beside it; the board shows no tutorial");
 }
 
-BoardGuide* BoardGuide::Of(const CheckerboardPanel& board) { return board.node()->GetComponent<BoardGuide>(); }
+BoardGuide* BoardGuide::Of(const CheckerboardPanel& board) {
+    BoardGuide* guide = board.node()->GetComponent<BoardGuide>();
+    return guide && guide->board_ ? guide : nullptr;
+}
+
+bool BoardGuide::PanelShowing() const {
+    const CanvasMgr* mgr = Mgr();
+    return mgr && mgr->GuidePanelStatus();
+}
 
 // --- helpers
 

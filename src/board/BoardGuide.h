@@ -22,8 +22,8 @@ class Piece;
 struct GuideItemConfigs;
 
 // The main board's guidance: the first-game tutorial steps, the hint finger at levels 1 and 2
-// and the one-time event guides. It sits beside the board panel on the board's node and plugs
-// itself into the board's tutorial hooks when it wakes.
+// and the one-time event guides. It sits beside the board panel on the board's node, which
+// calls it when it opens, merges and goes idle.
 class BoardGuide : public engine::Behaviour {
 public:
     static constexpr engine::Vec3 kFingerTip{50, -75, 0};
@@ -36,8 +36,10 @@ public:
     BoardGuideStrip strip;
 
     void Awake() override;
-    // The guide beside a board, or null.
+    // The guide beside a board once it woke, or null.
     static BoardGuide* Of(const CheckerboardPanel& board);
+    // A tutorial step is showing: the board then takes no exchange, move or backpack drop.
+    bool PanelShowing() const;
 
     // First-game tutorial: the board opening (item 0) and each merge (item, world position).
     void GuideInit(int itemId, engine::Vec3 p);

@@ -62,7 +62,8 @@ void BoostPanel::OnClickedChangeBtn() {
     }
     const CanvasMgr* mgr = canvasMgr();
     CheckerboardPanel* board = mgr && mgr->IsCheckerboardPanelStatus() ? CheckerboardPanel::Find() : nullptr;
-    if (board && board->hooks.boostInit) board->hooks.boostInit();
+    CheckerboardInfoBar* bar = board ? CheckerboardInfoBar::Of(*board) : nullptr;
+    if (bar) bar->BoostInit();
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "board/BoardGuide.h"
 #include "board/BoardPanels.h"
-#include "board/BoardToolDrop.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/PieceTimer.h"
@@ -21,6 +20,7 @@
 #include "net/PlatfromMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 #include "ui/Transition.h"
 
 namespace game {
@@ -51,19 +51,6 @@ constexpr float kRevokeIconScale = 0.75f;
 
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
 
-void Show(engine::Node* node, bool shown) {
-    if (node && node->activeSelf() != shown) node->SetActive(shown);
-}
-bool Shown(const engine::Node* node) { return node && node->activeSelf(); }
-void Write(engine::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-template <class T>
-T* Get(engine::Node* root, const char* path) {
-    engine::Node* n = root ? root->Find(path) : nullptr;
-    return n ? n->GetComponent<T>() : nullptr;
-}
-
 int PropRow(int itemId) {
     switch (itemId) {
         case 152: return 430;
@@ -83,7 +70,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 CheckerboardInfoBar* CheckerboardInfoBar::Of(const CheckerboardPanel& board) {
-    return board.node()->GetComponent<CheckerboardInfoBar>();
+    CheckerboardInfoBar* bar = board.node()->GetComponent<CheckerboardInfoBar>();
+    return bar && bar->board_ ? bar : nullptr;
 }
 
 void CheckerboardInfoBar::Awake() {
@@ -93,64 +81,39 @@ void CheckerboardInfoBar::Awake() {
         return;
     }
     tap_ = std::make_shared<PieceTapAction>(*board_);
-    Bind();
-    InstallHooks();
+    if (engine::Node* bg = node()->Find("bg")) Parts().Bind(*this, *bg);
+    else engine::Log::Error("CheckerboardInfoBar: the board has no bg; the bar shows nothing");
 }
 
-void CheckerboardInfoBar::Bind() {
-    engine::Node* bg = node()->Find("bg");
-    Tag = bg ? bg->Find("Tag") : nullptr;
-    NameText = Get<engine::Text>(bg, "Tag/NameText");
-    DescRect = bg ? bg->Find("DescText") : nullptr;
-    DescText = Get<engine::Text>(bg, "DescText");
-    TipDescText = Get<engine::Text>(bg, "TipDescText");
-    BtnParent = bg ? bg->Find("BtnParent") : nullptr;
-    engine::Node* p = BtnParent;
-    SpeedBtn = p ? p->Find("SpeedBtn") : nullptr;
-    SpeedBtnCountText = Get<engine::Text>(p, "SpeedBtn/SpeedBtnCountText");
-    SpeedBtnTimeText = Get<engine::Text>(p, "SpeedBtn/SpeedBtnTimeText");
-    VideoBtn = p ? p->Find("VideoBtn") : nullptr;
-    BubbleBtn = p ? p->Find("BubbleBtn") : nullptr;
-    DeleteBtn = p ? p->Find("DeleteBtn") : nullptr;
-    RevokeBtn = p ? p->Find("RevokeBtn") : nullptr;
-    RevokeBtnImg = p ? p->Find("RevokeBtn/RevokeBtnImg") : nullptr;
-    RevokeBtnText = Get<engine::Text>(p, "RevokeBtn/RevokeBtnText");
-    SellBtn = p ? p->Find("SellBtn") : nullptr;
-    SellBtnCountText = Get<engine::Text>(p, "SellBtn/SellBtnCountText");
-    UnlockBtn = p ? p->Find("UnlockBtn") : nullptr;
-    UnlockBtnText = Get<engine::Text>(p, "UnlockBtn/UnlockBtnText");
-    RevokeIcon = Get<engine::Image>(bg, "RevokeIcon");
-    BoostBtn = bg ? bg->Find("BoostBtn") : nullptr;
-    BoostIcon = Get<engine::Image>(bg, "BoostBtn/BoostIcon");
-    Bind("BtnParent/SpeedBtn", &CheckerboardInfoBar::OnClickedSpeedBtn);
-    Bind("BtnParent/VideoBtn", &CheckerboardInfoBar::OnClickedVideoBtn);
-    Bind("BtnParent/BubbleBtn", &CheckerboardInfoBar::OnClickedBubbleBtn);
-    Bind("BtnParent/SellBtn", &CheckerboardInfoBar::OnClickedSellBtn);
-    Bind("BtnParent/DeleteBtn", &CheckerboardInfoBar::OnClickedDeleteBtn);
-    Bind("BtnParent/RevokeBtn", &CheckerboardInfoBar::onClickedRevokeBtn);
-    Bind("BtnParent/UnlockBtn", &CheckerboardInfoBar::OnClickedUnlockBtn);
-    Bind("TipBtn", &CheckerboardInfoBar::OnClickedTipBtn);
-    Bind("home", &CheckerboardInfoBar::OnClickedHomeBtn);
-    Bind("knapsack", &CheckerboardInfoBar::OnClickedKnapsackBtn);
-    Bind("BoostBtn", &CheckerboardInfoBar::OnClickedBoostBtn);
-}
-
-void CheckerboardInfoBar::Bind(const char* path, void (CheckerboardInfoBar::*handler)()) {
-    auto* button = Get<engine::Button>(node()->Find("bg"), path);
-    if (!button) {
-        engine::Log::Error("CheckerboardInfoBar: the board has no button bg/", path);
-        return;
-    }
-    button->onClick().Add([this, handler] { (this->*handler)(); });
-}
-
-void CheckerboardInfoBar::InstallHooks() {
-    CheckerboardHooks& h = board_->hooks;
-    h.btnInit = [this](int cell) { BtnInit(cell); };
-    h.boostInit = [this] { BoostInit(); };
-    h.tapAction = [this](Piece& piece) { tap_->Tap(piece); };
-    h.toolDrop = [this](Piece& tool, Piece& target) { return BoardToolDrop::Drop(*board_, tool, target); };
-    tap_->seams.pickBox = [this](int index, int itemId) { BoardPanels::ShowPickBoxPanel(*board_, index, itemId); };
+const PartTable<CheckerboardInfoBar>& CheckerboardInfoBar::Parts() {
+    using B = CheckerboardInfoBar;
+    using engine::Image;
+    using engine::Text;
+    static const PartTable<B> table(
+        "CheckerboardInfoBar",
+        {NodePart("Tag", &B::Tag), ComponentPart<Text>("Tag/NameText", &B::NameText, PartKind::Text),
+         NodePart("DescText", &B::DescRect), ComponentPart<Text>("DescText", &B::DescText, PartKind::Text),
+         ComponentPart<Text>("TipDescText", &B::TipDescText, PartKind::Text), NodePart("BtnParent", &B::BtnParent),
+         NodePart("BtnParent/SpeedBtn", &B::SpeedBtn),
+         ComponentPart<Text>("BtnParent/SpeedBtn/SpeedBtnCountText", &B::SpeedBtnCountText, PartKind::Text),
+         ComponentPart<Text>("BtnParent/SpeedBtn/SpeedBtnTimeText", &B::SpeedBtnTimeText, PartKind::Text),
+         NodePart("BtnParent/VideoBtn", &B::VideoBtn), NodePart("BtnParent/BubbleBtn", &B::BubbleBtn),
+         NodePart("BtnParent/DeleteBtn", &B::DeleteBtn), NodePart("BtnParent/RevokeBtn", &B::RevokeBtn),
+         NodePart("BtnParent/RevokeBtn/RevokeBtnImg", &B::RevokeBtnImg),
+         ComponentPart<Text>("BtnParent/RevokeBtn/RevokeBtnText", &B::RevokeBtnText, PartKind::Text),
+         NodePart("BtnParent/SellBtn", &B::SellBtn),
+         ComponentPart<Text>("BtnParent/SellBtn/SellBtnCountText", &B::SellBtnCountText, PartKind::Text),
+         NodePart("BtnParent/UnlockBtn", &B::UnlockBtn),
+         ComponentPart<Text>("BtnParent/UnlockBtn/UnlockBtnText", &B::UnlockBtnText, PartKind::Text),
+         ComponentPart<Image>("RevokeIcon", &B::RevokeIcon, PartKind::Image), NodePart("BoostBtn", &B::BoostBtn),
+         ComponentPart<Image>("BoostBtn/BoostIcon", &B::BoostIcon, PartKind::Image),
+         ButtonPart("BtnParent/SpeedBtn", &B::OnClickedSpeedBtn), ButtonPart("BtnParent/VideoBtn", &B::OnClickedVideoBtn),
+         ButtonPart("BtnParent/BubbleBtn", &B::OnClickedBubbleBtn), ButtonPart("BtnParent/SellBtn", &B::OnClickedSellBtn),
+         ButtonPart("BtnParent/DeleteBtn", &B::OnClickedDeleteBtn), ButtonPart("BtnParent/RevokeBtn", &B::onClickedRevokeBtn),
+         ButtonPart("BtnParent/UnlockBtn", &B::OnClickedUnlockBtn), ButtonPart("TipBtn", &B::OnClickedTipBtn),
+         ButtonPart("home", &B::OnClickedHomeBtn), ButtonPart("knapsack", &B::OnClickedKnapsackBtn),
+         ButtonPart("BoostBtn", &B::OnClickedBoostBtn)});
+    return table;
 }
 
 std::string CheckerboardInfoBar::Text(int row) const {
@@ -168,9 +131,9 @@ Piece* CheckerboardInfoBar::Selected() const {
 
 void CheckerboardInfoBar::HideBtn() {
     for (engine::Node* n : {SpeedBtn, VideoBtn, BubbleBtn, SellBtn, DeleteBtn, RevokeBtn, UnlockBtn, Tag})
-        Show(n, false);
-    if (RevokeIcon) Show(RevokeIcon->node(), false);
-    if (TipDescText) Show(TipDescText->node(), false);
+        NodeLookup::Show(n, false);
+    if (RevokeIcon) NodeLookup::Show(RevokeIcon->node(), false);
+    if (TipDescText) NodeLookup::Show(TipDescText->node(), false);
 }
 
 int CheckerboardInfoBar::BackBtnShowCount() const {
@@ -180,24 +143,24 @@ int CheckerboardInfoBar::BackBtnShowCount() const {
 }
 
 void CheckerboardInfoBar::DescInit(const std::string& text, int sum, float y) {
-    const bool icon = RevokeIcon && Shown(RevokeIcon->node());
+    const bool icon = RevokeIcon && NodeLookup::IsShown(RevokeIcon->node());
     if (DescRect) {
         DescRect->SetSizeDelta({kDescWidth - kButtonWidth * static_cast<float>(sum) - (icon ? kUndoIconWidth : 0), 80});
         DescRect->SetAnchoredPosition({icon ? -129.0f : -214.0f, y});
     }
-    Write(DescText, text);
+    NodeLookup::Write(DescText, text);
 }
 
 void CheckerboardInfoBar::TipDescTextInit(const std::string& text, int sum) {
     if (!TipDescText) return;
-    Show(TipDescText->node(), true);
+    NodeLookup::Show(TipDescText->node(), true);
     TipDescText->SetText(text);
     TipDescText->node()->SetAnchoredPosition({197 - 39 * static_cast<float>(sum), 52});
 }
 
 void CheckerboardInfoBar::TagInit(int languageId, int level) {
-    Show(Tag, true);
-    Write(NameText, Text(languageId) + "(lv." + std::to_string(level) + ")");
+    NodeLookup::Show(Tag, true);
+    NodeLookup::Write(NameText, Text(languageId) + "(lv." + std::to_string(level) + ")");
 }
 
 void CheckerboardInfoBar::Layout(const std::string& desc, const std::string& tip, bool hasTip) {
@@ -235,7 +198,7 @@ void CheckerboardInfoBar::BtnInit(int cell) {
 void CheckerboardInfoBar::StatusBubbleInit(const Piece& piece, const MergeItemInfoExcelItem& item) {
     SpeedBtnInit(piece, item.ShopGems);
     VideoBtnInit(item.ShopGems);
-    Show(BubbleBtn, true);
+    NodeLookup::Show(BubbleBtn, true);
     Layout(Text(kBubbleRow), Text(kWaitTipRow), true);
 }
 
@@ -295,7 +258,7 @@ void CheckerboardInfoBar::StatusNormalInit(const Piece& piece, const MergeItemIn
     }
     if (piece.Data.Status != PieceState::Disable) return;
     HideBtn();
-    Show(Tag, true);
+    NodeLookup::Show(Tag, true);
     DescInit(DescText ? DescText->text() : std::string(), 0, -7);
 }
 
@@ -324,44 +287,44 @@ bool CheckerboardInfoBar::ProducerMaySell(const MergeItemInfoExcelItem& item) co
 
 void CheckerboardInfoBar::SellOrDelete(const MergeItemInfoExcelItem& item) {
     if (item.ShopCoin == 0) {
-        Show(DeleteBtn, true);
+        NodeLookup::Show(DeleteBtn, true);
     } else if (item.ShopCoin > 0) {
-        Show(SellBtn, true);
-        Write(SellBtnCountText, "+" + std::to_string(item.ShopCoin));
+        NodeLookup::Show(SellBtn, true);
+        NodeLookup::Write(SellBtnCountText, "+" + std::to_string(item.ShopCoin));
     }
 }
 
 void CheckerboardInfoBar::SpeedBtnInit(const Piece& piece, int diamond) {
     SpeedDownTime = piece.Data.Time;
-    Show(SpeedBtn, true);
-    Write(SpeedBtnCountText, diamond < 1 ? Text(kFreeRow) : std::to_string(diamond));
+    NodeLookup::Show(SpeedBtn, true);
+    NodeLookup::Write(SpeedBtnCountText, diamond < 1 ? Text(kFreeRow) : std::to_string(diamond));
 }
 
 void CheckerboardInfoBar::VideoBtnInit(int diamond) {
-    Show(VideoBtn, diamond < kVideoPriceBelow && !RecordOf(Player().OperateData).firstClickUnlock);
+    NodeLookup::Show(VideoBtn, diamond < kVideoPriceBelow && !RecordOf(Player().OperateData).firstClickUnlock);
 }
 
 void CheckerboardInfoBar::UnlockBtnInit(int time) {
-    Show(UnlockBtn, true);
-    Write(UnlockBtnText, UtilTools::TimeCountDown(time));
+    NodeLookup::Show(UnlockBtn, true);
+    NodeLookup::Write(UnlockBtnText, UtilTools::TimeCountDown(time));
 }
 
 void CheckerboardInfoBar::RevokeInit(int value) {
-    Show(RevokeBtn, true);
-    Show(RevokeBtnImg, value > 0);
+    NodeLookup::Show(RevokeBtn, true);
+    NodeLookup::Show(RevokeBtnImg, value > 0);
     if (RevokeBtnText) {
-        Show(RevokeBtnText->node(), value > 0);
+        NodeLookup::Show(RevokeBtnText->node(), value > 0);
         RevokeBtnText->SetText("-" + std::to_string(value));
     }
 }
 
 void CheckerboardInfoBar::Update() {
-    if (!Shown(SpeedBtn) || !SpeedBtnTimeText) return;
+    if (!NodeLookup::IsShown(SpeedBtn) || !SpeedBtnTimeText) return;
     SpeedBtnTimeText->SetText(UtilTools::TimeCountDown(std::max(0, SpeedDownTime - CheckerboardPanel::Now())));
 }
 
 void CheckerboardInfoBar::BoostInit() {
-    Show(BoostBtn, Player().Level >= ConfigMgr::BoostReleaseLevel);
+    NodeLookup::Show(BoostBtn, Player().Level >= ConfigMgr::BoostReleaseLevel);
     if (!BoostIcon) return;
     const bool on = Player().IsOutputLevelIncreased;
     BoostIcon->SetSprite(std::string("icon/double_icon_") + (on ? "2" : "1"));
@@ -435,7 +398,7 @@ void CheckerboardInfoBar::Remove(Piece& piece, int price, int descRow) {
     board_->ApplicationPause();
     board_->SetChooseIndex(-1);
     if (RevokeIcon) {
-        Show(RevokeIcon->node(), true);
+        NodeLookup::Show(RevokeIcon->node(), true);
         RevokeIcon->SetSprite(icon);
         RevokeIcon->SetNativeSize();
         RevokeIcon->node()->SetLocalScale({scale, scale, 1});

@@ -7,6 +7,7 @@
 #include "board/PieceTapAction.h"
 #include "core/data/PieceData.h"
 #include "engine/Component.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Button;
@@ -23,8 +24,7 @@ struct MergeItemInfoExcelItem;
 
 // The bar under the board that describes the selected piece and offers its tools (speed-up,
 // video, bubble, sell, delete, undo, unlock), with the fixed info and boost buttons. It sits
-// on the board panel's node and plugs the piece taps, the bar and the tool drops into the
-// board's hooks.
+// on the board panel's node and owns what a tap on the selected piece does.
 class CheckerboardInfoBar : public engine::Behaviour {
 public:
     static constexpr int kVideoPriceBelow = 6;
@@ -62,8 +62,10 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Found on the board's node, or null.
+    // Found on the board's node once it woke, or null.
     static CheckerboardInfoBar* Of(const CheckerboardPanel& board);
+    // The parts bound from the board panel's "bg".
+    static const PartTable<CheckerboardInfoBar>& Parts();
     PieceTapAction& tapAction() { return *tap_; }
 
     void BtnInit(int cell);
@@ -87,8 +89,6 @@ public:
     void OnClickedBoostBtn();
 
 private:
-    void Bind();
-    void InstallHooks();
     void StatusBubbleInit(const Piece& piece, const MergeItemInfoExcelItem& item);
     void StatusUnlockInit(const MergeItemInfoExcelItem& item);
     void StatusBurialInit(const Piece& piece, const MergeItemInfoExcelItem& item);
@@ -106,7 +106,6 @@ private:
     std::string Text(int row) const;
     std::string MergeText(const MergeItemInfoExcelItem& item) const;
     Piece* Selected() const;
-    void Bind(const char* path, void (CheckerboardInfoBar::*handler)());
 
     CheckerboardPanel* board_ = nullptr;
     std::shared_ptr<PieceTapAction> tap_;  // made again in Awake, so a copy shares nothing it uses

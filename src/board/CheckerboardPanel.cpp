@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <sstream>
 
+#include "board/BoardCells.h"
+#include "board/BoardGuide.h"
+#include "board/BoardIdleHint.h"
+#include "board/BoardPopText.h"
+#include "board/BoardRunnerView.h"
+#include "board/BoardToolDrop.h"
+#include "board/CheckerboardInfoBar.h"
 #include "board/Piece.h"
+#include "board/TaskMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "game/GameMgr.h"
@@ -14,27 +20,17 @@
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
 
-constexpr float kCell = 100;
-constexpr float kHintOffset = 10;
-constexpr int kLockRow = 6;
-constexpr int kBoardFullRow = 36;
-constexpr int kChargeRow = 98;
-constexpr int kKnapsackRow = 99;
-constexpr int kOpenRow = 43;
-constexpr int kNoneSaveRow = 29;
-constexpr int kNoUnlockRow = 133;
 constexpr int kDescRow = 25;
 constexpr int kEmptyTaskRow = 281;
 
@@ -45,23 +41,6 @@ T* FindInWorld() {
     return nullptr;
 }
 
-int Column(int index) { return index % CheckerboardPanel::kColumns; }
-int RowOf(int index) { return index / CheckerboardPanel::kColumns; }
-bool OnBoard(int column, int row) {
-    return column >= 0 && column < CheckerboardPanel::kColumns && row >= 0 && row < CheckerboardPanel::kRows;
-}
-
-char StateLetter(PieceState state) {
-    switch (state) {
-        case PieceState::Normal: return 'N';
-        case PieceState::Bubble: return 'B';
-        case PieceState::Disable: return 'D';
-        case PieceState::Boxed: return 'X';
-        case PieceState::Unlock: return 'U';
-        case PieceState::Burial: return 'T';
-    }
-    return '?';
-}
 
 }  // namespace
 
@@ -94,16 +73,29 @@ std::string CheckerboardPanel::LanguageText(int row) const {
 
 // --- building and opening
 
+const PartTable<CheckerboardPanel>& CheckerboardPanel::Parts() {
+    using P = CheckerboardPanel;
+    static const PartTable<P> table("CheckerboardPanel",
+                                    {NodePart("bg/PieceParent", &P::PieceParent), NodePart("bg/PrefabParent", &P::PrefabParent),
+                                     NodePart("bg/PopParent", &P::PopParent), NodePart("bg/PieceParent/Choose", &P::Choose),
+                                     NodePart("bg/PopText", &P::PopText), NodePart("bg/knapsack", &P::KnapsackBtn),
+                                     NodePart("bg/Finger", &P::Finger), PathPart<P>("bg/home"), PathPart<P>("bg/tip"),
+                                     PathPart<P>("bg/EmptyTask/img/text", PartKind::Text),
+                                     PathPart<P>("bg/DescText", PartKind::Text)});
+    return table;
+}
+
+void CheckerboardPanel::SetStrip(TaskMgr& strip) { strip_ = strip.handle<TaskMgr>(); }
+
+TaskMgr* CheckerboardPanel::Strip() const { return strip_.get(); }
+
+void CheckerboardPanel::BtnInit(int cell) {
+    if (CheckerboardInfoBar* bar = CheckerboardInfoBar::Of(*this)) bar->BtnInit(cell);
+}
+
 void CheckerboardPanel::FindSceneObjects() {
     engine::Node* root = node();
-    PieceParent = root->Find("bg/PieceParent");
-    PrefabParent = root->Find("bg/PrefabParent");
-    PopParent = root->Find("bg/PopParent");
-    Choose = root->Find("bg/PieceParent/Choose");
-    PopText = root->Find("bg/PopText");
-    KnapsackBtn = root->Find("bg/knapsack");
-    Finger = root->Find("bg/Finger");
-    if (!PieceParent) engine::Log::Error("CheckerboardPanel: the panel has no bg/PieceParent; pieces have nowhere to go");
+    Parts().Bind(*this, *root);
     if (!tables_ && canvasMgr()) tables_ = canvasMgr()->GetGameDataMgr();
     if (!pool_) pool_ = FindInWorld<PoolMgr>();
     if (!pool_) {
@@ -115,7 +107,6 @@ void CheckerboardPanel::FindSceneObjects() {
 
 void CheckerboardPanel::AwakeInit() {
     FindSceneObjects();
-    if (hooks.taskMgrAwakeInit) hooks.taskMgrAwakeInit();
     if (const CanvasMgr* mgr = canvasMgr()) {
         const engine::Vec2 size = mgr->GetCanvasSize();
         const float f = size.y > 1624 ? 1.2f : 0.6f;
@@ -125,8 +116,7 @@ void CheckerboardPanel::AwakeInit() {
         if (engine::Node* tip = node()->Find("bg/tip")) tip->SetLocalPosition({0, y, 0});
     }
     CreateAllPiece();
-    if (engine::Node* empty = node()->Find("bg/EmptyTask/img/text"))
-        if (auto* text = empty->GetComponent<engine::Text>()) text->SetText(LanguageText(kEmptyTaskRow));
+    NodeLookup::Write(NodeLookup::TextAt(*node(), "bg/EmptyTask/img/text", "CheckerboardPanel"), LanguageText(kEmptyTaskRow));
 }
 
 void CheckerboardPanel::Init(const std::any& data) {
@@ -134,21 +124,21 @@ void CheckerboardPanel::Init(const std::any& data) {
     PlaySound("SwitchToBoard");
     PiecesOutputTimeInit();
     SetChooseIndex(-1);
-    if (engine::Node* desc = node()->Find("bg/DescText"))
-        if (auto* text = desc->GetComponent<engine::Text>()) text->SetText(LanguageText(kDescRow));
+    NodeLookup::Write(NodeLookup::TextAt(*node(), "bg/DescText", "CheckerboardPanel"), LanguageText(kDescRow));
     IsUpdate = true;
     ChooseIndex = -1;
     OperateInterval = 0;
     IsTaskDisappear = false;
     IsTaskUpdate = true;
-    if (hooks.taskMgrInit) hooks.taskMgrInit();
+    if (TaskMgr* strip = Strip()) strip->Init();
     AppearNewPieceCheck(1);
     SetFingerStatus(true);
-    if (hooks.guideInit) hooks.guideInit(0, {});
+    BoardGuide* guide = BoardGuide::Of(*this);
+    if (guide) guide->GuideInit(0, {});
     const std::string* panel = std::any_cast<std::string>(&data);
-    if (hooks.activityGuide) hooks.activityGuide(panel ? *panel : std::string());
-    if (hooks.boostInit) hooks.boostInit();
-    if (hooks.checkInsertTask) hooks.checkInsertTask();
+    if (guide) guide->ActiveityGuide(panel ? *panel : std::string());
+    if (CheckerboardInfoBar* bar = CheckerboardInfoBar::Of(*this)) bar->BoostInit();
+    if (TaskMgr* strip = Strip()) strip->CheckInsertTask();
 }
 
 void CheckerboardPanel::CreateAllPiece() {
@@ -162,7 +152,7 @@ Piece* CheckerboardPanel::CreatePiece(PieceData info, int index, bool isOut, boo
     RemoveAutoOperateList();
     int cell = index;
     if (customIndex >= 0) cell = customIndex;
-    else if (isOut) cell = BackClosestIndex(Column(index), RowOf(index), -1, false);
+    else if (isOut) cell = BackClosestIndex(BoardCells::Column(index), BoardCells::Row(index), -1, false);
     const MergeItemInfoExcelItem* row = Row(info.ItemId);
     if (!row || cell < 0 || cell >= kCells || Pieces.Contains(cell)) {
         engine::Log::Error("CheckerboardPanel: item ", info.ItemId, " cannot go to cell ", cell,
@@ -188,16 +178,14 @@ Piece* CheckerboardPanel::CreatePiece(PieceData info, int index, bool isOut, boo
         piece->GenerateFinish();
         return piece;
     }
-    const bool fromChest = isChest && hooks.chestIconPosition;
-    piece->OutputAnimation(fromChest ? hooks.chestIconPosition() : IndexChangePosition(index));
+    const TaskMgr* strip = isChest ? Strip() : nullptr;
+    piece->OutputAnimation(strip ? strip->ChestIconPosition() : IndexChangePosition(index));
     AppearNewPieceCheck(info.ItemId);
     ApplicationPause();
     return piece;
 }
 
-engine::Vec3 CheckerboardPanel::IndexChangePosition(int index) {
-    return {static_cast<float>(Column(index)) * kCell - 300, 400 - static_cast<float>(RowOf(index)) * kCell, 0};
-}
+engine::Vec3 CheckerboardPanel::IndexChangePosition(int index) { return BoardCells::Centre(index); }
 
 engine::Vec3 CheckerboardPanel::GetPiecePosition(int index) const {
     const Piece* piece = Pieces.Find(index);
@@ -205,7 +193,7 @@ engine::Vec3 CheckerboardPanel::GetPiecePosition(int index) const {
 }
 
 void CheckerboardPanel::AppearNewPieceCheck(int itemId) {
-    if (hooks.appearNewPieceCheck) hooks.appearNewPieceCheck(itemId);
+    if (TaskMgr* strip = Strip()) strip->AppearNewPieceCheck(itemId);
 }
 
 void CheckerboardPanel::ApplicationPause() {
@@ -229,7 +217,7 @@ void CheckerboardPanel::ClosePanel() {
 void CheckerboardPanel::NoNextClosePanel() { LeaveBoard(); }
 
 void CheckerboardPanel::LeaveBoard() {
-    if (hooks.sceneRoleStatus) hooks.sceneRoleStatus(true);
+    if (CanvasMgr* mgr = canvasMgr(); mgr && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(true);
     HideAni();
     if (PopParent)
         for (const auto& text : PopParent->children()) {
@@ -252,7 +240,7 @@ void CheckerboardPanel::LeaveBoard() {
 
 void CheckerboardPanel::SetChooseIndex(int value) {
     ChooseIndex = value;
-    if (value < 0 && hooks.btnInit) hooks.btnInit(-1);
+    if (value < 0) BtnInit(-1);
     if (!Choose) return;
     if (value < 0) {
         Choose->SetActive(false);
@@ -278,7 +266,7 @@ void CheckerboardPanel::ChoooseAnimation(int index) {
 }
 
 void CheckerboardPanel::UpdateBtnInit(int index) {
-    if (index == ChooseIndex && hooks.btnInit) hooks.btnInit(index);
+    if (index == ChooseIndex) BtnInit(index);
 }
 
 // --- drag and drop
@@ -300,7 +288,7 @@ void CheckerboardPanel::PieceBeginDrag(int index) {
     OperateInterval = 0;
     IsUpdate = false;
     StopHintPieces(index);
-    if (hooks.btnInit) hooks.btnInit(index);
+    BtnInit(index);
     SetFingerStatus(false);
 }
 
@@ -309,46 +297,15 @@ void CheckerboardPanel::PieceEndDrag() {
     IsUpdate = true;
 }
 
-std::vector<PieceExchangeData> CheckerboardPanel::DropCandidates(const Piece& piece, engine::Vec3 p) const {
-    const float cx = (p.x + 300) / kCell;
-    const float ry = (400 - p.y) / kCell;
-    if (!std::isfinite(cx) || !std::isfinite(ry)) return {};
-    const int columns[2] = {static_cast<int>(std::floor(cx)), static_cast<int>(std::ceil(cx))};
-    const int rows[2] = {static_cast<int>(std::floor(ry)), static_cast<int>(std::ceil(ry))};
-    std::vector<PieceExchangeData> list;
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            if (!OnBoard(columns[i], rows[j])) continue;
-            const int cell = columns[i] + kColumns * rows[j];
-            const engine::Vec3 centre = IndexChangePosition(cell);
-            const float d = kCell - std::abs(p.x - centre.x);
-            const float e = kCell - std::abs(p.y - centre.y);
-            const float area = d * e;
-            if (area < ConfigMgr::PieceMergeArea || cell == piece.Data.Index) continue;
-            list.push_back({cell, i == 0 ? -1 : 1, j == 0 ? -1 : 1, d, e, area});
-        }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.area > b.area; });
-    return list;
-}
-
-const PieceExchangeData* CheckerboardPanel::MergePartner(const Piece& piece, const std::vector<PieceExchangeData>& list) const {
-    for (const PieceExchangeData& c : list) {
-        const Piece* target = Pieces.Find(c.index);
-        if (target && !target->IsOperate() && piece.IsMerge(target->Data.ItemId) && target->IsMerge(piece.Data.ItemId))
-            return &c;
-    }
-    return nullptr;
-}
-
 int CheckerboardPanel::PositionCheckCandidate(const Piece& piece, engine::Vec3 p) const {
-    const std::vector<PieceExchangeData> list = DropCandidates(piece, p);
-    const PieceExchangeData* partner = MergePartner(piece, list);
+    const std::vector<PieceExchangeData> list = BoardCells::DropCandidates(piece, p);
+    const PieceExchangeData* partner = BoardCells::MergePartner(Pieces, piece, list);
     return partner ? partner->index : -1;
 }
 
 void CheckerboardPanel::PositionCheckPiece(Piece& piece, engine::Vec3 p) {
-    const std::vector<PieceExchangeData> list = DropCandidates(piece, p);
-    if (const PieceExchangeData* partner = MergePartner(piece, list)) {
+    const std::vector<PieceExchangeData> list = BoardCells::DropCandidates(piece, p);
+    if (const PieceExchangeData* partner = BoardCells::MergePartner(Pieces, piece, list)) {
         PieceMerge(piece, *Pieces.Find(partner->index));
         return;
     }
@@ -381,12 +338,12 @@ void CheckerboardPanel::PieceMerge(Piece& piece1, Piece& piece2) {
     CheckAuto();
     AppearNewPieceCheck(piece2.Data.ItemId);
     ApplicationPause();
-    if (hooks.guideInit) hooks.guideInit(piece2.Data.ItemId, piece2.node()->position());
+    if (BoardGuide* guide = BoardGuide::Of(*this)) guide->GuideInit(piece2.Data.ItemId, piece2.node()->position());
 }
 
 void CheckerboardPanel::PieceBoxInit(int index) {
-    const int c = Column(index);
-    const int r = RowOf(index);
+    const int c = BoardCells::Column(index);
+    const int r = BoardCells::Row(index);
     const int around[4] = {r > 0 ? index - kColumns : -1, c > 0 ? index - 1 : -1, c < kColumns - 1 ? index + 1 : -1,
                            r < kRows - 1 ? index + kColumns : -1};
     for (const int cell : around) {
@@ -400,10 +357,10 @@ void CheckerboardPanel::PieceBoxInit(int index) {
 
 void CheckerboardPanel::ExchangePiece(Piece& piece1, const PieceExchangeData& info) {
     const int index = info.index;
-    const int index2 = BackExchangePieceIndex(info, piece1.Data.Index);
+    const int index2 = BoardCells::BackExchangePieceIndex(Pieces, info, piece1.Data.Index);
     Piece* piece2 = Pieces.Find(index);
     if (!piece2) return;
-    if (hooks.toolDrop && hooks.toolDrop(piece1, *piece2)) {
+    if (BoardToolDrop::Drop(*this, piece1, *piece2)) {
         KnapsackPieceIntersect(piece1);
         return;
     }
@@ -422,37 +379,8 @@ void CheckerboardPanel::MovePieces(Piece& piece1, int index, Piece& piece2, int 
     CheckAuto();
 }
 
-int CheckerboardPanel::BackExchangePieceIndex(const PieceExchangeData& info, int index) const {
-    const int c = Column(info.index);
-    const int r = RowOf(info.index);
-    const int tx = c + info.m_x;
-    const int ty = r + info.m_y;
-    auto usable = [this, index](int column, int row) {
-        if (!OnBoard(column, row)) return false;
-        const int k = column + kColumns * row;
-        return k == index || !Pieces.Contains(k);
-    };
-    if (!IsCreatePiece()) return index;
-    if (std::abs(info.x - info.y) <= ConfigMgr::PieceExchangeDifference && usable(tx, ty)) return tx + kColumns * ty;
-    if (info.x < info.y && usable(tx, r)) return tx + kColumns * r;
-    if (info.x > info.y && usable(c, ty)) return c + kColumns * ty;
-    return BackClosestIndex(c, r, index, true);
-}
-
 int CheckerboardPanel::BackClosestIndex(int ix, int iy, int index, bool isContain) const {
-    int best = -1;
-    int bestDistance = 0;
-    for (int i = 0; i < kColumns; ++i)
-        for (int j = 0; j < kRows; ++j) {
-            const int cell = i + kColumns * j;
-            if (Pieces.Contains(cell) && !(isContain && cell == index)) continue;
-            const int distance = std::abs(i - ix) + std::abs(j - iy);
-            if (best < 0 || distance < bestDistance) {
-                best = cell;
-                bestDistance = distance;
-            }
-        }
-    return best;
+    return BoardCells::BackClosestIndex(Pieces, ix, iy, index, isContain);
 }
 
 void CheckerboardPanel::ChangePieceIndex(Piece& piece, int index) {
@@ -504,7 +432,14 @@ void CheckerboardPanel::AddToBackpack(Piece& piece, engine::Vec3) {
     AppearNewPieceCheck(1);
 }
 
-bool CheckerboardPanel::GuideStatus() const { return !(hooks.guidePanelShowing && hooks.guidePanelShowing()); }
+bool CheckerboardPanel::GuideStatus() const {
+    const BoardGuide* guide = BoardGuide::Of(*this);
+    return !(guide && guide->PanelShowing());
+}
+
+void CheckerboardPanel::ShowCheckerboardText(engine::Vec3 p, CheckerboardPanelTextType type, int count) {
+    if (PopText && PopParent) BoardPopText::Rise(*PopText, *PopParent, p, BoardPopText::BackLanuage(*this, type, count));
+}
 
 void CheckerboardPanel::PlayReduceEffect(int index) {
     if (Piece* piece = Pieces.Find(index)) piece->ReduceEffect();
@@ -521,44 +456,6 @@ void CheckerboardPanel::RemoveDecomposeAndUpgradationEffect() {
         piece->RemoveEffect(Piece::Effect::Upgradation);
         piece->SetIconOpacity(false);
     }
-}
-
-std::string CheckerboardPanel::BackLanuage(CheckerboardPanelTextType type, int count) const {
-    switch (type) {
-        case CheckerboardPanelTextType::EmptyPiece: PlaySound("BoardFull"); return LanguageText(kBoardFullRow);
-        case CheckerboardPanelTextType::Charge: return LanguageText(kChargeRow);
-        case CheckerboardPanelTextType::Knapsack: return LanguageText(kKnapsackRow);
-        case CheckerboardPanelTextType::Open: return LanguageText(kOpenRow);
-        case CheckerboardPanelTextType::NoneSave: return LanguageText(kNoneSaveRow);
-        case CheckerboardPanelTextType::Lock: return LanguageText(kLockRow);
-        case CheckerboardPanelTextType::NoUnlock: return LanguageText(kNoUnlockRow);
-        case CheckerboardPanelTextType::Bat: return "<sprite=0>+" + std::to_string(count);
-    }
-    return {};
-}
-
-void CheckerboardPanel::ShowCheckerboardText(engine::Vec3 p, CheckerboardPanelTextType type, int count) {
-    if (!PopText || !PopParent) return;
-    engine::Node* pop = engine::Node::Instantiate(*PopText, PopParent);
-    pop->SetActive(true);
-    pop->SetLocalPosition(p);
-    pop->SetLocalScale({0, 0, 0});
-    auto* text = pop->GetComponent<engine::Text>();
-    if (text) text->SetText(BackLanuage(type, count));
-    engine::Tweens::Scale(pop, 1, 0.3f);
-    engine::Tweens::LocalMove(pop, p + engine::Vec3{0, 100, 0}, 0.6f);
-    engine::NodeHandle held = pop->handle();
-    auto fade = engine::Tweens::To([text] { return text ? text->color().a : 1.0f; },
-                                   [text](float a) {
-                                       if (!text) return;
-                                       engine::Color c = text->color();
-                                       c.a = a;
-                                       text->SetColor(c);
-                                   },
-                                   0.0f, 0.3f);
-    fade.SetTarget(pop).SetDelay(0.5f).OnComplete([held] {
-        if (engine::Node* n = held.get()) engine::Node::Destroy(n);
-    });
 }
 
 // --- update loop
@@ -583,7 +480,7 @@ void CheckerboardPanel::Update() {
 
 void CheckerboardPanel::SlowTick(int now) {
     TargetCount = 0;
-    if (hooks.taskSlowTick) hooks.taskSlowTick();
+    if (TaskMgr* strip = Strip()) strip->SlowTick();
     for (const auto& call : ActivityList)
         if (call) call();
     for (const int cell : Pieces.Keys())
@@ -615,68 +512,19 @@ void CheckerboardPanel::AgainUpdate() {
 
 void CheckerboardPanel::GivePlayersHint() {
     IsUpdate = false;
-    std::vector<std::pair<int, std::vector<int>>> groups;  // item id -> cells, in opening order
-    std::map<int, size_t> groupOf;
-    for (const int cell : Pieces.Keys()) {
-        const Piece* piece = Pieces.Find(cell);
-        if (!piece->IsMerge(piece->Data.ItemId)) continue;
-        auto [it, opened] = groupOf.try_emplace(piece->Data.ItemId, groups.size());
-        if (opened) {
-            groups.push_back({piece->Data.ItemId, {cell}});
-            continue;
-        }
-        auto& cells = groups[it->second].second;
-        const bool disable = piece->Data.Status == PieceState::Disable;
-        const bool hasDisable = std::any_of(cells.begin(), cells.end(),
-                                            [this](int c) { return Pieces.Find(c)->Data.Status == PieceState::Disable; });
-        if (!disable || !hasDisable) cells.push_back(cell);
-    }
-    std::vector<std::vector<int>> candidates;
-    for (auto& g : groups)
-        if (g.second.size() >= 2) candidates.push_back(g.second);
-    if (!candidates.empty()) {
-        std::vector<std::vector<int>> preferred;
-        for (const auto& cells : candidates) {
-            const auto d = std::find_if(cells.begin(), cells.end(),
-                                        [this](int c) { return Pieces.Find(c)->Data.Status == PieceState::Disable; });
-            if (d == cells.end()) continue;
-            preferred.push_back({*d, d == cells.begin() ? cells[1] : cells[0]});
-        }
-        std::vector<int> pair;
-        if (!preferred.empty()) {
-            pair = preferred[engine::Random::Range(0, static_cast<int>(preferred.size()))];
-        } else {
-            pair = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-            while (pair.size() > 2) pair.erase(pair.begin() + engine::Random::Range(0, static_cast<int>(pair.size())));
-        }
-        AutoOperateList = pair;
+    std::vector<int> pair = BoardIdleHint::ChoosePair(Pieces);
+    if (!pair.empty()) {
+        AutoOperateList = std::move(pair);
         PieceAutoAnimation();
     }
     SetFingerStatus(true);
 }
 
-void CheckerboardPanel::PieceAutoAnimation() {
-    if (AutoOperateList.size() < 2) return;
-    Piece* first = Pieces.Find(AutoOperateList[0]);
-    Piece* second = Pieces.Find(AutoOperateList[1]);
-    if (!first || !second) return;
-    const engine::Vec3 p0 = first->node()->localPosition();
-    const engine::Vec3 p1 = second->node()->localPosition();
-    const float a = std::abs(p0.x - p1.x);
-    const float b = std::abs(p0.y - p1.y);
-    const float ma = a > 0 ? kHintOffset / a : INFINITY;
-    const float mb = b > 0 ? kHintOffset / b : INFINITY;
-    const float m = std::min(ma, mb);
-    if (!std::isfinite(m)) return;
-    const float dx = a * m;
-    const float dy = b * m;
-    first->AutoAnimation(p1.x > p0.x ? dx : -dx, p1.y > p0.y ? dy : -dy);
-    second->AutoAnimation(p0.x > p1.x ? dx : -dx, p0.y > p1.y ? dy : -dy);
-}
+void CheckerboardPanel::PieceAutoAnimation() { BoardIdleHint::PieceAutoAnimation(Pieces, AutoOperateList); }
 
 void CheckerboardPanel::SetFingerStatus(bool status) {
     if (status) {
-        if (hooks.fingerInit) hooks.fingerInit();
+        if (BoardGuide* guide = BoardGuide::Of(*this)) guide->FingerInit();
         return;
     }
     engine::Tweens::Kill(ConfigMgr::GuideCheckerboardFingerAnimationId);
@@ -719,20 +567,8 @@ bool CheckerboardPanel::RunnerCellPoint(int cell, float& x, float& y) {
 
 std::string CheckerboardPanel::RunnerDescribe() {
     const CheckerboardPanel* board = Find();
-    return board && board->node()->activeInHierarchy() ? board->Describe() : std::string("no merge board is showing\n");
-}
-
-std::string CheckerboardPanel::Describe() const {
-    std::ostringstream out;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const Piece* piece = Pieces.Find(c + kColumns * r);
-            std::string cellText = piece ? std::to_string(piece->Data.ItemId) + StateLetter(piece->Data.Status) : ".";
-            out << (c ? " " : "") << std::string(cellText.size() < 6 ? 6 - cellText.size() : 0, ' ') << cellText;
-        }
-        out << "\n";
-    }
-    return out.str();
+    return board && board->node()->activeInHierarchy() ? BoardRunnerView::Describe(board->Pieces)
+                                                       : std::string("no merge board is showing\n");
 }
 
 }  // namespace game

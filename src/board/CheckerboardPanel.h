@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardCells.h"
 #include "board/CheckerboardHooks.h"
 #include "board/CheckerboardPanelTextType.h"
 #include "board/PieceExchangeData.h"
@@ -13,6 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -24,6 +26,7 @@ class GameDataMgr;
 class GameMgr;
 class Piece;
 class PoolMgr;
+class TaskMgr;
 struct MergeItemInfoExcelItem;
 
 // The main merge board: 7 x 9 cells of pieces under the orders strip. It owns the cell ->
@@ -31,9 +34,9 @@ struct MergeItemInfoExcelItem;
 // after every change, runs the per-frame update and shows the idle hint.
 class CheckerboardPanel : public BasePanel {
 public:
-    static constexpr int kColumns = 7;
-    static constexpr int kRows = 9;
-    static constexpr int kCells = kColumns * kRows;
+    static constexpr int kColumns = BoardCells::kColumns;
+    static constexpr int kRows = BoardCells::kRows;
+    static constexpr int kCells = BoardCells::kCells;
     static constexpr int kSlowTickFrames = 30;
 
     engine::Node* PieceParent = nullptr;
@@ -55,13 +58,20 @@ public:
     bool IsTaskDisappear = false;
     bool IsTaskUpdate = false;
 
+    // Filled by the composition floor.
     CheckerboardHooks hooks;
+
+    // The parts bound from the panel's asset.
+    static const PartTable<CheckerboardPanel>& Parts();
 
     // The board in the scene (null when it was never built).
     static CheckerboardPanel* Find();
     // Where the pieces come from; the game's pool manager unless a test gives its own.
     void SetPool(PoolMgr* pool) { pool_ = pool; }
     void SetTables(const GameDataMgr* tables) { tables_ = tables; }
+    // The orders strip below the board names itself when it wakes; until then the board has
+    // no orders to feed.
+    void SetStrip(TaskMgr& strip);
     const GameDataMgr* Tables() const { return tables_; }
     const MergeItemInfoExcelItem* Row(int itemId) const;
     // The first row of a chain at a level (table order); null when there is none.
@@ -91,6 +101,8 @@ public:
     bool SetClick(int index) const { return index == ChooseIndex; }
     void ChoooseAnimation(int index);
     void UpdateBtnInit(int index);
+    // The info bar shows the piece of `cell` (or none with -1) whether or not it is selected.
+    void BtnInit(int cell);
 
     // Drag and drop.
     engine::Vec3 BackPiecePosition(engine::Vec2 screen) const;
@@ -100,11 +112,8 @@ public:
     int PositionCheckCandidate(const Piece& piece, engine::Vec3 p) const;
     // What a piece dropped at `p` does: merge, swap, move, or go back (or into the backpack).
     void PositionCheckPiece(Piece& piece, engine::Vec3 p);
-    std::vector<PieceExchangeData> DropCandidates(const Piece& piece, engine::Vec3 p) const;
-    const PieceExchangeData* MergePartner(const Piece& piece, const std::vector<PieceExchangeData>& list) const;
     void PieceMerge(Piece& piece1, Piece& piece2);
     void ExchangePiece(Piece& piece1, const PieceExchangeData& info);
-    int BackExchangePieceIndex(const PieceExchangeData& info, int index) const;
     int BackClosestIndex(int ix, int iy, int index, bool isContain) const;
     void ChangePieceIndex(Piece& piece, int index);
     void DeleteIndex(int index, bool state);
@@ -115,7 +124,7 @@ public:
     void RemoveReduceEffect(int index);
     void RemoveDecomposeAndUpgradationEffect();
     void ShowCheckerboardText(engine::Vec3 p, CheckerboardPanelTextType type, int count);
-    std::string BackLanuage(CheckerboardPanelTextType type, int count) const;
+    std::string LanguageText(int row) const;
 
     // Update loop and idle hint.
     void CheckAuto();
@@ -132,25 +141,24 @@ public:
     static void PlaySound(const std::string& name);
     static int Now();
 
-    // The board as a 7 x 9 grid of item ids and states, for the headless runner.
-    std::string Describe() const;
     // The runner's view: a cell's screen point while the board shows, and the board as text.
     static bool RunnerCellPoint(int cell, float& x, float& y);
     static std::string RunnerDescribe();
 
 private:
     void FindSceneObjects();
+    TaskMgr* Strip() const;
     bool UpdateWholeTime() const;
     void SlowTick(int now);
     void StopHintPieces(int pressed);
     void LeaveBoard();
     void MovePieces(Piece& piece1, int index, Piece& piece2, int index2);
     void AddToBackpack(Piece& piece, engine::Vec3 pos);
-    std::string LanguageText(int row) const;
 
     PoolMgr* pool_ = nullptr;
     const GameDataMgr* tables_ = nullptr;
     engine::Handle<GameMgr> director_;
+    engine::Handle<TaskMgr> strip_;
 };
 
 }  // namespace game

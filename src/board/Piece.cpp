@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/BoardGuide.h"
+#include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTimer.h"
 #include "core/Bezier.h"
@@ -17,61 +18,15 @@
 #include "engine/Material.h"
 #include "engine/Random.h"
 #include "engine/Tweens.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
 
 constexpr float kBobTime = 0.8f;
 constexpr float kFlyScale = 1.5f;
-constexpr float kEffectLife = 2.0f;
-constexpr float kAmplifyLife = 0.2f;
 constexpr int kFlyPoints = 12;
 constexpr int kMaxMergeSound = 10;
-
-struct EffectInfo {
-    const std::string* pool;
-    float scale;
-    engine::Vec3 position;
-    float life;  // 0: stays until removed
-};
-
-EffectInfo InfoOf(Piece::Effect e, bool isDouble) {
-    using E = Piece::Effect;
-    switch (e) {
-        case E::Merge: return {&ConfigMgr::MergePool, 1, {}, kEffectLife};
-        case E::Amplify: return {&ConfigMgr::AmplifyPool, 1, {}, kAmplifyLife};
-        case E::Reduce: return {&ConfigMgr::ReducePool, 1, {}, 0};
-        case E::Output: return {&ConfigMgr::OutputPool, 1, {}, 0};
-        case E::Explosion: return {&ConfigMgr::ExplosionPool, 1, {}, kEffectLife};
-        case E::ToGround: return {&ConfigMgr::ToGroundPool, 1, {}, kEffectLife};
-        case E::Knapsack: return {&ConfigMgr::OutputPool, 1, {}, kEffectLife};
-        case E::Lightning:
-            return {isDouble ? &ConfigMgr::LightningPool : &ConfigMgr::OtherLightningPool, 0.7f, {40, -35, 0}, 0};
-        case E::BoxExplosion: return {&ConfigMgr::BoxExplosionPool, 0.8f, {}, kEffectLife};
-        case E::ResMaxLevel: return {&ConfigMgr::ResMaxLevelPool, 0.5f, {}, 0};
-        case E::Decompose: return {&ConfigMgr::DecomposePool, 1, {}, 0};
-        case E::Accelerate: return {&ConfigMgr::AcceleratePool, 1, {}, kEffectLife};
-        case E::Upgradation: return {&ConfigMgr::UpgradationPool, 1, {}, 0};
-        case E::Infinite: return {&ConfigMgr::InfinitePool, 1, {}, 0};
-        case E::Unlimited: return {&ConfigMgr::UnlimitedEffect, 1, {}, 0};
-        case E::Count: break;
-    }
-    return {&ConfigMgr::MergePool, 1, {}, 0};
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node && node->activeSelf() != shown) node->SetActive(shown);
-}
-
-engine::Node* Child(engine::Node* root, const char* name) {
-    return root ? root->Find(name) : nullptr;
-}
-
-template <class T>
-T* ChildComponent(engine::Node* root, const char* name) {
-    engine::Node* n = Child(root, name);
-    return n ? n->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -85,24 +40,20 @@ Piece::Piece()
 // effect of the original.
 Piece::Piece(const Piece& other) : BasePool(other), engine::PointerHandler(other), Data(other.Data) {}
 
-void Piece::Bind() {
-    engine::Node* root = node();
-    Icon = ChildComponent<engine::Image>(root, "Icon");
-    BoxIcon = ChildComponent<engine::Image>(root, "BoxIcon");
-    Cloud = Child(root, "Cloud");
-    Raycast = ChildComponent<engine::Image>(root, "Raycast");
-    Red = Child(root, "Red");
-    Green = Child(root, "Green");
-    Blue = Child(root, "Blue");
-    Crown = Child(root, "Crown");
-    Clock = Child(root, "Clock");
-    Tip = Child(root, "Tip");
-    Bat = Child(root, "Bat");
-    AliceEnergy = Child(root, "AliceEnergy");
-    ClockIcon = ChildComponent<engine::Image>(root, "Clock/ClockIcon");
-    Bubble = Child(root, "Bubble");
-    prefabParent = Child(root, "prefabParent");
+const PartTable<Piece>& Piece::Parts() {
+    using P = Piece;
+    using engine::Image;
+    static const PartTable<P> table(
+        "Piece", {ComponentPart<Image>("Icon", &P::Icon, PartKind::Image), ComponentPart<Image>("BoxIcon", &P::BoxIcon, PartKind::Image),
+                  NodePart("Cloud", &P::Cloud), ComponentPart<Image>("Raycast", &P::Raycast, PartKind::Image),
+                  NodePart("Red", &P::Red), NodePart("Green", &P::Green), NodePart("Blue", &P::Blue), NodePart("Crown", &P::Crown),
+                  NodePart("Clock", &P::Clock), NodePart("Tip", &P::Tip), NodePart("Bat", &P::Bat),
+                  NodePart("AliceEnergy", &P::AliceEnergy), ComponentPart<Image>("Clock/ClockIcon", &P::ClockIcon, PartKind::Image),
+                  NodePart("Bubble", &P::Bubble), NodePart("prefabParent", &P::prefabParent)});
+    return table;
 }
+
+void Piece::Bind() { Parts().Bind(*this, *node()); }
 
 void Piece::CreateInit(int count) {
     Bind();
@@ -122,9 +73,9 @@ void Piece::Init(const PieceData& info, const MergeItemInfoExcelItem& item) {
     node()->SetLocalScale({1, 1, 1});
     MergeInfo = &item;
     Data = info;
-    SetShown(Red, false);
-    SetShown(Blue, false);
-    SetShown(Green, false);
+    NodeLookup::Show(Red, false);
+    NodeLookup::Show(Blue, false);
+    NodeLookup::Show(Green, false);
     RefreshCrown();
     SetPieceDataStatus(info.Status);
     IsGenerate = true;
@@ -158,7 +109,7 @@ void Piece::SetBoxIcon() {
 }
 
 void Piece::RefreshCrown() {
-    SetShown(Crown, MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
+    NodeLookup::Show(Crown, MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
 }
 
 void Piece::SetRaycastEnabled(bool value) {
@@ -189,16 +140,16 @@ void Piece::KillTweens() {
 void Piece::SetPieceDataStatus(PieceState type) {
     Data.Status = type;
     if (Icon) {
-        SetShown(Icon->node(), type != PieceState::Boxed);
+        NodeLookup::Show(Icon->node(), type != PieceState::Boxed);
         Icon->SetMaterial(engine::Material::Shared(type == PieceState::Disable ? "BlackCloud" : "Default"));
     }
-    if (BoxIcon) SetShown(BoxIcon->node(), type == PieceState::Boxed);
-    SetShown(Cloud, type == PieceState::Disable);
-    SetShown(Clock, type == PieceState::Burial);
-    SetShown(Bubble, type == PieceState::Bubble);
-    SetShown(Tip, type == PieceState::Unlock && Category() == PieceFunctionType::Box);
-    SetShown(Bat, false);  // shown only while the Anna event runs, which sets it itself
-    SetShown(AliceEnergy, false);
+    if (BoxIcon) NodeLookup::Show(BoxIcon->node(), type == PieceState::Boxed);
+    NodeLookup::Show(Cloud, type == PieceState::Disable);
+    NodeLookup::Show(Clock, type == PieceState::Burial);
+    NodeLookup::Show(Bubble, type == PieceState::Bubble);
+    NodeLookup::Show(Tip, type == PieceState::Unlock && Category() == PieceFunctionType::Box);
+    NodeLookup::Show(Bat, false);  // shown only while the Anna event runs, which sets it itself
+    NodeLookup::Show(AliceEnergy, false);
     RefreshPersistentEffects();
 }
 
@@ -216,33 +167,9 @@ engine::Vec3 Piece::CellCentre() const { return CheckerboardPanel::IndexChangePo
 
 // --- effects
 
-void Piece::ShowEffect(Effect slot) {
-    auto& held = effects_[Index(slot)];
-    if (held || !board_ || !prefabParent) return;
-    const EffectInfo info = InfoOf(slot, MergeInfo && MergeInfo->Double == 1);
-    engine::Node* effect = board_->TakeFromPool(*info.pool);
-    if (!effect) return;
-    effect->SetParent(prefabParent, false);
-    effect->SetActive(true);
-    effect->SetLocalScale({info.scale, info.scale, 1});
-    effect->SetLocalPosition(info.position);
-    held = effect->handle();
-    if (info.life > 0)
-        engine::Tweens::LocalMove(effect, info.position, info.life).OnComplete([this, slot] { RemoveEffect(slot); });
-}
-
-void Piece::RemoveEffect(Effect slot) {
-    auto& held = effects_[Index(slot)];
-    engine::Node* effect = held.get();
-    held = {};
-    if (!effect || !board_) return;
-    engine::Tweens::Kill(effect);
-    board_->GiveToPool(*InfoOf(slot, MergeInfo && MergeInfo->Double == 1).pool, effect);
-}
-
-void Piece::RemoveAllEffects() {
-    for (size_t i = 0; i < effects_.size(); ++i) RemoveEffect(static_cast<Effect>(i));
-}
+void Piece::ShowEffect(Effect slot) { effects_.Show(*this, slot); }
+void Piece::RemoveEffect(Effect slot) { effects_.Remove(*this, slot); }
+void Piece::RemoveAllEffects() { effects_.RemoveAll(*this); }
 
 void Piece::AmplifyEffect() {
     RemoveEffect(Effect::Reduce);
@@ -405,7 +332,9 @@ void Piece::UpdateOutputCount(int time) {
 
 void Piece::ItemUpdate(int time, const std::vector<int>& list) {
     TimerStep(time);
-    SetShown(Green, Data.Status == PieceState::Normal && std::find(list.begin(), list.end(), Data.ItemId) != list.end());
+    // Every frame for every piece: the mark changes seldom, so only a change reaches the node.
+    const bool asked = Data.Status == PieceState::Normal && std::find(list.begin(), list.end(), Data.ItemId) != list.end();
+    if (Green && Green->activeSelf() != asked) Green->SetActive(asked);
     const bool unlimited = Player().IsUnlimited && MergeInfo && MergeInfo->Double == 1;
     if (unlimited != HasEffect(Effect::Unlimited)) unlimited ? ShowEffect(Effect::Unlimited) : RemoveEffect(Effect::Unlimited);
     if (IsUpdate) node()->SetLocalPosition(engine::Vec3::Lerp(node()->localPosition(), TargetPosition, ConfigMgr::PieceLerp));
@@ -611,8 +540,8 @@ void Piece::OnPointerUp(engine::PointerEvent& e) {
     if (IsClick && Data.Status == PieceState::Normal) TapAnimation();
     if (IsClick && Data.Status == PieceState::Disable)
         board->ShowCheckerboardText(node()->localPosition(), CheckerboardPanelTextType::Lock, 0);
-    else if (IsClick && board->hooks.tapAction)
-        board->hooks.tapAction(*this);
+    else if (CheckerboardInfoBar* bar = IsClick ? CheckerboardInfoBar::Of(*board) : nullptr)
+        bar->tapAction().Tap(*this);
     if (BoardGuide* guide = BoardGuide::Of(*board)) guide->TapGuide(*this);
     board->ChoooseAnimation(Data.Index);
     RefreshPersistentEffects();

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "board/PieceEffects.h"
 #include "core/BasePool.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/data/PieceData.h"
@@ -11,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -24,11 +26,7 @@ class CheckerboardPanel;
 // for an automatic producer, fills its neighbours. The board owns the cell -> piece map.
 class Piece : public BasePool, public engine::PointerHandler {
 public:
-    // One slot per kind of effect object; a slot holds at most one.
-    enum class Effect {
-        Merge, Amplify, Reduce, Output, Explosion, ToGround, Knapsack, Lightning, BoxExplosion,
-        ResMaxLevel, Decompose, Accelerate, Upgradation, Infinite, Unlimited, Count
-    };
+    using Effect = PieceEffect;
 
     Piece();
     Piece(const Piece& other);
@@ -63,6 +61,9 @@ public:
     int DragMergeIndex = -1;
     int ClickTime = 0;
     bool IsClick = false;
+
+    // The parts bound from the piece prefab.
+    static const PartTable<Piece>& Parts();
 
     void CreateInit(int count) override;
     void SetBoard(CheckerboardPanel* board) { board_ = board; }
@@ -111,7 +112,7 @@ public:
     // Effects.
     void ShowEffect(Effect slot);
     void RemoveEffect(Effect slot);
-    bool HasEffect(Effect slot) const { return static_cast<bool>(effects_[Index(slot)]); }
+    bool HasEffect(Effect slot) const { return effects_.Has(slot); }
     void AmplifyEffect();
     void ReduceEffect();
     void RefreshPersistentEffects();
@@ -123,8 +124,6 @@ public:
     void OnPointerUp(engine::PointerEvent& e) override;
 
 private:
-    static constexpr size_t Index(Effect e) { return static_cast<size_t>(e); }
-
     void Bind();
     void SetIcon();
     void SetBoxIcon();
@@ -138,7 +137,7 @@ private:
     engine::Vec3 CellCentre() const;
 
     CheckerboardPanel* board_ = nullptr;
-    std::array<engine::NodeHandle, static_cast<size_t>(Effect::Count)> effects_{};
+    PieceEffects effects_;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/BoardCells.h"
 #include "board/BoardGuide.h"
+#include "board/BoardPanels.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/PieceTimer.h"
@@ -37,8 +39,6 @@ bool EnergyInfinite() {
     return hud ? hud->IsEnergyInfinite() : CheckerboardPanel::Now() < Player().InfiniteEnergyTime;
 }
 
-int Column(int cell) { return cell % CheckerboardPanel::kColumns; }
-int RowOf(int cell) { return cell / CheckerboardPanel::kColumns; }
 
 engine::Vec3 BoardPosition(const Piece& piece) {
     const engine::Node* parent = piece.node()->parent();
@@ -62,7 +62,7 @@ void PieceTapAction::Tap(Piece& piece) {
             return;
         case PieceFunctionType::Res: CollectCoin(piece); return;
         case PieceFunctionType::PickBox:
-            if (seams.pickBox) seams.pickBox(piece.Data.Index, piece.Data.ItemId);
+            BoardPanels::ShowPickBoxPanel(board_, piece.Data.Index, piece.Data.ItemId);
             return;
         case PieceFunctionType::Prop: PropClick(piece); return;
         case PieceFunctionType::Card: CardClick(piece); return;
@@ -95,7 +95,7 @@ void PieceTapAction::ToolOutput(Piece& piece) {
     const int cost = ReduceEnergy(piece);
     const bool tool = piece.Category() == PieceFunctionType::Tool;
     if (tool && Player().Energy < cost && !EnergyInfinite()) {
-        if (seams.notEnoughEnergy) seams.notEnoughEnergy();
+        if (hooks.notEnoughEnergy) hooks.notEnoughEnergy();
         return;
     }
     const int k = UtilTools::WeightCalculation(row.GenerateProb);
@@ -113,7 +113,7 @@ void PieceTapAction::ToolOutput(Piece& piece) {
         id = row.GenerateIds[static_cast<size_t>(k)];
         if (tool) {
             if (Routes().ChangeEnergy) Routes().ChangeEnergy(-cost, true, true);
-            if (seams.toolTapEvents) seams.toolTapEvents(cost, piece.node()->position());
+            if (hooks.toolTapEvents) hooks.toolTapEvents(cost, piece.node()->position());
         }
     }
     const MergeItemInfoExcelItem* out = EventOutputItems(piece, id);
@@ -122,7 +122,7 @@ void PieceTapAction::ToolOutput(Piece& piece) {
         return;
     }
     PieceData info = UtilTools::getInstance().PieceDataOutputAndStatus(*out);
-    info.IsAliceEnergy = tool && seams.activityEnergyIng && seams.activityEnergyIng() &&
+    info.IsAliceEnergy = tool && hooks.activityEnergyIng && hooks.activityEnergyIng() &&
                          engine::Random::Value() <= ConfigMgr::PieceAliceEnergyRandom;
     const int cell = piece.Data.Index;
     board_.CreatePiece(info, cell, true, false, -1);
@@ -152,7 +152,7 @@ void PieceTapAction::OutputArticle(Piece& piece) {
         piece.SetPieceDataStatus(PieceState::Burial);
         CheckerboardPanel::PlaySound("ProducerCD");
         board_.ApplicationPause();
-        if (board_.hooks.btnInit) board_.hooks.btnInit(piece.Data.Index);
+        board_.BtnInit(piece.Data.Index);
         return;
     }
     RemovePiece(piece);
@@ -177,7 +177,7 @@ void PieceTapAction::CollectCoin(Piece& piece) {
             case PieceType::Coin:
                 CheckerboardPanel::PlaySound("MergeCollectCoins");
                 if (r.ChangeGold) r.ChangeGold(n, true, false, false, false);
-                if (seams.coinEvents) seams.coinEvents(p, n);
+                if (hooks.coinEvents) hooks.coinEvents(p, n);
                 break;
             case PieceType::Gem:
                 CheckerboardPanel::PlaySound("MergeCollectDiamond");
@@ -189,11 +189,11 @@ void PieceTapAction::CollectCoin(Piece& piece) {
                 break;
             case PieceType::WateringCan:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (seams.feierPassPoints) seams.feierPassPoints(n);
+                if (hooks.feierPassPoints) hooks.feierPassPoints(n);
                 break;
             case PieceType::ChristmasTree:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (seams.christmasTreePoints) seams.christmasTreePoints(n);
+                if (hooks.christmasTreePoints) hooks.christmasTreePoints(n);
                 break;
             default: break;
         }
@@ -218,9 +218,9 @@ void PieceTapAction::PropClick(Piece& piece) {
             RemovePiece(piece);
             break;
         case 156:
-            if (seams.backpackExpansion) {
+            if (hooks.backpackExpansion) {
                 const engine::Handle<Piece> held = piece.handle<Piece>();
-                seams.backpackExpansion([this, held] {
+                hooks.backpackExpansion([this, held] {
                     if (Piece* p = held.get(); p && !p->IsDestroy) RemovePiece(*p);
                 });
             }
@@ -243,8 +243,8 @@ void PieceTapAction::UnlimitedStart() {
 
 // Near pieces first: each one is reached after 0.08 s per cell of distance from the prop.
 void PieceTapAction::PieceAccelerate(Piece& piece) {
-    const int c = Column(piece.Data.Index);
-    const int r = RowOf(piece.Data.Index);
+    const int c = BoardCells::Column(piece.Data.Index);
+    const int r = BoardCells::Row(piece.Data.Index);
     CanvasMgr* mgr = board_.canvasMgr();
     if (mgr) mgr->ShowTopMask();
     const int far = std::max(6 - c, c) + std::max(8 - r, r) + 1;
@@ -255,7 +255,7 @@ void PieceTapAction::PieceAccelerate(Piece& piece) {
     for (const int cell : board_.Pieces.Keys()) {
         Piece* p = board_.Pieces.Find(cell);
         if (!p || p == &piece || p->Data.Status == PieceState::Disable || p->Data.Status == PieceState::Boxed) continue;
-        const int d = std::abs(Column(cell) - c) + std::abs(RowOf(cell) - r);
+        const int d = std::abs(BoardCells::Column(cell) - c) + std::abs(BoardCells::Row(cell) - r);
         const engine::Handle<Piece> held = p->handle<Piece>();
         engine::Tweens::Sequence().AppendInterval(static_cast<float>(d) * kAccelerateStep).AppendCallback([held] {
             Piece* target = held.get();
@@ -279,13 +279,13 @@ void PieceTapAction::CardClick(Piece& piece) {
         toast(kCardLevelRow);
         return;
     }
-    if (row.Level != row.MaxLevel || !(seams.albumRunning && seams.albumRunning())) return;
-    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(seams.seasonAlbumRunning && seams.seasonAlbumRunning())) {
+    if (row.Level != row.MaxLevel || !(hooks.albumRunning && hooks.albumRunning())) return;
+    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(hooks.seasonAlbumRunning && hooks.seasonAlbumRunning())) {
         toast(kSeasonCardRow);
         return;
     }
     if (board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
-    if (seams.illustratedLottery) seams.illustratedLottery(row.MergeType);
+    if (hooks.illustratedLottery) hooks.illustratedLottery(row.MergeType);
     RemovePiece(piece);
 }
 

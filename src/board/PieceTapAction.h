@@ -10,10 +10,11 @@ class CheckerboardPanel;
 class Piece;
 struct MergeItemInfoExcelItem;
 
-// Where a tap reaches parts of the game built elsewhere: the events fed by a producer tap or
-// by collected coins, the season-pass and Christmas-tree cards, the card draw, the
-// out-of-energy offer and the backpack expansion. Each may stay empty; the tap then goes on.
-struct PieceActionSeams {
+// Where a tap reaches the floors above the board: the events fed by a producer tap or by
+// collected coins, the season-pass and Christmas-tree cards, the card draw, the out-of-energy
+// offer and the backpack expansion. The composition floor fills them; each may stay empty, and
+// the tap then goes on.
+struct PieceTapHooks {
     std::function<void(int cost, engine::Vec3 position)> toolTapEvents;
     std::function<bool()> activityEnergyIng;
     std::function<void()> notEnoughEnergy;
@@ -24,7 +25,6 @@ struct PieceActionSeams {
     std::function<bool()> seasonAlbumRunning;
     std::function<void(int mergeType)> illustratedLottery;
     std::function<void(std::function<void()> success)> backpackExpansion;
-    std::function<void(int index, int itemId)> pickBox;
 };
 
 // What a tap on a selected piece does, by state and category: produce, collect, open a chest,
@@ -33,7 +33,7 @@ class PieceTapAction {
 public:
     explicit PieceTapAction(CheckerboardPanel& board) : board_(board) {}
 
-    PieceActionSeams seams;
+    PieceTapHooks hooks;
 
     void Tap(Piece& piece);
     void ToolOutput(Piece& piece);

@@ -137,7 +137,7 @@ void PieceTimer::UnlockChangeBurial(Piece& piece) {
     }
     if (CheckerboardPanel* board = piece.board()) {
         board->ApplicationPause();
-        if (board->hooks.btnInit) board->hooks.btnInit(piece.Data.Index);
+        board->BtnInit(piece.Data.Index);
     }
 }
 

@@ -55,10 +55,6 @@ const engine::Vec2 kAlbumGuideSize{224, 300};
 constexpr float kAlbumGuideScrollDelay = 1;
 constexpr float kAlbumGuideStepDelay = 0.3f;
 
-void SetActive(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
 void SetText(engine::Node* n, const std::string& text) {
     engine::Text* t = n ? n->GetComponent<engine::Text>() : nullptr;
     if (!t && n)
@@ -155,7 +151,7 @@ void TaskItemMgr::DataInit(const TaskItemInfoExcelItem* row, bool isAnimation) {
     IsDestory = false;
     IsComplete = false;
     CompleteCount = 0;
-    SetActive(Top, false);
+    NodeLookup::Show(Top, false);
     RoleInit();
     TipsInit();
     UpdateTime(CheckerboardPanel::Now());
@@ -230,7 +226,7 @@ void TaskItemMgr::ContentInit(const Counts& counts) {
         if (i >= targets) continue;
         const int itemId = Info->TargetIds[static_cast<size_t>(i)];
         slot->SetLocalPosition({first + step * static_cast<float>(i), kTargetY, 0});
-        SetActive(slot->Find("tip"), ticks[static_cast<size_t>(i)]);
+        NodeLookup::Show(slot->Find("tip"), ticks[static_cast<size_t>(i)]);
         engine::Node* icon = slot->Find("icon");
         ItemIconInit(icon ? icon->GetComponent<engine::Image>() : nullptr, itemId);
         if (icon) ExtendTools::AddListener(ExtendTools::RemoveAllListener(icon), [this, itemId] { OnClickedInfoBtn(itemId); });
@@ -256,7 +252,7 @@ void TaskItemMgr::CheckTask(const Counts& counts) {
     if (IsDestory || !Info || !Content) return;
     const std::vector<bool> ticks = Ticks(counts);
     for (size_t i = 0; i < ticks.size() && i < static_cast<size_t>(Content->childCount()); ++i)
-        SetActive(Content->children()[i]->Find("tip"), ticks[i]);
+        NodeLookup::Show(Content->children()[i]->Find("tip"), ticks[i]);
     const int held = static_cast<int>(std::count(ticks.begin(), ticks.end(), true));
     const bool complete = held == static_cast<int>(ticks.size());
     if (complete && IsComplete) return;
@@ -268,8 +264,8 @@ void TaskItemMgr::CheckTask(const Counts& counts) {
 }
 
 void TaskItemMgr::BtnInit(bool flag) {
-    SetActive(Btn, flag);
-    SetActive(Guang, flag);
+    NodeLookup::Show(Btn, flag);
+    NodeLookup::Show(Guang, flag);
     if (!flag) return;
     ShowAnimation();
     node()->SetAsFirstSibling();
@@ -281,10 +277,10 @@ void TaskItemMgr::BtnInit(bool flag) {
 void TaskItemMgr::TipsInit() {
     UpdateGoldIcon();
     SetText(TipItem, "+" + std::to_string(Info ? Info->MissionStar : 0));
-    const auto& shown = strip_ ? strip_->seams.shown : nullptr;
-    for (const std::string& badge : EventBadges()) SetActive(node()->Find(badge), shown && shown(badge));
+    const auto& shown = strip_ ? strip_->hooks.shown : nullptr;
+    for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
     const bool card = Info && Info->Card > 0;
-    SetActive(CardItem, card);
+    NodeLookup::Show(CardItem, card);
     if (!card) return;
     SetText(CardItem, "+1");
     if (!CardIcon) return;
@@ -401,7 +397,7 @@ void TaskItemMgr::DoneInit() {
         return;
     }
     IsDestory = true;
-    SetActive(Top, true);
+    NodeLookup::Show(Top, true);
     const engine::Vec3 coinFrom = strip_->EffectPosition(TipItem ? TipItem->Find("icon") : nullptr);
     const engine::Node* shell = node()->Find("Shell");
     strip_->CompleteTask(*Info, strip_->EffectPosition(Content), shell ? shell->position() : node()->position());
@@ -418,7 +414,7 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
 
 void TaskItemMgr::DestroyAnimation() {
     IsDestory = true;
-    SetActive(Top, true);
+    NodeLookup::Show(Top, true);
 }
 
 void TaskItemMgr::Destroy(engine::Vec3 coinFrom) {

@@ -6,10 +6,10 @@
 
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
-#include "board/ChestContents.h"
 #include "board/CheckerboardTasks.h"
 #include "board/OrderList.h"
 #include "board/Piece.h"
+#include "board/TaskChest.h"
 #include "board/TaskItemMgr.h"
 #include "board/TaskSiblingOrder.h"
 #include "core/Bezier.h"
@@ -39,39 +39,16 @@ namespace {
 
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kEmptyDelay = 0.1f;
-const engine::Vec2 kChestIconBox{90, 90};
-const engine::Vec3 kChestIconPlace{0, -2, 0};
-constexpr float kChestPopSeconds = 0.5f;
-constexpr float kChestLoopWait = 3;
-constexpr float kChestLoopScale = 1.15f;
-constexpr float kChestLoopStep = 0.3f;
-constexpr float kChestGuideDelay = 0.7f;
-constexpr float kGuideFingerDrop = 113;
 constexpr float kMissionFingerDrop = 116;
 constexpr float kMissionGuideDelay = 0.1f;
-constexpr float kTalkRise = 220;
 constexpr int kMaxIcons = 7;
 constexpr float kIconStagger = 0.08f;
 constexpr float kIconLegSeconds = 0.4f;
 constexpr int kBezierPoints = 12;
-constexpr int kEnergyItem = 1003;
-constexpr int kSpeedItem = 132;
-constexpr int kCardItem = 170;
 constexpr int kCastleTask = 36;
 constexpr float kRoleMargin = 112;
 
-template <class T>
-T* ComponentAt(engine::Node& root, const char* path) {
-    return NodeLookup::At<T>(root, path, "TaskMgr");
-}
-
-engine::Node* NodeAt(engine::Node& root, const char* path) { return NodeLookup::NodeAt(root, path, "TaskMgr"); }
-
 int Now() { return CheckerboardPanel::Now(); }
-bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
-void SetActive(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
 
 }  // namespace
 
@@ -97,35 +74,31 @@ void TaskMgr::Update() {
     UpdateRole(half + kRoleMargin);
 }
 
+const PartTable<TaskMgr>& TaskMgr::Parts() {
+    using T = TaskMgr;
+    static const PartTable<T> table(
+        "TaskMgr", {NodePart("ContentSize", &T::ContentSize), NodePart("ContentSize/MissionBtn", &T::MissionBtn),
+                    NodePart("ContentSize/MissionBtn/MissionBtnTip", &T::MissionBtnTip), NodePart("ContentSize/Chest", &T::Chest),
+                    ComponentPart<engine::Image>("ContentSize/Chest/ChestIcon", &T::ChestIcon, PartKind::Image),
+                    ComponentPart<engine::Text>("ContentSize/Chest/ChestText", &T::ChestText, PartKind::Text),
+                    NodePart("ContentSize/Content", &T::Content), NodePart("ContentSize/SpecityContent", &T::SpecityContent),
+                    NodePart("ContentSize/SpecialBtn", &T::SpecialBtn),
+                    ComponentPart<engine::Image>("ContentSize/SpecialBtn/SpecialIcon", &T::SpecialIcon, PartKind::Image),
+                    ButtonPart("ContentSize/MissionBtn", &T::OnClickedMissionBtn),
+                    ButtonPart("ContentSize/Chest/ChestBtn", &T::OnClickedChestBtn)});
+    return table;
+}
+
 void TaskMgr::BindFields(engine::Node& strip) {
-    ContentSize = NodeAt(strip, "ContentSize");
-    MissionBtn = NodeAt(strip, "ContentSize/MissionBtn");
-    MissionBtnTip = NodeAt(strip, "ContentSize/MissionBtn/MissionBtnTip");
-    Chest = NodeAt(strip, "ContentSize/Chest");
-    ChestIcon = ComponentAt<engine::Image>(strip, "ContentSize/Chest/ChestIcon");
-    ChestText = ComponentAt<engine::Text>(strip, "ContentSize/Chest/ChestText");
-    Content = NodeAt(strip, "ContentSize/Content");
-    SpecityContent = NodeAt(strip, "ContentSize/SpecityContent");
-    SpecialBtn = NodeAt(strip, "ContentSize/SpecialBtn");
-    SpecialIcon = ComponentAt<engine::Image>(strip, "ContentSize/SpecialBtn/SpecialIcon");
+    Parts().Bind(*this, strip);
     scroll_ = strip.GetComponent<engine::ScrollRect>();
-    ExtendTools::AddListener(MissionBtn, [this] { OnClickedMissionBtn(); });
-    ExtendTools::AddListener(strip.Find("ContentSize/Chest/ChestBtn"), [this] { OnClickedChestBtn(); });
     ExtendTools::AddListener(SpecialBtn, [] { engine::Log::Info("TaskMgr: the special order panel is not built yet"); });
 }
 
 void TaskMgr::BindBoard() {
     board_ = node()->GetComponentInParent<CheckerboardPanel>();
-    if (!board_) {
-        engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
-        return;
-    }
-    CheckerboardHooks& h = board_->hooks;
-    h.taskMgrInit = [this] { Init(); };
-    h.taskSlowTick = [this] { SlowTick(); };
-    h.appearNewPieceCheck = [this](int itemId) { AppearNewPieceCheck(itemId); };
-    h.checkInsertTask = [this] { CheckInsertTask(); };
-    h.chestIconPosition = [this] { return ChestIconPosition(); };
+    if (board_) board_->SetStrip(*this);
+    else engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
 }
 
 // The board's tutorial steps point at the strip's cards and buttons; the event widgets join
@@ -199,7 +172,7 @@ void TaskMgr::Init() {
     engine::Tweens::Kill(ContentSize);
     TipInit();
     ChestIconInit(false);
-    if (seams.widgetsInit) seams.widgetsInit();
+    if (hooks.widgetsInit) hooks.widgetsInit();
     const Counts counts = HeldCounts();
     ContentInit(true, counts);
     SpecityContentInit(true, counts);
@@ -294,8 +267,8 @@ void TaskMgr::SpecityContentInit(bool isAnimation, const Counts& counts) {
     const SpecialTaskData& special = RecordOf(Player().SpecialTaskData);
     const bool open = special.Id != 0 &&
                       (special.Status == SpecialTaskStatus::Ing || special.Status == SpecialTaskStatus::Reward);
-    SetActive(SpecityContent, open);
-    if (open && seams.specityContentInit) seams.specityContentInit(isAnimation, counts);
+    NodeLookup::Show(SpecityContent, open);
+    if (open && hooks.specityContentInit) hooks.specityContentInit(isAnimation, counts);
 }
 
 void TaskMgr::EmptyTask() {
@@ -366,8 +339,8 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flight
     player.CompleteTaskTime = now;
     if (Interface* hud = Interface::Instance()) {
         const auto& s = hud->seams();
-        if (Shown(hud->CastleBtn) && s.updateCastleData) s.updateCastleData(kCastleTask, 1);
-        else if (Shown(hud->FruitBtn) && s.updateFruitData) s.updateFruitData(kCastleTask, 1);
+        if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && s.updateCastleData) s.updateCastleData(kCastleTask, 1);
+        else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && s.updateFruitData) s.updateFruitData(kCastleTask, 1);
     }
     CheckerboardTasks::DestroyPiece(*board_, row.TargetIds, flightTarget);
     const int code = OrderList(player, *t).ReduceTaskItem(row, now);
@@ -389,7 +362,7 @@ void TaskMgr::AppearNewPieceCheck(int itemId) {
     if (!board_) return;
     const Counts counts = HeldCounts();
     CheckTask(counts);
-    if (seams.checkTask) seams.checkTask(counts);
+    if (hooks.checkTask) hooks.checkTask(counts);
     if (itemId != 0) CheckResident(counts);
 }
 
@@ -412,159 +385,12 @@ void TaskMgr::ResidentInit() { CheckResident(HeldCounts()); }
 
 // --- the reward chest
 
-void TaskMgr::KillAllAnimation() {
-    engine::Tweens::Kill(ConfigMgr::CheckerboardChestAnimationId);
-    if (ChestIcon) engine::Tweens::Kill(ChestIcon->node());
-}
-
-void TaskMgr::ChestIconInit(bool isAnimation) {
-    KillAllAnimation();
-    std::vector<int>& chest = Player().ChestData;
-    if (ChestContents::DropUnknown(chest, tables()) > 0) Save();
-    if (chest.empty()) {
-        SetActive(Chest, false);
-        return;
-    }
-    SetActive(Chest, true);
-    if (ChestText) ChestText->SetText(std::to_string(chest.size()));
-    if (ChestIcon) {
-        const MergeItemInfoExcelItem* row = board_ ? board_->Row(chest.back()) : nullptr;
-        ChestIcon->SetSprite(row ? row->Icon : std::string());
-        ChestIcon->SetNativeSize();
-        chestScale_ = UtilTools::BackIconAutoSize(ChestIcon->node()->size(), kChestIconBox).x;
-        ChestIcon->node()->SetLocalPosition(kChestIconPlace);
-        ChestIcon->node()->SetLocalScale({chestScale_, chestScale_, chestScale_});
-    }
-    if (isAnimation) ChestIconAnimation(chestScale_);
-    else ChestIconLoopAnimation(chestScale_);
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    const bool holdsEnergy = std::find(chest.begin(), chest.end(), kEnergyItem) != chest.end();
-    CanvasMgr* mgr = canvasMgr();
-    if (!flags.firstOpenChest || !holdsEnergy || !board_ || !board_->IsCreatePiece() || !mgr) return;
-    mgr->ShowTopMask();
-    ExtendTools::SetTimeOut(this, [this] {
-        CanvasMgr* m = canvasMgr();
-        if (!m || !Chest) return;
-        m->HideTopMask();
-        RecordOf(Player().OperateData).firstOpenChest = false;
-        GuideItemConfigs& step = m->GuideData.List[8];
-        step.UpTransfrom = Chest->handle();
-        step.FingerPosition = EffectPosition(Chest) + engine::Vec3{0, -kGuideFingerDrop, 0};
-        m->ShowGuidePanel(8, step);
-    }, kChestGuideDelay);
-}
-
-void TaskMgr::ChestIconAnimation(float scale) {
-    if (!ChestIcon) return;
-    engine::Node* icon = ChestIcon->node();
-    icon->SetLocalScale({0, 0, 0});
-    engine::Tweens::Scale(icon, scale, kChestPopSeconds).SetEase(engine::Ease::OutBack).OnComplete([this, scale] {
-        ChestIconLoopAnimation(scale);
-    });
-}
-
-void TaskMgr::ChestIconLoopAnimation(float scale) {
-    if (!ChestIcon) return;
-    engine::Node* icon = ChestIcon->node();
-    auto seq = engine::Tweens::Sequence();
-    seq.AppendInterval(kChestLoopWait);
-    for (int i = 0; i < 2; ++i) {
-        seq.Append(engine::Tweens::Scale(icon, scale * kChestLoopScale, kChestLoopStep).SetEase(engine::Ease::Linear));
-        seq.Append(engine::Tweens::Scale(icon, scale, kChestLoopStep).SetEase(engine::Ease::Linear));
-    }
-    seq.SetLoops(-1).SetId(ConfigMgr::CheckerboardChestAnimationId);
-}
-
-void TaskMgr::AddChest(int itemId) {
-    Player().ChestData.push_back(itemId);
-    PlayerDataManager::Save();
-    ChestIconInit(true);
-}
-
-void TaskMgr::OnClickedChestBtn() {
-    if (!board_) return;
-    if (board_->IsCreatePiece()) {
-        ReduceChest();
-        return;
-    }
-    const engine::Vec3 at = ChestIcon ? board_->node()->InverseTransformPoint(ChestIcon->node()->position()) : engine::Vec3{};
-    board_->ShowCheckerboardText(at, CheckerboardPanelTextType::EmptyPiece, 0);
-}
-
-engine::Vec3 TaskMgr::ChestIconPosition() const {
-    if (!ChestIcon || !board_ || !board_->PieceParent) return {};
-    return board_->PieceParent->InverseTransformPoint(ChestIcon->node()->position());
-}
-
-void TaskMgr::ReduceChest() {
-    std::vector<int>& chest = Player().ChestData;
-    if (chest.empty() || !board_) return;
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) mgr->ShowTopMask();
-    std::vector<engine::Vec3> energy;
-    for (const int cell : board_->Pieces.Keys()) {
-        const Piece* p = board_->Pieces.Find(cell);
-        if (p->Data.ItemId == kEnergyItem && p->Data.Status == PieceState::Normal)
-            energy.push_back(GuideCellPosition(cell));
-    }
-    const int itemId = chest.back();
-    const MergeItemInfoExcelItem* row = board_->Row(itemId);
-    Piece* made = row ? board_->CreatePiece(UtilTools::getInstance().PieceDataOutputAndStatus(*row), kChestOutCell, true, true, -1)
-                      : nullptr;
-    if (!made) {
-        // A chest item the board cannot take stays in the chest; the step that lifted the chest
-        // ends all the same, since the chest was its only way on.
-        engine::Log::Error("TaskMgr: chest item ", itemId, " could not be placed; it stays in the chest");
-        if (mgr) mgr->HideTopMask();
-        if (mgr) mgr->CloseGuidePanel();
-        return;
-    }
-    chest.pop_back();
-    Save();
-    ChestIconInit(true);
-    if (mgr) mgr->CloseGuidePanel();
-    const engine::Vec3 at = GuideCellPosition(made->Data.Index);
-    ChestGuide(itemId, at, energy);
-}
-
-// A cell's centre where the overlay draws: the board panel's space, through the piece layer's
-// own offset and scale, so a step's hole sits on the piece the player is to tap.
-engine::Vec3 TaskMgr::GuideCellPosition(int cell) const {
-    const engine::Vec3 world = board_->PieceParent->TransformPoint(CheckerboardPanel::IndexChangePosition(cell));
-    return board_->node()->InverseTransformPoint(world);
-}
-
-void TaskMgr::ChestGuide(int itemId, engine::Vec3 at, const std::vector<engine::Vec3>& energy) {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr) return;
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    auto pointAt = [mgr, at](int step) {
-        GuideItemConfigs& s = mgr->GuideData.List[static_cast<size_t>(step)];
-        s.FingerPosition = at;
-        s.Position = {at.x, at.y};
-        s.TalkPosition = {0, at.y + kTalkRise, 0};
-        mgr->HideTopMask();
-        mgr->ShowGuidePanel(step, s);
-    };
-    if (itemId == kSpeedItem && flags.secondClickChest) {
-        flags.secondClickChest = false;
-        return pointAt(12);
-    }
-    if (itemId == kCardItem && flags.card1 && Player().Level >= ConfigMgr::IllustratedUnlockLevel) {
-        flags.card1 = false;
-        return pointAt(100);
-    }
-    mgr->HideTopMask();
-    if (itemId != kEnergyItem || !flags.firstClickChest || energy.empty()) return;
-    flags.firstClickChest = false;
-    const engine::Vec3 from = energy.front();
-    GuideItemConfigs& s = mgr->GuideData.List[9];
-    s.Size = {std::abs(from.x - at.x) + 100, std::abs(from.y - at.y) + 100};
-    s.Position = {(from.x + at.x) / 2, (from.y + at.y) / 2};
-    s.StartFingerPosition = from;
-    s.FinishFingerPosition = at;
-    mgr->ShowGuidePanel(9, s);
-}
+void TaskMgr::KillAllAnimation() { TaskChest::KillAllAnimation(*this); }
+void TaskMgr::ChestIconInit(bool isAnimation) { TaskChest::ChestIconInit(*this, isAnimation); }
+void TaskMgr::AddChest(int itemId) { TaskChest::AddChest(*this, itemId); }
+void TaskMgr::OnClickedChestBtn() { TaskChest::OnClickedChestBtn(*this); }
+engine::Vec3 TaskMgr::ChestIconPosition() const { return TaskChest::ChestIconPosition(*this); }
+void TaskMgr::ReduceChest() { TaskChest::ReduceChest(*this); }
 
 // --- buttons
 
@@ -573,11 +399,11 @@ void TaskMgr::TipInit() {
     const PlayerData& player = Player();
     const int missionId = RecordOf(PlayerDataManager::playerData().MissionData).MissionId;
     const MissionInfoExcelItem* mission = t ? t->MissionInfoExcelData.GetExcelItem(missionId) : nullptr;
-    SetActive(MissionBtn, mission && player.Gold >= mission->CostStar);
-    SetActive(MissionBtnTip, missionId < ConfigMgr::MaxMissionId);
+    NodeLookup::Show(MissionBtn, mission && player.Gold >= mission->CostStar);
+    NodeLookup::Show(MissionBtnTip, missionId < ConfigMgr::MaxMissionId);
     UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
     CanvasMgr* mgr = canvasMgr();
-    if (!Shown(MissionBtn) || !flags.firstMission || !mgr) return;
+    if (!(MissionBtn && MissionBtn->activeInHierarchy()) || !flags.firstMission || !mgr) return;
     if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent("2005");
     mgr->ShowTopMask();
     flags.firstMission = false;
@@ -603,7 +429,7 @@ void TaskMgr::SpecialInit() {
     const SpecialTaskData& special = RecordOf(Player().SpecialTaskData);
     const bool offered = special.Id != 0 &&
                          (special.Status == SpecialTaskStatus::Start || special.Status == SpecialTaskStatus::Accept);
-    SetActive(SpecialBtn, offered);
+    NodeLookup::Show(SpecialBtn, offered);
     if (!offered || !SpecialIcon) return;
     Interface* hud = Interface::Instance();
     const auto& icon = hud ? hud->seams().specialIcon : nullptr;

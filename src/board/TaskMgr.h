@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board/TaskStripSeams.h"
+#include "board/TaskStripHooks.h"
 #include "core/TaskItemInfoExcelItem.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -26,7 +27,8 @@ class TaskItemMgr;
 // The orders strip above the main board: the order cards, the reward chest, the mission and
 // special-order buttons and the events' widgets. It fills itself from the open orders, keeps one
 // card per character for the ordinary orders, puts completable cards first and hands the
-// chest's items out onto the board. It lives on the board panel and binds itself to it.
+// chest's items out onto the board. It lives on the board panel, which calls it when it opens,
+// changes and ticks.
 class TaskMgr : public engine::Behaviour {
 public:
     using Counts = std::map<int, int>;
@@ -34,7 +36,6 @@ public:
     static constexpr const char* kStripPrefab = "prefab/TaskStrip";
     static constexpr float kCardWidth = 246;
     static constexpr float kCardHeight = 420;
-    static constexpr int kChestOutCell = 1;
 
     engine::Node* ContentSize = nullptr;
     engine::Node* MissionBtn = nullptr;
@@ -47,7 +48,11 @@ public:
     engine::Node* SpecialBtn = nullptr;
     engine::Image* SpecialIcon = nullptr;
 
-    TaskStripSeams seams;
+    // Filled by the composition floor.
+    TaskStripHooks hooks;
+
+    // The parts bound from the strip's prefab.
+    static const PartTable<TaskMgr>& Parts();
 
     // The strip of the board in the scene, or null.
     static TaskMgr* Find();
@@ -113,6 +118,8 @@ public:
     void OxygenAnimation(engine::Vec3 from, engine::Vec3 to, const std::string& sprite, int count);
     // A point of this node's space in the effect layer of the panel manager.
     engine::Vec3 EffectPosition(const engine::Node* n) const;
+    // The board's records and everything else the player holds, in one save.
+    void Save() const;
 
 private:
     void BindBoard();
@@ -123,15 +130,9 @@ private:
     std::vector<TaskItemMgr*> FillCards(bool isAnimation);
     void SetContentSibling();
     void ClearFirstCardIn(int from, int to);
-    void ChestIconAnimation(float scale);
-    void ChestIconLoopAnimation(float scale);
-    void ChestGuide(int itemId, engine::Vec3 position, const std::vector<engine::Vec3>& energyPieces);
-    engine::Vec3 GuideCellPosition(int cell) const;
-    void Save() const;
 
     CheckerboardPanel* board_ = nullptr;
     engine::ScrollRect* scroll_ = nullptr;
-    float chestScale_ = 1;
 };
 
 }  // namespace game

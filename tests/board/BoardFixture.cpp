@@ -48,7 +48,6 @@ void BoardFixture::Lay(const std::vector<Cell>& cells) {
     board_ = panel->GetComponent<game::CheckerboardPanel>();
     ASSERT_TRUE(board_);
     board_->SetTables(&tables_);
-    board_->hooks.fingerInit = [this] { ++fingerCalls_; };
     board_->AwakeInit();
     board_->Init(std::any());
 }

@@ -31,7 +31,6 @@ protected:
     int now_ = 1700000000;
     game::GameDataMgr tables_;
     game::CheckerboardPanel* board_ = nullptr;
-    int fingerCalls_ = 0;
 };
 
 }  // namespace board_test

@@ -51,7 +51,7 @@ TEST_F(GuideStepsTest, OpeningTheBoardTheFirstTimeShowsStepOneWhateverMergeFollo
     Open({{22, 1000}, {29, 1000}, {30, 1001}});
     EXPECT_EQ(Step(), 1);
     // No merge step can take over before the overlay's button clears the flag.
-    board_->hooks.guideInit(1001, {});
+    guide().GuideInit(1001, {});
     EXPECT_EQ(Step(), 1);
     EXPECT_TRUE(Flags().firstMerge);
 }
@@ -70,7 +70,7 @@ TEST_F(GuideStepsTest, StepThreeAimsAtTheNewItemAndEndsOnCell30) {
             board_->Pieces.Find(29)->Destroy();
             board_->DeleteIndex(29, false);
         }
-        board_->hooks.guideInit(1001, {});
+        guide().GuideInit(1001, {});
         ASSERT_EQ(Step(), 3);
         const game::GuideItemConfigs& row = Row(3);
         EXPECT_EQ(row.Size.x, c.size.x);
@@ -94,11 +94,11 @@ TEST_F(GuideStepsTest, MergesIntoTutorialItemsShowTheirStepOnceAndClearTheirFlag
                           Case{1004, &game::UserOperateData::firstMerge1004, 10}}) {
         SCOPED_TRACE(c.itemId);
         const engine::Vec3 merged = board_->GetPiecePosition(40);
-        board_->hooks.guideInit(c.itemId, merged);
+        guide().GuideInit(c.itemId, merged);
         EXPECT_EQ(Step(), c.step);
         EXPECT_FALSE(Flags().*c.flag);
         mgr().CloseGuidePanel();
-        board_->hooks.guideInit(c.itemId, merged);
+        guide().GuideInit(c.itemId, merged);
         EXPECT_FALSE(Showing()) << "a second merge shows nothing";
     }
     ExpectNear(Row(4).Position, CellLocal(31) + engine::Vec3{-100, 50, 0}, "step 4 hole");
@@ -109,12 +109,12 @@ TEST_F(GuideStepsTest, MergesIntoTutorialItemsShowTheirStepOnceAndClearTheirFlag
 
 TEST_F(GuideStepsTest, TheMergeInto1002ClosesTheOverlayAndClearsFirstMerge) {
     Open({{29, 1001}, {30, 1001}});
-    board_->hooks.guideInit(1001, {});
+    guide().GuideInit(1001, {});
     ASSERT_EQ(Step(), 3);
-    board_->hooks.guideInit(1002, {});
+    guide().GuideInit(1002, {});
     EXPECT_FALSE(Showing());
     EXPECT_FALSE(Flags().firstMerge);
-    board_->hooks.guideInit(1001, {});
+    guide().GuideInit(1001, {});
     EXPECT_FALSE(Showing()) << "after firstMerge, a merge into 1001 shows nothing";
 }
 
@@ -123,14 +123,14 @@ TEST_F(GuideStepsTest, TheMergeInto1002ClosesTheOverlayAndClearsFirstMerge) {
 TEST_F(GuideStepsTest, StepsOnStripControlsWaitForThem) {
     Open({{31, 1012}});
     guide().strip = {};  // as before the strip is built
-    board_->hooks.guideInit(1012, {});
+    guide().GuideInit(1012, {});
     guide().PieceGuideInit();
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(Flags().firstTask);
     EXPECT_TRUE(Flags().firstBox);
 
     AddStrip({12, 13}, {"Chest"});
-    board_->hooks.guideInit(1012, {});
+    guide().GuideInit(1012, {});
     ASSERT_EQ(Step(), 5);
     EXPECT_FALSE(Flags().firstTask);
     engine::Node* card = strip_->Find("Content/Card12");
@@ -174,7 +174,7 @@ TEST_F(GuideStepsTest, TheBoostButtonShowsFromItsReleaseLevel) {
     engine::Node* boost = board_->node()->Find("bg/BoostBtn");
     for (const int level : {1, game::ConfigMgr::BoostReleaseLevel - 1, game::ConfigMgr::BoostReleaseLevel}) {
         game::PlayerDataManager::playerData().Level = level;
-        board_->hooks.boostInit();
+        game::CheckerboardInfoBar::Of(*board_)->BoostInit();
         EXPECT_EQ(boost->activeSelf(), level >= game::ConfigMgr::BoostReleaseLevel) << "level " << level;
     }
 }

@@ -4,13 +4,19 @@
 #include "board/PieceMap.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
+#include "engine/Tweens.h"
 
 namespace board_test {
 namespace {
 
 using game::PieceState;
 
-class LoopTest : public BoardFixture {};
+// The hint finger runs under one tween id from the moment it is asked for.
+class LoopTest : public BoardFixture {
+protected:
+    static void StopFinger() { engine::Tweens::Kill(game::ConfigMgr::GuideCheckerboardFingerAnimationId); }
+    static bool FingerStarted() { return engine::Tweens::PlayingCount(game::ConfigMgr::GuideCheckerboardFingerAnimationId) > 0; }
+};
 
 TEST(PieceMapTest, ANewEntryTakesTheSlotOfTheLastRemovedOne) {
     game::PieceMap map;
@@ -30,14 +36,16 @@ TEST_F(LoopTest, TheIdleHintStartsOnceAfterTheIntervalOfIdleFrames) {
     const int saved = game::ConfigMgr::CheckerboardOperateInterval;
     game::ConfigMgr::CheckerboardOperateInterval = 150;
     Lay({{0, 1011}, {20, 1011}, {30, 1022}});
-    const int before = fingerCalls_;
+    StopFinger();  // the one the opening started
     RunFrames(149);
     EXPECT_TRUE(board_->AutoOperateList.empty());
+    EXPECT_FALSE(FingerStarted());
     RunFrames(1);
     EXPECT_EQ(board_->AutoOperateList, (std::vector<int>{0, 20}));
-    EXPECT_EQ(fingerCalls_, before + 1);
+    EXPECT_TRUE(FingerStarted());
+    StopFinger();
     RunFrames(300);
-    EXPECT_EQ(fingerCalls_, before + 1);
+    EXPECT_FALSE(FingerStarted());
     game::ConfigMgr::CheckerboardOperateInterval = saved;
 }
 

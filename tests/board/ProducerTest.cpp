@@ -26,7 +26,7 @@ protected:
     game::CheckerboardInfoBar& Bar() { return *game::CheckerboardInfoBar::Of(*board_); }
     void Tap(int cell) {
         board_->SetChooseIndex(cell);
-        board_->hooks.tapAction(*At(cell));
+        game::CheckerboardInfoBar::Of(*board_)->tapAction().Tap(*At(cell));
     }
 };
 

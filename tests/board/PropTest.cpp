@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "GuideBoardFixture.h"
+#include "board/PickBoxPanel.h"
 #include "board/CheckerboardInfoBar.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -21,7 +23,7 @@ protected:
     game::PieceTapAction& Action() { return game::CheckerboardInfoBar::Of(*board_)->tapAction(); }
     void Tap(int cell) {
         board_->SetChooseIndex(cell);
-        board_->hooks.tapAction(*At(cell));
+        Action().Tap(*At(cell));
     }
     // The tapped piece is gone and nothing is selected any more.
     void ExpectUsedUp(int cell) const {
@@ -103,7 +105,7 @@ TEST_F(PropTest, TheBackpackPropGoesOnlyOnceTheExpansionReportsSuccess) {
     Tap(6);
     ASSERT_NE(At(6), nullptr) << "without the expansion panel the prop stays";
     std::function<void()> success;
-    Action().seams.backpackExpansion = [&](std::function<void()> call) { success = std::move(call); };
+    Action().hooks.backpackExpansion = [&](std::function<void()> call) { success = std::move(call); };
     Tap(6);
     ASSERT_TRUE(success);
     EXPECT_NE(At(6), nullptr) << "not before the player has confirmed";
@@ -113,12 +115,9 @@ TEST_F(PropTest, TheBackpackPropGoesOnlyOnceTheExpansionReportsSuccess) {
     EXPECT_EQ(board_->Pieces.Count(), 0);
 }
 
-TEST_F(PropTest, APickBoxAsksForTheChoiceAndBecomesTheChosenItem) {
+TEST_F(PropTest, APickBoxBecomesTheChosenItem) {
     Lay({{9, 180}});
-    std::vector<int> asked;
-    Action().seams.pickBox = [&](int index, int itemId) { asked = {index, itemId}; };
     Tap(9);
-    EXPECT_EQ(asked, (std::vector<int>{9, 180}));
     ASSERT_NE(At(9), nullptr);
 
     Player().PieceTypeData.clear();
@@ -136,6 +135,20 @@ TEST_F(PropTest, APickBoxAsksForTheChoiceAndBecomesTheChosenItem) {
     Action().PickBoxChangeOtherPiece(*At(9), 99999);
     EXPECT_EQ(ItemAt(9), 180) << "an offer without a row leaves the pick box";
     EXPECT_TRUE(log.Contains("99999"));
+}
+
+// The tap asks the player through the pick box panel, which the game's canvas shows.
+class PickBoxTapTest : public GuideBoardFixture {};
+
+TEST_F(PickBoxTapTest, APickBoxAsksForTheChoice) {
+    Open({{9, 180}});
+    board_->SetChooseIndex(9);
+    game::CheckerboardInfoBar::Of(*board_)->tapAction().Tap(*board_->Pieces.Find(9));
+    RunFrames(1);
+    const auto* panel = dynamic_cast<const game::PickBoxPanel*>(mgr().GetPanel("PickBoxPanel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Info, nullptr);
+    EXPECT_EQ((std::vector<int>{panel->Index, panel->Info->Id}), (std::vector<int>{9, 180}));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-
 namespace game {
 
 // Where the orders strip meets the events, which build their own widgets, badges and
-// progress. Every hook may stay empty: no widget or badge shows and no event is fed.
-struct TaskStripSeams {
+// progress. The composition floor fills them; every hook may stay empty, and then no widget or
+// badge shows and no event is fed.
+struct TaskStripHooks {
     // Whether a strip widget ("Seabed", "Halloween", ...) or a card badge ("SeaItem", ...) shows.
     std::function<bool(const std::string& name)> shown;
     // The event widgets' set-up when the strip opens, in the events' fixed order.
