@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowDrawList.h"
 #include "app/WindowSdl.h"
 #include "app/WindowShapeCache.h"
 #include "app/WindowSpriteCache.h"
@@ -70,6 +71,7 @@ private:
     WindowSpriteCache sprites_;
     WindowTextCache texts_;
     WindowShapeCache shapes_;
+    WindowDrawList list_;
     const WindowLetterbox* box_ = nullptr;
 };
 

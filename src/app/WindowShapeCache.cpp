@@ -17,11 +17,16 @@ SDL_Texture* WindowShapeCache::Get(uint32_t rgb, int width, int height, int radi
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     const uint64_t key = KeyOf(rgb, width, height, radius);
     if (const auto it = shapes_.find(key); it != shapes_.end()) return it->second.get();
-    if (shapes_.size() >= kMaxShapes) shapes_.clear();
     auto texture = Make(rgb, width, height, radius);
     SDL_Texture* raw = texture.get();
     if (texture) shapes_.emplace(key, std::move(texture));
     return raw;
+}
+
+bool WindowShapeCache::EndFrame() {
+    if (shapes_.size() < kMaxShapes) return false;
+    shapes_.clear();
+    return true;
 }
 
 SdlPtr<SDL_Texture> WindowShapeCache::Make(uint32_t rgb, int width, int height, int radius) const {
