@@ -15,6 +15,11 @@ bool Equal(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 }  // namespace
 
+WindowDrawList::WindowDrawList(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    keepsPixels_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void WindowDrawList::Frame::Clear() {
     commands.clear();
     vertices.clear();
@@ -108,7 +113,7 @@ void WindowDrawList::Run(const SDL_Rect& area) {
         snapshot_.valid = false;
     }
     // What was drawn the same twice running is likely to stay: keep the pixels up to there.
-    const bool keep = prefix > start;
+    const bool keep = keepsPixels_ && prefix > start;
     for (size_t i = start; i < now_.commands.size(); ++i) {
         if (keep && i == prefix) Keep(area, prefix);
         Execute(now_, now_.commands[i]);

@@ -12,10 +12,11 @@ namespace app {
 // the longest run of commands that the previous frame drew the same are kept in a texture, so
 // a frame that differs from the last only late in the list (a counter, an animated hint) or
 // not at all starts from those pixels and draws only the rest. The commands hold everything
-// that decides the pixels: what changes in the node tree changes the commands.
+// that decides the pixels: what changes in the node tree changes the commands. Only the
+// software renderer keeps pixels: a graphics card draws a frame faster than it reads one back.
 class WindowDrawList {
 public:
-    explicit WindowDrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit WindowDrawList(SDL_Renderer* renderer);
 
     void Clip(const SDL_Rect& clip);
     // An opaque colour is written without blending.
@@ -67,6 +68,7 @@ private:
     void Execute(const Frame& frame, const Command& c) const;
 
     SDL_Renderer* renderer_;
+    bool keepsPixels_ = false;
     Frame now_, last_;
     Snapshot snapshot_;
     size_t drawnLastRun_ = 0;
