@@ -45,10 +45,13 @@ void WindowDrawList::Fill(const SDL_FRect& rect, SDL_Color color) {
     now_.commands.push_back(c);
 }
 
-void WindowDrawList::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod) {
+void WindowDrawList::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod) { Copy(texture, SDL_Rect{}, dst, mod); }
+
+void WindowDrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod) {
     Command c;
     c.kind = Command::Kind::Copy;
     c.texture = texture;
+    c.src = src;
     c.rect = dst;
     c.color = mod;
     now_.commands.push_back(c);
@@ -79,7 +82,7 @@ void WindowDrawList::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex
 bool WindowDrawList::Same(const Frame& a, const Frame& b, size_t i) {
     const Command& x = a.commands[i];
     const Command& y = b.commands[i];
-    if (x.kind != y.kind || x.texture != y.texture || !Equal(x.rect, y.rect) || !Equal(x.frect, y.frect) || !Equal(x.color, y.color))
+    if (x.kind != y.kind || x.texture != y.texture || !Equal(x.rect, y.rect) || !Equal(x.src, y.src) || !Equal(x.frect, y.frect) || !Equal(x.color, y.color))
         return false;
     if (x.kind != Command::Kind::Geometry) return true;
     if (x.vertexCount != y.vertexCount || x.indexCount != y.indexCount) return false;
@@ -171,7 +174,7 @@ void WindowDrawList::Execute(const Frame& frame, const Command& c) const {
         case Command::Kind::CopyF:
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            if (c.kind == Command::Kind::Copy) SDL_RenderCopy(renderer_, c.texture, nullptr, &c.rect);
+            if (c.kind == Command::Kind::Copy) SDL_RenderCopy(renderer_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.rect);
             else SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.frect);
             return;
         case Command::Kind::Geometry:

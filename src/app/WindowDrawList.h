@@ -23,6 +23,8 @@ public:
     void Fill(const SDL_FRect& rect, SDL_Color color);
     // The texture tinted by `mod` (colour and alpha).
     void Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod);
+    // The `src` part of the texture.
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod);
     void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
@@ -42,6 +44,7 @@ private:
         Kind kind = Kind::Clip;
         SDL_Texture* texture = nullptr;
         SDL_Rect rect{};    // Clip, Copy
+        SDL_Rect src{};     // Copy; empty for the whole texture
         SDL_FRect frect{};  // Fill, CopyF
         SDL_Color color{};
         size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // Geometry

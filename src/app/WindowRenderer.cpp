@@ -125,7 +125,8 @@ void WindowRenderer::DrawWorld() {
         const SDL_Rect dst{static_cast<int>(std::lround(shape.rect.x)), static_cast<int>(std::lround(shape.rect.y)),
                            static_cast<int>(std::lround(shape.rect.w)), static_cast<int>(std::lround(shape.rect.h))};
         const SDL_Color c = ToSdl(WindowPlaceholder::ColorOf(shape.node->name()));
-        if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, std::min(dst.w, dst.h) / 5)) list_.Copy(t, dst, kUntinted);
+        const int radius = std::min(dst.w, dst.h) / 5;
+        if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, radius)) CopyShape(t, dst, radius, c);
         WindowTextCache::Style style{static_cast<int>(std::clamp(shape.rect.h * kLabelHeightShare, kLabelMinPixels, kLabelMaxPixels))};
         style.rgb = 0;
         const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), style, WindowPlaceholder::DefaultLabel(shape.node->name()));
@@ -310,7 +311,22 @@ void WindowRenderer::DrawRoundedRect(const Quad& quad, Vec2 size, float radius, 
     const int radiusPixels = static_cast<int>(std::lround(radius * r.w / size.x));
     SDL_Texture* shape = shapes_.Get(RgbOf(c), dst.w, dst.h, radiusPixels);
     if (!shape) return DrawFan(nullptr, quad, WindowShapes::RoundedRect(size, radius), color);
-    list_.Copy(shape, dst, {255, 255, 255, c.a});
+    CopyShape(shape, dst, radiusPixels, c);
+}
+
+void WindowRenderer::CopyShape(SDL_Texture* shape, const SDL_Rect& dst, int radius, SDL_Color color) {
+    const int w = dst.w, h = dst.h, r = WindowShapeCache::Radius(w, h, radius);
+    if (color.a < 255 || r <= 0) return list_.Copy(shape, dst, {255, 255, 255, color.a});
+    // Only the corners blend: the software renderer fills the opaque rest several times faster.
+    auto fill = [&](int x, int y, int fw, int fh) {
+        if (fw > 0 && fh > 0)
+            list_.Fill({static_cast<float>(dst.x + x), static_cast<float>(dst.y + y), static_cast<float>(fw), static_cast<float>(fh)}, color);
+    };
+    fill(0, r, w, h - 2 * r);
+    fill(r, 0, w - 2 * r, r);
+    fill(r, h - r, w - 2 * r, r);
+    for (const SDL_Point corner : {SDL_Point{0, 0}, SDL_Point{w - r, 0}, SDL_Point{0, h - r}, SDL_Point{w - r, h - r}})
+        list_.Copy(shape, {corner.x, corner.y, r, r}, {dst.x + corner.x, dst.y + corner.y, r, r}, kUntinted);
 }
 
 }  // namespace app

@@ -66,6 +66,8 @@ private:
     bool WindowRectOf(const Quad& quad, SDL_FRect& out) const;
     void DrawRect(SDL_Texture* texture, const SDL_FRect& rect, engine::Color color);
     void DrawRoundedRect(const Quad& quad, engine::Vec2 size, float radius, engine::Color color);
+    // A shape texture of `color` (its alpha the tint) at its own size.
+    void CopyShape(SDL_Texture* shape, const SDL_Rect& dst, int radius, SDL_Color color);
 
     SDL_Renderer* renderer_;
     WindowSpriteCache sprites_;

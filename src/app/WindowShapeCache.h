@@ -20,6 +20,8 @@ public:
     SDL_Texture* Get(uint32_t rgb, int width, int height, int radius);
     // Starts over when too many sizes were asked for; true when it freed the textures.
     bool EndFrame();
+    // The corner radius a shape of that size is drawn with.
+    static int Radius(int width, int height, int radius);
 
 private:
     SdlPtr<SDL_Texture> Make(uint32_t rgb, int width, int height, int radius) const;
