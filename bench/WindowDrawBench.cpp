@@ -1,7 +1,8 @@
 // Drawing one frame of the game screen in the desktop window with the software renderer: a
 // full board (63 pieces, three of them producers) open with its tiles, the orders strip above
 // it and the top bar over it. Target: median under 4 ms for the drawing; showing the frame adds
-// what the display server takes.
+// what the display server takes. A frame like the last starts from the pixels the window kept;
+// arg 2 moves a piece on every frame, so most of the board is drawn again each time.
 #include <benchmark/benchmark.h>
 
 #ifdef MG_HAVE_WINDOW
@@ -19,6 +20,7 @@
 #include "game/GameMgr.h"
 #include "devserver/DevServer.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "FullBoard.h"
 #include "ui/CanvasMgr.h"
@@ -65,8 +67,18 @@ void DrawBoardWithTopBar(benchmark::State& state) {
         const auto* board = canvas ? dynamic_cast<game::CheckerboardPanel*>(canvas->GetPanel("CheckerboardPanel")) : nullptr;
         if (!board || board->Pieces.Count() != game::CheckerboardPanel::kCells) state.SkipWithError("the board is not full");
         window.Draw();  // texts and sprites cached, as after the first frame
-        const bool show = state.range(0) != 0;
-        for (auto _ : state) show ? window.Draw() : window.Render();
+        const bool show = state.range(0) == 1;
+        engine::Node* pieces = board ? board->node()->Find("bg/PieceParent") : nullptr;
+        engine::Node* moving = pieces && pieces->childCount() > 0 ? pieces->GetChild(0) : nullptr;
+        if (state.range(0) == 2 && !moving) state.SkipWithError("no piece to move");
+        float step = 4;
+        for (auto _ : state) {
+            if (state.range(0) == 2 && moving) {
+                moving->SetAnchoredPosition(moving->anchoredPosition() + engine::Vec2{step, 0});
+                step = -step;
+            }
+            show ? window.Draw() : window.Render();
+        }
         host.Shutdown();
     }
     app::ResetEngineServices();
@@ -74,8 +86,9 @@ void DrawBoardWithTopBar(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-// Arg 0: the drawing alone; arg 1: the whole frame, shown on the screen.
-BENCHMARK(DrawBoardWithTopBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Arg 0: the drawing alone; arg 1: the whole frame, shown on the screen; arg 2: the drawing while
+// a piece moves.
+BENCHMARK(DrawBoardWithTopBar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -108,6 +108,7 @@ void Window::Render() {
     SDL_RenderClear(r);
     const engine::Rect a = letterbox_.area();
     const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // opaque: blending it costs per pixel
     SDL_SetRenderDrawColor(r, kBackground, kBackground, kBackground, 255);
     SDL_RenderFillRect(r, &area);
     renderer_->Draw(letterbox_);

@@ -29,6 +29,7 @@ constexpr float kCornerShare = 0.18f;     // placeholder corner radius, of the s
 constexpr float kLabelHeightShare = 0.3f;
 constexpr float kLabelMaxPixels = 24;
 constexpr float kLabelMinPixels = 7;
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround((std::isnan(v) ? 0.0f : engine::Clamp01(v)) * 255.0f)); }
 
@@ -70,25 +71,28 @@ WindowRenderer::Quad Fit(const WindowRenderer::Quad& q, SDL_Texture* texture, Ve
 
 Vec2 WindowRenderer::Quad::At(Vec2 uv) const { return bl + (br - bl) * uv.x + (tl - bl) * uv.y; }
 
-WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer), shapes_(renderer) {}
+WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer), shapes_(renderer), list_(renderer) {}
 
 void WindowRenderer::Draw(const WindowLetterbox& box) {
     box_ = &box;
     const Rect a = box.area();
     const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
-    SDL_RenderSetClipRect(renderer_, &area);
+    list_.Clip(area);
     DrawWorld();
     std::vector<Item> items;
     for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) Collect(*canvas->node(), canvas->sortingOrder(), area, items);
     std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.order < y.order; });
     for (const Item& item : items) {
-        SDL_RenderSetClipRect(renderer_, &item.clip);
+        list_.Clip(item.clip);
         const float alpha = engine::CanvasGroup::EffectiveAlpha(*item.graphic->node());
         if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) DrawImage(*image, alpha);
         else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) DrawText(*text, alpha);
     }
+    list_.Run(area);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_.EndFrame();
+    // Textures are freed between frames only, as the list names them until it has run.
+    const bool freedTexts = texts_.EndFrame();
+    if (shapes_.EndFrame() || freedTexts) list_.Forget();
 }
 
 void WindowRenderer::DrawWorld() {
@@ -121,18 +125,14 @@ void WindowRenderer::DrawWorld() {
         const SDL_Rect dst{static_cast<int>(std::lround(shape.rect.x)), static_cast<int>(std::lround(shape.rect.y)),
                            static_cast<int>(std::lround(shape.rect.w)), static_cast<int>(std::lround(shape.rect.h))};
         const SDL_Color c = ToSdl(WindowPlaceholder::ColorOf(shape.node->name()));
-        if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, std::min(dst.w, dst.h) / 5)) {
-            SDL_SetTextureAlphaMod(t, 255);
-            SDL_RenderCopy(renderer_, t, nullptr, &dst);
-        }
+        const int radius = std::min(dst.w, dst.h) / 5;
+        if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, radius)) CopyShape(t, dst, radius, c);
         WindowTextCache::Style style{static_cast<int>(std::clamp(shape.rect.h * kLabelHeightShare, kLabelMinPixels, kLabelMaxPixels))};
         style.rgb = 0;
         const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), style, WindowPlaceholder::DefaultLabel(shape.node->name()));
         if (!e || e->width > dst.w) continue;
         const SDL_Rect label{dst.x + (dst.w - e->width) / 2, dst.y + (dst.h - e->height) / 2, e->width, e->height};
-        SDL_SetTextureColorMod(e->texture.get(), 255, 255, 255);
-        SDL_SetTextureAlphaMod(e->texture.get(), 255);
-        SDL_RenderCopy(renderer_, e->texture.get(), nullptr, &label);
+        list_.Copy(e->texture.get(), label, kUntinted);
     }
 }
 
@@ -293,21 +293,13 @@ void WindowRenderer::DrawFan(SDL_Texture* texture, const Quad& quad, const std::
     std::vector<int> indices;
     indices.reserve((fan.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    list_.Geometry(texture, vertices, indices);
 }
 
 void WindowRenderer::DrawRect(SDL_Texture* texture, const SDL_FRect& rect, Color color) {
     const SDL_Color c = ToSdl(color);
-    if (texture) {
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
-        return;
-    }
-    // An opaque fill needs no blending, which the software renderer does per pixel.
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    if (texture) list_.Copy(texture, rect, c);
+    else list_.Fill(rect, c);
 }
 
 void WindowRenderer::DrawRoundedRect(const Quad& quad, Vec2 size, float radius, Color color) {
@@ -319,8 +311,22 @@ void WindowRenderer::DrawRoundedRect(const Quad& quad, Vec2 size, float radius, 
     const int radiusPixels = static_cast<int>(std::lround(radius * r.w / size.x));
     SDL_Texture* shape = shapes_.Get(RgbOf(c), dst.w, dst.h, radiusPixels);
     if (!shape) return DrawFan(nullptr, quad, WindowShapes::RoundedRect(size, radius), color);
-    SDL_SetTextureAlphaMod(shape, c.a);
-    SDL_RenderCopy(renderer_, shape, nullptr, &dst);
+    CopyShape(shape, dst, radiusPixels, c);
+}
+
+void WindowRenderer::CopyShape(SDL_Texture* shape, const SDL_Rect& dst, int radius, SDL_Color color) {
+    const int w = dst.w, h = dst.h, r = WindowShapeCache::Radius(w, h, radius);
+    if (color.a < 255 || r <= 0) return list_.Copy(shape, dst, {255, 255, 255, color.a});
+    // Only the corners blend: the software renderer fills the opaque rest several times faster.
+    auto fill = [&](int x, int y, int fw, int fh) {
+        if (fw > 0 && fh > 0)
+            list_.Fill({static_cast<float>(dst.x + x), static_cast<float>(dst.y + y), static_cast<float>(fw), static_cast<float>(fh)}, color);
+    };
+    fill(0, r, w, h - 2 * r);
+    fill(r, 0, w - 2 * r, r);
+    fill(r, h - r, w - 2 * r, r);
+    for (const SDL_Point corner : {SDL_Point{0, 0}, SDL_Point{w - r, 0}, SDL_Point{0, h - r}, SDL_Point{w - r, h - r}})
+        list_.Copy(shape, {corner.x, corner.y, r, r}, {dst.x + corner.x, dst.y + corner.y, r, r}, kUntinted);
 }
 
 }  // namespace app

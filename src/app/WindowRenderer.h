@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowDrawList.h"
 #include "app/WindowSdl.h"
 #include "app/WindowShapeCache.h"
 #include "app/WindowSpriteCache.h"
@@ -65,11 +66,14 @@ private:
     bool WindowRectOf(const Quad& quad, SDL_FRect& out) const;
     void DrawRect(SDL_Texture* texture, const SDL_FRect& rect, engine::Color color);
     void DrawRoundedRect(const Quad& quad, engine::Vec2 size, float radius, engine::Color color);
+    // A shape texture of `color` (its alpha the tint) at its own size.
+    void CopyShape(SDL_Texture* shape, const SDL_Rect& dst, int radius, SDL_Color color);
 
     SDL_Renderer* renderer_;
     WindowSpriteCache sprites_;
     WindowTextCache texts_;
     WindowShapeCache shapes_;
+    WindowDrawList list_;
     const WindowLetterbox* box_ = nullptr;
 };
 

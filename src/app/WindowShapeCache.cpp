@@ -14,14 +14,21 @@ uint64_t KeyOf(uint32_t rgb, int width, int height, int radius) {
 
 SDL_Texture* WindowShapeCache::Get(uint32_t rgb, int width, int height, int radius) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
-    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    radius = Radius(width, height, radius);
     const uint64_t key = KeyOf(rgb, width, height, radius);
     if (const auto it = shapes_.find(key); it != shapes_.end()) return it->second.get();
-    if (shapes_.size() >= kMaxShapes) shapes_.clear();
     auto texture = Make(rgb, width, height, radius);
     SDL_Texture* raw = texture.get();
     if (texture) shapes_.emplace(key, std::move(texture));
     return raw;
+}
+
+int WindowShapeCache::Radius(int width, int height, int radius) { return std::clamp(radius, 0, std::min(width, height) / 2); }
+
+bool WindowShapeCache::EndFrame() {
+    if (shapes_.size() < kMaxShapes) return false;
+    shapes_.clear();
+    return true;
 }
 
 SdlPtr<SDL_Texture> WindowShapeCache::Make(uint32_t rgb, int width, int height, int radius) const {

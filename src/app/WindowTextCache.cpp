@@ -22,10 +22,6 @@ std::string TextKey(const std::string& file, const WindowTextCache::Style& s, co
 TTF_Font* WindowTextCache::Font(const std::string& file, int pixelSize, int outline) {
     const FontKey key{file, pixelSize, outline};
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    if (fonts_.size() >= kMaxFonts) {
-        texts_.clear();
-        fonts_.clear();
-    }
     SdlPtr<TTF_Font> font(TTF_OpenFont(file.c_str(), pixelSize));
     if (!font) engine::Log::Warning("window: cannot open font ", file, ": ", TTF_GetError(), "; its texts are not drawn");
     else TTF_SetFontOutline(font.get(), outline);
@@ -69,9 +65,14 @@ WindowTextCache::Entry WindowTextCache::Make(TTF_Font* font, const Style& s, con
     return e;
 }
 
-void WindowTextCache::EndFrame() {
+bool WindowTextCache::EndFrame() {
     ++frame_;
-    std::erase_if(texts_, [this](const auto& kv) { return frame_ - kv.second.usedFrame > kKeepFrames; });
+    if (fonts_.size() >= kMaxFonts) {
+        texts_.clear();
+        fonts_.clear();
+        return true;
+    }
+    return std::erase_if(texts_, [this](const auto& kv) { return frame_ - kv.second.usedFrame > kKeepFrames; }) > 0;
 }
 
 }  // namespace app

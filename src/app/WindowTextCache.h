@@ -12,7 +12,7 @@ namespace app {
 
 // Fonts by file, pixel size and outline, and text textures made with them in their colour: the
 // software renderer copies an untinted texture far faster than a tinted one. A texture no frame
-// asked for in a while is freed.
+// asked for in a while is freed, between frames only.
 class WindowTextCache {
 public:
     struct Entry {
@@ -33,8 +33,10 @@ public:
     explicit WindowTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // Null when the text is empty or the font cannot be opened.
+    // Valid until EndFrame.
     const Entry* Get(const std::string& fontFile, const Style& style, const std::string& text);
-    void EndFrame();
+    // Frees what no frame asked for in a while; true when it freed any texture.
+    bool EndFrame();
 
 private:
     using FontKey = std::tuple<std::string, int, int>;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "app/ScriptRunner.h"
 #include "app/Window.h"
 #include "app/WindowAudioBackend.h"
+#include "app/WindowDrawList.h"
 #include "app/WindowLetterbox.h"
 #include "app/WindowPlaceholder.h"
 #include "app/WindowShapes.h"
@@ -358,6 +360,95 @@ TEST_F(WindowDisplayTest, ResizingKeepsTheCanvasOnTheGameArea) {
         window_->PumpEvents();
     }
     EXPECT_EQ(engine::Canvas::screenSize(), Vec2(400, 711));
+}
+
+// Frames keep the pixels of what did not change; every change in the tree still shows, early
+// in the drawing order (under the rest) or late.
+TEST_F(WindowDisplayTest, EveryChangeToTheTreeShowsInTheNextFrame) {
+    engine::Node* under = Box("Under", {0, 0}, {400, 400}, {0, 0, 1, 1});
+    engine::Node* over = Box("Over", {200, 0}, {400, 400}, {1, 0, 0, 1});
+    engine::Node* label = canvas_->AddChild("Label");
+    label->SetSize({800, 200});
+    label->SetAnchoredPosition({0, -500});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(120);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetText("WWW");
+    auto whites = [](const Picture& shot) {
+        int n = 0;
+        for (int y = 680; y < 780; ++y)
+            for (int x = 150; x < 550; ++x) n += Near(shot.At(x, y), {255, 255, 255}, 40) ? 1 : 0;
+        return n;
+    };
+    // Window pixels: (400, 480) is under both boxes, (200, 480) under the blue one once it moved.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int x, y;
+        Rgb expected;
+    } steps[] = {
+        {"nothing changed", [] {}, 400, 480, {255, 0, 0}},
+        {"colour", [&] { over->GetComponent<engine::Image>()->SetColor({0, 1, 0, 1}); }, 400, 480, {0, 255, 0}},
+        {"sibling order", [&] { under->SetAsLastSibling(); }, 400, 480, {0, 0, 255}},
+        {"position", [&] { under->SetAnchoredPosition({-300, 0}); }, 400, 480, {0, 255, 0}},
+        {"size", [&] { over->SetSize({100, 100}); }, 400, 480, kBackground},
+        {"active", [&] { under->SetActive(false); }, 200, 480, kBackground},
+        {"canvas group alpha", [&] { over->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f); }, 450, 480, {12, 140, 12}},
+    };
+    Shot();
+    for (const Step& step : steps) {
+        step.change();
+        const Picture shot = Shot();
+        EXPECT_TRUE(Near(shot.At(step.x, step.y), step.expected)) << step.what << ": " << shot.At(step.x, step.y);
+        EXPECT_GT(whites(shot), 100) << step.what;
+    }
+    text->SetText("");
+    EXPECT_EQ(whites(Shot()), 0);
+}
+
+// The draw list on its own: a frame like the last draws nothing; one that differs from the
+// last only at its end draws only from there.
+TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyFromTheFirstChange) {
+    SDL_Renderer* renderer = SDL_GetRenderer(window_->sdlWindow());
+    ASSERT_NE(renderer, nullptr);
+    app::WindowDrawList list(renderer);
+    const SDL_Rect area{80, 0, 540, 960};
+    auto pixel = [&](int x, int y) {
+        Uint32 p = 0;
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+    };
+    auto frame = [&](SDL_Color last) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);  // as the window starts each frame
+        list.Clip(area);
+        list.Fill({80, 0, 540, 960}, {0, 0, 255, 255});
+        list.Fill({100, 100, 100, 100}, {255, 0, 0, 255});
+        list.Fill({300, 100, 100, 100}, last);
+        list.Run(area);
+        return list.drawnLastRun();
+    };
+    struct Step {
+        SDL_Color last;
+        size_t drawn;
+        Rgb atLast;
+    } steps[] = {
+        {{0, 255, 0, 255}, 4, {0, 255, 0}},      // the first frame
+        {{0, 255, 0, 255}, 4, {0, 255, 0}},      // the same again: kept
+        {{0, 255, 0, 255}, 0, {0, 255, 0}},      // from the kept pixels
+        {{255, 255, 0, 255}, 4, {255, 255, 0}},  // the kept pixels ended after the change
+        {{255, 0, 255, 255}, 1, {255, 0, 255}},  // kept up to the change
+        {{255, 0, 255, 128}, 1, {128, 0, 255}},  // blended over the kept pixels
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        EXPECT_EQ(frame(steps[i].last), steps[i].drawn) << "frame " << i;
+        EXPECT_TRUE(Near(pixel(350, 150), steps[i].atLast)) << "frame " << i << ": " << pixel(350, 150);
+        EXPECT_TRUE(Near(pixel(150, 150), {255, 0, 0})) << "frame " << i;
+        EXPECT_TRUE(Near(pixel(500, 500), {0, 0, 255})) << "frame " << i;
+    }
+    list.Forget();
+    EXPECT_EQ(frame({255, 0, 255, 128}), 4u) << "a freed texture may have left the kept pixels";
 }
 
 // A small mono 16-bit WAV of `seconds` of silence.

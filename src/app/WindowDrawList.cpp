@@ -1,0 +1,187 @@
+#include "app/WindowDrawList.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+bool Equal(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Equal(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Equal(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Equal(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
+bool Equal(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return Equal(a.position, b.position) && Equal(a.color, b.color) && Equal(a.tex_coord, b.tex_coord);
+}
+
+}  // namespace
+
+WindowDrawList::WindowDrawList(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    keepsPixels_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void WindowDrawList::Frame::Clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    clip.reset();
+}
+
+void WindowDrawList::Clip(const SDL_Rect& clip) {
+    // Consecutive items mostly share their clip; only changes matter.
+    if (now_.clip && Equal(now_.commands[*now_.clip].rect, clip)) return;
+    now_.clip = now_.commands.size();
+    Command c;
+    c.kind = Command::Kind::Clip;
+    c.rect = clip;
+    now_.commands.push_back(c);
+}
+
+void WindowDrawList::Fill(const SDL_FRect& rect, SDL_Color color) {
+    Command c;
+    c.kind = Command::Kind::Fill;
+    c.frect = rect;
+    c.color = color;
+    now_.commands.push_back(c);
+}
+
+void WindowDrawList::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod) { Copy(texture, SDL_Rect{}, dst, mod); }
+
+void WindowDrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod) {
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.texture = texture;
+    c.src = src;
+    c.rect = dst;
+    c.color = mod;
+    now_.commands.push_back(c);
+}
+
+void WindowDrawList::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod) {
+    Command c;
+    c.kind = Command::Kind::CopyF;
+    c.texture = texture;
+    c.frect = dst;
+    c.color = mod;
+    now_.commands.push_back(c);
+}
+
+void WindowDrawList::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = texture;
+    c.firstVertex = now_.vertices.size();
+    c.vertexCount = vertices.size();
+    c.firstIndex = now_.indices.size();
+    c.indexCount = indices.size();
+    now_.vertices.insert(now_.vertices.end(), vertices.begin(), vertices.end());
+    now_.indices.insert(now_.indices.end(), indices.begin(), indices.end());
+    now_.commands.push_back(c);
+}
+
+bool WindowDrawList::Same(const Frame& a, const Frame& b, size_t i) {
+    const Command& x = a.commands[i];
+    const Command& y = b.commands[i];
+    if (x.kind != y.kind || x.texture != y.texture || !Equal(x.rect, y.rect) || !Equal(x.src, y.src) || !Equal(x.frect, y.frect) || !Equal(x.color, y.color))
+        return false;
+    if (x.kind != Command::Kind::Geometry) return true;
+    if (x.vertexCount != y.vertexCount || x.indexCount != y.indexCount) return false;
+    return std::equal(a.vertices.begin() + static_cast<long>(x.firstVertex), a.vertices.begin() + static_cast<long>(x.firstVertex + x.vertexCount),
+                      b.vertices.begin() + static_cast<long>(y.firstVertex),
+                      [](const SDL_Vertex& p, const SDL_Vertex& q) { return Equal(p, q); }) &&
+           std::equal(a.indices.begin() + static_cast<long>(x.firstIndex), a.indices.begin() + static_cast<long>(x.firstIndex + x.indexCount),
+                      b.indices.begin() + static_cast<long>(y.firstIndex));
+}
+
+size_t WindowDrawList::CommonPrefix() const {
+    const size_t n = std::min(now_.commands.size(), last_.commands.size());
+    size_t i = 0;
+    while (i < n && Same(now_, last_, i)) ++i;
+    return i;
+}
+
+void WindowDrawList::Run(const SDL_Rect& area) {
+    const size_t prefix = CommonPrefix();
+    // The kept pixels stand for this frame's start only while the commands before them are unchanged.
+    const bool restored = snapshot_.valid && snapshot_.commands <= prefix && Restore(area, snapshot_.commands);
+    const size_t start = restored ? snapshot_.commands : 0;
+    if (restored) {
+        // The clip in force where the kept pixels end.
+        for (size_t i = start; i-- > 0;)
+            if (now_.commands[i].kind == Command::Kind::Clip) {
+                Execute(now_, now_.commands[i]);
+                break;
+            }
+    } else {
+        snapshot_.valid = false;
+    }
+    // What was drawn the same twice running is likely to stay: keep the pixels up to there.
+    const bool keep = keepsPixels_ && prefix > start;
+    for (size_t i = start; i < now_.commands.size(); ++i) {
+        if (keep && i == prefix) Keep(area, prefix);
+        Execute(now_, now_.commands[i]);
+    }
+    if (keep && prefix == now_.commands.size()) Keep(area, prefix);
+    drawnLastRun_ = now_.commands.size() - start;
+    std::swap(now_, last_);
+    now_.Clear();
+}
+
+void WindowDrawList::Forget() {
+    last_.Clear();
+    snapshot_.valid = false;
+}
+
+bool WindowDrawList::Restore(const SDL_Rect& area, size_t upTo) {
+    if (!Equal(snapshot_.area, area) || upTo == 0) return false;
+    SDL_RenderSetClipRect(renderer_, &area);
+    return SDL_RenderCopy(renderer_, snapshot_.texture.get(), nullptr, &area) == 0;
+}
+
+void WindowDrawList::Keep(const SDL_Rect& area, size_t commands) {
+    snapshot_.valid = false;
+    if (area.w <= 0 || area.h <= 0) return;
+    // The window's own format, so keeping and restoring are plain row copies.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    if (!snapshot_.texture || !Equal(snapshot_.area, area)) {
+        snapshot_.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
+        if (!snapshot_.texture) return;
+        SDL_SetTextureBlendMode(snapshot_.texture.get(), SDL_BLENDMODE_NONE);
+        snapshot_.area = area;
+    }
+    Uint32 textureFormat = 0;
+    SDL_QueryTexture(snapshot_.texture.get(), &textureFormat, nullptr, nullptr, nullptr);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(snapshot_.texture.get(), nullptr, &pixels, &pitch) != 0) return;
+    const bool read = SDL_RenderReadPixels(renderer_, &area, textureFormat, pixels, pitch) == 0;
+    SDL_UnlockTexture(snapshot_.texture.get());
+    snapshot_.commands = commands;
+    snapshot_.valid = read;
+}
+
+void WindowDrawList::Execute(const Frame& frame, const Command& c) const {
+    switch (c.kind) {
+        case Command::Kind::Clip: SDL_RenderSetClipRect(renderer_, &c.rect); return;
+        case Command::Kind::Fill:
+            // An opaque fill needs no blending, which the software renderer does per pixel.
+            SDL_SetRenderDrawBlendMode(renderer_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(renderer_, &c.frect);
+            return;
+        case Command::Kind::Copy:
+        case Command::Kind::CopyF:
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.kind == Command::Kind::Copy) SDL_RenderCopy(renderer_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.rect);
+            else SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.frect);
+            return;
+        case Command::Kind::Geometry:
+            SDL_RenderGeometry(renderer_, c.texture, frame.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+                               frame.indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
+            return;
+    }
+}
+
+}  // namespace app

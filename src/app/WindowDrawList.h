@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "app/WindowSdl.h"
+
+namespace app {
+
+// A frame's drawing as a list of SDL commands, run at the end of the frame. The pixels after
+// the longest run of commands that the previous frame drew the same are kept in a texture, so
+// a frame that differs from the last only late in the list (a counter, an animated hint) or
+// not at all starts from those pixels and draws only the rest. The commands hold everything
+// that decides the pixels: what changes in the node tree changes the commands. Only the
+// software renderer keeps pixels: a graphics card draws a frame faster than it reads one back.
+class WindowDrawList {
+public:
+    explicit WindowDrawList(SDL_Renderer* renderer);
+
+    void Clip(const SDL_Rect& clip);
+    // An opaque colour is written without blending.
+    void Fill(const SDL_FRect& rect, SDL_Color color);
+    // The texture tinted by `mod` (colour and alpha).
+    void Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod);
+    // The `src` part of the texture.
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod);
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod);
+    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+
+    // Draws this frame's commands into `area` (window pixels, which start as the plain game
+    // area), then starts a new list.
+    void Run(const SDL_Rect& area);
+    // A texture the commands named may have been freed and its address reused: nothing
+    // recorded so far can stand for pixels any more.
+    void Forget();
+
+    // Commands drawn by the last Run; the rest came from the kept pixels.
+    size_t drawnLastRun() const { return drawnLastRun_; }
+
+private:
+    struct Command {
+        enum class Kind { Clip, Fill, Copy, CopyF, Geometry };
+        Kind kind = Kind::Clip;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect rect{};    // Clip, Copy
+        SDL_Rect src{};     // Copy; empty for the whole texture
+        SDL_FRect frect{};  // Fill, CopyF
+        SDL_Color color{};
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // Geometry
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::optional<size_t> clip;  // the last clip command
+        void Clear();
+    };
+    // The kept pixels: the game area after the first `commands` commands of `frame`.
+    struct Snapshot {
+        SdlPtr<SDL_Texture> texture;
+        SDL_Rect area{};
+        size_t commands = 0;
+        bool valid = false;
+    };
+
+    static bool Same(const Frame& a, const Frame& b, size_t i);
+    size_t CommonPrefix() const;
+    bool Restore(const SDL_Rect& area, size_t upTo);
+    void Keep(const SDL_Rect& area, size_t commands);
+    void Execute(const Frame& frame, const Command& c) const;
+
+    SDL_Renderer* renderer_;
+    bool keepsPixels_ = false;
+    Frame now_, last_;
+    Snapshot snapshot_;
+    size_t drawnLastRun_ = 0;
+};
+
+}  // namespace app
