@@ -285,6 +285,12 @@ TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {
     const auto tree = engine::Resources::LoadPrefab("panel/Interface");
     ASSERT_NE(tree, nullptr);
     ExpectParts(*tree, game::Interface::Parts());
+    ExpectParts(*tree, game::EnergyGauge::EnergyParts());
+    ExpectParts(*tree, game::EnergyGauge::EventParts());
+    ExpectParts(*tree, game::Currencies::Parts());
+    ExpectParts(*tree, game::LevelBar::Parts());
+    ExpectParts(*tree, game::OfferButtons::Parts());
+    ExpectParts(*tree, game::TopBarMotion::Parts());
 }
 
 }  // namespace
