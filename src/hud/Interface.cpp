@@ -3,29 +3,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Bezier.h"
+#include "hud/HudButtons.h"
+#include "hud/HudFlights.h"
 #include "core/ExtendTools.h"
 #include "core/data/PieceType.h"
 #include "core/GameDataMgr.h"
 #include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
-#include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "core/NotiveInfo.h"
 #include "core/MissionInfoExcelItem.h"
-#include "engine/Ease.h"
 #include "engine/Image.h"
-#include "engine/Material.h"
 #include "engine/Tweens.h"
-#include "net/PlatfromMgr.h"
-#include "ui/BasePanel.h"
-#include "ui/FlightTargets.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "engine/UiComponents.h"
 #include "net/NetworkMgr.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
@@ -33,11 +28,8 @@ namespace game {
 namespace {
 
 constexpr int kShopTextRow = 8;
-constexpr int kAlbumLockedRow = 551;
 constexpr int kStrengthPackSeconds = 1800;  // the energy pack offer runs half an hour
 constexpr int kNoviceSeconds = 259200;      // three days of the novice pack
-constexpr int kAnnaPickSeconds = 4000;
-constexpr int kAnnaPickLevel = 6;
 constexpr int kSignLevel = 6;
 constexpr int kNoviceLevel = 3;
 constexpr int kSpecialOrderLevel = 15;
@@ -60,18 +52,10 @@ Interface* Interface::Instance() { return instance_.get(); }
 const PartTable<Interface>& Interface::Parts() {
     static const PartTable<Interface> table("Interface", {
         NodePart("Top/StoreBtn", &Interface::StoreBtn),
-        NodePart("Top/StoreBtn/ShopTip", &Interface::ShopTip),
-        NodePart("right/setof/SettingBtn/SettingTip", &Interface::SettingTip),
-        NodePart("right/setof/MailBtn/MailTip", &Interface::MailTip),
-        NodePart("right/setof/RankBtn/RankTip", &Interface::RankTip),
-        NodePart("right/setof/AtlasBtn/AtlasTip", &Interface::AtlasTip),
         NodePart("Left/IllustratedBtn", &Interface::IllustratedBtn),
-        NodePart("Left/IllustratedBtn/IllustratedTip", &Interface::IllustratedTip),
         NodePart("Bottom/MissionBtn", &Interface::MissionBtn),
-        NodePart("Bottom/MissionBtn/MissionTip", &Interface::MissionTip),
         NodePart("Bottom/PlayBtn", &Interface::PlayBtn),
         NodePart("Bottom/SpecialBtn", &Interface::SpecialBtn),
-        NodePart("Bottom/PushBtn", &Interface::PushBtn),
         NodePart("Arrow", &Interface::Arrow),
         NodePart("Left/CastleBtn", &Interface::CastleBtn),
         NodePart("Left/FruitBtn", &Interface::FruitBtn),
@@ -101,7 +85,6 @@ const PartTable<Interface>& Interface::Parts() {
         ButtonPart("Bottom/MissionBtn", &Interface::OnClickedMissionBtn),
         ButtonPart("Bottom/PlayBtn", &Interface::OnClickedPlayBtn),
         ButtonPart("Bottom/SpecialBtn", &Interface::OnClickedSpecialBtn),
-        PathPart<Interface>("Bottom/PushBtn/tip"),
     });
     return table;
 }
@@ -122,10 +105,10 @@ void Interface::BindNodes() {
     level_.Bind(root);
     OfferButtons::Parts().Bind(offers_, root);
     TopBarMotion::Parts().Bind(motion_, root);
+    RedDots::Parts().Bind(dots_, root);
 }
 
 void Interface::SetCanvasMgr(CanvasMgr* mgr) { canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>(); }
-
 CanvasMgr* Interface::canvasMgr() const { return canvasMgr_.get(); }
 
 const GameDataMgr* Interface::Tables() const {
@@ -138,7 +121,15 @@ std::string Interface::LanguageText(int row) const {
     return mgr ? mgr->LanguageText(row) : std::string();
 }
 
-void Interface::NotYet(const char* what) const { engine::Log::Info("Interface: ", what, " is not built yet"); }
+void Interface::QueuePanel(const char* name) {
+    if (CanvasMgr* mgr = canvasMgr())
+        mgr->InsertBulletBox(name, [this, name] { ShowPanel(name); });
+}
+
+void Interface::ShowPanel(const char* name) const {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel(name);
+}
+
 
 // --- set-up
 
@@ -158,7 +149,6 @@ void Interface::Init() {
 }
 
 void Interface::LanguageInit() { NodeLookup::Write(ShopText, LanguageText(kShopTextRow)); }
-
 void Interface::SetMissionBtnStatus(bool value) { NodeLookup::Show(motion_.Bottom, value); }
 
 void Interface::TopInit() {
@@ -194,10 +184,7 @@ void Interface::BottomInit() {
     Call(seams_.updateIllustrated, false);
     const auto& special = RecordOf(Player().SpecialTaskData);
     if (special.Id != 0 && special.Status == SpecialTaskStatus::Reward)
-        if (CanvasMgr* mgr = canvasMgr())
-            mgr->InsertBulletBox("SpecialCompletePanel", [this] {
-                if (CanvasMgr* m = canvasMgr()) m->ShowPlainPanel("SpecialCompletePanel");
-            });
+        QueuePanel("SpecialCompletePanel");
 }
 
 void Interface::IllustratedTimeInit(int time) {
@@ -260,13 +247,9 @@ void Interface::UpdateUnlimited(int time) {
 // --- energy
 
 bool Interface::IsEnergyInfinite() const { return energy_.IsInfinite(); }
-
 void Interface::EnergyInit() { energy_.Init(); }
-
 void Interface::IncreaseEnergy(int time) { energy_.Increase(time); }
-
 void Interface::UpdateEnergy(bool isUpdate) { energy_.Show(isUpdate); }
-
 void Interface::UpdateEnergyTime(int time) { energy_.Tick(time); }
 
 void Interface::ChangeEnergy(int value, bool isUp, bool isUpdate) {
@@ -298,7 +281,7 @@ void Interface::CheckEnergyPack(int value) {
     }
     const bool refilledOnce = RecordOf(player.OperateData).firstNotEnoughEnergyPanel;
     if (refilledOnce && now < pack.Time && !pack.IsBuy && !IsEnergyInfinite())
-        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel("StrengthPackPanel");
+        ShowPanel("StrengthPackPanel");
 }
 
 void Interface::UpdateStrengthPack(int time) { offers_.UpdateStrengthPack(time); }
@@ -314,7 +297,6 @@ void Interface::ActivityEnergyInit() {
 }
 
 void Interface::ActivityIncreaseEnergy(int time) { eventEnergy_.Increase(time); }
-
 void Interface::ActivityUpdateEnergy(bool isUpdate) { eventEnergy_.Show(isUpdate); }
 
 void Interface::UpdateActivityEnergyTime(int time) {
@@ -380,45 +362,7 @@ void Interface::ChangeShowExp(int value) {
 }
 
 void Interface::UpdateLevelUpExp() { level_.UpdateLevelUpExp(Tables()); }
-
-// Levels one at a time, so that every level passed on the way pays its own rewards and runs
-// its own triggers before the next one starts; the level-up panels then show them in turn.
-void Interface::LevelInit() {
-    level_.Show();
-    if (!level_.CanLeave()) return;
-    while (level_.CanLeave()) ChangeLevel();
-    level_.Show();
-    ShowNextLevelUp();
-    PlayerData& player = Player();
-    if (player.Level >= kAnnaPickLevel) {
-        player.AnnaPickTime = Now() + kAnnaPickSeconds;
-        if (CanvasMgr* mgr = canvasMgr())
-            mgr->InsertBulletBox("AnnaPickPanel", [this] {
-                if (CanvasMgr* m = canvasMgr()) m->ShowPlainPanel("AnnaPickPanel");
-            });
-    }
-}
-
-void Interface::ChangeLevel() {
-    level_.Leave();
-    const int reached = Player().Level;
-    PayLevel(reached);
-    UpdateLevelUpExp();
-    LevelTriggerEvent();
-    level_.QueueLevelUp(reached);
-    PlayerDataManager::Save();
-}
-
-// The rewards of the level just left and the new level's orders are recorded with the level
-// itself, in one save, so no crash or closed panel can lose or repeat them.
-void Interface::PayLevel(int reached) {
-    PlayerData& player = Player();
-    if (const GameStageInfoExcelItem* left = LevelBar::StageRow(Tables(), reached - 1))
-        player.ChestData.insert(player.ChestData.end(), left->RewardId.begin(), left->RewardId.end());
-    if (const GameStageInfoExcelItem* next = LevelBar::StageRow(Tables(), reached))
-        for (const int orderId : next->MergeTask) Call(seams_.addTaskItem, orderId);
-    if (CanvasMgr* mgr = canvasMgr(); mgr && mgr->IsCheckerboardPanelStatus()) Call(seams_.refreshBoardTasks);
-}
+void Interface::LevelInit() { level_.Rise(*this); }
 
 void Interface::LevelTriggerEvent() {
     PlayerData& player = Player();
@@ -431,10 +375,7 @@ void Interface::LevelTriggerEvent() {
         auto& sign = RecordOf(player.SignData);
         if (sign.IsPop) {
             sign.IsPop = false;
-            if (CanvasMgr* mgr = canvasMgr())
-                mgr->InsertBulletBox("SignPanel", [this] {
-                    if (CanvasMgr* m = canvasMgr()) m->ShowPlainPanel("SignPanel");
-                });
+            QueuePanel("SignPanel");
         }
     }
     if (player.Level == kNoviceLevel) {
@@ -442,13 +383,6 @@ void Interface::LevelTriggerEvent() {
         NoviceInit();
         ArrowStatus(false);
     }
-}
-
-void Interface::ShowNextLevelUp() {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr || !level_.HasLevelUp() || mgr->IsPanelActive("UpgradePanel")) return;
-    mgr->ShowUpgradePanel();
-    mgr->InsertBulletBox("UpgradePanel", nullptr);
 }
 
 // --- reward flights
@@ -469,17 +403,7 @@ engine::Node* Interface::BackCurrency(int type) const {
     }
 }
 
-namespace {
-
-engine::Vec3 InFlightSpace(const CanvasMgr* mgr, const engine::Node* target) {
-    if (!target) return {};
-    const engine::Node* space = mgr ? mgr->PrefabParent : nullptr;
-    return space ? space->InverseTransformPoint(target->position()) : target->position();
-}
-
-}  // namespace
-
-engine::Vec3 Interface::CurrencyPosition(int type) const { return InFlightSpace(canvasMgr(), BackCurrency(type)); }
+engine::Vec3 Interface::CurrencyPosition(int type) const { return HudFlights::InFlightSpace(canvasMgr(), BackCurrency(type)); }
 
 std::string Interface::CurrencySprite(int type) const {
     if (type == static_cast<int>(PieceType::Star)) return level_.StarSprite;
@@ -489,36 +413,12 @@ std::string Interface::CurrencySprite(int type) const {
 }
 
 void Interface::IconPlaySound(int type) const { Currencies::PlaySound(type); }
-
 void Interface::IconAnimation(int type) const { Currencies::Bounce(BackCurrency(type), type); }
+engine::Vec3 Interface::GetPlayBtnPosition() const { return HudFlights::InFlightSpace(canvasMgr(), PlayBtn); }
+engine::Vec3 Interface::GetMissionBtnPosition() const { return HudFlights::InFlightSpace(canvasMgr(), MissionBtn); }
+engine::Vec3 Interface::PositionOf(const std::string& path) const { return HudFlights::InFlightSpace(canvasMgr(), node()->Find(path)); }
 
-engine::Vec3 Interface::GetPlayBtnPosition() const { return InFlightSpace(canvasMgr(), PlayBtn); }
-
-engine::Vec3 Interface::GetMissionBtnPosition() const { return InFlightSpace(canvasMgr(), MissionBtn); }
-
-engine::Vec3 Interface::PositionOf(const std::string& path) const { return InFlightSpace(canvasMgr(), node()->Find(path)); }
-
-void Interface::ConnectFlights(FlightTargets& targets) {
-    // The flights outlive no scene, but they may outlive the HUD node: each hook checks.
-    const engine::Handle<Interface> self = handle<Interface>();
-    auto with = [self](auto step) {
-        return [self, step](auto... args) {
-            using R = decltype(step(*self.get(), args...));
-            if (Interface* hud = self.get()) return step(*hud, args...);
-            return R();
-        };
-    };
-    targets.CurrencyPosition = with([](Interface& hud, int type) { return hud.CurrencyPosition(type); });
-    targets.CurrencySprite = with([](Interface& hud, int type) { return hud.CurrencySprite(type); });
-    targets.IconAnimation = with([](Interface& hud, int type) { hud.IconAnimation(type); });
-    targets.IconPlaySound = with([](Interface& hud, int type) { hud.IconPlaySound(type); });
-    targets.UpdateCoinText = with([](Interface& hud) { hud.UpdateCoinText(); });
-    targets.ShowExp = with([](Interface& hud) { return hud.GetShowExp(); });
-    targets.ChangeShowExp = with([](Interface& hud, int amount) { hud.ChangeShowExp(amount); });
-    targets.MissionButtonPosition = with([](Interface& hud) { return hud.GetMissionBtnPosition(); });
-    targets.ShowNodeAnimation = with([](Interface& hud) { hud.ShowNodeAnimation(nullptr, false); });
-    targets.CheckPeakOpen = with([](Interface& hud) { Call(hud.seams().checkPeakOpen); });
-}
+void Interface::ConnectFlights(FlightTargets& targets) { HudFlights::Connect(targets, handle<Interface>()); }
 
 // --- red dots and offer buttons
 
@@ -529,17 +429,12 @@ int Interface::MissionCost() const {
     return row ? row->CostStar : -1;
 }
 
-void Interface::SetShopTip() {
-    const auto& gifts = RecordOf(Player().StoreData).GiftList;
-    NodeLookup::Show(ShopTip, std::find(gifts.begin(), gifts.end(), 2) == gifts.end());
-}
-
-void Interface::SettingTipStatus() { NodeLookup::Show(SettingTip, false); }
-
-void Interface::RankTipStatus() { NodeLookup::Show(RankTip, false); }
+void Interface::SetShopTip() { dots_.ShowShopTip(); }
+void Interface::SettingTipStatus() { NodeLookup::Show(dots_.SettingTip, false); }
+void Interface::RankTipStatus() { NodeLookup::Show(dots_.RankTip, false); }
 
 void Interface::MailTipStatus() {
-    NodeLookup::Show(MailTip, false);
+    NodeLookup::Show(dots_.MailTip, false);
     const engine::Handle<Interface> self = handle<Interface>();
     NetworkMgr::getInstance()->GetUnreceivedAward(
         [self](const std::vector<NotiveInfo>& list) {
@@ -549,35 +444,16 @@ void Interface::MailTipStatus() {
 }
 
 void Interface::MailDataSuccess(const std::vector<NotiveInfo>& list) {
-    NodeLookup::Show(MailTip, false);
-    bool queued = false;
-    for (const NotiveInfo& notice : list) {
-        if (notice.is_receive != "0") continue;
-        if (!queued) {
-            queued = true;
-            if (CanvasMgr* mgr = canvasMgr())
-                mgr->InsertBulletBox("MailPanel", [this] {
-                    if (CanvasMgr* m = canvasMgr()) m->ShowPlainPanel("MailPanel");
-                });
-        }
-        const bool goods = notice.gold != "0" || notice.diamond != "0" || notice.physical_power != "0" ||
-                           !notice.goods_ids.empty();
-        if (goods) {
-            NodeLookup::Show(MailTip, true);
-            return;
-        }
-    }
+    if (dots_.ShowMailTip(list)) QueuePanel("MailPanel");
 }
 
-void Interface::AtlasTipStatus(bool status) { NodeLookup::Show(AtlasTip, status); }
+void Interface::AtlasTipStatus(bool status) { NodeLookup::Show(dots_.AtlasTip, status); }
 
-void Interface::IllustratedTipStatus() { NodeLookup::Show(IllustratedTip, seams_.illustratedTip && seams_.illustratedTip()); }
-
-void Interface::MissionTipStatus() {
-    const int cost = MissionCost();
-    const bool open = RecordOf(Player().MissionData).MissionId < ConfigMgr::MaxMissionId;
-    NodeLookup::Show(MissionTip, cost >= 0 && Player().Gold >= cost && open);
+void Interface::IllustratedTipStatus() {
+    NodeLookup::Show(dots_.IllustratedTip, seams_.illustratedTip && seams_.illustratedTip());
 }
+
+void Interface::MissionTipStatus() { dots_.ShowMissionTip(MissionCost()); }
 
 void Interface::SpecialBtnInit() {
     const auto& special = RecordOf(Player().SpecialTaskData);
@@ -587,25 +463,10 @@ void Interface::SpecialBtnInit() {
     if (show && SpecialIcon && seams_.specialIcon) SpecialIcon->SetSprite(seams_.specialIcon(special.Id));
 }
 
-void Interface::UpdatePushStatus() {
-    static constexpr int kPushLevels[] = {4, 8, 13, 20};
-    static constexpr int kPlayerLevels[] = {1, 4, 8, 10};
-    static constexpr int kPushLast = 20;
-    const PlayerData& player = Player();
-    const int push = player.PushingData ? player.PushingData->Level : 0;
-    NodeLookup::Show(PushBtn, push < kPushLast && !player.IsOldPlayer);
-    bool tip = false;
-    for (size_t k = 0; k < std::size(kPushLevels); ++k)
-        tip = tip || (push <= kPushLevels[k] && player.Level >= kPlayerLevels[k]);
-    if (PushBtn) NodeLookup::Show(PushBtn->Find("tip"), tip);
-}
-
+void Interface::UpdatePushStatus() { dots_.ShowPush(); }
 void Interface::FbInit() { OfferButtons::ShowFbButton(*node(), RecordOf(Player().OperateData).firstFbReward); }
-
 void Interface::LimitedInit() { OfferButtons::SetLimitedIcon(*node(), seams_.limitedIcon); }
-
 void Interface::NoviceInit() { offers_.NoviceInit(Now()); }
-
 void Interface::UpdateNoviceTime(int time) { offers_.UpdateNoviceTime(time); }
 
 void Interface::BuyNoviceFinish() {
@@ -646,13 +507,9 @@ void Interface::HideNodeAnimation(std::function<void()> call) {
 }
 
 engine::Vec2 Interface::CanvasSize() const { return canvasMgr() ? canvasMgr()->GetCanvasSize() : engine::Vec2{}; }
-
 void Interface::SetNodeStatus(bool status) { motion_.SetShown(status); }
-
 void Interface::KillUpdownAnimation(bool status) { motion_.KillFold(status); }
-
 void Interface::ExpandAnimation() { motion_.Expand(); }
-
 void Interface::RecoverAnimation() { motion_.Recover(); }
 
 void Interface::ArrowStatus(bool status) {
@@ -709,98 +566,27 @@ void Interface::NoviceBtnAnimation() {
 
 // --- buttons
 
-void Interface::OnClickedAddEnergyBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel("NotEnoughEnergyPanel");
-}
-
-void Interface::OnClickedAddDiamondBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowStorePanel(true);
-}
-
-void Interface::OnClickedLevelUpBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowLevelPanel(level_.Fill(Player().Exp));
-}
-
-void Interface::OnClickedAliceEnergyBtn() { NotYet("the event energy pack panel"); }
-
-void Interface::OnClickedShopBtn() {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr) return;
-    mgr->CloseGuidePanel();
-    if (mgr->IsPanelActive("WizardPanel")) NotYet("the Wizard store");
-    else if (mgr->IsPanelActive("EasterPanel")) NotYet("the Easter store");
-    else mgr->ShowStorePanel(false);
-}
-
-void Interface::OnClickedUpDownBtn() {
-    if (motion_.IsExpand) RecoverAnimation();
-    else ExpandAnimation();
-}
-
-void Interface::OnClickedSettingBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowSettingPanel();
-}
-
-void Interface::OnClickedMailBtn() { NotYet("the mail panel"); }
-
-void Interface::OnClickedRankBtn() { NotYet("the world ranking panel"); }
-
-void Interface::OnClickedAtlasBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel("AtlasPanel");
-}
-
-void Interface::OnClickedIllustratedBtn() {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr) return;
-    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) {
-        mgr->ShowText(kAlbumLockedRow);
-        return;
-    }
-    mgr->CloseGuidePanel();
-    NotYet("the card album");
-}
-
-void Interface::OnClickedMissionBtn() {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr) return;
-    if (RecordOf(Player().MissionData).MissionId < ConfigMgr::MaxMissionId) mgr->ShowMissionPanel();
-    else NotYet("the Peak start panel");
-}
-
-void Interface::OnClickedPlayBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowCheckerboardPanel("");
-}
-
-void Interface::OnClickedSpecialBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel("SpecialPanel");
-}
-
-void Interface::OnClickedNoviceBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel("NovicePanel");
-}
-
-void Interface::OnClickedDayPickBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowDayPickPanel();
-}
-
-void Interface::OnClickedLimitedPickBtn() { NotYet("the limited pack panel"); }
-
-void Interface::OnClickedStrengthBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel("StrengthPackPanel");
-}
-
-void Interface::OnClickedPiggyDiamondBtn() { NotYet("the diamond piggy bank panel"); }
-
-void Interface::OnClickedFeierPassBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
-    NotYet("the season pass panel");
-}
-
-void Interface::OnClickedAnnaPickBtn() { NotYet("the Anna pack panel"); }
-
-void Interface::OnClickedFbBtn() {
-    RecordOf(Player().OperateData).firstEventFb = true;
-    PlatfromMgr::getInstance()->JumpFb();
-}
+void Interface::OnClickedAddEnergyBtn() { HudButtons::OnClickedAddEnergyBtn(*this); }
+void Interface::OnClickedAddDiamondBtn() { HudButtons::OnClickedAddDiamondBtn(*this); }
+void Interface::OnClickedLevelUpBtn() { HudButtons::OnClickedLevelUpBtn(*this); }
+void Interface::OnClickedAliceEnergyBtn() { HudButtons::OnClickedAliceEnergyBtn(*this); }
+void Interface::OnClickedShopBtn() { HudButtons::OnClickedShopBtn(*this); }
+void Interface::OnClickedUpDownBtn() { HudButtons::OnClickedUpDownBtn(*this); }
+void Interface::OnClickedSettingBtn() { HudButtons::OnClickedSettingBtn(*this); }
+void Interface::OnClickedMailBtn() { HudButtons::OnClickedMailBtn(*this); }
+void Interface::OnClickedRankBtn() { HudButtons::OnClickedRankBtn(*this); }
+void Interface::OnClickedAtlasBtn() { HudButtons::OnClickedAtlasBtn(*this); }
+void Interface::OnClickedIllustratedBtn() { HudButtons::OnClickedIllustratedBtn(*this); }
+void Interface::OnClickedMissionBtn() { HudButtons::OnClickedMissionBtn(*this); }
+void Interface::OnClickedPlayBtn() { HudButtons::OnClickedPlayBtn(*this); }
+void Interface::OnClickedSpecialBtn() { HudButtons::OnClickedSpecialBtn(*this); }
+void Interface::OnClickedNoviceBtn() { HudButtons::OnClickedNoviceBtn(*this); }
+void Interface::OnClickedDayPickBtn() { HudButtons::OnClickedDayPickBtn(*this); }
+void Interface::OnClickedLimitedPickBtn() { HudButtons::OnClickedLimitedPickBtn(*this); }
+void Interface::OnClickedStrengthBtn() { HudButtons::OnClickedStrengthBtn(*this); }
+void Interface::OnClickedPiggyDiamondBtn() { HudButtons::OnClickedPiggyDiamondBtn(*this); }
+void Interface::OnClickedFeierPassBtn() { HudButtons::OnClickedFeierPassBtn(*this); }
+void Interface::OnClickedAnnaPickBtn() { HudButtons::OnClickedAnnaPickBtn(*this); }
+void Interface::OnClickedFbBtn() { HudButtons::OnClickedFbBtn(*this); }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "hud/InterfaceSeams.h"
 #include "hud/LevelBar.h"
 #include "hud/OfferButtons.h"
+#include "hud/RedDots.h"
 #include "hud/TopBarMotion.h"
 #include "ui/NodeLookup.h"
 
@@ -49,20 +50,12 @@ public:
     // Shop and settings column.
     engine::Node* StoreBtn = nullptr;
     engine::Text* ShopText = nullptr;
-    engine::Node* ShopTip = nullptr;
-    engine::Node* SettingTip = nullptr;
-    engine::Node* MailTip = nullptr;
-    engine::Node* RankTip = nullptr;
-    engine::Node* AtlasTip = nullptr;
     engine::Node* IllustratedBtn = nullptr;
-    engine::Node* IllustratedTip = nullptr;
     // Bottom and story.
     engine::Node* MissionBtn = nullptr;
-    engine::Node* MissionTip = nullptr;
     engine::Node* PlayBtn = nullptr;
     engine::Node* SpecialBtn = nullptr;
     engine::Image* SpecialIcon = nullptr;
-    engine::Node* PushBtn = nullptr;
     engine::Node* Arrow = nullptr;
     // The event buttons the HUD's own rules read; the events drive them.
     engine::Node* CastleBtn = nullptr;
@@ -91,6 +84,9 @@ public:
     // Set by the panel manager's set-up before Init.
     void SetCanvasMgr(CanvasMgr* mgr);
     CanvasMgr* canvasMgr() const;
+    const GameDataMgr* Tables() const;
+    // The panel opens when the pop-up queue reaches it.
+    void QueuePanel(const char* name);
     InterfaceSeams& seams() { return seams_; }
     ActivitySlots& activitySlots() { return activitySlots_; }
     EnergyGauge& energy() { return energy_; }
@@ -99,6 +95,7 @@ public:
     LevelBar& levelBar() { return level_; }
     OfferButtons& offers() { return offers_; }
     TopBarMotion& motion() { return motion_; }
+    RedDots& redDots() { return dots_; }
 
     // Set-up.
     void UpdateActivityListInit();
@@ -144,6 +141,8 @@ public:
     int GetShowExp() const { return level_.ShowExp; }
     void UpdateLevelUpExp();
     void LevelInit();
+    // What reaching a new level starts besides its rewards: orders, pop-ups, the novice pack.
+    void LevelTriggerEvent();
     void DiamondInit();
     void GoldInit();
     void UpdateCoinText();
@@ -223,16 +222,11 @@ private:
     void BindNodes();
     engine::Routine CountDown();
     engine::Vec2 CanvasSize() const;
-    const GameDataMgr* Tables() const;
     int MissionCost() const;
     std::string LanguageText(int row) const;
-    void ChangeLevel();
-    void PayLevel(int reached);
-    void LevelTriggerEvent();
-    void ShowNextLevelUp();
     void CountEnergySpend(int spent) const;
     void CountCurrency(int type, int value) const;
-    void NotYet(const char* what) const;
+    void ShowPanel(const char* name) const;
 
     static inline engine::Handle<Interface> instance_;
     engine::Handle<CanvasMgr> canvasMgr_;
@@ -247,6 +241,7 @@ private:
     LevelBar level_;
     OfferButtons offers_;
     TopBarMotion motion_;
+    RedDots dots_;
 };
 
 }  // namespace game

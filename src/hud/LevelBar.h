@@ -16,6 +16,7 @@ class Text;
 namespace game {
 
 class GameDataMgr;
+class Interface;
 struct GameStageInfoExcelItem;
 
 // The level badge of the top bar: the level number, the experience bar that trails the
@@ -40,16 +41,18 @@ public:
     // The bar's fill for `exp`; full on a level without a row.
     float Fill(int exp) const;
     void Show() const;
-    // A level without a row (the table's last) cannot be left; its bar stays full.
-    bool CanLeave() const { return LevelUpExp > 0 && ShowExp >= LevelUpExp; }
-    // Takes the level's experience off the player and the bar and moves up one level.
-    void Leave();
-
-    void QueueLevelUp(int level) { pendingLevelUps_.push_back(level); }
+    // Shows the bar and leaves every level its shown experience fills, for the HUD `hud`.
+    void Rise(Interface& hud);
     std::optional<int> TakeLevelUp();
     bool HasLevelUp() const { return !pendingLevelUps_.empty(); }
 
 private:
+    // A level without a row (the table's last) cannot be left; its bar stays full.
+    bool CanLeave() const { return LevelUpExp > 0 && ShowExp >= LevelUpExp; }
+    void Leave(Interface& hud);
+    static void Pay(Interface& hud, int reached);
+    void ShowNextLevelUp(Interface& hud) const;
+
     std::deque<int> pendingLevelUps_;
 };
 

@@ -393,7 +393,7 @@ TEST_F(InterfaceTest, TheMailDotMeansUnclaimedMailWithGoodsAndAnyUnclaimedMailQu
         Canvas().RemoveBulletBox("MailPanel");
         hud->MailDataSuccess(c.list);
         EXPECT_EQ(Canvas().bulletBoxes().Contains("MailPanel"), c.queued) << c.what;
-        EXPECT_EQ(hud->MailTip->activeSelf(), c.dot) << c.what;
+        EXPECT_EQ(hud->redDots().MailTip->activeSelf(), c.dot) << c.what;
     }
 }
 
@@ -408,8 +408,8 @@ TEST_F(InterfaceTest, PushDotNoviceOfferAndLimitedPackFollowTheirRules) {
         game::RecordOf(Player().PushingData).Level = c.push;
         Player().Level = c.level;
         hud->UpdatePushStatus();
-        EXPECT_EQ(hud->PushBtn->activeSelf(), c.push < 20) << c.push;
-        EXPECT_EQ(hud->PushBtn->Find("tip")->activeSelf(), c.tip) << c.push << " at level " << c.level;
+        EXPECT_EQ(hud->redDots().PushBtn->activeSelf(), c.push < 20) << c.push;
+        EXPECT_EQ(hud->redDots().PushBtn->Find("tip")->activeSelf(), c.tip) << c.push << " at level " << c.level;
     }
 
     Player().Level = 3;
