@@ -74,7 +74,7 @@ void EvaluatePanel::OnClickedStarBtn(int star) {
 
 void EvaluatePanel::OnClickedEvaluateBtn() {
     const int stars = Count;
-    PlayerDataManager::playerData().EvaluateCount = kRated;
+    Player().EvaluateCount = kRated;
     ClosePanel();
     if (stars < kStoreRating) engine::Log::Info("EvaluatePanel: the feedback form is not built yet");
     else PlatfromMgr::getInstance()->Evaluate();

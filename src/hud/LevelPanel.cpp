@@ -56,7 +56,7 @@ void LevelPanel::AwakeInit() {
 
 void LevelPanel::Init(const std::any& data) {
     if (Top) Top->SetSize({FillOf(data) * kBarWidth, kBarHeight});
-    const PlayerData& player = PlayerDataManager::playerData();
+    const PlayerData& player = Player();
     const CanvasMgr* mgr = canvasMgr();
     const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
     Info = tables ? tables->GameStageInfoExcelData.GetExcelItem(player.Level) : nullptr;

@@ -71,7 +71,7 @@ void UpgradePanel::AwakeInit() {
 void UpgradePanel::Init(const std::any&) {
     Interface* hud = Interface::Instance();
     const std::optional<int> gained = hud ? hud->TakeLevelUp() : std::nullopt;
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     // Opened without a level gained (by hand): the current level, with nothing new to report.
     shownLevel_ = gained.value_or(player.Level);
     if (LevelText) LevelText->SetText(std::to_string(shownLevel_));
@@ -181,7 +181,7 @@ void UpgradePanel::ShowEvaluate() {
         mgr->ShowUpgradePanel();
         return;
     }
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     const bool novice = noviceDue_;
     noviceDue_ = false;
     const char* next = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 #include "ui/TemplateRows.h"
 #include "ui/UIButtonAnimation.h"
 
@@ -47,10 +48,6 @@ void SetFittedIcon(engine::Node& row, engine::Vec2 box) {
 void SetIcon(engine::Node& row, const std::string& sprite, engine::Vec2 box) {
     if (auto* icon = PanelParts::Get<engine::Image>(&row, "img/icon")) icon->SetSprite(sprite);
     SetFittedIcon(row, box);
-}
-
-void SetChildActive(engine::Node& row, const char* path, bool active) {
-    if (engine::Node* n = row.Find(path)) n->SetActive(active);
 }
 
 engine::Button* ClearedButton(engine::Node& row) {
@@ -167,17 +164,17 @@ std::vector<const MergeItemInfoExcelItem*> InfoPanel::ChainList() const {
 }
 
 void InfoPanel::RowInit(engine::Node& row, const MergeItemInfoExcelItem& item, int index, int found, bool boxRows, bool last) {
-    SetChildActive(row, "arrow", !last);
+    NodeLookup::Show(row.Find("arrow"), !last);
     SetIcon(row, item.Icon, kChainIconBox);
     engine::Button* button = ClearedButton(row);
     engine::Node* img = row.Find("img");
     auto* press = img ? img->GetComponent<UIButtonAnimation>() : nullptr;
     const bool tappable = (!item.GenerateIds.empty() && found >= item.Level) || boxRows;
     if (press) press->SetEnabled(tappable);
-    SetChildActive(row, "tip", tappable);
+    NodeLookup::Show(row.Find("tip"), tappable);
     if (tappable) {
-        SetChildActive(row, "img/icon", true);
-        SetChildActive(row, "img/img", false);
+        NodeLookup::Show(row.Find("img/icon"), true);
+        NodeLookup::Show(row.Find("img/img"), false);
         const int id = item.Id;
         if (button) button->onClick().Add([this, boxRows, index, id] {
             if (boxRows) OnClickedBoxItemBtn(index, id);
@@ -186,12 +183,12 @@ void InfoPanel::RowInit(engine::Node& row, const MergeItemInfoExcelItem& item, i
         return;
     }
     const bool shown = item.Id == ShowItemId;
-    SetChildActive(row, "img/img", found < item.Level && !shown);
-    SetChildActive(row, "img/icon", found >= item.Level || shown);
+    NodeLookup::Show(row.Find("img/img"), found < item.Level && !shown);
+    NodeLookup::Show(row.Find("img/icon"), found >= item.Level || shown);
 }
 
 int InfoPanel::FoundLevel() const {
-    for (const PieceTypeData& chain : PlayerDataManager::playerData().PieceTypeData)
+    for (const PieceTypeData& chain : Player().PieceTypeData)
         if (static_cast<int>(chain.Type) == MergeInfo->MergeType) return chain.Level;
     return -1;
 }
