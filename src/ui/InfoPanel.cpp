@@ -70,27 +70,30 @@ void InfoPanel::Show(CanvasMgr& mgr, int itemId, int shopId) {
     });
 }
 
+const PartTable<InfoPanel>& InfoPanel::Parts() {
+    static const PartTable<InfoPanel> table(kName, {
+        ComponentPart<engine::Text>("bg/NameText", &InfoPanel::NameText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/DescText", &InfoPanel::DescText, PartKind::Text),
+        NodePart("bg/Content", &InfoPanel::Content),
+        NodePart("bg/Item", &InfoPanel::Item),
+        NodePart("bg/Tips", &InfoPanel::Tips),
+        NodePart("bg/Tips/TipContent", &InfoPanel::TipContent),
+        NodePart("bg/Tips/TipItem", &InfoPanel::TipItem),
+        NodePart("bg/PickBox", &InfoPanel::PickBox),
+        ComponentPart<engine::Text>("bg/PickBox/PickBoxDescText", &InfoPanel::PickBoxDescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/PickBox/PickBoxLevelText", &InfoPanel::PickBoxLevelText, PartKind::Text),
+        ComponentPart<engine::Image>("bg/PickBox/PickBoxIcon", &InfoPanel::PickBoxIcon, PartKind::Image),
+        ComponentPart<ToolInfo>("Tool", &InfoPanel::Tool, PartKind::Node),
+        ComponentPart<BoxInfo>("Box", &InfoPanel::Box, PartKind::Node),
+        NodePart("Choose", &InfoPanel::Choose),
+        ButtonPart("black", &InfoPanel::OnClickedBlackBtn),
+        ButtonPart<InfoPanel>("bg/CloseBtn", &InfoPanel::OnClickedCloseBtn),
+    });
+    return table;
+}
+
 void InfoPanel::AwakeInit() {
-    engine::Node* root = node();
-    engine::Node* bg = root->Find("bg");
-    NameText = PanelParts::Get<engine::Text>(bg, "NameText");
-    DescText = PanelParts::Get<engine::Text>(bg, "DescText");
-    Content = bg ? bg->Find("Content") : nullptr;
-    Item = bg ? bg->Find("Item") : nullptr;
-    Tips = bg ? bg->Find("Tips") : nullptr;
-    TipContent = Tips ? Tips->Find("TipContent") : nullptr;
-    TipItem = Tips ? Tips->Find("TipItem") : nullptr;
-    PickBox = bg ? bg->Find("PickBox") : nullptr;
-    PickBoxDescText = PanelParts::Get<engine::Text>(PickBox, "PickBoxDescText");
-    PickBoxLevelText = PanelParts::Get<engine::Text>(PickBox, "PickBoxLevelText");
-    PickBoxIcon = PanelParts::Get<engine::Image>(PickBox, "PickBoxIcon");
-    Tool = PanelParts::Get<ToolInfo>(root, "Tool");
-    Box = PanelParts::Get<BoxInfo>(root, "Box");
-    Choose = root->Find("Choose");
-    if (!Content || !Item || !Tips || !PickBox || !Tool || !Box || !Choose)
-        engine::Log::Error("InfoPanel: the panel asset lacks parts; those parts stay empty");
-    PanelParts::OnClick(root, "black", [this] { OnClickedBlackBtn(); });
-    PanelParts::OnClick(bg, "CloseBtn", [this] { OnClickedCloseBtn(); });
+    Parts().Bind(*this, *node());
     SetLanuageText();
 }
 

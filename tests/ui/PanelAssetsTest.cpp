@@ -77,6 +77,14 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MissionPanel") ExpectParts(tree, game::MissionPanel::Parts());
     if (name == "MissionEditPanel") ExpectParts(tree, game::MissionEditPanel::Parts());
     if (name == "LoadingScene") ExpectParts(tree, game::Loading::Parts());
+    if (name == "UpgradePanel") ExpectParts(tree, game::UpgradePanel::Parts());
+    if (name == "EvaluatePanel") ExpectParts(tree, game::EvaluatePanel::Parts());
+    if (name == "LevelPanel") ExpectParts(tree, game::LevelPanel::Parts());
+    if (name == "InfoPanel") {
+        ExpectParts(tree, game::InfoPanel::Parts());
+        ASSERT_NE(tree.Find("Tool"), nullptr);
+        ExpectParts(*tree.Find("Tool"), game::ToolInfo::Parts());
+    }
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -125,39 +133,21 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/RedBtn/RedBtnText", Kind::Text}, {"bg/Item/Item0", Kind::Node}, {"bg/Item/Item1", Kind::Node},
           {"bg/Item/Item2", Kind::Node}}},
         {"InfoPanel",
-         {{"black", Kind::Button}, {"bg", Kind::Node}, {"bg/NameText", Kind::Text}, {"bg/DescText", Kind::Text},
-          {"bg/CloseBtn", Kind::Button}, {"bg/Content", Kind::Node}, {"bg/Item", Kind::Node}, {"bg/Item/img", Kind::Button},
-          {"bg/Item/img/icon", Kind::Node}, {"bg/Item/img/img", Kind::Node}, {"bg/Item/arrow", Kind::Node},
-          {"bg/Item/tip", Kind::Node}, {"bg/Tips", Kind::Node}, {"bg/Tips/TipContent", Kind::Node},
-          {"bg/Tips/TipItem", Kind::Node}, {"bg/Tips/TipItem/img", Kind::Button}, {"bg/Tips/TipItem/img/icon", Kind::Node},
-          {"bg/PickBox", Kind::Node}, {"bg/PickBox/PickBoxDescText", Kind::Text}, {"bg/PickBox/PickBoxLevelText", Kind::Text},
-          {"bg/PickBox/PickBoxIcon", Kind::Node}, {"Choose", Kind::Node}, {"Tool", Kind::Node}, {"Tool/NameText", Kind::Text},
-          {"Tool/LevelText", Kind::Text}, {"Tool/DescText", Kind::Text}, {"Tool/Icon", Kind::Node}, {"Tool/Arrow", Kind::Node},
-          {"Tool/Content", Kind::Node}, {"Tool/Item", Kind::Node}, {"Box", Kind::Node}, {"Box/Arrow", Kind::Node},
+         {{"bg", Kind::Node}, {"bg/Item/img", Kind::Button}, {"bg/Item/img/icon", Kind::Node},
+          {"bg/Item/img/img", Kind::Node}, {"bg/Item/arrow", Kind::Node}, {"bg/Item/tip", Kind::Node},
+          {"bg/Tips/TipItem/img", Kind::Button}, {"bg/Tips/TipItem/img/icon", Kind::Node}, {"Box/Arrow", Kind::Node},
           {"Box/Content", Kind::Node}, {"Box/Item", Kind::Node}, {"Box/Item/icon", Kind::Node}, {"Box/Item/text", Kind::Text}}},
         {"GuidePanel", {}},
         {"DialoguePanel", DialogueLookups()},
         {"LoadingScene", {}},
         {"Interface", {}},     // the top bar's own test below
         {"UpgradePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/LevelText", Kind::Text},
-          {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text}, {"bg/CloseBtn", Kind::Button},
-          {"bg/CloseBtn/text", Kind::Text}, {"bg/ItemList0", Kind::Button}, {"bg/ItemList1", Kind::Button},
-          {"bg/ItemList2", Kind::Button}, {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node},
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node},
           {"bg/ItemList2/icon", Kind::Node}}},
-        {"EvaluatePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/TitleText", Kind::Text},
-          {"bg/DescText", Kind::Text}, {"bg/EvaluateBtn", Kind::Button}, {"bg/EvaluateBtn/text", Kind::Text},
-          {"bg/CloseBtn", Kind::Button}, {"bg/star1", Kind::Button}, {"bg/star2", Kind::Button},
-          {"bg/star3", Kind::Button}, {"bg/star4", Kind::Button}, {"bg/star5", Kind::Button},
-          {"bg/star1/icon", Kind::Node}, {"bg/star2/icon", Kind::Node}, {"bg/star3/icon", Kind::Node},
-          {"bg/star4/icon", Kind::Node}, {"bg/star5/icon", Kind::Node}}},
+        {"EvaluatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"LevelPanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/LevelText", Kind::Text},
-          {"bg/DescText", Kind::Text}, {"bg/ExpText", Kind::Text}, {"bg/Btn", Kind::Button},
-          {"bg/Btn/text", Kind::Text}, {"bg/CloseBtn", Kind::Button}, {"bg/bar/Top", Kind::Node},
-          {"bg/ItemList0", Kind::Button}, {"bg/ItemList1", Kind::Button}, {"bg/ItemList2", Kind::Button},
-          {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node}, {"bg/ItemList2/icon", Kind::Node}}},
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node},
+          {"bg/ItemList2/icon", Kind::Node}}},
         {"MissionPanel",
          {{"black", Kind::Node}, {"Bg/Item/mask/icon", Kind::Node}, {"Bg/Item/text", Kind::Text},
           {"Bg/Item/btn/text", Kind::Text}, {"Bg/Item/gray", Kind::Node}, {"Bg/Item/gray/text", Kind::Text},
