@@ -35,11 +35,37 @@ struct GuideItemConfigs {
     engine::NodeHandle UpTransfrom;
     bool IsButton = false;
 
+    template <class V>
+    void Fields(V& v) {
+        v("Interval", Interval);
+        v("Index", Index);
+        v("IsTalk", IsTalk);
+        v("TalkPosition", TalkPosition);
+        v("RoleType", RoleType);
+        v("LanguageId", LanguageId);
+        v("IsAnimation", IsAnimation);
+        v("IsFinishAnimation", IsFinishAnimation);
+        v("IsBlack", IsBlack);
+        v("Size", Size);
+        v("Position", Position);
+        v("IsFinger", IsFinger);
+        v("FingerPosition", FingerPosition);
+        v("IsFingerAnimation", IsFingerAnimation);
+        v("StartFingerPosition", StartFingerPosition);
+        v("FinishFingerPosition", FinishFingerPosition);
+        v("IsArrow", IsArrow);
+        v("ArrowAngle", ArrowAngle);
+        v("StartArrowPosition", StartArrowPosition);
+        v("FinishArrowPosition", FinishArrowPosition);
+        v("IsUp", IsUp);
+        v("IsButton", IsButton);
+    }
+
     // Lifts `control` and points the finger at it, in the local space of `space`.
     void PointAt(engine::Node& control, const engine::Node& space, engine::Vec3 offset = {});
 
     // A row of the shipped asset; a field that is missing keeps its new-row value and one of the
-    // wrong shape does too, with a warning naming the step and the field.
+    // wrong shape does too, with a warning naming the step and the first such field.
     static GuideItemConfigs FromJson(const nlohmann::json& row, int step);
 };
 
