@@ -25,6 +25,7 @@ class LoadingNetworkErrorPanel;
 class Loading : public engine::Behaviour {
 public:
     static const PartTable<Loading>& Parts();
+
     engine::Node* Icon = nullptr;
     engine::Text* DescText = nullptr;
     engine::Text* VersionText = nullptr;

@@ -21,6 +21,7 @@ namespace game {
 class PlotMask : public engine::Behaviour {
 public:
     static const PartTable<PlotMask>& Parts();
+
     static constexpr float kMinTime = 0.1f;
     static constexpr float kLeaveAlone = -2;
 

@@ -25,6 +25,7 @@ namespace game {
 class DialoguePanel : public BasePanel {
 public:
     static const PartTable<DialoguePanel>& Parts();
+
     static constexpr const char* kName = "DialoguePanel";
     static constexpr float kTypingSpeed = 60;  // characters a second
     static constexpr int kPlayerNameRow = 263;

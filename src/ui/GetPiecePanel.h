@@ -22,6 +22,7 @@ namespace game {
 class GetPiecePanel : public BasePanel {
 public:
     static const PartTable<GetPiecePanel>& Parts();
+
     static constexpr const char* kName = "GetPiecePanel";
     static constexpr const char* kLight = "prefab/Guang";
     static constexpr const char* kFigureData = "skeleton/GetPieceFigure";
