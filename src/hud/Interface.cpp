@@ -3,22 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "hud/HudButtons.h"
-#include "hud/HudFlights.h"
 #include "core/ExtendTools.h"
-#include "core/data/PieceType.h"
 #include "core/GameDataMgr.h"
-#include "game/GameMgr.h"
+#include "core/MissionInfoExcelItem.h"
+#include "core/NotiveInfo.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
-#include "core/UtilTools.h"
-#include "core/NotiveInfo.h"
-#include "core/MissionInfoExcelItem.h"
+#include "core/data/PieceType.h"
 #include "engine/Image.h"
-#include "engine/Tweens.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "game/GameMgr.h"
+#include "hud/HudButtons.h"
+#include "hud/HudFlights.h"
 #include "net/NetworkMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
@@ -129,7 +127,6 @@ void Interface::QueuePanel(const char* name) {
 void Interface::ShowPanel(const char* name) const {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel(name);
 }
-
 
 // --- set-up
 
