@@ -85,6 +85,9 @@ const PartTable<Loading>& Loading::Parts() {
         ComponentPart<engine::Text>("VersionText", &Loading::VersionText, PartKind::Text),
         ComponentPart<engine::Text>("IdText", &Loading::IdText, PartKind::Text),
         ComponentPart<engine::Text>("IllustrateText", &Loading::IllustrateText, PartKind::Text),
+        // The dialogs' components are added by BuildScene before the scene wakes.
+        ComponentPart<LoadingNetworkErrorPanel>("Panel", &Loading::Panel, PartKind::Node),
+        ComponentPart<LoadingFailPanel>("FailPanel", &Loading::FailPanel, PartKind::Node),
     });
     return table;
 }
@@ -92,8 +95,6 @@ const PartTable<Loading>& Loading::Parts() {
 void Loading::Awake() {
     const engine::Node& root = *node();
     Parts().Bind(*this, root);
-    if (engine::Node* panel = root.Find("Panel")) Panel = panel->GetComponent<LoadingNetworkErrorPanel>();
-    if (engine::Node* fail = root.Find("FailPanel")) FailPanel = fail->GetComponent<LoadingFailPanel>();
     LanguageData.Load("LanguageExcelData", TableTextSource::AssetFolder(engine::Resources::Root().string()));
 }
 
