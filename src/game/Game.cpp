@@ -52,7 +52,7 @@ const GameDataMgr& SceneTables() {
         GameDataMgr data;
         if (!data.Load(TableTextSource::AssetFolder(engine::Resources::Root().string())))
             engine::Log::Error("Game: some tables could not be read");
-        data.SetLanguageSource([] { return static_cast<int>(PlayerDataManager::playerData().LanguageType); });
+        data.SetLanguageSource([] { return static_cast<int>(Player().LanguageType); });
         return data;
     }();
     return tables;
@@ -64,7 +64,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
     int64_t next = 0;
-    if (DailyReset(std::move(steps)).Run(PlayerDataManager::playerData(), time, next)) canvas.SetRefreshTime(next);
+    if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
 
 // The reward icons fly in the panel manager's layer for flying objects; the HUD connects its
@@ -169,7 +169,7 @@ void BuildCanvasScene() {
 
 const SettingData& PlayerSettings() {
     static const SettingData fallback;
-    const auto& settings = PlayerDataManager::playerData().SettingData;
+    const auto& settings = Player().SettingData;
     return settings ? *settings : fallback;
 }
 

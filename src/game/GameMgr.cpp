@@ -72,7 +72,7 @@ GameMgr* GameMgr::getInstance() {
 }
 
 int GameMgr::GetEnergyFullTime(int time) {
-    const int energy = PlayerDataManager::playerData().Energy;
+    const int energy = Player().Energy;
     if (energy > 99) return 0;
     return time + (ConfigMgr::EnergyMax - energy + 1) * ConfigMgr::EnergyRecoveryTime;
 }
@@ -128,7 +128,7 @@ void GameMgr::Init() {
 }
 
 void GameMgr::CompensateUser() {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     UserOperateData& flags = RecordOf(player.OperateData);
     if (!flags.firstGame && flags.compensateUser) {
         flags.compensateUser = false;
@@ -159,7 +159,7 @@ void GameMgr::CompensateUser() {
 }
 
 void GameMgr::AddTaskUser() {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     UserOperateData& flags = RecordOf(player.OperateData);
     TaskData& task = RecordOf(player.TaskData);
     if (flags.addTask && player.Level > 23) {
@@ -174,13 +174,13 @@ void GameMgr::AddTaskUser() {
 }
 
 void GameMgr::OperateDataInit() {
-    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    UserOperateData& flags = RecordOf(Player().OperateData);
     if (flags.firstGame) FirstGame();
     else flags.compensateUser = false;
 }
 
 void GameMgr::FirstGame() {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     InitSceneInfo board;
     const auto text = engine::Resources::LoadText("configs/initScene");
     if (!text || !engine::Json::Read(*text, board))
@@ -206,7 +206,7 @@ void GameMgr::FirstGame() {
 }
 
 void GameMgr::PlayTimeHandle() {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     UserOperateData& flags = RecordOf(player.OperateData);
     if (!flags.isFirstPlayGameTime) return;
     flags.isFirstPlayGameTime = false;
@@ -214,7 +214,7 @@ void GameMgr::PlayTimeHandle() {
 }
 
 void GameMgr::ActivityGuideInit() {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     UserOperateData& flags = RecordOf(player.OperateData);
     flags.halloween = RecordOf(player.HalloweenData).IsGuide;
     flags.thanksgiving = RecordOf(player.ThanksGivingData).IsGuide;
@@ -227,7 +227,7 @@ void GameMgr::ActivityGuideInit() {
 void GameMgr::ActivityInit() {}
 
 void GameMgr::SpecityHandle() {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     if (player.CompleteTaskTime < 0) player.CompleteTaskTime = NetworkMgr::GetTime();
     UserOperateData& flags = RecordOf(player.OperateData);
     if (!flags.illustratedSeason) return;
@@ -250,7 +250,7 @@ void GameMgr::SpecityHandle() {
 void GameMgr::SpecialTaskPieceDestory() { PlayerDataManager::Save(); }
 
 void GameMgr::HandleSpecialSystem() {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     UserOperateData& flags = RecordOf(player.OperateData);
     MissionData& mission = RecordOf(player.MissionData);
     flags.compensateUser = false;
@@ -282,18 +282,18 @@ void GameMgr::HandleSpecialSystem() {
 }
 
 void GameMgr::GetFbReward() {
-    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    UserOperateData& flags = RecordOf(Player().OperateData);
     if (!flags.firstEventFb || !flags.firstFbReward) return;
     flags.firstFbReward = false;
     Interface* hud = Interface::Instance();
     if (!hud) {
-        PlayerDataManager::playerData().Diamond += kFbRewardDiamonds;
+        Player().Diamond += kFbRewardDiamonds;
         return;
     }
     const engine::Handle<Interface> bar = hud->handle<Interface>();
     auto pay = [bar] {
         if (Interface* h = bar.get()) h->ChangeDiamond(kFbRewardDiamonds, false);
-        else PlayerDataManager::playerData().Diamond += kFbRewardDiamonds;
+        else Player().Diamond += kFbRewardDiamonds;
     };
     const auto& fly = UtilTools::getInstance().rewardRoutes.IconBezier;
     if (fly) fly(hud->PositionOf("right/setof/fb/bg/text"), static_cast<int>(PieceType::Gem), kFbRewardDiamonds, pay);

@@ -23,6 +23,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "net/NetworkMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -48,19 +49,8 @@ auto Ask(const F& f, A&&... args) {
     }
 }
 
-engine::Text* TextAt(const engine::Node& root, const char* name) {
-    engine::Node* node = root.Find(name);
-    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
-    if (!text) engine::Log::Error("Loading: the scene has no text ", name);
-    return text;
-}
-
-void Show(engine::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 UserLoginSave& LoginRecord() {
-    auto& record = PlayerDataManager::playerData().UserLoginSave;
+    auto& record = Player().UserLoginSave;
     if (!record) record = std::make_shared<UserLoginSave>();
     return *record;
 }
@@ -88,31 +78,38 @@ void Loading::BuildScene() {
     root->AddComponent<Loading>();
 }
 
+const PartTable<Loading>& Loading::Parts() {
+    static const PartTable<Loading> table("Loading", {
+        NodePart("Icon", &Loading::Icon),
+        ComponentPart<engine::Text>("DescText", &Loading::DescText, PartKind::Text),
+        ComponentPart<engine::Text>("VersionText", &Loading::VersionText, PartKind::Text),
+        ComponentPart<engine::Text>("IdText", &Loading::IdText, PartKind::Text),
+        ComponentPart<engine::Text>("IllustrateText", &Loading::IllustrateText, PartKind::Text),
+        // The dialogs' components are added by BuildScene before the scene wakes.
+        ComponentPart<LoadingNetworkErrorPanel>("Panel", &Loading::Panel, PartKind::Node),
+        ComponentPart<LoadingFailPanel>("FailPanel", &Loading::FailPanel, PartKind::Node),
+    });
+    return table;
+}
+
 void Loading::Awake() {
     const engine::Node& root = *node();
-    Icon = root.Find("Icon");
-    if (!Icon) engine::Log::Error("Loading: the scene has no Icon");
-    DescText = TextAt(root, "DescText");
-    VersionText = TextAt(root, "VersionText");
-    IdText = TextAt(root, "IdText");
-    IllustrateText = TextAt(root, "IllustrateText");
-    if (engine::Node* panel = root.Find("Panel")) Panel = panel->GetComponent<LoadingNetworkErrorPanel>();
-    if (engine::Node* fail = root.Find("FailPanel")) FailPanel = fail->GetComponent<LoadingFailPanel>();
+    Parts().Bind(*this, root);
     LanguageData.Load("LanguageExcelData", TableTextSource::AssetFolder(engine::Resources::Root().string()));
 }
 
 void Loading::Start() {
     engine::Tweens::KillAll();
-    Show(DescText, "0%");
-    Show(IllustrateText, "");
+    NodeLookup::Write(DescText, "0%");
+    NodeLookup::Write(IllustrateText, "");
     if (Icon) Icon->SetSizeDelta({0, kBarHeight});
     NetWorkProgress = SceneProgress = TimeProgress = 0;
-    Show(VersionText, "");
-    Show(IdText, "");
+    NodeLookup::Write(VersionText, "");
+    NodeLookup::Write(IdText, "");
     if (SoundManager* sound = SoundManager::getInstance()) sound->SetBGM("bgm", 1);
     Ask(Host().PlatfromInit);
     Ask(Host().HidePic);
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     if (player.IsBackLanguage) {
         player.IsBackLanguage = false;
         const std::string language = Ask(Host().GetLanguage);
@@ -143,7 +140,7 @@ void Loading::Update() {
 
 std::string Loading::BackLanuageText(int itemId) const {
     const LanguageExcelItem* row = LanguageData.GetExcelItem(itemId);
-    return row ? row->Text(static_cast<int>(PlayerDataManager::playerData().LanguageType)) : std::string();
+    return row ? row->Text(static_cast<int>(Player().LanguageType)) : std::string();
 }
 
 void Loading::Init() {
@@ -176,7 +173,7 @@ void Loading::NetworkInit() {
     const engine::Handle<Loading> self = handle<Loading>();
     Ask(Host().UserTouristLogin,
         [self](const UserLoginSave& record) {
-            PlayerDataManager::playerData().UserLoginSave = std::make_shared<UserLoginSave>(record);
+            Player().UserLoginSave = std::make_shared<UserLoginSave>(record);
             PlayerDataManager::Save();
             if (self) self->NetworkConfigInit();
         },
@@ -188,9 +185,9 @@ void Loading::NetworkInit() {
 }
 
 void Loading::NetworkConfigInit() {
-    Show(VersionText, std::string("v").append(Ask(Host().GetVsersionName)));
-    const auto& login = PlayerDataManager::playerData().UserLoginSave;
-    Show(IdText, std::string("id: ").append(login ? login->userid : std::string("0")));
+    NodeLookup::Write(VersionText, std::string("v").append(Ask(Host().GetVsersionName)));
+    const auto& login = Player().UserLoginSave;
+    NodeLookup::Write(IdText, std::string("id: ").append(login ? login->userid : std::string("0")));
     NetworkMgr* net = NetworkMgr::getInstance();
     net->GetGameActivity([this] { AddNetworkProgress(); }, [this] {
         engine::Log::Debug("活动数据失败");
@@ -223,7 +220,7 @@ void Loading::UpdateCall() {
 void Loading::ShowProgress() {
     const float a = 0.3f * NetWorkProgress + 0.4f * SceneProgress + 0.3f * TimeProgress;
     const int percent = static_cast<int>(std::min(100.0f, std::floor(a * 100)));
-    Show(DescText, std::to_string(percent) + "%");
+    NodeLookup::Write(DescText, std::to_string(percent) + "%");
     if (Icon) Icon->SetSizeDelta({std::min(kBarWidth, a * kBarWidth), kBarHeight});
 }
 
@@ -253,7 +250,7 @@ void Loading::DownStatusInit() {
 
 void Loading::IllustrateAnimation() {
     if (!IllustrateText) return;
-    Show(IllustrateText, BackLanuageText(kTipRows[engine::Random::Range(0, static_cast<int>(kTipRows.size()))]));
+    NodeLookup::Write(IllustrateText, BackLanuageText(kTipRows[engine::Random::Range(0, static_cast<int>(kTipRows.size()))]));
     engine::Node* tip = IllustrateText->node();
     engine::Tweens::Kill(tip);
     engine::Tweens::Scale(tip, 1.0f, 3.0f).OnComplete([this] { IllustrateAnimation(); });

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/SceneLoad.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -23,6 +24,8 @@ class LoadingNetworkErrorPanel;
 // the game scene, which may activate only once the scene and the requests are far enough.
 class Loading : public engine::Behaviour {
 public:
+    static const PartTable<Loading>& Parts();
+
     engine::Node* Icon = nullptr;
     engine::Text* DescText = nullptr;
     engine::Text* VersionText = nullptr;

@@ -3,20 +3,27 @@
 #include "game/LoadingDialog.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 
-void LoadingFailPanel::Awake() {
-    TitleText = LoadingDialog::FindText(*node(), "bg/TitleText");
-    DescText = LoadingDialog::FindText(*node(), "bg/DescText");
-    RedBtnText = LoadingDialog::FindText(*node(), "bg/CloseBtn/RedBtnText");
-    LoadingDialog::OnClick(*node(), "bg/CloseBtn", [this] { OnClickedCloseBtn(); });
+const PartTable<LoadingFailPanel>& LoadingFailPanel::Parts() {
+    static const PartTable<LoadingFailPanel> table("Loading", {
+        ComponentPart<engine::Text>("bg/TitleText", &LoadingFailPanel::TitleText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/DescText", &LoadingFailPanel::DescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/CloseBtn/RedBtnText", &LoadingFailPanel::RedBtnText, PartKind::Text),
+        ButtonPart("bg/CloseBtn", &LoadingFailPanel::OnClickedCloseBtn),
+    });
+    return table;
 }
 
+void LoadingFailPanel::Awake() { Parts().Bind(*this, *node()); }
+
 void LoadingFailPanel::LoadingAwake(const std::string& str1, const std::string& str2, const std::string& str3) {
-    LoadingDialog::SetText(TitleText, str1);
-    LoadingDialog::SetText(DescText, str2);
-    LoadingDialog::SetText(RedBtnText, str3);
+    NodeLookup::Write(TitleText, str1);
+    NodeLookup::Write(DescText, str2);
+    NodeLookup::Write(RedBtnText, str3);
 }
 
 void LoadingFailPanel::OnClickedCloseBtn() { engine::Application::Quit(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Text;
@@ -13,6 +14,8 @@ namespace game {
 // The loading scene's failure dialog; its only way out is quitting.
 class LoadingFailPanel : public engine::Behaviour {
 public:
+    static const PartTable<LoadingFailPanel>& Parts();
+
     engine::Text* TitleText = nullptr;
     engine::Text* DescText = nullptr;
     engine::Text* RedBtnText = nullptr;

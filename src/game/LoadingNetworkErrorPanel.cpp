@@ -3,24 +3,31 @@
 #include "game/LoadingDialog.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 
-void LoadingNetworkErrorPanel::Awake() {
-    TitleText = LoadingDialog::FindText(*node(), "bg/TitleText");
-    DescText = LoadingDialog::FindText(*node(), "bg/DescText");
-    RedBtnText = LoadingDialog::FindText(*node(), "bg/CloseBtn/RedBtnText");
-    GreenBtnText = LoadingDialog::FindText(*node(), "bg/AgainBtn/GreenBtnText");
-    LoadingDialog::OnClick(*node(), "bg/AgainBtn", [this] { OnClickedAgainBtn(); });
-    LoadingDialog::OnClick(*node(), "bg/CloseBtn", [this] { OnClickedCloseBtn(); });
+const PartTable<LoadingNetworkErrorPanel>& LoadingNetworkErrorPanel::Parts() {
+    static const PartTable<LoadingNetworkErrorPanel> table("Loading", {
+        ComponentPart<engine::Text>("bg/TitleText", &LoadingNetworkErrorPanel::TitleText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/DescText", &LoadingNetworkErrorPanel::DescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/CloseBtn/RedBtnText", &LoadingNetworkErrorPanel::RedBtnText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/AgainBtn/GreenBtnText", &LoadingNetworkErrorPanel::GreenBtnText, PartKind::Text),
+        ButtonPart("bg/AgainBtn", &LoadingNetworkErrorPanel::OnClickedAgainBtn),
+        ButtonPart("bg/CloseBtn", &LoadingNetworkErrorPanel::OnClickedCloseBtn),
+    });
+    return table;
 }
+
+void LoadingNetworkErrorPanel::Awake() { Parts().Bind(*this, *node()); }
 
 void LoadingNetworkErrorPanel::LoadingAwake(const std::string& str1, const std::string& str2, const std::string& str3,
                                             const std::string& str4) {
-    LoadingDialog::SetText(TitleText, str1);
-    LoadingDialog::SetText(DescText, str2);
-    LoadingDialog::SetText(RedBtnText, str3);
-    LoadingDialog::SetText(GreenBtnText, str4);
+    NodeLookup::Write(TitleText, str1);
+    NodeLookup::Write(DescText, str2);
+    NodeLookup::Write(RedBtnText, str3);
+    NodeLookup::Write(GreenBtnText, str4);
 }
 
 void LoadingNetworkErrorPanel::OnClickedAgainBtn() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Text;
@@ -14,6 +15,8 @@ namespace game {
 // The loading scene's network error dialog: retry or quit.
 class LoadingNetworkErrorPanel : public engine::Behaviour {
 public:
+    static const PartTable<LoadingNetworkErrorPanel>& Parts();
+
     engine::Text* TitleText = nullptr;
     engine::Text* DescText = nullptr;
     engine::Text* RedBtnText = nullptr;

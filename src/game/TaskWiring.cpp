@@ -25,7 +25,7 @@ constexpr const char* kLimitedPanel = "HalloweenLimitedPanel";
 void TaskWiring::Connect(CanvasMgr& canvas) {
     canvas.hooks().addChest = [](int itemId) {
         if (TaskMgr* strip = TaskMgr::Find()) return strip->AddChest(itemId);
-        PlayerDataManager::playerData().ChestData.push_back(itemId);
+        Player().ChestData.push_back(itemId);
         PlayerDataManager::Save();
     };
     RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
@@ -58,7 +58,7 @@ void TaskWiring::ConnectInterface(Interface& hud) {
 void TaskWiring::RefreshLimitedTaskItem(CanvasMgr& canvas, int64_t day) {
     const GameDataMgr* tables = canvas.GetGameDataMgr();
     if (!tables || day < 0 || day > std::numeric_limits<int>::max()) return;
-    const bool drawn = OrderList(PlayerDataManager::playerData(), *tables)
+    const bool drawn = OrderList(Player(), *tables)
                            .RefreshLimitedTaskItem(static_cast<int>(day), NetworkMgr::GetTime());
     if (drawn) canvas.InsertBulletBox(kLimitedPanel, [&canvas] { canvas.ShowPlainPanel(kLimitedPanel); });
 }

@@ -44,7 +44,7 @@ void TutorialWiring::Connect(CanvasMgr& mgr) {
     hooks.setLoginBtnStatus = [held] {
         const CanvasMgr* m = held.get();
         if (!m || !m->LoginBtn) return;
-        m->LoginBtn->SetActive(RecordOf(PlayerDataManager::playerData().MissionData).MissionId < kSecondMission);
+        m->LoginBtn->SetActive(RecordOf(Player().MissionData).MissionId < kSecondMission);
     };
     BoardOperation(hooks, "HalloweenGuideInit", &BoardGuide::HalloweenGuideInit);
     BoardOperation(hooks, "ThanksGivingGuideInit", &BoardGuide::ThanksGivingGuideInit);

@@ -26,22 +26,41 @@ std::string StarPath(int star) { return "bg/star" + std::to_string(star); }
 
 }  // namespace
 
+const PartTable<EvaluatePanel>& EvaluatePanel::Parts() {
+    static_assert(kStars == 5, "the table lists five stars");
+    static const PartTable<EvaluatePanel> table("EvaluatePanel", {
+        ComponentPart<engine::Text>("bg/TitleText", &EvaluatePanel::TitleText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/DescText", &EvaluatePanel::DescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/EvaluateBtn/text", &EvaluatePanel::BtnText, PartKind::Text),
+        NodePart("bg/Role", &EvaluatePanel::Role),
+        ButtonPart("bg/EvaluateBtn", &EvaluatePanel::OnClickedEvaluateBtn),
+        ButtonPart<EvaluatePanel>("bg/CloseBtn", &EvaluatePanel::OnClickedCloseBtn),
+        PathPart<EvaluatePanel>(StarPath(1), PartKind::Button),
+        PathPart<EvaluatePanel>(StarPath(2), PartKind::Button),
+        PathPart<EvaluatePanel>(StarPath(3), PartKind::Button),
+        PathPart<EvaluatePanel>(StarPath(4), PartKind::Button),
+        PathPart<EvaluatePanel>(StarPath(5), PartKind::Button),
+        PathPart<EvaluatePanel>(StarPath(1) + "/icon"),
+        PathPart<EvaluatePanel>(StarPath(2) + "/icon"),
+        PathPart<EvaluatePanel>(StarPath(3) + "/icon"),
+        PathPart<EvaluatePanel>(StarPath(4) + "/icon"),
+        PathPart<EvaluatePanel>(StarPath(5) + "/icon"),
+    });
+    return table;
+}
+
 void EvaluatePanel::AwakeInit() {
     const engine::Node& root = *node();
-    TitleText = NodeLookup::TextAt(root, "bg/TitleText", "EvaluatePanel");
-    DescText = NodeLookup::TextAt(root, "bg/DescText", "EvaluatePanel");
-    BtnText = NodeLookup::TextAt(root, "bg/EvaluateBtn/text", "EvaluatePanel");
-    Role = root.Find("bg/Role");
+    Parts().Bind(*this, root);
+    // Each star's click carries its number, which a table entry cannot.
     for (int star = 1; star <= kStars; ++star) {
         marks_[star - 1] = root.Find(StarPath(star) + "/icon");
         ExtendTools::AddListener(root.Find(StarPath(star)), [this, star] { OnClickedStarBtn(star); });
     }
-    ExtendTools::AddListener(root.Find("bg/EvaluateBtn"), [this] { OnClickedEvaluateBtn(); });
-    ExtendTools::AddListener(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
     if (const CanvasMgr* mgr = canvasMgr()) {
-        if (TitleText) TitleText->SetText(mgr->LanguageText(kTitleRow));
-        if (BtnText) BtnText->SetText(mgr->LanguageText(kBtnRow));
-        if (DescText) DescText->SetText(mgr->LanguageText(kDescRow));
+        NodeLookup::Write(TitleText, mgr->LanguageText(kTitleRow));
+        NodeLookup::Write(BtnText, mgr->LanguageText(kBtnRow));
+        NodeLookup::Write(DescText, mgr->LanguageText(kDescRow));
     }
 }
 
@@ -74,7 +93,7 @@ void EvaluatePanel::OnClickedStarBtn(int star) {
 
 void EvaluatePanel::OnClickedEvaluateBtn() {
     const int stars = Count;
-    PlayerDataManager::playerData().EvaluateCount = kRated;
+    Player().EvaluateCount = kRated;
     ClosePanel();
     if (stars < kStoreRating) engine::Log::Info("EvaluatePanel: the feedback form is not built yet");
     else PlatfromMgr::getInstance()->Evaluate();

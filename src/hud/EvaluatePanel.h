@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -24,6 +25,7 @@ public:
     engine::Node* Role = nullptr;
     int Count = 0;
 
+    static const PartTable<EvaluatePanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedStarBtn(int star);

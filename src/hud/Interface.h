@@ -1,8 +1,6 @@
 #pragma once
 
-#include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,15 +10,21 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "core/ConfigMgr.h"
+#include "core/data/PlayerData.h"
 #include "hud/ActivitySlots.h"
 #include "hud/ActivityStage.h"
+#include "hud/Currencies.h"
 #include "hud/EnergyClock.h"
+#include "hud/EnergyGauge.h"
 #include "hud/InterfaceSeams.h"
+#include "hud/LevelBar.h"
+#include "hud/OfferButtons.h"
+#include "hud/RedDots.h"
+#include "hud/TopBarMotion.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
-class Material;
 class Node;
 class Text;
 }  // namespace engine
@@ -30,12 +34,12 @@ namespace game {
 class CanvasMgr;
 class GameDataMgr;
 struct FlightTargets;
-struct GameStageInfoExcelItem;
 struct NotiveInfo;
 
 // The top bar of the game screen: level and experience, energy, event energy, diamonds and
 // gold, the buttons around them, and the one-second driver of the game screen. Every price
-// and reward goes through its change operations.
+// and reward goes through its change operations. The counters and the offer buttons are kept
+// by classes of their own; the bar ties their rules together.
 class Interface : public engine::Behaviour {
 public:
     // The HUD of the running game scene, or null before the panel manager has built it.
@@ -43,77 +47,16 @@ public:
     // Every part the HUD finds in its layout asset, with what it must carry.
     static const PartTable<Interface>& Parts();
 
-    // Zones.
-    engine::Node* Top = nullptr;
-    engine::Node* Left = nullptr;
-    engine::Node* Right = nullptr;
-    engine::Node* Bottom = nullptr;
-    // Level.
-    engine::Text* LevelText = nullptr;
-    std::shared_ptr<engine::Material> LevelMaterial;
-    std::shared_ptr<engine::Material> WaveMaterial;
-    engine::Node* StarIcon = nullptr;
-    std::string StarSprite = "icon/star";
-    // Energy.
-    engine::Node* EnergyObj = nullptr;
-    engine::Text* EnergyText = nullptr;
-    engine::Node* EnergyIcon = nullptr;
-    engine::Node* EnergyBtn = nullptr;
-    engine::Node* EnergyAddButton = nullptr;
-    engine::Text* EnergyTimeText = nullptr;
-    engine::Node* EnergyBlack = nullptr;
-    engine::Node* EnergyNormal = nullptr;
-    engine::Node* EnergyInfinite = nullptr;
-    engine::Text* InfiniteEnergyTimeText = nullptr;
-    // Event energy.
-    engine::Node* AliceEnergyObj = nullptr;
-    engine::Text* AliceEnergyText = nullptr;
-    engine::Node* AliceEnergyIcon = nullptr;
-    engine::Node* AliceEnergyBtn = nullptr;
-    engine::Node* AliceEnergyAddButton = nullptr;
-    engine::Text* AliceEnergyTimeText = nullptr;
-    engine::Node* AliceEnergyBlack = nullptr;
-    // Currencies.
-    engine::Text* DiamondText = nullptr;
-    engine::Node* DiamondIcon = nullptr;
-    engine::Node* DiamondFree = nullptr;
-    engine::Text* GoldText = nullptr;
-    engine::Node* GoldIcon = nullptr;
     // Shop and settings column.
     engine::Node* StoreBtn = nullptr;
     engine::Text* ShopText = nullptr;
-    engine::Node* ShopTip = nullptr;
-    engine::Node* UpdownIcon = nullptr;
-    engine::Node* SetMaskRect = nullptr;
-    engine::Node* SetBlack = nullptr;
-    bool IsExpand = false;
-    engine::Node* SettingTip = nullptr;
-    engine::Node* MailTip = nullptr;
-    engine::Node* RankTip = nullptr;
-    engine::Node* AtlasTip = nullptr;
     engine::Node* IllustratedBtn = nullptr;
-    engine::Node* IllustratedTip = nullptr;
     // Bottom and story.
     engine::Node* MissionBtn = nullptr;
-    engine::Node* MissionTip = nullptr;
     engine::Node* PlayBtn = nullptr;
     engine::Node* SpecialBtn = nullptr;
     engine::Image* SpecialIcon = nullptr;
-    engine::Node* PushBtn = nullptr;
     engine::Node* Arrow = nullptr;
-    // Offers.
-    engine::Node* NoviceBtn = nullptr;
-    engine::Text* NoviceText = nullptr;
-    engine::Node* DayPickBtn = nullptr;
-    engine::Text* DayPickText = nullptr;
-    engine::Node* LimitedPickBtn = nullptr;
-    engine::Text* LimitedPickText = nullptr;
-    engine::Node* StrengthPackBtn = nullptr;
-    engine::Text* StrengthPackBtnText = nullptr;
-    engine::Node* CastlePackBtn = nullptr;
-    engine::Text* CastlePackText = nullptr;
-    engine::Node* FeierPassBtn = nullptr;
-    engine::Text* FeierPassText = nullptr;
     // The event buttons the HUD's own rules read; the events drive them.
     engine::Node* CastleBtn = nullptr;
     engine::Node* FruitBtn = nullptr;
@@ -131,9 +74,6 @@ public:
     ActivityStage AliceStage = ActivityStage::None;
     ActivityStage WizardStage = ActivityStage::None;
     ActivityStage EasterStage = ActivityStage::None;
-    // Experience display: the bar trails PlayerData.Exp while stars fly.
-    int LevelUpExp = 0;
-    int ShowExp = 0;
     // Driver.
     std::vector<std::function<void(int time)>> UpdateActivityList;
     std::vector<std::string> ActivityFinishList;
@@ -144,8 +84,18 @@ public:
     // Set by the panel manager's set-up before Init.
     void SetCanvasMgr(CanvasMgr* mgr);
     CanvasMgr* canvasMgr() const;
+    const GameDataMgr* Tables() const;
+    // The panel opens when the pop-up queue reaches it.
+    void QueuePanel(const char* name);
     InterfaceSeams& seams() { return seams_; }
     ActivitySlots& activitySlots() { return activitySlots_; }
+    EnergyGauge& energy() { return energy_; }
+    EnergyGauge& eventEnergy() { return eventEnergy_; }
+    Currencies& currencies() { return currencies_; }
+    LevelBar& levelBar() { return level_; }
+    OfferButtons& offers() { return offers_; }
+    TopBarMotion& motion() { return motion_; }
+    RedDots& redDots() { return dots_; }
 
     // Set-up.
     void UpdateActivityListInit();
@@ -188,15 +138,17 @@ public:
     void ChangeDiamond(int value, bool isUpdate);
     void ChangeExp(int value);
     void ChangeShowExp(int value);
-    int GetShowExp() const { return ShowExp; }
+    int GetShowExp() const { return level_.ShowExp; }
     void UpdateLevelUpExp();
     void LevelInit();
+    // What reaching a new level starts besides its rewards: orders, pop-ups, the novice pack.
+    void LevelTriggerEvent();
     void DiamondInit();
     void GoldInit();
     void UpdateCoinText();
     // The next level whose level-up panel has not shown yet, taken off the list.
-    std::optional<int> TakeLevelUp();
-    bool HasLevelUp() const { return !pendingLevelUps_.empty(); }
+    std::optional<int> TakeLevelUp() { return level_.TakeLevelUp(); }
+    bool HasLevelUp() const { return level_.HasLevelUp(); }
 
     // Reward flights.
     engine::Node* BackCurrency(int type) const;
@@ -269,27 +221,27 @@ public:
 private:
     void BindNodes();
     engine::Routine CountDown();
-    const GameDataMgr* Tables() const;
-    const GameStageInfoExcelItem* StageRow(int level) const;
+    engine::Vec2 CanvasSize() const;
     int MissionCost() const;
     std::string LanguageText(int row) const;
-    void ShowLevel();
-    void ChangeLevel();
-    void PayLevel(int reached);
-    void LevelTriggerEvent();
-    void ShowNextLevelUp();
     void CountEnergySpend(int spent) const;
     void CountCurrency(int type, int value) const;
-    void NotYet(const char* what) const;
+    void ShowPanel(const char* name) const;
 
     static inline engine::Handle<Interface> instance_;
     engine::Handle<CanvasMgr> canvasMgr_;
     InterfaceSeams seams_;
     ActivitySlots activitySlots_;
     engine::RoutineHandle driver_;
-    std::deque<int> pendingLevelUps_;
-    const EnergyClock energyClock_{ConfigMgr::EnergyRecoveryTime, 100};
-    const EnergyClock activityClock_{ConfigMgr::AliceEnergyRecoveryTime, 50};
+    EnergyGauge energy_{{&PlayerData::Energy, &PlayerData::EnergyRecoveryTime, &PlayerData::InfiniteEnergyTime},
+                        EnergyClock(ConfigMgr::EnergyRecoveryTime, 100)};
+    EnergyGauge eventEnergy_{{&PlayerData::ActivityEnergy, &PlayerData::ActivityEnergyRecoveryTime},
+                             EnergyClock(ConfigMgr::AliceEnergyRecoveryTime, 50)};
+    Currencies currencies_;
+    LevelBar level_;
+    OfferButtons offers_;
+    TopBarMotion motion_;
+    RedDots dots_;
 };
 
 }  // namespace game

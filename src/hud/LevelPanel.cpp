@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Log.h"
@@ -22,6 +21,8 @@ constexpr int kTitleRow = 9;
 constexpr int kDescRow = 10;
 constexpr int kBtnRow = 11;
 constexpr int kSlots = 3;
+
+std::string SlotPath(int slot) { return "bg/ItemList" + std::to_string(slot); }
 constexpr RewardSlotRow::Spacing kSpacing{240, 190, -94};
 
 // A fill that is not a number, or not a float at all, reads as an empty bar.
@@ -36,27 +37,38 @@ float FillOf(const std::any& data) {
 
 }  // namespace
 
+const PartTable<LevelPanel>& LevelPanel::Parts() {
+    static_assert(kSlots == 3, "the table lists three reward slots");
+    static const PartTable<LevelPanel> table("LevelPanel", {
+        ComponentPart<engine::Text>("bg/TitleText", &LevelPanel::TitleText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/LevelText", &LevelPanel::LevelText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/DescText", &LevelPanel::DescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Btn/text", &LevelPanel::BtnText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/ExpText", &LevelPanel::ExpText, PartKind::Text),
+        NodePart("bg/bar/Top", &LevelPanel::Top),
+        ButtonPart<LevelPanel>("bg/Btn", &LevelPanel::OnClickedCloseBtn),
+        ButtonPart<LevelPanel>("bg/CloseBtn", &LevelPanel::OnClickedCloseBtn),
+        PathPart<LevelPanel>(SlotPath(0), PartKind::Button),
+        PathPart<LevelPanel>(SlotPath(1), PartKind::Button),
+        PathPart<LevelPanel>(SlotPath(2), PartKind::Button),
+    });
+    return table;
+}
+
 void LevelPanel::AwakeInit() {
     const engine::Node& root = *node();
-    TitleText = NodeLookup::TextAt(root, "bg/TitleText", "LevelPanel");
-    LevelText = NodeLookup::TextAt(root, "bg/LevelText", "LevelPanel");
-    DescText = NodeLookup::TextAt(root, "bg/DescText", "LevelPanel");
-    BtnText = NodeLookup::TextAt(root, "bg/Btn/text", "LevelPanel");
-    ExpText = NodeLookup::TextAt(root, "bg/ExpText", "LevelPanel");
-    Top = root.Find("bg/bar/Top");
-    for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find("bg/ItemList" + std::to_string(i)));
-    ExtendTools::AddListener(root.Find("bg/Btn"), [this] { OnClickedCloseBtn(); });
-    ExtendTools::AddListener(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+    Parts().Bind(*this, root);
+    for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find(SlotPath(i)));
     if (const CanvasMgr* mgr = canvasMgr()) {
-        if (TitleText) TitleText->SetText(mgr->LanguageText(kTitleRow));
-        if (DescText) DescText->SetText(mgr->LanguageText(kDescRow));
-        if (BtnText) BtnText->SetText(mgr->LanguageText(kBtnRow));
+        NodeLookup::Write(TitleText, mgr->LanguageText(kTitleRow));
+        NodeLookup::Write(DescText, mgr->LanguageText(kDescRow));
+        NodeLookup::Write(BtnText, mgr->LanguageText(kBtnRow));
     }
 }
 
 void LevelPanel::Init(const std::any& data) {
     if (Top) Top->SetSize({FillOf(data) * kBarWidth, kBarHeight});
-    const PlayerData& player = PlayerDataManager::playerData();
+    const PlayerData& player = Player();
     const CanvasMgr* mgr = canvasMgr();
     const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
     Info = tables ? tables->GameStageInfoExcelData.GetExcelItem(player.Level) : nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -28,6 +29,7 @@ public:
     std::vector<engine::Node*> ItemList;
     const GameStageInfoExcelItem* Info = nullptr;
 
+    static const PartTable<LevelPanel>& Parts();
     void AwakeInit() override;
     // `data` is the bar's fill, a float from 0 to 1.
     void Init(const std::any& data) override;

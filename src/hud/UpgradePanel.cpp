@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/ConfigMgr.h"
-#include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
@@ -29,6 +28,8 @@ constexpr int kDesc1Row = 18;
 constexpr int kDesc2Row = 32;
 constexpr int kBtnRow = 17;
 constexpr int kSlots = 3;
+
+std::string SlotPath(int slot) { return "bg/ItemList" + std::to_string(slot); }
 constexpr float kNumberDelay = 1.1f;
 constexpr float kNumberFade = 0.2f;
 constexpr RewardSlotRow::Spacing kSpacing{220, 220, -124};
@@ -39,14 +40,26 @@ constexpr float kFlightStep = 0.2f;
 
 }  // namespace
 
+const PartTable<UpgradePanel>& UpgradePanel::Parts() {
+    static_assert(kSlots == 3, "the table lists three reward slots");
+    static const PartTable<UpgradePanel> table("UpgradePanel", {
+        NodePart("bg/Role", &UpgradePanel::Role),
+        ComponentPart<engine::Text>("bg/LevelText", &UpgradePanel::LevelText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Desc1Text", &UpgradePanel::Desc1Text, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Desc2Text", &UpgradePanel::Desc2Text, PartKind::Text),
+        ComponentPart<engine::Text>("bg/CloseBtn/text", &UpgradePanel::BtnText, PartKind::Text),
+        ButtonPart<UpgradePanel>("bg/CloseBtn", &UpgradePanel::OnClickedCloseBtn),
+        PathPart<UpgradePanel>(SlotPath(0), PartKind::Button),
+        PathPart<UpgradePanel>(SlotPath(1), PartKind::Button),
+        PathPart<UpgradePanel>(SlotPath(2), PartKind::Button),
+    });
+    return table;
+}
+
 void UpgradePanel::AwakeInit() {
     const engine::Node& root = *node();
-    Role = root.Find("bg/Role");
-    LevelText = NodeLookup::TextAt(root, "bg/LevelText", "UpgradePanel");
-    Desc1Text = NodeLookup::TextAt(root, "bg/Desc1Text", "UpgradePanel");
-    Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", "UpgradePanel");
-    BtnText = NodeLookup::TextAt(root, "bg/CloseBtn/text", "UpgradePanel");
-    for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find("bg/ItemList" + std::to_string(i)));
+    Parts().Bind(*this, root);
+    for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find(SlotPath(i)));
     // The glows sit first under the background, so the reward icons draw over them.
     engine::Node* bg = node()->Find("bg");
     for (int i = 0; i < kSlots; ++i) {
@@ -60,18 +73,17 @@ void UpgradePanel::AwakeInit() {
         glow->SetActive(false);
         ItemEffectList.push_back(glow);
     }
-    ExtendTools::AddListener(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
     if (const CanvasMgr* mgr = canvasMgr()) {
-        if (Desc1Text) Desc1Text->SetText(mgr->LanguageText(kDesc1Row));
-        if (Desc2Text) Desc2Text->SetText(mgr->LanguageText(kDesc2Row));
-        if (BtnText) BtnText->SetText(mgr->LanguageText(kBtnRow));
+        NodeLookup::Write(Desc1Text, mgr->LanguageText(kDesc1Row));
+        NodeLookup::Write(Desc2Text, mgr->LanguageText(kDesc2Row));
+        NodeLookup::Write(BtnText, mgr->LanguageText(kBtnRow));
     }
 }
 
 void UpgradePanel::Init(const std::any&) {
     Interface* hud = Interface::Instance();
     const std::optional<int> gained = hud ? hud->TakeLevelUp() : std::nullopt;
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     // Opened without a level gained (by hand): the current level, with nothing new to report.
     shownLevel_ = gained.value_or(player.Level);
     if (LevelText) LevelText->SetText(std::to_string(shownLevel_));
@@ -181,7 +193,7 @@ void UpgradePanel::ShowEvaluate() {
         mgr->ShowUpgradePanel();
         return;
     }
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     const bool novice = noviceDue_;
     noviceDue_ = false;
     const char* next = nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -31,6 +32,7 @@ public:
     const GameStageInfoExcelItem* Info = nullptr;
     engine::Node* UpgradeEffect = nullptr;      // the burst, made on the first celebration
 
+    static const PartTable<UpgradePanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedCloseBtn() override;

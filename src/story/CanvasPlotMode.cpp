@@ -50,7 +50,7 @@ void CanvasPlotMode::PlotPlayFinish(bool state, int itemId) const {
     SetMissionEditPanelMaskStatus(false);
     if (!state) return;
     CloseMissionEditPanel();
-    if (PlayerDataManager::playerData().Level == kExpFlightLevel) mgr_.ShowTopMask();
+    if (Player().Level == kExpFlightLevel) mgr_.ShowTopMask();
     MissionEndByItem(itemId);
 }
 

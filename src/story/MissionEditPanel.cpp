@@ -1,47 +1,39 @@
 #include "story/MissionEditPanel.h"
 
-#include "core/ExtendTools.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "story/MissionFlow.h"
 
 namespace game {
-namespace {
-
-void Show(engine::Node* node, bool on) {
-    if (node) node->SetActive(on);
+const PartTable<MissionEditPanel>& MissionEditPanel::Parts() {
+    static const PartTable<MissionEditPanel> table("MissionEditPanel", {
+        NodePart("Mask", &MissionEditPanel::Mask),
+        ComponentPart<engine::Image>("Black", &MissionEditPanel::Black, PartKind::Image),
+        NodePart("Text", &MissionEditPanel::Text),
+        NodePart("JumpBtn", &MissionEditPanel::JumpBtn),
+        ButtonPart("JumpBtn", &MissionEditPanel::OnClickedJumpBtn),
+    });
+    return table;
 }
 
-}  // namespace
-
-void MissionEditPanel::Awake() {
-    engine::Node& root = *node();
-    Mask = root.Find("Mask");
-    engine::Node* black = root.Find("Black");
-    Black = black ? black->GetComponent<engine::Image>() : nullptr;
-    Text = root.Find("Text");
-    JumpBtn = root.Find("JumpBtn");
-    if (!Mask || !Black || !JumpBtn) engine::Log::Error("MissionEditPanel: the asset lacks Mask, Black or JumpBtn");
-    ExtendTools::AddListener(JumpBtn, [this] { OnClickedJumpBtn(); });
-}
+void MissionEditPanel::Awake() { Parts().Bind(*this, *node()); }
 
 void MissionEditPanel::DataInit(int itemId, Callback call) {
-    Show(Text, false);
-    Show(Mask, true);
+    NodeLookup::Show(Text, false);
+    NodeLookup::Show(Mask, true);
     if (itemId == kIntroMission) {
         First();
         if (call) call();
     } else {
         Open(std::move(call));
     }
-    Show(JumpBtn, false);
+    NodeLookup::Show(JumpBtn, false);
 }
 
-void MissionEditPanel::SetMaskStatus(bool isShow) { Show(Mask, isShow); }
+void MissionEditPanel::SetMaskStatus(bool isShow) { NodeLookup::Show(Mask, isShow); }
 
-void MissionEditPanel::SetJumpStatus(bool status) { Show(JumpBtn, status); }
+void MissionEditPanel::SetJumpStatus(bool status) { NodeLookup::Show(JumpBtn, status); }
 
 void MissionEditPanel::StartFade(float from) {
     if (!Black) return;
@@ -79,7 +71,7 @@ void MissionEditPanel::Open(Callback call) {
 }
 
 void MissionEditPanel::OnClickedJumpBtn() {
-    Show(JumpBtn, false);
+    NodeLookup::Show(JumpBtn, false);
     auto self = handle<MissionEditPanel>();
     Open([self] {
         if (self) self->ClosePanel();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -20,6 +21,8 @@ public:
     static constexpr float kFirstHold = 0.5f;
     static constexpr float kFirstFade = 0.4f;
     static constexpr float kOpenFade = 0.7f;
+
+    static const PartTable<MissionEditPanel>& Parts();
 
     engine::Node* Mask = nullptr;
     engine::Image* Black = nullptr;

@@ -38,7 +38,7 @@ bool Books(int id) { return id != MissionFlow::kIntroMission && id < MissionFlow
 
 // Gold, experience and chests of a booked mission; through the top bar when it is there.
 void PayMission(const MissionInfoExcelItem& row) {
-    PlayerData& player = PlayerDataManager::playerData();
+    PlayerData& player = Player();
     if (Interface* hud = Interface::Instance()) {
         hud->ChangeGold(-row.CostStar, false, false, false, true);
         hud->ChangeExp(row.Exp);
@@ -113,7 +113,7 @@ const MissionInfoExcelItem* MissionFlow::MissionRow(int id) const {
 }
 
 bool MissionFlow::PlotsOn() const {
-    const auto& settings = PlayerDataManager::playerData().SettingData;
+    const auto& settings = Player().SettingData;
     return !settings || settings->Plot;
 }
 
@@ -147,7 +147,7 @@ void MissionFlow::MissionPlotBegin(int itemId) {
 void MissionFlow::MissionCompleteSaveData() {
     const int id = Director().PlotItemId;
     if (!Books(id)) return;
-    MissionData& mission = RecordOf(PlayerDataManager::playerData().MissionData);
+    MissionData& mission = RecordOf(Player().MissionData);
     const int m = mission.MissionId;
     mission.CompleteList.push_back(m);
     mission.MissionId = m + 1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/ConfigMgr.h"
-#include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
@@ -20,31 +19,13 @@
 namespace game {
 namespace {
 
-constexpr const char* kOwner = "MissionPanel";
-
-void Show(engine::Node* node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-void SetText(engine::Node* node, const std::string& text) {
-    auto* label = node ? node->GetComponent<engine::Text>() : nullptr;
-    if (label) label->SetText(text);
-}
-
-void SetIcon(engine::Node* node, const std::string& sprite) {
-    auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    image->SetSprite(sprite);
-    image->SetNativeSize();
-}
-
 // The container holds at least `count` children, copies of `tmpl` added at its end.
 void Grow(engine::Node* container, const engine::Node* tmpl, int count) {
     if (!container || !tmpl) return;
     while (container->childCount() < count) engine::Node::Instantiate(*tmpl, container);
 }
 
-const MissionData& Mission() { return RecordOf(PlayerDataManager::playerData().MissionData); }
+const MissionData& Mission() { return RecordOf(Player().MissionData); }
 
 bool Completed(int id) {
     const auto& done = Mission().CompleteList;
@@ -53,23 +34,29 @@ bool Completed(int id) {
 
 }  // namespace
 
+const PartTable<MissionPanel>& MissionPanel::Parts() {
+    static const PartTable<MissionPanel> table("MissionPanel", {
+        NodePart("Bg", &MissionPanel::Bg),
+        NodePart("Bottom", &MissionPanel::Bottom),
+        NodePart("Bg/Item", &MissionPanel::Item),
+        NodePart("Bg/Empty", &MissionPanel::Empty),
+        NodePart("Bottom/TipContent", &MissionPanel::TipContent),
+        NodePart("Bottom/TipItem", &MissionPanel::TipItem),
+        NodePart("Bottom/ProContent", &MissionPanel::ProContent),
+        NodePart("Bottom/ProContent/ProItem", &MissionPanel::ProItem),
+        ComponentPart<engine::Text>("Bg/Desc1Text", &MissionPanel::Desc1Text, PartKind::Text),
+        ComponentPart<engine::Text>("Bg/Desc2Text", &MissionPanel::Desc2Text, PartKind::Text),
+        ComponentPart<engine::Text>("Bg/NoText", &MissionPanel::NoText, PartKind::Text),
+        ComponentPart<engine::Text>("Bottom/Desc3Text", &MissionPanel::Desc3Text, PartKind::Text),
+        ComponentPart<engine::Text>("Bottom/DayText", &MissionPanel::DayText, PartKind::Text),
+        ButtonPart<MissionPanel>("Bg/CloseBtn", &MissionPanel::OnClickedCloseBtn),
+        ButtonPart("Bg/Item/btn", &MissionPanel::OnClickedItemBtn),
+    });
+    return table;
+}
+
 void MissionPanel::AwakeInit() {
-    const engine::Node& root = *node();
-    Bg = root.Find("Bg");
-    Bottom = root.Find("Bottom");
-    Item = root.Find("Bg/Item");
-    Empty = root.Find("Bg/Empty");
-    TipContent = root.Find("Bottom/TipContent");
-    TipItem = root.Find("Bottom/TipItem");
-    ProContent = root.Find("Bottom/ProContent");
-    ProItem = root.Find("Bottom/ProContent/ProItem");
-    Desc1Text = NodeLookup::TextAt(root, "Bg/Desc1Text", kOwner);
-    Desc2Text = NodeLookup::TextAt(root, "Bg/Desc2Text", kOwner);
-    NoText = NodeLookup::TextAt(root, "Bg/NoText", kOwner);
-    Desc3Text = NodeLookup::TextAt(root, "Bottom/Desc3Text", kOwner);
-    DayText = NodeLookup::TextAt(root, "Bottom/DayText", kOwner);
-    ExtendTools::AddListener(root.Find("Bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
-    ExtendTools::AddListener(Item ? Item->Find("btn") : nullptr, [this] { OnClickedItemBtn(); });
+    Parts().Bind(*this, *node());
     SetLanguageText();
 }
 
@@ -102,10 +89,10 @@ void MissionPanel::Init(const std::any&) {
         for (int i = 0; i < TipContent->childCount(); ++i) TipContent->GetChild(i)->SetActive(false);
     const bool offered = id < ConfigMgr::MaxMissionId && Data;
     if (id < ConfigMgr::MaxMissionId && !Data) engine::Log::Error("MissionPanel: no mission row ", id, "; nothing is offered");
-    Show(Item, offered);
-    Show(NoText ? NoText->node() : nullptr, !offered);
-    Show(Bottom, offered);
-    Show(Empty, !offered);
+    NodeLookup::Show(Item, offered);
+    NodeLookup::Show(NoText ? NoText->node() : nullptr, !offered);
+    NodeLookup::Show(Bottom, offered);
+    NodeLookup::Show(Empty, !offered);
     if (!offered) return;
     ItemInit();
     BottomInit();
@@ -114,12 +101,12 @@ void MissionPanel::Init(const std::any&) {
 
 void MissionPanel::ItemInit() {
     if (!Item || !Data) return;
-    SetIcon(Item->Find("mask/icon"), "icon/head_icon_" + std::to_string(Data->TaskAvatar));
-    SetText(Item->Find("text"), Language(Data->Id));
+    NodeLookup::SetIcon(Item->Find("mask/icon"), "icon/head_icon_" + std::to_string(Data->TaskAvatar));
+    NodeLookup::WriteText(Item->Find("text"), Language(Data->Id));
     const std::string price = "<sprite=0>x" + std::to_string(Data->CostStar);
-    SetText(Item->Find("btn/text"), price);
-    SetText(Item->Find("gray/text"), price);
-    Show(Item->Find("gray"), PlayerDataManager::playerData().Gold < Data->CostStar);
+    NodeLookup::WriteText(Item->Find("btn/text"), price);
+    NodeLookup::WriteText(Item->Find("gray/text"), price);
+    NodeLookup::Show(Item->Find("gray"), Player().Gold < Data->CostStar);
     RewardSlots();
 }
 
@@ -133,8 +120,8 @@ void MissionPanel::RewardSlots() {
         engine::Node* slot = content->GetChild(i);
         slot->SetActive(i <= n);
         if (i > n) continue;
-        SetIcon(slot->Find("icon"), i == 0 ? std::string("icon/exp") : ItemIcon(Data->RewardId[i - 1]));
-        SetText(slot->Find("text"), i == 0 ? std::to_string(Data->Exp) : std::string("1"));
+        NodeLookup::SetIcon(slot->Find("icon"), i == 0 ? std::string("icon/exp") : ItemIcon(Data->RewardId[i - 1]));
+        NodeLookup::WriteText(slot->Find("text"), i == 0 ? std::to_string(Data->Exp) : std::string("1"));
     }
 }
 
@@ -189,7 +176,7 @@ void MissionPanel::AddTip(int sum, const MissionInfoExcelItem& item, float ix) {
     tip->SetLocalScale({0, 0, 0});
     const size_t count = std::min(item.RewardId.size(), item.RewardShow.size());
     for (size_t i = 0; i < count; ++i)
-        if (item.RewardShow[i] == 1) return SetIcon(tip->Find("icon"), ItemIcon(item.RewardId[i]));
+        if (item.RewardShow[i] == 1) return NodeLookup::SetIcon(tip->Find("icon"), ItemIcon(item.RewardId[i]));
     tip->SetActive(false);
 }
 
@@ -236,8 +223,8 @@ void MissionPanel::HideAni(std::function<void()>) {
 }
 
 void MissionPanel::GuideInit() {
-    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
-    if (!Data || !flags.firstOpenMission || PlayerDataManager::playerData().Gold <= Data->CostStar) return;
+    UserOperateData& flags = RecordOf(Player().OperateData);
+    if (!Data || !flags.firstOpenMission || Player().Gold <= Data->CostStar) return;
     CanvasMgr* mgr = canvasMgr();
     engine::Node* btn = Item ? Item->Find("btn") : nullptr;
     if (!mgr || !btn || mgr->GuideData.List.size() <= static_cast<size_t>(kGuideStep)) return;
@@ -252,7 +239,7 @@ void MissionPanel::GuideInit() {
 // the gold too, so a tap that reaches the button anyway books nothing.
 void MissionPanel::OnClickedItemBtn() {
     const int price = Data ? Data->CostStar : 0;
-    if (!Data || PlayerDataManager::playerData().Gold < price) {
+    if (!Data || Player().Gold < price) {
         engine::Log::Warning("MissionPanel: mission not bought: no row or not enough gold");
         return;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -52,6 +53,8 @@ public:
     // [0] the rounded end segment, [1] the middle one.
     std::array<std::string, 2> ProSprite{"icon/mission_pro_end", "icon/mission_pro_middle"};
     const MissionInfoExcelItem* Data = nullptr;
+
+    static const PartTable<MissionPanel>& Parts();
 
     void AwakeInit() override;
     void SetLanguageText();

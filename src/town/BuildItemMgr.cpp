@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 bool Completed(int missionId) {
-    const auto& done = RecordOf(PlayerDataManager::playerData().MissionData).CompleteList;
+    const auto& done = RecordOf(Player().MissionData).CompleteList;
     return std::find(done.begin(), done.end(), missionId) != done.end();
 }
 

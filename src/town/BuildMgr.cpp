@@ -58,7 +58,7 @@ constexpr SectionRow kSections[] = {
     {"fourteen", "FourteenSection", &BuildMgr::FourteenSection, AssetBundleType::Fourteen, 7400, 7999},
 };
 
-int MissionId() { return RecordOf(PlayerDataManager::playerData().MissionData).MissionId; }
+int MissionId() { return RecordOf(Player().MissionData).MissionId; }
 
 const MissionInfoExcelItem* MissionRow(int itemId) {
     const UtilTools& util = UtilTools::getInstance();
@@ -295,7 +295,7 @@ void BuildMgr::ActivityRewardChangeBuild(int itemId) {
 
 void BuildMgr::BeginItemHandle(int itemId) {
     PlotItemList.clear();
-    const auto& settings = PlayerDataManager::playerData().SettingData;
+    const auto& settings = Player().SettingData;
     if (!settings || !settings->Plot || !TownHooks::Get().plotBuildItems) return;
     for (int id : TownHooks::Get().plotBuildItems(itemId))
         if (std::find(PlotItemList.begin(), PlotItemList.end(), id) == PlotItemList.end()) PlotItemList.push_back(id);

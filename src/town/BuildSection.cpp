@@ -33,7 +33,7 @@ AssetBundleType BuildSection::GetAssestBundleType(int skin) const {
 
 int BuildSection::SkinToLoad() const {
     BuildData& data = UtilTools::getInstance().GetBuildItemData(Index);
-    const int missionId = RecordOf(PlayerDataManager::playerData().MissionData).MissionId;
+    const int missionId = RecordOf(Player().MissionData).MissionId;
     if (data.UseId == 0 && (IsPark() || data.ItemId < missionId)) {
         UtilTools::SaveSkinBuildItemData(Index, 1);
         data.UseId = 1;

@@ -37,7 +37,7 @@ engine::Node* CameraMgr::CameraNode() const { return MainCamera ? MainCamera->no
 void CameraMgr::Init() {
     engine::Node* cam = CameraNode();
     if (!cam) return;
-    const bool firstGame = RecordOf(PlayerDataManager::playerData().OperateData).firstGame;
+    const bool firstGame = RecordOf(Player().OperateData).firstGame;
     cam->SetLocalPosition(firstGame ? engine::Vec3{-23.16f, -22.03f, kCameraZ} : engine::Vec3{-12, -14, kCameraZ});
     MainCamera->SetOrthographicSize(15);
     if (UiCamera) UiCamera->SetLocalPosition({0, 0, 0});

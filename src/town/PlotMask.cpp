@@ -6,27 +6,22 @@
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
-namespace {
-
-engine::NodeHandle Child(engine::Node& n, const char* name) {
-    engine::Node* c = n.Find(name);
-    return c ? c->handle() : engine::NodeHandle();
+const PartTable<PlotMask>& PlotMask::Parts() {
+    static const PartTable<PlotMask> table("PlotMask", {
+        NodePart("SplashWater", &PlotMask::SplashWater),
+        NodePart("Lightning", &PlotMask::Lightning),
+        NodePart("Rain", &PlotMask::Rain),
+        NodePart("BlackShadow", &PlotMask::BlackShadow),
+    });
+    return table;
 }
-
-void Show(const engine::NodeHandle& n, bool show) {
-    if (n) n->SetActive(show);
-}
-
-}  // namespace
 
 void PlotMask::Awake() {
     engine::Node& n = *node();
-    SplashWater = Child(n, "SplashWater");
-    Lightning = Child(n, "Lightning");
-    Rain = Child(n, "Rain");
-    BlackShadow = Child(n, "BlackShadow");
+    Parts().Bind(*this, n);
     FlashScreen.clear();
     for (int i = 0;; ++i) {
         engine::Node* flash = n.Find("FlashScreen" + std::to_string(i));
@@ -50,13 +45,13 @@ void PlotMask::SetSplashWater(engine::Vec3 p1) {
     SplashWater->SetLocalPosition(p1);
 }
 
-void PlotMask::SetSplashWaterStatus(bool show) { Show(SplashWater, show); }
-void PlotMask::SetLightning(bool show) { Show(Lightning, show); }
-void PlotMask::SetRain(bool show) { Show(Rain, show); }
-void PlotMask::SetBlackShadow(bool show) { Show(BlackShadow, show); }
+void PlotMask::SetSplashWaterStatus(bool show) { NodeLookup::Show(SplashWater.get(), show); }
+void PlotMask::SetLightning(bool show) { NodeLookup::Show(Lightning.get(), show); }
+void PlotMask::SetRain(bool show) { NodeLookup::Show(Rain.get(), show); }
+void PlotMask::SetBlackShadow(bool show) { NodeLookup::Show(BlackShadow.get(), show); }
 
 void PlotMask::SetFlashScreen(bool isShow) {
-    for (const auto& flash : FlashScreen) Show(flash, isShow);
+    for (const auto& flash : FlashScreen) NodeLookup::Show(flash.get(), isShow);
 }
 
 float PlotMask::MaskScaleTime(float count, float Speed) const {

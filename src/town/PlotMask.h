@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/Math.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Material;
@@ -19,6 +20,8 @@ namespace game {
 // rain and shadow effects. Its children carry the effects' names.
 class PlotMask : public engine::Behaviour {
 public:
+    static const PartTable<PlotMask>& Parts();
+
     static constexpr float kMinTime = 0.1f;
     static constexpr float kLeaveAlone = -2;
 

@@ -31,7 +31,7 @@ void Timer(const void* target, float seconds, std::function<void()> done) {
 }
 
 bool Completed(int missionId) {
-    const auto& done = RecordOf(PlayerDataManager::playerData().MissionData).CompleteList;
+    const auto& done = RecordOf(Player().MissionData).CompleteList;
     return std::find(done.begin(), done.end(), missionId) != done.end();
 }
 

@@ -29,7 +29,7 @@ engine::Handle<RoleMgr>& Current() {
 }
 
 bool Completed(int missionId) {
-    const auto& done = RecordOf(PlayerDataManager::playerData().MissionData).CompleteList;
+    const auto& done = RecordOf(Player().MissionData).CompleteList;
     return std::find(done.begin(), done.end(), missionId) != done.end();
 }
 

@@ -28,7 +28,7 @@ engine::Handle<SceneMgr>& Current() {
 }
 
 bool FirstMissionDone() {
-    const auto& done = RecordOf(PlayerDataManager::playerData().MissionData).CompleteList;
+    const auto& done = RecordOf(Player().MissionData).CompleteList;
     return std::find(done.begin(), done.end(), kFirstMission) != done.end();
 }
 
@@ -69,7 +69,7 @@ game::PlotMask* SceneMgr::MakePlotMask() {
 }
 
 void SceneMgr::PlotMaskInit() {
-    const UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    const UserOperateData& flags = RecordOf(Player().OperateData);
     if (!flags.firstSeekPanel || FirstMissionDone()) return;
     game::PlotMask* mask = MakePlotMask();
     if (!mask) return;
@@ -174,7 +174,7 @@ void SceneMgr::OnClickedReplacementBtn() const {
 }
 
 void SceneMgr::OnClickedSignBtn() const {
-    if (PlayerDataManager::playerData().Level > kSignLevel) {
+    if (Player().Level > kSignLevel) {
         if (TownHooks::Get().showSignPanel) TownHooks::Get().showSignPanel();
     } else if (TownHooks::Get().showText) {
         TownHooks::Get().showText(kSignToastRow);

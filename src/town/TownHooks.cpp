@@ -29,7 +29,7 @@ TownHooks Defaults() {
         engine::Log::Info("Town: no long-press indicator is wired; the press opens nothing");
     };
     h.destroyAppear = [] {};
-    h.missionPlotFinish = [] { engine::Log::Info("Town: the mission flow is not built yet; the build phase ends here"); };
+    h.missionPlotFinish = [] { engine::Log::Info("Town: no mission flow is connected; the build phase ends here"); };
     h.setMissionEditPanelMaskStatus = [](bool) {};
     h.plotBuildItems = [](int) { return std::vector<int>{}; };
     h.isSeekPanelOpen = [] { return false; };

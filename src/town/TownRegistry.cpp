@@ -41,6 +41,7 @@
 #include "town/SpineItem.h"
 #include "town/William.h"
 #include "town/Zoya.h"
+#include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
@@ -112,8 +113,8 @@ void TownRegistry::Register() {
     engine::ComponentRegistry::Register("SpineItem", ReadSpineItem);
     engine::ComponentRegistry::RegisterFields<engine::TouchBox>("TouchBox");
     engine::ComponentRegistry::Register("ClipPlayer", ReadClipPlayer);
-    engine::ComponentRegistry::Register("PlotMask", [](engine::Node& n, const json&) { n.AddComponent<PlotMask>(); });
-    engine::ComponentRegistry::Register("Repair", [](engine::Node& n, const json&) { n.AddComponent<Repair>(); });
+    PanelRegistry::RegisterComponent<PlotMask>("PlotMask");
+    PanelRegistry::RegisterComponent<Repair>("Repair");
     engine::ComponentRegistry::RegisterFields<Queen>("Queen");
     engine::ComponentRegistry::RegisterFields<Feier>("Feier");
     engine::ComponentRegistry::RegisterFields<Jacob>("Jacob");

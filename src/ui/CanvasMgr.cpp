@@ -51,10 +51,6 @@ void Run(const CanvasMgr::Callback& call) {
     if (call) call();
 }
 
-void SetActive(engine::Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 void PlaySound(const char* name) {
     if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound(name);
 }
@@ -67,28 +63,29 @@ CanvasMgr* CanvasMgr::getInstance() {
     return nullptr;
 }
 
-void CanvasMgr::Awake() {
-    TopMask = Child("TopMask");
-    SpecityTopMask = Child("SpecityTopMask");
-    Wait = Child("Wait");
-    TopText = Child("TopText");
-    PrefabParent = Child("PrefabParent");
-    TopPanelParent = Child("TopPanelParent");
-    BottomPanelParent = Child("BottomPanelParent");
-    PanelParent = Child(kPanelParentName);
-    BlackDay = Child("BlackDay");
-    LoginBtn = Child("LoginBtn");
-    PositionObject = Child("PositionObject");
-    if (engine::Node* label = Child("LoginBtn/text")) LoginBtnText = label->GetComponent<engine::Text>();
-    ExtendTools::AddListener(LoginBtn, [this] { OnClickedLoginBtn(); });
-    if (!PanelParent) PanelParent = node();
-    for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
+const PartTable<CanvasMgr>& CanvasMgr::Parts() {
+    static const PartTable<CanvasMgr> table("CanvasMgr", {
+        NodePart("TopMask", &CanvasMgr::TopMask),
+        NodePart("SpecityTopMask", &CanvasMgr::SpecityTopMask),
+        NodePart("Wait", &CanvasMgr::Wait),
+        NodePart("TopText", &CanvasMgr::TopText),
+        NodePart("PrefabParent", &CanvasMgr::PrefabParent),
+        NodePart("TopPanelParent", &CanvasMgr::TopPanelParent),
+        NodePart("BottomPanelParent", &CanvasMgr::BottomPanelParent),
+        NodePart(kPanelParentName, &CanvasMgr::PanelParent),
+        NodePart("BlackDay", &CanvasMgr::BlackDay),
+        NodePart("LoginBtn", &CanvasMgr::LoginBtn),
+        NodePart("PositionObject", &CanvasMgr::PositionObject),
+        ComponentPart<engine::Text>("LoginBtn/text", &CanvasMgr::LoginBtnText, PartKind::Text),
+        ButtonPart("LoginBtn", &CanvasMgr::OnClickedLoginBtn),
+    });
+    return table;
 }
 
-engine::Node* CanvasMgr::Child(const char* path) const {
-    engine::Node* found = node()->Find(path);
-    if (!found) engine::Log::Error("CanvasMgr: the canvas has no ", path);
-    return found;
+void CanvasMgr::Awake() {
+    Parts().Bind(*this, *node());
+    if (!PanelParent) PanelParent = node();
+    for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
 }
 
 std::string CanvasMgr::LanguageText(int languageId) const {
@@ -118,7 +115,7 @@ void CanvasMgr::DataInit() {
 
 void CanvasMgr::NodeInit() {
     InsertBulletBox("UpdatePanel", [this] { ShowUpdatePanel(); });
-    for (engine::Node* n : {TopMask, SpecityTopMask, Wait, TopText, BlackDay}) SetActive(n, false);
+    for (engine::Node* n : {TopMask, SpecityTopMask, Wait, TopText, BlackDay}) NodeLookup::Show(n, false);
     Run(hooks_.interfaceInit);
     Run(hooks_.transitionInit);
     Run(hooks_.poolInit);
@@ -293,21 +290,21 @@ bool CanvasMgr::AnyOtherPanelActive(const std::string& name) const {
 
 // --- masks and indicators
 
-void CanvasMgr::ShowTopMask() { SetActive(TopMask, true); }
+void CanvasMgr::ShowTopMask() { NodeLookup::Show(TopMask, true); }
 
-void CanvasMgr::HideTopMask() { SetActive(TopMask, false); }
+void CanvasMgr::HideTopMask() { NodeLookup::Show(TopMask, false); }
 
 void CanvasMgr::ShowSpecityTopMask() {
     ++SpecityTopMaskCount;
-    SetActive(SpecityTopMask, true);
+    NodeLookup::Show(SpecityTopMask, true);
 }
 
 void CanvasMgr::HideSpecityTopMask() {
     SpecityTopMaskCount = std::max(0, SpecityTopMaskCount - 1);
-    SetActive(SpecityTopMask, SpecityTopMaskCount > 0);
+    NodeLookup::Show(SpecityTopMask, SpecityTopMaskCount > 0);
 }
 
-void CanvasMgr::WaitStatus(bool status) { SetActive(Wait, status); }
+void CanvasMgr::WaitStatus(bool status) { NodeLookup::Show(Wait, status); }
 
 // --- the pop-up queue
 
@@ -402,7 +399,7 @@ void CanvasMgr::ShowUpgradePanel() { ShowWithInit("UpgradePanel", {}, TopPanelPa
 void CanvasMgr::ShowCheckerboardPanel(const std::string& panelName) {
     CheckCheckerboardPanelStatus = true;
     Run(hooks_.refreshActivityData);
-    UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
+    UserOperateData& flags = RecordOf(Player().OperateData);
     if (flags.firstCanvas && guidePanel_.get()) {
         flags.firstCanvas = false;
         CloseGuidePanel();
@@ -412,7 +409,7 @@ void CanvasMgr::ShowCheckerboardPanel(const std::string& panelName) {
         ShowPanel(
             kCheckerboardPanel, [panelName](BasePanel* panel) { panel->Init(panelName); }, nullptr, BottomPanelParent);
     };
-    engine::Node* wipe = Child("Transition");
+    engine::Node* wipe = NodeLookup::NodeAt(*node(), "Transition", "CanvasMgr");
     Transition* transition = wipe ? wipe->GetComponent<Transition>() : nullptr;
     if (!transition) {
         covered();
@@ -507,7 +504,7 @@ bool CanvasMgr::GuidePanelStatus() const {
 }
 
 void CanvasMgr::GuideInit() {
-    if (!RecordOf(PlayerDataManager::playerData().OperateData).firstCanvas) return;
+    if (!RecordOf(Player().OperateData).firstCanvas) return;
     Run(guideHooks_.setLoginBtnStatus);
     ShowTopMask();
     ExtendTools::SetTimeOut(this, [this] {

@@ -17,6 +17,7 @@
 #include "ui/GuideConfigs.h"
 #include "ui/GuideHooks.h"
 #include "ui/PlotDialogueEdit.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -56,6 +57,8 @@ public:
 
     // The panel manager of the running game scene, or null.
     static CanvasMgr* getInstance();
+    // The canvas's parts the manager binds in Awake.
+    static const PartTable<CanvasMgr>& Parts();
 
     // Scene objects, found under the manager's node when it wakes.
     engine::Node* TopMask = nullptr;
@@ -174,7 +177,6 @@ public:
     const DialogueHooks& dialogueHooks() const { return dialogueHooks_; }
 
 private:
-    engine::Node* Child(const char* path) const;
     bool BoardShowing() const;
     bool AnyOtherPanelActive(const std::string& name) const;
     void DropQueuedPopUp(const std::string& name);

@@ -56,19 +56,12 @@ constexpr RoleSeat kSeats[] = {
     {CharacterType::Olivia, "Olivia", 198, 70},
 };
 
-void SetActive(engine::Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 void SetScale(engine::Node* node, engine::Vec3 scale) {
     if (node) node->SetLocalScale(scale);
 }
 
-engine::Node* Need(engine::Node* root, const std::string& path) { return NodeLookup::NodeAt(*root, path, "DialoguePanel"); }
-
-template <class T>
-T* Need(engine::Node* root, const std::string& path) {
-    return NodeLookup::At<T>(*root, path, "DialoguePanel");
+std::string IconPath(const char* side, int frame) {
+    return std::string(side) + "/" + side + "Icon" + std::to_string(frame);
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -93,26 +86,37 @@ const char* DialoguePanel::RoleName(CharacterType type) {
     return nullptr;
 }
 
+const PartTable<DialoguePanel>& DialoguePanel::Parts() {
+    static_assert(kFrames == 2, "the table lists two portrait frames a side");
+    static const PartTable<DialoguePanel> table("DialoguePanel", {
+        NodePart("Top", &DialoguePanel::Top),
+        NodePart("Bottom", &DialoguePanel::Bottom),
+        NodePart("Left", &DialoguePanel::Left),
+        NodePart("Right", &DialoguePanel::Right),
+        NodePart("Role", &DialoguePanel::Role),
+        NodePart("JumpBtn", &DialoguePanel::JumpBtn),
+        ComponentPart<engine::Text>("Left/LeftDesc", &DialoguePanel::LeftDesc, PartKind::Text),
+        ComponentPart<engine::Text>("Right/RightDesc", &DialoguePanel::RightDesc, PartKind::Text),
+        ComponentPart<engine::Button>("Btn", &DialoguePanel::Btn, PartKind::Button),
+        ButtonPart("Btn", &DialoguePanel::OnClickedNextBtn),
+        ButtonPart<DialoguePanel>("JumpBtn", &DialoguePanel::OnClickedCloseBtn),
+        PathPart<DialoguePanel>(IconPath("Left", 0)),
+        PathPart<DialoguePanel>(IconPath("Left", 1)),
+        PathPart<DialoguePanel>(IconPath("Right", 0)),
+        PathPart<DialoguePanel>(IconPath("Right", 1)),
+    });
+    return table;
+}
+
 void DialoguePanel::Awake() {
-    engine::Node* root = node();
-    Top = Need(root, "Top");
-    Bottom = Need(root, "Bottom");
-    Left = Need(root, "Left");
-    Right = Need(root, "Right");
-    Role = Need(root, "Role");
-    JumpBtn = Need(root, "JumpBtn");
-    LeftDesc = Need<engine::Text>(root, "Left/LeftDesc");
-    RightDesc = Need<engine::Text>(root, "Right/RightDesc");
-    Btn = Need<engine::Button>(root, "Btn");
+    engine::Node& root = *node();
+    Parts().Bind(*this, root);
     LeftIcon.clear();
     RightIcon.clear();
     for (int i = 0; i < kFrames; ++i) {
-        LeftIcon.push_back(Need(root, "Left/LeftIcon" + std::to_string(i)));
-        RightIcon.push_back(Need(root, "Right/RightIcon" + std::to_string(i)));
+        LeftIcon.push_back(root.Find(IconPath("Left", i)));
+        RightIcon.push_back(root.Find(IconPath("Right", i)));
     }
-    if (Btn) Btn->onClick().Add([this] { OnClickedNextBtn(); });
-    if (auto* jump = JumpBtn ? JumpBtn->GetComponent<engine::Button>() : nullptr)
-        jump->onClick().Add([this] { OnClickedCloseBtn(); });
 }
 
 engine::Vec2 DialoguePanel::CanvasSize() const {
@@ -155,7 +159,7 @@ void DialoguePanel::Init(const std::any& data) {
 
 void DialoguePanel::DataInit(std::function<void(bool)> call, bool isJump) {
     CloseCall = std::move(call);
-    SetActive(JumpBtn, false);
+    NodeLookup::Show(JumpBtn, false);
     if (isJump) JumpInit();
 }
 
@@ -171,8 +175,8 @@ void DialoguePanel::JumpInit() {
 void DialoguePanel::ShowAni(std::function<void()> call) {
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->ShowTopMask();
-    SetActive(Left, false);
-    SetActive(Right, false);
+    NodeLookup::Show(Left, false);
+    NodeLookup::Show(Right, false);
     if (Role)
         for (const auto& child : Role->children()) child->SetActive(false);
     const float H = CanvasSize().y;
@@ -216,8 +220,8 @@ void DialoguePanel::TalkInit() {
         OnClickedCloseBtn();
         return;
     }
-    SetActive(Left, true);
-    SetActive(Right, true);
+    NodeLookup::Show(Left, true);
+    NodeLookup::Show(Right, true);
     const PlotDialogueEdit info = Info[TalkCount];
     engine::Node* portrait = RoleNode(info.Type);
     ++line_;
@@ -281,8 +285,8 @@ void DialoguePanel::SideInit(Side side, const PlotDialogueEdit& info, engine::No
         engine::Tweens::Kill(other);
         other->SetLocalScale({0, 1, 1});
     }
-    SetActive(Left, left);
-    SetActive(Right, !left);
+    NodeLookup::Show(Left, left);
+    NodeLookup::Show(Right, !left);
     SetScale(Icon(side, frame == 0 ? 1 : 0), {0, 1, 1});
     RoleColorInit(node, engine::Color::White(), type);
     engine::Node* icon = Icon(side, frame);
@@ -303,7 +307,7 @@ void DialoguePanel::SideInit(Side side, const PlotDialogueEdit& info, engine::No
         node->SetLocalPosition((left ? LeftPosition : RightPosition).at(sideType));
         node->SetLocalScale(facing);
         SetScale(icon, {1, 1, 1});
-        SetActive(left ? Right : Left, false);
+        NodeLookup::Show(left ? Right : Left, false);
         DescInit(side, info.LanguageId);
     }
     if (left) {
@@ -344,7 +348,7 @@ void DialoguePanel::SlideIn(Side side, engine::Node* node, engine::Node* icon, C
 
 void DialoguePanel::ShowRoleInit(CharacterType rType, CharacterType lType) {
     for (const auto& [type, scale] : RoleScale)
-        if (type != rType && type != lType) SetActive(RoleNode(type), false);
+        if (type != rType && type != lType) NodeLookup::Show(RoleNode(type), false);
 }
 
 // --- portraits
@@ -431,9 +435,9 @@ void DialoguePanel::CloseStep() {
 void DialoguePanel::HideAni(std::function<void()> call) {
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->ShowTopMask();
-    SetActive(JumpBtn, false);
-    SetActive(Left, false);
-    SetActive(Right, false);
+    NodeLookup::Show(JumpBtn, false);
+    NodeLookup::Show(Left, false);
+    NodeLookup::Show(Right, false);
     if (Role)
         for (const auto& child : Role->children()) child->SetActive(false);
     const float H = CanvasSize().y;

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "ui/BasePanel.h"
 #include "ui/PlotDialogueEdit.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Button;
@@ -23,6 +24,8 @@ namespace game {
 // the last line the bars leave and the caller learns whether the plot moves on.
 class DialoguePanel : public BasePanel {
 public:
+    static const PartTable<DialoguePanel>& Parts();
+
     static constexpr const char* kName = "DialoguePanel";
     static constexpr float kTypingSpeed = 60;  // characters a second
     static constexpr int kPlayerNameRow = 263;

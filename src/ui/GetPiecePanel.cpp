@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ExtendTools.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "engine/Ease.h"
@@ -27,13 +26,7 @@ constexpr float kTitleDelay = 0.7f;
 constexpr float kTitleSeconds = 0.3f;
 constexpr float kIconScale = 1.2f;
 const engine::Vec2 kIconBox{128, 128};
-
-engine::Node* Need(engine::Node& root, const char* path) { return NodeLookup::NodeAt(root, path, "GetPiecePanel"); }
-
-template <class T>
-T* NeedComponent(engine::Node& root, const char* path) {
-    return NodeLookup::At<T>(root, path, "GetPiecePanel");
-}
+constexpr const char* kFigurePath = "bg/Figure";
 
 // The figure's skeleton ships as data beside the panel; without it the figure stands still.
 void LoadFigure(engine::SkeletonAnimation& figure) {
@@ -45,19 +38,27 @@ void LoadFigure(engine::SkeletonAnimation& figure) {
 
 }  // namespace
 
+const PartTable<GetPiecePanel>& GetPiecePanel::Parts() {
+    static const PartTable<GetPiecePanel> table(kName, {
+        ComponentPart<engine::Text>("bg/TitleText", &GetPiecePanel::TitleText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/DescText", &GetPiecePanel::DescText, PartKind::Text),
+        NodePart("bg/Content", &GetPiecePanel::Content),
+        NodePart("bg/Item", &GetPiecePanel::Item),
+        NodePart("bg/EffectAnchor", &GetPiecePanel::EffectAnchor),
+        ButtonPart<GetPiecePanel>("bg/CloseBtn", &GetPiecePanel::OnClickedCloseBtn),
+        PathPart<GetPiecePanel>(kFigurePath),
+    });
+    return table;
+}
+
 void GetPiecePanel::BindFields() {
     engine::Node& root = *node();
-    if (engine::Node* figure = Need(root, "bg/Figure")) {
+    if (engine::Node* figure = root.Find(kFigurePath)) {
         Figure = figure->GetComponent<engine::SkeletonAnimation>();
         if (!Figure) Figure = figure->AddComponent<engine::SkeletonAnimation>();
         LoadFigure(*Figure);
     }
-    TitleText = NeedComponent<engine::Text>(root, "bg/TitleText");
-    DescText = NeedComponent<engine::Text>(root, "bg/DescText");
-    Content = Need(root, "bg/Content");
-    Item = Need(root, "bg/Item");
-    EffectAnchor = Need(root, "bg/EffectAnchor");
-    ExtendTools::AddListener(Need(root, "bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+    Parts().Bind(*this, root);
 }
 
 void GetPiecePanel::AwakeInit() {

@@ -6,6 +6,7 @@
 
 #include "core/CommodityItem.h"
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -20,6 +21,8 @@ namespace game {
 // callback runs once the player has closed it.
 class GetPiecePanel : public BasePanel {
 public:
+    static const PartTable<GetPiecePanel>& Parts();
+
     static constexpr const char* kName = "GetPiecePanel";
     static constexpr const char* kLight = "prefab/Guang";
     static constexpr const char* kFigureData = "skeleton/GetPieceFigure";

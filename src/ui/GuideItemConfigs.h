@@ -66,7 +66,7 @@ struct GuideItemConfigs {
     void PointAt(engine::Node& control, const engine::Node& space, engine::Vec3 offset = {});
 
     // A row of the shipped asset; a field that is missing keeps its new-row value and one of the
-    // wrong shape does too, with a warning naming the step and the field.
+    // wrong shape does too, with a warning naming the step and the first such field.
     static GuideItemConfigs FromJson(const nlohmann::json& row, int step);
 };
 

@@ -38,17 +38,6 @@ constexpr engine::Vec3 kFirstMergeSlide{0, -100, 0};
 
 constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
-void SetActive(engine::Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-T* Get(engine::Node* root, const char* path) {
-    return NodeLookup::At<T>(*root, path, "GuidePanel");
-}
-
-engine::Node* Get(engine::Node* root, const char* path) { return NodeLookup::NodeAt(*root, path, "GuidePanel"); }
-
 engine::ClipPlayer* ClipsWith(engine::Node* node, const char* clip, float seconds, bool loop) {
     if (!node) return nullptr;
     auto* player = node->GetComponent<engine::ClipPlayer>();
@@ -76,22 +65,28 @@ void Place(engine::Node* node, engine::Vec2 size, engine::Vec2 position) {
 
 }  // namespace
 
+const PartTable<GuidePanel>& GuidePanel::Parts() {
+    static const PartTable<GuidePanel> table("GuidePanel", {
+        NodePart("Top", &GuidePanel::Top),
+        NodePart("Left", &GuidePanel::Left),
+        NodePart("Right", &GuidePanel::Right),
+        NodePart("Bottom", &GuidePanel::Bottom),
+        NodePart("Talk", &GuidePanel::Talk),
+        ComponentPart<engine::Image>("Talk/Role", &GuidePanel::Role, PartKind::Image),
+        ComponentPart<engine::Image>("Talk/TalkBg", &GuidePanel::TalkBg, PartKind::Image),
+        ComponentPart<engine::Text>("Talk/TalkBg/TalkText", &GuidePanel::TalkText, PartKind::Text),
+        ComponentPart<engine::Button>("Button", &GuidePanel::Button, PartKind::Button),
+        NodePart("Finger", &GuidePanel::Finger),
+        ComponentPart<engine::Image>("Finger/FingerIcon", &GuidePanel::FingerIcon, PartKind::Image),
+        NodePart("Finger/FingerCir", &GuidePanel::FingerCir),
+        NodePart("Arrow", &GuidePanel::Arrow),
+        NodePart("Mask", &GuidePanel::Mask),
+    });
+    return table;
+}
+
 void GuidePanel::Awake() {
-    engine::Node* root = node();
-    Top = Get(root, "Top");
-    Left = Get(root, "Left");
-    Right = Get(root, "Right");
-    Bottom = Get(root, "Bottom");
-    Talk = Get(root, "Talk");
-    Role = Get<engine::Image>(root, "Talk/Role");
-    TalkBg = Get<engine::Image>(root, "Talk/TalkBg");
-    TalkText = Get<engine::Text>(root, "Talk/TalkBg/TalkText");
-    Button = Get<engine::Button>(root, "Button");
-    Finger = Get(root, "Finger");
-    FingerIcon = Get<engine::Image>(root, "Finger/FingerIcon");
-    FingerCir = Get(root, "Finger/FingerCir");
-    Arrow = Get(root, "Arrow");
-    Mask = Get(root, "Mask");
+    Parts().Bind(*this, *node());
     if (Button) Button->onClick().Add([this] { OnClickedBtn(); });
     talkClips_ = ClipsWith(Talk, "GuideTalk", kTalkClipSeconds, false);
     fingerClips_ = ClipsWith(Finger, "FingerClick", kFingerClipSeconds, true);
@@ -125,10 +120,10 @@ void GuidePanel::Init(int index, GuideItemConfigs& data) {
         return;
     }
     engine::Tweens::Kill(node());
-    SetActive(Mask, true);
+    NodeLookup::Show(Mask, true);
     if (data.Interval > 0) {
-        for (engine::Node* n : {Top, Left, Right, Bottom, Talk, Finger, Arrow}) SetActive(n, false);
-        if (Button) SetActive(Button->node(), false);
+        for (engine::Node* n : {Top, Left, Right, Bottom, Talk, Finger, Arrow}) NodeLookup::Show(n, false);
+        if (Button) NodeLookup::Show(Button->node(), false);
         const engine::Handle<GuidePanel> self = handle<GuidePanel>();
         engine::Tweens::Scale(node(), 1.0f, data.Interval).OnComplete([self] {
             if (GuidePanel* panel = self.get()) panel->NodeInit();
@@ -152,9 +147,9 @@ bool GuidePanel::LeadsSomewhere(const GuideItemConfigs& data) {
 
 void GuidePanel::NodeInit() {
     if (!Data) return;
-    SetActive(Mask, false);
+    NodeLookup::Show(Mask, false);
     BlackInit();
-    if (Button) SetActive(Button->node(), Data->IsButton);
+    if (Button) NodeLookup::Show(Button->node(), Data->IsButton);
     TalkInit();
     FingerInit();
     ArrowInit();
@@ -163,7 +158,7 @@ void GuidePanel::NodeInit() {
 
 void GuidePanel::BlackInit() {
     if (!Data->IsBlack) {
-        for (engine::Node* n : {Top, Left, Right, Bottom}) SetActive(n, false);
+        for (engine::Node* n : {Top, Left, Right, Bottom}) NodeLookup::Show(n, false);
         return;
     }
     const engine::Vec2 canvas = CanvasSize();
@@ -180,10 +175,10 @@ void GuidePanel::TalkInit() {
     engine::Tweens::Kill(ConfigMgr::GuideTalkAnimationId);
     Stop(talkClips_);
     if (!Data->IsTalk) {
-        SetActive(Talk, false);
+        NodeLookup::Show(Talk, false);
         return;
     }
-    SetActive(Talk, true);
+    NodeLookup::Show(Talk, true);
     if (Talk) Talk->SetLocalPosition(Data->TalkPosition);
     const int role = static_cast<int>(Data->RoleType);
     if (TalkText) {
@@ -256,11 +251,11 @@ void GuidePanel::FingerInit() {
     }
     Finger->SetActive(true);
     if (Data->IsFingerAnimation) {
-        SetActive(FingerCir, true);
+        NodeLookup::Show(FingerCir, true);
         if (fingerClips_) fingerClips_->Play("FingerClick");
         return;
     }
-    SetActive(FingerCir, false);
+    NodeLookup::Show(FingerCir, false);
     FingerSlide();
 }
 
@@ -407,7 +402,7 @@ void GuidePanel::RunPanelOperations(const GuideClick& click, bool closeWhenMissi
 void GuidePanel::FirstBoardMerge() {
     CanvasMgr* mgr = canvasMgr_.get();
     if (!mgr) return;
-    RecordOf(PlayerDataManager::playerData().OperateData).firstCheckerboard = false;
+    RecordOf(Player().OperateData).firstCheckerboard = false;
     GuideItemConfigs& next = mgr->GuideData.List[2];
     engine::Node* piece = mgr->guideHooks().boardPiece ? mgr->guideHooks().boardPiece(kFirstMergeCell) : nullptr;
     if (piece) {

@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "ui/GuideClickTable.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Button;
@@ -30,6 +31,7 @@ public:
     static constexpr float kFingerSpeed = 600;
     static constexpr float kFingerMinSeconds = 0.3f;
     static constexpr engine::Vec3 kFingerOffset{50, -75, 0};
+    static const PartTable<GuidePanel>& Parts();
 
     engine::Node* Top = nullptr;
     engine::Node* Left = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 #include "ui/TemplateRows.h"
 #include "ui/UIButtonAnimation.h"
 
@@ -49,10 +50,6 @@ void SetIcon(engine::Node& row, const std::string& sprite, engine::Vec2 box) {
     SetFittedIcon(row, box);
 }
 
-void SetChildActive(engine::Node& row, const char* path, bool active) {
-    if (engine::Node* n = row.Find(path)) n->SetActive(active);
-}
-
 engine::Button* ClearedButton(engine::Node& row) {
     auto* button = PanelParts::Get<engine::Button>(&row, "img");
     if (button) button->onClick().RemoveAll();
@@ -73,27 +70,30 @@ void InfoPanel::Show(CanvasMgr& mgr, int itemId, int shopId) {
     });
 }
 
+const PartTable<InfoPanel>& InfoPanel::Parts() {
+    static const PartTable<InfoPanel> table(kName, {
+        ComponentPart<engine::Text>("bg/NameText", &InfoPanel::NameText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/DescText", &InfoPanel::DescText, PartKind::Text),
+        NodePart("bg/Content", &InfoPanel::Content),
+        NodePart("bg/Item", &InfoPanel::Item),
+        NodePart("bg/Tips", &InfoPanel::Tips),
+        NodePart("bg/Tips/TipContent", &InfoPanel::TipContent),
+        NodePart("bg/Tips/TipItem", &InfoPanel::TipItem),
+        NodePart("bg/PickBox", &InfoPanel::PickBox),
+        ComponentPart<engine::Text>("bg/PickBox/PickBoxDescText", &InfoPanel::PickBoxDescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/PickBox/PickBoxLevelText", &InfoPanel::PickBoxLevelText, PartKind::Text),
+        ComponentPart<engine::Image>("bg/PickBox/PickBoxIcon", &InfoPanel::PickBoxIcon, PartKind::Image),
+        ComponentPart<ToolInfo>("Tool", &InfoPanel::Tool, PartKind::Node),
+        ComponentPart<BoxInfo>("Box", &InfoPanel::Box, PartKind::Node),
+        NodePart("Choose", &InfoPanel::Choose),
+        ButtonPart("black", &InfoPanel::OnClickedBlackBtn),
+        ButtonPart<InfoPanel>("bg/CloseBtn", &InfoPanel::OnClickedCloseBtn),
+    });
+    return table;
+}
+
 void InfoPanel::AwakeInit() {
-    engine::Node* root = node();
-    engine::Node* bg = root->Find("bg");
-    NameText = PanelParts::Get<engine::Text>(bg, "NameText");
-    DescText = PanelParts::Get<engine::Text>(bg, "DescText");
-    Content = bg ? bg->Find("Content") : nullptr;
-    Item = bg ? bg->Find("Item") : nullptr;
-    Tips = bg ? bg->Find("Tips") : nullptr;
-    TipContent = Tips ? Tips->Find("TipContent") : nullptr;
-    TipItem = Tips ? Tips->Find("TipItem") : nullptr;
-    PickBox = bg ? bg->Find("PickBox") : nullptr;
-    PickBoxDescText = PanelParts::Get<engine::Text>(PickBox, "PickBoxDescText");
-    PickBoxLevelText = PanelParts::Get<engine::Text>(PickBox, "PickBoxLevelText");
-    PickBoxIcon = PanelParts::Get<engine::Image>(PickBox, "PickBoxIcon");
-    Tool = PanelParts::Get<ToolInfo>(root, "Tool");
-    Box = PanelParts::Get<BoxInfo>(root, "Box");
-    Choose = root->Find("Choose");
-    if (!Content || !Item || !Tips || !PickBox || !Tool || !Box || !Choose)
-        engine::Log::Error("InfoPanel: the panel asset lacks parts; those parts stay empty");
-    PanelParts::OnClick(root, "black", [this] { OnClickedBlackBtn(); });
-    PanelParts::OnClick(bg, "CloseBtn", [this] { OnClickedCloseBtn(); });
+    Parts().Bind(*this, *node());
     SetLanuageText();
 }
 
@@ -167,17 +167,17 @@ std::vector<const MergeItemInfoExcelItem*> InfoPanel::ChainList() const {
 }
 
 void InfoPanel::RowInit(engine::Node& row, const MergeItemInfoExcelItem& item, int index, int found, bool boxRows, bool last) {
-    SetChildActive(row, "arrow", !last);
+    NodeLookup::Show(row.Find("arrow"), !last);
     SetIcon(row, item.Icon, kChainIconBox);
     engine::Button* button = ClearedButton(row);
     engine::Node* img = row.Find("img");
     auto* press = img ? img->GetComponent<UIButtonAnimation>() : nullptr;
     const bool tappable = (!item.GenerateIds.empty() && found >= item.Level) || boxRows;
     if (press) press->SetEnabled(tappable);
-    SetChildActive(row, "tip", tappable);
+    NodeLookup::Show(row.Find("tip"), tappable);
     if (tappable) {
-        SetChildActive(row, "img/icon", true);
-        SetChildActive(row, "img/img", false);
+        NodeLookup::Show(row.Find("img/icon"), true);
+        NodeLookup::Show(row.Find("img/img"), false);
         const int id = item.Id;
         if (button) button->onClick().Add([this, boxRows, index, id] {
             if (boxRows) OnClickedBoxItemBtn(index, id);
@@ -186,12 +186,12 @@ void InfoPanel::RowInit(engine::Node& row, const MergeItemInfoExcelItem& item, i
         return;
     }
     const bool shown = item.Id == ShowItemId;
-    SetChildActive(row, "img/img", found < item.Level && !shown);
-    SetChildActive(row, "img/icon", found >= item.Level || shown);
+    NodeLookup::Show(row.Find("img/img"), found < item.Level && !shown);
+    NodeLookup::Show(row.Find("img/icon"), found >= item.Level || shown);
 }
 
 int InfoPanel::FoundLevel() const {
-    for (const PieceTypeData& chain : PlayerDataManager::playerData().PieceTypeData)
+    for (const PieceTypeData& chain : Player().PieceTypeData)
         if (static_cast<int>(chain.Type) == MergeInfo->MergeType) return chain.Level;
     return -1;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -47,6 +48,7 @@ public:
     int ShopId = 1;
     const MergeItemInfoExcelItem* MergeInfo = nullptr;
 
+    static const PartTable<InfoPanel>& Parts();
     void AwakeInit() override;
     void SetLanuageText();
     void DataInit(int shopId) { ShopId = shopId; }

@@ -14,28 +14,29 @@
 namespace game {
 namespace {
 
-template <class T>
-engine::Handle<T> Part(engine::Node* root, const char* path) {
-    engine::Node* node = root ? root->Find(path) : nullptr;
-    T* component = node ? node->GetComponent<T>() : nullptr;
-    if (!component) {
-        engine::Log::Error("InterfaceDown: '", path, "' is missing from the widget");
-        return {};
-    }
-    return component->template handle<T>();
-}
-
-void Write(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void Fill(const engine::Handle<engine::Image>& image, float value) {
-    if (image) image->SetFillAmount(value);
-}
-
 std::string TextOf(const engine::Handle<engine::Text>& text) { return text ? text->text() : std::string(); }
 
 }  // namespace
+
+const PartTable<InterfaceDown>& InterfaceDown::Parts() {
+    static const PartTable<InterfaceDown> table("InterfaceDown", {
+        HandlePart("ProgressText", &InterfaceDown::ProgressText, PartKind::Text),
+        HandlePart("SpeedText", &InterfaceDown::SpeedText, PartKind::Text),
+        HandlePart("CountText", &InterfaceDown::CountText, PartKind::Text),
+        HandlePart("Icon", &InterfaceDown::Icon, PartKind::Image),
+    });
+    return table;
+}
+
+const PartTable<InterfaceDown>& InterfaceDown::SceneParts() {
+    static const PartTable<InterfaceDown> table("InterfaceDown", {
+        HandlePart("SceneProgressText", &InterfaceDown::SceneProgressText, PartKind::Text),
+        HandlePart("SceneSpeedText", &InterfaceDown::SceneSpeedText, PartKind::Text),
+        HandlePart("SceneCountText", &InterfaceDown::SceneCountText, PartKind::Text),
+        HandlePart("SceneIcon", &InterfaceDown::SceneIcon, PartKind::Image),
+    });
+    return table;
+}
 
 InterfaceDown* InterfaceDown::Instance() { return instance_.get(); }
 
@@ -52,10 +53,7 @@ InterfaceDown* InterfaceDown::Create(engine::Node* hud) {
 
 void InterfaceDown::Awake() {
     instance_ = handle<InterfaceDown>();
-    ProgressText = Part<engine::Text>(node(), "ProgressText");
-    SpeedText = Part<engine::Text>(node(), "SpeedText");
-    CountText = Part<engine::Text>(node(), "CountText");
-    Icon = Part<engine::Image>(node(), "Icon");
+    Parts().Bind(*this, *node());
 }
 
 void InterfaceDown::AttachSceneDown(engine::Node* town) {
@@ -65,14 +63,11 @@ void InterfaceDown::AttachSceneDown(engine::Node* town) {
         return;
     }
     SceneDown = root->handle();
-    SceneProgressText = Part<engine::Text>(root, "SceneProgressText");
-    SceneSpeedText = Part<engine::Text>(root, "SceneSpeedText");
-    SceneCountText = Part<engine::Text>(root, "SceneCountText");
-    SceneIcon = Part<engine::Image>(root, "SceneIcon");
-    Write(SceneProgressText, TextOf(ProgressText));
-    Write(SceneSpeedText, TextOf(SpeedText));
-    Write(SceneCountText, TextOf(CountText));
-    Fill(SceneIcon, Icon ? Icon->fillAmount() : 0.0f);
+    SceneParts().Bind(*this, *root);
+    NodeLookup::Write(SceneProgressText.get(), TextOf(ProgressText));
+    NodeLookup::Write(SceneSpeedText.get(), TextOf(SpeedText));
+    NodeLookup::Write(SceneCountText.get(), TextOf(CountText));
+    NodeLookup::Fill(SceneIcon.get(), Icon ? Icon->fillAmount() : 0.0f);
     root->SetActive(IsShown());
 }
 
@@ -98,21 +93,21 @@ void InterfaceDown::FollowDownload() {
 
 void InterfaceDown::UpdateProgress(float value) {
     const std::string text = PercentText(value);
-    Write(ProgressText, text);
-    Fill(Icon, value);
-    Write(SceneProgressText, text);
-    Fill(SceneIcon, value);
+    NodeLookup::Write(ProgressText.get(), text);
+    NodeLookup::Fill(Icon.get(), value);
+    NodeLookup::Write(SceneProgressText.get(), text);
+    NodeLookup::Fill(SceneIcon.get(), value);
 }
 
 void InterfaceDown::UpdateSpeed(const std::string& str) {
-    Write(SpeedText, str);
-    Write(SceneSpeedText, str);
+    NodeLookup::Write(SpeedText.get(), str);
+    NodeLookup::Write(SceneSpeedText.get(), str);
 }
 
 void InterfaceDown::UpdateCount(int value) {
     const std::string text = CountOf(value);
-    Write(CountText, text);
-    Write(SceneCountText, text);
+    NodeLookup::Write(CountText.get(), text);
+    NodeLookup::Write(SceneCountText.get(), text);
 }
 
 std::string InterfaceDown::PercentText(float value) {

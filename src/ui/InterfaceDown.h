@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -26,6 +27,9 @@ public:
     static InterfaceDown* Instance();
     // Builds the widget under the HUD node, hidden; null (with a log line) without its asset.
     static InterfaceDown* Create(engine::Node* hud);
+    // The parts of the widget and of its town copy.
+    static const PartTable<InterfaceDown>& Parts();
+    static const PartTable<InterfaceDown>& SceneParts();
 
     engine::Handle<engine::Text> ProgressText;
     engine::Handle<engine::Text> SpeedText;

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "core/ExtendTools.h"
 
@@ -34,6 +35,21 @@ void NodeLookup::Write(engine::Text* text, std::string_view value) {
 }
 
 void NodeLookup::Write(engine::Text* text, int value) { Write(text, std::to_string(value)); }
+
+void NodeLookup::WriteText(engine::Node* node, std::string_view value) {
+    Write(node ? node->GetComponent<engine::Text>() : nullptr, value);
+}
+
+void NodeLookup::SetIcon(engine::Node* node, const std::string& sprite) {
+    auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+}
+
+void NodeLookup::Fill(engine::Image* image, float amount) {
+    if (image) image->SetFillAmount(amount);
+}
 
 void ListenTo(engine::Node& node, std::function<void()> call) { ExtendTools::AddListener(&node, std::move(call)); }
 

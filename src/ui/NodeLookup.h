@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -36,6 +38,11 @@ public:
     static bool IsShown(const engine::Node* node);
     static void Write(engine::Text* text, std::string_view value);
     static void Write(engine::Text* text, int value);
+    // The text, or the sprite at its native size, of a node found at run time; nothing when the
+    // node or its component is missing.
+    static void WriteText(engine::Node* node, std::string_view value);
+    static void SetIcon(engine::Node* node, const std::string& sprite);
+    static void Fill(engine::Image* image, float amount);
 };
 
 // What a bound part must carry, so the asset test can check it without running the panel.
@@ -91,6 +98,15 @@ Part<Owner> NodePart(std::string path, engine::Node* Owner::*member) {
             }};
 }
 
+// A node member that may outlive its node.
+template <class Owner>
+Part<Owner> NodePart(std::string path, engine::NodeHandle Owner::*member) {
+    return {std::move(path), PartKind::Node, [member](Owner& o, engine::Node* n) {
+                o.*member = n ? n->handle() : engine::NodeHandle();
+                return n != nullptr;
+            }};
+}
+
 // A member holding the component C of the node at `path`.
 template <class C, class Owner>
 Part<Owner> ComponentPart(std::string path, C* Owner::*member, PartKind kind) {
@@ -100,12 +116,32 @@ Part<Owner> ComponentPart(std::string path, C* Owner::*member, PartKind kind) {
             }};
 }
 
+// A member holding a handle to the component C of the node at `path`, for a part that may be
+// destroyed while the owner lives on.
+template <class C, class Owner>
+Part<Owner> HandlePart(std::string path, engine::Handle<C> Owner::*member, PartKind kind) {
+    return {std::move(path), kind, [member](Owner& o, engine::Node* n) {
+                C* component = n ? n->template GetComponent<C>() : nullptr;
+                o.*member = component ? component->template handle<C>() : engine::Handle<C>();
+                return component != nullptr;
+            }};
+}
+
 // A click on the node at `path` calls the owner's handler. Declared in NodeLookup.cpp so this
 // header does not pull the button in.
 void ListenTo(engine::Node& node, std::function<void()> call);
 
 template <class Owner>
 Part<Owner> ButtonPart(std::string path, void (Owner::*handler)()) {
+    return {std::move(path), PartKind::Button, [handler](Owner& o, engine::Node* n) {
+                if (!n) return false;
+                ListenTo(*n, [&o, handler] { (o.*handler)(); });
+                return true;
+            }};
+}
+
+template <class Owner>
+Part<Owner> ButtonPart(std::string path, void (Owner::*handler)() const) {
     return {std::move(path), PartKind::Button, [handler](Owner& o, engine::Node* n) {
                 if (!n) return false;
                 ListenTo(*n, [&o, handler] { (o.*handler)(); });

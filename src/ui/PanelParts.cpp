@@ -2,9 +2,9 @@
 
 #include "core/GameDataMgr.h"
 #include "engine/Button.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 
@@ -33,10 +33,7 @@ const MergeItemInfoExcelItem* PanelParts::Row(const CanvasMgr* mgr, int mergeTyp
 }
 
 void PanelParts::SetIcon(engine::Node* root, const char* path, const std::string& sprite) {
-    auto* image = Get<engine::Image>(root, path);
-    if (!image) return;
-    image->SetSprite(sprite);
-    image->SetNativeSize();
+    NodeLookup::SetIcon(root ? root->Find(path) : nullptr, sprite);
 }
 
 }  // namespace game

@@ -137,7 +137,7 @@ std::vector<int> RewardFlights::ExpShares(int gained) {
 }
 
 void RewardFlights::ExpAnimation() {
-    const int gained = PlayerDataManager::playerData().Exp - targets_.ShowExp();
+    const int gained = Player().Exp - targets_.ShowExp();
     const std::vector<int> shares = ExpShares(gained);
     if (shares.empty()) return;
     const Vec3 start = targets_.MissionButtonPosition() + kExpStartOffset;

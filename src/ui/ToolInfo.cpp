@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -22,14 +23,20 @@ constexpr int kLevelRow = 35;
 void ToolInfo::Bind() {
     if (bound_) return;
     bound_ = true;
-    engine::Node* root = node();
-    NameText = PanelParts::Get<engine::Text>(root, "NameText");
-    LevelText = PanelParts::Get<engine::Text>(root, "LevelText");
-    DescText = PanelParts::Get<engine::Text>(root, "DescText");
-    Icon = PanelParts::Get<engine::Image>(root, "Icon");
-    Arrow = root->Find("Arrow");
-    Content = root->Find("Content");
-    Item = root->Find("Item");
+    Parts().Bind(*this, *node());
+}
+
+const PartTable<ToolInfo>& ToolInfo::Parts() {
+    static const PartTable<ToolInfo> table("ToolInfo", {
+        ComponentPart<engine::Text>("NameText", &ToolInfo::NameText, PartKind::Text),
+        ComponentPart<engine::Text>("LevelText", &ToolInfo::LevelText, PartKind::Text),
+        ComponentPart<engine::Text>("DescText", &ToolInfo::DescText, PartKind::Text),
+        ComponentPart<engine::Image>("Icon", &ToolInfo::Icon, PartKind::Image),
+        NodePart("Arrow", &ToolInfo::Arrow),
+        NodePart("Content", &ToolInfo::Content),
+        NodePart("Item", &ToolInfo::Item),
+    });
+    return table;
 }
 
 void ToolInfo::Init(int itemId, engine::Vec3 p) {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -17,6 +18,8 @@ struct MergeItemInfoExcelItem;
 // icons of what it produces, under the tapped entry.
 class ToolInfo : public engine::Behaviour {
 public:
+    // The tooltip's parts, under its own node.
+    static const PartTable<ToolInfo>& Parts();
     static constexpr float kHideSeconds = 0.15f;
 
     engine::Text* NameText = nullptr;

@@ -4,7 +4,8 @@
 #include <charconv>
 #include <optional>
 
-#include "core/ExtendTools.h"
+#include <nlohmann/json.hpp>
+
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Json.h"
@@ -34,10 +35,16 @@ UpdatePanel::UrlOpener& Opener() {
     return opener;
 }
 
-// The stored version answer; a field that is missing or not a text reads as its default.
-struct VersionNotice {
-    std::string if_forced_update, version_status, check_status, version = "0", apk_url;
-    std::array<std::string, std::size(kMessageKeys)> messages;
+constexpr size_t kMessageCount = std::size(kMessageKeys);
+
+// The server's version answer; a missing or mistyped field reads as its default.
+struct VersionAnswer {
+    std::string if_forced_update;
+    std::string version_status;
+    std::string check_status;
+    std::string version = "0";
+    std::string apk_url;
+    std::array<std::string, kMessageCount> messages;
     template <class V>
     void Fields(V& v) {
         v("if_forced_update", if_forced_update);
@@ -45,21 +52,19 @@ struct VersionNotice {
         v("check_status", check_status);
         v("version", version);
         v("apk_url", apk_url);
-        for (size_t i = 0; i < messages.size(); ++i) v(kMessageKeys[i], messages[i]);
+        for (size_t i = 0; i < kMessageCount; ++i) v(kMessageKeys[i], messages[i]);
     }
 };
 
-VersionNotice ReadNotice(const std::string& answer) {
-    VersionNotice notice;
-    const auto tree = engine::Json::ParseTree(answer);
-    if (!tree || !engine::Json::ReadTree(*tree, notice).shaped)
+VersionAnswer ParseAnswer(const std::string& answer) {
+    VersionAnswer read;
+    const nlohmann::json data = nlohmann::json::parse(answer, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
         engine::Log::Warning("UpdatePanel: the version answer is not a JSON object; no notice");
-    return notice;
-}
-
-size_t MessageIndex(int languageType) {
-    const int count = static_cast<int>(std::size(kMessageKeys));
-    return languageType >= 0 && languageType < count ? static_cast<size_t>(languageType) : 0;
+        return read;
+    }
+    engine::Json::ReadTree(data, read);
+    return read;
 }
 
 // "1.2.3" reads 123; no digits, or too many for 32 bits, reads as nothing.
@@ -73,37 +78,30 @@ std::optional<int> VersionNumber(const std::string& text) {
     return value;
 }
 
-engine::Text* TextAt(const engine::Node& root, const char* path) {
-    engine::Node* node = root.Find(path);
-    engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
-    if (!text) engine::Log::Error("UpdatePanel: no text at ", path);
-    return text;
-}
-
-void Write(engine::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 }  // namespace
 
 void UpdatePanel::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
-void UpdatePanel::AwakeInit() {
-    const engine::Node& root = *node();
-    Normal = root.Find("bg/Normal");
-    Force = root.Find("bg/Force");
-    NormalTitleText = TextAt(root, "bg/Normal/TitleText");
-    NormalDescText = TextAt(root, "bg/Normal/DescText");
-    NormalBtnText = TextAt(root, "bg/Normal/UpdateBtn/text");
-    ForceTitleText = TextAt(root, "bg/Force/TitleText");
-    ForceDescText = TextAt(root, "bg/Force/DescText");
-    ForceBtnText = TextAt(root, "bg/Force/UpdateBtn/text");
-    Role1 = root.Find("bg/Role1");
-    Role2 = root.Find("bg/Role2");
-    ExtendTools::AddListener(root.Find("bg/Normal/UpdateBtn"), [this] { OnClickedUpdateBtn(); });
-    ExtendTools::AddListener(root.Find("bg/Normal/CloseBtn"), [this] { OnClickedCloseBtn(); });
-    ExtendTools::AddListener(root.Find("bg/Force/UpdateBtn"), [this] { OnClickedUpdateBtn(); });
+const PartTable<UpdatePanel>& UpdatePanel::Parts() {
+    static const PartTable<UpdatePanel> table(kName, {
+        NodePart("bg/Normal", &UpdatePanel::Normal),
+        NodePart("bg/Force", &UpdatePanel::Force),
+        ComponentPart<engine::Text>("bg/Normal/TitleText", &UpdatePanel::NormalTitleText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Normal/DescText", &UpdatePanel::NormalDescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Normal/UpdateBtn/text", &UpdatePanel::NormalBtnText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Force/TitleText", &UpdatePanel::ForceTitleText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Force/DescText", &UpdatePanel::ForceDescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/Force/UpdateBtn/text", &UpdatePanel::ForceBtnText, PartKind::Text),
+        NodePart("bg/Role1", &UpdatePanel::Role1),
+        NodePart("bg/Role2", &UpdatePanel::Role2),
+        ButtonPart("bg/Normal/UpdateBtn", &UpdatePanel::OnClickedUpdateBtn),
+        ButtonPart<UpdatePanel>("bg/Normal/CloseBtn", &UpdatePanel::OnClickedCloseBtn),
+        ButtonPart("bg/Force/UpdateBtn", &UpdatePanel::OnClickedUpdateBtn),
+    });
+    return table;
 }
+
+void UpdatePanel::AwakeInit() { Parts().Bind(*this, *node()); }
 
 void UpdatePanel::Init(const std::any&) {
     DressRoles();
@@ -117,21 +115,21 @@ void UpdatePanel::Init(const std::any&) {
 }
 
 void UpdatePanel::FillTexts(const std::string& answer) {
-    const VersionNotice notice = ReadNotice(answer);
-    const bool forced = notice.if_forced_update == "1";
+    const VersionAnswer data = ParseAnswer(answer);
+    const bool forced = data.if_forced_update == "1";
     if (Normal) Normal->SetActive(!forced);
     if (Force) Force->SetActive(forced);
     const CanvasMgr* mgr = canvasMgr();
     auto row = [mgr](int id) { return mgr ? mgr->LanguageText(id) : std::string(); };
-    Write(NormalTitleText, row(kTitleRow));
-    Write(NormalBtnText, row(kNormalBtnRow));
-    Write(ForceTitleText, row(kTitleRow));
-    Write(ForceBtnText, row(kForceBtnRow));
-    const int language = static_cast<int>(PlayerDataManager::playerData().LanguageType);
-    const std::string& message = notice.messages[MessageIndex(language)];
-    Write(NormalDescText, message);
-    Write(ForceDescText, message);
-    UpdateUrl = notice.apk_url;
+    NodeLookup::Write(NormalTitleText, row(kTitleRow));
+    NodeLookup::Write(NormalBtnText, row(kNormalBtnRow));
+    NodeLookup::Write(ForceTitleText, row(kTitleRow));
+    NodeLookup::Write(ForceBtnText, row(kForceBtnRow));
+    const int language = static_cast<int>(Player().LanguageType);
+    const std::string& message = data.messages[MessageIndex(language)];
+    NodeLookup::Write(NormalDescText, message);
+    NodeLookup::Write(ForceDescText, message);
+    UpdateUrl = data.apk_url;
 }
 
 void UpdatePanel::DressRoles() const {
@@ -147,15 +145,19 @@ bool UpdatePanel::IsShowPanel(const std::string& answer) {
 
 bool UpdatePanel::IsShowPanel(const std::string& answer, const std::string& appVersion) {
     if (answer.empty()) return true;
-    const VersionNotice notice = ReadNotice(answer);
-    if (notice.version_status != "1" || notice.check_status != "0") return true;
-    const auto server = VersionNumber(notice.version);
+    const VersionAnswer data = ParseAnswer(answer);
+    if (data.version_status != "1" || data.check_status != "0") return true;
+    const auto server = VersionNumber(data.version);
     const auto app = VersionNumber(appVersion);
     if (!server || !app) {
         engine::Log::Warning("UpdatePanel: a version without a readable number (app ", appVersion, "); no notice");
         return true;
     }
     return *app >= *server;
+}
+
+size_t UpdatePanel::MessageIndex(int languageType) {
+    return languageType >= 0 && static_cast<size_t>(languageType) < kMessageCount ? static_cast<size_t>(languageType) : 0;
 }
 
 const char* UpdatePanel::MessageKey(int languageType) { return kMessageKeys[MessageIndex(languageType)]; }

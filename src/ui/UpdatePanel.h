@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -33,6 +34,7 @@ public:
     // The system browser; the engine has none, so the host installs it (default: a log line).
     static void SetUrlOpener(UrlOpener opener);
 
+    static const PartTable<UpdatePanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedCloseBtn() override;
@@ -47,6 +49,7 @@ public:
     static const char* MessageKey(int languageType);
 
 private:
+    static size_t MessageIndex(int languageType);
     void DressRoles() const;
     void FillTexts(const std::string& answer);
 };

@@ -60,12 +60,12 @@ TEST_F(InterfaceTest, ANewGameShowsFullEnergyAndTheCurrencies) {
     Interface* hud = BootToHud();
     ASSERT_TRUE(hud);
     EXPECT_EQ(Player().Energy, 100);
-    EXPECT_EQ(TextOf(hud->EnergyText), "100");
-    EXPECT_EQ(TextOf(hud->DiamondText), "200");
-    EXPECT_EQ(TextOf(hud->LevelText), "1");
-    EXPECT_FALSE(hud->EnergyBtn->activeSelf());
+    EXPECT_EQ(TextOf(hud->energy().Text), "100");
+    EXPECT_EQ(TextOf(hud->currencies().DiamondText), "200");
+    EXPECT_EQ(TextOf(hud->levelBar().LevelText), "1");
+    EXPECT_FALSE(hud->energy().Btn->activeSelf());
     // The bottom zone waits for the town, which shows it once its sections have loaded.
-    EXPECT_TRUE(RunUntil([hud] { return hud->Bottom->activeSelf(); }, 30));
+    EXPECT_TRUE(RunUntil([hud] { return hud->motion().Bottom->activeSelf(); }, 30));
     EXPECT_EQ(TextOf(hud->ShopText), "Shop");
 }
 
@@ -78,11 +78,11 @@ TEST_F(InterfaceTest, SetUpCreditsTheEnergyEarnedWhileClosedAndKeepsThePartPerio
     });
     ASSERT_TRUE(hud);
     EXPECT_EQ(Player().Energy, 95);
-    EXPECT_EQ(TextOf(hud->EnergyText), "95");
+    EXPECT_EQ(TextOf(hud->energy().Text), "95");
     EXPECT_EQ(Player().EnergyRecoveryTime, recovery + 5 * 120);  // the 30 s left over still count
-    EXPECT_TRUE(hud->EnergyBtn->activeSelf());
+    EXPECT_TRUE(hud->energy().Btn->activeSelf());
     hud->UpdateCall();
-    EXPECT_EQ(TextOf(hud->EnergyTimeText), game::UtilTools::TimeCountDown(recovery + 6 * 120 - Now()));
+    EXPECT_EQ(TextOf(hud->energy().TimeText), game::UtilTools::TimeCountDown(recovery + 6 * 120 - Now()));
 }
 
 TEST_F(InterfaceTest, ASpendFromTheCapRestartsRegenerationTwoMinutesLater) {
@@ -92,12 +92,12 @@ TEST_F(InterfaceTest, ASpendFromTheCapRestartsRegenerationTwoMinutesLater) {
     const int spent = Now();
     EXPECT_EQ(Player().Energy, 99);
     EXPECT_EQ(Player().EnergyRecoveryTime, spent);
-    EXPECT_EQ(TextOf(hud->EnergyText), "99");
+    EXPECT_EQ(TextOf(hud->energy().Text), "99");
     RunFor(118);
     EXPECT_EQ(Player().Energy, 99);
     RunFor(3);
     EXPECT_EQ(Player().Energy, 100);
-    EXPECT_EQ(TextOf(hud->EnergyText), "100");
+    EXPECT_EQ(TextOf(hud->energy().Text), "100");
 }
 
 TEST_F(InterfaceTest, DuringInfiniteEnergyASpendChangesNothingButStillCounts) {
@@ -167,7 +167,7 @@ TEST_F(InterfaceTest, GoldGoesToThePeakRaceWhileItRunsAndSalesFeedNoEvent) {
         EXPECT_EQ(static_cast<int>(castle.size()), c.castleCounts) << c.what;
     }
     EXPECT_EQ(challenge, (std::vector<int>{30, 10}));
-    EXPECT_EQ(TextOf(hud->GoldText), std::to_string(expectedGold));
+    EXPECT_EQ(TextOf(hud->currencies().GoldText), std::to_string(expectedGold));
 }
 
 TEST_F(InterfaceTest, DiamondSpendsAreTotalled) {
@@ -177,7 +177,7 @@ TEST_F(InterfaceTest, DiamondSpendsAreTotalled) {
     hud->ChangeDiamond(5, true);
     EXPECT_EQ(Player().Diamond, 175);
     EXPECT_EQ(Player().SpendDiamond, 30);
-    EXPECT_EQ(TextOf(hud->DiamondText), "175");
+    EXPECT_EQ(TextOf(hud->currencies().DiamondText), "175");
 }
 
 TEST_F(InterfaceTest, TheDriverTicksEverySecondStopsOnPauseAndStartsOnResume) {
@@ -224,8 +224,8 @@ TEST_F(InterfaceTest, ThreeLevelsAtOncePayAndTriggerEachLevelOnceAndShowEachPane
     hud->ChangeShowExp(65);
     EXPECT_EQ(Player().Level, 4);
     EXPECT_EQ(Player().Exp, 5);
-    EXPECT_EQ(hud->ShowExp, 5);
-    EXPECT_EQ(hud->LevelUpExp, 40);
+    EXPECT_EQ(hud->levelBar().ShowExp, 5);
+    EXPECT_EQ(hud->levelBar().LevelUpExp, 40);
     std::vector<int> paid;  // each level left pays its own row's rewards, in order
     const game::GameDataMgr* tables = game::GameMgr::getInstance()->gameDataMgr;
     ASSERT_TRUE(tables);
@@ -393,7 +393,7 @@ TEST_F(InterfaceTest, TheMailDotMeansUnclaimedMailWithGoodsAndAnyUnclaimedMailQu
         Canvas().RemoveBulletBox("MailPanel");
         hud->MailDataSuccess(c.list);
         EXPECT_EQ(Canvas().bulletBoxes().Contains("MailPanel"), c.queued) << c.what;
-        EXPECT_EQ(hud->MailTip->activeSelf(), c.dot) << c.what;
+        EXPECT_EQ(hud->redDots().MailTip->activeSelf(), c.dot) << c.what;
     }
 }
 
@@ -408,21 +408,21 @@ TEST_F(InterfaceTest, PushDotNoviceOfferAndLimitedPackFollowTheirRules) {
         game::RecordOf(Player().PushingData).Level = c.push;
         Player().Level = c.level;
         hud->UpdatePushStatus();
-        EXPECT_EQ(hud->PushBtn->activeSelf(), c.push < 20) << c.push;
-        EXPECT_EQ(hud->PushBtn->Find("tip")->activeSelf(), c.tip) << c.push << " at level " << c.level;
+        EXPECT_EQ(hud->redDots().PushBtn->activeSelf(), c.push < 20) << c.push;
+        EXPECT_EQ(hud->redDots().PushBtn->Find("tip")->activeSelf(), c.tip) << c.push << " at level " << c.level;
     }
 
     Player().Level = 3;
     Player().NoviceTime = Now() + 100;
     hud->NoviceInit();
-    ASSERT_TRUE(hud->NoviceBtn->activeSelf());
+    ASSERT_TRUE(hud->offers().NoviceBtn->activeSelf());
     const int end = Player().NoviceTime;
     hud->UpdateNoviceTime(end);
-    EXPECT_EQ(TextOf(hud->NoviceText), "0s");
-    EXPECT_TRUE(hud->NoviceBtn->activeSelf());
+    EXPECT_EQ(TextOf(hud->offers().NoviceText), "0s");
+    EXPECT_TRUE(hud->offers().NoviceBtn->activeSelf());
     hud->UpdateNoviceTime(end + 1);
     EXPECT_EQ(Player().NoviceTime, -1);
-    EXPECT_FALSE(hud->NoviceBtn->activeSelf());
+    EXPECT_FALSE(hud->offers().NoviceBtn->activeSelf());
 
     game::RecordOf(Player().LimitedPickData).Time = Now() + 600;
     for (const int level : {2, 3}) {
@@ -430,8 +430,8 @@ TEST_F(InterfaceTest, PushDotNoviceOfferAndLimitedPackFollowTheirRules) {
         Player().NoviceTime = Now() + 600;
         hud->NoviceInit();
         hud->UpdateLimitedPickTime(Now());
-        EXPECT_EQ(hud->LimitedPickBtn->activeSelf(), level > 2) << level;
-        EXPECT_EQ(hud->NoviceBtn->activeSelf(), level > 2) << level;
+        EXPECT_EQ(hud->offers().LimitedPickBtn->activeSelf(), level > 2) << level;
+        EXPECT_EQ(hud->offers().NoviceBtn->activeSelf(), level > 2) << level;
     }
 }
 
@@ -445,8 +445,8 @@ TEST_F(InterfaceTest, SlidingBackBeforeTheSlideOutEndsSkipsItsCallback) {
     hud->ShowNodeAnimation(nullptr, false);
     RunFor(0.5);
     EXPECT_FALSE(hidden);
-    EXPECT_FLOAT_EQ(hud->Top->localPosition().y, size.y / 2 - 96);
-    EXPECT_FLOAT_EQ(hud->Left->localPosition().x, 73 - size.x / 2);
+    EXPECT_FLOAT_EQ(hud->motion().Top->localPosition().y, size.y / 2 - 96);
+    EXPECT_FLOAT_EQ(hud->motion().Left->localPosition().x, 73 - size.x / 2);
 
     hud->HideNodeAnimation([&hidden] { hidden = true; });
     RunFor(0.5);
@@ -455,33 +455,33 @@ TEST_F(InterfaceTest, SlidingBackBeforeTheSlideOutEndsSkipsItsCallback) {
     hud->ShowNodeAnimation([&arrived] { arrived = true; }, true);
     RunFor(0.5);
     EXPECT_TRUE(arrived);
-    EXPECT_FLOAT_EQ(hud->Top->localPosition().y, size.y / 2 - 96);
-    EXPECT_FLOAT_EQ(hud->Left->localPosition().x, -115 - size.x / 2);  // only the top came back
+    EXPECT_FLOAT_EQ(hud->motion().Top->localPosition().y, size.y / 2 - 96);
+    EXPECT_FLOAT_EQ(hud->motion().Left->localPosition().x, -115 - size.x / 2);  // only the top came back
 }
 
 TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {
     Interface* hud = BootToHud();
     ASSERT_TRUE(hud);
     hud->OnClickedUpDownBtn();
-    EXPECT_TRUE(hud->IsExpand);
+    EXPECT_TRUE(hud->motion().IsExpand);
     RunFor(0.1);
     hud->OnClickedUpDownBtn();
-    EXPECT_FALSE(hud->IsExpand);
+    EXPECT_FALSE(hud->motion().IsExpand);
     RunFor(0.5);
-    EXPECT_FLOAT_EQ(hud->SetMaskRect->size().y, 180);
+    EXPECT_FLOAT_EQ(hud->motion().SetMaskRect->size().y, 180);
     hud->OnClickedUpDownBtn();
     RunFor(0.5);
-    EXPECT_FLOAT_EQ(hud->SetMaskRect->size().y, 430);
-    EXPECT_FLOAT_EQ(hud->UpdownIcon->localEulerAngles().z, 180);
+    EXPECT_FLOAT_EQ(hud->motion().SetMaskRect->size().y, 430);
+    EXPECT_FLOAT_EQ(hud->motion().UpdownIcon->localEulerAngles().z, 180);
 }
 
 TEST_F(InterfaceTest, TheNoviceButtonFliesInAlongItsCurveAndLandsExactly) {
     Interface* hud = BootToHud();
     ASSERT_TRUE(hud);
-    engine::Node* icon = hud->NoviceBtn->Find("icon");
+    engine::Node* icon = hud->offers().NoviceBtn->Find("icon");
     Canvas().ShowTopMask();
     hud->NoviceBtnAnimation();
-    EXPECT_FALSE(hud->NoviceBtn->Find("bg")->activeSelf());
+    EXPECT_FALSE(hud->offers().NoviceBtn->Find("bg")->activeSelf());
     EXPECT_FLOAT_EQ(icon->localPosition().x, -360);
     RunFor(0.6);
     EXPECT_GT(icon->localPosition().x, -360);  // on its way
@@ -489,7 +489,7 @@ TEST_F(InterfaceTest, TheNoviceButtonFliesInAlongItsCurveAndLandsExactly) {
     RunFor(0.4);
     EXPECT_FLOAT_EQ(icon->localPosition().x, 0);
     EXPECT_FLOAT_EQ(icon->localPosition().y, 10);
-    EXPECT_TRUE(hud->NoviceBtn->Find("text")->activeSelf());
+    EXPECT_TRUE(hud->offers().NoviceBtn->Find("text")->activeSelf());
     EXPECT_TRUE(Canvas().TopMask->activeSelf());  // until the shop guide starts
     RunFor(0.4);
     EXPECT_FALSE(Canvas().TopMask->activeSelf());
@@ -501,27 +501,27 @@ TEST_F(InterfaceTest, RewardFlightsLandOnTheHudIconsAndStarsMoveTheBar) {
     game::FlightTargets targets;
     hud->ConnectFlights(targets);
     const engine::Node* space = Canvas().PrefabParent;
-    const engine::Vec3 gold = space->InverseTransformPoint(hud->GoldIcon->position());
+    const engine::Vec3 gold = space->InverseTransformPoint(hud->currencies().GoldIcon->position());
     EXPECT_EQ(targets.CurrencyPosition(21), gold);
     EXPECT_EQ(targets.CurrencyPosition(99), engine::Vec3{});  // no counter for that type
-    EXPECT_EQ(targets.CurrencySprite(34), hud->StarSprite);
+    EXPECT_EQ(targets.CurrencySprite(34), hud->levelBar().StarSprite);
     EXPECT_EQ(targets.CurrencySprite(22), "icon/gem");
 
     targets.IconAnimation(21);
     RunFor(0.1);
     targets.IconAnimation(21);  // a second landing restarts the pulse
     RunFor(0.5);
-    EXPECT_FLOAT_EQ(hud->GoldIcon->localScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(hud->currencies().GoldIcon->localScale().x, 0.7f);
     targets.IconAnimation(34);
     RunFor(0.5);
-    EXPECT_FLOAT_EQ(hud->StarIcon->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(hud->levelBar().StarIcon->localScale().x, 1.0f);
 
     hud->ChangeExp(12);
     EXPECT_EQ(targets.ShowExp(), 0);
     targets.ChangeShowExp(12);
     EXPECT_EQ(Player().Level, 2);
     EXPECT_EQ(targets.ShowExp(), 2);
-    EXPECT_FLOAT_EQ(hud->LevelMaterial->GetFloat("_Ex"), 0.1f);
+    EXPECT_FLOAT_EQ(hud->levelBar().LevelMaterial->GetFloat("_Ex"), 0.1f);
 }
 
 }  // namespace

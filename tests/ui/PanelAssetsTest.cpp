@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/Game.h"
+#include "game/Loading.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -15,6 +16,8 @@
 #include "support/LogCapture.h"
 #include "board/TaskItemMgr.h"
 #include "ui/BoxInfo.h"
+#include "ui/CanvasMgr.h"
+#include "ui/InterfaceDown.h"
 #include "ui/ToolInfo.h"
 #include "ui/GetPiecePanel.h"
 #include "hud/Interface.h"
@@ -30,6 +33,7 @@
 #include "story/MissionEditPanel.h"
 #include "story/MissionPanel.h"
 #include "story/StoryRegistry.h"
+#include "town/PlotMask.h"
 
 namespace {
 
@@ -52,17 +56,10 @@ void ExpectParts(const engine::Node& tree, const game::PartTable<Owner>& table) 
 }
 
 std::map<std::string, Kind> DialogueLookups() {
-    std::map<std::string, Kind> paths = {
-        {"black", Kind::Node},         {"Top", Kind::Node},          {"Bottom", Kind::Node},
-        {"Left", Kind::Node},          {"Right", Kind::Node},        {"Role", Kind::Node},
-        {"JumpBtn", Kind::Button},     {"Btn", Kind::Button},        {"Left/LeftDesc", Kind::Text},
-        {"Right/RightDesc", Kind::Text}};
+    std::map<std::string, Kind> paths = {{"black", Kind::Node}};
     for (const char* side : {"Left", "Right"})
-        for (int i = 0; i < 2; ++i) {
-            const std::string icon = std::string(side) + "/" + side + "Icon" + std::to_string(i);
-            paths[icon] = Kind::Node;
-            paths[icon + "/name"] = Kind::Text;
-        }
+        for (int i = 0; i < 2; ++i)
+            paths[std::string(side) + "/" + side + "Icon" + std::to_string(i) + "/name"] = Kind::Text;
     // Every speaker of the seat table has a portrait.
     for (int type = 0; type <= static_cast<int>(game::CharacterType::Olivia); ++type)
         if (const char* name = game::DialoguePanel::RoleName(static_cast<game::CharacterType>(type)))
@@ -70,24 +67,34 @@ std::map<std::string, Kind> DialogueLookups() {
     return paths;
 }
 
-// Every node the game's code looks up in each shipped panel asset, and what it must carry.
+// The part tables of the panels that bind through one.
+void ExpectTables(const std::string& name, const engine::Node& tree) {
+    if (name == "GameCanvas") ExpectParts(tree, game::CanvasMgr::Parts());
+    if (name == "UpdatePanel") ExpectParts(tree, game::UpdatePanel::Parts());
+    if (name == "GetPiecePanel") ExpectParts(tree, game::GetPiecePanel::Parts());
+    if (name == "GuidePanel") ExpectParts(tree, game::GuidePanel::Parts());
+    if (name == "DialoguePanel") ExpectParts(tree, game::DialoguePanel::Parts());
+    if (name == "MissionPanel") ExpectParts(tree, game::MissionPanel::Parts());
+    if (name == "MissionEditPanel") ExpectParts(tree, game::MissionEditPanel::Parts());
+    if (name == "LoadingScene") ExpectParts(tree, game::Loading::Parts());
+    if (name == "UpgradePanel") ExpectParts(tree, game::UpgradePanel::Parts());
+    if (name == "EvaluatePanel") ExpectParts(tree, game::EvaluatePanel::Parts());
+    if (name == "LevelPanel") ExpectParts(tree, game::LevelPanel::Parts());
+    if (name == "InfoPanel") {
+        ExpectParts(tree, game::InfoPanel::Parts());
+        ASSERT_NE(tree.Find("Tool"), nullptr);
+        ExpectParts(*tree.Find("Tool"), game::ToolInfo::Parts());
+    }
+}
+
+// Every node the game's code looks up in each shipped panel asset beyond its part table, and
+// what it must carry.
 const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
     static const std::map<std::string, std::map<std::string, Kind>> lookups = {
-        {"GameCanvas",
-         {{"TopMask", Kind::Node}, {"SpecityTopMask", Kind::Node}, {"Wait", Kind::Node}, {"TopText", Kind::Node},
-          {"TopText/text", Kind::Text}, {"PrefabParent", Kind::Node}, {"TopPanelParent", Kind::Node},
-          {"BottomPanelParent", Kind::Node}, {"panelParent", Kind::Node}, {"BlackDay", Kind::Node},
-          {"LoginBtn", Kind::Button}, {"LoginBtn/text", Kind::Text}, {"PositionObject", Kind::Node}}},
-        {"UpdatePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Normal", Kind::Node}, {"bg/Force", Kind::Node},
-          {"bg/Normal/TitleText", Kind::Text}, {"bg/Normal/DescText", Kind::Text}, {"bg/Normal/UpdateBtn", Kind::Button},
-          {"bg/Normal/UpdateBtn/text", Kind::Text}, {"bg/Normal/CloseBtn", Kind::Button},
-          {"bg/Force/TitleText", Kind::Text}, {"bg/Force/DescText", Kind::Text}, {"bg/Force/UpdateBtn", Kind::Button},
-          {"bg/Force/UpdateBtn/text", Kind::Text}, {"bg/Role1", Kind::Node}, {"bg/Role2", Kind::Node}}},
+        {"GameCanvas", {{"TopText/text", Kind::Text}}},
+        {"UpdatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"GetPiecePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Figure", Kind::Node}, {"bg/TitleText", Kind::Text},
-          {"bg/DescText", Kind::Text}, {"bg/Content", Kind::Node}, {"bg/Item", Kind::Node}, {"bg/Item/icon", Kind::Node},
-          {"bg/Item/text", Kind::Text}, {"bg/EffectAnchor", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
         {"CheckerboardPanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/PieceParent", Kind::Node}, {"bg/PieceParent/Choose", Kind::Node},
           {"bg/PrefabParent", Kind::Node}, {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/knapsack", Kind::Button},
@@ -126,54 +133,28 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/RedBtn/RedBtnText", Kind::Text}, {"bg/Item/Item0", Kind::Node}, {"bg/Item/Item1", Kind::Node},
           {"bg/Item/Item2", Kind::Node}}},
         {"InfoPanel",
-         {{"black", Kind::Button}, {"bg", Kind::Node}, {"bg/NameText", Kind::Text}, {"bg/DescText", Kind::Text},
-          {"bg/CloseBtn", Kind::Button}, {"bg/Content", Kind::Node}, {"bg/Item", Kind::Node}, {"bg/Item/img", Kind::Button},
-          {"bg/Item/img/icon", Kind::Node}, {"bg/Item/img/img", Kind::Node}, {"bg/Item/arrow", Kind::Node},
-          {"bg/Item/tip", Kind::Node}, {"bg/Tips", Kind::Node}, {"bg/Tips/TipContent", Kind::Node},
-          {"bg/Tips/TipItem", Kind::Node}, {"bg/Tips/TipItem/img", Kind::Button}, {"bg/Tips/TipItem/img/icon", Kind::Node},
-          {"bg/PickBox", Kind::Node}, {"bg/PickBox/PickBoxDescText", Kind::Text}, {"bg/PickBox/PickBoxLevelText", Kind::Text},
-          {"bg/PickBox/PickBoxIcon", Kind::Node}, {"Choose", Kind::Node}, {"Tool", Kind::Node}, {"Tool/NameText", Kind::Text},
-          {"Tool/LevelText", Kind::Text}, {"Tool/DescText", Kind::Text}, {"Tool/Icon", Kind::Node}, {"Tool/Arrow", Kind::Node},
-          {"Tool/Content", Kind::Node}, {"Tool/Item", Kind::Node}, {"Box", Kind::Node}, {"Box/Arrow", Kind::Node},
+         {{"bg", Kind::Node}, {"bg/Item/img", Kind::Button}, {"bg/Item/img/icon", Kind::Node},
+          {"bg/Item/img/img", Kind::Node}, {"bg/Item/arrow", Kind::Node}, {"bg/Item/tip", Kind::Node},
+          {"bg/Tips/TipItem/img", Kind::Button}, {"bg/Tips/TipItem/img/icon", Kind::Node}, {"Box/Arrow", Kind::Node},
           {"Box/Content", Kind::Node}, {"Box/Item", Kind::Node}, {"Box/Item/icon", Kind::Node}, {"Box/Item/text", Kind::Text}}},
-        {"GuidePanel",
-         {{"Top", Kind::Node}, {"Left", Kind::Node}, {"Right", Kind::Node}, {"Bottom", Kind::Node},
-          {"Talk", Kind::Node}, {"Talk/Role", Kind::Node}, {"Talk/TalkBg", Kind::Node}, {"Talk/TalkBg/TalkText", Kind::Text},
-          {"Button", Kind::Button}, {"Finger", Kind::Node}, {"Finger/FingerIcon", Kind::Node},
-          {"Finger/FingerCir", Kind::Node}, {"Arrow", Kind::Node}, {"Mask", Kind::Node}}},
+        {"GuidePanel", {}},
         {"DialoguePanel", DialogueLookups()},
-        {"LoadingScene", {}},  // the loading scene checks its own paths
+        {"LoadingScene", {}},
         {"Interface", {}},     // the top bar's own test below
         {"UpgradePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/LevelText", Kind::Text},
-          {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text}, {"bg/CloseBtn", Kind::Button},
-          {"bg/CloseBtn/text", Kind::Text}, {"bg/ItemList0", Kind::Button}, {"bg/ItemList1", Kind::Button},
-          {"bg/ItemList2", Kind::Button}, {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node},
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node},
           {"bg/ItemList2/icon", Kind::Node}}},
-        {"EvaluatePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/TitleText", Kind::Text},
-          {"bg/DescText", Kind::Text}, {"bg/EvaluateBtn", Kind::Button}, {"bg/EvaluateBtn/text", Kind::Text},
-          {"bg/CloseBtn", Kind::Button}, {"bg/star1", Kind::Button}, {"bg/star2", Kind::Button},
-          {"bg/star3", Kind::Button}, {"bg/star4", Kind::Button}, {"bg/star5", Kind::Button},
-          {"bg/star1/icon", Kind::Node}, {"bg/star2/icon", Kind::Node}, {"bg/star3/icon", Kind::Node},
-          {"bg/star4/icon", Kind::Node}, {"bg/star5/icon", Kind::Node}}},
+        {"EvaluatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"LevelPanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/LevelText", Kind::Text},
-          {"bg/DescText", Kind::Text}, {"bg/ExpText", Kind::Text}, {"bg/Btn", Kind::Button},
-          {"bg/Btn/text", Kind::Text}, {"bg/CloseBtn", Kind::Button}, {"bg/bar/Top", Kind::Node},
-          {"bg/ItemList0", Kind::Button}, {"bg/ItemList1", Kind::Button}, {"bg/ItemList2", Kind::Button},
-          {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node}, {"bg/ItemList2/icon", Kind::Node}}},
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}, {"bg/ItemList1/icon", Kind::Node},
+          {"bg/ItemList2/icon", Kind::Node}}},
         {"MissionPanel",
-         {{"black", Kind::Node}, {"Bg", Kind::Node}, {"Bg/Desc1Text", Kind::Text}, {"Bg/Desc2Text", Kind::Text},
-          {"Bg/NoText", Kind::Text}, {"Bg/Empty", Kind::Node}, {"Bg/CloseBtn", Kind::Button}, {"Bg/Item", Kind::Node},
-          {"Bg/Item/mask/icon", Kind::Node}, {"Bg/Item/text", Kind::Text}, {"Bg/Item/btn", Kind::Button},
+         {{"black", Kind::Node}, {"Bg/Item/mask/icon", Kind::Node}, {"Bg/Item/text", Kind::Text},
           {"Bg/Item/btn/text", Kind::Text}, {"Bg/Item/gray", Kind::Node}, {"Bg/Item/gray/text", Kind::Text},
           {"Bg/Item/content", Kind::Node}, {"Bg/Item/content/item/icon", Kind::Node},
-          {"Bg/Item/content/item/text", Kind::Text}, {"Bottom", Kind::Node}, {"Bottom/Desc3Text", Kind::Text},
-          {"Bottom/DayText", Kind::Text}, {"Bottom/ProContent", Kind::Node}, {"Bottom/ProContent/ProItem/img", Kind::Node},
-          {"Bottom/TipContent", Kind::Node}, {"Bottom/TipItem/icon", Kind::Node}}},
-        {"MissionEditPanel",
-         {{"Mask", Kind::Node}, {"Black", Kind::Node}, {"Text", Kind::Text}, {"JumpBtn", Kind::Button}}},
+          {"Bg/Item/content/item/text", Kind::Text}, {"Bottom/ProContent/ProItem/img", Kind::Node},
+          {"Bottom/TipItem/icon", Kind::Node}}},
+        {"MissionEditPanel", {{"Text", Kind::Text}}},
     };
     return lookups;
 }
@@ -195,6 +176,7 @@ TEST_F(PanelAssetsTest, EveryPanelAssetLoadsCleanlyAndHasThePathsTheCodeFinds) {
         const auto it = Lookups().find(name);
         ASSERT_NE(it, Lookups().end()) << "a panel asset whose lookups this test does not know";
         ++seen;
+        ExpectTables(name, *tree);
         for (const auto& [path, kind] : it->second) {
             SCOPED_TRACE(path);
             const engine::Node* node = tree->Find(path);
@@ -285,6 +267,31 @@ TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {
     const auto tree = engine::Resources::LoadPrefab("panel/Interface");
     ASSERT_NE(tree, nullptr);
     ExpectParts(*tree, game::Interface::Parts());
+    ExpectParts(*tree, game::EnergyGauge::EnergyParts());
+    ExpectParts(*tree, game::EnergyGauge::EventParts());
+    ExpectParts(*tree, game::Currencies::Parts());
+    ExpectParts(*tree, game::LevelBar::Parts());
+    ExpectParts(*tree, game::OfferButtons::Parts());
+    ExpectParts(*tree, game::TopBarMotion::Parts());
+    ExpectParts(*tree, game::RedDots::Parts());
+}
+
+// The download widget, its town copy and the story's weather mask bind through tables too.
+TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
+    engine::RegisterUiComponents();
+    game::InstallSubsystems();
+    engine::Resources::ClearCache();
+    const std::pair<const char*, const game::PartTable<game::InterfaceDown>*> widgets[] = {
+        {game::InterfaceDown::kPrefab, &game::InterfaceDown::Parts()},
+        {game::InterfaceDown::kScenePrefab, &game::InterfaceDown::SceneParts()}};
+    for (const auto& [path, table] : widgets) {
+        const auto tree = engine::Resources::LoadPrefab(path);
+        ASSERT_NE(tree, nullptr) << path;
+        ExpectParts(*tree, *table);
+    }
+    const auto mask = engine::Resources::LoadPrefab("prefab/PlotMask");
+    ASSERT_NE(mask, nullptr);
+    ExpectParts(*mask, game::PlotMask::Parts());
 }
 
 }  // namespace

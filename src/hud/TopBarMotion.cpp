@@ -1,0 +1,93 @@
+#include "hud/TopBarMotion.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "core/ConfigMgr.h"
+#include "engine/Ease.h"
+#include "engine/Node.h"
+#include "engine/Tweens.h"
+
+namespace game {
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kExpandSeconds = 0.3f;
+
+void KillTweens(std::initializer_list<engine::Node*> nodes) {
+    for (engine::Node* n : nodes)
+        if (n) engine::Tweens::Kill(n);
+}
+
+void FoldColumn(engine::Node* mask, engine::Node* black, engine::Node* icon, engine::Vec2 size, float angle) {
+    auto sequence = engine::Tweens::Sequence().SetId(ConfigMgr::InterfaceExpandAnimationId);
+    if (mask) sequence.Append(engine::Tweens::Size(mask, size, kExpandSeconds));
+    if (black) sequence.Join(engine::Tweens::Size(black, size, kExpandSeconds));
+    if (icon) sequence.Join(engine::Tweens::LocalRotate(icon, {0, 0, angle}, kExpandSeconds));
+    sequence.Play();
+}
+
+}  // namespace
+
+const PartTable<TopBarMotion>& TopBarMotion::Parts() {
+    static const PartTable<TopBarMotion> table("Interface", {
+        NodePart("Top", &TopBarMotion::Top),
+        NodePart("Left", &TopBarMotion::Left),
+        NodePart("right", &TopBarMotion::Right),
+        NodePart("Bottom", &TopBarMotion::Bottom),
+        NodePart("right/UpDownBtn/UpdownIcon", &TopBarMotion::UpdownIcon),
+        NodePart("right/setof", &TopBarMotion::SetMaskRect),
+        NodePart("right/SetBlack", &TopBarMotion::SetBlack),
+    });
+    return table;
+}
+
+void TopBarMotion::SlideIn(engine::Vec2 size, bool isOnlyTop, std::function<void()> done) {
+    KillTweens({Top, Bottom, Right, Left});
+    if (!isOnlyTop) {
+        if (Bottom) engine::Tweens::LocalMoveY(Bottom, 117 - size.y / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
+        if (Right) engine::Tweens::LocalMoveX(Right, size.x / 2 - 70, kSlideSeconds).SetEase(engine::Ease::Linear);
+        if (Left) engine::Tweens::LocalMoveX(Left, 73 - size.x / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
+    }
+    if (!Top) return;
+    engine::Tweens::LocalMoveY(Top, size.y / 2 - 96, kSlideSeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([done = std::move(done)] {
+            if (done) done();
+        });
+}
+
+void TopBarMotion::SlideOut(engine::Vec2 size, std::function<void()> done) {
+    KillTweens({Top, Bottom, Right, Left});
+    if (Top) engine::Tweens::LocalMoveY(Top, size.y / 2 + 100, kSlideSeconds).SetEase(engine::Ease::Linear);
+    if (Bottom) engine::Tweens::LocalMoveY(Bottom, -280 - size.y / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
+    if (Right) engine::Tweens::LocalMoveX(Right, size.x / 2 + 110, kSlideSeconds).SetEase(engine::Ease::Linear);
+    if (!Left) return;
+    engine::Tweens::LocalMoveX(Left, -115 - size.x / 2, kSlideSeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([done = std::move(done)] {
+            if (done) done();
+        });
+}
+
+void TopBarMotion::SetShown(bool shown) {
+    for (engine::Node* zone : {Top, Bottom, Right, Left}) NodeLookup::Show(zone, shown);
+}
+
+void TopBarMotion::KillFold(bool expanded) {
+    IsExpand = expanded;
+    KillTweens({SetMaskRect, SetBlack, UpdownIcon});
+    engine::Tweens::Kill(ConfigMgr::InterfaceExpandAnimationId);
+}
+
+void TopBarMotion::Expand() {
+    KillFold(true);
+    FoldColumn(SetMaskRect, SetBlack, UpdownIcon, {90, 430}, 180);
+}
+
+void TopBarMotion::Recover() {
+    KillFold(false);
+    FoldColumn(SetMaskRect, SetBlack, UpdownIcon, {90, 180}, 0);
+}
+
+}  // namespace game
