@@ -15,6 +15,10 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "board/TaskItemMgr.h"
+#include "board/Piece.h"
+#include "board/TaskMgr.h"
+#include "board/CheckerboardInfoBar.h"
+#include "board/CheckerboardPanel.h"
 #include "ui/BoxInfo.h"
 #include "ui/CanvasMgr.h"
 #include "ui/InterfaceDown.h"
@@ -80,6 +84,11 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "UpgradePanel") ExpectParts(tree, game::UpgradePanel::Parts());
     if (name == "EvaluatePanel") ExpectParts(tree, game::EvaluatePanel::Parts());
     if (name == "LevelPanel") ExpectParts(tree, game::LevelPanel::Parts());
+    if (name == "CheckerboardPanel") {
+        ExpectParts(tree, game::CheckerboardPanel::Parts());
+        ASSERT_NE(tree.Find("bg"), nullptr);
+        ExpectParts(*tree.Find("bg"), game::CheckerboardInfoBar::Parts());
+    }
     if (name == "InfoPanel") {
         ExpectParts(tree, game::InfoPanel::Parts());
         ASSERT_NE(tree.Find("Tool"), nullptr);
@@ -245,6 +254,7 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
         const auto tree = engine::Resources::LoadPrefab("prefab/" + name);
         ASSERT_NE(tree, nullptr);
         EXPECT_EQ(log.Problems(), 0);
+        if (name == "TaskStrip") ExpectParts(*tree, game::TaskMgr::Parts());
         for (const auto& [path, kind] : paths) {
             SCOPED_TRACE(path);
             const engine::Node* node = tree->Find(path);
@@ -253,6 +263,7 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
             EXPECT_EQ(kind == Kind::Button, node->GetComponent<engine::Button>() != nullptr);
         }
     }
+    ExpectParts(*engine::Resources::LoadPrefab("prefab/Piece"), game::Piece::Parts());
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);
