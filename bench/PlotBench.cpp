@@ -80,7 +80,7 @@ void MakePlotScene(app::FrameLoop& loop) {
     director->gameDataMgr = &Tables();
     game::MissionFlow* flow = game::MissionFlow::Install(*director);
     loop.RunFrames(1);
-    game::CameraMgr::Instance()->Init();
+    game::CameraMgr::getInstance()->Init();
 
     game::PlotEdit step;
     step.IsDialogue = true;
@@ -93,7 +93,7 @@ void MakePlotScene(app::FrameLoop& loop) {
     step.Walk = {Walk(game::CharacterType::Queen, 100), Walk(game::CharacterType::Feier, 103),
                  Walk(game::CharacterType::Jacob, 106)};
     step.Camera.Type = game::CharacterType::Queen;
-    auto* plot = game::SceneMgr::Instance()->EffectParent->AddChild("plot")->AddComponent<game::MissionPlotEdit>();
+    auto* plot = game::SceneMgr::getInstance()->EffectParent->AddChild("plot")->AddComponent<game::MissionPlotEdit>();
     for (const game::PlotWalkEdit& walk : step.Walk) plot->CharacterData.push_back({walk.Type, walk.StartPosition});
     plot->Begin = {step};
     flow->SetPlot(plot);

@@ -33,7 +33,7 @@ void MakeTown(app::FrameLoop& loop) {
     engine::Camera::SetScreenSize(1080, 1920);
     game::TownScene::Build();
     loop.RunFrames(1);
-    game::BuildMgr& build = *game::BuildMgr::Instance();
+    game::BuildMgr& build = *game::BuildMgr::getInstance();
     const auto bundle = game::TownBundles::Acquire(game::AssetBundleType::Build);
     for (int i = 0; i < kBuildNodes; ++i) {
         engine::Node* n = bundle->Instantiate("6001_1", build.node());
@@ -44,7 +44,7 @@ void MakeTown(app::FrameLoop& loop) {
     }
     auto& missions = game::RecordOf(game::PlayerDataManager::playerData().MissionData).CompleteList;
     for (int m = 6001; m <= 6030; ++m) missions.push_back(m);
-    game::RoleMgr::Instance()->SetRoleDelay();
+    game::RoleMgr::getInstance()->SetRoleDelay();
     loop.RunFrames(5);
 }
 
@@ -58,7 +58,7 @@ void Teardown() {
 void BM_TownFrame(benchmark::State& state) {
     app::FrameLoop loop(1767225600.0);
     MakeTown(loop);
-    game::BuildMgr::Instance()->IsUpdate = false;
+    game::BuildMgr::getInstance()->IsUpdate = false;
     for (auto _ : state) loop.StepFixed();
     state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
     Teardown();
@@ -68,7 +68,7 @@ BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 void BM_TownCulling(benchmark::State& state) {
     app::FrameLoop loop(1767225600.0);
     MakeTown(loop);
-    game::BuildMgr& build = *game::BuildMgr::Instance();
+    game::BuildMgr& build = *game::BuildMgr::getInstance();
     const engine::Camera::Planes planes = engine::Camera::main()->ViewPlanes();
     for (auto _ : state)
         for (auto& [id, item] : build.Nodes) item->SpineInCameraInit(planes);

@@ -35,7 +35,7 @@ std::vector<int> AtlasTips::Groups(const PieceTypeConfigs& data) {
 void AtlasTips::Refresh() {
     const std::vector<int> groups = Groups(ShippedAtlas());
     // The atlas panel takes the list once it exists; the top bar's dot follows it now.
-    if (Interface* hud = Interface::Instance()) hud->AtlasTipStatus(!groups.empty());
+    if (Interface* hud = Interface::getInstance()) hud->AtlasTipStatus(!groups.empty());
 }
 
 }  // namespace game

@@ -454,7 +454,7 @@ void BoardGuide::SeabedGuideInit() {
 }
 
 bool BoardGuide::EventRuns(bool halloween) {
-    const Interface* hud = Interface::Instance();
+    const Interface* hud = Interface::getInstance();
     const ActivityStage stage = !hud ? ActivityStage::None : halloween ? hud->HalloweenStage : hud->ThanksGivingStage;
     return stage == ActivityStage::Ing;
 }

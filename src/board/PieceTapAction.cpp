@@ -35,7 +35,7 @@ constexpr int kSeasonCardRow = 723;
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
 
 bool EnergyInfinite() {
-    const Interface* hud = Interface::Instance();
+    const Interface* hud = Interface::getInstance();
     return hud ? hud->IsEnergyInfinite() : CheckerboardPanel::Now() < Player().InfiniteEnergyTime;
 }
 
@@ -213,7 +213,7 @@ void PieceTapAction::PropClick(Piece& piece) {
         case 153: PieceAccelerate(piece); break;
         case 155:
             player.InfiniteEnergyTime = std::max(now, player.InfiniteEnergyTime) + kInfiniteEnergySeconds;
-            if (Interface* hud = Interface::Instance()) hud->UpdateEnergyTime(now);
+            if (Interface* hud = Interface::getInstance()) hud->UpdateEnergyTime(now);
             piece.RemoveEffect(Piece::Effect::Infinite);
             RemovePiece(piece);
             break;

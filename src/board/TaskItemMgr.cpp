@@ -63,7 +63,7 @@ void SetText(engine::Node* n, const std::string& text) {
 }
 
 bool HudPeak() {
-    const Interface* hud = Interface::Instance();
+    const Interface* hud = Interface::getInstance();
     return hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
 }
 
@@ -309,7 +309,7 @@ void TaskItemMgr::InterfaceInit() {
         BottomBg->SetNativeSize();
         return;
     }
-    const Interface* hud = Interface::Instance();
+    const Interface* hud = Interface::getInstance();
     const bool halloween = hud && hud->HalloweenStage == ActivityStage::Ing;
     const bool thanks = hud && hud->ThanksGivingStage == ActivityStage::Ing;
     const std::string row = InterfaceBackground(halloween ? 1 : thanks ? 2 : 0);

@@ -337,7 +337,7 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flight
     const int now = Now();
     board_->IsTaskDisappear = true;
     player.CompleteTaskTime = now;
-    if (Interface* hud = Interface::Instance()) {
+    if (Interface* hud = Interface::getInstance()) {
         const auto& s = hud->seams();
         if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && s.updateCastleData) s.updateCastleData(kCastleTask, 1);
         else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && s.updateFruitData) s.updateFruitData(kCastleTask, 1);
@@ -431,7 +431,7 @@ void TaskMgr::SpecialInit() {
                          (special.Status == SpecialTaskStatus::Start || special.Status == SpecialTaskStatus::Accept);
     NodeLookup::Show(SpecialBtn, offered);
     if (!offered || !SpecialIcon) return;
-    Interface* hud = Interface::Instance();
+    Interface* hud = Interface::getInstance();
     const auto& icon = hud ? hud->seams().specialIcon : nullptr;
     if (icon) SpecialIcon->SetSprite(icon(special.Id));
 }

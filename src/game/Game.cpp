@@ -139,7 +139,7 @@ void ConnectTown(GameMgr& director, RewardFlights* flights) {
     };
     // The park's sections wait for every bundle; the album button comes with the album.
     director.parkSectionInit = [] {
-        BuildMgr* builds = BuildMgr::Instance();
+        BuildMgr* builds = BuildMgr::getInstance();
         if (BuildSection* park = builds ? builds->ParkSection.get() : nullptr) park->Init();
     };
 }

@@ -270,7 +270,7 @@ void GameMgr::HandleSpecialSystem() {
     } else if (!Holds(mission.CompleteList, kFirstMission)) {
         mission.MissionId = kSecondMission;
         mission.CompleteList.push_back(kFirstMission);
-        if (Interface* hud = Interface::Instance()) {
+        if (Interface* hud = Interface::getInstance()) {
             if (player.Energy <= 99) hud->ChangeEnergy(kFullEnergy - player.Energy, false, true);
             hud->MissionTipStatus();
         } else if (player.Energy <= 99) {
@@ -285,7 +285,7 @@ void GameMgr::GetFbReward() {
     UserOperateData& flags = RecordOf(Player().OperateData);
     if (!flags.firstEventFb || !flags.firstFbReward) return;
     flags.firstFbReward = false;
-    Interface* hud = Interface::Instance();
+    Interface* hud = Interface::getInstance();
     if (!hud) {
         Player().Diamond += kFbRewardDiamonds;
         return;
@@ -305,7 +305,7 @@ void GameMgr::ContinueDownloadInit() {
     DownloadIndex = 0;
     downRetryDelay_ = 0;
     if (canvasMgr) canvasMgr->UpdateDownSpeed();
-    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateCount(0);
+    if (InterfaceDown* widget = InterfaceDown::getInstance()) widget->UpdateCount(0);
     ContinueDownload();
 }
 
@@ -314,7 +314,7 @@ void GameMgr::ContinueDownload() {
         FinishDownloads();
         return;
     }
-    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->SetStatus(true);
+    if (InterfaceDown* widget = InterfaceDown::getInstance()) widget->SetStatus(true);
     RequestBundle(AssetBundleMgr::kDownloadOrder[static_cast<size_t>(DownloadIndex)]);
 }
 
@@ -335,7 +335,7 @@ void GameMgr::RequestBundle(AssetBundleType type) {
 void GameMgr::NextBundle() {
     ++DownloadIndex;
     downRetryDelay_ = 0;
-    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->UpdateCount(DownloadIndex);
+    if (InterfaceDown* widget = InterfaceDown::getInstance()) widget->UpdateCount(DownloadIndex);
     ContinueDownload();
 }
 
@@ -348,7 +348,7 @@ void GameMgr::DownFail(AssetBundleType type) {
 
 void GameMgr::FinishDownloads() {
     IsAssetBundleComplete = true;
-    if (InterfaceDown* widget = InterfaceDown::Instance()) widget->SetStatus(false);
+    if (InterfaceDown* widget = InterfaceDown::getInstance()) widget->SetStatus(false);
     if (parkSectionInit) parkSectionInit();
     if (updateIllustrated) updateIllustrated(true);
     DeleteRedundantBundle();
@@ -392,7 +392,7 @@ void GameMgr::RebaseClock() {
         auto& util = UtilTools::getInstance();
         util.OffSetSeverLocalTime = now + b + util.OffSetSeverLocalTime - p - a;
     }
-    if (Interface* hud = Interface::Instance()) hud->UpdateActivityListInit();
+    if (Interface* hud = Interface::getInstance()) hud->UpdateActivityListInit();
     // The board's event strip refreshes here once the board's events exist.
     IsUpdateWholeTime = true;
 }

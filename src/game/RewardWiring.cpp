@@ -29,23 +29,23 @@ GameMgr* Director() {
 void ConnectRewardRoutes(RewardRoutes& routes) {
     const RewardRoutes fallback;
     routes.ChangeGold = [f = fallback.ChangeGold](int value, bool isArrow, bool isRevoke, bool isPeak, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeGold(value, isArrow, isRevoke, isPeak, isUpdate);
+        if (Interface* hud = Interface::getInstance()) hud->ChangeGold(value, isArrow, isRevoke, isPeak, isUpdate);
         else f(value, isArrow, isRevoke, isPeak, isUpdate);
     };
     routes.ChangeDiamond = [f = fallback.ChangeDiamond](int value, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeDiamond(value, isUpdate);
+        if (Interface* hud = Interface::getInstance()) hud->ChangeDiamond(value, isUpdate);
         else f(value, isUpdate);
     };
     routes.ChangeEnergy = [f = fallback.ChangeEnergy](int value, bool isUp, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeEnergy(value, isUp, isUpdate);
+        if (Interface* hud = Interface::getInstance()) hud->ChangeEnergy(value, isUp, isUpdate);
         else f(value, isUp, isUpdate);
     };
     routes.ChangeActivityEnergy = [f = fallback.ChangeActivityEnergy](int value, bool isUp, bool isUpdate) {
-        if (Interface* hud = Interface::Instance()) hud->ChangeActivityEnergy(value, isUp, isUpdate);
+        if (Interface* hud = Interface::getInstance()) hud->ChangeActivityEnergy(value, isUp, isUpdate);
         else f(value, isUp, isUpdate);
     };
     routes.IllustratedTipStatus = [] {
-        if (Interface* hud = Interface::Instance()) hud->IllustratedTipStatus();
+        if (Interface* hud = Interface::getInstance()) hud->IllustratedTipStatus();
     };
 
     routes.IconBezier = [f = fallback.IconBezier](engine::Vec3 p1, int type, int num, RewardRoutes::Callback call) {

@@ -37,7 +37,7 @@ void TaskWiring::Connect(CanvasMgr& canvas) {
             strip->ChestIconInit(true);
             return strip->EffectPosition(strip->ChestIcon->node());
         }
-        const Interface* hud = Interface::Instance();
+        const Interface* hud = Interface::getInstance();
         return hud ? hud->GetPlayBtnPosition() : engine::Vec3{};
     };
     routes.ChestIconInit = [] {

@@ -26,10 +26,10 @@ void BoardOperation(GuideHooks& hooks, const char* name, void (BoardGuide::*step
 void TutorialWiring::Connect(CanvasMgr& mgr) {
     GuideHooks& hooks = mgr.guideHooks();
     hooks.arrowStatus = [](bool status) {
-        if (Interface* hud = Interface::Instance()) hud->ArrowStatus(status);
+        if (Interface* hud = Interface::getInstance()) hud->ArrowStatus(status);
     };
     hooks.playButton = []() -> engine::Node* {
-        const Interface* hud = Interface::Instance();
+        const Interface* hud = Interface::getInstance();
         return hud ? hud->PlayBtn : nullptr;
     };
     hooks.boardPiece = [](int cell) -> engine::Node* {

@@ -45,8 +45,6 @@ void Call(const F& hook, A... args) {
 
 }  // namespace
 
-Interface* Interface::Instance() { return instance_.get(); }
-
 const PartTable<Interface>& Interface::Parts() {
     static const PartTable<Interface> table("Interface", {
         NodePart("Top/StoreBtn", &Interface::StoreBtn),
@@ -88,7 +86,7 @@ const PartTable<Interface>& Interface::Parts() {
 }
 
 void Interface::Awake() {
-    instance_ = handle<Interface>();
+    Singleton<Interface>::Awake();
     BindNodes();
     activitySlots_.Set("StrengthPack", [this](int time) { UpdateStrengthPack(time); });
     activitySlots_.Set("Illustrated", [this](int time) { IllustratedTimeInit(time); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -40,10 +41,8 @@ struct NotiveInfo;
 // gold, the buttons around them, and the one-second driver of the game screen. Every price
 // and reward goes through its change operations. The counters and the offer buttons are kept
 // by classes of their own; the bar ties their rules together.
-class Interface : public engine::Behaviour {
+class Interface : public Singleton<Interface> {
 public:
-    // The HUD of the running game scene, or null before the panel manager has built it.
-    static Interface* Instance();
     // Every part the HUD finds in its layout asset, with what it must carry.
     static const PartTable<Interface>& Parts();
 
@@ -228,7 +227,6 @@ private:
     void CountCurrency(int type, int value) const;
     void ShowPanel(const char* name) const;
 
-    static inline engine::Handle<Interface> instance_;
     engine::Handle<CanvasMgr> canvasMgr_;
     InterfaceSeams seams_;
     ActivitySlots activitySlots_;

@@ -81,7 +81,7 @@ void UpgradePanel::AwakeInit() {
 }
 
 void UpgradePanel::Init(const std::any&) {
-    Interface* hud = Interface::Instance();
+    Interface* hud = Interface::getInstance();
     const std::optional<int> gained = hud ? hud->TakeLevelUp() : std::nullopt;
     PlayerData& player = Player();
     // Opened without a level gained (by hand): the current level, with nothing new to report.
@@ -183,7 +183,7 @@ void UpgradePanel::OnClickedCloseBtn() {
 void UpgradePanel::ShowEvaluate() {
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;
-    Interface* hud = Interface::Instance();
+    Interface* hud = Interface::getInstance();
     if (shownLevel_ == ConfigMgr::BoostReleaseLevel && mgr->IsCheckerboardPanelStatus() && hud) {
         if (const auto& boost = hud->seams().releaseBoost) boost();
     }

@@ -22,7 +22,7 @@ constexpr int kHalloweenComplete = 80140;
 constexpr int kFirstEventPlot = 8000;
 
 void ShowAllZones(CanvasPlotMode::Callback then) {
-    if (Interface* hud = Interface::Instance()) return hud->ShowNodeAnimation(std::move(then), false);
+    if (Interface* hud = Interface::getInstance()) return hud->ShowNodeAnimation(std::move(then), false);
     if (then) then();
 }
 
@@ -39,7 +39,7 @@ void CanvasPlotMode::MissionBegin() const {
 
 void CanvasPlotMode::PlotPlayBegin() const {
     mgr_.IsPlot = true;
-    if (Interface* hud = Interface::Instance()) hud->HideNodeAnimation(nullptr);
+    if (Interface* hud = Interface::getInstance()) hud->HideNodeAnimation(nullptr);
 }
 
 void CanvasPlotMode::PlotPlayFinish(bool state, int itemId) const {
@@ -80,7 +80,7 @@ void CanvasPlotMode::MissionEndByItem(int itemId) const {
     auto flights = [mgr] {
         if (auto* f = mgr->node()->GetComponent<RewardFlights>()) f->ExpAnimation();
     };
-    if (Interface* hud = Interface::Instance()) return hud->ShowNodeAnimation(flights, true);
+    if (Interface* hud = Interface::getInstance()) return hud->ShowNodeAnimation(flights, true);
     flights();
 }
 

@@ -39,7 +39,7 @@ bool Books(int id) { return id != MissionFlow::kIntroMission && id < MissionFlow
 // Gold, experience and chests of a booked mission; through the top bar when it is there.
 void PayMission(const MissionInfoExcelItem& row) {
     PlayerData& player = Player();
-    if (Interface* hud = Interface::Instance()) {
+    if (Interface* hud = Interface::getInstance()) {
         hud->ChangeGold(-row.CostStar, false, false, false, true);
         hud->ChangeExp(row.Exp);
     } else {
@@ -52,23 +52,23 @@ void PayMission(const MissionInfoExcelItem& row) {
 void ConnectDialogue(CanvasMgr& canvas) {
     DialogueHooks& hooks = canvas.dialogueHooks();
     hooks.roleNameRow = [](CharacterType type) -> std::optional<int> {
-        const RoleMgr* roles = RoleMgr::Instance();
+        const RoleMgr* roles = RoleMgr::getInstance();
         const CharacterConfigs& configs = roles && roles->RoleData ? *roles->RoleData : CharacterConfigs::Shipped();
         const CharacterItemConfigs* row = configs.Find(type);
         if (!row) return std::nullopt;
         return row->Name;
     };
     hooks.roleDialogue = [](CharacterType type) {
-        if (RoleMgr* roles = RoleMgr::Instance()) roles->RoleDialogue(type);
+        if (RoleMgr* roles = RoleMgr::getInstance()) roles->RoleDialogue(type);
     };
     hooks.hideAllDialogue = [] {
-        if (RoleMgr* roles = RoleMgr::Instance()) roles->HideAllDialogue();
+        if (RoleMgr* roles = RoleMgr::getInstance()) roles->HideAllDialogue();
     };
     hooks.missionEditPanelMaskStatus = [&canvas](bool on) { CanvasPlotMode(canvas).SetMissionEditPanelMaskStatus(on); };
     // Step 0, at the end of the first mission, points at the top bar's play button.
     if (!canvas.guideHooks().playButton)
         canvas.guideHooks().playButton = []() -> engine::Node* {
-            const Interface* hud = Interface::Instance();
+            const Interface* hud = Interface::getInstance();
             return hud ? hud->PlayBtn : nullptr;
         };
 }
@@ -134,7 +134,7 @@ void MissionFlow::MissionPlotBegin(int itemId) {
     director.PlotItemId = itemId;
     director.IsPlot = false;
     if (CanvasMgr* canvas = Canvas()) CanvasPlotMode(*canvas).MissionBegin();
-    if (RoleMgr* roles = RoleMgr::Instance()) roles->PlotPlayBegin();
+    if (RoleMgr* roles = RoleMgr::getInstance()) roles->PlotPlayBegin();
     MissionCompleteSaveData();
     auto self = handle<MissionFlow>();
     PlotInit([self] {
@@ -161,7 +161,7 @@ void MissionFlow::MissionCompleteSaveData() {
 void MissionFlow::PlotInit(Callback call) {
     CanvasMgr* canvas = Canvas();
     const int id = Director().PlotItemId;
-    SceneMgr* scene = SceneMgr::Instance();
+    SceneMgr* scene = SceneMgr::getInstance();
     if (!canvas) {
         engine::Log::Error("MissionFlow: no panel manager; the story goes on uncovered");
         if (scene) scene->PlotPlayBegin(id);
@@ -190,7 +190,7 @@ void MissionFlow::PlotInit(Callback call) {
 
 void MissionFlow::SetCameraInfo() {
     GameMgr& director = Director();
-    const CameraMgr* camera = CameraMgr::Instance();
+    const CameraMgr* camera = CameraMgr::getInstance();
     if (!camera || !camera->MainCamera) return;
     director.CameraPosition = camera->MainCamera->node()->localPosition();
     director.CameraSize = camera->BackMainCameraOrthoSize();
@@ -202,7 +202,7 @@ void MissionFlow::StartStep() {
     PlotExecuteType = OrderType::Begin;
     SetCameraInfo();
     const std::string path = PlotPath(director.PlotItemId);
-    SceneMgr* scene = SceneMgr::Instance();
+    SceneMgr* scene = SceneMgr::getInstance();
     if (PlotsOn() && engine::Resources::Exists(path)) {
         engine::Node* made = engine::Resources::Instantiate(path, scene ? scene->EffectParent.get() : nullptr);
         MissionPlotEdit* plot = made ? made->GetComponent<MissionPlotEdit>() : nullptr;
@@ -226,7 +226,7 @@ void MissionFlow::StartStep() {
 void MissionFlow::MissionMissionNext() {
     // The list's pending steps would otherwise run on into the next phase.
     if (MissionPlotEdit* plot = plot_.get()) plot->Stop();
-    if (RoleMgr* roles = RoleMgr::Instance()) roles->KillAllCall();
+    if (RoleMgr* roles = RoleMgr::getInstance()) roles->KillAllCall();
     switch (PlotExecuteType) {
         case OrderType::Begin:
             TerminationPlot();
@@ -243,7 +243,7 @@ void MissionFlow::MissionPlotIng() {
     PlotExecuteType = OrderType::Ing;
     director.IsIngBlack = false;
     if (CanvasMgr* canvas = Canvas()) CanvasPlotMode(*canvas).ShowMissionEditJump(false);
-    if (BuildMgr* build = BuildMgr::Instance()) {
+    if (BuildMgr* build = BuildMgr::getInstance()) {
         build->ReplaceBuildItem(id);
     } else {
         engine::Log::Error("MissionFlow: no town to build ", id, " in; the story goes on");
@@ -292,10 +292,10 @@ void MissionFlow::MissionPlotCompleteCall() {
 void MissionFlow::PlotPlayFinish() {
     const bool finished = PlotExecuteType == OrderType::Finish;
     const int id = Director().PlotItemId;
-    if (RoleMgr* roles = RoleMgr::Instance()) roles->PlotPlayFinish(finished);
-    if (SceneMgr* scene = SceneMgr::Instance()) scene->PlotPlayFinish(finished, id);
+    if (RoleMgr* roles = RoleMgr::getInstance()) roles->PlotPlayFinish(finished);
+    if (SceneMgr* scene = SceneMgr::getInstance()) scene->PlotPlayFinish(finished, id);
     if (CanvasMgr* canvas = Canvas()) CanvasPlotMode(*canvas).PlotPlayFinish(finished, id);
-    if (CameraMgr* camera = CameraMgr::Instance()) camera->SetTarget(nullptr);
+    if (CameraMgr* camera = CameraMgr::getInstance()) camera->SetTarget(nullptr);
     PlatfromMgr::getInstance()->ShowInterstitialAd(nullptr);
 }
 
@@ -304,17 +304,17 @@ void MissionFlow::PlotPlayFinish() {
 void MissionFlow::TerminationPlot() {
     const bool finished = PlotExecuteType == OrderType::Finish;
     const int id = Director().PlotItemId;
-    if (CameraMgr* camera = CameraMgr::Instance()) {
+    if (CameraMgr* camera = CameraMgr::getInstance()) {
         camera->SetTarget(nullptr);
         camera->DOKillMainCameraAnimation();
     }
     if (CanvasMgr* canvas = Canvas()) CanvasPlotMode(*canvas).PlotPlayFinish(finished, id);
-    SceneMgr* scene = SceneMgr::Instance();
+    SceneMgr* scene = SceneMgr::getInstance();
     if (scene) {
         scene->DeleteRepair();
         scene->ClearBuild();
     }
-    RoleMgr* roles = RoleMgr::Instance();
+    RoleMgr* roles = RoleMgr::getInstance();
     if (roles) roles->PlotRoleDisapper(false);
     const MissionPlotEdit* plot = plot_.get();
     if (!plot) return;
@@ -336,7 +336,7 @@ void MissionFlow::TerminationPlot() {
         role->SetAngle(walk.EndAngle, false, nullptr);
         role->Play("delay", true, 0, nullptr, 1);
     }
-    const BuildMgr* town = BuildMgr::Instance();
+    const BuildMgr* town = BuildMgr::getInstance();
     for (const auto& [itemId, build] : builds) {
         BuildItemMgr* item = town ? town->GetBuildItemData(itemId) : nullptr;
         if (!item) continue;

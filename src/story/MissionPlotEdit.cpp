@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 RoleBase* Role(CharacterType type) {
-    RoleMgr* roles = RoleMgr::Instance();
+    RoleMgr* roles = RoleMgr::getInstance();
     return roles ? roles->BackRole(type, false) : nullptr;
 }
 
@@ -44,7 +44,7 @@ CanvasMgr* MissionPlotEdit::Canvas() const { return CanvasPlotMode::SceneCanvas(
 void MissionPlotEdit::BeginInit() {
     Count = 0;
     IsDay = false;
-    if (RoleMgr* roles = RoleMgr::Instance()) roles->PlotPlayBegin(CharacterData);
+    if (RoleMgr* roles = RoleMgr::getInstance()) roles->PlotPlayBegin(CharacterData);
     BeginPlot(true);
     if (CanvasMgr* canvas = Canvas()) CanvasPlotMode(*canvas).ShowMissionEditJump(true);
 }
@@ -64,7 +64,7 @@ void MissionPlotEdit::FinishInit(bool isPlot) {
     if (!isPlot && flow) {
         return flow->PlotInit([self, start] {
             if (!self) return;
-            if (RoleMgr* roles = RoleMgr::Instance()) roles->PlotPlayBegin(self->CharacterData);
+            if (RoleMgr* roles = RoleMgr::getInstance()) roles->PlotPlayBegin(self->CharacterData);
             start();
         });
     }
@@ -91,7 +91,7 @@ void MissionPlotEdit::RunList(const std::vector<PlotEdit>& list, bool isCamera) 
         if (info.CreateBuildId != 0) CreateBuildInit(info.CreateBuildId);
         if (info.IsMask) MaskInit(info.Mask);
         if (info.IsCloseMask)
-            if (SceneMgr* scene = SceneMgr::Instance()) scene->SetPlotMask(false);
+            if (SceneMgr* scene = SceneMgr::getInstance()) scene->SetPlotMask(false);
         if (!info.Camera.IsNone()) return CameraInit(info.Camera, !(info.IsMask && info.Mask.IsCall));
     }
     StartStep(info);
@@ -157,7 +157,7 @@ void MissionPlotEdit::ContinuePlot(const PlotEdit& info) {
         PhotoInit(info.Photo);
     }
     if (info.IsVibrate) {
-        if (CameraMgr* camera = CameraMgr::Instance()) camera->StartVibrate(Report());
+        if (CameraMgr* camera = CameraMgr::getInstance()) camera->StartVibrate(Report());
         else Report()(true);
     }
     if (info.IsRepair) RepairInit(info.RepairData);
@@ -178,15 +178,15 @@ void MissionPlotEdit::StopMusicInit(const std::vector<std::string>& list) const 
 }
 
 void MissionPlotEdit::CreateBuildInit(int itemId) const {
-    if (SceneMgr* scene = SceneMgr::Instance()) scene->CreateBuildInit(itemId);
+    if (SceneMgr* scene = SceneMgr::getInstance()) scene->CreateBuildInit(itemId);
 }
 
 void MissionPlotEdit::ClearBuild() const {
-    if (SceneMgr* scene = SceneMgr::Instance()) scene->ClearBuild();
+    if (SceneMgr* scene = SceneMgr::getInstance()) scene->ClearBuild();
 }
 
 void MissionPlotEdit::MaskInit(const PlotMaskEdit& info) {
-    SceneMgr* scene = SceneMgr::Instance();
+    SceneMgr* scene = SceneMgr::getInstance();
     PlotMask* mask = scene ? scene->GetPlotMask() : nullptr;
     if (!mask) return engine::Log::Warning("MissionPlotEdit: no plot mask in the town; the mask step is skipped");
     mask->SetLightning(info.IsLightning);
@@ -211,13 +211,13 @@ void MissionPlotEdit::MaskInit(const PlotMaskEdit& info) {
 }
 
 void MissionPlotEdit::MoveCamera(engine::Vec3 to, float size, float time, bool isNext, CharacterType follow) {
-    CameraMgr* camera = CameraMgr::Instance();
+    CameraMgr* camera = CameraMgr::getInstance();
     auto self = handle<MissionPlotEdit>();
     const int step = step_;
     auto done = [self, step, isNext, follow] {
         if (!self || step != self->step_) return;
         if (follow != CharacterType::None)
-            if (CameraMgr* cam = CameraMgr::Instance()) cam->SetTarget(Role(follow) ? Role(follow)->node() : nullptr);
+            if (CameraMgr* cam = CameraMgr::getInstance()) cam->SetTarget(Role(follow) ? Role(follow)->node() : nullptr);
         if (isNext) self->NextBehavior(false);
     };
     if (!camera || !camera->MainCamera) {
@@ -228,7 +228,7 @@ void MissionPlotEdit::MoveCamera(engine::Vec3 to, float size, float time, bool i
 }
 
 void MissionPlotEdit::CameraInit(const PlotCameraEdit& info, bool isNext) {
-    CameraMgr* camera = CameraMgr::Instance();
+    CameraMgr* camera = CameraMgr::getInstance();
     const float current = camera ? camera->BackMainCameraOrthoSize() : 0;
     const float size = info.OrthographicSize != 0 ? info.OrthographicSize : current;
     const engine::Vec3 p = info.Position;
@@ -275,7 +275,7 @@ void MissionPlotEdit::CharacterInit(const std::vector<PlotCharacterAnimationEdit
 }
 
 void MissionPlotEdit::BuildInit(const std::vector<PlotBuildAnimationEdit>& list) {
-    const BuildMgr* town = BuildMgr::Instance();
+    const BuildMgr* town = BuildMgr::getInstance();
     const StepCall call = Report();
     for (const PlotBuildAnimationEdit& record : list) {
         if (BuildItemMgr* item = town ? town->GetBuildItemData(record.ItemId) : nullptr) {
@@ -300,7 +300,7 @@ void MissionPlotEdit::PhotoInit(const PlotPhotoEdit& info) {
 }
 
 void MissionPlotEdit::RepairInit(const MissionRepairListData& info) {
-    if (SceneMgr* scene = SceneMgr::Instance()) {
+    if (SceneMgr* scene = SceneMgr::getInstance()) {
         if (info.IsDelete) scene->DeleteRepair();
         else if (!info.List.empty()) scene->CreateRepair(info.List);
     }

@@ -53,7 +53,7 @@ void BlackDay::Run(CanvasMgr& canvas, std::function<void(bool)> call) {
         }, kHoldTime);
     };
     auto typeText = [self, canvasHandle, image, text, finish] {
-        if (SceneMgr* scene = SceneMgr::Instance()) scene->SetPlotMask(false);
+        if (SceneMgr* scene = SceneMgr::getInstance()) scene->SetPlotMask(false);
         if (image) {
             engine::Tweens::Kill(image);
             image->SetColor({1, 1, 1, 1});

@@ -50,7 +50,7 @@ void BuildItemMgr::EffectInit(bool status) {
     }
     if (!IsEffect) return;
     if (!EffectNode) {
-        const SceneMgr* scene = SceneMgr::Instance();
+        const SceneMgr* scene = SceneMgr::getInstance();
         engine::Node* parent = scene ? scene->EffectParent.get() : nullptr;
         const std::string path = "effect/" + std::to_string(ItemId) + "_" + std::to_string(EffectIndex);
         if (engine::Node* effect = engine::Resources::Instantiate(path, parent)) EffectNode = effect->handle();
@@ -86,7 +86,7 @@ void BuildItemMgr::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     DestroyEffect();
-    if (BuildMgr* build = BuildMgr::Instance()) build->DeleteBuildItem(ItemId, this);
+    if (BuildMgr* build = BuildMgr::getInstance()) build->DeleteBuildItem(ItemId, this);
     for (SpineItem* part : SpineItems()) engine::Tweens::Kill(part->node());
     if (auto call = std::exchange(DisappearCall, nullptr)) call();
     // Gone from the town now; freed at the end of the frame, as a skeleton may be reporting.

@@ -25,11 +25,6 @@
 namespace game {
 namespace {
 
-engine::Handle<BuildMgr>& Current() {
-    static engine::Handle<BuildMgr> current;
-    return current;
-}
-
 struct SectionRow {
     const char* name;   // the name InsertAsyncBuild takes; empty for the park
     const char* field;  // the scene object holding the section
@@ -66,21 +61,15 @@ const MissionInfoExcelItem* MissionRow(int itemId) {
 }
 
 void MoveCamera(const BuildItemMgr& item) {
-    if (CameraMgr* camera = CameraMgr::Instance())
+    if (CameraMgr* camera = CameraMgr::getInstance())
         camera->SetMainCameraPosition({item.FocusPos.x, item.FocusPos.y, 0}, item.FieldOfView);
 }
 
 }  // namespace
 
-BuildMgr* BuildMgr::Instance() { return Current().get(); }
-
 void BuildMgr::Awake() {
-    Current() = handle<BuildMgr>();
+    Singleton<BuildMgr>::Awake();
     CreateSections();
-}
-
-void BuildMgr::OnDestroy() {
-    if (Current().get() == this) Current() = {};
 }
 
 void BuildMgr::CreateSections() {
@@ -133,7 +122,7 @@ void BuildMgr::CompleteBuild(AssetBundleType type) {
     CompleteCount += 1;
     if (CompleteCount < kLoadedSections) return;
     ComponentItemCount = ConfigMgr::MaxBuildItemId;
-    RoleMgr* roles = RoleMgr::Instance();
+    RoleMgr* roles = RoleMgr::getInstance();
     if (roles && roles->node()->activeInHierarchy()) roles->SetRoleDelay();
     if (TownHooks::Get().showMissionButton) TownHooks::Get().showMissionButton();
     GameMgr::getInstance()->SetIsSaveData(true);
@@ -141,7 +130,7 @@ void BuildMgr::CompleteBuild(AssetBundleType type) {
 
 void BuildMgr::ParkCompleteBuild() {
     ParkItemCount = ConfigMgr::MaxParkItemId;
-    if (SceneMgr* scene = SceneMgr::Instance(); scene && scene->Temporary) scene->Temporary->SetActive(false);
+    if (SceneMgr* scene = SceneMgr::getInstance(); scene && scene->Temporary) scene->Temporary->SetActive(false);
 }
 
 void BuildMgr::SetBuildMgr(BuildItemMgr* item) {
@@ -289,7 +278,7 @@ void BuildMgr::ActivityRewardChangeBuild(int itemId) {
     if (!item) return;
     item->Init(true, nullptr);
     SetBuildMgr(item);
-    if (CameraMgr* camera = CameraMgr::Instance())
+    if (CameraMgr* camera = CameraMgr::getInstance())
         camera->MainCameraMoveAnimation({item->FocusPos.x, item->FocusPos.y, 0}, item->FieldOfView, 0, nullptr, 0);
 }
 

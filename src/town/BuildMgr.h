@@ -7,6 +7,7 @@
 
 #include "core/CommodityItem.h"
 #include "core/data/AssetBundleType.h"
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -17,7 +18,7 @@ class BuildSection;
 
 // The town's buildings: loads the sections at start-up (five at a time), keeps the registry
 // of standing item nodes, swaps nodes for missions and rewards, and runs the off-camera check.
-class BuildMgr : public engine::Behaviour {
+class BuildMgr : public Singleton<BuildMgr> {
 public:
     static constexpr int kMaxParallel = 5;
     static constexpr int kLoadedSections = 14;
@@ -35,11 +36,7 @@ public:
     bool IsUpdate = true;
     int CompleteCount = 0;
 
-    // The building manager of the town scene, or null.
-    static BuildMgr* Instance();
-
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     void Init();

@@ -42,7 +42,7 @@ int BuildSection::SkinToLoad() const {
 }
 
 void BuildSection::Report() const {
-    BuildMgr* build = BuildMgr::Instance();
+    BuildMgr* build = BuildMgr::getInstance();
     if (!build) return;
     if (IsPark()) build->ParkCompleteBuild();
     else build->CompleteBuild(Type);
@@ -59,11 +59,11 @@ engine::Routine BuildSection::LoadBuildItem() {
             co_await engine::NextFrame();
             bundle = TownBundles::Acquire(type);
         }
-        BuildMgr* build = BuildMgr::Instance();
+        BuildMgr* build = BuildMgr::getInstance();
         // An id a rebuild has already put up keeps that node; a missing template leaves a gap.
         if (bundle && bundle->Contains(name) && build && !build->GetBuildItemData(Index)) {
             co_await engine::NextFrame();
-            build = BuildMgr::Instance();
+            build = BuildMgr::getInstance();
             if (build && !build->GetBuildItemData(Index))
                 if (engine::Node* item = bundle->Instantiate(name, build->node())) {
                     item->SetLocalPosition({0, 0, 0});

@@ -17,20 +17,9 @@
 namespace game {
 namespace {
 
-engine::Handle<CameraMgr>& Current() {
-    static engine::Handle<CameraMgr> current;
-    return current;
-}
-
 }  // namespace
 
-CameraMgr* CameraMgr::Instance() { return Current().get(); }
-
-void CameraMgr::Awake() { Current() = handle<CameraMgr>(); }
-
-void CameraMgr::OnDestroy() {
-    if (Current().get() == this) Current() = {};
-}
+void CameraMgr::Awake() { Singleton<CameraMgr>::Awake(); }
 
 engine::Node* CameraMgr::CameraNode() const { return MainCamera ? MainCamera->node() : nullptr; }
 

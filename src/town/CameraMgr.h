@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
@@ -18,7 +19,7 @@ class DragCamera;
 
 // The town's orthographic camera: start placement, limits for the zoom and screen shape,
 // flights to points of interest, following, shaking and pinch zoom steps.
-class CameraMgr : public engine::Behaviour {
+class CameraMgr : public Singleton<CameraMgr> {
 public:
     // The town's world rectangle, times 100 as the limit rule computes it.
     static constexpr float kTop = 9080, kBottom = 11000, kRight = 22420, kLeft = 13420;
@@ -42,11 +43,7 @@ public:
     bool IsChangeSize = true;
     // Which ray caster takes touches; the town's figures use the 2D one.
     bool Raycaster2DEnabled = true;
-
-    // The town camera manager, or null.
-    static CameraMgr* Instance();
     void Awake() override;
-    void OnDestroy() override;
 
     void Init();
     void AdaptCameraRange();

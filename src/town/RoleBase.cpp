@@ -334,13 +334,13 @@ void RoleBase::PlotPlayFinish() {
 
 void RoleBase::OnPointerDown(engine::PointerEvent&) {
     const CharacterItemConfigs* row = CharacterConfigs::Shipped().Find(RoleType);
-    const SceneMgr* scene = SceneMgr::Instance();
+    const SceneMgr* scene = SceneMgr::getInstance();
     IsTouch = row && IsEvent && !(scene && scene->IsPlot) && row->Skin.size() > 1;
 }
 
 void RoleBase::OnPointerUp(engine::PointerEvent&) {
     if (IsTouch)
-        if (SceneMgr* scene = SceneMgr::Instance()) scene->ShowReplacement(RoleType, node()->position());
+        if (SceneMgr* scene = SceneMgr::getInstance()) scene->ShowReplacement(RoleType, node()->position());
     IsTouch = false;
 }
 

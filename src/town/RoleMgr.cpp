@@ -23,11 +23,6 @@ struct RoleMgr::Entry {
 
 namespace {
 
-engine::Handle<RoleMgr>& Current() {
-    static engine::Handle<RoleMgr> current;
-    return current;
-}
-
 bool Completed(int missionId) {
     const auto& done = RecordOf(Player().MissionData).CompleteList;
     return std::find(done.begin(), done.end(), missionId) != done.end();
@@ -55,13 +50,7 @@ const RoleMgr::Entry* RoleMgr::Find(CharacterType type) {
     return nullptr;
 }
 
-RoleMgr* RoleMgr::Instance() { return Current().get(); }
-
-void RoleMgr::Awake() { Current() = handle<RoleMgr>(); }
-
-void RoleMgr::OnDestroy() {
-    if (Current().get() == this) Current() = {};
-}
+void RoleMgr::Awake() { Singleton<RoleMgr>::Awake(); }
 
 const CharacterConfigs& RoleMgr::Configs() const { return RoleData ? *RoleData : CharacterConfigs::Shipped(); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/data/CharacterType.h"
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -25,7 +26,7 @@ struct CharacterConfigs;
 // Owns the story characters of the town: creates each one the first time it is needed (from
 // "Role/<Name>" or the downloaded role bundle), places the unlocked ones at idle poses and
 // stops, shows, hides and re-skins them for plots, dialogue and the skin panel.
-class RoleMgr : public engine::Behaviour {
+class RoleMgr : public Singleton<RoleMgr> {
 public:
     using TypeCall = std::function<void(CharacterType)>;
     static constexpr int kRoleCount = 25;
@@ -37,10 +38,7 @@ public:
         BadCop, Bailey, Donkey, Hooligan, Brixley, Cat, Bao, Zoya, Olivia;
     // The configuration that decides who stands in the town; the shipped one by default.
     const CharacterConfigs* RoleData = nullptr;
-
-    static RoleMgr* Instance();
     void Awake() override;
-    void OnDestroy() override;
 
     static const std::array<CharacterType, kRoleCount>& BackAllRoleType();
     std::array<RoleBase*, kRoleCount> BackAllRoleScript() const;

@@ -22,11 +22,6 @@ namespace {
 
 constexpr int kFirstMission = 6001;
 
-engine::Handle<SceneMgr>& Current() {
-    static engine::Handle<SceneMgr> current;
-    return current;
-}
-
 bool FirstMissionDone() {
     const auto& done = RecordOf(Player().MissionData).CompleteList;
     return std::find(done.begin(), done.end(), kFirstMission) != done.end();
@@ -34,13 +29,7 @@ bool FirstMissionDone() {
 
 }  // namespace
 
-SceneMgr* SceneMgr::Instance() { return Current().get(); }
-
-void SceneMgr::Awake() { Current() = handle<SceneMgr>(); }
-
-void SceneMgr::OnDestroy() {
-    if (Current().get() == this) Current() = {};
-}
+void SceneMgr::Awake() { Singleton<SceneMgr>::Awake(); }
 
 void SceneMgr::Init() {
     if (Build) Build->Init();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/data/CharacterType.h"
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
@@ -17,7 +18,7 @@ struct PlotCreateGoodConfig;
 
 // The town scene's objects: the buildings, the effect layer, the sea, the plot mask, the
 // plot's repair markers and decorations, and the outfit button over a tapped character.
-class SceneMgr : public engine::Behaviour {
+class SceneMgr : public Singleton<SceneMgr> {
 public:
     static constexpr float kReplacementRise = 3.5f;
     static constexpr float kReplacementZ = -9;
@@ -36,10 +37,7 @@ public:
     std::vector<engine::NodeHandle> RepairList;
     std::vector<engine::NodeHandle> CreateList;
     CharacterType RoleType = CharacterType::Queen;
-
-    static SceneMgr* Instance();
     void Awake() override;
-    void OnDestroy() override;
 
     void Init();
     void CreateSea();

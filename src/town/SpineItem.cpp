@@ -92,7 +92,7 @@ bool SpineItem::MayChangeSkin(int itemId) const {
 
 void SpineItem::OnPointerDown(engine::PointerEvent& e) {
     const BuildItemMgr* owner = node()->parent() ? node()->parent()->GetComponent<BuildItemMgr>() : nullptr;
-    const SceneMgr* scene = SceneMgr::Instance();
+    const SceneMgr* scene = SceneMgr::getInstance();
     if (!owner || (scene && scene->IsPlot) || !MayChangeSkin(owner->ItemId)) return;
     IsTouch = true;
     Position = MainCameraPosition();

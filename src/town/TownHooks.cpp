@@ -35,7 +35,7 @@ TownHooks Defaults() {
     h.isSeekPanelOpen = [] { return false; };
     h.seekSetCameraRange = [] {};
     h.showMissionButton = [] {
-        if (Interface* hud = Interface::Instance()) hud->SetMissionBtnStatus(true);
+        if (Interface* hud = Interface::getInstance()) hud->SetMissionBtnStatus(true);
     };
     return h;
 }

@@ -67,7 +67,7 @@ CameraMgr* TownScene::Camera() {
     return n ? n->GetComponent<CameraMgr>() : nullptr;
 }
 
-SceneMgr* TownScene::Scene() { return SceneMgr::Instance(); }
+SceneMgr* TownScene::Scene() { return SceneMgr::getInstance(); }
 
 engine::Node* TownScene::Canvas() { return engine::World::Get().Find(std::string(kRootName) + "/" + kCanvasName); }
 

@@ -538,7 +538,7 @@ void CanvasMgr::ShowDialoguePanel(std::vector<PlotDialogueEdit> list, bool isJum
 }
 
 void CanvasMgr::UpdateDownSpeed() {
-    InterfaceDown* widget = InterfaceDown::Instance();
+    InterfaceDown* widget = InterfaceDown::getInstance();
     if (!widget || !widget->IsShown()) return;
     widget->UpdateSpeed(downSpeed_.Next(NetworkMgr::getInstance()->BytesCount));
 }

@@ -38,8 +38,6 @@ const PartTable<InterfaceDown>& InterfaceDown::SceneParts() {
     return table;
 }
 
-InterfaceDown* InterfaceDown::Instance() { return instance_.get(); }
-
 InterfaceDown* InterfaceDown::Create(engine::Node* hud) {
     engine::Node* root = engine::Resources::Instantiate(kPrefab, hud);
     if (!root) {
@@ -52,7 +50,7 @@ InterfaceDown* InterfaceDown::Create(engine::Node* hud) {
 }
 
 void InterfaceDown::Awake() {
-    instance_ = handle<InterfaceDown>();
+    Singleton<InterfaceDown>::Awake();
     Parts().Bind(*this, *node());
 }
 

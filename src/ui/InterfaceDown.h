@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
@@ -18,13 +19,10 @@ namespace game {
 // The bundle-download widget of the HUD and its copy in the town: the current file's
 // progress, the download speed and how many bundles are done. It writes what it is given to
 // both copies and decides nothing itself; while shown it follows the server client's progress.
-class InterfaceDown : public engine::Behaviour {
+class InterfaceDown : public Singleton<InterfaceDown> {
 public:
     static constexpr const char* kPrefab = "prefab/InterfaceDown";
     static constexpr const char* kScenePrefab = "prefab/SceneDown";
-
-    // The widget of the running game scene, or null before one was made.
-    static InterfaceDown* Instance();
     // Builds the widget under the HUD node, hidden; null (with a log line) without its asset.
     static InterfaceDown* Create(engine::Node* hud);
     // The parts of the widget and of its town copy.
@@ -61,7 +59,6 @@ public:
 private:
     void FollowDownload();
 
-    static inline engine::Handle<InterfaceDown> instance_;
     float shownFraction_ = 0;  // last taken from the server client; a value written by hand stays until it moves
 };
 

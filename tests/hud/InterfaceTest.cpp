@@ -46,14 +46,14 @@ protected:
         if (shape) shape(game::PlayerDataManager::playerData());
         EXPECT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
         RunFor(0.5);  // the director sets the scene up on its first frame
-        Interface* hud = Interface::Instance();
+        Interface* hud = Interface::getInstance();
         EXPECT_NE(hud, nullptr);
         return hud;
     }
     static PlayerData& Player() { return game::PlayerDataManager::playerData(); }
     static int Now() { return game::NetworkMgr::GetTime(); }
     static std::string TextOf(const engine::Text* text) { return text ? text->text() : "<none>"; }
-    static game::CanvasMgr& Canvas() { return *Interface::Instance()->canvasMgr(); }
+    static game::CanvasMgr& Canvas() { return *Interface::getInstance()->canvasMgr(); }
 };
 
 TEST_F(InterfaceTest, ANewGameShowsFullEnergyAndTheCurrencies) {
@@ -333,7 +333,7 @@ TEST_F(InterfaceTest, TheTownCarriesTheDownloadWidgetsCopyAndTheLongPressIndicat
     ASSERT_TRUE(BootToHud());
     engine::Node* copy = engine::World::Get().Find("town/SceneCanvas/SceneDown");
     ASSERT_TRUE(copy);
-    game::InterfaceDown::Instance()->UpdateCount(4);
+    game::InterfaceDown::getInstance()->UpdateCount(4);
     EXPECT_EQ(copy->Find("SceneCountText")->GetComponent<engine::Text>()->text(), "4/13");
 
     int full = 0;

@@ -100,7 +100,7 @@ TEST_F(MissionFlowTest, AMissionWithoutARowIsBookedFreeWithALogLine) {
 }
 
 TEST_F(MissionFlowTest, ACutShortBeginLeavesACharacterAtTheEndOfItsLastWalk) {
-    game::RoleBase* queen = game::RoleMgr::Instance()->BackRole(game::CharacterType::Queen, true);
+    game::RoleBase* queen = game::RoleMgr::getInstance()->BackRole(game::CharacterType::Queen, true);
     ASSERT_NE(queen, nullptr);
     auto walkTo = [](engine::Vec3 end) {
         game::PlotEdit step;

@@ -78,7 +78,7 @@ void StoryFixture::SetUp() {
     director_->gameDataMgr = &tables_;
     flow_ = game::MissionFlow::Install(*director_);
     RunFrames(1);
-    game::CameraMgr::Instance()->Init();
+    game::CameraMgr::getInstance()->Init();
 }
 
 void StoryFixture::TearDown() {
@@ -93,7 +93,7 @@ void StoryFixture::TearDown() {
     EngineTest::TearDown();
 }
 
-game::SceneMgr& StoryFixture::scene() const { return *game::SceneMgr::Instance(); }
+game::SceneMgr& StoryFixture::scene() const { return *game::SceneMgr::getInstance(); }
 
 game::MissionPlotEdit& StoryFixture::MakePlot(std::vector<game::PlotEdit> begin, std::vector<game::PlotEdit> finish) {
     engine::Node* node = scene().EffectParent->AddChild("plot");

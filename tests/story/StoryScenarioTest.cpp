@@ -39,7 +39,7 @@ TEST_F(StoryScenarioTest, ANewGameWithPlotsOffBooksTheFirstMissionAndEndsOnTheFi
     const game::GuidePanel* guide = canvas->GetGuidePanel();
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->Index, 0);
-    const game::Interface* hud = game::Interface::Instance();
+    const game::Interface* hud = game::Interface::getInstance();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(canvas->GuideData.List[0].UpTransfrom.get(), hud->PlayBtn);
 }

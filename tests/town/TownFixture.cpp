@@ -51,9 +51,9 @@ void TownFixture::TearDown() {
     EngineTest::TearDown();
 }
 
-game::CameraMgr& TownFixture::camera() const { return *game::CameraMgr::Instance(); }
-game::SceneMgr& TownFixture::scene() const { return *game::SceneMgr::Instance(); }
-game::BuildMgr& TownFixture::build() const { return *game::BuildMgr::Instance(); }
-game::RoleMgr& TownFixture::roles() const { return *game::RoleMgr::Instance(); }
+game::CameraMgr& TownFixture::camera() const { return *game::CameraMgr::getInstance(); }
+game::SceneMgr& TownFixture::scene() const { return *game::SceneMgr::getInstance(); }
+game::BuildMgr& TownFixture::build() const { return *game::BuildMgr::getInstance(); }
+game::RoleMgr& TownFixture::roles() const { return *game::RoleMgr::getInstance(); }
 
 }  // namespace town_test
