@@ -29,7 +29,6 @@ constexpr const char* kStrip =
     "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize";
 constexpr const char* kTop = "GameCanvas/Interface/Top";
 constexpr const char* kPlay = "GameCanvas/Interface/Bottom/PlayBtn";
-constexpr const char* kSettle = "wait 0.3\n";
 constexpr int kActionsPerSitting = 120;
 
 // Which button takes a pop-up away, by panel: the first of these that shows.
@@ -131,7 +130,7 @@ RoadFigures RoadPlayer::Play() {
     for (sitting_ = 1; sitting_ <= options_.maxSittings && !figures_.reachedGoal; ++sitting_) {
         clockOffset_ += static_cast<int>(options_.secondsBetweenSittings);
         server_->SetClockOffset(clockOffset_);
-        Steps("clock +" + std::to_string(static_cast<int>(options_.secondsBetweenSittings)) + "\nwait 0.5");
+        Steps("clock +" + std::to_string(static_cast<int>(options_.secondsBetweenSittings)) + "\nwait 0.2");
         Sitting();
         CheckSave();
         figures_.sittings = sitting_;
@@ -224,7 +223,7 @@ bool RoadPlayer::HandInAnOrder() {
     const SeenNode* btn = strip.Find("Btn");
     if (!first || !btn || btn->path != first->path + "/Btn") return false;
     const int before = Number(std::string(kTop) + "/Gold/GoldText");
-    Steps("tap " + btn->path + "\nwait 3");
+    Steps("tap " + btn->path + "\nwait 2");
     ++figures_.ordersHandedIn;
     figures_.coinsFromOrders += std::max(0, Number(std::string(kTop) + "/Gold/GoldText") - before);
     return true;
@@ -255,7 +254,7 @@ bool RoadPlayer::EmptyChest() {
     const Board before = ReadBoard();
     if (before.Pieces() >= 63) return false;
     const int count = Number(chest + "/ChestText");
-    Steps("tap " + chest + "/ChestBtn\nwait 0.8");
+    Steps("tap " + chest + "/ChestBtn\nwait 0.6");
     CloseWhatPopsUp();
     const bool hidden = !node->activeInHierarchy();
     if ((hidden ? 0 : Number(chest + "/ChestText")) != count - 1 || ReadBoard().Pieces() < before.Pieces() + 1)

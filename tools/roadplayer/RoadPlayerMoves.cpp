@@ -46,7 +46,7 @@ bool RoadPlayer::MergeAPair() {
         if (score > best) best = score, from = cells[0], to = cells[1];
     }
     if (best < 0) return false;
-    Steps("drag " + Cell(from) + " " + Cell(to) + "\nwait 0.4");
+    Steps("drag " + Cell(from) + " " + Cell(to) + "\nwait 0.3");
     selected_ = -1;
     return true;
 }
@@ -78,7 +78,7 @@ bool RoadPlayer::TapSomething() {
     }
     if (cell < 0) return false;
     const std::string before = Steps("board") + std::to_string(energy);
-    Steps((selected_ == cell ? "" : "tap " + Cell(cell) + "\nwait 0.2\n") + "tap " + Cell(cell) + "\nwait 0.4");
+    Steps((selected_ == cell ? "" : "tap " + Cell(cell) + "\nwait 0.1\n") + "tap " + Cell(cell) + "\nwait 0.25");
     selected_ = cell;
     if (board.cells[static_cast<size_t>(cell)].state == 'U')
         if (engine::Node* unlock = app::ScriptRunner::Resolve(std::string(kButtons) + "/UnlockBtn"); unlock && unlock->activeInHierarchy())
