@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <cstdlib>
 #include <sstream>
 
 #include "app/EngineReset.h"
@@ -219,13 +220,15 @@ bool RoadPlayer::HandInAnOrder() {
     for (const SeenNode& n : strip.nodes)
         if (n.name == "icon" && n.path.find("/Content/Item") != std::string::npos)
             if (const int item = ItemOfSprite(n.sprite)) wanted_.push_back(item);
+    // A card on its way out wears its cover; the next one is handed in once it has gone.
     const SeenNode* first = strip.Find("TaskItem");
     const SeenNode* btn = strip.Find("Btn");
-    if (!first || !btn || btn->path != first->path + "/Btn") return false;
-    const int before = Number(std::string(kTop) + "/Gold/GoldText");
+    const SeenNode* cover = strip.Find("Top");
+    if (!first || !btn || btn->path != first->path + "/Btn" || (cover && cover->path == first->path + "/Top")) return false;
+    const SeenNode* reward = strip.Find("text");
     Steps("tap " + btn->path + "\nwait 2");
     ++figures_.ordersHandedIn;
-    figures_.coinsFromOrders += std::max(0, Number(std::string(kTop) + "/Gold/GoldText") - before);
+    if (reward && reward->path == first->path + "/TipItem/text") figures_.coinsFromOrders += std::abs(std::atoi(reward->text.c_str()));
     return true;
 }
 
