@@ -109,7 +109,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     if (cmd == "tap") return Tap(args, line);
     if (cmd == "drag") return Drag(args, line);
     if (cmd == "print") return Print(args, line);
-    if (cmd == "tree") return Tree(args, line);
+    if (cmd == "tree" || cmd == "look") return Tree(args, line);
     if (cmd == "save") return Save(args, line);
     if (cmd == "screenshot") return Screenshot(args, line);
     if (cmd == "open") return Open(args, line);
@@ -217,7 +217,7 @@ ScriptRunner::Outcome ScriptRunner::Print(const std::vector<std::string>& args, 
 }
 
 ScriptRunner::Outcome ScriptRunner::Tree(const std::vector<std::string>& args, int line) {
-    if (args.size() > 2) return Fail(line, "tree takes at most one node path");
+    if (args.size() > 2) return Fail(line, args[0] + " takes at most one node path");
     std::vector<engine::Node*> tops;
     if (args.size() == 2) {
         Outcome error;
@@ -228,7 +228,7 @@ ScriptRunner::Outcome ScriptRunner::Tree(const std::vector<std::string>& args, i
         for (auto& r : engine::World::Get().roots())
             if (r->activeInHierarchy()) tops.push_back(r.get());
     }
-    for (engine::Node* top : tops) UiProbe::WriteTree(*top, out_);
+    for (engine::Node* top : tops) UiProbe::WriteTree(*top, out_, 0, args[0] == "look");
     return {true, line, "", false};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Prefs.h"
@@ -35,12 +36,14 @@ std::string UiProbe::TextOf(const engine::Node& node) {
     return "";
 }
 
-void UiProbe::WriteTree(const engine::Node& node, std::ostream& out, int depth) {
+void UiProbe::WriteTree(const engine::Node& node, std::ostream& out, int depth, bool sprites) {
     if (!node.activeInHierarchy()) return;
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << node.name();
+    if (auto* image = node.GetComponent<engine::Image>(); sprites && image && !image->sprite().empty())
+        out << " [" << image->sprite() << "]";
     if (auto* t = node.GetComponent<engine::Text>(); t && !t->text().empty()) out << " \"" << t->text() << "\"";
     out << "\n";
-    for (auto& ch : node.children()) WriteTree(*ch, out, depth + 1);
+    for (auto& ch : node.children()) WriteTree(*ch, out, depth + 1, sprites);
 }
 
 // One pointer, as a finger on the phone.

@@ -20,7 +20,8 @@ public:
     // A UI rect's centre, or a scene object's position through the main camera.
     static engine::Vec2 ScreenCentre(const engine::Node& node);
     static std::string TextOf(const engine::Node& node);
-    static void WriteTree(const engine::Node& node, std::ostream& out, int depth = 0);
+    // One active node a line, indented by depth; `sprites` adds each image's sprite in brackets.
+    static void WriteTree(const engine::Node& node, std::ostream& out, int depth = 0, bool sprites = false);
     static void PointerDown(engine::Vec2 screen);
     static void PointerMove(engine::Vec2 screen);
     static void PointerUp(engine::Vec2 screen);

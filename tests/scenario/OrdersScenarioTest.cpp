@@ -148,6 +148,19 @@ TEST_F(OrdersScenarioTest, CompletingAnOrderTakesItsItemsPaysItsCoinsOpensTheNex
     EXPECT_EQ(again.PieceDataList.size(), 2u);
 }
 
+// The board's top row sits right under the strip; its pieces must not catch the Done button's tap.
+TEST_F(OrdersScenarioTest, AFullTopRowLeavesTheDoneButtonTappable) {
+    std::vector<std::pair<int, int>> cells = {{10, 1012}};
+    for (int cell = 0; cell < 7; ++cell) cells.emplace_back(cell, 1011);
+    game::PlayerData player = Returning(1, cells);
+    player.TaskData->List = {0};
+    player.TaskData->Complete = {0};
+    Start(player);
+    Run(std::string("open CheckerboardPanel\nwait 1.5\ntap ") + kStrip + "/Content/TaskItem/Btn\nwait 3");
+    EXPECT_EQ(Saved().Gold, 55);
+    EXPECT_EQ(CardIds(), std::vector<int>{1000});
+}
+
 TEST_F(OrdersScenarioTest, ALongOrderListGetsNoNextOrder) {
     game::PlayerData player = Returning(1, {{10, 1012}});
     for (int id = 0; id <= 16; ++id) player.TaskData->List.push_back(id);

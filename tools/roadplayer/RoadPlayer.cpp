@@ -1,0 +1,268 @@
+#include "roadplayer/RoadPlayer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/EngineReset.h"
+#include "app/FrameLoop.h"
+#include "app/Host.h"
+#include "app/ScriptRunner.h"
+#include "core/AssetBundleMgr.h"
+#include "core/GameDataMgr.h"
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/TableTextSource.h"
+#include "core/data/PlayerData.h"
+#include "devserver/DevServer.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "game/Game.h"
+#include "roadplayer/StartingSave.h"
+
+namespace roadplayer {
+namespace {
+
+constexpr const char* kBoard = "GameCanvas/BottomPanelParent/CheckerboardPanel";
+constexpr const char* kStrip =
+    "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize";
+constexpr const char* kTop = "GameCanvas/Interface/Top";
+constexpr const char* kPlay = "GameCanvas/Interface/Bottom/PlayBtn";
+constexpr int kActionsPerSitting = 120;
+
+// Which button takes a pop-up away, by panel: the first of these that shows.
+const std::vector<std::string>& CloseButtons() {
+    static const std::vector<std::string> names = {"JumpBtn", "GreenBtn", "CloseBtn", "Button", "Btn"};
+    return names;
+}
+
+}  // namespace
+
+RoadPlayer::RoadPlayer(RoadOptions options) : options_(std::move(options)) {}
+
+RoadPlayer::~RoadPlayer() {
+    if (host_) host_->Shutdown();
+    host_.reset();
+    if (server_) server_->Stop();
+    app::ResetEngineServices();
+    game::ResetState();
+    std::error_code ec;
+    std::filesystem::remove_all(options_.workDir, ec);
+}
+
+void RoadPlayer::Fault(const std::string& what) {
+    figures_.faults.push_back("sitting " + std::to_string(sitting_) + ": " + what);
+}
+
+bool RoadPlayer::Boot() {
+    app::ResetEngineServices();
+    game::ResetState();
+    engine::Random::InitState(options_.seed);
+    tables_ = std::make_unique<game::GameDataMgr>();
+    if (!tables_->Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR))) return false;
+    std::filesystem::create_directories(options_.workDir);
+    // One tiny bundle per download, so the start-up's download queue finishes quickly.
+    for (const auto type : game::AssetBundleMgr::kDownloadOrder) {
+        const auto folder = options_.workDir / "shelf" / game::AssetBundleMgr::GetAssestBundleName(type);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "placeholder.json") << "{}";
+    }
+    server_ = std::make_unique<devserver::DevServer>();
+    server_->SetBundleRoot(options_.workDir / "shelf");
+    if (!server_->Start(0, options_.workDir / "server.db", devserver::DevServer::DefaultFixtures())) return false;
+    app::Options boot;
+    boot.headless = true;
+    boot.dataDir = (options_.workDir / "data").string();
+    boot.serverUrl = "http://127.0.0.1:" + std::to_string(server_->port());
+    const auto start = options_.workDir / "start.json";
+    std::ofstream(start) << (options_.newGame ? NewGameSave() : PastTheTutorialSave());
+    boot.puts.emplace_back("save_player_data", start.string());
+    host_ = std::make_unique<app::Host>(boot);
+    if (!host_->Start()) return false;
+    for (int i = 0; i < 60 * 30 && engine::Scenes::activeIndex() != 1; ++i) host_->loop().RunFrames(1);
+    return engine::Scenes::activeIndex() == 1;
+}
+
+std::string RoadPlayer::Steps(const std::string& steps) {
+    std::ostringstream out;
+    app::ScriptRunner runner(host_->loop(), out);
+    std::istringstream script(steps);
+    const auto outcome = runner.Run(script);
+    if (!outcome.ok) Fault("step failed: " + outcome.message);
+    if (options_.trace && steps.rfind("look", 0) != 0 && steps.rfind("print", 0) != 0 && steps.rfind("save", 0) != 0)
+        *options_.trace << steps << (steps.back() == '\n' ? "" : "\n") << out.str();
+    return out.str();
+}
+
+Seen RoadPlayer::Look(const std::string& path) {
+    if (!app::ScriptRunner::Resolve(path) || !app::ScriptRunner::Resolve(path)->activeInHierarchy()) return {};
+    return Seen::Parse(Steps("look " + path), path);
+}
+
+Board RoadPlayer::ReadBoard() {
+    Board board;
+    if (!Board::Parse(Steps("board"), board)) Fault("the board could not be read");
+    for (const Board::Cell& c : board.cells)
+        if (c.item && !tables_->MergeItemInfoExcelData.GetExcelItem(c.item))
+            Fault("unknown item " + std::to_string(c.item) + " on the board");
+    return board;
+}
+
+int RoadPlayer::Number(const std::string& path) {
+    const std::string out = Steps("print " + path);
+    const size_t at = out.find("text=");
+    try {
+        return at == std::string::npos ? 0 : std::stoi(out.substr(at + 5));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+RoadFigures RoadPlayer::Play() {
+    if (!Boot()) {
+        Fault("the game did not start");
+        return figures_;
+    }
+    Steps("wait 1");
+    if (options_.newGame) PlayOpening();
+    CheckSave();
+    for (sitting_ = 1; sitting_ <= options_.maxSittings && !figures_.reachedGoal; ++sitting_) {
+        clockOffset_ += static_cast<int>(options_.secondsBetweenSittings);
+        server_->SetClockOffset(clockOffset_);
+        Steps("clock +" + std::to_string(static_cast<int>(options_.secondsBetweenSittings)) + "\nwait 0.2");
+        Sitting();
+        CheckSave();
+        figures_.sittings = sitting_;
+        figures_.reachedGoal = figures_.mission > options_.goalMission && figures_.level >= options_.goalLevel;
+        if (!figures_.faults.empty()) break;
+    }
+    return figures_;
+}
+
+std::string RoadPlayer::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The opening with the plots off ends on the play button's step; the board's first steps are
+// the drags and taps their fingers show.
+void RoadPlayer::PlayOpening() {
+    const std::string guide = "GameCanvas/TopPanelParent/GuidePanel";
+    for (int i = 0; i < 60 * 30; ++i) {
+        engine::Node* panel = app::ScriptRunner::Resolve(guide);
+        if (panel && panel->activeInHierarchy()) break;
+        host_->loop().RunFrames(1);
+    }
+    Steps(std::string("wait 0.5\ntap ") + kPlay + "\nwait 1.5\ntap " + guide +
+          "/Button\nwait 0.5\n"
+          "drag cell 22 cell 29\nwait 1\ndrag cell 29 cell 30\nwait 1\ndrag cell 30 cell 31\nwait 1\n"
+          "tap cell 31\nwait 0.3\ntap cell 31\nwait 1\ndrag cell 37 cell 38\nwait 1\n"
+          "tap cell 38\nwait 0.3\ntap cell 38\nwait 1\n");
+    EmptyChest();
+}
+
+void RoadPlayer::Sitting() {
+    idle_.clear();
+    selected_ = -1;
+    CloseWhatPopsUp();
+    ShowBoard();
+    const bool guide = app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel") &&
+                       app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel")->activeInHierarchy();
+    guideSittings_ = guide ? guideSittings_ + 1 : 0;
+    if (guideSittings_ > 2) Fault("a tutorial overlay stays up with nothing to do");
+    for (int i = 0; i < kActionsPerSitting; ++i) {
+        if (!figures_.faults.empty()) return;
+        if (HandInAnOrder() || BuyMission() || EmptyChest() || MergeAPair() || TapSomething()) continue;
+        break;
+    }
+}
+
+void RoadPlayer::CloseWhatPopsUp() {
+    for (int round = 0; round < 12; ++round) {
+        bool closed = false;
+        for (const std::string parent : {"GameCanvas/TopPanelParent", "GameCanvas/panelParent"}) {
+            const Seen seen = Look(parent);
+            for (const SeenNode& panel : seen.nodes) {
+                if (panel.depth != 1 || (panel.name == "GuidePanel" && !seen.Shows("Button"))) continue;
+                for (const std::string& name : CloseButtons()) {
+                    const SeenNode* button = seen.Find(name);
+                    if (!button || button->path.rfind(panel.path + "/", 0) != 0) continue;
+                    Steps("tap " + button->path + "\nwait 0.6");
+                    closed = true;
+                    break;
+                }
+                if (closed) break;
+            }
+            if (closed) break;
+        }
+        if (!closed) {
+            const Seen top = Look("GameCanvas/panelParent");
+            const bool busy = std::any_of(top.nodes.begin(), top.nodes.end(), [](const SeenNode& n) { return n.depth == 1; });
+            if (!busy) return;
+            Steps("wait 1");
+        }
+    }
+}
+
+void RoadPlayer::ShowBoard() {
+    engine::Node* board = app::ScriptRunner::Resolve(kBoard);
+    if (board && board->activeInHierarchy()) return;
+    if (engine::Node* play = app::ScriptRunner::Resolve(kPlay); play && play->activeInHierarchy())
+        Steps(std::string("tap ") + kPlay + "\nwait 1.5");
+    CloseWhatPopsUp();
+}
+
+bool RoadPlayer::HandInAnOrder() {
+    const Seen strip = Look(std::string(kStrip) + "/Content");
+    wanted_.clear();
+    for (const SeenNode& n : strip.nodes)
+        if (n.name == "icon" && n.path.find("/Content/Item") != std::string::npos)
+            if (const int item = ItemOfSprite(n.sprite)) wanted_.push_back(item);
+    // A card on its way out wears its cover; the next one is handed in once it has gone.
+    const SeenNode* first = strip.Find("TaskItem");
+    const SeenNode* btn = strip.Find("Btn");
+    const SeenNode* cover = strip.Find("Top");
+    if (!first || !btn || btn->path != first->path + "/Btn" || (cover && cover->path == first->path + "/Top")) return false;
+    const SeenNode* reward = strip.Find("text");
+    Steps("tap " + btn->path + "\nwait 2");
+    ++figures_.ordersHandedIn;
+    if (reward && reward->path == first->path + "/TipItem/text") figures_.coinsFromOrders += std::abs(std::atoi(reward->text.c_str()));
+    return true;
+}
+
+bool RoadPlayer::BuyMission() {
+    engine::Node* btn = app::ScriptRunner::Resolve(std::string(kStrip) + "/MissionBtn");
+    if (!btn || !btn->activeInHierarchy()) return false;
+    Steps(std::string("tap ") + kStrip + "/MissionBtn\nwait 1");
+    const std::string buy = "GameCanvas/panelParent/MissionPanel/Bg/Item/btn";
+    engine::Node* b = app::ScriptRunner::Resolve(buy);
+    if (!b || !b->activeInHierarchy()) {
+        CloseWhatPopsUp();
+        return false;
+    }
+    Steps("tap " + buy + "\nwait 1.5");
+    CloseWhatPopsUp();
+    Steps("wait 2");
+    CloseWhatPopsUp();
+    ShowBoard();
+    return true;
+}
+
+bool RoadPlayer::EmptyChest() {
+    const std::string chest = std::string(kStrip) + "/Chest";
+    engine::Node* node = app::ScriptRunner::Resolve(chest);
+    if (!node || !node->activeInHierarchy()) return false;
+    const Board before = ReadBoard();
+    if (before.Pieces() >= 63) return false;
+    const int count = Number(chest + "/ChestText");
+    Steps("tap " + chest + "/ChestBtn\nwait 0.6");
+    CloseWhatPopsUp();
+    const bool hidden = !node->activeInHierarchy();
+    if ((hidden ? 0 : Number(chest + "/ChestText")) != count - 1 || ReadBoard().Pieces() < before.Pieces() + 1)
+        Fault("the chest gave no item with room on the board");
+    return true;
+}
+
+}  // namespace roadplayer

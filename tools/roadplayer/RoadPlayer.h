@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "roadplayer/ScreenReading.h"
+
+namespace app {
+class Host;
+}
+namespace devserver {
+class DevServer;
+}
+namespace game {
+class GameDataMgr;
+}
+
+namespace roadplayer {
+
+struct RoadOptions {
+    uint32_t seed = 1;
+    int maxSittings = 200;
+    int goalMission = 6010;  // the run ends once this mission is bought...
+    int goalLevel = 5;       // ...and this level is reached
+    bool newGame = false;    // from nothing, the opening and the board's tutorial played; else past the tutorial
+    double secondsBetweenSittings = 600;
+    std::filesystem::path workDir;  // server database and player data; made and removed by the run
+    std::ostream* trace = nullptr;  // every step and what it printed, when set
+};
+
+// What a run reached and when: the sitting (from 1) in which each mission was bought and each
+// level reached, and every fault the player noticed.
+struct RoadFigures {
+    std::map<int, int> missionBoughtAt;
+    std::map<int, int> levelReachedAt;
+    std::vector<std::string> faults;
+    int sittings = 0;
+    int ordersHandedIn = 0;
+    int coinsFromOrders = 0;
+    int mission = 0;  // the mission open at the end
+    int level = 0;
+    bool reachedGoal = false;
+};
+
+// A patient player of the main road: it drives the whole game headless through the runner's
+// steps, against a local game server of its own, one sitting every ten minutes of clock.
+class RoadPlayer {
+public:
+    explicit RoadPlayer(RoadOptions options);
+    ~RoadPlayer();
+    RoadPlayer(const RoadPlayer&) = delete;
+    RoadPlayer& operator=(const RoadPlayer&) = delete;
+
+    RoadFigures Play();
+
+private:
+    bool Boot();
+    void PlayOpening();
+    void Sitting();
+    void CloseWhatPopsUp();
+    void ShowBoard();
+    bool HandInAnOrder();
+    bool BuyMission();
+    bool EmptyChest();
+    bool MergeAPair();
+    bool TapSomething();
+    void CheckSave();
+    std::string Steps(const std::string& steps);
+    Seen Look(const std::string& path);
+    Board ReadBoard();
+    int Number(const std::string& path);
+    void Fault(const std::string& what);
+    static std::string ReadFile(const std::filesystem::path& file);
+
+    RoadOptions options_;
+    RoadFigures figures_;
+    std::unique_ptr<devserver::DevServer> server_;
+    std::unique_ptr<app::Host> host_;
+    std::unique_ptr<game::GameDataMgr> tables_;
+    std::vector<int> wanted_;
+    std::set<int> idle_;  // cells whose tap changed nothing this sitting
+    int selected_ = -1;
+    int sitting_ = 0;
+    int clockOffset_ = 0;
+    int guideSittings_ = 0;
+};
+
+}  // namespace roadplayer

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace roadplayer {
+
+// A player just past the board's tutorial: the first merges made, the first tool and gift
+// opened, mission 6001 booked with its rewards still in the chest, every tutorial flag spent.
+std::string PastTheTutorialSave();
+// A new game with the plots off, so the opening runs without its dialogue.
+std::string NewGameSave();
+
+}  // namespace roadplayer
