@@ -64,8 +64,8 @@ public:
 
     // Where the app's shipped bundles lie: the assets' "StreamingAssets" folder.
     static std::filesystem::path ShippedFolder();
-    // The platform's folder name under it ("android", "ios", "windows"); the platform bridge
-    // sets it at start-up, and the editor's "windows" stands until then.
+    // The platform's folder name under it ("android", "ios", "windows"); the game's services
+    // set it at start-up, and the editor's "windows" stands until then.
     static inline std::function<std::string()> PlatformName;
 
 private:

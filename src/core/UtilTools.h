@@ -50,7 +50,7 @@ public:
 
     // The game clock in Unix seconds: by default the device clock (engine::Time::UnixNow,
     // rounded to the nearest second, halves to even, as the server client's clock) minus
-    // OffSetSeverLocalTime. The network layer may install its own.
+    // OffSetSeverLocalTime. The game's services install the server client's at start-up.
     std::function<int()> Now;
     // Puts the default clock back in `Now`.
     void UseDeviceClock();

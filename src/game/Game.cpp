@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/GameScenes.h"
+#include "core/GameServices.h"
 #include "core/GameDataMgr.h"
 #include "game/GameMgr.h"
 #include "game/Loading.h"
@@ -21,6 +22,7 @@
 #include "game/TaskWiring.h"
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
+#include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/DailyReset.h"
 #include "hud/Interface.h"
@@ -120,7 +122,6 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
 
 // The town: its objects now, its set-up at the director's camera and scene steps.
 void ConnectTown(GameMgr& director, RewardFlights* flights) {
-    UtilTools::getInstance().MissionInfo = [](int id) { return SceneTables().MissionInfoExcelData.GetExcelItem(id); };
     TownScene::Build();
     // A long press on a town item fills the panel manager's indicator, then opens the skin choice.
     const engine::Handle<RewardFlights> held = flights ? flights->handle<RewardFlights>() : engine::Handle<RewardFlights>{};
@@ -173,6 +174,19 @@ const SettingData& PlayerSettings() {
     return settings ? *settings : fallback;
 }
 
+// Everything the core's process-wide helpers take from the floors above, in one place.
+GameServices ProcessServices() {
+    GameServices services;
+    services.clock = &NetworkMgr::GetTime;
+    services.instantiate = [](const std::string& path, engine::Node* parent) {
+        return engine::Resources::Instantiate(path, parent);
+    };
+    services.soundSettings = PlayerSettings;
+    services.platformName = [] { return PlatfromMgr::getInstance()->BackPlatfromName(); };
+    services.missionInfo = [](int id) { return SceneTables().MissionInfoExcelData.GetExcelItem(id); };
+    return services;
+}
+
 }  // namespace
 
 void Boot() {
@@ -191,9 +205,7 @@ void InstallSubsystems() {
 
 void StartScenes() {
     InstallSubsystems();
-    PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
-    SoundManager::SetSettingSource(PlayerSettings);
-    UtilTools::getInstance().Now = &NetworkMgr::GetTime;
+    ProcessServices().Install();
     engine::Scenes::Register(kLoadingScene, &Loading::BuildScene);
     engine::Scenes::Register(kGameScene, BuildCanvasScene);
     engine::Scenes::Load(kLoadingScene);

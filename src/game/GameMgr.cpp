@@ -12,7 +12,6 @@
 #include "core/InitSceneInfo.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
-#include "core/SceneObjectName.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "core/data/PieceType.h"
@@ -45,11 +44,6 @@ constexpr float kRebaseDelay = 0.2f;
 constexpr float kFirstRetryDelay = 2.0f;
 constexpr float kLongestRetryDelay = 60.0f;
 
-engine::Handle<GameMgr>& Instance() {
-    static engine::Handle<GameMgr> instance;
-    return instance;
-}
-
 bool Holds(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -65,11 +59,6 @@ int UnscaledSeconds() {
 }
 
 }  // namespace
-
-GameMgr* GameMgr::getInstance() {
-    if (GameMgr* existing = Instance().get()) return existing;
-    return engine::Node::Create(SceneObjectName(kClassName))->AddComponent<GameMgr>();
-}
 
 int GameMgr::GetEnergyFullTime(int time) {
     const int energy = Player().Energy;
@@ -88,15 +77,11 @@ int GameMgr::GetNewlyBuild() {
     return first;
 }
 
-void GameMgr::Awake() { Instance() = handle<GameMgr>(); }
+void GameMgr::Awake() { GameSingleton::Awake(); }
 
 void GameMgr::Start() {
     PlatfromMgr::getInstance()->PlatfromInit();
     Init();
-}
-
-void GameMgr::OnDestroy() {
-    if (Instance().get() == this) Instance() = {};
 }
 
 void GameMgr::OnApplicationPause(bool paused) {

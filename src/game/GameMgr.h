@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSingleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "core/data/AssetBundleType.h"
@@ -19,7 +20,7 @@ class GameDataMgr;
 
 // The director of the game scene: runs its start-up in a fixed order, repairs older saves
 // once, sets up a first game, and handles the app being paused, resumed and closed.
-class GameMgr : public engine::Behaviour {
+class GameMgr : public GameSingleton<GameMgr, SingletonScope::Scene> {
 public:
     static constexpr const char* kClassName = "GameMgr";
     static constexpr int kFirstMission = 6001;
@@ -30,9 +31,6 @@ public:
 
     // (online, status, time) to the server; the server client when empty.
     using PresenceReport = std::function<void(int online, int status, int time)>;
-
-    // The director in the scene, or a new one on "[GameMgr]" when there is none.
-    static GameMgr* getInstance();
     // 0 when energy is above 99, else the game time at which it will be full.
     static int GetEnergyFullTime(int time);
 
@@ -68,7 +66,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -1,7 +1,5 @@
 #include "game/PlatformWiring.h"
 
-#include "core/AssetBundleMgr.h"
-
 #include "game/LoadingHost.h"
 #include "core/UtilTools.h"
 #include "net/NetworkMgr.h"
@@ -50,7 +48,6 @@ void ConnectPlatform() {
     NetworkMgr::SetBundleUrl(ServerSettings::BundleUrl());
     NetworkMgr::SetBridge({[] { return Bridge().BackPlatfromName(); }, [] { return Bridge().GetVsersionName(); },
                            [](const std::string& userid, const std::string& token) { Bridge().SetUserId(userid, token); }});
-    AssetBundleMgr::PlatformName = [] { return Bridge().BackPlatfromName(); };
     ConnectLoadingHost();
     ConnectBridgeHooks();
 }

@@ -124,8 +124,6 @@ int NetworkMgr::GetTime() {
 void NetworkMgr::Awake() {
     GameSingleton::Awake();
     Url = ServerSettings().url;
-    // A clock already installed (the game's, or a test's) stays.
-    if (!UtilTools::getInstance().Now) UtilTools::getInstance().Now = &NetworkMgr::GetTime;
 }
 
 UserNetWork NetworkMgr::Body() { return UserNetWork(SavedUserId()); }

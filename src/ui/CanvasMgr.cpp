@@ -57,12 +57,6 @@ void PlaySound(const char* name) {
 
 }  // namespace
 
-CanvasMgr* CanvasMgr::getInstance() {
-    for (const auto& root : engine::World::Get().roots())
-        if (auto* mgr = root->GetComponentInChildren<CanvasMgr>()) return mgr;
-    return nullptr;
-}
-
 const PartTable<CanvasMgr>& CanvasMgr::Parts() {
     static const PartTable<CanvasMgr> table("CanvasMgr", {
         NodePart("TopMask", &CanvasMgr::TopMask),
@@ -83,6 +77,7 @@ const PartTable<CanvasMgr>& CanvasMgr::Parts() {
 }
 
 void CanvasMgr::Awake() {
+    Singleton::Awake();
     Parts().Bind(*this, *node());
     if (!PanelParent) PanelParent = node();
     for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "engine/Component.h"
 #include "core/CommodityItem.h"
 #include "engine/Math.h"
@@ -33,7 +34,7 @@ class GuidePanel;
 // The panel manager on the game canvas: opens panels by name from "panel/" + name, keeps each
 // one for the life of the scene, layers them, moves the dim backdrop, runs the pop-up queue
 // and shows toasts.
-class CanvasMgr : public engine::Behaviour {
+class CanvasMgr : public Singleton<CanvasMgr> {
 public:
     using ShowCall = std::function<void(BasePanel*)>;
     using Callback = std::function<void()>;
@@ -55,8 +56,6 @@ public:
     static constexpr const char* kNextCall = "Next_Call";
     static constexpr const char* kCheckerboardPanel = "CheckerboardPanel";
 
-    // The panel manager of the running game scene, or null.
-    static CanvasMgr* getInstance();
     // The canvas's parts the manager binds in Awake.
     static const PartTable<CanvasMgr>& Parts();
 
