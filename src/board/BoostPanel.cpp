@@ -12,16 +12,22 @@
 
 namespace game {
 
+const PartTable<BoostPanel>& BoostPanel::Parts() {
+    using B = BoostPanel;
+    using engine::Image;
+    using engine::Text;
+    static const PartTable<B> table(
+        "BoostPanel",
+        {ComponentPart<Text>("bg/TitleText", &B::TitleText, PartKind::Text),
+         ComponentPart<Text>("bg/DescText", &B::DescText, PartKind::Text), NodePart("bg/ChangeBtn/OffObj", &B::OffObj),
+         NodePart("bg/ChangeBtn/OnObj", &B::OnObj), ComponentPart<Image>("bg/ChangeBtn", &B::BtnImage, PartKind::Image),
+         NodePart("bg/ChangeBtn/Icon", &B::Icon), ButtonPart("bg/ChangeBtn", &B::OnClickedChangeBtn),
+         ButtonPart<B>("bg/CloseBtn", &B::OnClickedCloseBtn)});
+    return table;
+}
+
 void BoostPanel::AwakeInit() {
-    engine::Node* bg = node()->Find("bg");
-    TitleText = PanelParts::Get<engine::Text>(bg, "TitleText");
-    DescText = PanelParts::Get<engine::Text>(bg, "DescText");
-    OffObj = bg ? bg->Find("ChangeBtn/OffObj") : nullptr;
-    OnObj = bg ? bg->Find("ChangeBtn/OnObj") : nullptr;
-    BtnImage = PanelParts::Get<engine::Image>(bg, "ChangeBtn");
-    Icon = bg ? bg->Find("ChangeBtn/Icon") : nullptr;
-    PanelParts::OnClick(bg, "ChangeBtn", [this] { OnClickedChangeBtn(); });
-    PanelParts::OnClick(bg, "CloseBtn", [this] { OnClickedCloseBtn(); });
+    Parts().Bind(*this, *node());
     if (TitleText) TitleText->SetText(PanelParts::Text(canvasMgr(), 610));
     if (DescText) DescText->SetText(PanelParts::Text(canvasMgr(), 611));
 }

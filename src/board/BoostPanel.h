@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -26,6 +27,7 @@ public:
     engine::Node* Icon = nullptr;
     std::array<std::string, 2> BtnBg{"icon/boost_on", "icon/boost_off"};
 
+    static const PartTable<BoostPanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedChangeBtn();

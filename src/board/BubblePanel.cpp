@@ -11,16 +11,22 @@
 
 namespace game {
 
+const PartTable<BubblePanel>& BubblePanel::Parts() {
+    using B = BubblePanel;
+    using engine::Text;
+    static const PartTable<B> table(
+        "BubblePanel",
+        {ComponentPart<Text>("bg/TitleText", &B::TitleText, PartKind::Text),
+         ComponentPart<Text>("bg/DescText", &B::DescText, PartKind::Text),
+         ComponentPart<Text>("bg/RedBtn/RedBtnText", &B::RedBtnText, PartKind::Text),
+         ComponentPart<Text>("bg/CloseBtn/GreenBtnText", &B::GreenBtnText, PartKind::Text), NodePart("bg/Bubble", &B::Bubble),
+         ComponentPart<engine::Image>("bg/Icon", &B::Icon, PartKind::Image), ButtonPart("bg/RedBtn", &B::OnClickedRedBtn),
+         ButtonPart<B>("bg/CloseBtn", &B::OnClickedCloseBtn)});
+    return table;
+}
+
 void BubblePanel::AwakeInit() {
-    engine::Node* bg = node()->Find("bg");
-    TitleText = PanelParts::Get<engine::Text>(bg, "TitleText");
-    DescText = PanelParts::Get<engine::Text>(bg, "DescText");
-    RedBtnText = PanelParts::Get<engine::Text>(bg, "RedBtn/RedBtnText");
-    GreenBtnText = PanelParts::Get<engine::Text>(bg, "CloseBtn/GreenBtnText");
-    Bubble = bg ? bg->Find("Bubble") : nullptr;
-    Icon = PanelParts::Get<engine::Image>(bg, "Icon");
-    PanelParts::OnClick(bg, "RedBtn", [this] { OnClickedRedBtn(); });
-    PanelParts::OnClick(bg, "CloseBtn", [this] { OnClickedCloseBtn(); });
+    Parts().Bind(*this, *node());
     const CanvasMgr* mgr = canvasMgr();
     if (TitleText) TitleText->SetText(PanelParts::Text(mgr, 217));
     if (DescText) DescText->SetText(PanelParts::Text(mgr, 244));

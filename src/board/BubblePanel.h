@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -23,6 +24,7 @@ public:
     engine::Image* Icon = nullptr;
     std::function<void()> SuccessCall;
 
+    static const PartTable<BubblePanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void DataInit(std::function<void()> callback) { SuccessCall = std::move(callback); }

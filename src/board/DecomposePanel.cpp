@@ -21,22 +21,27 @@ void Icon(engine::Image* image, const MergeItemInfoExcelItem* row) {
 
 }  // namespace
 
+const PartTable<DecomposePanel>& DecomposePanel::Parts() {
+    using D = DecomposePanel;
+    using engine::Image;
+    using engine::Text;
+    static const PartTable<D> table(
+        "DecomposePanel",
+        {ComponentPart<Text>("bg/TitleText", &D::TitleText, PartKind::Text),
+         ComponentPart<Text>("bg/DescText", &D::DescText, PartKind::Text),
+         ComponentPart<Text>("bg/DetermineBtn/Btn1Text", &D::Btn1Text, PartKind::Text),
+         ComponentPart<Text>("bg/CloseBtn/Btn2Text", &D::Btn2Text, PartKind::Text), NodePart("bg/Add", &D::Add),
+         NodePart("bg/Arrow", &D::Arrow), ComponentPart<Image>("bg/Icon1", &D::Icon1, PartKind::Image),
+         ComponentPart<Image>("bg/Icon2", &D::Icon2, PartKind::Image), ComponentPart<Image>("bg/Icon3", &D::Icon3, PartKind::Image),
+         ComponentPart<Image>("bg/Icon4", &D::Icon4, PartKind::Image), ButtonPart("bg/CloseBtn", &D::OnClickedCloseBtn),
+         ButtonPart("bg/DetermineBtn", &D::OnClickedDetermineBtn)});
+    return table;
+}
+
 void DecomposePanel::AwakeInit() {
-    engine::Node* bg = node()->Find("bg");
-    TitleText = PanelParts::Get<engine::Text>(bg, "TitleText");
-    DescText = PanelParts::Get<engine::Text>(bg, "DescText");
-    // Row 219 reads "Use" and row 435 "Cancel": the first label is the confirm's.
-    Btn1Text = PanelParts::Get<engine::Text>(bg, "DetermineBtn/Btn1Text");
-    Btn2Text = PanelParts::Get<engine::Text>(bg, "CloseBtn/Btn2Text");
-    Add = bg ? bg->Find("Add") : nullptr;
-    Arrow = bg ? bg->Find("Arrow") : nullptr;
-    Icon1 = PanelParts::Get<engine::Image>(bg, "Icon1");
-    Icon2 = PanelParts::Get<engine::Image>(bg, "Icon2");
-    Icon3 = PanelParts::Get<engine::Image>(bg, "Icon3");
-    Icon4 = PanelParts::Get<engine::Image>(bg, "Icon4");
-    PanelParts::OnClick(bg, "CloseBtn", [this] { OnClickedCloseBtn(); });
-    PanelParts::OnClick(bg, "DetermineBtn", [this] { OnClickedDetermineBtn(); });
+    Parts().Bind(*this, *node());
     if (DescText) DescText->SetText(PanelParts::Text(canvasMgr(), 434));
+    // Row 219 reads "Use" and row 435 "Cancel": the first label is the confirm's.
     if (Btn1Text) Btn1Text->SetText(PanelParts::Text(canvasMgr(), 219));
     if (Btn2Text) Btn2Text->SetText(PanelParts::Text(canvasMgr(), 435));
 }

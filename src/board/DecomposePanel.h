@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
@@ -29,6 +30,7 @@ public:
     std::function<void()> SuccessCall;
     std::function<void()> FailCall;
 
+    static const PartTable<DecomposePanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void DataInit(int itemId, int propId, std::function<void()> success, std::function<void()> fail);

@@ -1,5 +1,6 @@
 #include "board/PickBoxPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/CheckerboardInfoBar.h"
@@ -11,25 +12,44 @@
 #include "engine/Text.h"
 
 namespace game {
+namespace {
+
+constexpr int kSlots = 5;
+
+std::string SlotPath(int slot) { return "bg/ItemList" + std::to_string(slot); }
+
+// A choice slot: kept in its place of ItemList, and a tap chooses it.
+Part<PickBoxPanel> SlotPart(int slot) {
+    return {SlotPath(slot), PartKind::Button, [slot](PickBoxPanel& panel, engine::Node* node) {
+                if (!node) return false;
+                panel.ItemList[static_cast<size_t>(slot)] = node;
+                ListenTo(*node, [&panel, slot] { panel.OnClickedItemBtn(slot); });
+                return true;
+            }};
+}
+
+}  // namespace
+
+const PartTable<PickBoxPanel>& PickBoxPanel::Parts() {
+    using P = PickBoxPanel;
+    using engine::Text;
+    static_assert(kSlots == 5, "the table lists five choice slots");
+    static const PartTable<P> table(
+        "PickBoxPanel",
+        {ComponentPart<Text>("bg/TitleText", &P::TitleText, PartKind::Text),
+         ComponentPart<Text>("bg/DescText", &P::DescText, PartKind::Text),
+         ComponentPart<Text>("bg/PickBtn/BtnText", &P::BtnText, PartKind::Text),
+         ComponentPart<Text>("bg/GrayBtn/GrayBtnText", &P::GrayBtnText, PartKind::Text), NodePart("bg/Choose", &P::Choose),
+         NodePart("bg/GrayBtn", &P::GrayBtn), SlotPart(0), SlotPart(1), SlotPart(2), SlotPart(3), SlotPart(4),
+         ButtonPart("bg/PickBtn", &P::OnClickedPickBtn), ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn)});
+    return table;
+}
 
 void PickBoxPanel::AwakeInit() {
-    engine::Node* bg = node()->Find("bg");
-    TitleText = PanelParts::Get<engine::Text>(bg, "TitleText");
-    DescText = PanelParts::Get<engine::Text>(bg, "DescText");
-    BtnText = PanelParts::Get<engine::Text>(bg, "PickBtn/BtnText");
-    GrayBtnText = PanelParts::Get<engine::Text>(bg, "GrayBtn/GrayBtnText");
-    Choose = bg ? bg->Find("Choose") : nullptr;
-    GrayBtn = bg ? bg->Find("GrayBtn") : nullptr;
-    ItemList.clear();
-    for (int i = 0;; ++i) {
-        const std::string name = "ItemList" + std::to_string(i);
-        engine::Node* slot = bg ? bg->Find(name) : nullptr;
-        if (!slot) break;
-        ItemList.push_back(slot);
-        PanelParts::OnClick(bg, name.c_str(), [this, i] { OnClickedItemBtn(i); });
-    }
-    PanelParts::OnClick(bg, "PickBtn", [this] { OnClickedPickBtn(); });
-    PanelParts::OnClick(bg, "CloseBtn", [this] { OnClickedCloseBtn(); });
+    ItemList.assign(kSlots, nullptr);
+    Parts().Bind(*this, *node());
+    // The slots in use run up to the first one the asset lacks.
+    ItemList.erase(std::find(ItemList.begin(), ItemList.end(), nullptr), ItemList.end());
     const CanvasMgr* mgr = canvasMgr();
     if (TitleText) TitleText->SetText(PanelParts::Text(mgr, 241));
     if (DescText) DescText->SetText(PanelParts::Text(mgr, 242));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -27,6 +28,7 @@ public:
     int ChooseIndex = -1;
     const MergeItemInfoExcelItem* Info = nullptr;
 
+    static const PartTable<PickBoxPanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void DataInit(int index) { Index = index; }

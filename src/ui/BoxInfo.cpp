@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -19,9 +20,16 @@ constexpr int kLevelRow = 35;
 void BoxInfo::Bind() {
     if (bound_) return;
     bound_ = true;
-    Arrow = node()->Find("Arrow");
-    Content = node()->Find("Content");
-    Item = node()->Find("Item");
+    Parts().Bind(*this, *node());
+}
+
+const PartTable<BoxInfo>& BoxInfo::Parts() {
+    static const PartTable<BoxInfo> table("BoxInfo", {
+        NodePart("Arrow", &BoxInfo::Arrow),
+        NodePart("Content", &BoxInfo::Content),
+        NodePart("Item", &BoxInfo::Item),
+    });
+    return table;
 }
 
 void BoxInfo::Init(int itemId, engine::Vec3 p) {
@@ -36,13 +44,13 @@ void BoxInfo::Init(int itemId, engine::Vec3 p) {
     Tooltip::Place(*node(), Arrow, p);
     const std::string level = PanelParts::Text(mgr, kLevelRow);
     Tooltip::Fill(Content, Item, Info->GenerateIds, mgr, [&level](engine::Node& entry, const MergeItemInfoExcelItem& row) {
-        if (auto* icon = PanelParts::Get<engine::Image>(&entry, "icon")) {
+        if (auto* icon = NodeLookup::At<engine::Image>(entry, "icon", "BoxInfo")) {
             icon->SetSprite(row.Icon);
             icon->SetNativeSize();
             // Fitted by the entry's size, not the icon's, as the shipped layout expects.
             icon->node()->SetLocalScale(UtilTools::BackIconAutoSize(entry.size(), Tooltip::kIconBox));
         }
-        if (auto* text = PanelParts::Get<engine::Text>(&entry, "text")) text->SetText(level + std::to_string(row.Level));
+        if (auto* text = NodeLookup::At<engine::Text>(entry, "text", "BoxInfo")) text->SetText(level + std::to_string(row.Level));
     });
     Tooltip::ScaleIn(*node());
 }

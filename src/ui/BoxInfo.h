@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "ui/NodeLookup.h"
 
 namespace engine {
 class Node;
@@ -20,6 +21,7 @@ public:
     engine::Node* Item = nullptr;
     const MergeItemInfoExcelItem* Info = nullptr;
 
+    static const PartTable<BoxInfo>& Parts();
     void Init(int itemId, engine::Vec3 p);
     // Moves an open tooltip and its arrow to a new entry.
     void ArrowInit(engine::Vec3 p);

@@ -38,20 +38,17 @@ bool Contains(const std::vector<int>& list, int value) { return std::find(list.b
 
 PieceFunctionType CategoryOf(const MergeItemInfoExcelItem& row) { return static_cast<PieceFunctionType>(row.ItemCate); }
 
-void SetFittedIcon(engine::Node& row, engine::Vec2 box) {
-    auto* icon = PanelParts::Get<engine::Image>(&row, "img/icon");
+// Rows are copies of a template, so their parts are found on each copy.
+void SetIcon(engine::Node& row, const std::string& sprite, engine::Vec2 box) {
+    auto* icon = NodeLookup::At<engine::Image>(row, "img/icon", InfoPanel::kName);
     if (!icon) return;
+    icon->SetSprite(sprite);
     icon->SetNativeSize();
     UtilTools::SetAdaptIconSize(icon, box);
 }
 
-void SetIcon(engine::Node& row, const std::string& sprite, engine::Vec2 box) {
-    if (auto* icon = PanelParts::Get<engine::Image>(&row, "img/icon")) icon->SetSprite(sprite);
-    SetFittedIcon(row, box);
-}
-
 engine::Button* ClearedButton(engine::Node& row) {
-    auto* button = PanelParts::Get<engine::Button>(&row, "img");
+    auto* button = NodeLookup::At<engine::Button>(row, "img", InfoPanel::kName);
     if (button) button->onClick().RemoveAll();
     return button;
 }

@@ -1,21 +1,10 @@
 #include "ui/PanelParts.h"
 
 #include "core/GameDataMgr.h"
-#include "engine/Button.h"
-#include "engine/Log.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
-
-void PanelParts::OnClick(engine::Node* root, const char* path, std::function<void()> call) {
-    auto* button = Get<engine::Button>(root, path);
-    if (!button) {
-        engine::Log::Error("PanelParts: no button ", path, " under ", root ? root->name() : std::string("nothing"));
-        return;
-    }
-    button->onClick().Add(std::move(call));
-}
 
 std::string PanelParts::Text(const CanvasMgr* mgr, int row) { return mgr ? mgr->LanguageText(row) : std::string(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/Node.h"
@@ -10,16 +9,10 @@ namespace game {
 class CanvasMgr;
 struct MergeItemInfoExcelItem;
 
-// Look-ups the board's small panels share: children by path, buttons, language rows and
-// merge item rows through the panel manager.
+// Look-ups the board's small panels share: language rows and merge item rows through the
+// panel manager, and icons by path.
 class PanelParts {
 public:
-    template <class T>
-    static T* Get(engine::Node* root, const char* path) {
-        engine::Node* n = root ? root->Find(path) : nullptr;
-        return n ? n->GetComponent<T>() : nullptr;
-    }
-    static void OnClick(engine::Node* root, const char* path, std::function<void()> call);
     static std::string Text(const CanvasMgr* mgr, int row);
     static const MergeItemInfoExcelItem* Row(const CanvasMgr* mgr, int itemId);
     static const MergeItemInfoExcelItem* Row(const CanvasMgr* mgr, int mergeType, int level);

@@ -14,6 +14,10 @@
 #include "engine/UiComponents.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "board/BoostPanel.h"
+#include "board/BubblePanel.h"
+#include "board/DecomposePanel.h"
+#include "board/PickBoxPanel.h"
 #include "board/TaskItemMgr.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
@@ -93,7 +97,13 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         ExpectParts(tree, game::InfoPanel::Parts());
         ASSERT_NE(tree.Find("Tool"), nullptr);
         ExpectParts(*tree.Find("Tool"), game::ToolInfo::Parts());
+        ASSERT_NE(tree.Find("Box"), nullptr);
+        ExpectParts(*tree.Find("Box"), game::BoxInfo::Parts());
     }
+    if (name == "BoostPanel") ExpectParts(tree, game::BoostPanel::Parts());
+    if (name == "BubblePanel") ExpectParts(tree, game::BubblePanel::Parts());
+    if (name == "DecomposePanel") ExpectParts(tree, game::DecomposePanel::Parts());
+    if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -118,24 +128,10 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/BtnParent/SellBtn", Kind::Button}, {"bg/BtnParent/SellBtn/SellBtnCountText", Kind::Text},
           {"bg/BtnParent/UnlockBtn", Kind::Button}, {"bg/BtnParent/UnlockBtn/UnlockBtnText", Kind::Text},
           {"bg/TipBtn", Kind::Button}, {"bg/BoostBtn", Kind::Button}, {"bg/BoostBtn/BoostIcon", Kind::Node}}},
-        {"DecomposePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
-          {"bg/Add", Kind::Node}, {"bg/Arrow", Kind::Node}, {"bg/Icon1", Kind::Node}, {"bg/Icon2", Kind::Node},
-          {"bg/Icon3", Kind::Node}, {"bg/Icon4", Kind::Node}, {"bg/CloseBtn", Kind::Button},
-          {"bg/CloseBtn/Btn2Text", Kind::Text}, {"bg/DetermineBtn", Kind::Button}, {"bg/DetermineBtn/Btn1Text", Kind::Text}}},
-        {"PickBoxPanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
-          {"bg/Choose", Kind::Node}, {"bg/ItemList0", Kind::Button}, {"bg/ItemList0/icon", Kind::Node},
-          {"bg/ItemList4", Kind::Button}, {"bg/PickBtn", Kind::Button}, {"bg/PickBtn/BtnText", Kind::Text},
-          {"bg/GrayBtn", Kind::Node}, {"bg/GrayBtn/GrayBtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
-        {"BubblePanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
-          {"bg/Bubble", Kind::Node}, {"bg/Icon", Kind::Node}, {"bg/RedBtn", Kind::Button},
-          {"bg/RedBtn/RedBtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}, {"bg/CloseBtn/GreenBtnText", Kind::Text}}},
-        {"BoostPanel",
-         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
-          {"bg/ChangeBtn", Kind::Button}, {"bg/ChangeBtn/OffObj", Kind::Text}, {"bg/ChangeBtn/OnObj", Kind::Text},
-          {"bg/ChangeBtn/Icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+        {"DecomposePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"PickBoxPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}}},
+        {"BubblePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BoostPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"UseKnapsackPanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
           {"bg/GreenBtn", Kind::Button}, {"bg/GreenBtn/GreenBtnText", Kind::Text}, {"bg/RedBtn", Kind::Button},
@@ -144,8 +140,8 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"InfoPanel",
          {{"bg", Kind::Node}, {"bg/Item/img", Kind::Button}, {"bg/Item/img/icon", Kind::Node},
           {"bg/Item/img/img", Kind::Node}, {"bg/Item/arrow", Kind::Node}, {"bg/Item/tip", Kind::Node},
-          {"bg/Tips/TipItem/img", Kind::Button}, {"bg/Tips/TipItem/img/icon", Kind::Node}, {"Box/Arrow", Kind::Node},
-          {"Box/Content", Kind::Node}, {"Box/Item", Kind::Node}, {"Box/Item/icon", Kind::Node}, {"Box/Item/text", Kind::Text}}},
+          {"bg/Tips/TipItem/img", Kind::Button}, {"bg/Tips/TipItem/img/icon", Kind::Node},
+          {"Box/Item/icon", Kind::Node}, {"Box/Item/text", Kind::Text}}},
         {"GuidePanel", {}},
         {"DialoguePanel", DialogueLookups()},
         {"LoadingScene", {}},
