@@ -303,6 +303,7 @@ bool RoadPlayer::EmptyChest() {
     const int left = Shows(chest) ? Number(chest + "/ChestText") : 0;
     // A tap the chest did not take leaves both as they were; the player tries again later.
     if (!gave && left == count) return false;
+    if (gave) WaitForLanding();
     if (!gave || left != count - 1) Fault("the chest gave no item with room on the board");
     CloseWhatPopsUp();
     return true;

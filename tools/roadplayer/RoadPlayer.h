@@ -76,6 +76,7 @@ private:
     bool WaitUntil(const std::function<bool()>& shown, double capSeconds);
     bool Shows(const std::string& path);
     bool Settled();
+    bool WaitForLanding();
     Seen Look(const std::string& path);
     Board ReadBoard();
     int Number(const std::string& path);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kTop = "GameCanvas/Interface/Top";
 constexpr const char* kButtons = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/BtnParent";
-constexpr const char* kPieces = "GameCanvas/BottomPanelParent/CheckerboardPanel";
 constexpr int kProducer = 0;
 constexpr int kAutoProducer = 1;
 constexpr int kCurrency = 3;
@@ -54,6 +53,12 @@ bool RoadPlayer::MergeAPair() {
     return true;
 }
 
+// A made piece flies to its cell and can't be moved until it lands with a puff of dust.
+bool RoadPlayer::WaitForLanding() {
+    const std::string effects = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/PieceParent";
+    return WaitUntil([&] { return Steps("look " + effects).find("ToGround") != std::string::npos; }, 0.6);
+}
+
 // Boxes that give for free first, then chests to unlock, currency to collect, and producers
 // while energy lasts; a cell whose tap changed nothing is left alone until the next sitting.
 bool RoadPlayer::TapSomething() {
@@ -86,10 +91,7 @@ bool RoadPlayer::TapSomething() {
     const auto changed = [&] { return Steps("board") + std::to_string(Number(std::string(kTop) + "/EnergyObj/EnergyText")) != before; };
     Steps((selected_ == cell ? "" : "tap " + Cell(cell) + "\nwait 0.1\n") + "tap " + Cell(cell));
     WaitUntil([&] { return (chest ? Shows(unlock) : changed()) && Settled(); }, 0.25);
-    // A made piece flies to its cell and can't be moved until it lands with a puff of dust.
-    if (!chest && ReadBoard().Pieces() > board.Pieces()) {
-        WaitUntil([&] { return Steps("look " + std::string(kPieces)).find("ToGround") != std::string::npos; }, 0.6);
-    }
+    if (!chest && ReadBoard().Pieces() > board.Pieces()) WaitForLanding();
     selected_ = cell;
     if (chest && Shows(unlock)) {
         Steps("tap " + unlock);
