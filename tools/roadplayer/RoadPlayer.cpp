@@ -31,7 +31,7 @@ constexpr const char* kStrip =
 constexpr const char* kTop = "GameCanvas/Interface/Top";
 constexpr const char* kPlay = "GameCanvas/Interface/Bottom/PlayBtn";
 constexpr int kActionsPerSitting = 120;
-constexpr int kPollFrames = 2;
+constexpr int kPollFrames = 4;
 
 // What holds the player's fingers off the screen while something plays out.
 const std::vector<std::string>& Blockers() {
