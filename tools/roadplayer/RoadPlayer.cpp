@@ -31,6 +31,13 @@ constexpr const char* kStrip =
 constexpr const char* kTop = "GameCanvas/Interface/Top";
 constexpr const char* kPlay = "GameCanvas/Interface/Bottom/PlayBtn";
 constexpr int kActionsPerSitting = 120;
+constexpr int kPollFrames = 4;
+
+// What holds the player's fingers off the screen while something plays out.
+const std::vector<std::string>& Blockers() {
+    static const std::vector<std::string> paths = {"GameCanvas/TopMask", "GameCanvas/SpecityTopMask", "GameCanvas/Wait"};
+    return paths;
+}
 
 // Which button takes a pop-up away, by panel: the first of these that shows.
 const std::vector<std::string>& CloseButtons() {
@@ -94,6 +101,22 @@ std::string RoadPlayer::Steps(const std::string& steps) {
     if (options_.trace && steps.rfind("look", 0) != 0 && steps.rfind("print", 0) != 0 && steps.rfind("save", 0) != 0)
         *options_.trace << steps << (steps.back() == '\n' ? "" : "\n") << out.str();
     return out.str();
+}
+
+// Runs frames until the screen shows what `shown` looks for, at most `capSeconds` of game time.
+bool RoadPlayer::WaitUntil(const std::function<bool()>& shown, double capSeconds) {
+    const int cap = static_cast<int>(capSeconds * 60 + 0.5);
+    for (int frames = 0; frames < cap; frames += kPollFrames) {
+        if (shown()) return true;
+        Steps("frames " + std::to_string(kPollFrames));
+    }
+    return shown();
+}
+
+bool RoadPlayer::Shows(const std::string& path) { return Steps("print " + path).rfind(path + " active=1", 0) == 0; }
+
+bool RoadPlayer::Settled() {
+    return std::none_of(Blockers().begin(), Blockers().end(), [this](const std::string& p) { return Shows(p); });
 }
 
 Seen RoadPlayer::Look(const std::string& path) {
@@ -165,6 +188,7 @@ void RoadPlayer::PlayOpening() {
 
 void RoadPlayer::Sitting() {
     idle_.clear();
+    unmoved_.clear();
     selected_ = -1;
     CloseWhatPopsUp();
     ShowBoard();
@@ -189,7 +213,8 @@ void RoadPlayer::CloseWhatPopsUp() {
                 for (const std::string& name : CloseButtons()) {
                     const SeenNode* button = seen.Find(name);
                     if (!button || button->path.rfind(panel.path + "/", 0) != 0) continue;
-                    Steps("tap " + button->path + "\nwait 0.6");
+                    Steps("tap " + button->path);
+                    WaitUntil([&] { return !Shows(button->path) && Settled(); }, 0.6);
                     closed = true;
                     break;
                 }
@@ -226,7 +251,17 @@ bool RoadPlayer::HandInAnOrder() {
     const SeenNode* cover = strip.Find("Top");
     if (!first || !btn || btn->path != first->path + "/Btn" || (cover && cover->path == first->path + "/Top")) return false;
     const SeenNode* reward = strip.Find("text");
-    Steps("tap " + btn->path + "\nwait 2");
+    const std::string content = std::string(kStrip) + "/Content", before = Steps("look " + content);
+    Steps("tap " + btn->path);
+    // The card wears its cover on the way out; it is gone once the strip shows something else
+    // and no card under the first one's path wears it.
+    WaitUntil([&] {
+        const std::string now = Steps("look " + content);
+        const Seen seen = Seen::Parse(now, content);
+        const SeenNode* card = seen.Find("TaskItem");
+        const SeenNode* top = seen.Find("Top");
+        return now != before && !(card && top && top->path == card->path + "/Top") && Settled();
+    }, 2);
     ++figures_.ordersHandedIn;
     if (reward && reward->path == first->path + "/TipItem/text") figures_.coinsFromOrders += std::abs(std::atoi(reward->text.c_str()));
     return true;
@@ -235,13 +270,16 @@ bool RoadPlayer::HandInAnOrder() {
 bool RoadPlayer::BuyMission() {
     engine::Node* btn = app::ScriptRunner::Resolve(std::string(kStrip) + "/MissionBtn");
     if (!btn || !btn->activeInHierarchy()) return false;
-    Steps(std::string("tap ") + kStrip + "/MissionBtn\nwait 1");
     const std::string buy = "GameCanvas/panelParent/MissionPanel/Bg/Item/btn";
+    Steps(std::string("tap ") + kStrip + "/MissionBtn");
+    WaitUntil([&] { return Shows(buy) && Settled(); }, 1);
     engine::Node* b = app::ScriptRunner::Resolve(buy);
     if (!b || !b->activeInHierarchy()) {
         CloseWhatPopsUp();
         return false;
     }
+    // The bought mission plays out in the town and pays into the chest on its own clock; it
+    // comes seldom, so the player simply lets it play.
     Steps("tap " + buy + "\nwait 1.5");
     CloseWhatPopsUp();
     Steps("wait 2");
@@ -250,18 +288,24 @@ bool RoadPlayer::BuyMission() {
     return true;
 }
 
+// The chest is tapped once nothing holds the screen; mission and level rewards land in it as
+// they are paid, so its count is read right before the tap and checked right after.
 bool RoadPlayer::EmptyChest() {
     const std::string chest = std::string(kStrip) + "/Chest";
     engine::Node* node = app::ScriptRunner::Resolve(chest);
     if (!node || !node->activeInHierarchy()) return false;
+    if (!WaitUntil([&] { return Settled(); }, 3)) return false;
     const Board before = ReadBoard();
     if (before.Pieces() >= 63) return false;
     const int count = Number(chest + "/ChestText");
-    Steps("tap " + chest + "/ChestBtn\nwait 0.6");
+    Steps("tap " + chest + "/ChestBtn");
+    const bool gave = WaitUntil([&] { return ReadBoard().Pieces() > before.Pieces() && Settled(); }, 1);
+    const int left = Shows(chest) ? Number(chest + "/ChestText") : 0;
+    // A tap the chest did not take leaves both as they were; the player tries again later.
+    if (!gave && left == count) return false;
+    if (gave) WaitForLanding();
+    if (!gave || left != count - 1) Fault("the chest gave no item with room on the board");
     CloseWhatPopsUp();
-    const bool hidden = !node->activeInHierarchy();
-    if ((hidden ? 0 : Number(chest + "/ChestText")) != count - 1 || ReadBoard().Pieces() < before.Pieces() + 1)
-        Fault("the chest gave no item with room on the board");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -72,6 +73,10 @@ private:
     bool TapSomething();
     void CheckSave();
     std::string Steps(const std::string& steps);
+    bool WaitUntil(const std::function<bool()>& shown, double capSeconds);
+    bool Shows(const std::string& path);
+    bool Settled();
+    bool WaitForLanding();
     Seen Look(const std::string& path);
     Board ReadBoard();
     int Number(const std::string& path);
@@ -84,7 +89,8 @@ private:
     std::unique_ptr<app::Host> host_;
     std::unique_ptr<game::GameDataMgr> tables_;
     std::vector<int> wanted_;
-    std::set<int> idle_;  // cells whose tap changed nothing this sitting
+    std::set<int> idle_;      // cells whose tap changed nothing this sitting
+    std::set<int> unmoved_;   // cells whose drag changed nothing this sitting
     int selected_ = -1;
     int sitting_ = 0;
     int clockOffset_ = 0;

@@ -31,7 +31,7 @@ bool RoadPlayer::MergeAPair() {
     auto& items = tables_->MergeItemInfoExcelData;
     std::map<int, std::vector<int>> cellsOf;
     for (int i = 0; i < 63; ++i)
-        if (board.cells[static_cast<size_t>(i)].state == 'N') cellsOf[board.cells[static_cast<size_t>(i)].item].push_back(i);
+        if (board.cells[static_cast<size_t>(i)].state == 'N' && !unmoved_.count(i)) cellsOf[board.cells[static_cast<size_t>(i)].item].push_back(i);
     int best = -1, from = -1, to = -1;
     for (const auto& [item, cells] : cellsOf) {
         const game::MergeItemInfoExcelItem* row = items.GetExcelItem(item);
@@ -46,9 +46,17 @@ bool RoadPlayer::MergeAPair() {
         if (score > best) best = score, from = cells[0], to = cells[1];
     }
     if (best < 0) return false;
-    Steps("drag " + Cell(from) + " " + Cell(to) + "\nwait 0.3");
+    const std::string before = Steps("board");
+    Steps("drag " + Cell(from) + " " + Cell(to));
+    if (!WaitUntil([&] { return Steps("board") != before && Settled(); }, 0.3)) unmoved_.insert({from, to});
     selected_ = -1;
     return true;
+}
+
+// A made piece flies to its cell and can't be moved until it lands with a puff of dust.
+bool RoadPlayer::WaitForLanding() {
+    const std::string effects = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/PieceParent";
+    return WaitUntil([&] { return Steps("look " + effects).find("ToGround") != std::string::npos; }, 0.6);
 }
 
 // Boxes that give for free first, then chests to unlock, currency to collect, and producers
@@ -78,13 +86,19 @@ bool RoadPlayer::TapSomething() {
     }
     if (cell < 0) return false;
     const std::string before = Steps("board") + std::to_string(energy);
-    Steps((selected_ == cell ? "" : "tap " + Cell(cell) + "\nwait 0.1\n") + "tap " + Cell(cell) + "\nwait 0.25");
+    const std::string unlock = std::string(kButtons) + "/UnlockBtn";
+    const bool chest = board.cells[static_cast<size_t>(cell)].state == 'U';
+    const auto changed = [&] { return Steps("board") + std::to_string(Number(std::string(kTop) + "/EnergyObj/EnergyText")) != before; };
+    Steps((selected_ == cell ? "" : "tap " + Cell(cell) + "\nwait 0.1\n") + "tap " + Cell(cell));
+    WaitUntil([&] { return (chest ? Shows(unlock) : changed()) && Settled(); }, 0.25);
+    if (!chest && ReadBoard().Pieces() > board.Pieces()) WaitForLanding();
     selected_ = cell;
-    if (board.cells[static_cast<size_t>(cell)].state == 'U')
-        if (engine::Node* unlock = app::ScriptRunner::Resolve(std::string(kButtons) + "/UnlockBtn"); unlock && unlock->activeInHierarchy())
-            Steps(std::string("tap ") + kButtons + "/UnlockBtn\nwait 0.4");
+    if (chest && Shows(unlock)) {
+        Steps("tap " + unlock);
+        WaitUntil([&] { return changed() && Settled(); }, 0.4);
+    }
     CloseWhatPopsUp();
-    if (Steps("board") + std::to_string(Number(std::string(kTop) + "/EnergyObj/EnergyText")) == before) idle_.insert(cell);
+    if (!changed()) idle_.insert(cell);
     return true;
 }
 
