@@ -34,7 +34,7 @@ TEST(MainRoadTest, ANewGameReachesMission6003) {
     roadplayer::RoadOptions options;
     options.seed = 2;
     options.newGame = true;
-    options.goalMission = 6002;
+    options.goalMission = 6003;
     options.goalLevel = 1;
     options.workDir = WorkDir();
     const roadplayer::RoadFigures f = roadplayer::RoadPlayer(options).Play();
