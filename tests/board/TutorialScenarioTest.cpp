@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "roadplayer/StartingSave.h"
 #include "app/ScriptRunner.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
@@ -23,13 +24,6 @@
 namespace {
 
 constexpr const char* kBoard = "GameCanvas/BottomPanelParent/CheckerboardPanel/";
-
-struct ClearFlags {
-    template <class T>
-    void operator()(const char*, T& value) const {
-        if constexpr (std::is_same_v<T, bool>) value = false;
-    }
-};
 
 game::UserOperateData& Flags() { return game::RecordOf(game::PlayerDataManager::playerData().OperateData); }
 
@@ -60,8 +54,7 @@ protected:
     // A save past the first board with only the flags that `keep` sets again, then the board.
     void StartOnBoard(const std::vector<Cell>& cells, const std::function<void(game::PlayerData&)>& keep) {
         game::PlayerData save;
-        ClearFlags clear;
-        game::RecordOf(save.OperateData).Fields(clear);
+        roadplayer::ClearOperateFlags(save);
         game::RecordOf(save.MissionData).MissionId = 6002;
         game::RecordOf(save.TaskData).List = {0};
         game::RecordOf(save.TaskData).Complete = {0};

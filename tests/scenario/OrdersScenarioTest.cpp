@@ -20,6 +20,7 @@
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"
+#include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
@@ -30,17 +31,10 @@ namespace {
 
 constexpr const char* kStrip = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize";
 
-struct ClearFlags {
-    template <class T>
-    void operator()(const char*, T& value) const {
-        if constexpr (std::is_same_v<T, bool>) value = false;
-    }
-};
-
 // A player past the tutorial, on level `level`, with the given board.
 game::PlayerData Returning(int level, const std::vector<std::pair<int, int>>& cells) {
     game::PlayerData player;
-    player.OperateData->Fields(*std::make_unique<ClearFlags>());
+    roadplayer::ClearOperateFlags(player);
     player.Level = level;
     player.Gold = 50;
     player.MissionData->MissionId = 6001;

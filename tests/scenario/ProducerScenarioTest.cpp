@@ -15,6 +15,7 @@
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"
+#include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -25,13 +26,6 @@ using game::PieceState;
 constexpr int kProducer = 1003;  // one charge left, then 10 minutes of cool-down
 constexpr int kProducerCell = 24;
 constexpr const char* kBar = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/BtnParent/";
-
-struct ClearFlags {
-    template <class T>
-    void operator()(const char*, T& value) const {
-        if constexpr (std::is_same_v<T, bool>) value = false;
-    }
-};
 
 game::PlayerData& Player() { return game::PlayerDataManager::playerData(); }
 
@@ -46,8 +40,7 @@ protected:
 
     void Start(const std::vector<Cell>& cells, int energy) {
         game::PlayerData save;
-        ClearFlags clear;
-        game::RecordOf(save.OperateData).Fields(clear);
+        roadplayer::ClearOperateFlags(save);
         game::RecordOf(save.MissionData).MissionId = 6001;
         game::RecordOf(save.TaskData).List = {0};
         game::RecordOf(save.TaskData).Complete = {0};

@@ -19,10 +19,14 @@ struct ClearFlags {
 
 }  // namespace
 
-std::string PastTheTutorialSave() {
-    game::PlayerData save;
+void ClearOperateFlags(game::PlayerData& save) {
     ClearFlags clear;
     game::RecordOf(save.OperateData).Fields(clear);
+}
+
+std::string PastTheTutorialSave() {
+    game::PlayerData save;
+    ClearOperateFlags(save);
     save.Level = 1;
     save.Energy = 100;
     game::RecordOf(save.MissionData).MissionId = 6002;

@@ -2,7 +2,14 @@
 
 #include <string>
 
+namespace game {
+struct PlayerData;
+}  // namespace game
+
 namespace roadplayer {
+
+// Spends every tutorial and first-time flag of a record, as a player past them has.
+void ClearOperateFlags(game::PlayerData& save);
 
 // A player just past the board's tutorial: the first merges made, the first tool and gift
 // opened, mission 6001 booked with its rewards still in the chest, every tutorial flag spent.
