@@ -217,7 +217,7 @@ void GameMgr::SpecityHandle() {
     UserOperateData& flags = RecordOf(player.OperateData);
     if (!flags.illustratedSeason) return;
     flags.illustratedSeason = false;
-    IllustratedData& album = RecordOf(player.IllustratedData);
+    game::IllustratedData& album = RecordOf(player.IllustratedData);
     if (player.Level >= kAlbumLevel) {
         RecordOf(player.TaskData).List.push_back(kAlbumOrder);
         player.ChestData.push_back(kAlbumGift);

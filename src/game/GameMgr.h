@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "core/data/AssetBundleType.h"
+#include "core/schedule/EventSchedules.h"
 
 namespace engine {
 class Node;
@@ -19,8 +20,9 @@ class CanvasMgr;
 class GameDataMgr;
 
 // The director of the game scene: runs its start-up in a fixed order, repairs older saves
-// once, sets up a first game, and handles the app being paused, resumed and closed.
-class GameMgr : public GameSingleton<GameMgr, SingletonScope::Scene> {
+// once, sets up a first game, and handles the app being paused, resumed and closed. It holds
+// the schedule of every timed event.
+class GameMgr : public GameSingleton<GameMgr, SingletonScope::Scene>, public EventSchedules {
 public:
     static constexpr const char* kClassName = "GameMgr";
     static constexpr int kFirstMission = 6001;

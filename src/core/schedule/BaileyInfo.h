@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/CommodityItem.h"
+
+namespace game {
+
+// Bailey, Challenge and Sports: the server's schedule of one edition (level gate, window, prices, code).
+struct BaileyInfo {
+    int Level = 0;
+    int Start = 0;
+    int End = 0;
+    CommodityItem Item;
+    std::string Code = "1004_1";
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The goose catch: the server's schedule of one edition (level gate, window, prices, code).
+struct CatchGooseInfo {
+    int Level = 5;
+    int Start = 0;
+    int End = 0;
+    int Price1Id = 2;
+    int Price2Id = 3;
+    int Price3Id = 5;
+    std::string Code = "1033_1";
+};
+
+}  // namespace game

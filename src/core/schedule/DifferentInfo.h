@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The spot-the-difference event: the server's schedule of one edition (level gate, window, prices, code).
+struct DifferentInfo {
+    int Level = 0;
+    int Start = 0;
+    int End = 0;
+    int PriceId = 7;
+    std::string Code = "1016_1";
+};
+
+}  // namespace game

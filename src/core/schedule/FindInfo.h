@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// Find and the double store: the server's schedule of one edition (level gate, window, prices, code).
+struct FindInfo {
+    int Level = 0;
+    int Start = 0;
+    int End = 0;
+    int ItemId = 0;
+    std::string Code = "1009_1";
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The fishing board: the server's schedule of one edition (level gate, window, prices, code).
+struct FishingInfo {
+    int Level = 5;
+    int Start = 0;
+    int End = 0;
+    int Price1Id = 3;
+    int Price2Id = 2;
+    int Price3Id = 9;
+    int Price4Id = 3;
+    int Price5Id = 3;
+    int Price6Id = 2;
+    std::string Code = "1029_1";
+};
+
+}  // namespace game

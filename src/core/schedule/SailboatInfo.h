@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The sailboat race: the server's schedule of one edition (level gate, window, prices, code).
+struct SailboatInfo {
+    int Level = 0;
+    int Start = 0;
+    int End = 0;
+    int ActivityId = 0;
+    int PriceId = 1;
+    std::string Code = "1003_1";
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/CommodityItem.h"
+
+namespace game {
+
+// Seabed, Racing and Sand: the server's schedule of one edition (level gate, window, prices, code).
+struct SeabedInfo {
+    int Level = 0;
+    int Start = 0;
+    int End = 0;
+    CommodityItem Item;
+    std::string Code = "1006_1";
+};
+
+}  // namespace game
