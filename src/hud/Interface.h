@@ -17,6 +17,7 @@
 #include "hud/Currencies.h"
 #include "hud/EnergyClock.h"
 #include "hud/EnergyGauge.h"
+#include "hud/EventButtons.h"
 #include "hud/InterfaceSeams.h"
 #include "hud/LevelBar.h"
 #include "hud/OfferButtons.h"
@@ -88,6 +89,7 @@ public:
     void QueuePanel(const char* name);
     InterfaceSeams& seams() { return seams_; }
     ActivitySlots& activitySlots() { return activitySlots_; }
+    const EventButtons& eventButtons() const { return eventButtons_; }
     EnergyGauge& energy() { return energy_; }
     EnergyGauge& eventEnergy() { return eventEnergy_; }
     Currencies& currencies() { return currencies_; }
@@ -230,6 +232,7 @@ private:
     engine::Handle<CanvasMgr> canvasMgr_;
     InterfaceSeams seams_;
     ActivitySlots activitySlots_;
+    EventButtons eventButtons_;
     engine::RoutineHandle driver_;
     EnergyGauge energy_{{&PlayerData::Energy, &PlayerData::EnergyRecoveryTime, &PlayerData::InfiniteEnergyTime},
                         EnergyClock(ConfigMgr::EnergyRecoveryTime, 100)};
