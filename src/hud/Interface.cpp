@@ -130,6 +130,8 @@ void Interface::ShowPanel(const char* name) const {
 
 void Interface::UpdateActivityListInit() { Call(seams_.updateActivityListInit); }
 
+void Interface::UpdateEventTime(int, int) {}
+
 void Interface::Init() {
     LanguageInit();
     level_.ShowExp = Player().Exp;

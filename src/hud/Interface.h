@@ -108,6 +108,8 @@ public:
     void LanguageInit();
     void SetMissionBtnStatus(bool value);
     void IllustratedTimeInit(int time);
+    // Runs one activity's updater now, registered or not (after its schedule changed).
+    void UpdateEventTime(int activity, int time);
 
     // The one-second driver.
     void StartCountDown();
