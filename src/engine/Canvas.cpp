@@ -38,10 +38,15 @@ bool Canvas::RectContainsScreenPoint(const Node& node, Vec2 p) {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> out;
+    // Asked several times a frame; the list only changes with the tree.
+    static std::uint64_t version = ~std::uint64_t{0};
+    static std::vector<Canvas*> out;
+    if (version == World::Get().treeVersion()) return out;
+    out.clear();
     for (const auto& root : World::Get().roots())
         for (Canvas* c : root->GetComponentsInChildren<Canvas>())
             if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+    version = World::Get().treeVersion();
     return out;
 }
 

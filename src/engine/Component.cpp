@@ -25,6 +25,7 @@ Behaviour::~Behaviour() { StopAllRoutines(); }
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    World::Get().TreeChanged();
     if (!node_ || !node_->activeInHierarchy()) return;
     if (enabled) World::RunEnable(*this);
     else World::RunDisable(*this);

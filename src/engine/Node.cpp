@@ -95,6 +95,7 @@ void Node::DestroyImmediate(Node* node) {
 
 void Node::MarkDestroyedRecursive() {
     destroyed_ = true;
+    World::Get().TreeChanged();
     for (auto& c : components_) c->destroyed_ = true;
     for (auto& ch : children_) ch->MarkDestroyedRecursive();
 }
@@ -143,6 +144,7 @@ Node* Node::AddChild(std::string name) {
     auto child = std::make_shared<Node>(std::move(name), this);
     Node* raw = child.get();
     children_.push_back(std::move(child));
+    World::Get().TreeChanged();
     std::vector<Node*> on, off;
     raw->UpdateActiveInHierarchy(activeInHierarchy_, on, off);
     for (Node* n : on) World::RunActivation(*n);
@@ -159,6 +161,7 @@ std::shared_ptr<Node> Node::DetachFromParent() {
         siblings.erase(it);
     }
     parent_ = nullptr;
+    World::Get().TreeChanged();
     MarkDirty();
     return self;
 }
@@ -185,6 +188,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
         rootScene_ = -2;
         parent_ = newParent;
         newParent->children_.push_back(self);
+        World::Get().TreeChanged();
     } else {
         World::Get().AddRoot(self, World::Get().activeScene());  // AddRoot runs the hooks
     }
@@ -221,6 +225,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(s[static_cast<size_t>(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
+    World::Get().TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -252,6 +257,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive, std::vector<Node*>& on, st
     const bool now = activeSelf_ && parentActive && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    World::Get().TreeChanged();
     (now ? on : off).push_back(this);
     for (auto& ch : children_) ch->UpdateActiveInHierarchy(now, on, off);
 }
@@ -269,6 +275,7 @@ void Node::AddComponentImpl(std::shared_ptr<Component> c, Cloner cloner) {
     c->node_ = this;
     components_.push_back(c);
     cloners_.push_back(cloner);
+    World::Get().TreeChanged();
     if (activeInHierarchy_ && c->isBehaviour()) World::RunEnable(static_cast<Behaviour&>(*c));
 }
 

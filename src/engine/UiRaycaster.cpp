@@ -19,13 +19,25 @@ public:
     void Visit(Node& node, int order) {
         if (!node.activeInHierarchy() || node.destroyed()) return;
         const int depth = counter_++;
-        for (Canvas* c : node.GetComponents<Canvas>())
-            if (c->enabled() && c->overrideSorting()) order = c->sortingOrder();
-        for (Clipper* clip : node.GetComponents<Clipper>())
-            if (clip->enabled() && !clip->IsRaycastLocationValid(p_)) return;  // the whole subtree is clipped
-        for (Graphic* g : node.GetComponents<Graphic>())
-            if (g->isActiveAndEnabled() && g->raycastTarget() && g->HitTest(p_) && CanvasGroup::AllowsRaycasts(node))
-                hits_.push_back({node.handle(), g, order, depth, p_});
+        // One pass over the components: a raycast visits every node of the UI.
+        const size_t firstHit = hits_.size();
+        for (const auto& component : node.components()) {
+            Component* c = component.get();
+            if (c->destroyed()) continue;
+            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                if (canvas->enabled() && canvas->overrideSorting()) order = canvas->sortingOrder();
+            } else if (auto* clip = dynamic_cast<Clipper*>(c)) {
+                if (clip->enabled() && !clip->IsRaycastLocationValid(p_)) {  // the whole subtree is clipped
+                    hits_.resize(firstHit);
+                    return;
+                }
+            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+                if (g->isActiveAndEnabled() && g->raycastTarget() && g->HitTest(p_) && CanvasGroup::AllowsRaycasts(node))
+                    hits_.push_back({node.handle(), g, order, depth, p_});
+            }
+        }
+        // A sorting canvas listed after a graphic of the same node still sorts that graphic.
+        for (size_t i = firstHit; i < hits_.size(); ++i) hits_[i].sortingOrder = order;
         for (const auto& child : node.children()) Visit(*child, order);
     }
 

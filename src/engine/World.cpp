@@ -15,6 +15,7 @@ World& World::Get() {
 void World::AddRoot(std::shared_ptr<Node> node, int scene) {
     Node* raw = node.get();
     roots_.push_back(std::move(node));
+    TreeChanged();
     raw->AttachToWorld(scene);
 }
 
@@ -23,6 +24,7 @@ std::shared_ptr<Node> World::RemoveRoot(Node* node) {
     if (it == roots_.end()) return nullptr;
     auto keep = std::move(*it);
     roots_.erase(it);
+    TreeChanged();
     return keep;
 }
 
@@ -56,10 +58,13 @@ void World::Clear() {
     pendingNodes_.clear();
     pendingComponents_.clear();
     activeScene_ = 0;
+    TreeChanged();
 }
 
-std::vector<std::shared_ptr<Behaviour>> World::ActiveBehaviours() const {
-    std::vector<std::shared_ptr<Behaviour>> out;
+const std::vector<std::shared_ptr<Behaviour>>& World::ActiveBehaviours() const {
+    if (behavioursVersion_ == treeVersion_) return behaviours_;
+    std::vector<std::shared_ptr<Behaviour>>& out = behaviours_;
+    out.clear();
     std::vector<const Node*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
@@ -74,11 +79,13 @@ std::vector<std::shared_ptr<Behaviour>> World::ActiveBehaviours() const {
         const auto& ch = n->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
     }
+    behavioursVersion_ = treeVersion_;
     return out;
 }
 
 void World::Update() {
-    auto behaviours = ActiveBehaviours();
+    // A copy: the hooks may change the tree while they run.
+    const auto behaviours = ActiveBehaviours();
     for (auto& b : behaviours) {
         if (!b->isActiveAndEnabled() || b->started_) continue;
         b->started_ = true;
@@ -118,6 +125,7 @@ void World::DestroyComponentNow(Component& c) {
         b.StopAllRoutines();
     }
     c.destroyed_ = true;
+    World::Get().TreeChanged();
     if (Node* n = c.node_) {
         auto& list = n->components_;
         for (size_t i = 0; i < list.size(); ++i)
@@ -178,11 +186,13 @@ void World::RunDestroyHooks(Node& node) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    for (auto& b : ActiveBehaviours()) SafeCall("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+    const auto behaviours = ActiveBehaviours();
+    for (auto& b : behaviours) SafeCall("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
-    for (auto& b : ActiveBehaviours()) SafeCall("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    const auto behaviours = ActiveBehaviours();
+    for (auto& b : behaviours) SafeCall("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
 }
 
 }  // namespace engine

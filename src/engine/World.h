@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,17 @@ public:
 
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
-    // Every behaviour that is active and enabled, in tree order.
-    std::vector<std::shared_ptr<Behaviour>> ActiveBehaviours() const;
+    // Every behaviour that is active and enabled, in tree order. Kept between frames until
+    // the tree changes, since most frames change nothing of it.
+    const std::vector<std::shared_ptr<Behaviour>>& ActiveBehaviours() const;
+
+    // Counts changes of the tree's shape, activity, components and enabled flags; anything
+    // derived from the tree may be kept while it stays the same.
+    std::uint64_t treeVersion() const { return treeVersion_; }
+    void TreeChanged() {
+        ++treeVersion_;
+        behaviours_.clear();
+    }
 
     // Hooks, also used by Node when activity changes.
     static void RunActivation(Node& node);
@@ -58,6 +68,9 @@ private:
     std::vector<std::weak_ptr<Node>> pendingNodes_;
     std::vector<std::weak_ptr<Component>> pendingComponents_;
     int activeScene_ = 0;
+    std::uint64_t treeVersion_ = 0;
+    mutable std::vector<std::shared_ptr<Behaviour>> behaviours_;
+    mutable std::uint64_t behavioursVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
+#include "engine/World.h"
 #include "town/BuildMgr.h"
 #include "town/PlotBuildAnimationEdit.h"
 #include "town/SceneMgr.h"
@@ -23,7 +24,15 @@ bool Completed(int missionId) {
 
 }  // namespace
 
-std::vector<SpineItem*> BuildItemMgr::SpineItems() const { return node()->GetComponentsInChildren<SpineItem>(true); }
+// Asked every frame by the camera check; the parts only change with the tree.
+std::vector<SpineItem*> BuildItemMgr::SpineItems() const {
+    const std::uint64_t version = engine::World::Get().treeVersion();
+    if (spineVersion_ != version) {
+        spineItems_ = node()->GetComponentsInChildren<SpineItem>(true);
+        spineVersion_ = version;
+    }
+    return spineItems_;
+}
 
 bool BuildItemMgr::ShouldStand() const { return DisappearMissionId == 0 || !Completed(DisappearMissionId); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     void OnDisable() override;
 
 private:
+    mutable std::vector<SpineItem*> spineItems_;
+    mutable std::uint64_t spineVersion_ = ~std::uint64_t{0};
     bool ShouldStand() const;
     bool destroyed_ = false;
 };

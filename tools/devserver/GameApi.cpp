@@ -225,8 +225,7 @@ ApiAnswer GameApi::Restore(const Call& c) {
 
 ApiAnswer GameApi::Upload(const Call& c) {
     const std::string scene = TextOf(c.body, "scene");
-    const auto state = ParseJson(scene);
-    if (!state || !state->is_object()) {
+    if (!IsJsonObject(scene)) {
         Log::Warning("devserver: upload of user ", c.userId(), " refused: the scene is not a JSON object");
         return Refusal(kErrorBadScene, "scene is not a JSON object");
     }

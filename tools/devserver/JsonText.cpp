@@ -26,6 +26,11 @@ std::optional<Json> ParseJson(std::string_view text) {
     return tree;
 }
 
+bool IsJsonObject(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{' && Json::accept(text.begin(), text.end());
+}
+
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

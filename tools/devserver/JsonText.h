@@ -14,6 +14,8 @@ using Json = nlohmann::ordered_json;
 
 // Readers that never throw: a missing key or a value of another shape gives the fallback.
 std::optional<Json> ParseJson(std::string_view text);
+// Whether the text is one JSON object, checked without building it (saves are large).
+bool IsJsonObject(std::string_view text);
 // Empty, with a log line, when the file is missing or not JSON.
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file);
 // A string as it is, a number as decimal text, anything else the fallback.
