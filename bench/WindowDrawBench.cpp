@@ -1,7 +1,7 @@
 // Drawing one frame of the game screen in the desktop window with the software renderer: a
 // full board (63 pieces, three of them producers) open with its tiles, the orders strip above
-// it and the top bar over it. Target: median under 4 ms for the drawing; showing the frame adds
-// what the display server takes. A frame like the last starts from the pixels the window kept;
+// it and the top bar over it, with their pictures (SVG, drawn once per size and kept).
+// Target: median under 4 ms for the drawing; showing the frame adds what the display server takes. A frame like the last starts from the pixels the window kept;
 // arg 2 moves a piece on every frame, so most of the board is drawn again each time.
 #include <benchmark/benchmark.h>
 
@@ -66,7 +66,9 @@ void DrawBoardWithTopBar(benchmark::State& state) {
         const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
         const auto* board = canvas ? dynamic_cast<game::CheckerboardPanel*>(canvas->GetPanel("CheckerboardPanel")) : nullptr;
         if (!board || board->Pieces.Count() != game::CheckerboardPanel::kCells) state.SkipWithError("the board is not full");
-        window.Draw();  // texts and sprites cached, as after the first frame
+        // Texts and pictures cached, as once the screen has been up a moment: pictures are drawn
+        // within a time budget per frame, so the first frames only start on them.
+        for (int frame = 0; frame < 60; ++frame) window.Draw();
         const bool show = state.range(0) == 1;
         engine::Node* pieces = board ? board->node()->Find("bg/PieceParent") : nullptr;
         engine::Node* moving = pieces && pieces->childCount() > 0 ? pieces->GetChild(0) : nullptr;

@@ -10,10 +10,13 @@
 #include "app/UiProbe.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Scenes.h"
 #include "engine/World.h"
 
 namespace app {
 namespace {
+
+constexpr double kReadyLimit = 30;  // seconds of frames that ready waits by default
 
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> words;
@@ -102,6 +105,15 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
         else if (args[1][0] != '+' && args[1][0] != '-') return Fail(line, "clock needs a signed number of seconds, e.g. clock +3600");
         else if (!loop_.manualClock()) return Fail(line, "clock needs the headless clock");
         else loop_.manualClock()->MoveWall(v);
+        return {true, line, "", false};
+    }
+    if (cmd == "ready") {
+        double limit = kReadyLimit;
+        if (args.size() > 2 || (args.size() == 2 && (!number(1, limit) || limit < 0))) return Fail(line, "ready takes at most a number of seconds");
+        // Frames run until the game scene is the active one; the next frame shows it, taking input.
+        for (int frame = 0; engine::Scenes::activeIndex() != 1 && frame < limit * 60; ++frame) loop_.RunFrames(1);
+        if (engine::Scenes::activeIndex() != 1) return Fail(line, "the game scene did not start in time");
+        loop_.RunFrames(1);
         return {true, line, "", false};
     }
     if ((cmd == "tap" || cmd == "drag") && args.size() > 1 && args[1] == "cell") return Board(args, line);

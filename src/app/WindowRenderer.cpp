@@ -91,8 +91,8 @@ void WindowRenderer::Draw(const WindowLetterbox& box) {
     list_.Run(area);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Textures are freed between frames only, as the list names them until it has run.
-    const bool freedTexts = texts_.EndFrame();
-    if (shapes_.EndFrame() || freedTexts) list_.Forget();
+    const bool freedTexts = texts_.EndFrame(), freedSprites = sprites_.EndFrame();
+    if (shapes_.EndFrame() || freedTexts || freedSprites) list_.Forget();
 }
 
 void WindowRenderer::DrawWorld() {
@@ -175,9 +175,10 @@ void WindowRenderer::DrawImage(const engine::Image& image, float alpha) {
                                          : WindowShapes::Quad();
     if (fan.empty()) return;
     if (image.sprite().empty()) return DrawFan(nullptr, quad, fan, color);
-    if (SDL_Texture* texture = sprites_.Get(image.sprite()))
-        return DrawFan(texture, image.preserveAspect() ? Fit(quad, texture, node.size()) : quad, fan, color);
-    DrawPlaceholder(image, quad, fan, color);
+    const WindowSpriteCache::Result sprite = sprites_.Get(image.sprite(), PixelSize(quad));
+    if (!sprite.picture) return DrawPlaceholder(image, quad, fan, color);
+    // A picture not drawn yet shows from a later frame rather than as a placeholder.
+    if (sprite.texture) DrawFan(sprite.texture, image.preserveAspect() ? Fit(quad, sprite.texture, node.size()) : quad, fan, color);
 }
 
 void WindowRenderer::DrawPlaceholder(const engine::Image& image, const Quad& quad, const std::vector<Vec2>& fan, Color tint) {
@@ -205,7 +206,11 @@ void WindowRenderer::DrawLabel(const engine::Node& node, const std::string& labe
     const float fit = r.width * 0.92f;
     if (w > fit) h *= fit / w, w = fit;
     const Vec2 c = r.center();
-    DrawTexture(node, *e, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, color.a);
+    Quad q = QuadOf(node, {c.x - w * 0.5f, c.y - h * 0.5f, w, h});
+    // A mirrored node (a portrait turned to face the other way) still shows its label readable.
+    const Vec2 across = q.br - q.bl, up = q.tl - q.bl;
+    if (across.x * up.y - across.y * up.x < 0) q = {q.br, q.tr, q.tl, q.bl};
+    DrawFan(e->texture.get(), q, WindowShapes::Quad(), {1, 1, 1, color.a});
 }
 
 void WindowRenderer::DrawText(const engine::Text& text, float alpha) {
@@ -264,6 +269,11 @@ void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::Ri
 
 void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, float alpha) {
     DrawFan(entry.texture.get(), QuadOf(node, local), WindowShapes::Quad(), {1, 1, 1, alpha});
+}
+
+SDL_Point WindowRenderer::PixelSize(const Quad& quad) const {
+    const Vec2 bl = box_->ToWindow(quad.bl), tl = box_->ToWindow(quad.tl), tr = box_->ToWindow(quad.tr);
+    return {static_cast<int>(std::lround((tr - tl).Length())), static_cast<int>(std::lround((tl - bl).Length()))};
 }
 
 bool WindowRenderer::WindowRectOf(const Quad& quad, SDL_FRect& out) const {

@@ -62,6 +62,8 @@ private:
     // A text texture (already in its colour) at `local` in the node's space.
     void DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, float alpha);
     void DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<engine::Vec2>& fan, engine::Color color);
+    // The quad's side lengths in window pixels: the size a picture is drawn at.
+    SDL_Point PixelSize(const Quad& quad) const;
     // The quad's window rect when it is upright (no rotation or mirroring); false otherwise.
     bool WindowRectOf(const Quad& quad, SDL_FRect& out) const;
     void DrawRect(SDL_Texture* texture, const SDL_FRect& rect, engine::Color color);

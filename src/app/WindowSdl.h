@@ -17,6 +17,7 @@ struct WindowSdlDeleter {
     void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
     void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
     void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
+    void operator()(SDL_RWops* p) const { SDL_RWclose(p); }
 };
 
 template <class T>

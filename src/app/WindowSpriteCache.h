@@ -1,27 +1,68 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "app/WindowSdl.h"
 
 namespace app {
 
-// Textures of the sprites that have a PNG under the asset folder, loaded on first use and
-// kept; a sprite without one is remembered as such and drawn as a placeholder.
+// Textures of the sprites that have a picture under the asset folder. A PNG is loaded once; an
+// SVG is drawn by SDL2_image at the pixel size it is shown at, once per size, when it is first
+// shown. New sizes are drawn within a time budget per frame, so a screen full of new pictures
+// never stalls a frame: past it, a sprite shows at the nearest size already drawn, or not yet.
+// A texture no frame asked for in a while, or past the memory cap, is freed between frames only.
 class WindowSpriteCache {
 public:
+    struct Result {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw this frame
+        bool picture = false;            // false: the sprite has no readable picture (a placeholder)
+    };
+
     explicit WindowSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // Null when the sprite has no readable picture.
-    SDL_Texture* Get(const std::string& sprite);
+    // `pixels` is the size the sprite covers on the window. Valid until EndFrame.
+    Result Get(const std::string& sprite, SDL_Point pixels);
+    // Frees what no frame asked for in a while; true when it freed any texture.
+    bool EndFrame();
+
+    // Time a frame may spend drawing new pictures.
+    static constexpr double kBudgetSeconds = 0.004;
+    static constexpr long kKeepFrames = 600;
+    static constexpr std::int64_t kMaxBytes = std::int64_t{128} << 20;
 
 private:
-    SdlPtr<SDL_Texture> Load(const std::string& file) const;
+    using Size = std::pair<int, int>;
+    struct Picture {
+        std::string path;
+        bool svg = false;
+    };
+    struct Raster {
+        SdlPtr<SDL_Texture> texture;
+        std::int64_t bytes = 0;
+        long usedFrame = 0;
+    };
+    struct Svg {
+        std::string text;  // "" when unreadable
+        std::map<Size, Raster> sizes;
+    };
+
+    const Picture& PictureOf(const std::string& sprite);
+    SDL_Texture* Png(const std::string& path);
+    Result SvgAt(const std::string& path, Size size);
+    SdlPtr<SDL_Texture> Rasterise(const std::string& path, const std::string& text, Size size) const;
+    bool Trim();
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, SdlPtr<SDL_Texture>> byFile_;
-    std::unordered_map<std::string, std::string> fileOf_;  // sprite name -> file, "" when none
+    std::unordered_map<std::string, Picture> pictureOf_;  // root + sprite name -> file, "" when none
+    std::unordered_map<std::string, SdlPtr<SDL_Texture>> pngs_;
+    std::unordered_map<std::string, Svg> svgs_;
+    std::int64_t bytes_ = 0;
+    long frame_ = 0;
+    double spent_ = 0;  // seconds spent drawing pictures this frame
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/PngHeader.h"
 #include "engine/SafePath.h"
+#include "engine/SvgHeader.h"
 
 namespace engine {
 
@@ -137,8 +138,9 @@ bool Resources::SpriteExists(std::string_view name) {
 
 std::optional<Vec2> Resources::SpriteSize(std::string_view name) {
     if (const auto file = FindFile(name, AssetExtensions::kSprite)) {
-        if (auto size = PngHeader::SizeOfFile(*file)) return size;
-        Log::Warning("Resources: sprite '", name, "' is not a readable PNG");
+        const bool svg = file->extension() == ".svg";
+        if (auto size = svg ? SvgHeader::SizeOfFile(*file) : PngHeader::SizeOfFile(*file)) return size;
+        Log::Warning("Resources: sprite '", name, "' is not a readable ", svg ? "SVG with a size" : "PNG");
     }
     return ManifestSize(name);
 }

@@ -122,6 +122,8 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneStopsTheRunNamingItsLine) {
         {"wait soon\n", "line 1: wait needs one number"},
         {"clock 5\n", "line 1: clock needs a signed number"},
         {"drag Piece\n", "line 1: drag needs two node paths"},
+        {"ready 0\n", "line 1: the game scene did not start in time"},
+        {"ready soon\n", "line 1: ready takes at most a number of seconds"},
     };
     for (const auto& c : cases) {
         const auto outcome = Run(c.script);

@@ -146,7 +146,8 @@ TEST_F(ResourcesTest, SpriteSizeFromPictureThenManifest) {
         bool exists;
         std::optional<Vec2> size;
     } cases[] = {
-        {"icon/star", true, Vec2(37, 21)},   // PNG header
+        {"icon/star", true, Vec2(37, 21)},   // PNG header; the PNG beside star.svg wins
+        {"icon/leaf", true, Vec2(100, 80)},  // SVG root size
         {"icon/moon", true, Vec2(64, 32)},   // manifest only
         {"icon/notapng", true, std::nullopt},
         {"icon/bad", false, std::nullopt},   // malformed manifest entry

@@ -23,6 +23,7 @@
 #include "app/WindowLetterbox.h"
 #include "app/WindowPlaceholder.h"
 #include "app/WindowShapes.h"
+#include "app/WindowSpriteCache.h"
 #include "engine/AudioClip.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -449,6 +450,54 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyFromTheFirstChange) {
     }
     list.Forget();
     EXPECT_EQ(frame({255, 0, 255, 128}), 4u) << "a freed texture may have left the kept pixels";
+}
+
+// SVG pictures: drawn at the size shown, once per size; a PNG beside one wins; a broken one is a
+// placeholder; a mirrored node shows its picture mirrored, as the game asks.
+TEST_F(WindowDisplayTest, SvgSpritesDrawAtTheirShownSizeOncePerSize) {
+    const std::filesystem::path assets = dataDir() / "assets";
+    std::filesystem::create_directories(assets / "icon");
+    // Left half red, right half blue, at a 2:1 aspect.
+    std::ofstream(assets / "icon/halves.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64" viewBox="0 0 128 64">)"
+                                              << R"(<rect width="64" height="64" fill="#ff0000"/><rect x="64" width="64" height="64" fill="#0000ff"/></svg>)";
+    std::ofstream(assets / "icon/yellow.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#00ff00"/></svg>)";
+    std::ofstream(assets / "icon/broken.svg") << "not a picture";
+    {
+        app::SdlPtr<SDL_Surface> yellow(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(yellow.get(), nullptr, SDL_MapRGBA(yellow->format, 255, 255, 0, 255));
+        ASSERT_EQ(IMG_SavePNG(yellow.get(), (assets / "icon/yellow.png").string().c_str()), 0);
+    }
+    engine::Resources::SetRoot(assets);
+
+    app::WindowSpriteCache cache(SDL_GetRenderer(window_->sdlWindow()));
+    auto sizeOf = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return std::pair{w, h};
+    };
+    const auto small = cache.Get("icon/halves", {50, 25});
+    ASSERT_TRUE(small.picture && small.texture);
+    EXPECT_EQ(sizeOf(small.texture), std::pair(50, 25));
+    EXPECT_EQ(cache.Get("icon/halves", {50, 25}).texture, small.texture);
+    const auto large = cache.Get("icon/halves", {400, 200});
+    EXPECT_EQ(sizeOf(large.texture), std::pair(400, 200));
+    EXPECT_EQ(sizeOf(cache.Get("icon/yellow", {300, 300}).texture), std::pair(4, 4)) << "the PNG wins";
+    EXPECT_FALSE(cache.Get("icon/broken", {50, 50}).picture);
+    EXPECT_FALSE(cache.Get("icon/none", {50, 50}).picture);
+    for (int i = 0; i <= app::WindowSpriteCache::kKeepFrames + 1; ++i) cache.EndFrame();
+    EXPECT_TRUE(cache.Get("icon/halves", {50, 25}).texture) << "drawn again after it was freed";
+
+    Box("Upright", {0, 400}, {400, 200}, engine::Color::White())->GetComponent<engine::Image>()->SetSprite("icon/halves");
+    engine::Node* mirrored = Box("Mirrored", {0, -400}, {400, 200}, engine::Color::White());
+    mirrored->GetComponent<engine::Image>()->SetSprite("icon/halves");
+    mirrored->SetLocalScale({-1, 1, 1});
+    const Picture shot = Shot();
+    ASSERT_TRUE(shot.ok());
+    // Reference (0, 400) is window (350, 280); (0, -400) is (350, 680); the picture is 200 x 100 pixels.
+    EXPECT_TRUE(Near(shot.At(290, 280), {255, 0, 0})) << shot.At(290, 280);
+    EXPECT_TRUE(Near(shot.At(410, 280), {0, 0, 255})) << shot.At(410, 280);
+    EXPECT_TRUE(Near(shot.At(290, 680), {0, 0, 255})) << shot.At(290, 680);
+    EXPECT_TRUE(Near(shot.At(410, 680), {255, 0, 0})) << shot.At(410, 680);
 }
 
 // A small mono 16-bit WAV of `seconds` of silence.

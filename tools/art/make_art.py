@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the game's board, HUD and panel pictures and the merge items into assets/ as SVG.
+
+    python3 tools/art/make_art.py [--list]
+
+Names come from the merge item table's Icon column, the panels' and prefabs' "sprite" fields,
+the configs, and the sprite names the code spells out (NAMED_IN_CODE). The native size of each
+picture is the size its node has in the layouts, so SetNativeSize keeps the layouts' sizes;
+names only the code sets get the size of where the code shows them. Deterministic: the same
+tree gives the same files. Characters, portraits and the town's pictures are drawn elsewhere
+(LEFT_TO_TOWN); --list prints every name with its owner.
+"""
+
+import collections
+import csv
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import chains  # noqa: E402
+import ui  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+SCREEN = (1080, 1920)
+
+# Sprite names the code builds or spells out, with the size of the node that shows them.
+NAMED_IN_CODE = {
+    "icon/exp": (70, 70), "icon/diamond": (70, 70), "icon/badge_icon": (70, 40),
+    "icon/double_icon_1": (40, 40), "icon/double_icon_2": (40, 40),
+    "icon/task_icon_2": (230, 240), "icon/task_icon_3": (230, 240), "icon/task_icon_4": (230, 240),
+    "icon/boost_on": (240, 80), "icon/boost_off": (240, 80),
+    "icon/guide_talk_2": (560, 220), "icon/guide_talk_3": (560, 220),
+    "icon/mission_pro_middle": (536, 34),
+    "icon/board_tile_0": (98, 98), "icon/board_tile_1": (98, 98),
+    "icon/castle_icon": (100, 100), "icon/fruit_icon": (100, 100), "icon/magnifier_icon": (100, 100),
+    "icon/snowball_icon": (100, 100), "icon/sieve_icon": (100, 100), "icon/hammer_icon": (100, 100),
+    "icon/star_icon": (100, 100), "icon/thanksGiving_icon": (100, 100), "icon/darts_icon": (100, 100),
+    "icon/scissors_icon": (100, 100), "icon/ball_icon": (100, 100), "icon/baby_icon": (100, 100),
+    "icon/pinball_icon": (100, 100), "icon/alice_icon": (100, 100), "icon/alice_energy_icon": (100, 100),
+    "icon/fortune_icon": (100, 100), "icon/wizard_icon": (100, 100), "icon/easter_icon": (100, 100),
+    "icon/scythe_icon": (100, 100), "icon/shovel_icon": (100, 100),
+}
+for i in range(5):  # one wipe per board type
+    NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
+
+# Characters and the town: another set of drawings owns these.
+LEFT_TO_TOWN = re.compile(r"^icon/(dialogue_(?!frame_)|guide_role_|head_icon_|role_|camera_icon_|frame_icon_|\d+_\d+$)")
+
+ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units
+
+
+def layout_sizes():
+    """Sprite -> the size its nodes have in the panels and prefabs (the most common one)."""
+    seen = collections.defaultdict(collections.Counter)
+
+    def walk(node, parent_size):
+        size = node.get("rect", {}).get("size") or [0, 0]
+        size = [s if s > 0 else p for s, p in zip(size, parent_size)]
+        for comp in node.get("components", []):
+            sprite = comp.get("sprite")
+            if comp.get("type") == "Image" and sprite:
+                seen[sprite][tuple(size)] += 1
+        for child in node.get("children", []):
+            walk(child, size)
+
+    for folder in ("panel", "prefab"):
+        for name in sorted(os.listdir(os.path.join(ASSETS, folder))):
+            if name.endswith(".json"):
+                with open(os.path.join(ASSETS, folder, name)) as f:
+                    walk(json.load(f), list(SCREEN))
+    return {s: max(sorted(c), key=lambda k: c[k]) for s, c in seen.items()}
+
+
+def config_names():
+    names = set()
+    for folder in ("configs", "plot"):
+        for name in sorted(os.listdir(os.path.join(ASSETS, folder))):
+            if name.endswith(".json"):
+                with open(os.path.join(ASSETS, folder, name)) as f:
+                    names.update(re.findall(r'"(icon/[A-Za-z0-9_]+)"', f.read()))
+    return names
+
+
+def code_names():
+    names = set()
+    for base, _, files in os.walk(os.path.join(ROOT, "src")):
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h")):
+                with open(os.path.join(base, name)) as f:
+                    names.update(re.findall(r'"(icon/[A-Za-z0-9_]*[A-Za-z0-9])"', f.read()))
+    return {n for n in names if not n.endswith("_")}
+
+
+def merge_rows():
+    with open(os.path.join(ASSETS, "tables", "MergeItemInfoExcelData.csv"), newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def collect():
+    """Every sprite name -> (native size, kind)."""
+    sizes = layout_sizes()
+    names = {}
+    for sprite, size in sizes.items():
+        names[sprite] = size
+    for sprite, size in NAMED_IN_CODE.items():
+        names.setdefault(sprite, size)
+    for sprite in sorted(config_names() | code_names()):
+        if sprite in names:
+            continue
+        family = re.sub(r"_\d+$", "", sprite)
+        names[sprite] = sizes.get(family) or sizes.get(family + "_0") or ITEM_SIZE
+    return names
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    old = None
+    if os.path.exists(path):
+        with open(path) as f:
+            old = f.read()
+    if old != text:
+        with open(path, "w") as f:
+            f.write(text)
+
+
+def main():
+    rows = merge_rows()
+    by_chain = collections.defaultdict(list)
+    for row in rows:
+        by_chain[(row["MergeType"], chains.chain_of(row["ItemName_Cn"]))].append(row)
+    items = {}
+    for (_, chain), members in sorted(by_chain.items()):
+        top = max(int(r["MaxLevel"] or 1) for r in members)
+        props = chain == "props"
+        for i, row in enumerate(sorted(members, key=lambda r: int(r["Id"]))):
+            items[row["Icon"]] = chains.item_svg(row, top, ITEM_SIZE, prop_index=i if props else None)
+
+    names = collect()
+    listing = "--list" in sys.argv
+    drawn = town = 0
+    for sprite in sorted(set(names) | set(items)):
+        owner = "item" if sprite in items else "town" if LEFT_TO_TOWN.match(sprite) else "ui"
+        if listing:
+            print(owner, sprite, "%dx%d" % tuple(names.get(sprite, ITEM_SIZE)))
+        if owner == "town":
+            town += 1
+            continue
+        text = items.get(sprite) or ui.svg_for(sprite[len("icon/"):], names[sprite])
+        write(os.path.join(ASSETS, sprite + ".svg"), text)
+        drawn += 1
+    print("wrote %d pictures (%d merge items); %d names left to the town's drawings" % (drawn, len(items), town), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,564 @@
+"""The board's, the HUD's and the panels' pictures: frames, buttons, bars, icons and effects.
+
+Wide pictures are drawn in their own units (viewBox = native size); icons in the 128 grid.
+`drawing_for(name)` picks the drawing by the sprite's name.
+"""
+
+import math
+import re
+
+from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_gem
+from style import PALETTE, OUTLINE, darker, lighter, mix, num, picture, sparkle
+
+
+# ---- wide pictures ---------------------------------------------------------------------------
+
+def frame(fill, radius=32, inner=None, ribbon=False):
+    def draw(p, w, h):
+        s = p.stroke
+        p.el("rect", fill, x=s, y=s, width=w - 2 * s, height=h - 2 * s, rx=float(min(radius, h / 2 - s)))
+        if inner and not p.shadow:
+            m = max(8.0, min(w, h) * 0.04)
+            p.detail("rect", x=m, y=m, width=w - 2 * m, height=h - 2 * m, rx=max(2.0, min(radius, h / 2) - m / 2), fill="none",
+                     stroke=PALETTE.get(inner, inner), stroke_width=max(2.0, s * 0.75), opacity=0.8)
+        if ribbon:
+            rh = min(110.0, h * 0.12)
+            p.el("rect", "sun", x=w * 0.18, y=s, width=w * 0.64, height=rh, rx=rh / 2)
+            p.el("rect", "coral", soft=True, x=w * 0.18, y=s + rh * 0.62, width=w * 0.64, height=rh * 0.38, rx=rh * 0.19, sw=0.01)
+        p.detail("rect", x=s * 2.5, y=s * 2.5, width=(w - 5 * s) * 0.6, height=max(2.0, min(18.0, h * 0.05)), rx=min(9.0, h * 0.025),
+                 fill="#FFFFFF", opacity=0.3)
+    return draw
+
+
+def button(fill):
+    def draw(p, w, h):
+        s = p.stroke
+        r = min(h * 0.25, 24.0 * h / 96.0)
+        p.el("rect", darker(PALETTE.get(fill, fill), 0.25), soft=True, x=s, y=s + h * 0.06, width=w - 2 * s, height=h - 2 * s - h * 0.06, rx=r)
+        p.el("rect", fill, x=s, y=s, width=w - 2 * s, height=h - 2 * s - h * 0.08, rx=r)
+        p.detail("rect", x=s + r * 0.6, y=s + h * 0.1, width=(w - 2 * s - 1.2 * r), height=h * 0.16, rx=h * 0.08, fill="#FFFFFF", opacity=0.4)
+    return draw
+
+
+def bar(fill, track=False):
+    def draw(p, w, h):
+        s = min(p.stroke, h * 0.15)
+        p.el("rect", fill, sw=s, x=s, y=s, width=max(w - 2 * s, 1.0), height=max(h - 2 * s, 1.0), rx=(h - 2 * s) / 2)
+        if not track:
+            p.detail("rect", x=h * 0.4, y=h * 0.22, width=max(1.0, w - h * 0.8), height=h * 0.18, rx=h * 0.09, fill="#FFFFFF", opacity=0.45)
+    return draw
+
+
+def solid(fill, radius=0.0):
+    def draw(p, w, h):
+        p.flat("rect", fill, x=0.0, y=0.0, width=float(w), height=float(h), rx=radius)
+    return draw
+
+
+def tile(index):
+    """A board cell: the two creams alternate, with a soft lighter top-left."""
+    def draw(p, w, h):
+        fill = PALETTE["tile%d" % index]
+        p.flat("rect", fill, x=1.0, y=1.0, width=w - 2.0, height=h - 2.0, rx=w * 0.14)
+        p.detail("rect", x=w * 0.08, y=h * 0.08, width=w * 0.5, height=h * 0.1, rx=h * 0.05, fill="#FFFFFF", opacity=0.35)
+        p.detail("rect", x=1.0, y=1.0, width=w - 2.0, height=h - 2.0, rx=w * 0.14, fill="none", stroke=darker(fill, 0.1), stroke_width=2.0)
+    return draw
+
+
+def strip(fill):
+    """The orders' strip under the board, or a card's bottom: a rounded band with a lighter top."""
+    def draw(p, w, h):
+        s = p.stroke
+        p.el("rect", fill, x=s, y=s, width=w - 2 * s, height=h - 2 * s, rx=min(32.0, h / 2 - s))
+        p.detail("rect", x=s * 3, y=s * 3, width=w - 6 * s, height=(h - 6 * s) * 0.45, rx=min(24.0, h / 4), fill="#FFFFFF", opacity=0.25)
+    return draw
+
+
+def bubble_frame(fill, tail="left"):
+    """A speech frame with a short rounded tail at its bottom."""
+    def draw(p, w, h):
+        s = p.stroke
+        body = h * 0.82
+        tx = w * (0.2 if tail == "left" else 0.8)
+        p.el("path", fill, d="M%s %sL%s %sL%s %sZ" % (num(tx - 24), num(body - 10), num(tx - 8 if tail == "left" else tx + 8), num(h - s),
+                                                    num(tx + 24), num(body - 10)))
+        p.el("rect", fill, x=s, y=s, width=w - 2 * s, height=body - s, rx=min(32.0, body / 2))
+        p.detail("rect", x=s * 3, y=s * 3, width=(w - 6 * s) * 0.5, height=min(16.0, body * 0.08), rx=8.0, fill="#FFFFFF", opacity=0.45)
+    return draw
+
+
+WIDE = [
+    (r"^board_tile_\d$", lambda n: tile(int(n[-1]))),
+    (r"^board_frame", lambda n: frame("wood", 32, inner="darkwood")),
+    (r"^board_bg", lambda n: solid(["#9ED8A0", "#B7A6E0", "#8FD3F4"][int(n[-1]) % 3] if n[-1].isdigit() else "#9ED8A0")),
+    (r"^board_bottom", lambda n: strip(["wood", "lavender", "water"][int(n[-1]) % 3])),
+    (r"^task_bottom|^task_icon_", lambda n: strip({"task_bottom_1": "#F2A35D", "task_bottom_2": "#E0B46A", "task_icon_2": "lavender",
+                                                    "task_icon_3": "berry", "task_icon_4": "water"}.get(n, "paper"))),
+    (r"^panel_bg$|^mission_card$|^loading_dialog_bg$", lambda n: frame("paper", 32, inner="wood", ribbon=n == "panel_bg")),
+    (r"^info_tip_bg$|^toast_bg$|^rank_item_bg$|^mission_bottom$", lambda n: frame("cream", 32, inner="paper")),
+    (r"^dialogue_frame_|^guide_talk_", lambda n: bubble_frame({"guide_talk_1": "cream", "guide_talk_2": "#DCDDF2", "guide_talk_3": "#F9DDE8",
+                                                               "dialogue_frame_1": "#DCDDF2"}.get(n, "cream"),
+                                                              "right" if n.endswith("_1") and n.startswith("dialogue") else "left")),
+    (r"^empty_task$|^mission_empty$|^down_bg$|^counter_bg$|^time_bg$|^appear_stage$", lambda n: frame("#FBEBCB", 24, inner="wood")),
+    (r"^column_bg$", lambda n: frame("paper", 32)),
+    (r"^btn_green$|^clear$|^boost_on$", lambda n: button("leaf")),
+    (r"^btn_red$", lambda n: button("coral")),
+    (r"^btn_gray$|^boost_off$", lambda n: button("stone")),
+    (r"^btn_jump$|^btn_skip$|^board_tip$", lambda n: button("water")),
+    (r"^board_btn$", lambda n: button("sun")),
+    (r"^(bar_bg|loading_bar_bg|mission_pro_end|mission_pro_middle)$", lambda n: bar("darkwood", track=True)),
+    (r"^(bar_fill|loading_bar|down_bar)$", lambda n: bar("leaf")),
+    (r"^mission_pro_divider$", lambda n: solid("cream", 2.0)),
+    (r"^black$|^column_mask$", lambda n: solid("#000000")),
+    (r"^loading_bg$", lambda n: loading_bg),
+]
+
+
+def loading_bg(p, w, h):
+    p.flat("rect", "sky", x=0.0, y=0.0, width=float(w), height=float(h))
+    if p.shadow:
+        return
+    p.detail("ellipse", cx=w * 0.3, cy=h * 0.88, rx=w * 0.7, ry=h * 0.2, fill=PALETTE["leaf"])
+    p.detail("ellipse", cx=w * 0.85, cy=h * 0.92, rx=w * 0.6, ry=h * 0.16, fill=PALETTE["darkleaf"])
+    p.detail("circle", cx=w * 0.8, cy=h * 0.14, r=w * 0.09, fill=PALETTE["sun"])
+    for x, y, k in ((0.2, 0.2, 1.0), (0.55, 0.3, 0.7)):
+        p.detail("ellipse", cx=w * x, cy=h * y, rx=w * 0.14 * k, ry=h * 0.03 * k, fill="#FFFFFF", opacity=0.9)
+
+
+# ---- icons in the 128 grid ---------------------------------------------------------------------
+
+def star_path(cx, cy, r, inner=0.5, points=5, rot=-90):
+    pts = []
+    for i in range(points * 2):
+        a = math.radians(rot + i * 180 / points)
+        rr = r if i % 2 == 0 else r * inner
+        pts.append("%s %s" % (num(cx + rr * math.cos(a)), num(cy + rr * math.sin(a))))
+    return "M" + "L".join(pts) + "Z"
+
+
+def icon_star(colour, inner=None):
+    def draw(p):
+        p.el("path", colour, d=star_path(64, 66, 52), sw=5.0)
+        if inner:
+            p.el("path", inner, soft=True, d=star_path(64, 68, 24), sw=3.0)
+        p.highlight(48, 44, 12, 5)
+    return draw
+
+
+def icon_level(p):
+    icon_star("sun")(p)
+    p.detail("circle", cx=64, cy=68, r=18, fill=PALETTE["cream"], stroke=OUTLINE, stroke_width=3)
+
+
+def icon_circle(fill, symbol=None, sym_colour="white"):
+    def draw(p):
+        p.el("circle", fill, cx=64.0, cy=64.0, r=50.0)
+        if symbol:
+            SYMBOLS[symbol](p, 64, 64, 26, sym_colour)
+        p.highlight(44, 40, 16, 6)
+    return draw
+
+
+def icon_plus(p):
+    p.el("circle", "leaf", cx=64.0, cy=64.0, r=50.0)
+    p.line("M64 38L64 90M38 64L90 64", "white", 14.0)
+    p.highlight(44, 40, 14, 5)
+
+
+def icon_close(p):
+    p.el("circle", "coral", cx=64.0, cy=64.0, r=50.0)
+    p.line("M44 44L84 84M84 44L44 84", "white", 13.0)
+    p.highlight(44, 40, 14, 5)
+
+
+def icon_gear(p):
+    teeth = []
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        r = 54 if i % 2 == 0 else 42
+        teeth.append("%s %s" % (num(64 + r * math.cos(a)), num(64 + r * math.sin(a))))
+    p.el("path", "stone", d="M" + "L".join(teeth) + "Z", sw=4.0)
+    p.el("circle", "cream", soft=True, cx=64.0, cy=64.0, r=16.0)
+
+
+def icon_mail(p):
+    p.el("rect", "cream", x=14.0, y=30.0, width=100.0, height=70.0, rx=12.0)
+    p.line("M18 36L64 70L110 36", "wood", 5.0)
+    p.el("circle", "red", soft=True, cx=100.0, cy=34.0, r=10.0, sw=3.0)
+
+
+def icon_trophy(p):
+    p.el("path", "none", d="M34 36Q12 36 18 58Q24 70 40 68M94 36Q116 36 110 58Q104 70 88 68", sw=7.0)
+    p.el("rect", "darkwood", x=38.0, y=96.0, width=52.0, height=18.0, rx=6.0)
+    p.el("rect", "sun", x=56.0, y=76.0, width=16.0, height=24.0, rx=4.0)
+    p.el("path", "sun", d="M30 22L98 22L94 58Q88 82 64 82Q40 82 34 58Z")
+    p.highlight(46, 36, 8, 12, rotate=-10)
+
+
+def icon_shop(p):
+    p.el("rect", "cream", x=22.0, y=54.0, width=84.0, height=56.0, rx=8.0)
+    p.el("path", "coral", d="M14 56L24 24L104 24L114 56Q114 62 104 62L24 62Q14 62 14 56Z")
+    p.line("M44 26L40 60M64 26L64 60M84 26L88 60", "white", 6.0, 0.8)
+    p.el("rect", "wood", soft=True, x=50.0, y=76.0, width=28.0, height=34.0, rx=6.0, sw=3.0)
+
+
+def icon_speech(fill):
+    def draw(p):
+        p.el("path", fill, d="M28 96L34 80Q14 74 14 54Q14 22 64 22Q114 22 114 54Q114 86 64 86Q50 86 44 84Z")
+        for x in (44, 64, 84):
+            p.detail("circle", cx=x, cy=54, r=6, fill=PALETTE["white"])
+        p.highlight(44, 36, 14, 5)
+    return draw
+
+
+def icon_red_dot(p):
+    p.el("circle", "white", soft=True, cx=64.0, cy=64.0, r=56.0, sw=3.0)
+    p.el("circle", "red", soft=True, cx=64.0, cy=64.0, r=46.0, outline=False)
+    p.highlight(46, 44, 14, 6, 0.5)
+
+
+def icon_tick(p):
+    p.el("circle", "leaf", cx=64.0, cy=64.0, r=52.0)
+    p.line("M38 66L56 84L92 44", "white", 14.0)
+
+
+def icon_clock(p):
+    p.el("circle", "sky", cx=64.0, cy=64.0, r=52.0)
+    p.el("circle", "cream", soft=True, cx=64.0, cy=64.0, r=38.0, sw=3.0)
+    p.line("M64 64L64 38M64 64L82 72", "ink", 8.0)
+
+
+def icon_crown(p):
+    p.el("path", "sun", d="M18 96L12 36L42 60L64 24L86 60L116 36L110 96Z")
+    for x, c in ((40, "coral"), (64, "gem"), (88, "coral")):
+        p.detail("circle", cx=x, cy=80, r=7, fill=PALETTE[c], stroke=OUTLINE, stroke_width=2.5)
+    p.highlight(40, 70, 10, 4, rotate=0)
+
+
+def icon_bubble(p):
+    p.el("circle", "#CFEFFF", cx=64.0, cy=64.0, r=58.0, sw=3.0)
+    p.detail("circle", cx=64, cy=64, r=58, fill="#8FD3F4", opacity=0.25)
+    p.highlight(40, 36, 20, 8, 0.7)
+    p.detail("circle", cx=92, cy=90, r=6, fill="#FFFFFF", opacity=0.7)
+
+
+def icon_cloud(p):
+    p.el("path", "white", d="M28 100Q6 100 8 78Q10 58 32 58Q34 28 62 28Q88 28 94 52Q120 50 122 76Q122 100 98 100Z")
+    p.detail("path", d="M30 92Q20 90 20 80", fill="none", stroke=PALETTE["stone"], stroke_width=4, stroke_linecap="round")
+    p.highlight(58, 44, 16, 6, 0.8)
+
+
+def icon_lock_box(p):
+    """A boxed item: a wrapped cardboard box with a lock."""
+    p.el("rect", "wood", x=12.0, y=14.0, width=104.0, height=100.0, rx=16.0)
+    p.el("rect", "darkwood", soft=True, x=56.0, y=14.0, width=16.0, height=100.0, rx=3.0, sw=3.0)
+    p.el("path", "none", d="M50 64L50 54Q50 40 64 40Q78 40 78 54L78 64", sw=7.0)
+    p.el("rect", "sun", x=44.0, y=60.0, width=40.0, height=32.0, rx=8.0)
+    p.detail("circle", cx=64, cy=74, r=4.5, fill=PALETTE["ink"])
+    p.highlight(34, 30, 14, 5)
+
+
+def icon_cobweb(p):
+    """The bat's web over a sleeping item: corner threads."""
+    p.line("M8 8L50 46M8 8L14 56M8 8L56 14M14 30Q30 30 30 14M16 46Q44 46 46 16", "stone", 3.0)
+    p.el("ellipse", "ink", cx=64.0, cy=66.0, rx=18.0, ry=14.0, sw=3.0)
+    p.el("path", "ink", d="M48 62Q26 48 12 66Q30 64 36 80Q42 70 50 72ZM80 62Q102 48 116 66Q98 64 92 80Q86 70 78 72Z", sw=3.0)
+    p.detail("circle", cx=58, cy=62, r=3, fill="#FFFFFF")
+    p.detail("circle", cx=70, cy=62, r=3, fill="#FFFFFF")
+
+
+def icon_choose(p):
+    """The chosen cell: a rounded sun frame."""
+    for w, c in ((10.0, OUTLINE), (6.0, PALETTE["sun"])):
+        if not p.shadow:
+            p.out.append('<rect x="8" y="8" width="112" height="112" rx="22" fill="none" stroke="%s" stroke-width="%s"/>' % (c, num(w)))
+
+
+def icon_finger(p):
+    """A pointing hand, fingertip at the top left."""
+    p.el("path", "#FFD9B8", d="M30 22Q30 10 42 10Q54 10 54 22L54 56L86 60Q112 64 110 90L104 110Q100 120 86 120L52 120Q40 120 34 108L18 80Q12 68 22 64Q30 62 34 70L30 22Z")
+    p.line("M70 62L70 76M88 64L88 78", darker("#FFD9B8", 0.3), 3.0)
+    p.highlight(38, 24, 5, 9, 0.5, rotate=0)
+
+
+def icon_ring(p):
+    if not p.shadow:
+        p.out.append('<circle cx="64" cy="64" r="50" fill="none" stroke="%s" stroke-width="10"/>' % OUTLINE)
+        p.out.append('<circle cx="64" cy="64" r="50" fill="none" stroke="%s" stroke-width="6"/>' % PALETTE["white"])
+
+
+def icon_arrow(p):
+    """Points down, at what to tap."""
+    p.el("path", "coral", d="M44 10L84 10Q90 10 90 16L90 60L112 60Q120 62 114 70L70 116Q64 122 58 116L14 70Q8 62 16 60L38 60L38 16Q38 10 44 10Z")
+    p.highlight(52, 28, 5, 12, 0.45, rotate=0)
+
+
+def icon_info_arrow(p):
+    p.el("path", "water", d="M36 20L96 64L36 108Q28 112 28 102L28 26Q28 16 36 20Z")
+
+
+def icon_question(p):
+    p.el("circle", "stone", cx=64.0, cy=64.0, r=50.0)
+    p.line("M50 52Q50 36 64 36Q78 36 78 50Q78 60 66 66L66 76M66 92L66 93", "white", 10.0)
+
+
+def icon_info(p):
+    p.el("circle", "water", cx=64.0, cy=64.0, r=52.0)
+    p.line("M64 56L64 94M64 36L64 37", "white", 14.0)
+
+
+def icon_slot(p):
+    p.el("rect", "#FBEBCB", x=8.0, y=8.0, width=112.0, height=112.0, rx=24.0)
+    p.detail("rect", x=18, y=18, width=92, height=92, rx=18, fill="#EFD9AE")
+
+
+def icon_head_mask(p):
+    p.flat("circle", "#FFFFFF", cx=64.0, cy=64.0, r=64.0)
+
+
+def icon_burst(colour, rays=12):
+    def draw(p):
+        if p.shadow:
+            return
+        for i in range(rays):
+            a = math.radians(i * 360 / rays)
+            b = math.radians(i * 360 / rays + 360 / rays / 2.4)
+            p.detail("path", d="M64 64L%s %sL%s %sZ" % (num(64 + 64 * math.cos(a)), num(64 + 64 * math.sin(a)),
+                                                       num(64 + 64 * math.cos(b)), num(64 + 64 * math.sin(b))),
+                     fill=PALETTE.get(colour, colour), opacity=0.55)
+        p.detail("circle", cx=64, cy=64, r=26, fill="#FFFFFF", opacity=0.6)
+    return draw
+
+
+def icon_sparkles(colour):
+    def draw(p):
+        if p.shadow:
+            return
+        p.detail("circle", cx=64, cy=64, r=40, fill=PALETTE.get(colour, colour), opacity=0.35)
+        sparkle(p, 64, 64, 34, "white")
+        sparkle(p, 30, 32, 12, "white")
+        sparkle(p, 98, 96, 14, "white")
+    return draw
+
+
+def icon_transition(p):
+    """The wipe's mask: a rounded white blob the board grows out of."""
+    p.flat("circle", "#FFFFFF", cx=64.0, cy=64.0, r=60.0)
+
+
+def icon_wait(p):
+    if p.shadow:
+        return
+    for i in range(8):
+        a = math.radians(i * 45)
+        p.detail("circle", cx=64 + 40 * math.cos(a), cy=64 + 40 * math.sin(a), r=6 + i, fill=PALETTE["water"], opacity=0.3 + i * 0.09)
+
+
+def icon_knapsack(p):
+    p.el("rect", "wood", x=24.0, y=34.0, width=80.0, height=80.0, rx=22.0)
+    p.el("path", "none", d="M46 36Q46 14 64 14Q82 14 82 36", sw=7.0)
+    p.el("rect", "darkwood", soft=True, x=38.0, y=64.0, width=52.0, height=30.0, rx=10.0, sw=3.0)
+    p.highlight(42, 46, 12, 5)
+
+
+def icon_home(p):
+    p.el("rect", "cream", x=28.0, y=56.0, width=72.0, height=56.0, rx=8.0)
+    p.el("path", "coral", d="M12 60L64 18L116 60Q118 66 110 66L18 66Q10 66 12 60Z")
+    p.el("rect", "wood", soft=True, x=54.0, y=80.0, width=22.0, height=32.0, rx=5.0, sw=3.0)
+
+
+def icon_play(p):
+    p.el("circle", "leaf", cx=64.0, cy=64.0, r=54.0)
+    p.el("path", "white", soft=True, d="M50 36L94 64L50 92Q44 96 44 88L44 40Q44 32 50 36Z", sw=4.0)
+    p.highlight(42, 38, 14, 5)
+
+
+def icon_updown(p):
+    p.el("circle", "water", cx=64.0, cy=64.0, r=50.0)
+    p.line("M44 56L64 36L84 56M44 76L64 96L84 76", "white", 10.0)
+
+
+def icon_piggy(p):
+    p.el("ellipse", "#F6A5B8", cx=62.0, cy=70.0, rx=48.0, ry=38.0)
+    p.el("ellipse", "#F08AA4", cx=110.0, cy=70.0, rx=10.0, ry=12.0)
+    p.el("path", "#F08AA4", d="M36 38L30 16L54 32Z")
+    p.detail("rect", x=50, y=34, width=24, height=6, rx=3, fill=PALETTE["ink"])
+    p.detail("circle", cx=88, cy=58, r=4, fill=PALETTE["ink"])
+    p.highlight(44, 50, 14, 6)
+
+
+def icon_book(p):
+    p.el("rect", "berry", x=20.0, y=16.0, width=88.0, height=96.0, rx=12.0)
+    p.el("rect", "cream", soft=True, x=32.0, y=30.0, width=64.0, height=40.0, rx=8.0, sw=3.0)
+    SYMBOLS["star"](p, 64, 50, 14, "sun")
+    p.highlight(40, 24, 12, 4, rotate=0)
+
+
+def icon_clipboard(p):
+    p.el("rect", "wood", x=22.0, y=16.0, width=84.0, height=100.0, rx=12.0)
+    p.el("rect", "cream", soft=True, x=32.0, y=30.0, width=64.0, height=76.0, rx=6.0, sw=3.0)
+    p.el("rect", "stone", x=46.0, y=10.0, width=36.0, height=16.0, rx=6.0)
+    p.line("M42 50L86 50M42 66L86 66M42 82L70 82", "stone", 5.0)
+
+
+def icon_castle(p):
+    p.el("path", "stone", d="M18 112L18 44L34 44L34 56L50 56L50 44L78 44L78 56L94 56L94 44L110 44L110 112Z")
+    p.el("path", "coral", d="M52 44L64 14L76 44Z")
+    p.el("path", "wood", soft=True, d="M52 112L52 86Q52 74 64 74Q76 74 76 86L76 112Z", sw=3.0)
+
+
+def icon_pass(p):
+    p.el("rect", "lavender", x=12.0, y=30.0, width=104.0, height=68.0, rx=14.0)
+    p.line("M84 34L84 94", "white", 3.0, 0.7)
+    SYMBOLS["star"](p, 48, 64, 20, "sun")
+
+
+def icon_pack(colour, symbol):
+    def draw(p):
+        body_gift(p, 1, {"base": PALETTE.get(colour, colour), "rim": PALETTE["sun"]})
+        SYMBOLS[symbol](p, 64, 78, 14, "white")
+    return draw
+
+
+def icon_badge(fill):
+    def draw(p):
+        p.el("rect", fill, x=6.0, y=34.0, width=116.0, height=60.0, rx=28.0)
+        p.detail("rect", x=18, y=42, width=70, height=12, rx=6, fill="#FFFFFF", opacity=0.4)
+    return draw
+
+
+def icon_stage(p):
+    p.el("ellipse", "wood", cx=64.0, cy=84.0, rx=58.0, ry=22.0)
+    p.el("ellipse", "paper", cx=64.0, cy=76.0, rx=58.0, ry=22.0)
+
+
+def icon_coin(p):
+    body_coin(p, 1, {"base": PALETTE["gold"], "rim": PALETTE["goldrim"]})
+
+
+def icon_gem(p):
+    p.group("translate(64 64) scale(1.05) translate(-64 -62)", lambda: body_gem(p, 1, {"base": PALETTE["gem"], "rim": PALETTE["gemdeep"]}))
+
+
+def icon_energy(p):
+    body_bolt(p, 1, {"base": PALETTE["bolt"], "rim": PALETTE["darkleaf"]})
+
+
+def icon_energy_infinite(p):
+    icon_energy(p)
+    p.line("M40 100Q28 88 40 80Q52 76 64 92Q76 108 88 100Q100 92 88 82Q76 76 64 92Q52 108 40 100Z", "white", 5.0)
+
+
+def icon_chest(p):
+    body_chest(p, 1, {"base": PALETTE["wood"], "rim": PALETTE["darkwood"]})
+
+
+# Event tokens: one symbol and colour per event word; anything else gets a hashed pair.
+TOKEN_WORDS = [("halloween", "sun", "star"), ("thanks", "coral", "leaf"), ("dinosaur", "leaf", "leaf"), ("draw", "berry", "drop"),
+               ("dress", "lavender", "heart"), ("garden", "leaf", "leaf"), ("oxygen", "sky", "drop"), ("search", "water", "ring"),
+               ("treasure", "sun", "star"), ("shell", "coral", "ring"), ("shoe", "berry", "heart"), ("sea", "water", "drop"),
+               ("hammer", "stone", "bolt"), ("scythe", "stone", "leaf"), ("match", "coral", "bolt"), ("monopoly", "sun", "ring"),
+               ("fortune", "sun", "star"), ("fruit", "coral", "heart"), ("castle", "stone", "star"), ("magnifier", "water", "ring"),
+               ("snowball", "sky", "ring"), ("sieve", "stone", "ring"), ("darts", "coral", "ring"), ("scissors", "stone", "bolt"),
+               ("ball", "water", "ring"), ("baby", "sky", "heart"), ("pinball", "berry", "ring"), ("alice", "lavender", "heart"),
+               ("wizard", "lavender", "star"), ("easter", "leaf", "drop"), ("shovel", "wood", "leaf"), ("atlas", "water", "star"),
+               ("illustrated", "berry", "star"), ("challenge", "coral", "bolt"), ("limited", "berry", "star"), ("novice", "leaf", "star"),
+               ("special", "sun", "star"), ("push", "coral", "heart"), ("peak", "water", "bolt"), ("daypick", "sky", "star"),
+               ("anna", "coral", "heart"), ("free", "leaf", "star"), ("double", "sun", "bolt")]
+
+
+def icon_token(name):
+    for word, colour, symbol in TOKEN_WORDS:
+        if word in name.lower():
+            return icon_circle(colour, symbol)
+    h = sum(ord(c) * (i + 1) for i, c in enumerate(name))
+    colours = ["sky", "coral", "leaf", "lavender", "sun", "berry", "water"]
+    return icon_circle(colours[h % len(colours)], list(SYMBOLS)[h % len(SYMBOLS)])
+
+
+ICONS = [
+    (r"^(energy|alice_energy|piece_event_energy|alice_energy_icon)$", lambda n: icon_energy),
+    (r"^energy_infinite$", lambda n: icon_energy_infinite),
+    (r"^(coin|gold|coin_effect_unused)$", lambda n: icon_coin),
+    (r"^(gem|diamond)$", lambda n: icon_gem),
+    (r"^exp$", lambda n: icon_star("exp", "cream")),
+    (r"^(star|star_full|star_icon)$", lambda n: icon_star("sun")),
+    (r"^star_empty$", lambda n: icon_star("stone")),
+    (r"^(level_bg|level_bar|level_wave)$", lambda n: icon_level if n == "level_bg" else icon_circle("sun" if n == "level_bar" else "sky")),
+    (r"^add$", lambda n: icon_plus),
+    (r"^(close|btn_close)$", lambda n: icon_close),
+    (r"^(setting|setting_bg)$", lambda n: icon_gear),
+    (r"^mail$", lambda n: icon_mail),
+    (r"^rank$", lambda n: icon_trophy),
+    (r"^shop$", lambda n: icon_shop),
+    (r"^fb$", lambda n: icon_speech("water")),
+    (r"^red_dot$", lambda n: icon_red_dot),
+    (r"^piece_tick$", lambda n: icon_tick),
+    (r"^(piece_clock|piece_clock_bg)$", lambda n: icon_clock),
+    (r"^piece_crown$", lambda n: icon_crown),
+    (r"^piece_bubble$", lambda n: icon_bubble),
+    (r"^piece_cloud$", lambda n: icon_cloud),
+    (r"^piece_box_\d+$", lambda n: icon_lock_box),
+    (r"^piece_bat$", lambda n: icon_cobweb),
+    (r"^piece_choose$|^info_choose$", lambda n: icon_choose),
+    (r"^piece_tip$|^info_tip$|^mission_tip$", lambda n: icon_info),
+    (r"^(finger|guide_finger)$", lambda n: icon_finger),
+    (r"^guide_finger_cir$", lambda n: icon_ring),
+    (r"^guide_arrow$", lambda n: icon_arrow),
+    (r"^(info_arrow|info_tip_arrow)$", lambda n: icon_info_arrow),
+    (r"^info_unknown$", lambda n: icon_question),
+    (r"^(info_slot|slot_bg|reward_cell)$", lambda n: icon_slot),
+    (r"^head_mask$", lambda n: icon_head_mask),
+    (r"^transition_icon_\d+$", lambda n: icon_transition),
+    (r"^wait$", lambda n: icon_wait),
+    (r"^board_knapsack$", lambda n: icon_knapsack),
+    (r"^board_home$", lambda n: icon_home),
+    (r"^(play|mission_btn)$", lambda n: icon_play),
+    (r"^updown$", lambda n: icon_updown),
+    (r"^piggy$", lambda n: icon_piggy),
+    (r"^illustrated$", lambda n: icon_book),
+    (r"^mission$", lambda n: icon_clipboard),
+    (r"^(castle|castle_icon)$", lambda n: icon_castle),
+    (r"^feierpass$", lambda n: icon_pass),
+    (r"^castlepack$", lambda n: icon_pack("stone", "star")),
+    (r"^strengthpack$", lambda n: icon_pack("leaf", "bolt")),
+    (r"^(task_chest|special_btn)$", lambda n: icon_chest if n == "task_chest" else icon_circle("sun", "star")),
+    (r"^(novice_tag|free)$", lambda n: icon_badge("coral" if n == "free" else "leaf")),
+    (r"^badge_", lambda n: icon_badge(dict((w, c) for w, c, _ in TOKEN_WORDS).get(next((w for w, _, _ in TOKEN_WORDS if w in n), ""), "sun"))),
+    (r"^appear_base$", lambda n: icon_stage),
+    (r"^(effect_shine|effect_upgradation|coin_effect|upgrade_light|effect_merge)$", lambda n: icon_sparkles("sun")),
+    (r"^(light_guang|guang|upgrade_burst|effect_box_explosion|effect_explosion)$", lambda n: icon_burst("sun")),
+    (r"^effect_(lightning|lightning_1|accelerate)$", lambda n: icon_burst("bolt", 8)),
+    (r"^effect_(amplify|output|to_ground|reduce|decompose)$", lambda n: icon_sparkles({"effect_amplify": "coral", "effect_output": "leaf",
+                                                                                       "effect_to_ground": "wood", "effect_reduce": "sky",
+                                                                                       "effect_decompose": "lavender"}[n])),
+    (r"^effect_(infinite|unlimited)$", lambda n: icon_sparkles("exp")),
+]
+
+
+def wide_drawing(name):
+    for pattern, make in WIDE:
+        if re.search(pattern, name):
+            return make(name)
+    return None
+
+
+def icon_drawing(name):
+    for pattern, make in ICONS:
+        if re.search(pattern, name):
+            return make(name)
+    return None
+
+
+def svg_for(name, native):
+    """The picture of a board, HUD or panel sprite at its native size."""
+    w, h = native
+    wide = wide_drawing(name)
+    if wide is not None:
+        return picture(w, h, w, h, lambda p: wide(p, w, h), shadow=not name.startswith(("black", "column_mask", "loading_bg", "board_bg", "board_tile")))
+    draw = icon_drawing(name) or icon_token(name)
+    # A square icon fills its grid; an icon drawn in a wider rect keeps its aspect inside it.
+    gw, gh = (128.0, 128.0 * h / w) if w >= h else (128.0 * w / h, 128.0)
+    shift = "translate(%s %s)" % (num((gw - 128) / 2), num((gh - 128) / 2))
+    shadow = not name.startswith(("head_mask", "transition_icon", "wait", "effect_", "light_", "guang", "upgrade_", "coin_effect"))
+    return picture(w, h, gw, gh, lambda p: p.group(shift, lambda: draw(p)), shadow=shadow)
