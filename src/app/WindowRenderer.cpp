@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/TouchBox.h"
 #include "engine/World.h"
+#include "engine/WorldImage.h"
 
 namespace app {
 namespace {
@@ -98,42 +99,73 @@ void WindowRenderer::Draw(const WindowLetterbox& box) {
 void WindowRenderer::DrawWorld() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    struct Shape {
-        const engine::Node* node;
-        float depth;
-        SDL_FRect rect;
-    };
-    std::vector<Shape> shapes;
+    std::vector<WorldShape> shapes;
     for (const auto& root : engine::World::Get().roots()) {
-        for (const engine::TouchBox* box : root->GetComponentsInChildren<engine::TouchBox>()) {
-            if (!box->isActiveAndEnabled()) continue;
-            const engine::Node& node = *box->node();
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (const Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, -0.5f}}) {
-                const engine::Vec3 local{box->center.x + box->size.x * corner.x, box->center.y + box->size.y * corner.y, box->center.z};
-                const engine::Vec3 screen = camera->WorldToScreenPoint(node.TransformPoint(local));
-                const Vec2 w = box_->ToWindow({screen.x, screen.y});
-                x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
-            }
-            if (x1 - x0 >= 1 && y1 - y0 >= 1)
-                shapes.push_back({&node, camera->node()->InverseTransformPoint(node.TransformPoint(box->center)).z, {x0, y0, x1 - x0, y1 - y0}});
-        }
+        for (const engine::WorldImage* image : root->GetComponentsInChildren<engine::WorldImage>())
+            if (image->isActiveAndEnabled()) shapes.push_back(PictureShape(*camera, *image));
+        for (const engine::TouchBox* box : root->GetComponentsInChildren<engine::TouchBox>())
+            if (box->isActiveAndEnabled() && !HasPicture(*box->node())) shapes.push_back(BoxShape(*camera, *box));
     }
-    // Far objects first, so nearer ones cover them.
-    std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.depth > b.depth; });
-    for (const Shape& shape : shapes) {
-        const SDL_Rect dst{static_cast<int>(std::lround(shape.rect.x)), static_cast<int>(std::lround(shape.rect.y)),
-                           static_cast<int>(std::lround(shape.rect.w)), static_cast<int>(std::lround(shape.rect.h))};
-        const SDL_Color c = ToSdl(WindowPlaceholder::ColorOf(shape.node->name()));
-        const int radius = std::min(dst.w, dst.h) / 5;
-        if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, radius)) CopyShape(t, dst, radius, c);
-        WindowTextCache::Style style{static_cast<int>(std::clamp(shape.rect.h * kLabelHeightShare, kLabelMinPixels, kLabelMaxPixels))};
-        style.rgb = 0;
-        const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), style, WindowPlaceholder::DefaultLabel(shape.node->name()));
-        if (!e || e->width > dst.w) continue;
-        const SDL_Rect label{dst.x + (dst.w - e->width) / 2, dst.y + (dst.h - e->height) / 2, e->width, e->height};
-        list_.Copy(e->texture.get(), label, kUntinted);
+    // Far objects first, so nearer ones cover them; at one depth the lower stands in front.
+    std::stable_sort(shapes.begin(), shapes.end(), [](const WorldShape& a, const WorldShape& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.height > b.height;
+    });
+    for (const WorldShape& shape : shapes) DrawWorldShape(shape);
+}
+
+bool WindowRenderer::HasPicture(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->parent())
+        if (n->GetComponent<engine::WorldImage>()) return true;
+    return node.GetComponentInChildren<engine::WorldImage>(true) != nullptr;
+}
+
+WindowRenderer::WorldShape WindowRenderer::PictureShape(const engine::Camera& camera, const engine::WorldImage& image) const {
+    const engine::Node& node = *image.node();
+    const engine::Node& eye = *camera.node();
+    const engine::Vec3 c = node.TransformPoint(image.center);
+    const engine::Vec3 right = eye.TransformPoint({1, 0, 0}) - eye.position(), up = eye.TransformPoint({0, 1, 0}) - eye.position();
+    const Vec2 at = camera.WorldToScreenPoint(c).xy();
+    const float perUnit = (camera.WorldToScreenPoint(c + up).xy() - at).Length();
+    const engine::Vec3 scale = node.lossyScale();
+    const float w = image.size.x * std::abs(scale.x) * perUnit * 0.5f, h = image.size.y * std::abs(scale.y) * perUnit * 0.5f;
+    // Upright whatever the node's turn, so a figure never lies flat; only its side flips.
+    const bool mirrored = engine::Vec3::Dot(node.TransformPoint({1, 0, 0}) - node.position(), right) < 0;
+    const float l = mirrored ? w : -w;
+    Quad quad{at + Vec2{l, -h}, at + Vec2{l, h}, at + Vec2{-l, h}, at + Vec2{-l, -h}};
+    return {image.sprite, &node, quad, eye.InverseTransformPoint(c).z, c.y};
+}
+
+WindowRenderer::WorldShape WindowRenderer::BoxShape(const engine::Camera& camera, const engine::TouchBox& box) const {
+    const engine::Node& node = *box.node();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, -0.5f}}) {
+        const engine::Vec3 local{box.center.x + box.size.x * corner.x, box.center.y + box.size.y * corner.y, box.center.z};
+        const Vec2 s = camera.WorldToScreenPoint(node.TransformPoint(local)).xy();
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
     }
+    const engine::Vec3 c = node.TransformPoint(box.center);
+    return {{}, &node, {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}, camera.node()->InverseTransformPoint(c).z, c.y};
+}
+
+void WindowRenderer::DrawWorldShape(const WorldShape& shape) {
+    if (!shape.sprite.empty())
+        if (SDL_Texture* texture = sprites_.Get(shape.sprite)) return DrawFan(texture, shape.quad, WindowShapes::Quad(), {1, 1, 1, 1});
+    // Placeholders stay upright and unmirrored, so their labels read.
+    const Vec2 a = box_->ToWindow(shape.quad.bl), b = box_->ToWindow(shape.quad.tr);
+    const SDL_Rect dst{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
+                       static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
+    if (dst.w < 1 || dst.h < 1) return;
+    const std::string& name = shape.sprite.empty() ? shape.node->name() : shape.sprite;
+    const SDL_Color c = ToSdl(WindowPlaceholder::ColorOf(name));
+    const int radius = std::min(dst.w, dst.h) / 5;
+    if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, radius)) CopyShape(t, dst, radius, c);
+    WindowTextCache::Style style{static_cast<int>(std::clamp(static_cast<float>(dst.h) * kLabelHeightShare, kLabelMinPixels, kLabelMaxPixels))};
+    style.rgb = 0;
+    const std::string label = shape.sprite.empty() ? WindowPlaceholder::DefaultLabel(name) : WindowPlaceholder::Label(name);
+    const WindowTextCache::Entry* e = texts_.Get(engine::FontMetrics::Default()->path(), style, label);
+    if (!e || e->width > dst.w) return;
+    const SDL_Rect at{dst.x + (dst.w - e->width) / 2, dst.y + (dst.h - e->height) / 2, e->width, e->height};
+    list_.Copy(e->texture.get(), at, kUntinted);
 }
 
 void WindowRenderer::Collect(const engine::Node& node, int order, SDL_Rect clip, std::vector<Item>& out) const {

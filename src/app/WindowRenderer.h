@@ -13,10 +13,13 @@
 #include "engine/TextLayout.h"
 
 namespace engine {
+class Camera;
 class Graphic;
 class Image;
 class Node;
 class Text;
+class TouchBox;
+class WorldImage;
 }  // namespace engine
 
 namespace app {
@@ -45,9 +48,22 @@ private:
         SDL_Rect clip;
     };
 
-    // The objects of the world (the town) that a pointer can hit, as placeholders through the
-    // main camera, under the UI.
+    // A picture or placeholder of the world, on the screen (engine pixels).
+    struct WorldShape {
+        std::string sprite;  // empty: a placeholder of a touch box, labelled with its node
+        const engine::Node* node;
+        Quad quad;
+        float depth;   // along the camera's view
+        float height;  // world y
+    };
+
+    // The world (the town) through the main camera, under the UI: its pictures, and a
+    // placeholder for each touch box of an object that has none.
     void DrawWorld();
+    static bool HasPicture(const engine::Node& node);
+    WorldShape PictureShape(const engine::Camera& camera, const engine::WorldImage& image) const;
+    WorldShape BoxShape(const engine::Camera& camera, const engine::TouchBox& box) const;
+    void DrawWorldShape(const WorldShape& shape);
     void Collect(const engine::Node& node, int order, SDL_Rect clip, std::vector<Item>& out) const;
     SDL_Rect Bounds(const engine::Node& node) const;
     void DrawImage(const engine::Image& image, float alpha);

@@ -16,6 +16,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "engine/TouchBox.h"
+#include "engine/WorldImage.h"
 #include "town/Anna.h"
 #include "town/BadCop.h"
 #include "town/Bailey.h"
@@ -112,6 +113,7 @@ void TownRegistry::Register() {
     engine::ComponentRegistry::RegisterFields<BuildItemMgr>("BuildItemMgr");
     engine::ComponentRegistry::Register("SpineItem", ReadSpineItem);
     engine::ComponentRegistry::RegisterFields<engine::TouchBox>("TouchBox");
+    engine::ComponentRegistry::RegisterFields<engine::WorldImage>("WorldImage");
     engine::ComponentRegistry::Register("ClipPlayer", ReadClipPlayer);
     PanelRegistry::RegisterComponent<PlotMask>("PlotMask");
     PanelRegistry::RegisterComponent<Repair>("Repair");

@@ -57,6 +57,8 @@ engine::Node* TownScene::Build() {
     if (engine::Node* existing = engine::World::Get().Find(kRootName)) return existing;
     engine::Node* root = engine::Node::Create(kRootName);
     MakeCamera(*root);
+    // The sections' ground, behind the buildings; a picture only, nothing touches it.
+    engine::Resources::Instantiate("prefab/TownGround", root);
     MakeScene(*root);
     MakeCanvas(*root);
     return root;

@@ -26,6 +26,7 @@
 #include "app/WindowSpriteCache.h"
 #include "engine/AudioClip.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
@@ -34,6 +35,8 @@
 #include "engine/RectMask.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "engine/TouchBox.h"
+#include "engine/WorldImage.h"
 #include "devserver/DevServer.h"
 #include "support/EngineTest.h"
 
@@ -324,6 +327,67 @@ TEST_F(WindowDisplayTest, DrawsImagesTextsMasksAndPlaceholdersWhereTheCanvasPuts
     ASSERT_GT(whites, 100);
     EXPECT_LT(greenX / greens, 350);
     EXPECT_GT(whiteX / whites, 350);
+}
+
+// Camera of half-height 10 over the 960-pixel game area: 48 pixels a unit, world (0, 0) at window (350, 480).
+TEST_F(WindowDisplayTest, WorldPicturesStandWhereTheirNodesAreAndFaceTheirWay) {
+    const std::filesystem::path assets = dataDir() / "assets";
+    std::filesystem::create_directories(assets / "town");
+    {
+        app::SdlPtr<SDL_Surface> half(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(half.get(), nullptr, SDL_MapRGBA(half->format, 255, 0, 0, 255));
+        const SDL_Rect right{4, 0, 4, 8};
+        SDL_FillRect(half.get(), &right, SDL_MapRGBA(half->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(half.get(), (assets / "town/half.png").string().c_str()), 0);
+    }
+    engine::Resources::SetRoot(assets);
+    engine::Node* eye = engine::Node::Create("Eye");
+    eye->SetTag(engine::Camera::kMainTag);
+    eye->SetLocalPosition({0, 0, -30});
+    eye->AddComponent<engine::Camera>()->SetOrthographicSize(10);
+    auto place = [](const std::string& name, engine::Vec3 at, engine::Vec3 turn) {
+        engine::Node* n = engine::Node::Create(name);
+        n->SetLocalPosition(at);
+        n->SetLocalEulerAngles(turn);
+        return n;
+    };
+    auto picture = [](engine::Node* n, const std::string& sprite) {
+        auto* image = n->AddComponent<engine::WorldImage>();
+        image->sprite = sprite;
+        image->size = {2, 2};
+    };
+    picture(place("Right", {-3, 4, 0}, {}), "town/half");
+    // Turned on its vertical axis it still stands full width, only mirrored.
+    picture(place("Left", {3, 4, 0}, {0, 150, 0}), "town/half");
+    // A touch box whose object has a picture shows the picture, not a placeholder.
+    engine::Node* figure = place("Figure", {-3, -4, 0}, {});
+    figure->AddComponent<engine::TouchBox>()->size = {2, 2, 2};
+    picture(figure->AddChild("Role"), "town/half");
+    place("Bare", {3, -4, 0}, {})->AddComponent<engine::TouchBox>()->size = {2, 2, 2};
+    place("Missing", {0, 0, 0}, {})->AddComponent<engine::WorldImage>()->sprite = "town/none";
+
+    const Picture shot = Shot();
+    ASSERT_TRUE(shot.ok());
+    auto colourOf = [](const std::string& name) {
+        const engine::Color c = app::WindowPlaceholder::ColorOf(name);
+        return Rgb{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255))};
+    };
+    struct Expect {
+        const char* what;
+        int x, y;
+        Rgb color;
+    } expects[] = {
+        {"facing right, left half", 190, 288, {255, 0, 0}},
+        {"facing right, right half", 222, 288, {0, 0, 255}},
+        {"facing left, left half", 466, 288, {0, 0, 255}},
+        {"facing left, right half", 498, 288, {255, 0, 0}},
+        {"facing left, full width", 449, 288, {0, 0, 255}},
+        {"figure's picture over its box", 190, 672, {255, 0, 0}},
+        {"bare box placeholder", 494 - 35, 672 - 35, colourOf("Bare")},
+        {"missing picture placeholder", 350 - 15, 480 - 18, colourOf("town/none")},
+        {"outside every picture", 350, 160, kBackground},
+    };
+    for (const Expect& e : expects) EXPECT_TRUE(Near(shot.At(e.x, e.y), e.color)) << e.what << ": " << shot.At(e.x, e.y);
 }
 
 TEST_F(WindowDisplayTest, ClicksAndTouchesReachTheButtonUnderThem) {
