@@ -70,7 +70,7 @@ std::string MissionPanel::ItemIcon(int itemId) const {
     const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
     const auto* row = tables ? tables->MergeItemInfoExcelData.GetExcelItem(itemId) : nullptr;
     if (!row) engine::Log::Warning("MissionPanel: no merge item ", itemId, "; its icon stays empty");
-    return row ? "icon/" + row->Icon : std::string();
+    return row ? row->Icon : std::string();
 }
 
 void MissionPanel::SetLanguageText() {

@@ -114,8 +114,12 @@ TEST_F(MissionPanelTest, TheCardShowsTheRewardsAndTheTipsOfTheOpenMissionsOfTheD
     engine::Node* content = panel.Item->Find("content");
     EXPECT_EQ(content->GetChild(0)->Find("text")->GetComponent<engine::Text>()->text(), std::to_string(row->Exp));
     EXPECT_EQ(content->GetChild(0)->Find("icon")->GetComponent<engine::Image>()->sprite(), "icon/exp");
-    for (size_t i = 0; i < row->RewardId.size(); ++i)
-        EXPECT_TRUE(content->GetChild(static_cast<int>(i) + 1)->activeSelf());
+    for (size_t i = 0; i < row->RewardId.size(); ++i) {
+        engine::Node* slot = content->GetChild(static_cast<int>(i) + 1);
+        EXPECT_TRUE(slot->activeSelf());
+        EXPECT_EQ(slot->Find("icon")->GetComponent<engine::Image>()->sprite(),
+                  tables_.MergeItemInfoExcelData.GetExcelItem(row->RewardId[i])->Icon);
+    }
     EXPECT_EQ(panel.Item->Find("text")->GetComponent<engine::Text>()->text(), mgr().LanguageText(6002));
 }
 
