@@ -20,7 +20,9 @@ WindowAudioBackend::WindowAudioBackend() : owners_(kChannels, kNoVoice) {
         engine::Log::Warning("window audio: no audio device (", SDL_GetError(), "); playing silently");
         return;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs nothing; a missing decoder only fails its files
+    // WAV needs no decoder; without the OGG one every shipped clip would fail to load, so say so once.
+    if ((Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3) & MIX_INIT_OGG) == 0)
+        engine::Log::Warning("window audio: no OGG decoder (", Mix_GetError(), "); the game's sounds play silently");
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         engine::Log::Warning("window audio: cannot open the mixer (", Mix_GetError(), "); playing silently");
         Mix_Quit();
@@ -46,6 +48,7 @@ Mix_Chunk* WindowAudioBackend::Chunk(const std::string& file) {
     if (it != chunks_.end()) return it->second.get();
     SdlPtr<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()));
     if (!chunk) engine::Log::Warning("window audio: cannot read ", file, ": ", Mix_GetError(), "; it plays silently");
+    else engine::Log::Debug("window audio: loaded ", file);
     return chunks_.emplace(file, std::move(chunk)).first->second.get();
 }
 
@@ -85,6 +88,7 @@ engine::AudioBackend::VoiceId WindowAudioBackend::Play(const engine::AudioClip& 
         return id;
     }
     Mix_Volume(channel, MixVolume(volume));
+    engine::Log::Debug("window audio: plays '", clip.name(), "' on channel ", channel, loop ? " (looped)" : "");
     voice.channel = channel;
     owners_[static_cast<size_t>(channel)] = id;
     voices_.emplace(id, std::move(voice));

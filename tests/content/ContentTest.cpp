@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,7 +19,7 @@
 #include "ui/GuideConfigs.h"
 
 // Every id that the shipped content names must resolve: rewards, order targets, producer
-// outputs, tutorial steps the game shows, language rows and sprites. Each test lists all the
+// outputs, tutorial steps the game shows and language rows. Each test lists all the
 // faults it finds, so one run shows the whole repair.
 namespace {
 
@@ -269,60 +267,6 @@ TEST_F(ContentTest, EveryLanguageRowTheContentNamesHasAnEnglishText) {
                 for (const json& v : node) walk(v);
         };
         walk(*plot);
-    }
-}
-
-// Sprites are drawn from assets/<name>.svg, or a PNG beside it. No folder holds pictures yet, so
-// every sprite is a placeholder for now; the check holds the names to one form and, for every
-// folder that has pictures, requires each sprite of that folder to have its own.
-TEST_F(ContentTest, EverySpriteIsAPlainNameWithAPictureWhereItsFolderHasPictures) {
-    std::map<std::string, std::string> sprites;  // name -> where it is named first
-    for (const auto& r : T().MergeItemInfoExcelData.items) {
-        if (r.Icon.empty()) Fault("item " + std::to_string(r.Id) + ": no icon");
-        else sprites.emplace(r.Icon, "item " + std::to_string(r.Id));
-    }
-    const auto collect = [&sprites](const json& tree, const std::string& where) {
-        std::function<void(const json&)> walk = [&](const json& node) {
-            if (node.is_object())
-                for (const auto& [key, value] : node.items()) {
-                    const bool named = key == "sprite" || key == "Icon" || key.rfind("img", 0) == 0;
-                    if (named && value.is_string() && !value.get<std::string>().empty()) sprites.emplace(value.get<std::string>(), where);
-                    walk(value);
-                }
-            else if (node.is_array())
-                for (const json& v : node) walk(v);
-        };
-        walk(tree);
-    };
-    for (const char* folder : {"panel", "prefab", "configs"})
-        for (const auto& file : fs::directory_iterator(kAssets / folder)) {
-            if (file.path().extension() != ".json") continue;
-            const auto tree = ReadJson(file.path());
-            if (!tree) Fault(std::string(folder) + "/" + file.path().filename().string() + " does not parse");
-            else collect(*tree, std::string(folder) + "/" + file.path().stem().string());
-        }
-    ASSERT_FALSE(sprites.empty());
-
-    const std::regex plain("[a-z]+(/[A-Za-z0-9_]+)+");
-    const auto hasPicture = [](const fs::path& base) {
-        return fs::exists(base.string() + ".svg") || fs::exists(base.string() + ".png");
-    };
-    std::map<fs::path, bool> folderHasPictures;
-    for (const auto& [name, where] : sprites) {
-        if (!std::regex_match(name, plain)) {
-            Fault(where + ": sprite \"" + name + "\" is not a plain folder/name");
-            continue;
-        }
-        const fs::path base = kAssets / name;
-        const fs::path folder = base.parent_path();
-        if (!folderHasPictures.count(folder)) {
-            bool any = false;
-            if (fs::is_directory(folder))
-                for (const auto& f : fs::directory_iterator(folder))
-                    any = any || f.path().extension() == ".svg" || f.path().extension() == ".png";
-            folderHasPictures[folder] = any;
-        }
-        if (folderHasPictures[folder] && !hasPicture(base)) Fault(where + ": sprite \"" + name + "\" has no picture");
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/Timer.h"
+#include "engine/AudioClips.h"
 #include "engine/Engine.h"
 #include "engine/NullAudioBackend.h"
 #include "engine/World.h"
@@ -12,16 +16,21 @@
 namespace game {
 namespace {
 
-// Clip lengths come from assets/sounds/clips.json: Mergelv1 0.8 s, Rain 2 s, bgm 62.5 s.
+// The clips come from a manifest of the test's own, so the timings below do not follow the
+// shipped sounds: Mergelv1 0.8 s, Rain 2 s, bgm 62.5 s.
 class SoundManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        std::filesystem::create_directories(dataDir() / "sounds");
+        std::ofstream(dataDir() / "sounds" / "clips.json") << R"({"Mergelv1": 0.8, "Rain": 2, "Fountain": 3, "bgm": 62.5})";
+        engine::AudioClips::SetAssetRoot(dataDir());
         engine::AudioBackend::Set(backend);
         SoundManager::SetSettingSource([this]() -> const SettingData& { return settings; });
     }
     void TearDown() override {
         SoundManager::SetSettingSource(nullptr);
+        engine::AudioClips::SetAssetRoot(MG_ASSET_DIR);
         EngineTest::TearDown();
     }
     SoundManager& sounds() { return *SoundManager::getInstance(); }

@@ -25,6 +25,7 @@
 #include "app/WindowShapes.h"
 #include "app/WindowSpriteCache.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioClips.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -604,6 +605,19 @@ TEST_F(WindowDisplayTest, AudioVoicesTakeChannelsAndSilentOnesDoNot) {
     audio.Stop(b);
     audio.Stop(b);
     EXPECT_EQ(audio.playingCount(), 1);
+}
+
+// The shipped clips are OGG: the mixer must decode them, or the game plays in silence.
+TEST_F(WindowDisplayTest, ShippedClipsDecodeAndPlay) {
+    app::WindowAudioBackend audio;
+    ASSERT_TRUE(audio.open());
+    for (const char* name : {"sounds/Mergelv1", "sounds/bgm"}) {
+        const auto clip = engine::AudioClips::Load(name);
+        ASSERT_TRUE(clip) << name;
+        ASSERT_FALSE(clip->file().empty()) << name;
+        audio.Play(*clip, 1, std::string(name) == "sounds/bgm", 0);
+    }
+    EXPECT_EQ(audio.playingCount(), 2);
 }
 
 // --- the game program itself, in the window and headless

@@ -1,0 +1,240 @@
+#include "support/AssetReferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "core/ConfigMgr.h"
+#include "core/GameDataMgr.h"
+#include "core/data/PieceData.h"
+#include "ui/GuideConfigs.h"
+#include "ui/GuidePanel.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The board plays "Mergelv" + min(level - 1, 10).
+constexpr int kMergeSoundCap = 10;
+
+// The engine names no game content (its comments give made-up examples), and the sound
+// manager's own file names its timer and its players, not the game's clips.
+bool NotGameCode(const std::string& where) {
+    return where.rfind("src/engine/", 0) == 0 || where == "src/core/SoundManager.cpp" || where == "src/core/SoundManager.h";
+}
+
+bool Comment(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t");
+    return first != std::string::npos && (line.compare(first, 2, "//") == 0 || line[first] == '*');
+}
+
+const std::regex kSpriteLiteral(R"re("(icon/[A-Za-z0-9_/]*)"(\s*\)?\s*\+)?)re");
+const std::regex kClipCall(R"re(\b(PlaySound|SetBGM|CloseLoopSound|HasPlayLoopSound)\(\s*"([A-Za-z0-9_]+)"(\s*\+)?)re");
+const std::regex kIdentifierLiteral(R"re("([A-Za-z][A-Za-z0-9_]*)")re");
+// A function about sounds: one named after them (its first line has "Sound("), or one that
+// keeps a clip name in `sound`.
+const std::regex kSoundVariable(R"re(\b(char\s*\*|std::string)\s+sound\b)re");
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A definition at file level: it opens on column 0 and closes with a lone "}".
+bool OpensFunction(const std::string& line) {
+    if (line.empty() || line.back() != '{' || std::isspace(static_cast<unsigned char>(line[0]))) return false;
+    for (const char* keyword : {"namespace", "class", "struct", "enum", "union", "}", "#", "/"})
+        if (line.rfind(keyword, 0) == 0) return false;
+    return true;
+}
+
+void Walk(const json& node, const std::function<void(const std::string&, const json&)>& visit) {
+    if (node.is_object())
+        for (const auto& [key, value] : node.items()) {
+            visit(key, value);
+            Walk(value, visit);
+        }
+    else if (node.is_array())
+        for (const json& v : node) Walk(v, visit);
+}
+
+bool SpriteKey(const std::string& key) { return key == "sprite" || key == "Icon" || key.rfind("img", 0) == 0; }
+bool ClipListKey(const std::string& key) { return key == "PlayMusic" || key == "StopMusic"; }
+
+bool HasPicture(const fs::path& base) {
+    return fs::exists(base.string() + ".svg") || fs::exists(base.string() + ".png");
+}
+
+std::vector<std::string> Missing(const AssetReferences::Names& names, const std::function<bool(const std::string&)>& has) {
+    std::vector<std::string> out;
+    for (const auto& [name, where] : names)
+        if (!has(name)) out.push_back(name + " (" + where + ")");
+    return out;
+}
+
+}  // namespace
+
+AssetReferences::AssetReferences(const fs::path& sourceRoot, const fs::path& assetRoot, const game::GameDataMgr& tables)
+    : assets_(assetRoot), tables_(tables) {
+    ReadSources(sourceRoot);
+    ReadTables();
+    ReadJsonAssets();
+}
+
+void AssetReferences::ReadSources(const fs::path& sourceRoot) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
+        const auto ext = entry.path().extension();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());  // the first place named is the same on every machine
+    for (const fs::path& file : files) {
+        const std::string where = fs::relative(file, sourceRoot).generic_string();
+        if (!NotGameCode(where)) ReadSourceFile(file, where);
+    }
+}
+
+void AssetReferences::ReadSourceFile(const fs::path& file, const std::string& where) {
+    const std::vector<std::string> lines = Lines(ReadText(file));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        size_t end = i;
+        bool soundFunction = false;
+        if (OpensFunction(lines[i])) {
+            while (end + 1 < lines.size() && lines[end] != "}") ++end;
+            soundFunction = lines[i].find("Sound(") != std::string::npos;
+            for (size_t k = i; k <= end && !soundFunction; ++k)
+                soundFunction = lines[k].find(" sound") != std::string::npos && std::regex_search(lines[k], kSoundVariable);
+        }
+        for (size_t k = i; k <= end; ++k) {
+            if (lines[k].find('"') == std::string::npos || Comment(lines[k])) continue;
+            const std::string at = where + ":" + std::to_string(k + 1);
+            ReadSpriteLiterals(lines[k], at);
+            ReadClipLiterals(lines[k], at, soundFunction);
+        }
+        i = end;
+    }
+}
+
+void AssetReferences::ReadSpriteLiterals(const std::string& line, const std::string& where) {
+    if (line.find("\"icon/") == std::string::npos) return;  // std::regex is slow; most lines name no sprite
+    for (std::sregex_iterator it(line.begin(), line.end(), kSpriteLiteral), stop; it != stop; ++it) {
+        const std::string name = (*it)[1];
+        const bool built = (*it)[2].matched || name.back() == '_' || name.back() == '/';
+        if (built) Expand(sprites_, name, where);
+        else sprites_.emplace(name, where);
+    }
+}
+
+void AssetReferences::ReadClipLiterals(const std::string& line, const std::string& where, bool soundFunction) {
+    const bool call = line.find("Sound(") != std::string::npos || line.find("SetBGM(") != std::string::npos;
+    if (!call && !soundFunction) return;
+    for (std::sregex_iterator it(line.begin(), line.end(), kClipCall), stop; it != stop; ++it) {
+        if ((*it)[3].matched) Expand(clips_, (*it)[2], where);
+        else clips_.emplace((*it)[2], where);
+    }
+    if (!soundFunction || (call && std::regex_search(line, kClipCall))) return;
+    for (std::sregex_iterator it(line.begin(), line.end(), kIdentifierLiteral), stop; it != stop; ++it)
+        clips_.emplace((*it)[1], where);
+}
+
+void AssetReferences::ReadTables() {
+    for (const auto& row : tables_.MergeItemInfoExcelData.items)
+        if (!row.Icon.empty()) sprites_.emplace(row.Icon, "merge item " + std::to_string(row.Id));
+}
+
+void AssetReferences::ReadJsonAssets() {
+    for (const char* folder : {"panel", "prefab", "configs", "effect", "plot"}) {
+        if (!fs::is_directory(assets_ / folder)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(assets_ / folder))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string where = std::string(folder) + "/" + file.stem().string();
+            const json tree = json::parse(ReadText(file), nullptr, false);
+            if (tree.is_discarded()) {
+                unreadable_.push_back(where);
+                continue;
+            }
+            Walk(tree, [&](const std::string& key, const json& value) {
+                if (SpriteKey(key) && value.is_string() && !value.get<std::string>().empty())
+                    sprites_.emplace(value.get<std::string>(), where);
+                if (ClipListKey(key) && value.is_array())
+                    for (const json& clip : value)
+                        if (clip.is_string()) clips_.emplace(clip.get<std::string>(), where);
+            });
+        }
+    }
+}
+
+void AssetReferences::Expand(Names& into, const std::string& prefix, const std::string& where) {
+    bool known = false;
+    const auto names = &into == &sprites_ ? SpriteExpansion(prefix, known) : ClipExpansion(prefix, known);
+    if (!known) unexpanded_.push_back("\"" + prefix + "\" + ... (" + where + ")");
+    for (const std::string& name : names) into.emplace(name, where);
+}
+
+std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& prefix, bool& known) const {
+    std::vector<std::string> out;
+    known = true;
+    if (prefix == "icon/double_icon_") {
+        out = {prefix + "1", prefix + "2"};  // the boost switch off and on
+    } else if (prefix == "icon/piece_box_") {
+        std::set<int> boxes = {game::PieceData{}.BoxIndex};
+        const json scene = json::parse(ReadText(assets_ / "configs/initScene.json"), nullptr, false);
+        Walk(scene, [&boxes](const std::string& key, const json& value) {
+            if (key == "BoxIndex" && value.is_number_integer()) boxes.insert(value.get<int>());
+        });
+        for (const int box : boxes) out.push_back(prefix + std::to_string(box));
+    } else if (prefix == "icon/transition_icon_") {
+        for (size_t i = 0; i < game::ConfigMgr::TransitionColorList.size(); ++i) out.push_back(prefix + std::to_string(i));
+    } else if (prefix == "icon/guide_role_") {
+        const auto steps = game::GuideConfigs::FromText(ReadText(assets_ / "configs/GuideConfigs.json"));
+        for (size_t i = 0; i < steps.List.size(); ++i)
+            if (steps.List[i].IsTalk)
+                out.push_back(game::GuidePanel::RoleIcon(static_cast<int>(i), static_cast<int>(steps.List[i].RoleType)));
+    } else if (prefix == "icon/head_icon_") {
+        for (const auto& m : tables_.MissionInfoExcelData.items) out.push_back(prefix + std::to_string(m.TaskAvatar));
+    } else if (prefix == "icon/" || prefix == "icon/camera_icon_" || prefix == "icon/role_" || prefix == "icon/frame_icon_") {
+        // Building skins, cameras, characters and frames as rewards: no shipped content grants them yet.
+    } else {
+        known = false;
+    }
+    return out;
+}
+
+std::vector<std::string> AssetReferences::ClipExpansion(const std::string& prefix, bool& known) const {
+    std::vector<std::string> out;
+    known = prefix == "Mergelv";
+    if (!known) return out;
+    for (const auto& row : tables_.MergeItemInfoExcelData.items)
+        if (row.Level >= 2) out.push_back(prefix + std::to_string(std::min(row.Level - 1, kMergeSoundCap)));
+    return out;
+}
+
+std::vector<std::string> AssetReferences::MissingPictures() const {
+    return Missing(sprites_, [this](const std::string& name) { return HasPicture(assets_ / name); });
+}
+
+std::vector<std::string> AssetReferences::MissingClips() const {
+    return Missing(clips_, [this](const std::string& name) { return fs::exists(assets_ / "sounds" / (name + ".ogg")); });
+}
+
+}  // namespace testing_support
