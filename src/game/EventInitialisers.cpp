@@ -60,10 +60,12 @@ bool MagicItems(FeierPassInfo& s, const EntryRead& e) {
 // The album season is the edition number of the code ("1023_4" is season 4).
 bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
     const size_t first = s.Code.find('_');
-    const std::string_view rest = first == std::string::npos ? std::string_view{} : std::string_view(s.Code).substr(first + 1);
+    const std::string_view code = s.Code;
+    const std::string_view rest = first == std::string::npos ? std::string_view{} : code.substr(first + 1);
     const auto id = ActivityParams::WholeNumber(rest.substr(0, rest.find('_')));
     if (!id) {
-        engine::Log::Warning("Activity ", e.params.activity(), ": code ", s.Code, " names no season; the entry is skipped");
+        engine::Log::Warning("Activity ", e.params.activity(), ": code ", s.Code,
+                             " names no season; the entry is skipped");
         return false;
     }
     s.Id = *id;
@@ -71,7 +73,8 @@ bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
 }
 
 void ClearAlbumSeason(IllustratedSeasonData&, const IllustratedInfo& s, const EntryRead& e) {
-    if (e.services.album) EventHelpers::ClearIllustratedData(RecordOf(e.player.IllustratedData), *e.services.album, s.Id);
+    if (e.services.album)
+        EventHelpers::ClearIllustratedData(RecordOf(e.player.IllustratedData), *e.services.album, s.Id);
 }
 
 void DrawSeekGoods(SeekGoodsData&, const SeekGoodsInfo&, const EntryRead& e) {
@@ -110,19 +113,25 @@ void LoongProps(const LoongData& old, LoongData& fresh, const EntryRead&) {
 const std::map<int, EventRow>& Rows() {
     static const std::map<int, EventRow> rows = [] {
         std::map<int, EventRow> t;
-        t.emplace(1001, EventMember(&E::FeierPassData, &P::FeierPassData).CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
+        t.emplace(1001, EventMember(&E::FeierPassData, &P::FeierPassData)
+                            .CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
         t.emplace(1002, EventMember(&E::CastleData, &P::CastleData).Prices(2, {3, 10}));
         t.emplace(1003, EventMember(&E::SailboatData, &P::SailboatData)
                             .Fill([](SailboatInfo& s, const EntryRead& e) { return s.ActivityId = e.info.id, true; })
-                            .Carry([](const SailboatData& o, SailboatData& f, const EntryRead&) { f.IsSecondGuide = o.IsSecondGuide; }));
+                            .Carry([](const SailboatData& o, SailboatData& f, const EntryRead&) {
+                                f.IsSecondGuide = o.IsSecondGuide;
+                            }));
         t.emplace(1004, EventMember(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>));
         t.emplace(1005, EventMember(&E::FruitData, &P::FruitData).Prices(2, {3, 4}));
         t.emplace(1006, EventMember(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>));
         t.emplace(1007, EventMember(&E::HalloweenData, &P::HalloweenData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
-        t.emplace(1008, EventMember(&E::TreasureData, &P::TreasureData).Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
+        t.emplace(1008, EventMember(&E::TreasureData, &P::TreasureData)
+                            .Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
         t.emplace(1009, EventMember(&E::FindData, &P::FindData).Required(2, &FindInfo::ItemId)
-                            .Renew([](FindData&, const FindInfo&, const EntryRead& e) { e.player.SeekItemData.clear(); }));
+                            .Renew([](FindData&, const FindInfo&, const EntryRead& e) {
+                                e.player.SeekItemData.clear();
+                            }));
         t.emplace(1010, EventMember(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
         t.emplace(1011, EventMember(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
@@ -137,20 +146,24 @@ const std::map<int, EventRow>& Rows() {
                                 f.BackCount = o.BackCount, f.TipCount = o.TipCount, f.RefreshCount = o.RefreshCount;
                             }));
         t.emplace(1016, EventMember(&E::DifferentData, &P::DifferentData).Kept().Required(2, &DifferentInfo::PriceId)
-                            .Carry([](const DifferentData& o, DifferentData& f, const EntryRead&) { f.PropCount = o.PropCount; }));
+                            .Carry([](const DifferentData& o, DifferentData& f, const EntryRead&) {
+                                f.PropCount = o.PropCount;
+                            }));
         t.emplace(1017, EventMember(&E::BlindboxData, &P::BlindboxData).Kept());
         t.emplace(1018, EventMember(&E::SeekGoodsData, &P::SeekGoodsData).Kept().Required(2, &SeekGoodsInfo::PriceId)
                             .Renew(DrawSeekGoods).RenewalSavesItself());
         t.emplace(1019, EventMember(&E::PiggyDiamondData, &P::PiggyDiamondData).Kept());
         t.emplace(1020, EventMember(&E::TreasuremapData, &P::TreasuremapData).Kept().Prices(2, {2, 3})
-                            .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) { EventHelpers::InitTreasureCheckboardData(f); }));
+                            .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) {
+                                EventHelpers::InitTreasureCheckboardData(f);
+                            }));
         t.emplace(1021, EventMember(&E::DrawData, &P::DrawData).Prices(2, {2, 3}));
         t.emplace(1022, EventMember(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>)
                             .After([](BaileyInfo& s, SportsData& d, const EntryRead&) {
                                 s.End = std::max(s.End, EventHelpers::AddSeconds(d.StartTime, kDaySeconds));
                             }));
-        t.emplace(1023, EventMember(&E::IllustratedData, &P::IllustratedSeasonData).Fill(AlbumSeason).Prices(2, {3, 2, 9, 9})
-                            .Renew(ClearAlbumSeason));
+        t.emplace(1023, EventMember(&E::IllustratedData, &P::IllustratedSeasonData)
+                            .Fill(AlbumSeason).Prices(2, {3, 2, 9, 9}).Renew(ClearAlbumSeason));
         t.emplace(1024, EventMember(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems));
         t.emplace(1025, EventMember(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>));
         t.emplace(1026, EventMember(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>));
@@ -173,7 +186,9 @@ const std::map<int, EventRow>& Rows() {
         t.emplace(1036, EventMember(&E::SearchData, &P::SearchData).Prices(2, {1, 13, 9, 3}));
         t.emplace(1037, EventMember(&E::BabyData, &P::BabyData).Prices(2, {1, 13, 9, 3}));
         t.emplace(1038, EventMember(&E::JigsawData, &P::JigsawData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3})
-                            .Renew([](CakeData& f, const CakeInfo&, const EntryRead&) { f.Chest = {kJigsawChestItem, kJigsawChestItem}; }));
+                            .Renew([](CakeData& f, const CakeInfo&, const EntryRead&) {
+                                f.Chest = {kJigsawChestItem, kJigsawChestItem};
+                            }));
         t.emplace(1039, EventMember(&E::PinballData, &P::PinballData).Prices(2, {1, 13, 9, 3}));
         t.emplace(1040, EventMember(&E::AliceData, &P::AliceData).Prices(2, {1, 13, 9, 3}));
         t.emplace(1041, EventMember(&E::ArchaeologyData, &P::ArchaeologyData).Prices(2, {1, 13, 9, 3, 3}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -42,6 +43,28 @@ TEST_F(EventScheduleTest, TheStartDispatchesTheListAndOpeningTheBoardFetchesItAg
     ASSERT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
     EXPECT_EQ(RequestsTo("/tkv2/Activity/index").size(), fetched + 1);
     EXPECT_EQ(director->TripleData->Code, "1015_1");
+}
+
+// After an extension the end is the server's end plus what was bought; without the event's
+// entry in the list the end stays.
+TEST_F(EventScheduleTest, AnExtendedCollectionEventEndsByItsEntryAndKeepsItsEndWithoutOne) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    RunFor(0.5);
+    game::GameMgr* director = game::GameMgr::getInstance();
+    ASSERT_TRUE(director);
+    auto& list = game::UtilTools::getInstance().ActivityInfos;
+    const auto entry = std::find_if(list.begin(), list.end(), [](const auto& a) { return a.activity_number == 1007; });
+    ASSERT_NE(entry, list.end());
+    const int serverEnd = entry->end_time;
+    game::Player().HalloweenData->ExtendTime = 3600;
+    director->UpdateHalloween();
+    EXPECT_EQ(director->HalloweenData->End, serverEnd + 3600);
+
+    std::erase_if(list, [](const auto& a) { return a.activity_number == 1011; });
+    director->ThanksgivingData->End = 1234;
+    director->UpdateThanksGiving();
+    EXPECT_EQ(director->ThanksgivingData->End, 1234);
 }
 
 }  // namespace
