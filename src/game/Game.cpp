@@ -105,6 +105,9 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     CanvasMgr::Hooks hooks;
     hooks.interfaceInit = [&canvas] { BuildInterface(canvas); };
     hooks.refreshInit = [&canvas](int64_t time) { RunDailyReset(canvas, time); };
+    hooks.refreshActivityData = [] {
+        if (GameMgr* director = GameMgr::getInstance()) director->RefreshActivityData();
+    };
     hooks.poolInit = [&canvas, &director] {
         auto* pool = director.AddChild("PoolMgr")->AddComponent<PoolMgr>();
         pool->Init();

@@ -22,6 +22,10 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "game/EventHelpers.h"
+#include "game/EventInitialisers.h"
+#include "core/FishingConfigs.h"
+#include "core/IllustratedConfigs.h"
 #include "hud/Interface.h"
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
@@ -40,6 +44,8 @@ constexpr int kAlbumLevel = 15;
 constexpr int kStarsPerGift = 20;
 constexpr int kDaySeconds = 86400;
 constexpr float kRebaseDelay = 0.2f;
+constexpr int kHalloween = 1007;
+constexpr int kThanksGiving = 1011;
 // A failed bundle is asked for again after 2 s, then twice as long each time, at most 60 s.
 constexpr float kFirstRetryDelay = 2.0f;
 constexpr float kLongestRetryDelay = 60.0f;
@@ -208,8 +214,71 @@ void GameMgr::ActivityGuideInit() {
     flags.feierpass = RecordOf(player.FeierPassData).IsGuide;
 }
 
-// The event dispatcher and its initialisers go here.
-void GameMgr::ActivityInit() {}
+void GameMgr::ActivityInit() {
+    EventInitialisers(*this, Player(), EventServices::Game(gameDataMgr)).Dispatch(UtilTools::getInstance().ActivityInfos);
+}
+
+// The answer may come after the director has gone with its scene; a failure changes nothing.
+void GameMgr::RefreshActivityData() {
+    const engine::Handle<GameMgr> self = handle<GameMgr>();
+    NetworkMgr::getInstance()->GetGameActivity([self] { if (self) self->ActivityInit(); }, nullptr);
+}
+
+bool GameMgr::GetActivityStatus(const std::string& code) const {
+    const Interface* hud = Interface::getInstance();
+    return EventInitialisers::GetActivityStatus(
+        code, Player(), [hud](int activity) { return hud && EventInitialisers::RunningOnHud(*hud, activity); });
+}
+
+CommodityItem GameMgr::CheckItemExist(const std::string& text) const {
+    return EventInitialisers::CheckItemExist(text, EventServices::Game(gameDataMgr).missionInfo);
+}
+
+void GameMgr::InitFishingCheckboardData() const {
+    EventHelpers::InitFishingCheckboardData(RecordOf(Player().FishingData), FishingConfigs::Shipped(),
+                                            EventServices::Game(gameDataMgr).mergeInfo);
+}
+
+void GameMgr::InitTreasureCheckboardData() const {
+    EventHelpers::InitTreasureCheckboardData(RecordOf(Player().TreasuremapData));
+}
+
+void GameMgr::ClearIllustratedData(int id) const {
+    EventHelpers::ClearIllustratedData(RecordOf(Player().IllustratedData), IllustratedConfigs::Shipped(), id);
+}
+
+void GameMgr::LoopClearGetList(const std::string& key) const {
+    EventHelpers::LoopClearGetList(RecordOf(Player().IllustratedData), key);
+}
+
+void GameMgr::UpdateHalloween() {
+    UpdateCollectionEnd(kHalloween, *HalloweenData, RecordOf(Player().HalloweenData).ExtendTime);
+}
+
+void GameMgr::UpdateThanksGiving() {
+    UpdateCollectionEnd(kThanksGiving, *ThanksgivingData, RecordOf(Player().ThanksGivingData).ExtendTime);
+}
+
+// Without an entry of the event the end stays as the last dispatch set it.
+void GameMgr::UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int extendTime) {
+    const ActivityInfo* entry = EventHelpers::FirstEntry(UtilTools::getInstance().ActivityInfos, activity);
+    if (!entry) {
+        engine::Log::Warning("GameMgr: activity ", activity, " is not in the list; its end stays ", schedule.End);
+        return;
+    }
+    schedule.End = EventHelpers::AddSeconds(entry->end_time, extendTime);
+    if (Interface* hud = Interface::getInstance()) hud->UpdateEventTime(activity, NetworkMgr::GetTime());
+}
+
+bool GameMgr::IsInFeierPass() const {
+    return EventHelpers::IsInWindow(FeierPassData->Start, FeierPassData->End, FeierPassData->Level, NetworkMgr::GetTime(),
+                                    Player().Level);
+}
+
+bool GameMgr::IsInSailboat() const {
+    return EventHelpers::IsInWindow(SailboatData->Start, SailboatData->End, SailboatData->Level, NetworkMgr::GetTime(),
+                                    Player().Level);
+}
 
 void GameMgr::SpecityHandle() {
     PlayerData& player = Player();

@@ -7,6 +7,7 @@
 #include "core/GameSingleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "core/CommodityItem.h"
 #include "core/data/AssetBundleType.h"
 #include "core/schedule/EventSchedules.h"
 
@@ -90,6 +91,23 @@ public:
     void DownFail(AssetBundleType type);
     void DeleteRedundantBundle();
 
+    // The events' schedules (the dispatcher and its initialisers are EventInitialisers).
+    // Asks the server for the activity list again and dispatches it when it arrives.
+    void RefreshActivityData();
+    // True while the edition `code` of a skin's or frame's event runs for this player.
+    bool GetActivityStatus(const std::string& code) const;
+    CommodityItem CheckItemExist(const std::string& text) const;
+    void InitFishingCheckboardData() const;
+    void InitTreasureCheckboardData() const;
+    void ClearIllustratedData(int id) const;
+    void LoopClearGetList(const std::string& key) const;
+    void SetSportsDataEnd(int time) { SportsData->End = time; }
+    // The collection events' end after the player extended them, then their HUD timer.
+    void UpdateHalloween();
+    void UpdateThanksGiving();
+    bool IsInFeierPass() const;
+    bool IsInSailboat() const;
+
     void Pause();
     void Resume();
     // Moves the server-clock offset so the game clock moved only by the engine's time paused.
@@ -117,6 +135,7 @@ private:
     void RequestBundle(AssetBundleType type);
     void NextBundle();
     void FinishDownloads();
+    void UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int extendTime);
 
     float downRetryDelay_ = 0;  // seconds before the next retry; 0 after a success
 };

@@ -1,0 +1,12 @@
+#include "core/FishingConfigs.h"
+
+#include "core/ConfigAsset.h"
+
+namespace game {
+
+const FishingConfigs& FishingConfigs::Shipped() {
+    static const FishingConfigs configs = LoadConfigAsset<FishingConfigs>(kAsset);
+    return configs;
+}
+
+}  // namespace game

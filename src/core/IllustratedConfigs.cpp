@@ -1,0 +1,12 @@
+#include "core/IllustratedConfigs.h"
+
+#include "core/ConfigAsset.h"
+
+namespace game {
+
+const IllustratedConfigs& IllustratedConfigs::Shipped() {
+    static const IllustratedConfigs configs = LoadConfigAsset<IllustratedConfigs>(kAsset);
+    return configs;
+}
+
+}  // namespace game

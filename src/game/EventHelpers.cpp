@@ -1,0 +1,93 @@
+#include "game/EventHelpers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/FishingConfigs.h"
+#include "core/IllustratedConfigs.h"
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/data/FishingData.h"
+#include "core/data/IllustratedData.h"
+#include "core/data/PieceFunctionType.h"
+#include "core/data/TreasuremapData.h"
+
+namespace game {
+namespace {
+
+constexpr int kTreasuremapChest = 157;
+constexpr int kTreasuremapCells[] = {6, 13, 20};
+
+template <class T>
+void RemoveOnce(std::vector<T>& list, const T& value) {
+    const auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+PieceData EventHelpers::GetFishingPieceData(PieceData data, const MergeLookup& mergeInfo) {
+    const MergeItemInfoExcelItem* row = mergeInfo ? mergeInfo(data.ItemId) : nullptr;
+    if (row && row->ItemCate == static_cast<int>(PieceFunctionType::Box)) {
+        data.Count = row->SpawnNum.empty() ? 0 : row->SpawnNum.front();
+        data.OutputIndex = 0;
+    }
+    return data;
+}
+
+void EventHelpers::InitFishingCheckboardData(FishingData& fishing, const FishingConfigs& configs,
+                                             const MergeLookup& mergeInfo) {
+    for (const FishinPieceConfigs& row : configs.Checkerboard) {
+        PieceData piece;
+        piece.Index = row.Index - 1;
+        piece.ItemId = row.ItemId;
+        piece.Status = row.Status;
+        piece.BoxIndex = row.Code;
+        fishing.List.push_back(GetFishingPieceData(piece, mergeInfo));
+    }
+}
+
+void EventHelpers::InitTreasureCheckboardData(TreasuremapData& map) {
+    map.Chest.push_back(kTreasuremapChest);
+    for (const int cell : kTreasuremapCells) {
+        PieceData piece;
+        piece.ItemId = kTreasuremapChest;
+        piece.Index = cell;
+        map.List.push_back(piece);
+    }
+}
+
+void EventHelpers::ClearIllustratedData(IllustratedData& album, const IllustratedConfigs& configs, int id) {
+    const std::string season = std::to_string(id);
+    for (size_t i = 0; i < configs.List.size(); ++i) {
+        const IllustratedItemConfigs& theme = configs.List[i];
+        if (!theme.IsSeason || theme.Code != season) continue;
+        for (size_t k = 1; k <= theme.Items.size(); ++k) {
+            const std::string key = std::to_string(theme.Index) + "_" + std::to_string(k);
+            RemoveOnce(album.NewList, key);
+            LoopClearGetList(album, key);
+        }
+        RemoveOnce(album.RewardList, static_cast<int>(i));
+    }
+}
+
+void EventHelpers::LoopClearGetList(IllustratedData& album, const std::string& key) {
+    std::erase(album.GetList, key);
+}
+
+bool EventHelpers::IsInWindow(int start, int end, int level, int now, int playerLevel) {
+    return start <= now && now <= end && playerLevel >= level;
+}
+
+int EventHelpers::AddSeconds(int time, int seconds) {
+    const int64_t sum = int64_t{time} + seconds;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+const ActivityInfo* EventHelpers::FirstEntry(const std::vector<ActivityInfo>& list, int activity) {
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [activity](const ActivityInfo& info) { return info.activity_number == activity; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+}  // namespace game

@@ -1,0 +1,278 @@
+#include "game/EventInitialisers.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "core/ChallengeConfigs.h"
+#include "core/MissionInfoExcelItem.h"
+#include "core/RecordOf.h"
+#include "engine/Log.h"
+#include "game/EventMember.h"
+#include "hud/Interface.h"
+
+namespace game {
+namespace {
+
+constexpr int kFallbackItem = 115;
+constexpr int kLastPieceId = 5999;
+constexpr int kDaySeconds = 86400;
+constexpr int kJigsawChestItem = 1743;
+
+using E = EventSchedules;
+using P = PlayerData;
+
+CommodityItem Fallback() { return {CommodityType::Piece, kFallbackItem, 1}; }
+
+CommodityItem ItemAt(const EntryRead& e, int at) {
+    return EventInitialisers::CheckItemExist(e.params.Piece(at), e.services.missionInfo);
+}
+
+// Layout B: one reward item at position 2, the empty text when it is missing.
+template <class S>
+bool RewardItem(S& s, const EntryRead& e) {
+    s.Item = ItemAt(e, 2);
+    return true;
+}
+
+template <class R>
+void KeepLimitedIndex(const R& old, R& fresh, const EntryRead&) {
+    fresh.LimitedIndex = old.LimitedIndex;
+}
+
+// The collection events end later by what the player bought.
+template <class S, class R>
+void ExtendedEnd(S& s, R& record, const EntryRead& e) {
+    s.End = EventHelpers::AddSeconds(e.info.end_time, record.ExtendTime);
+}
+
+// The season pass reads its code from position 3, so both items are there.
+bool FeierPassItems(FeierPassInfo& s, const EntryRead& e) {
+    s.List = {ItemAt(e, 1), ItemAt(e, 2)};
+    return true;
+}
+
+bool MagicItems(FeierPassInfo& s, const EntryRead& e) {
+    if (e.params.Count() > 4) s.List = {ItemAt(e, 3), ItemAt(e, 4)};
+    return true;
+}
+
+// The album season is the edition number of the code ("1023_4" is season 4).
+bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
+    const size_t first = s.Code.find('_');
+    const std::string_view code = s.Code;
+    const std::string_view rest = first == std::string::npos ? std::string_view{} : code.substr(first + 1);
+    const auto id = ActivityParams::WholeNumber(rest.substr(0, rest.find('_')));
+    if (!id) {
+        engine::Log::Warning("Activity ", e.params.activity(), ": code ", s.Code,
+                             " names no season; the entry is skipped");
+        return false;
+    }
+    s.Id = *id;
+    return true;
+}
+
+void ClearAlbumSeason(IllustratedSeasonData&, const IllustratedInfo& s, const EntryRead& e) {
+    if (e.services.album)
+        EventHelpers::ClearIllustratedData(RecordOf(e.player.IllustratedData), *e.services.album, s.Id);
+}
+
+void DrawSeekGoods(SeekGoodsData&, const SeekGoodsInfo&, const EntryRead& e) {
+    if (e.services.drawSeekGoods) return e.services.drawSeekGoods();
+    engine::Log::Warning("SeekGoods: the picture layout draw is not built; the new edition starts with no goods");
+    if (e.services.save) e.services.save();
+}
+
+// The double offer lasts 24 hours from the first dispatch inside the server's window, once
+// per edition.
+void DoubleStoreWindow(FindInfo& s, DoubleStoreData& d, const EntryRead& e) {
+    const int now = e.services.now ? e.services.now() : 0;
+    if (e.info.start_time <= now && now <= e.info.end_time && d.IsSavaTime) {
+        d.IsSavaTime = false;
+        d.DoubleTime = now;
+        if (e.services.save) e.services.save();
+    }
+    s.Start = d.DoubleTime;
+    s.End = EventHelpers::AddSeconds(s.Start, kDaySeconds);
+}
+
+// A bought unlock moves the player one level on, never past the last configured level; with
+// no configured level the stored one stays.
+void ChallengeLevel(const ChallengeData& old, ChallengeData& fresh, const EntryRead& e) {
+    const int levels = e.services.challenge ? static_cast<int>(e.services.challenge->List.size()) : 0;
+    fresh.Level = old.IsPay && levels > 0 ? std::min(old.Level + 1, levels - 1) : old.Level;
+}
+
+void LoongProps(const LoongData& old, LoongData& fresh, const EntryRead&) {
+    for (size_t i = 0; i < old.Prop.size(); ++i) {
+        if (i < fresh.Prop.size()) fresh.Prop[i] = old.Prop[i];
+        else fresh.Prop.push_back(old.Prop[i]);
+    }
+}
+
+const std::map<int, EventRow>& Rows() {
+    static const std::map<int, EventRow> rows = [] {
+        std::map<int, EventRow> t;
+        t.emplace(1001, EventMember(&E::FeierPassData, &P::FeierPassData)
+                            .CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
+        t.emplace(1002, EventMember(&E::CastleData, &P::CastleData).Prices(2, {3, 10}));
+        t.emplace(1003, EventMember(&E::SailboatData, &P::SailboatData)
+                            .Fill([](SailboatInfo& s, const EntryRead& e) { return s.ActivityId = e.info.id, true; })
+                            .Carry([](const SailboatData& o, SailboatData& f, const EntryRead&) {
+                                f.IsSecondGuide = o.IsSecondGuide;
+                            }));
+        t.emplace(1004, EventMember(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>));
+        t.emplace(1005, EventMember(&E::FruitData, &P::FruitData).Prices(2, {3, 4}));
+        t.emplace(1006, EventMember(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(1007, EventMember(&E::HalloweenData, &P::HalloweenData).Required(2, &HalloweenInfo::PriceId)
+                            .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
+        t.emplace(1008, EventMember(&E::TreasureData, &P::TreasureData)
+                            .Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
+        t.emplace(1009, EventMember(&E::FindData, &P::FindData).Required(2, &FindInfo::ItemId)
+                            .Renew([](FindData&, const FindInfo&, const EntryRead& e) {
+                                e.player.SeekItemData.clear();
+                            }));
+        t.emplace(1010, EventMember(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
+        t.emplace(1011, EventMember(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)
+                            .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
+        t.emplace(1012, EventMember(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>));
+        t.emplace(1013, EventMember(&E::MonopolyData, &P::MonopolyData)
+                            .Price(2, &MonopolyInfo::PassPriceId, 3).Price(3, &MonopolyInfo::Pack1PriceId, 1)
+                            .Price(4, &MonopolyInfo::Pack2PriceId, 13).Price(5, &MonopolyInfo::Pack3PriceId, 9)
+                            .Price(6, &MonopolyInfo::Pack4PriceId, 3));
+        t.emplace(1014, EventMember(&E::DoubleStoreData, &P::DoubleStoreData).Kept().NoEnd().After(DoubleStoreWindow));
+        t.emplace(1015, EventMember(&E::TripleData, &P::TripleData).Kept().Prices(2, {1, 2})
+                            .Carry([](const TripleData& o, TripleData& f, const EntryRead&) {
+                                f.BackCount = o.BackCount, f.TipCount = o.TipCount, f.RefreshCount = o.RefreshCount;
+                            }));
+        t.emplace(1016, EventMember(&E::DifferentData, &P::DifferentData).Kept().Required(2, &DifferentInfo::PriceId)
+                            .Carry([](const DifferentData& o, DifferentData& f, const EntryRead&) {
+                                f.PropCount = o.PropCount;
+                            }));
+        t.emplace(1017, EventMember(&E::BlindboxData, &P::BlindboxData).Kept());
+        t.emplace(1018, EventMember(&E::SeekGoodsData, &P::SeekGoodsData).Kept().Required(2, &SeekGoodsInfo::PriceId)
+                            .Renew(DrawSeekGoods).RenewalSavesItself());
+        t.emplace(1019, EventMember(&E::PiggyDiamondData, &P::PiggyDiamondData).Kept());
+        t.emplace(1020, EventMember(&E::TreasuremapData, &P::TreasuremapData).Kept().Prices(2, {2, 3})
+                            .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) {
+                                EventHelpers::InitTreasureCheckboardData(f);
+                            }));
+        t.emplace(1021, EventMember(&E::DrawData, &P::DrawData).Prices(2, {2, 3}));
+        t.emplace(1022, EventMember(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>)
+                            .After([](BaileyInfo& s, SportsData& d, const EntryRead&) {
+                                s.End = std::max(s.End, EventHelpers::AddSeconds(d.StartTime, kDaySeconds));
+                            }));
+        t.emplace(1023, EventMember(&E::IllustratedData, &P::IllustratedSeasonData)
+                            .Fill(AlbumSeason).Prices(2, {3, 2, 9, 9}).Renew(ClearAlbumSeason));
+        t.emplace(1024, EventMember(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems));
+        t.emplace(1025, EventMember(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(1026, EventMember(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(1027, EventMember(&E::ScrewData, &P::ScrewData).Kept().Prices(2, {2, 3})
+                            .Carry([](const ScrewData& o, ScrewData& f, const EntryRead&) {
+                                f.HoleCount = o.HoleCount, f.HammerCount = o.HammerCount, f.BoxCount = o.BoxCount;
+                            }));
+        t.emplace(1028, EventMember(&E::BalloonData, &P::BalloonData).Required(2, &HalloweenInfo::PriceId));
+        t.emplace(1029, EventMember(&E::FishingData, &P::FishingData).Prices(2, {3, 2, 9, 9, 3, 2})
+                            .Renew([](FishingData& f, const FishingInfo&, const EntryRead& e) {
+                                if (e.services.fishing)
+                                    EventHelpers::InitFishingCheckboardData(f, *e.services.fishing, e.services.mergeInfo);
+                            }));
+        t.emplace(1030, EventMember(&E::GardenData, &P::GardenData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(1031, EventMember(&E::MazeData, &P::MazeData).Prices(2, {1, 13, 1, 13, 9, 3}));
+        t.emplace(1032, EventMember(&E::CakeData, &P::CakeData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(1033, EventMember(&E::CatchGooseData, &P::CatchGooseData).Prices(2, {2, 3, 5}));
+        t.emplace(1034, EventMember(&E::ChallengeData, &P::ChallengeData).Carry(ChallengeLevel));
+        t.emplace(1035, EventMember(&E::BinggoData, &P::BinggoData).Prices(2, {1, 2, 3, 4}));
+        t.emplace(1036, EventMember(&E::SearchData, &P::SearchData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(1037, EventMember(&E::BabyData, &P::BabyData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(1038, EventMember(&E::JigsawData, &P::JigsawData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3})
+                            .Renew([](CakeData& f, const CakeInfo&, const EntryRead&) {
+                                f.Chest = {kJigsawChestItem, kJigsawChestItem};
+                            }));
+        t.emplace(1039, EventMember(&E::PinballData, &P::PinballData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(1040, EventMember(&E::AliceData, &P::AliceData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(1041, EventMember(&E::ArchaeologyData, &P::ArchaeologyData).Prices(2, {1, 13, 9, 3, 3}));
+        t.emplace(1042, EventMember(&E::FortuneData, &P::FortuneData).Prices(2, {1}));
+        t.emplace(1043, EventMember(&E::WizardData, &P::WizardData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(1044, EventMember(&E::EasterData, &P::EasterData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(1045, EventMember(&E::FarmData, &P::FarmData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(1046, EventMember(&E::DinosaurData, &P::DinosaurData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(1047, EventMember(&E::LoongData, &P::LoongData).Kept().Prices(2, {1, 2, 3}).Carry(LoongProps));
+        t.emplace(1048, EventMember(&E::DressData, &P::DressData).Kept().Prices(2, {1, 13, 9}));
+        return t;
+    }();
+    return rows;
+}
+
+// Events whose editions never count as running for a skin or a frame.
+bool NeverRunning(int activity) {
+    static constexpr int kNever[] = {1014, 1023, 1027, 1033, 1034, 1047, 1048};
+    return activity < 1001 || activity > 1046 || std::ranges::find(kNever, activity) != std::end(kNever);
+}
+
+const std::map<int, ActivityStage Interface::*>& Stages() {
+    static const std::map<int, ActivityStage Interface::*> stages = {
+        {1003, &Interface::SailboatStage}, {1004, &Interface::BaileyStage},       {1006, &Interface::SeabedStage},
+        {1007, &Interface::HalloweenStage}, {1011, &Interface::ThanksGivingStage}, {1013, &Interface::MonopolyStage},
+        {1017, &Interface::BlindboxStage},  {1026, &Interface::SandStage},         {1040, &Interface::AliceStage},
+        {1043, &Interface::WizardStage},    {1044, &Interface::EasterStage},
+    };
+    return stages;
+}
+
+}  // namespace
+
+EventInitialisers::EventInitialisers(EventSchedules& schedules, PlayerData& player, EventServices services)
+    : schedules_(schedules), player_(player), services_(std::move(services)) {}
+
+void EventInitialisers::Dispatch(const std::vector<ActivityInfo>& list) const {
+    // By index: an initialiser's save must not disturb the walk.
+    for (size_t i = 0; i < list.size(); ++i) Init(list[i]);
+}
+
+bool EventInitialisers::Init(const ActivityInfo& info) const {
+    const auto row = Rows().find(info.activity_number);
+    if (row == Rows().end()) return false;
+    const ActivityParams params(info.activity_number, info.activity_param);
+    return row->second.Init(schedules_, EntryRead{info, params, player_, services_});
+}
+
+CommodityItem EventInitialisers::CheckItemExist(std::string_view text, const MissionLookup& missionInfo) {
+    if (text.empty()) return Fallback();
+    const size_t cut = text.find('_');
+    const std::string_view after = cut == std::string_view::npos ? std::string_view{} : text.substr(cut + 1);
+    const auto id = ActivityParams::WholeNumber(text.substr(0, cut));
+    const auto count = ActivityParams::WholeNumber(after.substr(0, after.find('_')));
+    if (!id || !count || *id < 1 || (*id <= kLastPieceId && *count < 1)) {
+        engine::Log::Warning("Activity reward item \"", text, "\" is not an item and a count; piece 115 x 1 stands in");
+        return Fallback();
+    }
+    if (*id <= kLastPieceId) return {CommodityType::Piece, *id, *count};
+    const MissionInfoExcelItem* mission = missionInfo ? missionInfo(*id) : nullptr;
+    if (!mission) {
+        engine::Log::Warning("Activity reward item \"", text, "\": mission ", *id, " has no row; piece 115 x 1 stands in");
+        return Fallback();
+    }
+    if (std::ranges::find(mission->Skin, *count) == mission->Skin.end()) return Fallback();
+    return {CommodityType::Build, *id, *count};
+}
+
+bool EventInitialisers::GetActivityStatus(std::string_view code, const PlayerData& player,
+                                          const std::function<bool(int activity)>& running) {
+    const auto activity = ActivityParams::WholeNumber(code.substr(0, code.find('_')));
+    if (!activity) {
+        engine::Log::Debug("Activity status: code \"", code, "\" names no activity");
+        return false;
+    }
+    if (NeverRunning(*activity) || !running || !running(*activity)) return false;
+    const std::string* stored = Rows().at(*activity).StoredCode(player);
+    return stored && *stored == code;
+}
+
+bool EventInitialisers::RunningOnHud(const Interface& hud, int activity) {
+    const auto stage = Stages().find(activity);
+    if (stage != Stages().end()) return hud.*(stage->second) == ActivityStage::Ing;
+    return hud.eventButtons().IsShown(activity);
+}
+
+}  // namespace game

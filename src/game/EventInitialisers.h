@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/ActivityInfo.h"
+#include "core/CommodityItem.h"
+#include "game/EventServices.h"
+
+namespace game {
+
+struct EventSchedules;
+class Interface;
+struct PlayerData;
+
+// The activity dispatcher: hands each entry of the server's list to its event's initialiser,
+// which fills the event's schedule record and renews the player's record of the event when
+// the server announces a new edition (a new code). The 48 initialisers are rows of one table.
+class EventInitialisers {
+public:
+    using MissionLookup = std::function<const MissionInfoExcelItem*(int missionId)>;
+
+    EventInitialisers(EventSchedules& schedules, PlayerData& player, EventServices services);
+
+    // Every entry in list order; unknown activity numbers are skipped.
+    void Dispatch(const std::vector<ActivityInfo>& list) const;
+    // One entry; false when its number is unknown or its parameters were refused.
+    bool Init(const ActivityInfo& info) const;
+
+    // One reward item "id_count" of a parameter string. An empty text, a malformed one and a
+    // building skin that its mission does not list all give piece 115, one of it.
+    static CommodityItem CheckItemExist(std::string_view text, const MissionLookup& missionInfo);
+    // True when the event of the code's activity number is running (`running`, asked only for
+    // events that have such a test) and the player's record holds exactly that code.
+    static bool GetActivityStatus(std::string_view code, const PlayerData& player,
+                                  const std::function<bool(int activity)>& running);
+    // How the HUD tells an event runs: its stage is Ing for the staged events, else its button shows.
+    static bool RunningOnHud(const Interface& hud, int activity);
+
+private:
+    EventSchedules& schedules_;
+    PlayerData& player_;
+    EventServices services_;
+};
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ActivityInfo.h"
+#include "core/data/PlayerData.h"
+#include "core/schedule/EventSchedules.h"
+#include "game/ActivityParams.h"
+#include "game/EventServices.h"
+
+namespace game {
+
+// One entry as an initialiser sees it.
+struct EntryRead {
+    const ActivityInfo& info;
+    const ActivityParams& params;
+    PlayerData& player;
+    const EventServices& services;
+};
+
+// One activity number's initialiser, its schedule type erased.
+struct EventRow {
+    // False when the entry was skipped; nothing is then changed.
+    std::function<bool(EventSchedules& schedules, const EntryRead& entry)> Init;
+    // The player-state record's code; null when the record is absent.
+    std::function<const std::string*(const PlayerData& player)> StoredCode;
+};
+
+// The Nth numbered price field of a schedule type (Price1Id ...), null when it has none.
+template <class S>
+int S::*NumberedPrice(int n) {
+    switch (n) {
+    case 1: if constexpr (requires { &S::Price1Id; }) return &S::Price1Id; break;
+    case 2: if constexpr (requires { &S::Price2Id; }) return &S::Price2Id; break;
+    case 3: if constexpr (requires { &S::Price3Id; }) return &S::Price3Id; break;
+    case 4: if constexpr (requires { &S::Price4Id; }) return &S::Price4Id; break;
+    case 5: if constexpr (requires { &S::Price5Id; }) return &S::Price5Id; break;
+    case 6: if constexpr (requires { &S::Price6Id; }) return &S::Price6Id; break;
+    case 7: if constexpr (requires { &S::Price7Id; }) return &S::Price7Id; break;
+    case 8: if constexpr (requires { &S::Price8Id; }) return &S::Price8Id; break;
+    default: break;
+    }
+    return nullptr;
+}
+
+// One member of the initialiser family: where its schedule and player state live, its
+// parameter layout beyond level and code, what a renewal keeps and its extra steps. Every
+// member runs the one pattern in Run.
+template <class S, class R>
+struct EventMember {
+    struct PriceParam {
+        int at;
+        int S::*field;
+        std::optional<int> fallback;  // none: the piece is required
+    };
+    using FillStep = bool (*)(S& schedule, const EntryRead& entry);
+    using CarryStep = void (*)(const R& old, R& fresh, const EntryRead& entry);
+    using RenewStep = void (*)(R& fresh, const S& schedule, const EntryRead& entry);
+    using AfterStep = void (*)(S& schedule, R& record, const EntryRead& entry);
+
+    std::shared_ptr<S> EventSchedules::*schedule;
+    std::shared_ptr<R> PlayerData::*record;
+    bool keepsSchedule = false;
+    int codeAt = 1;
+    bool takesEnd = true;
+    bool renewalSaves = true;
+    std::vector<PriceParam> prices;
+    FillStep fill = nullptr;
+    CarryStep carry = nullptr;
+    RenewStep renew = nullptr;
+    AfterStep after = nullptr;
+
+    EventMember(std::shared_ptr<S> EventSchedules::*s, std::shared_ptr<R> PlayerData::*r) : schedule(s), record(r) {}
+
+    EventMember& Kept() { return keepsSchedule = true, *this; }
+    EventMember& CodeAt(int at) { return codeAt = at, *this; }
+    EventMember& NoEnd() { return takesEnd = false, *this; }
+    EventMember& RenewalSavesItself() { return renewalSaves = false, *this; }
+    EventMember& Fill(FillStep step) { return fill = step, *this; }
+    EventMember& Carry(CarryStep step) { return carry = step, *this; }
+    EventMember& Renew(RenewStep step) { return renew = step, *this; }
+    EventMember& After(AfterStep step) { return after = step, *this; }
+    EventMember& Required(int at, int S::*field) { return prices.push_back({at, field, std::nullopt}), *this; }
+    EventMember& Price(int at, int S::*field, int fallback) { return prices.push_back({at, field, fallback}), *this; }
+    // Price1Id, Price2Id ... from position `from`, with these defaults.
+    EventMember& Prices(int from, std::initializer_list<int> fallbacks) {
+        int n = 1;
+        for (const int fallback : fallbacks) Price(from + n - 1, NumberedPrice<S>(n), fallback), ++n;
+        return *this;
+    }
+
+    operator EventRow() const {
+        return {[m = *this](EventSchedules& schedules, const EntryRead& entry) { return m.Run(schedules, entry); },
+                [r = record](const PlayerData& player) -> const std::string* {
+                    const auto& stored = player.*r;
+                    return stored ? &stored->Code : nullptr;
+                }};
+    }
+
+    bool Run(EventSchedules& schedules, const EntryRead& entry) const {
+        std::shared_ptr<S>& slot = schedules.*schedule;
+        S filled = keepsSchedule && slot ? *slot : S{};
+        if (!FillSchedule(filled, entry)) return false;
+        // A kept record is overwritten in place, so whoever holds it reads the new values.
+        if (keepsSchedule && slot) *slot = std::move(filled);
+        else slot = std::make_shared<S>(std::move(filled));
+        std::shared_ptr<R>& stored = entry.player.*record;
+        if (!stored || stored->Code != slot->Code) Renewal(stored, *slot, entry);
+        if (after) after(*slot, *stored, entry);
+        return true;
+    }
+
+private:
+    bool FillSchedule(S& s, const EntryRead& entry) const {
+        const ActivityParams& p = entry.params;
+        const auto level = p.Required(0, "Level");
+        const auto code = level ? p.RequiredText(codeAt, "Code") : std::nullopt;
+        if (!code) return false;
+        s.Level = *level;
+        s.Start = entry.info.start_time;
+        if (takesEnd) s.End = entry.info.end_time;
+        s.Code = *code;
+        for (const PriceParam& price : prices) {
+            if (price.fallback) {
+                s.*price.field = p.Defaulted(price.at, *price.fallback, "price");
+                continue;
+            }
+            const auto value = p.Required(price.at, "price");
+            if (!value) return false;
+            s.*price.field = *value;
+        }
+        return !fill || fill(s, entry);
+    }
+
+    void Renewal(std::shared_ptr<R>& stored, const S& s, const EntryRead& entry) const {
+        const std::shared_ptr<R> old = stored ? stored : std::make_shared<R>();
+        auto fresh = std::make_shared<R>();
+        if constexpr (requires { fresh->IsGuide; }) fresh->IsGuide = old->IsGuide;
+        fresh->Code = s.Code;
+        if (carry) carry(*old, *fresh, entry);
+        stored = fresh;
+        if (renew) renew(*fresh, s, entry);
+        if (renewalSaves && entry.services.save) entry.services.save();
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Scenes.h"
+#include "game/GameMgr.h"
+#include "support/GameTest.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+class EventScheduleTest : public testing_support::GameTest {};
+
+// The shipped server schedule reaches the director at start, and again each time the board opens.
+TEST_F(EventScheduleTest, TheStartDispatchesTheListAndOpeningTheBoardFetchesItAgain) {
+    PutSave(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false},
+                "TripleData": {"BackCount": 7, "IsGuide": false, "Code": "1015_0"}})");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    RunFor(0.5);
+    game::GameMgr* director = game::GameMgr::getInstance();
+    ASSERT_TRUE(director);
+    EXPECT_EQ(director->BaileyData->Code, "1004_1");
+    EXPECT_EQ(director->BaileyData->Item.ItemId, 101);
+    EXPECT_EQ(director->FeierPassData->List.at(1).Type, game::CommodityType::Build);  // mission 6005, skin 2
+    const game::PlayerData& player = game::Player();
+    EXPECT_EQ(player.TripleData->Code, "1015_1");
+    EXPECT_EQ(player.TripleData->BackCount, 7);
+    EXPECT_FALSE(player.TripleData->IsGuide);
+    ASSERT_FALSE(player.FishingData->List.empty());  // the shipped first board
+    EXPECT_EQ(player.FishingData->List.front().Count, 4);
+    const size_t fetched = RequestsTo("/tkv2/Activity/index").size();
+
+    std::ostringstream out;
+    app::ScriptRunner runner(host_->loop(), out);
+    std::istringstream script("open CheckerboardPanel\nwait 1.5\n");
+    const auto outcome = runner.Run(script);
+    ASSERT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
+    EXPECT_EQ(RequestsTo("/tkv2/Activity/index").size(), fetched + 1);
+    EXPECT_EQ(director->TripleData->Code, "1015_1");
+}
+
+// After an extension the end is the server's end plus what was bought; without the event's
+// entry in the list the end stays.
+TEST_F(EventScheduleTest, AnExtendedCollectionEventEndsByItsEntryAndKeepsItsEndWithoutOne) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    RunFor(0.5);
+    game::GameMgr* director = game::GameMgr::getInstance();
+    ASSERT_TRUE(director);
+    auto& list = game::UtilTools::getInstance().ActivityInfos;
+    const auto entry = std::find_if(list.begin(), list.end(), [](const auto& a) { return a.activity_number == 1007; });
+    ASSERT_NE(entry, list.end());
+    const int serverEnd = entry->end_time;
+    game::Player().HalloweenData->ExtendTime = 3600;
+    director->UpdateHalloween();
+    EXPECT_EQ(director->HalloweenData->End, serverEnd + 3600);
+
+    std::erase_if(list, [](const auto& a) { return a.activity_number == 1011; });
+    director->ThanksgivingData->End = 1234;
+    director->UpdateThanksGiving();
+    EXPECT_EQ(director->ThanksgivingData->End, 1234);
+}
+
+}  // namespace
