@@ -8,18 +8,13 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "engine/UiComponents.h"
-#include "game/Game.h"
+#include "support/GameServices.h"
 
 namespace hud_test {
 
 void EventFixture::SetUp() {
     EngineTest::SetUp();
-    ASSERT_TRUE(engine::Prefs::Open(dataDir()));
-    game::PlayerDataManager::Reset();
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Canvas::SetScreenSize({1080, 1920});
+    ASSERT_TRUE(testing_support::StartGameServices(dataDir()));
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
     engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
