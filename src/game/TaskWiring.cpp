@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
+#include "town/BuildMgr.h"
 #include "ui/CanvasMgr.h"
 #include "game/PanelOpeners.h"
 
@@ -53,6 +54,17 @@ void TaskWiring::ConnectInterface(Interface& hud) {
         if (TaskMgr* strip = TaskMgr::Find()) strip->Init();
     };
     seams.atlasTips = [] { AtlasTips::Refresh(); };
+    seams.events.UpdateTaskItem = [] {
+        if (TaskMgr* strip = TaskMgr::Find()) strip->UpdateTaskItem();
+    };
+    seams.events.IsParkLoadComplete = [] {
+        const BuildMgr* builds = BuildMgr::getInstance();
+        return builds && builds->IsParkLoadComplete();
+    };
+    seams.events.IsBuildLoadComplete = [] {
+        const BuildMgr* builds = BuildMgr::getInstance();
+        return builds && builds->IsBuildLoadComplete();
+    };
 }
 
 void TaskWiring::RefreshLimitedTaskItem(CanvasMgr& canvas, int64_t day) {

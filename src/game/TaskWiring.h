@@ -8,7 +8,8 @@ class CanvasMgr;
 class Interface;
 
 // Connects the orders strip to the parts that call it: the panel manager's test chest, the
-// reward routes of the chest, the top bar's level-up orders and the daily limited order.
+// reward routes of the chest, the top bar's level-up orders, the event updaters' order strip and
+// town gates, and the daily limited order.
 class TaskWiring {
 public:
     static void Connect(CanvasMgr& canvas);

@@ -1,11 +1,76 @@
 #include "hud/EventButtons.h"
 
+#include <string_view>
+#include <vector>
+
+#include "engine/Text.h"
+#include "hud/EventRules.h"
+
 namespace game {
+namespace {
 
-engine::Node* EventButtons::Button(int) const { return nullptr; }
+constexpr const char* kZone = "Left/";
 
-engine::Text* EventButtons::Text(int) const { return nullptr; }
+// These countdowns drop the "Btn" of their button's name.
+bool ShortText(std::string_view name) {
+    for (std::string_view e : {"FeierPass", "Castle", "Sailboat", "Bailey", "Seabed", "Fruit", "Halloween", "Treasure"})
+        if (e == name) return true;
+    return false;
+}
 
-bool EventButtons::IsShown(int activity) const { return Button(activity) != nullptr; }
+int Index(int activity) { return activity - EventRules::kFirst; }
+
+}  // namespace
+
+std::string EventButtons::ButtonName(int activity) {
+    const EventRow* row = EventRules::Find(activity);
+    if (!row || row->start == StartKind::Store) return {};
+    return std::string(row->name) + "Btn";
+}
+
+std::string EventButtons::TextName(int activity) {
+    const EventRow* row = EventRules::Find(activity);
+    // The album season has no countdown of its own.
+    if (!row || row->start == StartKind::Store || row->single == Single::Illustrated) return {};
+    return std::string(row->name) + (ShortText(row->name) ? "Text" : "BtnText");
+}
+
+const PartTable<EventButtons>& EventButtons::Parts() {
+    static const PartTable<EventButtons> table = [] {
+        std::vector<Part<EventButtons>> parts;
+        for (const EventRow& row : EventRules::Rows()) {
+            const std::string button = ButtonName(row.activity), text = TextName(row.activity);
+            if (button.empty()) continue;
+            const int i = Index(row.activity);
+            const std::string path = kZone + button;
+            parts.push_back({path, PartKind::Node, [i](EventButtons& o, engine::Node* n) {
+                                 o.buttons_[i] = n;
+                                 return n != nullptr;
+                             }});
+            if (text.empty()) continue;
+            parts.push_back({path + "/" + text, PartKind::Text, [i](EventButtons& o, engine::Node* n) {
+                                 o.texts_[i] = n ? n->GetComponent<engine::Text>() : nullptr;
+                                 return o.texts_[i] != nullptr;
+                             }});
+        }
+        parts.push_back(ComponentPart<engine::Text>("Left/SailboatBtn/SailboatRankText", &EventButtons::SailboatRankText,
+                                                    PartKind::Text));
+        parts.push_back(NodePart("Left/FruitPickBtn", &EventButtons::FruitPickBtn));
+        parts.push_back(ComponentPart<engine::Text>("Left/FruitPickBtn/FruitPickText", &EventButtons::FruitPickText,
+                                                    PartKind::Text));
+        return PartTable<EventButtons>("Interface", std::move(parts));
+    }();
+    return table;
+}
+
+engine::Node* EventButtons::Button(int activity) const {
+    return EventRules::Find(activity) ? buttons_[Index(activity)] : nullptr;
+}
+
+engine::Text* EventButtons::Text(int activity) const {
+    return EventRules::Find(activity) ? texts_[Index(activity)] : nullptr;
+}
+
+bool EventButtons::IsShown(int activity) const { return NodeLookup::IsShown(Button(activity)); }
 
 }  // namespace game

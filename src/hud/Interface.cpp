@@ -9,6 +9,7 @@
 #include "core/NotiveInfo.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "core/data/PieceType.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -17,6 +18,7 @@
 #include "game/GameMgr.h"
 #include "hud/HudButtons.h"
 #include "hud/HudFlights.h"
+#include "hud/HookCall.h"
 #include "net/NetworkMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
@@ -37,11 +39,6 @@ constexpr int kSpecialOrderChestItem = 170;
 constexpr const char* kSpecialIcon = "Bottom/SpecialBtn/SpecialIcon";
 
 int Now() { return NetworkMgr::GetTime(); }
-
-template <class F, class... A>
-void Call(const F& hook, A... args) {
-    if (hook) hook(args...);
-}
 
 }  // namespace
 
@@ -88,8 +85,6 @@ const PartTable<Interface>& Interface::Parts() {
 void Interface::Awake() {
     Singleton<Interface>::Awake();
     BindNodes();
-    activitySlots_.Set("StrengthPack", [this](int time) { UpdateStrengthPack(time); });
-    activitySlots_.Set("Illustrated", [this](int time) { IllustratedTimeInit(time); });
 }
 
 void Interface::BindNodes() {
@@ -102,6 +97,7 @@ void Interface::BindNodes() {
     OfferButtons::Parts().Bind(offers_, root);
     TopBarMotion::Parts().Bind(motion_, root);
     RedDots::Parts().Bind(dots_, root);
+    EventButtons::Parts().Bind(eventButtons_, root);
 }
 
 void Interface::SetCanvasMgr(CanvasMgr* mgr) { canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>(); }
@@ -128,9 +124,14 @@ void Interface::ShowPanel(const char* name) const {
 
 // --- set-up
 
-void Interface::UpdateActivityListInit() { Call(seams_.updateActivityListInit); }
+// Only activities whose window is near are ticked; the list is rebuilt at set-up and on resume.
+void Interface::UpdateActivityListInit() {
+    UpdateActivityList.clear();
+    for (const int activity : EventUpdaters::Registered(UtilTools::getInstance().ActivityInfos, Now()))
+        UpdateActivityList.push_back([this, activity](int time) { updaters_.Update(activity, time); });
+}
 
-void Interface::UpdateEventTime(int, int) {}
+void Interface::UpdateEventTime(int activity, int time) { updaters_.Update(activity, time); }
 
 void Interface::Init() {
     LanguageInit();
@@ -159,7 +160,7 @@ void Interface::TopInit() {
 }
 
 void Interface::LeftInit() {
-    activitySlots_.RunAll(Now());
+    updaters_.SetUpAll(Now());
     if (CanvasMgr* mgr = canvasMgr()) mgr->CheckPanelStatus("");
 }
 
@@ -171,14 +172,14 @@ void Interface::RightInit() {
     IllustratedTipStatus();
     FbInit();
     LimitedInit();
-    Call(seams_.atlasTips);
+    CallHook(seams_.atlasTips);
 }
 
 void Interface::BottomInit() {
     SpecialBtnInit();
     MissionTipStatus();
     UpdatePushStatus();
-    Call(seams_.updateIllustrated, false);
+    CallHook(seams_.updateIllustrated, false);
     const auto& special = RecordOf(Player().SpecialTaskData);
     if (special.Id != 0 && special.Status == SpecialTaskStatus::Reward)
         QueuePanel("SpecialCompletePanel");
@@ -186,7 +187,7 @@ void Interface::BottomInit() {
 
 void Interface::IllustratedTimeInit(int time) {
     RecordOf(Player().IllustratedSeasonData).ActivityTime = -1;
-    Call(seams_.updateIllustratedTime, time);
+    CallHook(seams_.updateIllustratedTime, time);
 }
 
 // --- the one-second driver
@@ -222,12 +223,12 @@ void Interface::UpdateCall() {
     UpdateEnergyTime(t);
     UpdateNoviceTime(t);
     UpdateDayPickTime(t);
-    Call(seams_.updatePeakTime, t);
+    CallHook(seams_.updatePeakTime, t);
     UpdateLimitedPickTime(t);
     UpdateStrengthPack(t);
-    Call(seams_.updateAnnaPickTime, t);
+    CallHook(seams_.updateAnnaPickTime, t);
     UpdateUnlimited(t);
-    if (CanvasMgr* mgr = canvasMgr()) Call(mgr->hooks().refreshInit, static_cast<int64_t>(t));
+    if (CanvasMgr* mgr = canvasMgr()) CallHook(mgr->hooks().refreshInit, static_cast<int64_t>(t));
     Player().OutLineCount += 1;
 }
 
@@ -258,12 +259,12 @@ void Interface::ChangeEnergy(int value, bool isUp, bool isUpdate) {
 
 void Interface::CountEnergySpend(int spent) const {
     CountCurrency(static_cast<int>(PieceType::Energy), spent);
-    Call(seams_.updateBalloonProgress, spent);
+    CallHook(seams_.updateBalloonProgress, spent);
 }
 
 void Interface::CountCurrency(int type, int value) const {
-    if (NodeLookup::IsShown(CastleBtn)) Call(seams_.updateCastleData, type, value);
-    else if (NodeLookup::IsShown(FruitBtn)) Call(seams_.updateFruitData, type, value);
+    if (NodeLookup::IsShown(CastleBtn)) CallHook(seams_.updateCastleData, type, value);
+    else if (NodeLookup::IsShown(FruitBtn)) CallHook(seams_.updateFruitData, type, value);
 }
 
 void Interface::CheckEnergyPack(int value) {
@@ -304,7 +305,7 @@ void Interface::ChangeActivityEnergy(int value, bool isUp, bool isUpdate) {
     if (!IsActivityEnergyLive()) return;
     eventEnergy_.Add(value, isUp);
     ActivityUpdateEnergy(isUpdate);
-    Call(seams_.refreshBoardTasks);
+    CallHook(seams_.refreshBoardTasks);
 }
 
 void Interface::SetActivityOrEnergy(bool isActivity) {
@@ -318,7 +319,7 @@ void Interface::ChangeGold(int value, bool isArrow, bool isRevoke, bool isPeak, 
     PlayerData& player = Player();
     if (isPeak && NodeLookup::IsShown(PeakBtn)) {
         if (value >= 1) RecordOf(player.PeakData).Count += value;
-        Call(seams_.joinPeak);
+        CallHook(seams_.joinPeak);
     } else {
         player.Gold += value;
     }
@@ -327,7 +328,7 @@ void Interface::ChangeGold(int value, bool isArrow, bool isRevoke, bool isPeak, 
     ArrowStatus(isArrow);
     if (value >= 1 && !isRevoke) {
         CountCurrency(static_cast<int>(PieceType::Coin), value);
-        if (NodeLookup::IsShown(ChallengeBtn)) Call(seams_.updateChallengeData, value);
+        if (NodeLookup::IsShown(ChallengeBtn)) CallHook(seams_.updateChallengeData, value);
     }
 }
 
@@ -365,7 +366,7 @@ void Interface::LevelTriggerEvent() {
     PlayerData& player = Player();
     UpdatePushStatus();
     if (player.Level == kSpecialOrderLevel) {
-        Call(seams_.addTaskItem, kSpecialOrderId);
+        CallHook(seams_.addTaskItem, kSpecialOrderId);
         player.ChestData.push_back(kSpecialOrderChestItem);
     }
     if (player.Level == kSignLevel) {

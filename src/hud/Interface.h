@@ -12,12 +12,12 @@
 #include "engine/Routine.h"
 #include "core/ConfigMgr.h"
 #include "core/data/PlayerData.h"
-#include "hud/ActivitySlots.h"
 #include "hud/ActivityStage.h"
 #include "hud/Currencies.h"
 #include "hud/EnergyClock.h"
 #include "hud/EnergyGauge.h"
 #include "hud/EventButtons.h"
+#include "hud/EventUpdaters.h"
 #include "hud/InterfaceSeams.h"
 #include "hud/LevelBar.h"
 #include "hud/OfferButtons.h"
@@ -88,7 +88,6 @@ public:
     // The panel opens when the pop-up queue reaches it.
     void QueuePanel(const char* name);
     InterfaceSeams& seams() { return seams_; }
-    ActivitySlots& activitySlots() { return activitySlots_; }
     const EventButtons& eventButtons() const { return eventButtons_; }
     EnergyGauge& energy() { return energy_; }
     EnergyGauge& eventEnergy() { return eventEnergy_; }
@@ -233,8 +232,8 @@ private:
 
     engine::Handle<CanvasMgr> canvasMgr_;
     InterfaceSeams seams_;
-    ActivitySlots activitySlots_;
     EventButtons eventButtons_;
+    EventUpdaters updaters_{*this};
     engine::RoutineHandle driver_;
     EnergyGauge energy_{{&PlayerData::Energy, &PlayerData::EnergyRecoveryTime, &PlayerData::InfiniteEnergyTime},
                         EnergyClock(ConfigMgr::EnergyRecoveryTime, 100)};

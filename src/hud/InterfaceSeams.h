@@ -3,13 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "hud/EventHooks.h"
+
 namespace game {
 
 // What the HUD calls in parts of the game built later: one named hook each, empty (nothing
 // happens) until its owner fills it in.
 struct InterfaceSeams {
-    // Fills the HUD's list of per-second event updaters (the event button registry).
-    std::function<void()> updateActivityListInit;
+    // What the event updaters call in the events and the floors above.
+    EventHooks events;
     // Progress of a kind of currency for the Castle and Fruit task tracks.
     std::function<void(int type, int value)> updateCastleData;
     std::function<void(int type, int value)> updateFruitData;

@@ -62,7 +62,7 @@ struct Part {
 template <class Owner>
 class PartTable {
 public:
-    PartTable(std::string_view owner, std::initializer_list<Part<Owner>> parts) : owner_(owner), parts_(parts) {}
+    PartTable(std::string_view owner, std::vector<Part<Owner>> parts) : owner_(owner), parts_(std::move(parts)) {}
 
     void Bind(Owner& owner, const engine::Node& root) const {
         for (const Part<Owner>& part : parts_) {

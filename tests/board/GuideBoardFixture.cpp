@@ -9,20 +9,16 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
-#include "engine/UiComponents.h"
 #include "ui/GuidePanel.h"
 #include "ui/PanelRegistry.h"
 #include "game/TutorialWiring.h"
+#include "support/GameServices.h"
 
 namespace board_test {
 
 void GuideBoardFixture::SetUp() {
     EngineTest::SetUp();
-    ASSERT_TRUE(engine::Prefs::Open(dataDir()));
-    game::PlayerDataManager::Reset();
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Canvas::SetScreenSize({1080, 1920});
+    ASSERT_TRUE(testing_support::StartGameServices(dataDir()));
     engine::Resources::SetRoot(MG_ASSET_DIR);
     game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) {
         return engine::Resources::Instantiate(path, parent);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "hud/ActivitySlots.h"
 #include "hud/EnergyClock.h"
 #include "support/LogCapture.h"
 #include "ui/RewardSlotRow.h"
@@ -66,22 +65,6 @@ TEST(RewardSlotRowTest, SlotsAreCentredForOneTwoAndThreeRewards) {
     for (const auto& c : cases)
         for (int i = 0; i < c.count; ++i)
             EXPECT_FLOAT_EQ(game::RewardSlotRow::SlotX(i, c.count, c.spacing), c.xs[i]) << c.count << " slot " << i;
-}
-
-TEST(ActivitySlotsTest, RunsFilledSlotsInTheFixedOrderAndRefusesUnknownNames) {
-    game::ActivitySlots slots;
-    const auto names = slots.Names();
-    ASSERT_EQ(names.size(), 50u);
-    EXPECT_EQ(names.front(), "FeierPass");
-    EXPECT_EQ(names.back(), "Dress");
-    std::vector<std::string> ran;
-    for (const char* name : {"Dress", "Peak", "FeierPass"})
-        slots.Set(name, [&ran, name](int time) { ran.push_back(std::string(name) + "@" + std::to_string(time)); });
-    testing_support::LogCapture log;
-    EXPECT_FALSE(slots.Set("NoSuchEvent", [](int) {}));
-    EXPECT_EQ(log.Problems(), 1);
-    slots.RunAll(7);
-    EXPECT_EQ(ran, (std::vector<std::string>{"FeierPass@7", "Peak@7", "Dress@7"}));
 }
 
 }  // namespace

@@ -281,6 +281,7 @@ TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {
     ExpectParts(*tree, game::OfferButtons::Parts());
     ExpectParts(*tree, game::TopBarMotion::Parts());
     ExpectParts(*tree, game::RedDots::Parts());
+    ExpectParts(*tree, game::EventButtons::Parts());
 }
 
 // The download widget, its town copy and the story's weather mask bind through tables too.

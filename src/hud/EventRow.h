@@ -1,0 +1,151 @@
+#pragma once
+
+#include <type_traits>
+
+#include "core/RecordOf.h"
+#include "core/data/AssetBundleType.h"
+#include "core/data/PlayerData.h"
+#include "core/schedule/EventSchedules.h"
+#include "hud/ActivityStage.h"
+#include "hud/EventHooks.h"
+
+namespace game {
+
+class Interface;
+
+// The part of a schedule record the updaters read.
+struct EventWindow {
+    int Level = 0;
+    int Start = 0;
+    int End = 0;
+};
+
+// The flags of a player record the updaters live on; the optional ones are null where the
+// record has no such field.
+struct EventFlags {
+    bool* IsStart = nullptr;
+    bool* IsEnd = nullptr;
+    int* WelfareTime = nullptr;
+    bool* IsPopWelfare = nullptr;
+};
+
+template <auto Member>
+EventWindow WindowOf(const EventSchedules& schedules) {
+    const auto& info = schedules.*Member;
+    return info ? EventWindow{info->Level, info->Start, info->End} : EventWindow{};
+}
+
+template <auto Member>
+EventFlags FlagsOf(PlayerData& player) {
+    auto& record = RecordOf(player.*Member);
+    EventFlags flags{&record.IsStart};
+    if constexpr (requires { record.IsEnd; }) flags.IsEnd = &record.IsEnd;
+    if constexpr (requires { record.WelfareTime; }) {
+        flags.WelfareTime = &record.WelfareTime;
+        flags.IsPopWelfare = &record.IsPopWelfare;
+    }
+    return flags;
+}
+
+template <auto Member, auto Field>
+int ProgressOf(PlayerData& player) {
+    return RecordOf(player.*Member).*Field;
+}
+
+// What a pop-up's callback hands its panel.
+enum class PanelArg {
+    None,
+    True,
+    False,
+    NotVip,         // true while the pass is not bought (the offer form)
+    SailboatGuide,  // the race's guide flag, cleared once the panel opens
+    Rewards,        // the end rewards counted when the end step ran
+    Dice,           // the leftover dice become gold first
+    SeabedChoice,   // the notice panel when the event panel showed at the end step
+};
+
+// A pop-up: the queue's name, the panel its callback opens, and the finish-list key when it
+// differs from the queue's name.
+struct EventPopUp {
+    const char* queue = nullptr;
+    const char* panel = nullptr;
+    PanelArg arg = PanelArg::None;
+    const char* key = nullptr;
+};
+
+enum class StartKind {
+    Hud,        // the updater starts the event
+    Elsewhere,  // the panel manager's pending checks start it
+    Store,      // no button: the double store opens once inside its window
+};
+
+enum class EndKind {
+    PopUp,   // the end pop-up, once per run until its callback clears IsEnd
+    Silent,  // IsEnd is cleared, nothing is queued
+    None,
+};
+
+// Where a completion gate (progress below a limit) acts.
+enum class LimitScope { None, Open, Button, ButtonAndText, Everything };
+
+// Gates that return before anything is touched.
+enum class Wait { None, Bundles, Album, Town };
+
+// How a staged event works out its stage.
+enum class StageRule { None, Race, Blindbox, Sand, Monopoly };
+
+// When the board's task-bar item (and the order strip) refresh.
+enum class Refresh { Never, Start, End, Both };
+
+// Rules that belong to one event only.
+enum class Single {
+    None,
+    Later,        // built with its own widget; nothing runs yet
+    Illustrated,  // the album season's updater
+    Castle,       // pack button, first data only without configs
+    Fruit,
+    Treasuremap,  // refresh time, text only while shown
+    Draw,         // open without the start time, closed once finished
+    Sports,       // the player's own day and race timer
+    Racing,       // round pop-up at set-up
+    Cake,         // welfare pop-up at set-up
+    Dinosaur,
+    CatchGoose,   // starts only when nothing else shows
+    Challenge,    // set-up recounts the goals
+    Pinball,      // ends early when the track is done
+    Archaeology,  // pick offer every tick
+    Anna,         // the board's Anna pieces finish
+    FeierPass,    // pieces removed, save before the panel
+    ChristmasTree,
+    Loong,        // own bundle
+    Dress,
+};
+
+// One activity: which records it reads and which options of the one rule it takes.
+struct EventRow {
+    int activity = 0;
+    const char* name = nullptr;
+    EventWindow (*schedule)(const EventSchedules&) = nullptr;
+    EventFlags (*record)(PlayerData&) = nullptr;
+    StartKind start = StartKind::Hud;
+    bool code = true;  // the activity number as the start's analytics code
+    EventHooks::Step EventHooks::*firstData = nullptr;
+    EventPopUp startPopUp{};
+    EndKind end = EndKind::PopUp;
+    EventPopUp endPopUp{};
+    EventHooks::Step EventHooks::*taskItem = nullptr;
+    Refresh refresh = Refresh::Never;
+    bool strip = true;  // the order strip after the task-bar item
+    Wait wait = Wait::None;
+    bool townGate = false;  // hidden until the park has loaded
+    LimitScope limitScope = LimitScope::None;
+    int (*progress)(PlayerData&) = nullptr;
+    int limit = 0;  // used when `rows` is empty
+    EventHooks::Count EventHooks::*rows = nullptr;
+    StageRule stage = StageRule::None;
+    ActivityStage Interface::*stageField = nullptr;
+    const char* welfarePanel = nullptr;
+    Single single = Single::None;
+};
+
+}  // namespace game

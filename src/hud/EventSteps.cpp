@@ -1,0 +1,156 @@
+#include "hud/EventSteps.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/PlayerDataManager.h"
+#include "hud/EventPanels.h"
+#include "hud/EventRules.h"
+#include "hud/HookCall.h"
+#include "hud/Interface.h"
+#include "net/PlatfromMgr.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kWelfareSeconds = 86400;
+constexpr int kSupplementForm = 1;
+
+bool Contains(const std::vector<std::string>& list, const std::string& key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+const char* KeyOf(const EventPopUp& popUp) { return popUp.key ? popUp.key : popUp.queue; }
+
+}  // namespace
+
+EventHooks& EventSteps::hooks() const { return hud_.seams().events; }
+
+bool EventSteps::BoardShows() const {
+    const CanvasMgr* mgr = hud_.canvasMgr();
+    return mgr && mgr->IsCheckerboardPanelStatus();
+}
+
+void EventSteps::UpdateTaskItem() const {
+    if (BoardShows()) CallHook(hooks().UpdateTaskItem);
+}
+
+void EventSteps::Refresh(const EventRow& row, game::Refresh at) const {
+    if (row.refresh != Refresh::Both && row.refresh != at) return;
+    if (!BoardShows()) return;
+    if (row.taskItem) CallHook(hooks().*row.taskItem);
+    if (row.strip) CallHook(hooks().UpdateTaskItem);
+}
+
+bool EventSteps::ParkLoaded() const { return !hooks().IsParkLoadComplete || hooks().IsParkLoadComplete(); }
+bool EventSteps::BuildLoaded() const { return !hooks().IsBuildLoadComplete || hooks().IsBuildLoadComplete(); }
+
+void EventSteps::QueuePopUp(const EventRow& row, const EventPopUp& popUp) const { Queue(row, popUp, false, {}); }
+
+bool EventSteps::WantsFirstData(const EventRow& row) const {
+    PlayerData& player = Player();
+    if (row.single == Single::Castle) return RecordOf(player.CastleData).Configs.empty();
+    if (row.single == Single::Fruit) return RecordOf(player.FruitData).Configs.empty();
+    return true;
+}
+
+void EventSteps::Start(const EventRow& row, const EventFlags& data, int time) const {
+    if (row.code) PlatfromMgr::getInstance()->SendUmengEvent(std::to_string(row.activity));
+    *data.IsStart = false;
+    if (data.WelfareTime) {
+        *data.WelfareTime = Player().IsPaidPlayers ? 0 : time + kWelfareSeconds;
+        *data.IsPopWelfare = true;
+    }
+    if (row.firstData && WantsFirstData(row)) CallHook(hooks().*row.firstData);
+    Refresh(row, Refresh::Start);
+    if (row.startPopUp.queue) Queue(row, row.startPopUp, false, {});
+}
+
+bool EventSteps::EndQueued(const EventRow& row) const { return Contains(hud_.ActivityFinishList, KeyOf(row.endPopUp)); }
+
+void EventSteps::QueueEnd(const EventRow& row) const {
+    hud_.ActivityFinishList.emplace_back(KeyOf(row.endPopUp));
+    Queue(row, row.endPopUp, true, EndStateOf(row));
+}
+
+EventSteps::EndState EventSteps::EndStateOf(const EventRow& row) const {
+    EndState state;
+    PlayerData& player = Player();
+    if (row.endPopUp.arg == PanelArg::Rewards) {
+        const bool different = row.activity == EventRules::kDifferent;
+        const auto& sections = different ? hooks().DifferentRewards : hooks().SeekGoodsRewards;
+        const int level = different ? RecordOf(player.DifferentData).Level : RecordOf(player.SeekGoodsData).Level;
+        const auto& claimed = different ? RecordOf(player.DifferentData).GetList : RecordOf(player.SeekGoodsData).GetList;
+        state.rewards = EndRewards(CallHook(sections), level, claimed);
+    }
+    if (row.endPopUp.arg == PanelArg::SeabedChoice) {
+        const CanvasMgr* mgr = hud_.canvasMgr();
+        state.seabedShowing = mgr && mgr->IsPanelActive("SeabedPanel");
+    }
+    return state;
+}
+
+std::vector<CommodityItem> EventSteps::EndRewards(const std::vector<std::vector<CommodityItem>>& sections, int level,
+                                                  const std::vector<int>& claimed) {
+    std::vector<CommodityItem> rewards;
+    for (int i = 0; i < static_cast<int>(sections.size()) && i < level; ++i)
+        if (std::find(claimed.begin(), claimed.end(), i) == claimed.end())
+            rewards.insert(rewards.end(), sections[i].begin(), sections[i].end());
+    return rewards;
+}
+
+void EventSteps::Queue(const EventRow& row, const EventPopUp& popUp, bool isEnd, EndState state) const {
+    CanvasMgr* mgr = hud_.canvasMgr();
+    if (!mgr) return;
+    const engine::Handle<Interface> hud = hud_.handle<Interface>();
+    const int activity = row.activity;
+    mgr->InsertBulletBox(popUp.queue, [hud, activity, popUp, isEnd, state = std::move(state)] {
+        const EventRow* shown = EventRules::Find(activity);
+        if (Interface* h = hud.get(); h && shown) EventSteps(*h).Open(*shown, popUp, isEnd, state);
+    });
+}
+
+void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, const EndState& state) const {
+    CanvasMgr* mgr = hud_.canvasMgr();
+    if (!mgr) return;
+    PlayerData& player = Player();
+    const EventFlags data = row.record(player);
+    if (isEnd && data.IsEnd) *data.IsEnd = false;
+    switch (popUp.arg) {
+        case PanelArg::None: return EventPanels::Show(*mgr, popUp.panel);
+        case PanelArg::True: return EventPanels::Show(*mgr, popUp.panel, true);
+        case PanelArg::False: return EventPanels::Show(*mgr, popUp.panel, false);
+        case PanelArg::NotVip:
+            PlayerDataManager::Save();
+            return EventPanels::Show(*mgr, popUp.panel, !RecordOf(player.FeierPassData).IsVip);
+        case PanelArg::SailboatGuide: {
+            auto& sailboat = RecordOf(player.SailboatData);
+            const bool isStart = sailboat.IsGuide;
+            EventPanels::Show(*mgr, popUp.panel, isStart);
+            sailboat.IsGuide = false;
+            return;
+        }
+        case PanelArg::Rewards: return EventPanels::Show(*mgr, popUp.panel, state.rewards);
+        case PanelArg::Dice: return PayDice(*mgr);
+        case PanelArg::SeabedChoice:
+            return EventPanels::Show(*mgr, state.seabedShowing ? "SeabedNoticePanel" : "SeabedPanel");
+    }
+}
+
+// Every die left at the end becomes one gold. IsEnd is cleared, the gold added and the state
+// saved in one step, so a kill before this leaves the end to queue again and a kill after it
+// cannot pay twice.
+void EventSteps::PayDice(CanvasMgr& mgr) const {
+    const int dice = RecordOf(Player().MonopolyData).Sieve;
+    if (dice < 1) return EventPanels::Show(mgr, "MonopolyRewardPanel");
+    hud_.ChangeGold(dice, true, false, false, true);
+    PlayerDataManager::Save();
+    const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
+    EventPanels::ShowMonopolySupplementPanel(mgr, {CommodityItem{CommodityType::Gold, 0, dice}}, kSupplementForm, [held] {
+        if (CanvasMgr* m = held.get()) EventPanels::Show(*m, "MonopolyRewardPanel");
+    });
+}
+
+}  // namespace game

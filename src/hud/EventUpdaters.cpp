@@ -1,0 +1,259 @@
+#include "hud/EventUpdaters.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "core/AssetBundleMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/AssetBundle.h"
+#include "game/GameMgr.h"
+#include "hud/EventRules.h"
+#include "hud/HookCall.h"
+#include "hud/EventSteps.h"
+#include "hud/Interface.h"
+#include "hud/StagedEvents.h"
+#include "net/NetworkMgr.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+// An updater runs from three days before its start to a day and a half after its end; the
+// two collection events keep theirs four and a half days for their extension.
+constexpr int64_t kLead = 259200;
+constexpr int64_t kTail = 129600;
+constexpr int64_t kCollectionTail = 388800;
+constexpr int kHalloween = 1007;
+constexpr int kThanksGiving = 1011;
+constexpr int kSportsDay = 86400;
+
+// Set-up steps of the HUD's own widgets, between the events in the fixed order.
+constexpr int kPeakInit = -1;
+constexpr int kStrengthPack = -2;
+constexpr int kIllustratedInit = -3;
+constexpr int kPiggyBankTip = -4;
+
+constexpr int kSetUpOrder[] = {
+    1001, 1002, 1003, 1004, 1006, 1005, 1007, 1011, 1008, 1010, 1009, 1012, 1013,
+    1014, 1015, 1016, 1017, 1018, kPeakInit, kStrengthPack, 1019, 1020, 1021, 1022, kIllustratedInit,
+    1024, 1025, 1026, kPiggyBankTip, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1036, 1037,
+    1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048,
+};
+
+AssetBundleType OwnBundle(const EventRow& row) {
+    return row.single == Single::Loong ? AssetBundleType::Loong : AssetBundleType::Dress;
+}
+
+bool OwnBundleReady(AssetBundleType type) {
+    for (const DownloadAssetBundleData& record : Player().DownloadAssetBundleList)
+        if (record.Type == type) return record.Status == DownloadStatus::Success;
+    return false;
+}
+
+bool HasOwnBundle(const EventRow& row) { return row.single == Single::Loong || row.single == Single::Dress; }
+
+}  // namespace
+
+std::vector<int> EventUpdaters::Registered(const std::vector<ActivityInfo>& infos, int time) {
+    std::vector<int> numbers;
+    for (const ActivityInfo& info : infos) {
+        const int n = info.activity_number;
+        if (!EventRules::Find(n)) continue;
+        const int64_t tail = n == kHalloween || n == kThanksGiving ? kCollectionTail : kTail;
+        if (int64_t{info.start_time} - kLead <= time && time <= int64_t{info.end_time} + tail) numbers.push_back(n);
+    }
+    return numbers;
+}
+
+void EventUpdaters::Update(int activity, int time) const {
+    const EventRow* row = EventRules::Find(activity);
+    if (!row) return;
+    if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
+    if (row->single == Single::Later) return;
+    if (row->single == Single::Illustrated) return CallHook(hud_.seams().updateIllustratedTime, time);
+    if (row->start == StartKind::Store) return DoubleStore(*row, time);
+    Common(*row, time);
+}
+
+void EventUpdaters::SetUpAll(int time) const {
+    for (const int step : kSetUpOrder) {
+        switch (step) {
+            case kStrengthPack: hud_.UpdateStrengthPack(time); break;
+            case kIllustratedInit: hud_.IllustratedTimeInit(time); break;
+            // Set up with the Peak button and the piggy bank.
+            case kPeakInit:
+            case kPiggyBankTip: break;
+            default: SetUp(step, time);
+        }
+    }
+}
+
+void EventUpdaters::SetUp(int activity, int time) const {
+    const EventRow& row = *EventRules::Find(activity);
+    switch (row.single) {
+        case Single::Cake:
+        case Single::Dinosaur: WelfareInit(row, time); break;
+        case Single::Racing:
+            if (RecordOf(Player().RacingData).IsPop)
+                EventSteps(hud_).QueuePopUp(row, {"RacingRoundPanel", "RacingRoundPanel", PanelArg::False});
+            break;
+        case Single::Loong:
+        case Single::Dress: BundleInit(row); break;
+        default: break;
+    }
+    Update(activity, time);
+    if (row.single == Single::Challenge && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
+        CallHook(hud_.seams().updateChallengeData, 0);
+}
+
+// The welfare offer of an event started in an earlier run, while its timer lasts.
+void EventUpdaters::WelfareInit(const EventRow& row, int time) const {
+    const EventFlags data = row.record(Player());
+    if (!data.WelfareTime || *data.IsStart || !*data.IsEnd) return;
+    if (time < *data.WelfareTime && *data.IsPopWelfare)
+        EventSteps(hud_).QueuePopUp(row, {row.welfarePanel, row.welfarePanel});
+}
+
+// A bundle recorded as downloaded whose file is gone is downloaded again.
+void EventUpdaters::BundleInit(const EventRow& row) const {
+    const AssetBundleType type = OwnBundle(row);
+    std::error_code ec;
+    if (!std::filesystem::exists(AssetBundleMgr::GetAssetBundleUrl(type), ec))
+        NetworkMgr::getInstance()->SetDownloadAssetBundleData(type, DownloadStatus::None);
+}
+
+bool EventUpdaters::Waits(const EventRow& row) const {
+    const EventSteps steps(hud_);
+    switch (row.wait) {
+        case Wait::Bundles: return !GameMgr::getInstance()->IsAssetBundleComplete;
+        case Wait::Album: return !NodeLookup::IsShown(hud_.IllustratedBtn);
+        case Wait::Town: return !steps.ParkLoaded() || !steps.BuildLoaded();
+        case Wait::None: break;
+    }
+    return HasOwnBundle(row) && !OwnBundleReady(OwnBundle(row));
+}
+
+bool EventUpdaters::LimitHolds(const EventRow& row) const {
+    if (row.limitScope == LimitScope::None || !row.progress) return true;
+    const int limit = row.rows ? CallHook(hud_.seams().events.*row.rows) : row.limit;
+    return row.progress(Player()) < limit;
+}
+
+void EventUpdaters::Common(const EventRow& row, int time) const {
+    if (Waits(row)) return;
+    const EventSteps steps(hud_);
+    engine::Node* button = hud_.eventButtons().Button(row.activity);
+    const bool within = LimitHolds(row);
+    if ((row.townGate && !steps.ParkLoaded()) || (row.limitScope == LimitScope::Everything && !within)) {
+        NodeLookup::Show(button, false);
+        return;
+    }
+    PlayerData& player = Player();
+    const EventWindow info = row.schedule(*GameMgr::getInstance());
+    const EventFlags data = row.record(player);
+    const int rem = info.End - time;
+    const bool started = time >= info.Start;
+    // Draw opens on the level alone and closes once its last reward is paid.
+    bool open = player.Level >= info.Level && (row.single == Single::Draw ? !RecordOf(player.DrawData).IsFinish : started);
+    if (row.single == Single::Sports) open = open && RecordOf(player.SportsData).Status != SportsStatus::End;
+    if (row.limitScope == LimitScope::Open) open = open && within;
+    const bool running = rem > 0 && open && started;
+    const bool buttonGate = row.limitScope != LimitScope::Button && row.limitScope != LimitScope::ButtonAndText;
+    const bool shown = running && (buttonGate || within);
+    const bool writesText = row.single == Single::Treasuremap ? shown : (row.limitScope != LimitScope::ButtonAndText || within);
+    if (writesText) NodeLookup::Write(hud_.eventButtons().Text(row.activity), UtilTools::TimeCountDown(rem));
+    NodeLookup::Show(button, shown);
+    EveryTick(row, info, time, shown);
+    const CanvasMgr* mgr = hud_.canvasMgr();
+    const bool mayStart = row.single != Single::CatchGoose || (mgr && mgr->GetPanelStatus());
+    if (running && *data.IsStart && row.start == StartKind::Hud && mayStart) {
+        if (row.single == Single::Sports) {
+            RecordOf(player.SportsData).StartTime = time;
+            GameMgr::getInstance()->SportsData->End = time + kSportsDay;
+        }
+        steps.Start(row, data, time);
+        // The button counts down the player's own day at once.
+        if (row.single == Single::Sports) return Common(row, time);
+    }
+    if (row.single == Single::Sports) SportsRace(row, time, open, rem);
+    TryEnd(row, data, rem <= 0, open);
+    if (row.single == Single::Pinball) TryEnd(row, data, !within, open);
+    if (row.single == Single::Archaeology && shown) CallHook(hud_.seams().events.UpdateArchaeologyPick, time);
+    if (HasOwnBundle(row)) LoadBundle(row);
+}
+
+void EventUpdaters::EveryTick(const EventRow& row, const EventWindow& info, int time, bool shown) const {
+    EventHooks& hooks = hud_.seams().events;
+    switch (row.single) {
+        case Single::Castle:
+            NodeLookup::Show(hud_.offers().CastlePackBtn, shown && CallHook(hooks.CastlePickDispperStatus, info.Start, time));
+            break;
+        case Single::Fruit:
+            NodeLookup::Show(hud_.eventButtons().FruitPickBtn, shown && CallHook(hooks.FruitPickDispperStatus, info.Start, time));
+            break;
+        case Single::Treasuremap: {
+            auto& map = RecordOf(Player().TreasuremapData);
+            if (shown && map.IsRefreshTime) {
+                map.IsRefreshTime = false;
+                map.Time = time - info.Start;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void EventUpdaters::TryEnd(const EventRow& row, const EventFlags& data, bool due, bool open) const {
+    if (!due || !open || row.end == EndKind::None || !data.IsEnd || !*data.IsEnd || *data.IsStart) return;
+    const EventSteps steps(hud_);
+    if (row.end == EndKind::Silent) {
+        *data.IsEnd = false;
+        NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
+        steps.Refresh(row, Refresh::End);
+        return;
+    }
+    if (steps.EndQueued(row)) return;
+    EventHooks& hooks = hud_.seams().events;
+    if (row.single == Single::FeierPass) CallHook(hooks.FeierPieceDestory);
+    if (row.single == Single::ChristmasTree) CallHook(hooks.ChristmasTreePieceDestory);
+    if (row.single == Single::Sports) RecordOf(Player().SportsData).Status = SportsStatus::Fail;
+    NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
+    steps.Refresh(row, Refresh::End);
+    steps.QueueEnd(row);
+    if (row.single == Single::Anna) CallHook(hooks.AnnaActiveityFinish);
+}
+
+// The double store has no button: it opens once inside its window.
+void EventUpdaters::DoubleStore(const EventRow& row, int time) const {
+    const EventWindow info = row.schedule(*GameMgr::getInstance());
+    const EventFlags data = row.record(Player());
+    if (!*data.IsStart || time < info.Start || time >= info.End || Player().Level < info.Level) return;
+    *data.IsStart = false;
+    EventSteps(hud_).QueuePopUp(row, row.startPopUp);
+}
+
+// The player's current race has run out: it fails and the preview shows again.
+void EventUpdaters::SportsRace(const EventRow& row, int time, bool open, int rem) const {
+    auto& sports = RecordOf(Player().SportsData);
+    if (!open || rem < 1 || sports.Time <= 0 || sports.Time >= time) return;
+    sports.Status = SportsStatus::Fail;
+    sports.Time = 0;
+    CanvasMgr* mgr = hud_.canvasMgr();
+    if (BasePanel* panel = mgr ? mgr->GetPanel("SportsPanel") : nullptr) panel->OnClickedCloseBtn();
+    EventSteps(hud_).QueuePopUp(row, row.startPopUp);
+}
+
+void EventUpdaters::LoadBundle(const EventRow& row) const {
+    const AssetBundleType type = OwnBundle(row);
+    AssetBundleMgr& bundles = AssetBundleMgr::getInstance();
+    if (bundles.GetAssestBundle(type)) return;
+    const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    if (auto bundle = engine::AssetBundle::LoadFromFile(file)) bundles.SetAssetBundle(type, std::move(bundle));
+}
+
+}  // namespace game
