@@ -112,6 +112,11 @@
     X(ShowMonopolyPassPanel) X(ShowCastlePanel) X(ShowFruitPanel) X(ShowIllustratedStorePanel)                         \
     X(ShowBalloonRewardPanel)
 
+// Every group at once, each expanded with its own macro.
+#define MG_EVENT_OPENERS(NONE, FLAG, INT, FLAG_CALL, INT_CALL, CALL)                                             \
+    MG_EVENT_OPENERS_NONE(NONE) MG_EVENT_OPENERS_FLAG(FLAG) MG_EVENT_OPENERS_INT(INT)                              \
+    MG_EVENT_OPENERS_FLAG_CALL(FLAG_CALL) MG_EVENT_OPENERS_INT_CALL(INT_CALL) MG_EVENT_OPENERS_CALL(CALL)
+
 // The members these lists declare on CanvasMgr.
 #define MG_OPENER_NONE_DECL(name) void name();
 #define MG_OPENER_FLAG_DECL(name, arg) void name(bool arg);
@@ -119,10 +124,6 @@
 #define MG_OPENER_FLAG_CALL_DECL(name, arg) void name(bool arg, Callback call);
 #define MG_OPENER_INT_CALL_DECL(name, arg) void name(int arg, Callback call);
 #define MG_OPENER_CALL_DECL(name) void name(Callback call);
-#define MG_EVENT_OPENER_DECLARATIONS                       \
-    MG_EVENT_OPENERS_NONE(MG_OPENER_NONE_DECL)             \
-    MG_EVENT_OPENERS_FLAG(MG_OPENER_FLAG_DECL)             \
-    MG_EVENT_OPENERS_INT(MG_OPENER_INT_DECL)               \
-    MG_EVENT_OPENERS_FLAG_CALL(MG_OPENER_FLAG_CALL_DECL)   \
-    MG_EVENT_OPENERS_INT_CALL(MG_OPENER_INT_CALL_DECL)     \
-    MG_EVENT_OPENERS_CALL(MG_OPENER_CALL_DECL)
+#define MG_EVENT_OPENER_DECLARATIONS                                                                 \
+    MG_EVENT_OPENERS(MG_OPENER_NONE_DECL, MG_OPENER_FLAG_DECL, MG_OPENER_INT_DECL, MG_OPENER_FLAG_CALL_DECL, \
+                     MG_OPENER_INT_CALL_DECL, MG_OPENER_CALL_DECL)

@@ -139,12 +139,8 @@ std::vector<std::pair<std::string, void (CanvasMgr::*)()>> EventOpeners::PlainOp
 #define MG_OPENER_CALL_DEF(name) \
     void CanvasMgr::name(Callback call) { EventOpeners::Open(*this, #name, {}, std::move(call)); }
 
-MG_EVENT_OPENERS_NONE(MG_OPENER_NONE_DEF)
-MG_EVENT_OPENERS_FLAG(MG_OPENER_FLAG_DEF)
-MG_EVENT_OPENERS_INT(MG_OPENER_INT_DEF)
-MG_EVENT_OPENERS_FLAG_CALL(MG_OPENER_FLAG_CALL_DEF)
-MG_EVENT_OPENERS_INT_CALL(MG_OPENER_INT_CALL_DEF)
-MG_EVENT_OPENERS_CALL(MG_OPENER_CALL_DEF)
+MG_EVENT_OPENERS(MG_OPENER_NONE_DEF, MG_OPENER_FLAG_DEF, MG_OPENER_INT_DEF, MG_OPENER_FLAG_CALL_DEF, MG_OPENER_INT_CALL_DEF,
+                 MG_OPENER_CALL_DEF)
 
 void CanvasMgr::ShowDressMapPanel(DressMapStatus value) { EventOpeners::Open(*this, "ShowDressMapPanel", value, nullptr); }
 
