@@ -79,7 +79,10 @@ const PartTable<CheckerboardPanel>& CheckerboardPanel::Parts() {
                                     {NodePart("bg/PieceParent", &P::PieceParent), NodePart("bg/PrefabParent", &P::PrefabParent),
                                      NodePart("bg/PopParent", &P::PopParent), NodePart("bg/PieceParent/Choose", &P::Choose),
                                      NodePart("bg/PopText", &P::PopText), NodePart("bg/knapsack", &P::KnapsackBtn),
-                                     NodePart("bg/Finger", &P::Finger), PathPart<P>("bg/home"), PathPart<P>("bg/tip"),
+                                     NodePart("bg/Finger", &P::Finger), NodePart("bg/CastleContent", &P::CastleContent),
+                                     NodePart("bg/PiggyDiamond", &P::PiggyDiamond), NodePart("bg/Challenge", &P::Challenge),
+                                     PathPart<P>("bg/PiggyDiamond/Icon"), PathPart<P>("bg/Challenge/Icon"),
+                                     PathPart<P>("bg/home"), PathPart<P>("bg/tip"),
                                      PathPart<P>("bg/EmptyTask/img/text", PartKind::Text),
                                      PathPart<P>("bg/DescText", PartKind::Text)});
     return table;
@@ -116,6 +119,7 @@ void CheckerboardPanel::AwakeInit() {
         if (engine::Node* tip = node()->Find("bg/tip")) tip->SetLocalPosition({0, y, 0});
     }
     CreateAllPiece();
+    TaskActivityInit();
     NodeLookup::Write(NodeLookup::TextAt(*node(), "bg/EmptyTask/img/text", "CheckerboardPanel"), LanguageText(kEmptyTaskRow));
 }
 
@@ -131,6 +135,8 @@ void CheckerboardPanel::Init(const std::any& data) {
     IsTaskDisappear = false;
     IsTaskUpdate = true;
     if (TaskMgr* strip = Strip()) strip->Init();
+    for (const int widget : {BoardEventHooks::kPiggyDiamond, BoardEventHooks::kChallenge})
+        if (const BoardEventWidget* slot = eventHooks.FindWidget(widget); slot && slot->init) slot->init(0);
     AppearNewPieceCheck(1);
     SetFingerStatus(true);
     BoardGuide* guide = BoardGuide::Of(*this);
@@ -139,6 +145,8 @@ void CheckerboardPanel::Init(const std::any& data) {
     if (guide) guide->ActiveityGuide(panel ? *panel : std::string());
     if (CheckerboardInfoBar* bar = CheckerboardInfoBar::Of(*this)) bar->BoostInit();
     if (TaskMgr* strip = Strip()) strip->CheckInsertTask();
+    IsUpdatePiggyDiamond = true;
+    IsUpdateChallenge = true;
 }
 
 void CheckerboardPanel::CreateAllPiece() {
@@ -230,6 +238,8 @@ void CheckerboardPanel::LeaveBoard() {
     AutoOperateList.clear();
     ApplicationPause();
     PlayerDataManager::Save();
+    ClearCastleContent();
+    ClearFruitContent();
     if (CanvasMgr* mgr = canvasMgr()) mgr->SetCheckCheckerboardPanelStatus(false);
     DisableInit();
     if (CanvasMgr* mgr = canvasMgr()) mgr->CheckPanelStatus(CanvasMgr::kCheckerboardPanel);
@@ -476,6 +486,8 @@ void CheckerboardPanel::Update() {
     for (const int cell : Pieces.Keys())
         if (Piece* piece = Pieces.Find(cell)) piece->ItemUpdate(now, TaskList);
     if (++TargetCount > kSlowTickFrames - 1) SlowTick(now);
+    UpdatePiggyDiamondPosition();
+    UpdateChallengePosition();
 }
 
 void CheckerboardPanel::SlowTick(int now) {

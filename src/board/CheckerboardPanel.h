@@ -2,15 +2,18 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "board/BoardCells.h"
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardHooks.h"
 #include "board/CheckerboardPanelTextType.h"
 #include "board/PieceExchangeData.h"
 #include "board/PieceMap.h"
 #include "core/data/PieceData.h"
+#include "core/data/PieceType.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "ui/BasePanel.h"
@@ -46,6 +49,9 @@ public:
     engine::Node* PopText = nullptr;
     engine::Node* KnapsackBtn = nullptr;
     engine::Node* Finger = nullptr;
+    engine::Node* CastleContent = nullptr;
+    engine::Node* PiggyDiamond = nullptr;
+    engine::Node* Challenge = nullptr;
 
     std::vector<int> TaskList;
     PieceMap Pieces;
@@ -57,9 +63,13 @@ public:
     std::vector<std::function<void()>> ActivityList;
     bool IsTaskDisappear = false;
     bool IsTaskUpdate = false;
+    bool IsUpdatePiggyDiamond = true;
+    bool IsUpdateChallenge = true;
 
     // Filled by the composition floor.
     CheckerboardHooks hooks;
+    // The events' side of the board; their widgets fill its slots.
+    BoardEventHooks eventHooks;
 
     // The parts bound from the panel's asset.
     static const PartTable<CheckerboardPanel>& Parts();
@@ -135,6 +145,34 @@ public:
     void SetFingerStatus(bool status);
     void PiecesOutputTimeInit();
 
+    // The events on the board (BoardEventHooks).
+    void TaskActivityInit() { eventHooks.TaskActivityInit(*this); }
+    void CheckPieceActivityEnergy() { BoardEventHooks::CheckPieceActivityEnergy(*this); }
+    static bool CheckActivityEnergyIng() { return BoardEventHooks::CheckActivityEnergyIng(); }
+    void UpdatePiggyDiamondPosition() { BoardEventHooks::UpdatePiggyDiamondPosition(*this); }
+    void UpdateChallengePosition() { BoardEventHooks::UpdateChallengePosition(*this); }
+    void UpdatePiggyDiamondData(engine::Vec3 point) { eventHooks.UpdatePiggyDiamondData(*this, point); }
+    void UpdateChallengeData(engine::Vec3 point, int count) { eventHooks.UpdateChallengeData(*this, point, count); }
+    void ClearCastleContent() const { eventHooks.ClearCastleContent(); }
+    void ClearFruitContent() const { eventHooks.ClearFruitContent(); }
+    void CreateCaseleChild(int chain) { eventHooks.CreateCaseleChild(*this, chain); }
+    void CreateFruitChild(int chain) { eventHooks.CreateFruitChild(*this, chain); }
+    void CheckMagicCheckerboard(const std::map<int, int>& counts) const { eventHooks.CheckMagicCheckerboard(counts); }
+    void CompleteMagicDestoryPiece(int itemId) { BoardEventHooks::CompleteMagicDestoryPiece(*this, itemId); }
+    engine::Vec3 CompleteRacingDestoryPiece(int itemId) { return BoardEventHooks::CompleteRacingDestoryPiece(*this, itemId); }
+    void CompleteFeierDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::WateringCan)}); }
+    void CompleteChristmasTreeDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::ChristmasTree)}); }
+    void CompleteSpecityDestoryPiece(const std::vector<int>& chains) { BoardEventHooks::CompleteSpecityDestoryPiece(*this, chains); }
+    void AnnaActiveityFinish() { BoardEventHooks::AnnaActiveityFinish(*this); }
+    void TreasuremapAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1020, p, sprite); }
+    void FishingAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1029, p, sprite); }
+    void MazeAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1031, p, sprite); }
+    void BabyAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1037, p, sprite); }
+    void JigsawAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1038, p, sprite); }
+
+    // The orders strip, once it has named itself.
+    TaskMgr* Strip() const;
+
     // Pools and sounds the pieces share.
     engine::Node* TakeFromPool(const std::string& name);
     void GiveToPool(const std::string& name, engine::Node* node);
@@ -147,7 +185,6 @@ public:
 
 private:
     void FindSceneObjects();
-    TaskMgr* Strip() const;
     bool UpdateWholeTime() const;
     void SlowTick(int now);
     void StopHintPieces(int pressed);

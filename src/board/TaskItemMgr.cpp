@@ -400,7 +400,9 @@ void TaskItemMgr::DoneInit() {
     NodeLookup::Show(Top, true);
     const engine::Vec3 coinFrom = strip_->EffectPosition(TipItem ? TipItem->Find("icon") : nullptr);
     const engine::Node* shell = node()->Find("Shell");
-    strip_->CompleteTask(*Info, strip_->EffectPosition(Content), shell ? shell->position() : node()->position());
+    const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
+    strip_->CompleteTask(*Info, {strip_->EffectPosition(Content), shell ? shell->position() : node()->position(),
+                                 node()->position(), coin ? coin->position() : node()->position()});
     DoneAnimation(coinFrom);
 }
 

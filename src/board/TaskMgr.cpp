@@ -330,7 +330,7 @@ std::vector<std::pair<int, int>> TaskMgr::IsUseKnapsack(const std::vector<int>& 
     return board_ ? CheckerboardTasks::IsUseKnapsack(*board_, list) : std::vector<std::pair<int, int>>{};
 }
 
-void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flightTarget, engine::Vec3 progressPosition) {
+void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, const OrderPoints& at) {
     const GameDataMgr* t = tables();
     if (!board_ || !t) return;
     PlayerData& player = Player();
@@ -342,12 +342,16 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flight
         if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && s.updateCastleData) s.updateCastleData(kCastleTask, 1);
         else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && s.updateFruitData) s.updateFruitData(kCastleTask, 1);
     }
-    CheckerboardTasks::DestroyPiece(*board_, row.TargetIds, flightTarget);
+    CheckerboardTasks::DestroyPiece(*board_, row.TargetIds, at.flightTarget);
     const int code = OrderList(player, *t).ReduceTaskItem(row, now);
     const auto& pay = UtilTools::getInstance().rewardRoutes.ChangeGold;
     if (pay) pay(row.MissionStar, true, false, true, true);
     if (row.Card > 0) player.ChestData.push_back(row.Card);
-    UtilTools::getInstance().eventFeeds.OrderCompleted(row, player, progressPosition);
+    UtilTools::getInstance().eventFeeds.OrderCompleted(row, player, at.progress);
+    if (const Interface* hud = Interface::getInstance()) {
+        if (hud->eventButtons().IsShown(BoardEventHooks::kPiggyDiamond)) board_->UpdatePiggyDiamondData(at.card);
+        if (hud->eventButtons().IsShown(BoardEventHooks::kChallenge)) board_->UpdateChallengeData(at.coin, row.MissionStar);
+    }
     // Everything the order changed reaches storage in this one save.
     Save();
     if (code >= 0)

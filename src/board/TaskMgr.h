@@ -81,9 +81,17 @@ public:
     void TimeOutReduceTask();
     void TimeOutReduceHalloweenLimitedTask();
     std::vector<std::pair<int, int>> IsUseKnapsack(const std::vector<int>& list) const;
+    // Where a handed-in order's flights start and end (world space): the pieces' target, the
+    // collection events' progress, the card itself (the piggy bank) and its coin icon.
+    struct OrderPoints {
+        engine::Vec3 flightTarget;
+        engine::Vec3 progress;
+        engine::Vec3 card;
+        engine::Vec3 coin;
+    };
     // An order handed in: pieces taken, list advanced, coins and chest item paid, the events
-    // fed (their progress flights start at `progressPosition`, world space), one save.
-    void CompleteTask(const TaskItemInfoExcelItem& row, engine::Vec3 flightTarget, engine::Vec3 progressPosition);
+    // and the piggy bank fed, one save.
+    void CompleteTask(const TaskItemInfoExcelItem& row, const OrderPoints& at);
 
     // The board's order checks.
     void AppearNewPieceCheck(int itemId);

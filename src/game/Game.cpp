@@ -119,6 +119,9 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
             (transition ? transition : wipe->AddComponent<Transition>())->Init();
         }
     };
+    hooks.arrowStatus = [](bool status) {
+        if (Interface* hud = Interface::getInstance()) hud->ArrowStatus(status);
+    };
     canvas.SetHooks(std::move(hooks));
     TaskWiring::Connect(canvas);
 }

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 #include "story/CanvasPlotMode.h"
 #include "ui/GuidePanel.h"
 #include "ui/InfoPanel.h"
@@ -63,6 +64,10 @@ const std::map<std::string, Opener>& Table() {
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
+        for (const auto& [name, open] : EventOpeners::PlainOpeners()) {
+            const bool wipe = EventOpeners::Find(name).before == EventOpeners::Before::Wipe;
+            t[name] = {Arg::None, [open](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
+        }
         return t;
     }();
     return table;

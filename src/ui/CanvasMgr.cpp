@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/AssetBundleMgr.h"
 #include "core/DeveloperSettings.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"
+#include "engine/AssetBundle.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
@@ -70,6 +72,8 @@ const PartTable<CanvasMgr>& CanvasMgr::Parts() {
         NodePart("BlackDay", &CanvasMgr::BlackDay),
         NodePart("LoginBtn", &CanvasMgr::LoginBtn),
         NodePart("PositionObject", &CanvasMgr::PositionObject),
+        NodePart("LoongCanvas", &CanvasMgr::LoongCanvas),
+        NodePart("LoongCanvas/LoongPanelParent", &CanvasMgr::LoongPanelParent),
         ComponentPart<engine::Text>("LoginBtn/text", &CanvasMgr::LoginBtnText, PartKind::Text),
         ButtonPart("LoginBtn", &CanvasMgr::OnClickedLoginBtn),
     });
@@ -170,6 +174,23 @@ void CanvasMgr::OnClickedAddChest() {
 // --- panels
 
 BasePanel* CanvasMgr::ShowPanel(const std::string& name, ShowCall showCall, Callback hideCall, engine::Node* parent) {
+    return OpenPanel(name, showCall, std::move(hideCall), [&] { return CreatePanel(name, parent ? parent : PanelParent); });
+}
+
+BasePanel* CanvasMgr::AssetBundleShowPanel(const std::string& name, ShowCall showCall, Callback hideCall, engine::Node*) {
+    NodeLookup::Show(LoongCanvas, true);
+    return OpenPanel(name, showCall, std::move(hideCall), [&]() -> BasePanel* {
+        const auto bundle = AssetBundleMgr::getInstance().GetAssestBundle(AssetBundleType::Loong);
+        if (!bundle) {
+            engine::Log::Error("CanvasMgr: the Loong bundle is not loaded; ", name, " cannot be made");
+            return nullptr;
+        }
+        return AdoptPanel(bundle->Instantiate(name, LoongPanelParent ? LoongPanelParent : PanelParent), name);
+    });
+}
+
+BasePanel* CanvasMgr::OpenPanel(const std::string& name, const ShowCall& showCall, Callback hideCall,
+                                const std::function<BasePanel*()>& create) {
     ShowTopMask();
     if (BasePanel* cached = GetPanel(name)) {
         HideTopMask();
@@ -177,7 +198,7 @@ BasePanel* CanvasMgr::ShowPanel(const std::string& name, ShowCall showCall, Call
         AfterShow(cached, name, showCall, std::move(hideCall));
         return cached;
     }
-    BasePanel* panel = CreatePanel(name, parent ? parent : PanelParent);
+    BasePanel* panel = create();
     HideTopMask();
     if (!panel) {
         DropQueuedPopUp(name);
@@ -189,9 +210,12 @@ BasePanel* CanvasMgr::ShowPanel(const std::string& name, ShowCall showCall, Call
 }
 
 BasePanel* CanvasMgr::CreatePanel(const std::string& name, engine::Node* parent) {
-    engine::Node* created = engine::Resources::Instantiate("panel/" + name, parent);
+    return AdoptPanel(engine::Resources::Instantiate("panel/" + name, parent), name);
+}
+
+BasePanel* CanvasMgr::AdoptPanel(engine::Node* created, const std::string& name) {
     if (!created) {
-        engine::Log::Error("CanvasMgr: no panel asset panel/", name);
+        engine::Log::Error("CanvasMgr: no panel asset ", name);
         return nullptr;
     }
     BasePanel* panel = created->GetComponent<BasePanel>();
@@ -399,18 +423,21 @@ void CanvasMgr::ShowCheckerboardPanel(const std::string& panelName) {
         flags.firstCanvas = false;
         CloseGuidePanel();
     }
-    auto covered = [this, panelName] {
+    BehindWipe(CheckerboardType::Normal, [this, panelName] {
         if (hooks_.sceneRoleStatus) hooks_.sceneRoleStatus(false);
         ShowPanel(
             kCheckerboardPanel, [panelName](BasePanel* panel) { panel->Init(panelName); }, nullptr, BottomPanelParent);
-    };
+    });
+}
+
+void CanvasMgr::BehindWipe(CheckerboardType type, Callback covered) {
     engine::Node* wipe = NodeLookup::NodeAt(*node(), "Transition", "CanvasMgr");
     Transition* transition = wipe ? wipe->GetComponent<Transition>() : nullptr;
     if (!transition) {
         covered();
         return;
     }
-    transition->Show(true, covered, nullptr, CheckerboardType::Normal);
+    transition->Show(true, std::move(covered), nullptr, type);
 }
 
 void CanvasMgr::ShowMissionPanel() {

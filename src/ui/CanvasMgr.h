@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,14 +12,20 @@
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "core/CommodityItem.h"
+#include "core/data/PieceType.h"
 #include "engine/Math.h"
 #include "ui/BulletBoxQueue.h"
 #include "ui/DownSpeed.h"
+#include "ui/CheckerboardType.h"
 #include "ui/DialogueHooks.h"
+#include "ui/DressMapStatus.h"
+#include "ui/EventOpenerList.h"
+#include "ui/EventOpeners.h"
 #include "ui/GuideConfigs.h"
 #include "ui/GuideHooks.h"
 #include "ui/PlotDialogueEdit.h"
 #include "ui/NodeLookup.h"
+#include "ui/SportsPanelStatus.h"
 
 namespace engine {
 class Node;
@@ -30,6 +37,7 @@ namespace game {
 class BasePanel;
 class GameDataMgr;
 class GuidePanel;
+struct IllustratedItemConfigs;
 
 // The panel manager on the game canvas: opens panels by name from "panel/" + name, keeps each
 // one for the life of the scene, layers them, moves the dim backdrop, runs the pop-up queue
@@ -50,6 +58,8 @@ public:
         std::function<void(int itemId)> addChest;  // a test chest onto the orders strip
         Callback refreshActivityData;           // asks the server for the activity list again
         std::function<void(bool)> sceneRoleStatus;  // town buildings and characters on or off
+        std::function<void(bool)> arrowStatus;      // the HUD's guide arrow on or off
+        std::function<void(bool isOpen, bool isJump)> refreshSailboatListData;  // the Sailboat race's list
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -72,6 +82,8 @@ public:
     engine::Node* LoginBtn = nullptr;
     engine::Text* LoginBtnText = nullptr;
     engine::Node* PositionObject = nullptr;
+    engine::Node* LoongPanelParent = nullptr;
+    engine::Node* LoongCanvas = nullptr;
 
     bool CheckCheckerboardPanelStatus = false;
     bool IsPlot = false;
@@ -95,6 +107,9 @@ public:
     // Panels. ShowPanel returns the panel, or null (with a log line) when it cannot be made.
     BasePanel* ShowPanel(const std::string& name, ShowCall showCall = nullptr, Callback hideCall = nullptr,
                          engine::Node* parent = nullptr);
+    // The same for a panel of the Loong bundle: under LoongPanelParent, with LoongCanvas on.
+    BasePanel* AssetBundleShowPanel(const std::string& name, ShowCall showCall = nullptr, Callback hideCall = nullptr,
+                                    engine::Node* parent = nullptr);
     BasePanel* GetPanel(const std::string& name) const;
     std::vector<std::pair<std::string, BasePanel*>> GetAllPanel() const;
     const std::vector<std::string>& GetShowPanelList() const { return ShowPanelList; }
@@ -160,6 +175,28 @@ public:
     void ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call, int languageId);
     // The main board, behind the screen wipe; its Init gets the name of whoever asked.
     void ShowCheckerboardPanel(const std::string& panelName);
+    // `covered` runs once the screen wipe of `type` has covered the screen (at once without a wipe).
+    void BehindWipe(CheckerboardType type, Callback covered);
+
+    // The event panels' openers (ui/EventOpenerList.h), and those of a shape of their own.
+    using CompleteCall = std::function<void(int index, engine::Vec3 position, Callback done)>;
+    MG_EVENT_OPENER_DECLARATIONS
+    void ShowDressMapPanel(DressMapStatus value);
+    void ShowSportsPanel(SportsPanelStatus status);
+    void ShowIllustratedLotteryPanel(PieceType type);
+    void ShowIllustratedThemePanel(std::string code);
+    void ShowCastleCompletePanel(CompleteCall call);
+    void ShowFruitCompletePanel(CompleteCall call);
+    void ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call);
+    void ShowIllustratedInfoPanel(std::shared_ptr<const IllustratedItemConfigs> info, engine::Vec3 p1);
+    void ShowIllustratedRewardPanel(std::vector<std::string> list, bool isComplete, int index, Callback call);
+    void ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call);
+    void ShowMagicRewardPanel(std::vector<CommodityItem> list, int index, Callback call, bool isGray);
+    void ShowRacingRankingPanel(int headIndex, std::string name);
+    // The jump from an item's event code ("1030_2") to its event's panel.
+    void ShowGoodsActivityPanel(const std::string& str);
+    EventOpeners& eventOpeners() { return eventOpeners_; }
+
     // The tutorial overlay, made once under the top layer and kept outside the panel cache.
     void ShowGuidePanel(int index, GuideItemConfigs& data);
     // Step `index` with its own row; a step outside the table logs and shows nothing.
@@ -182,6 +219,9 @@ private:
     void DeveloperControlsInit();
     void ShowWithInit(const std::string& name, std::any data, engine::Node* parent = nullptr);
     BasePanel* CreatePanel(const std::string& name, engine::Node* parent);
+    BasePanel* AdoptPanel(engine::Node* created, const std::string& name);
+    BasePanel* OpenPanel(const std::string& name, const ShowCall& showCall, Callback hideCall,
+                         const std::function<BasePanel*()>& create);
     void AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall);
 
     GuidePanel* CreateGuidePanel();
@@ -199,6 +239,7 @@ private:
     std::vector<std::pair<std::string, Callback>> pendingChecks_;
     int SpecityTopMaskCount = 0;
     DownSpeed downSpeed_;
+    EventOpeners eventOpeners_;
 };
 
 }  // namespace game

@@ -1,0 +1,361 @@
+#include "board/BoardEventHooks.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "board/CheckerboardPanel.h"
+#include "board/Piece.h"
+#include "board/TaskMgr.h"
+#include "core/ActivityInfo.h"
+#include "core/Bezier.h"
+#include "core/ConfigMgr.h"
+#include "core/PiggyBankConfigs.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "core/data/PieceType.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Tweens.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace game {
+namespace {
+
+constexpr int kCastle = 1002;
+constexpr int kFruit = 1005;
+constexpr int kAnna = 1010;
+constexpr int kHalloween = 1007;
+constexpr int kThanksGiving = 1011;
+constexpr int kMagic = 1024;
+constexpr int64_t kBeforeStart = 259200;
+constexpr int64_t kAfterEnd = 129600;
+constexpr int64_t kAfterCollectionEnd = 388800;
+constexpr int kCastleMergeChain = static_cast<int>(PieceType::CastleMerge);
+constexpr float kFollowGap = 80;
+constexpr float kChallengeGap = 55;
+constexpr float kPiggyY = 325;
+constexpr float kChallengeY = 360;
+constexpr float kFeedX = 82;
+constexpr int kPathPoints = 12;
+constexpr int kMaxGold = 7;
+
+bool HudShows(int activity) {
+    const Interface* hud = Interface::getInstance();
+    return hud && hud->eventButtons().IsShown(activity);
+}
+
+engine::Vec2 CanvasSize(const CheckerboardPanel& board) {
+    const CanvasMgr* mgr = board.canvasMgr();
+    return mgr ? mgr->GetCanvasSize() : engine::Vec2{};
+}
+
+// Places `widget` at a point of the board panel's own space.
+void PlaceInBoard(const CheckerboardPanel& board, engine::Node& widget, float x, float y) {
+    widget.SetPosition(board.node()->TransformPoint({x, y, 0}));
+}
+
+// The widgets sit after the last order card: the special card's when it shows, else the cards'.
+void Follow(const CheckerboardPanel& board, engine::Node* widget, bool follows, float gap, float y) {
+    if (!follows || !NodeLookup::IsShown(widget)) return;
+    const TaskMgr* strip = board.Strip();
+    if (!strip) return;
+    const engine::Node* container = NodeLookup::IsShown(strip->SpecityContent) ? strip->SpecityContent : strip->Content;
+    if (!container) return;
+    const float x = board.node()->InverseTransformPoint(container->position()).x + container->size().x + gap;
+    PlaceInBoard(board, *widget, x, CanvasSize(board).y * 0.5f - y);
+}
+
+engine::Vec3 IconOf(const engine::Node* widget) {
+    const engine::Node* icon = widget ? widget->Find("Icon") : nullptr;
+    return icon ? icon->position() : widget ? widget->position() : engine::Vec3{};
+}
+
+float RandomOffset() {
+    const float distance = engine::Random::Range(0.0f, 100.0f);
+    return engine::Random::Range(0, 2) == 0 ? -distance : distance;
+}
+
+bool InChains(const MergeItemInfoExcelItem* row, const std::vector<int>& chains) {
+    return row && std::find(chains.begin(), chains.end(), row->MergeType) != chains.end();
+}
+
+// The first piece of the board's cell map holding `itemId`, removed; null when there is none.
+Piece* RemoveFirst(CheckerboardPanel& board, int itemId) {
+    for (const int cell : board.Pieces.Keys()) {
+        Piece* piece = board.Pieces.Find(cell);
+        if (!piece || piece->Data.ItemId != itemId) continue;
+        piece->Destroy();
+        board.DeleteIndex(cell, false);
+        if (board.ChooseIndex == cell) board.SetChooseIndex(-1);
+        return piece;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const BoardEventWidget* BoardEventHooks::FindWidget(int activity) const {
+    const auto it = widgets_.find(activity);
+    return it == widgets_.end() ? nullptr : &it->second;
+}
+
+const std::vector<int>& BoardEventHooks::UpdaterActivities() {
+    static const std::vector<int> list = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 1013,
+                                          1020, 1021, 1022, 1024, 1025, 1026, 1028, 1029, 1030, 1031, 1032, 1035,
+                                          1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046};
+    return list;
+}
+
+// From three days before the start until a day and a half after the end (four and a half for
+// the two collection events); 64-bit, so a far end time from the server cannot overflow.
+bool BoardEventHooks::InWindow(const ActivityInfo& info, int64_t now) {
+    const bool collection = info.activity_number == kHalloween || info.activity_number == kThanksGiving;
+    const int64_t after = collection ? kAfterCollectionEnd : kAfterEnd;
+    return now >= int64_t{info.start_time} - kBeforeStart && now <= int64_t{info.end_time} + after;
+}
+
+void BoardEventHooks::TaskActivityInit(CheckerboardPanel& board) const {
+    board.ActivityList.clear();
+    const int64_t now = CheckerboardPanel::Now();
+    const std::vector<int>& updaters = UpdaterActivities();
+    const engine::Handle<CheckerboardPanel> held = board.handle<CheckerboardPanel>();
+    for (const ActivityInfo& info : UtilTools::getInstance().GetActivityInfos()) {
+        const int n = info.activity_number;
+        if (!InWindow(info, now) || std::find(updaters.begin(), updaters.end(), n) == updaters.end()) continue;
+        // The slot is read when the tick runs, so a widget filled later still ticks.
+        board.ActivityList.push_back([held, n] {
+            const CheckerboardPanel* b = held.get();
+            const BoardEventWidget* widget = b ? b->eventHooks.FindWidget(n) : nullptr;
+            if (widget && widget->update) widget->update();
+        });
+    }
+}
+
+bool BoardEventHooks::CheckActivityEnergyIng() {
+    const Interface* hud = Interface::getInstance();
+    return hud && (hud->AliceStage == ActivityStage::Ing || hud->WizardStage == ActivityStage::Ing ||
+                   hud->EasterStage == ActivityStage::Ing);
+}
+
+void BoardEventHooks::CheckPieceActivityEnergy(CheckerboardPanel& board) {
+    for (const int cell : board.Pieces.Keys()) {
+        Piece* piece = board.Pieces.Find(cell);
+        if (!piece) continue;
+        piece->Data.IsAliceEnergy = false;
+        NodeLookup::Show(piece->AliceEnergy, false);
+    }
+}
+
+void BoardEventHooks::UpdatePiggyDiamondPosition(CheckerboardPanel& board) {
+    Follow(board, board.PiggyDiamond, board.IsUpdatePiggyDiamond, kFollowGap, kPiggyY);
+}
+
+void BoardEventHooks::UpdateChallengePosition(CheckerboardPanel& board) {
+    Follow(board, board.Challenge, board.IsUpdateChallenge, kChallengeGap, kChallengeY);
+}
+
+void BoardEventHooks::UpdatePiggyDiamondData(CheckerboardPanel& board, engine::Vec3 point) const {
+    PiggyDiamondData& piggy = RecordOf(PlayerDataManager::playerData().PiggyDiamondData);
+    const PiggyBankItemConfigs* bank = PiggyBankConfigs::Shipped().Row(piggy.Level);
+    if (!bank) {
+        engine::Log::Warning("BoardEventHooks: piggy level ", piggy.Level, " is past the ladder; the order adds nothing");
+        return;
+    }
+    piggy.Count = std::min(bank->Max, piggy.Count + 4);
+    board.IsUpdatePiggyDiamond = false;
+    FeedFlight(board, kPiggyDiamond, "icon/diamond", 2 + engine::Random::Range(0, 4), point);
+}
+
+void BoardEventHooks::UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const {
+    board.IsUpdateChallenge = false;
+    FeedFlight(board, kChallenge, "icon/gold", std::clamp(count, 0, kMaxGold), point);
+}
+
+// The widget waits at the feed point while `count` icons fly into it, then follows the cards
+// again and refreshes. With nothing to fly it follows again at once.
+void BoardEventHooks::FeedFlight(CheckerboardPanel& board, int activity, const std::string& sprite, int count,
+                                 engine::Vec3 point) const {
+    const bool piggy = activity == kPiggyDiamond;
+    engine::Node* widget = piggy ? board.PiggyDiamond : board.Challenge;
+    const engine::Vec2 size = CanvasSize(board);
+    if (widget) PlaceInBoard(board, *widget, size.x * 0.5f - kFeedX, size.y * 0.5f - kPiggyY);
+    const engine::Handle<CheckerboardPanel> held = board.handle<CheckerboardPanel>();
+    auto arrived = [held, piggy, activity] {
+        CheckerboardPanel* b = held.get();
+        if (!b) return;
+        (piggy ? b->IsUpdatePiggyDiamond : b->IsUpdateChallenge) = true;
+        const BoardEventWidget* slot = b->eventHooks.FindWidget(activity);
+        if (slot && slot->init) slot->init(1);
+    };
+    CanvasMgr* mgr = board.canvasMgr();
+    engine::Node* layer = mgr ? mgr->PrefabParent : nullptr;
+    if (count < 1 || !layer) {
+        arrived();
+        return;
+    }
+    const engine::Vec3 start = layer->InverseTransformPoint(point);
+    const engine::Vec3 target = layer->InverseTransformPoint(IconOf(widget));
+    const auto left = std::make_shared<int>(count);
+    for (int i = 0; i < count; ++i) {
+        engine::Node* icon = board.TakeFromPool(ConfigMgr::OrdinaryIcon);
+        if (!icon) {
+            arrived();
+            return;
+        }
+        icon->SetParent(layer, false);
+        icon->SetActive(true);
+        if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(sprite);
+        const engine::Vec3 from{start.x + RandomOffset(), start.y + RandomOffset(), 0};
+        icon->SetLocalPosition(from);
+        icon->SetLocalScale({0, 0, 0});
+        const engine::Vec3 mid{(from.x + target.x) * 0.5f, (from.y + target.y) * 0.5f, 0};
+        const engine::NodeHandle iconHandle = icon->handle();
+        engine::Tweens::Sequence()
+            .Append(engine::Tweens::Scale(icon, 1, 0.4f).SetEase(engine::Ease::Linear))
+            .AppendInterval(static_cast<float>(i) * 0.1f + 0.2f)
+            .Append(engine::Tweens::LocalPath(icon, Bezier::Bezier2Path(from, mid, target, kPathPoints), 0.5f,
+                                              engine::PathType::CatmullRom))
+            .Join(engine::Tweens::Scale(icon, 0.9f, 0.5f))
+            .OnComplete([held, iconHandle, left, arrived] {
+                CheckerboardPanel* b = held.get();
+                if (engine::Node* n = iconHandle.get(); n && b) b->GiveToPool(ConfigMgr::OrdinaryIcon, n);
+                if (--*left == 0) arrived();
+            });
+    }
+}
+
+void BoardEventHooks::CreateCaseleChild(CheckerboardPanel& board, int chain) {
+    CreateTip(board, kCastle, CastleTipList, chain, chain == kCastleMergeChain);
+}
+
+void BoardEventHooks::CreateFruitChild(CheckerboardPanel& board, int chain) {
+    CreateTip(board, kFruit, FruitTipList, chain, chain == kCastleMergeChain);
+}
+
+void BoardEventHooks::CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, bool merge) const {
+    engine::Node* tip = tips[chain].get();
+    if (!tip) {
+        const bool castle = activity == kCastle;
+        const std::string& pool = castle ? (merge ? ConfigMgr::CastleMergeItem : ConfigMgr::CastleOtherItem)
+                                         : (merge ? ConfigMgr::FruitMergeItem : ConfigMgr::FruitOtherItem);
+        tip = board.TakeFromPool(pool);
+        if (!tip || !board.CastleContent) {
+            engine::Log::Warning("BoardEventHooks: no tip from pool ", pool, " for chain ", chain);
+            tips.erase(chain);
+            return;
+        }
+        tip->SetActive(true);
+        tip->SetParent(board.CastleContent, false);
+        tip->SetLocalScale({1, 1, 1});
+        tip->SetLocalEulerAngles({});
+        tip->SetLocalPosition({0, 0, 0});
+        tips[chain] = tip->handle();
+    }
+    const BoardEventWidget* slot = FindWidget(activity);
+    if (slot && slot->tipInit) slot->tipInit(*tip, chain);
+}
+
+void BoardEventHooks::ClearCastleContent() const { ClearTips(kCastle, CastleTipList); }
+
+void BoardEventHooks::ClearFruitContent() const { ClearTips(kFruit, FruitTipList); }
+
+void BoardEventHooks::ClearTips(int activity, const TipList& tips) const {
+    const BoardEventWidget* slot = FindWidget(activity);
+    for (const auto& [chain, held] : tips) {
+        engine::Node* tip = held.get();
+        if (!tip) continue;
+        if (slot && slot->tipDestory) slot->tipDestory(*tip);
+        else tip->SetActive(false);
+    }
+}
+
+void BoardEventHooks::CheckMagicCheckerboard(const std::map<int, int>& counts) const {
+    const BoardEventWidget* slot = FindWidget(kMagic);
+    if (!slot || !slot->checkTipStatus) return;
+    const MagicData& magic = RecordOf(PlayerDataManager::playerData().MagicData);
+    for (size_t i = 0; i < magic.Items.size(); ++i) {
+        const auto held = counts.find(magic.Items[i]);
+        const bool done = std::find(magic.Complete.begin(), magic.Complete.end(), static_cast<int>(i)) != magic.Complete.end();
+        if (held != counts.end() && held->second >= 1 && !done) {
+            slot->checkTipStatus(true);
+            return;
+        }
+    }
+    slot->checkTipStatus(false);
+}
+
+void BoardEventHooks::CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId) {
+    RemoveFirst(board, itemId);
+    board.AppearNewPieceCheck(1);
+}
+
+engine::Vec3 BoardEventHooks::CompleteRacingDestoryPiece(CheckerboardPanel& board, int itemId) {
+    const Piece* removed = RemoveFirst(board, itemId);
+    if (!removed) return {};
+    const engine::Vec3 at = board.node()->InverseTransformPoint(removed->node()->position());
+    board.AppearNewPieceCheck(1);
+    return at;
+}
+
+// Pieces of the given chains become item 100 in place, on the board and in the backpack. The
+// caller saves.
+void BoardEventHooks::CompleteSpecityDestoryPiece(CheckerboardPanel& board, const std::vector<int>& chains) {
+    const MergeItemInfoExcelItem* plain = board.Row(kRemovedItem);
+    if (!plain) {
+        engine::Log::Error("BoardEventHooks: no merge row ", kRemovedItem, "; event pieces stay as they are");
+        return;
+    }
+    for (const int cell : board.Pieces.Keys()) {
+        Piece* piece = board.Pieces.Find(cell);
+        if (!piece || !InChains(piece->MergeInfo, chains)) continue;
+        piece->ChangeItem(*plain);
+        piece->ShowEffect(Piece::Effect::Explosion);
+        piece->ShowEffect(Piece::Effect::Merge);
+    }
+    for (PieceData& entry : RecordOf(PlayerDataManager::playerData().KnapsackData).List)
+        if (InChains(board.Row(entry.ItemId), chains)) entry = UtilTools::getInstance().PieceDataOutputAndStatus(*plain);
+    board.ApplicationPause();
+}
+
+void BoardEventHooks::AnnaActiveityFinish(CheckerboardPanel& board) {
+    const bool anna = HudShows(kAnna);
+    for (const int cell : board.Pieces.Keys())
+        if (Piece* piece = board.Pieces.Find(cell))
+            NodeLookup::Show(piece->Bat, anna && piece->Data.Additional == AdditionalType::Bat);
+}
+
+void BoardEventHooks::TokenFlight(CheckerboardPanel& board, int activity, engine::Vec3 point,
+                                  const std::string& sprite) const {
+    const BoardEventWidget* slot = FindWidget(activity);
+    CanvasMgr* mgr = board.canvasMgr();
+    engine::Node* layer = mgr ? mgr->PrefabParent : nullptr;
+    if (!slot || !slot->iconPosition || !layer) return;
+    engine::Node* icon = board.TakeFromPool(ConfigMgr::OrdinaryIcon);
+    if (!icon) return;
+    icon->SetParent(layer, false);
+    icon->SetActive(true);
+    icon->SetLocalPosition(layer->InverseTransformPoint(point));
+    icon->SetLocalScale({1, 1, 1});
+    if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(sprite);
+    const engine::Handle<CheckerboardPanel> held = board.handle<CheckerboardPanel>();
+    const engine::NodeHandle iconHandle = icon->handle();
+    engine::Tweens::Scale(icon, 0.5f, 0.4f).SetEase(engine::Ease::Linear);
+    engine::Tweens::LocalMove(icon, layer->InverseTransformPoint(slot->iconPosition()), 0.4f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([held, iconHandle, activity] {
+            CheckerboardPanel* b = held.get();
+            engine::Node* n = iconHandle.get();
+            if (!b || !n) return;
+            engine::Tweens::Kill(n);
+            const BoardEventWidget* widget = b->eventHooks.FindWidget(activity);
+            if (widget && widget->iconAnimation) widget->iconAnimation();
+            b->GiveToPool(ConfigMgr::OrdinaryIcon, n);
+        });
+}
+
+}  // namespace game

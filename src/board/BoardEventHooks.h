@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/BoardEventWidget.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+
+namespace game {
+
+class CheckerboardPanel;
+struct ActivityInfo;
+
+// The board's side of the timed events: which strip widgets tick while their event's window is
+// open, the piggy bank and Challenge feeds of handed-in orders, the Castle and Fruit tips, the
+// Magic tip, the removal of event pieces when an event ends, and the token flights to the
+// widgets. The widgets themselves come with their events, through one slot per activity.
+class BoardEventHooks {
+public:
+    static constexpr int kPiggyDiamond = 1019;
+    static constexpr int kChallenge = 1034;
+    static constexpr int kRemovedItem = 100;
+
+    // The slot of an activity's widget, made on first use.
+    BoardEventWidget& Widget(int activity) { return widgets_[activity]; }
+    const BoardEventWidget* FindWidget(int activity) const;
+
+    // Whether an activity of the server's list has its widget ticked at `now`.
+    static bool InWindow(const ActivityInfo& info, int64_t now);
+    // The activities whose widgets tick on the board, in their order of registration.
+    static const std::vector<int>& UpdaterActivities();
+
+    void TaskActivityInit(CheckerboardPanel& board) const;
+    static bool CheckActivityEnergyIng();
+    static void CheckPieceActivityEnergy(CheckerboardPanel& board);
+
+    static void UpdatePiggyDiamondPosition(CheckerboardPanel& board);
+    static void UpdateChallengePosition(CheckerboardPanel& board);
+    void UpdatePiggyDiamondData(CheckerboardPanel& board, engine::Vec3 point) const;
+    void UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const;
+
+    void CreateCaseleChild(CheckerboardPanel& board, int chain);
+    void CreateFruitChild(CheckerboardPanel& board, int chain);
+    void ClearCastleContent() const;
+    void ClearFruitContent() const;
+
+    void CheckMagicCheckerboard(const std::map<int, int>& counts) const;
+
+    static void CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId);
+    static engine::Vec3 CompleteRacingDestoryPiece(CheckerboardPanel& board, int itemId);
+    static void CompleteSpecityDestoryPiece(CheckerboardPanel& board, const std::vector<int>& chains);
+    static void AnnaActiveityFinish(CheckerboardPanel& board);
+
+    // A token from `point` (world) to the widget of `activity`.
+    void TokenFlight(CheckerboardPanel& board, int activity, engine::Vec3 point, const std::string& sprite) const;
+
+private:
+    using TipList = std::map<int, engine::NodeHandle>;
+
+    void CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, bool merge) const;
+    void ClearTips(int activity, const TipList& tips) const;
+    void FeedFlight(CheckerboardPanel& board, int activity, const std::string& sprite, int count, engine::Vec3 point) const;
+
+    std::map<int, BoardEventWidget> widgets_;
+    TipList CastleTipList;
+    TipList FruitTipList;
+};
+
+}  // namespace game

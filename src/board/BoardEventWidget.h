@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+// What an event's widget on the board and its strip offers the board. The events bring the
+// widgets; until an event fills its slot, every call on it does nothing.
+struct BoardEventWidget {
+    // The per-tick refresh while the event's window is open (UpdateTime, UpdateStatus, ...).
+    std::function<void()> update;
+    // The piggy bank's and the Challenge widget's refresh (their Init(status)).
+    std::function<void(int status)> init;
+    // World point of the widget's icon, where tokens fly; empty means the board's own node.
+    std::function<engine::Vec3()> iconPosition;
+    // The widget's bounce when a token lands.
+    std::function<void()> iconAnimation;
+    // The Magic widget's tip.
+    std::function<void(bool shown)> checkTipStatus;
+    // The Castle and Fruit tips on the board: set one up for a chain, and put one away.
+    std::function<void(engine::Node& tip, int chain)> tipInit;
+    std::function<void(engine::Node& tip)> tipDestory;
+};
+
+}  // namespace game

@@ -1,0 +1,248 @@
+#include "ui/EventOpeners.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <tuple>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+using Layer = EventOpeners::Layer;
+using Before = EventOpeners::Before;
+using Spec = EventOpeners::Spec;
+
+// The panels that differ from the standard opener; every other event panel opens under
+// PanelParent with Init getting what its opener was given.
+constexpr std::string_view kPrefix = "Show";
+
+Spec Make(std::string_view panel, Layer layer, Before before = Before::None, std::optional<bool> fixed = std::nullopt,
+          CheckerboardType board = CheckerboardType::Normal) {
+    return Spec{panel, layer, before, fixed, board};
+}
+
+Spec Fixed(std::string_view panel, bool value, Layer layer = Layer::Panel) { return Make(panel, layer, Before::None, value); }
+
+const std::vector<Spec>& Table() {
+    static const std::vector<Spec> table = {
+        Make("AlicePanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Alice),
+        Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
+        Make("EasterPanel", Layer::Bottom, Before::HideTown),
+        Make("FishingPanel", Layer::Bottom),
+        Make("FarmPanel", Layer::Bottom),
+        Make("DinosaurPanel", Layer::Bottom),
+        Make("CakePanel", Layer::Bottom),
+        Make("JigsawPanel", Layer::Bottom),
+        Make("MazePanel", Layer::Bottom),
+        Make("ArchaeologyPanel", Layer::Bottom),
+        Fixed("TreasuremapPanel", false, Layer::Bottom),
+        Fixed("TreasuremapRewardPanel", false),
+        Fixed("SailboatNoticePanel", false),
+        Fixed("SailboatEndPanel", false),
+        Fixed("BaileyNoticePanel", false),
+        Fixed("SeabedNoticePanel", false),
+        Fixed("CastlePanel", true),
+        Fixed("CastleRefreshPanel", true),
+        Fixed("FruitPanel", true),
+        Fixed("FruitRefreshPanel", true),
+        Fixed("DrawPanel", true),
+        Fixed("DrawPackPanel", true),
+        Make("SeekPanel", Layer::Panel, Before::HideArrow),
+        Make("LoongPanel", Layer::Loong),
+    };
+    return table;
+}
+
+void Call(const std::function<void(bool)>& hook, bool value) {
+    if (hook) hook(value);
+}
+
+CanvasMgr::ShowCall InitCall(std::string panel, std::any value, std::any stepArgs) {
+    return [panel = std::move(panel), value = std::move(value), stepArgs = std::move(stepArgs)](BasePanel* target) {
+        target->Init(value);
+        if (!stepArgs.has_value()) return;
+        if (CanvasMgr* mgr = target->canvasMgr()) mgr->eventOpeners().RunStep(panel, *target, stepArgs);
+    };
+}
+
+}  // namespace
+
+Spec EventOpeners::Find(std::string_view panel) {
+    const auto& table = Table();
+    const auto it = std::find_if(table.begin(), table.end(), [panel](const Spec& s) { return s.panel == panel; });
+    return it == table.end() ? Make(panel, Layer::Panel) : *it;
+}
+
+void EventOpeners::Open(CanvasMgr& mgr, std::string_view opener, std::any value, std::function<void()> hide,
+                        std::any stepArgs) {
+    const std::string panel(opener.substr(opener.starts_with(kPrefix) ? kPrefix.size() : 0));
+    const Spec spec = Find(panel);
+    if (spec.fixed) value = *spec.fixed;
+    CanvasMgr::ShowCall show = InitCall(panel, std::move(value), std::move(stepArgs));
+    switch (spec.before) {
+        case Before::Wipe: {
+            const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
+            mgr.BehindWipe(spec.board, [held, panel, show = std::move(show), hide = std::move(hide)] {
+                CanvasMgr* m = held.get();
+                if (!m) return;
+                Call(m->hooks().sceneRoleStatus, false);
+                m->ShowPanel(panel, show, hide, m->BottomPanelParent);
+            });
+            return;
+        }
+        case Before::HideTown: Call(mgr.hooks().sceneRoleStatus, false); break;
+        case Before::HideArrow: Call(mgr.hooks().arrowStatus, false); break;
+        case Before::None: break;
+    }
+    if (spec.layer == Layer::Loong) {
+        mgr.AssetBundleShowPanel(panel, std::move(show), std::move(hide));
+        return;
+    }
+    mgr.ShowPanel(panel, std::move(show), std::move(hide), spec.layer == Layer::Bottom ? mgr.BottomPanelParent : nullptr);
+}
+
+void EventOpeners::SetStep(const std::string& panel, Step step) { steps_[panel] = std::move(step); }
+
+void EventOpeners::RunStep(const std::string& panel, BasePanel& target, const std::any& args) const {
+    const auto it = steps_.find(panel);
+    if (it == steps_.end() || !it->second) {
+        engine::Log::Debug("EventOpeners: ", panel, " has no second step yet; it got only its Init");
+        return;
+    }
+    it->second(target, args);
+}
+
+std::vector<std::pair<std::string, void (CanvasMgr::*)()>> EventOpeners::PlainOpeners() {
+#define MG_PLAIN_ENTRY(name) {std::string(#name).substr(kPrefix.size()), &CanvasMgr::name},
+    return {MG_EVENT_OPENERS_NONE(MG_PLAIN_ENTRY)};
+#undef MG_PLAIN_ENTRY
+}
+
+// --- the openers on CanvasMgr
+
+#define MG_OPENER_NONE_DEF(name) \
+    void CanvasMgr::name() { EventOpeners::Open(*this, #name, {}, nullptr); }
+#define MG_OPENER_FLAG_DEF(name, arg) \
+    void CanvasMgr::name(bool arg) { EventOpeners::Open(*this, #name, arg, nullptr); }
+#define MG_OPENER_INT_DEF(name, arg) \
+    void CanvasMgr::name(int arg) { EventOpeners::Open(*this, #name, arg, nullptr); }
+#define MG_OPENER_FLAG_CALL_DEF(name, arg) \
+    void CanvasMgr::name(bool arg, Callback call) { EventOpeners::Open(*this, #name, arg, std::move(call)); }
+#define MG_OPENER_INT_CALL_DEF(name, arg) \
+    void CanvasMgr::name(int arg, Callback call) { EventOpeners::Open(*this, #name, arg, std::move(call)); }
+#define MG_OPENER_CALL_DEF(name) \
+    void CanvasMgr::name(Callback call) { EventOpeners::Open(*this, #name, {}, std::move(call)); }
+
+MG_EVENT_OPENERS(MG_OPENER_NONE_DEF, MG_OPENER_FLAG_DEF, MG_OPENER_INT_DEF, MG_OPENER_FLAG_CALL_DEF, MG_OPENER_INT_CALL_DEF,
+                 MG_OPENER_CALL_DEF)
+
+void CanvasMgr::ShowDressMapPanel(DressMapStatus value) { EventOpeners::Open(*this, "ShowDressMapPanel", value, nullptr); }
+
+void CanvasMgr::ShowSportsPanel(SportsPanelStatus status) { EventOpeners::Open(*this, "ShowSportsPanel", status, nullptr); }
+
+void CanvasMgr::ShowIllustratedLotteryPanel(PieceType type) {
+    EventOpeners::Open(*this, "ShowIllustratedLotteryPanel", type, nullptr);
+}
+
+void CanvasMgr::ShowIllustratedThemePanel(std::string code) {
+    EventOpeners::Open(*this, "ShowIllustratedThemePanel", std::move(code), nullptr);
+}
+
+// These two hand their callback to Init, not to the close.
+void CanvasMgr::ShowCastleCompletePanel(CompleteCall call) {
+    EventOpeners::Open(*this, "ShowCastleCompletePanel", std::move(call), nullptr);
+}
+
+void CanvasMgr::ShowFruitCompletePanel(CompleteCall call) {
+    EventOpeners::Open(*this, "ShowFruitCompletePanel", std::move(call), nullptr);
+}
+
+void CanvasMgr::ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call) {
+    EventOpeners::Open(*this, "ShowMonopolySupplementPanel", std::move(list), std::move(call), type);
+}
+
+void CanvasMgr::ShowIllustratedInfoPanel(std::shared_ptr<const IllustratedItemConfigs> info, engine::Vec3 p1) {
+    EventOpeners::Open(*this, "ShowIllustratedInfoPanel", std::move(info), nullptr, p1);
+}
+
+void CanvasMgr::ShowIllustratedRewardPanel(std::vector<std::string> list, bool isComplete, int index, Callback call) {
+    EventOpeners::Open(*this, "ShowIllustratedRewardPanel", {}, std::move(call),
+                       std::make_tuple(std::move(list), isComplete, index));
+}
+
+void CanvasMgr::ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call) {
+    EventOpeners::Open(*this, "ShowIllustratedGetWishPanel", std::move(str1), std::move(call), std::move(str2));
+}
+
+void CanvasMgr::ShowMagicRewardPanel(std::vector<CommodityItem> list, int index, Callback call, bool isGray) {
+    EventOpeners::Open(*this, "ShowMagicRewardPanel", isGray, std::move(call), std::make_tuple(std::move(list), index));
+}
+
+void CanvasMgr::ShowRacingRankingPanel(int headIndex, std::string name) {
+    EventOpeners::Open(*this, "ShowRacingRankingPanel", {}, nullptr, std::make_tuple(headIndex, std::move(name)));
+}
+
+// --- the jump from an event code
+
+void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
+    const std::string_view head = std::string_view(str).substr(0, str.find('_'));
+    int activity = 0;
+    const auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), activity);
+    if (ec != std::errc() || end != head.data() + head.size()) {
+        engine::Log::Warning("CanvasMgr: the event code \"", str, "\" names no activity; nothing opens");
+        return;
+    }
+    using Open = void (*)(CanvasMgr&);
+    static const std::array<std::pair<int, Open>, 38> jumps = {{
+        {1001, [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
+        {1002, [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
+        {1003, [](CanvasMgr& m) {
+             if (m.hooks().refreshSailboatListData) m.hooks().refreshSailboatListData(true, false);
+         }},
+        {1004, [](CanvasMgr& m) { m.ShowBaileyPanel(false); }},
+        {1005, [](CanvasMgr& m) { m.ShowFruitPanel(nullptr); }},
+        {1006, [](CanvasMgr& m) { m.ShowSeabedPanel(); }},
+        {1007, [](CanvasMgr& m) { m.ShowHalloweenPanel(); }},
+        {1008, [](CanvasMgr& m) { m.ShowTreasurePanel(); }},
+        {1009, [](CanvasMgr& m) { m.ShowFindPanel(); }},
+        {1010, [](CanvasMgr& m) { m.ShowAnnaPanel(); }},
+        {1011, [](CanvasMgr& m) { m.ShowThanksGivingPanel(); }},
+        {1012, [](CanvasMgr& m) { m.ShowChristmasTreePanel(); }},
+        {1013, [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
+        {1017, [](CanvasMgr& m) { m.ShowBlindboxPanel(); }},
+        {1019, [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
+        {1020, [](CanvasMgr& m) { m.ShowTreasuremapPanel(); }},
+        {1021, [](CanvasMgr& m) { m.ShowDrawPanel(); }},
+        {1022, [](CanvasMgr& m) { m.ShowSportsPanel(SportsPanelStatus::None); }},
+        {1024, [](CanvasMgr& m) { m.ShowMagicPanel(); }},
+        {1025, [](CanvasMgr& m) { m.ShowRacingPanel(false); }},
+        {1026, [](CanvasMgr& m) { m.ShowSandPanel(); }},
+        {1028, [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
+        {1029, [](CanvasMgr& m) { m.ShowFishingPanel(); }},
+        {1030, [](CanvasMgr& m) { m.ShowGardenPanel(); }},
+        {1031, [](CanvasMgr& m) { m.ShowMazePanel(); }},
+        {1032, [](CanvasMgr& m) { m.ShowCakePanel(); }},
+        {1035, [](CanvasMgr& m) { m.ShowBinggoPanel(); }},
+        {1036, [](CanvasMgr& m) { m.ShowSearchPanel(); }},
+        {1037, [](CanvasMgr& m) { m.ShowBabyPanel(); }},
+        {1038, [](CanvasMgr& m) { m.ShowJigsawPanel(); }},
+        {1039, [](CanvasMgr& m) { m.ShowPinballPanel(); }},
+        {1040, [](CanvasMgr& m) { m.ShowAlicePanel(); }},
+        {1041, [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
+        {1042, [](CanvasMgr& m) { m.ShowFortunePanel(); }},
+        {1043, [](CanvasMgr& m) { m.ShowWizardPanel(); }},
+        {1044, [](CanvasMgr& m) { m.ShowEasterPanel(); }},
+        {1045, [](CanvasMgr& m) { m.ShowFarmPanel(); }},
+        {1046, [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
+    }};
+    for (const auto& [number, open] : jumps)
+        if (number == activity) return open(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/CheckerboardType.h"
+
+namespace game {
+
+class BasePanel;
+class CanvasMgr;
+
+// The one path by which every event panel opens: a show callback that hands Init its single
+// value (of the kind the panel expects), the hide callback (replacing whatever an earlier
+// opening left, also by none), the layer, and the step that must come first. The table in the
+// source names only the panels that differ from the standard opener.
+class EventOpeners {
+public:
+    enum class Layer { Panel, Bottom, Loong };
+    enum class Before { None, HideTown, Wipe, HideArrow };
+
+    struct Spec {
+        std::string_view panel;
+        Layer layer = Layer::Panel;
+        Before before = Before::None;
+        std::optional<bool> fixed;  // Init gets this flag whatever the caller passes
+        CheckerboardType board = CheckerboardType::Normal;  // the wipe's look
+    };
+
+    // The operation of the panel's own class that runs right after Init with the opener's
+    // remaining arguments; the event that brings the panel's class fills it.
+    using Step = std::function<void(BasePanel& panel, const std::any& args)>;
+
+    // The panel's spec; the standard one for a panel the table does not name.
+    static Spec Find(std::string_view panel);
+    // Opens the panel of `opener` (its name without "Show"). `stepArgs` set means a second step.
+    static void Open(CanvasMgr& mgr, std::string_view opener, std::any value, std::function<void()> hide,
+                     std::any stepArgs = {});
+    // Every opener that takes no argument, by panel name, for the runner.
+    static std::vector<std::pair<std::string, void (CanvasMgr::*)()>> PlainOpeners();
+
+    void SetStep(const std::string& panel, Step step);
+    void RunStep(const std::string& panel, BasePanel& target, const std::any& args) const;
+
+private:
+    std::map<std::string, Step, std::less<>> steps_;
+};
+
+}  // namespace game
