@@ -148,8 +148,13 @@ WindowRenderer::WorldShape WindowRenderer::BoxShape(const engine::Camera& camera
 }
 
 void WindowRenderer::DrawWorldShape(const WorldShape& shape) {
-    if (!shape.sprite.empty())
-        if (SDL_Texture* texture = sprites_.Get(shape.sprite)) return DrawFan(texture, shape.quad, WindowShapes::Quad(), {1, 1, 1, 1});
+    if (!shape.sprite.empty()) {
+        const WindowSpriteCache::Result sprite = sprites_.Get(shape.sprite, PixelSize(shape.quad));
+        if (sprite.picture) {
+            if (sprite.texture) DrawFan(sprite.texture, shape.quad, WindowShapes::Quad(), {1, 1, 1, 1});
+            return;
+        }
+    }
     // Placeholders stay upright and unmirrored, so their labels read.
     const Vec2 a = box_->ToWindow(shape.quad.bl), b = box_->ToWindow(shape.quad.tr);
     const SDL_Rect dst{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))),
