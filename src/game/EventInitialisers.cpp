@@ -110,9 +110,9 @@ void LoongProps(const LoongData& old, LoongData& fresh, const EntryRead&) {
     }
 }
 
-const std::map<int, EventRow>& Rows() {
-    static const std::map<int, EventRow> rows = [] {
-        std::map<int, EventRow> t;
+const std::map<int, InitialiserRow>& Rows() {
+    static const std::map<int, InitialiserRow> rows = [] {
+        std::map<int, InitialiserRow> t;
         t.emplace(1001, EventMember(&E::FeierPassData, &P::FeierPassData)
                             .CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
         t.emplace(1002, EventMember(&E::CastleData, &P::CastleData).Prices(2, {3, 10}));

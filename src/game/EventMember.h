@@ -24,7 +24,7 @@ struct EntryRead {
 };
 
 // One activity number's initialiser, its schedule type erased.
-struct EventRow {
+struct InitialiserRow {
     // False when the entry was skipped; nothing is then changed.
     std::function<bool(EventSchedules& schedules, const EntryRead& entry)> Init;
     // The player-state record's code; null when the record is absent.
@@ -94,7 +94,7 @@ struct EventMember {
         return *this;
     }
 
-    operator EventRow() const {
+    operator InitialiserRow() const {
         return {[m = *this](EventSchedules& schedules, const EntryRead& entry) { return m.Run(schedules, entry); },
                 [r = record](const PlayerData& player) -> const std::string* {
                     const auto& stored = player.*r;

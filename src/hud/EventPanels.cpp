@@ -2,18 +2,19 @@
 
 #include <utility>
 
-#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 
+// Through the panel manager's one opener path, so each panel gets its layer and first step.
 void EventPanels::Show(CanvasMgr& mgr, const std::string& panel, std::any data) {
-    mgr.ShowPanel(panel, [data = std::move(data)](BasePanel* shown) { shown->Init(data); });
+    EventOpeners::Open(mgr, panel, std::move(data), {});
 }
 
 void EventPanels::ShowMonopolySupplementPanel(CanvasMgr& mgr, std::vector<CommodityItem> list, int type,
                                               std::function<void()> call) {
-    Show(mgr, "MonopolySupplementPanel", Supplement{std::move(list), type, std::move(call)});
+    mgr.ShowMonopolySupplementPanel(std::move(list), type, std::move(call));
 }
 
 }  // namespace game

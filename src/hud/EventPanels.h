@@ -11,17 +11,10 @@ namespace game {
 
 class CanvasMgr;
 
-// The one place the event updaters open panels: each event's panel by its name, its Init
-// given the opener's argument.
+// The one place the event updaters open panels: each event's panel by its name (its opener's
+// without "Show"), its Init given the opener's argument.
 class EventPanels {
 public:
-    // The supplement panel's data: the items shown, its form, and what runs once it closes.
-    struct Supplement {
-        std::vector<CommodityItem> list;
-        int type = 0;
-        std::function<void()> call;
-    };
-
     static void Show(CanvasMgr& mgr, const std::string& panel, std::any data = {});
     static void ShowMonopolySupplementPanel(CanvasMgr& mgr, std::vector<CommodityItem> list, int type,
                                             std::function<void()> call);

@@ -49,7 +49,7 @@ for i in range(5):  # one wipe per board type
     NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
 
 # Characters and the town: another set of drawings owns these.
-LEFT_TO_TOWN = re.compile(r"^icon/(dialogue_(?!frame_)|guide_role_|head_icon_|role_|camera_icon_|frame_icon_|\d+_\d+$)")
+LEFT_TO_TOWN = re.compile(r"^portrait/|^icon/(dialogue_(?!frame_)|guide_role_|head_icon_|role_|camera_icon_|frame_icon_|\d+_\d+$)")
 
 ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units
 

@@ -18,25 +18,17 @@ import json
 import os
 import random
 
-# House palette; the same values as the shared style module.
-OUTLINE = "#3B2A20"
-CREAM = "#FFF4DC"
-PAPER = "#F7E6C4"
-WOOD = "#B9804A"
-DARK_WOOD = "#7A4E2D"
-LEAF = "#6DBE4B"
-DARK_LEAF = "#3E8E3A"
-SKY = "#8FD3F4"
-WATER = "#3FA7D6"
-CORAL = "#F2765D"
-SUN = "#FFC93C"
-BERRY = "#C04D8E"
-LAVENDER = "#9B7FD1"
-STONE = "#A9A9B3"
-INK = "#4A3426"
-WHITE = "#FFFFFF"
-GOLD_RIM = "#E09B1A"
-SHADOW_OPACITY = 0.18
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from style import INK, OUTLINE, PALETTE, SHADOW_OPACITY  # noqa: E402
+
+# The house palette under the names these drawings use.
+CREAM, PAPER, WOOD, DARK_WOOD = PALETTE["cream"], PALETTE["paper"], PALETTE["wood"], PALETTE["darkwood"]
+LEAF, DARK_LEAF, SKY, WATER = PALETTE["leaf"], PALETTE["darkleaf"], PALETTE["sky"], PALETTE["water"]
+CORAL, SUN, BERRY, LAVENDER = PALETTE["coral"], PALETTE["sun"], PALETTE["berry"], PALETTE["lavender"]
+STONE, WHITE, GOLD_RIM = PALETTE["stone"], PALETTE["white"], PALETTE["goldrim"]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -694,6 +686,13 @@ def world_images(tree_, out):
     return out
 
 
+# The guide's pictures by tutorial stretch (the Queen leads the first steps), and the avatars
+# in the order of the game's characters.
+GUIDE_ROLES = {"icon/guide_role_0": "Queen", "icon/guide_role_0_1": "Queen", "icon/guide_role_0_2": "Queen",
+               "icon/guide_role_200": "Feier"}
+AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao")
+
+
 def sprites():
     """(sprite name, picture maker) for every town picture the assets name."""
     rows = language_rows()
@@ -719,6 +718,11 @@ def sprites():
                 for c in child.get("components", []):
                     if c.get("type") == "Image" and c.get("sprite"):
                         made[c["sprite"]] = lambda n=child["name"]: portrait(n)
+    # The tutorial's guide and the avatars are the town's people too.
+    for sprite, who in GUIDE_ROLES.items():
+        made[sprite] = lambda w=who: portrait(w)
+    for index, who in enumerate(AVATARS):
+        made["icon/head_icon_%d" % index] = lambda w=who: portrait(w)
     return made
 
 
