@@ -9,7 +9,14 @@
 namespace game {
 namespace {
 
-constexpr const char* kZone = "Left/";
+// The event buttons stack in one column of the left zone; a few older ones keep their places.
+constexpr const char* kZone = "Left/Events/";
+
+bool KeepsItsPlace(std::string_view button) {
+    for (std::string_view b : {"FeierPassBtn", "CastleBtn", "FruitBtn", "ChallengeBtn", "PiggyDiamondBtn", "IllustratedBtn"})
+        if (b == button) return true;
+    return false;
+}
 
 // These countdowns drop the "Btn" of their button's name.
 bool ShortText(std::string_view name) {
@@ -42,7 +49,7 @@ const PartTable<EventButtons>& EventButtons::Parts() {
             const std::string button = ButtonName(row.activity), text = TextName(row.activity);
             if (button.empty()) continue;
             const int i = Index(row.activity);
-            const std::string path = kZone + button;
+            const std::string path = (KeepsItsPlace(button) ? std::string("Left/") : std::string(kZone)) + button;
             parts.push_back({path, PartKind::Node, [i](EventButtons& o, engine::Node* n) {
                                  o.buttons_[i] = n;
                                  return n != nullptr;
@@ -53,10 +60,10 @@ const PartTable<EventButtons>& EventButtons::Parts() {
                                  return o.texts_[i] != nullptr;
                              }});
         }
-        parts.push_back(ComponentPart<engine::Text>("Left/SailboatBtn/SailboatRankText", &EventButtons::SailboatRankText,
+        parts.push_back(ComponentPart<engine::Text>("Left/Events/SailboatBtn/SailboatRankText", &EventButtons::SailboatRankText,
                                                     PartKind::Text));
-        parts.push_back(NodePart("Left/FruitPickBtn", &EventButtons::FruitPickBtn));
-        parts.push_back(ComponentPart<engine::Text>("Left/FruitPickBtn/FruitPickText", &EventButtons::FruitPickText,
+        parts.push_back(NodePart("Left/Events/FruitPickBtn", &EventButtons::FruitPickBtn));
+        parts.push_back(ComponentPart<engine::Text>("Left/Events/FruitPickBtn/FruitPickText", &EventButtons::FruitPickText,
                                                     PartKind::Text));
         return PartTable<EventButtons>("Interface", std::move(parts));
     }();

@@ -32,6 +32,7 @@ constexpr const char* kTop = "GameCanvas/Interface/Top";
 constexpr const char* kPlay = "GameCanvas/Interface/Bottom/PlayBtn";
 constexpr int kActionsPerSitting = 120;
 constexpr int kPollFrames = 4;
+constexpr int kMissedTapsAllowed = 3;
 
 // What holds the player's fingers off the screen while something plays out.
 const std::vector<std::string>& Blockers() {
@@ -198,7 +199,7 @@ void RoadPlayer::Sitting() {
     if (guideSittings_ > 2) Fault("a tutorial overlay stays up with nothing to do");
     for (int i = 0; i < kActionsPerSitting; ++i) {
         if (!figures_.faults.empty()) return;
-        if (HandInAnOrder() || BuyMission() || EmptyChest() || MergeAPair() || TapSomething()) continue;
+        if (BuyMission() || HandInAnOrder() || EmptyChest() || MergeAPair() || TapSomething()) continue;
         break;
     }
 }
@@ -255,13 +256,19 @@ bool RoadPlayer::HandInAnOrder() {
     Steps("tap " + btn->path);
     // The card wears its cover on the way out; it is gone once the strip shows something else
     // and no card under the first one's path wears it.
-    WaitUntil([&] {
+    const bool gone = WaitUntil([&] {
         const std::string now = Steps("look " + content);
         const Seen seen = Seen::Parse(now, content);
         const SeenNode* card = seen.Find("TaskItem");
         const SeenNode* top = seen.Find("Top");
         return now != before && !(card && top && top->path == card->path + "/Top") && Settled();
     }, 2);
+    // A tap while the strip still slides can miss; a card that never goes is a fault.
+    if (!gone) {
+        if (++missedTaps_ >= kMissedTapsAllowed) Fault("a done order stays on the strip after its button was tapped");
+        return false;
+    }
+    missedTaps_ = 0;
     ++figures_.ordersHandedIn;
     if (reward && reward->path == first->path + "/TipItem/text") figures_.coinsFromOrders += std::abs(std::atoi(reward->text.c_str()));
     return true;

@@ -95,6 +95,7 @@ private:
     int sitting_ = 0;
     int clockOffset_ = 0;
     int guideSittings_ = 0;
+    int missedTaps_ = 0;  // taps in a row that left a done order on the strip
 };
 
 }  // namespace roadplayer
