@@ -28,6 +28,11 @@ std::string EventButtons::ButtonName(int activity) {
     return std::string(row->name) + "Btn";
 }
 
+std::string EventButtons::ButtonPath(int activity) {
+    const std::string name = ButtonName(activity);
+    return name.empty() ? name : kZone + name;
+}
+
 std::string EventButtons::TextName(int activity) {
     const EventRow* row = EventRules::Find(activity);
     // The album season has no countdown of its own.
@@ -39,10 +44,9 @@ const PartTable<EventButtons>& EventButtons::Parts() {
     static const PartTable<EventButtons> table = [] {
         std::vector<Part<EventButtons>> parts;
         for (const EventRow& row : EventRules::Rows()) {
-            const std::string button = ButtonName(row.activity), text = TextName(row.activity);
-            if (button.empty()) continue;
+            const std::string path = ButtonPath(row.activity), text = TextName(row.activity);
+            if (path.empty()) continue;
             const int i = Index(row.activity);
-            const std::string path = kZone + button;
             parts.push_back({path, PartKind::Node, [i](EventButtons& o, engine::Node* n) {
                                  o.buttons_[i] = n;
                                  return n != nullptr;
