@@ -35,6 +35,12 @@ std::string EventButtons::ButtonName(int activity) {
     return std::string(row->name) + "Btn";
 }
 
+std::string EventButtons::ButtonPath(int activity) {
+    const std::string name = ButtonName(activity);
+    if (name.empty()) return name;
+    return (KeepsItsPlace(name) ? std::string("Left/") : std::string(kZone)) + name;
+}
+
 std::string EventButtons::TextName(int activity) {
     const EventRow* row = EventRules::Find(activity);
     // The album season has no countdown of its own.
@@ -46,10 +52,9 @@ const PartTable<EventButtons>& EventButtons::Parts() {
     static const PartTable<EventButtons> table = [] {
         std::vector<Part<EventButtons>> parts;
         for (const EventRow& row : EventRules::Rows()) {
-            const std::string button = ButtonName(row.activity), text = TextName(row.activity);
-            if (button.empty()) continue;
+            const std::string path = ButtonPath(row.activity), text = TextName(row.activity);
+            if (path.empty()) continue;
             const int i = Index(row.activity);
-            const std::string path = (KeepsItsPlace(button) ? std::string("Left/") : std::string(kZone)) + button;
             parts.push_back({path, PartKind::Node, [i](EventButtons& o, engine::Node* n) {
                                  o.buttons_[i] = n;
                                  return n != nullptr;

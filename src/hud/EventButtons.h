@@ -19,6 +19,8 @@ public:
     // The layout's name of an activity's button and text; empty where it has none.
     static std::string ButtonName(int activity);
     static std::string TextName(int activity);
+    // The button's path from the HUD's root; empty where it has none.
+    static std::string ButtonPath(int activity);
 
     // Null when the event has no button (or the layout lacks it).
     engine::Node* Button(int activity) const;

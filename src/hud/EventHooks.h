@@ -7,9 +7,9 @@
 
 namespace game {
 
-// What the event updaters call outside the HUD: the events' own data generators, the board's
-// task-bar items and piece clean-ups, the editor-set configurations the completion gates count,
-// and the town's loading state. One slot per name, filled on the composition floor by whoever
+// What the event updaters and buttons call outside the HUD: the events' own data generators, the
+// board's task-bar items and piece clean-ups, the editor-set configurations the completion gates
+// and buttons count, and the town's loading state. One slot per name, filled on the composition floor by whoever
 // owns it; an empty step does nothing, an empty count reads 0 and an empty gate reads done.
 struct EventHooks {
     using Step = std::function<void()>;
@@ -66,6 +66,12 @@ struct EventHooks {
     Count DressRows;
     Sections DifferentRewards;
     Sections SeekGoodsRewards;
+
+    // What event buttons run besides an opener: the Sand race's data again (not as its first
+    // data) before its panel, the Peak panel (its join request first), the Maze boards.
+    Step ReloadSandData;
+    Step ShowPeakPanel;
+    Count MazeBoards;
 
     // The town: park loaded, buildings loaded.
     std::function<bool()> IsParkLoadComplete;

@@ -31,14 +31,16 @@ void HudButtons::OnClickedLevelUpBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowLevelPanel(hud.levelBar().Fill(Player().Exp));
 }
 
-void HudButtons::OnClickedAliceEnergyBtn(Interface&) { NotYet("the event energy pack panel"); }
+void HudButtons::OnClickedAliceEnergyBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowAliceEnergyPanel();
+}
 
 void HudButtons::OnClickedShopBtn(Interface& hud) {
     CanvasMgr* mgr = hud.canvasMgr();
     if (!mgr) return;
     mgr->CloseGuidePanel();
-    if (mgr->IsPanelActive("WizardPanel")) NotYet("the Wizard store");
-    else if (mgr->IsPanelActive("EasterPanel")) NotYet("the Easter store");
+    if (mgr->IsPanelActive("WizardPanel")) mgr->ShowWizardStorePanel();
+    else if (mgr->IsPanelActive("EasterPanel")) mgr->ShowEasterStorePanel();
     else mgr->ShowStorePanel(false);
 }
 
@@ -63,14 +65,14 @@ void HudButtons::OnClickedIllustratedBtn(Interface& hud) {
         return;
     }
     mgr->CloseGuidePanel();
-    NotYet("the card album");
+    mgr->ShowIllustratedPanel();
 }
 
 void HudButtons::OnClickedMissionBtn(Interface& hud) {
     CanvasMgr* mgr = hud.canvasMgr();
     if (!mgr) return;
     if (RecordOf(Player().MissionData).MissionId < ConfigMgr::MaxMissionId) mgr->ShowMissionPanel();
-    else NotYet("the Peak start panel");
+    else mgr->ShowPeakStartPanel();
 }
 
 void HudButtons::OnClickedPlayBtn(Interface& hud) {
@@ -86,14 +88,20 @@ void HudButtons::OnClickedDayPickBtn(Interface& hud) {
 
 void HudButtons::OnClickedLimitedPickBtn(Interface&) { NotYet("the limited pack panel"); }
 void HudButtons::OnClickedStrengthBtn(Interface& hud) { Show(hud, "StrengthPackPanel"); }
-void HudButtons::OnClickedPiggyDiamondBtn(Interface&) { NotYet("the diamond piggy bank panel"); }
-
-void HudButtons::OnClickedFeierPassBtn(Interface& hud) {
-    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->CloseGuidePanel();
-    NotYet("the season pass panel");
+void HudButtons::OnClickedPiggyDiamondBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowPiggyBankDiamondPanel();
 }
 
-void HudButtons::OnClickedAnnaPickBtn(Interface&) { NotYet("the Anna pack panel"); }
+void HudButtons::OnClickedFeierPassBtn(Interface& hud) {
+    CanvasMgr* mgr = hud.canvasMgr();
+    if (!mgr) return;
+    mgr->CloseGuidePanel();
+    mgr->ShowFeierPassPanel();
+}
+
+void HudButtons::OnClickedAnnaPickBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowAnnaPickPanel();
+}
 
 void HudButtons::OnClickedFbBtn(Interface&) {
     RecordOf(Player().OperateData).firstEventFb = true;

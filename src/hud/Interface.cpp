@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "game/GameMgr.h"
+#include "hud/EventButtonHandlers.h"
 #include "hud/HudButtons.h"
 #include "hud/HudFlights.h"
 #include "hud/HookCall.h"
@@ -98,6 +99,7 @@ void Interface::BindNodes() {
     TopBarMotion::Parts().Bind(motion_, root);
     RedDots::Parts().Bind(dots_, root);
     EventButtons::Parts().Bind(eventButtons_, root);
+    EventButtonHandlers::Parts().Bind(*this, root);
 }
 
 void Interface::SetCanvasMgr(CanvasMgr* mgr) { canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>(); }

@@ -28,6 +28,7 @@
 #include "ui/InterfaceDown.h"
 #include "ui/ToolInfo.h"
 #include "ui/GetPiecePanel.h"
+#include "hud/EventButtonHandlers.h"
 #include "hud/Interface.h"
 #include "hud/EvaluatePanel.h"
 #include "hud/LevelPanel.h"
@@ -282,6 +283,7 @@ TEST_F(PanelAssetsTest, TheTopBarLayoutHasEveryNodeTextAndButtonTheHudFinds) {
     ExpectParts(*tree, game::TopBarMotion::Parts());
     ExpectParts(*tree, game::RedDots::Parts());
     ExpectParts(*tree, game::EventButtons::Parts());
+    ExpectParts(*tree, game::EventButtonHandlers::Parts());
 }
 
 // The download widget, its town copy and the story's weather mask bind through tables too.

@@ -1,0 +1,208 @@
+#include "hud/EventButtonHandlers.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "game/GameMgr.h"
+#include "hud/EventButtons.h"
+#include "hud/EventRules.h"
+#include "hud/HookCall.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+// A panel manager opener with fixed arguments, as a row's step.
+template <auto F, auto... Args>
+void Open(Interface&, CanvasMgr& mgr) {
+    (mgr.*F)(Args...);
+}
+
+// The minimum player level of an event's schedule; 0 when there is none.
+int MinLevel(int activity) {
+    const EventRow* row = EventRules::Find(activity);
+    const GameMgr* director = GameMgr::getInstance();
+    return row && director ? row->schedule(*director).Level : 0;
+}
+
+// Halloween and ThanksGiving share one record type and one shape of button.
+struct Collection {
+    int activity;
+    std::shared_ptr<HalloweenData> PlayerData::*record;
+    const char* queue;
+    void (CanvasMgr::*start)();
+    void (CanvasMgr::*panel)();
+    void (CanvasMgr::*cannot)();
+};
+
+constexpr Collection kHalloween{1007, &PlayerData::HalloweenData, "HalloweenPanel", &CanvasMgr::ShowHalloweenStartPanel,
+                                &CanvasMgr::ShowHalloweenPanel, &CanvasMgr::ShowHalloweenCannotPanel};
+constexpr Collection kThanksGiving{1011, &PlayerData::ThanksGivingData, "ThanksGivingPanel",
+                                   &CanvasMgr::ShowThanksGivingStartPanel, &CanvasMgr::ShowThanksGivingPanel,
+                                   &CanvasMgr::ShowThanksGivingCannotPanel};
+
+// The first tap of a guided run starts it through the pop-up queue, once.
+template <const Collection& C>
+void CollectionRunning(Interface&, CanvasMgr& mgr) {
+    HalloweenData& data = RecordOf(Player().*C.record);
+    if (!data.IsStart || !data.IsGuide) return (mgr.*C.panel)();
+    data.IsStart = false;
+    const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
+    mgr.InsertBulletBox(C.queue, [held] {
+        if (CanvasMgr* m = held.get()) (m->*C.start)();
+    });
+}
+
+template <const Collection& C>
+void CollectionNotice(Interface&, CanvasMgr& mgr) {
+    if (Player().Level < MinLevel(C.activity)) (mgr.*C.cannot)();
+    else (mgr.*C.start)();
+}
+
+// The race panel opens from its list refresh, not as a start.
+void SailboatRace(Interface&, CanvasMgr& mgr) { CallHook(mgr.hooks().refreshSailboatListData, true, false); }
+
+void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
+
+void Sports(Interface&, CanvasMgr& mgr) {
+    if (RecordOf(Player().SportsData).Status == SportsStatus::Ing) mgr.ShowSportsPanel(SportsPanelStatus::None);
+    else mgr.ShowSportsPreviewPanel();
+}
+
+void Sand(Interface& hud, CanvasMgr& mgr) {
+    if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
+    CallHook(hud.seams().events.ReloadSandData);
+    mgr.ShowSandPanel();
+}
+
+void Maze(Interface& hud, CanvasMgr& mgr) {
+    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.MazeBoards)) mgr.ShowMazePanel();
+    else mgr.ShowMazePassPanel();
+}
+
+void Pushing(Interface&, CanvasMgr& mgr) {
+    if (RecordOf(Player().PushingData).IsGuide) mgr.ShowPushingPanel();
+    else mgr.ShowPushingPointPanel(false);
+}
+
+using M = CanvasMgr;
+using I = Interface;
+
+const EventButtonRow kRows[] = {
+    {.handler = "OnClickedCastleBtn", .activity = 1002, .open = Open<&M::ShowCastlePanel, nullptr>},
+    {.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = Open<&M::ShowCastlePickPanel>},
+    {.handler = "OnClickedFruitBtn", .activity = 1005, .open = Open<&M::ShowFruitPanel, nullptr>},
+    {.handler = "OnClickedFruitPickBtn", .path = "Left/FruitPickBtn", .open = Open<&M::ShowFruitPickPanel>},
+    {.handler = "OnClickedSailboatBtn", .activity = 1003, .open = SailboatRace, .stage = &I::SailboatStage,
+     .notice = Open<&M::ShowSailboatNoticePanel>, .end = Open<&M::ShowSailboatEndPanel>},
+    {.handler = "OnClickedBaileyBtn", .activity = 1004, .open = Open<&M::ShowBaileyPanel, false>,
+     .stage = &I::BaileyStage, .notice = Open<&M::ShowBaileyNoticePanel>},
+    {.handler = "OnClickedSeabedBtn", .activity = 1006, .open = Open<&M::ShowSeabedPanel>, .stage = &I::SeabedStage,
+     .notice = Open<&M::ShowSeabedNoticePanel>},
+    {.handler = "OnClickedHalloweenBtn", .activity = 1007, .guideFirst = true, .open = CollectionRunning<kHalloween>,
+     .stage = &I::HalloweenStage, .notice = CollectionNotice<kHalloween>, .end = Open<&M::ShowHalloweenExtendPanel>},
+    {.handler = "OnClickedThanksGivingBtn", .activity = 1011, .guideFirst = true,
+     .open = CollectionRunning<kThanksGiving>, .stage = &I::ThanksGivingStage,
+     .notice = CollectionNotice<kThanksGiving>, .end = Open<&M::ShowThanksGivingExtendPanel>},
+    {.handler = "OnClickedTreasureBtn", .activity = 1008, .open = Open<&M::ShowTreasurePanel>},
+    {.handler = "OnClickedFindBtn", .activity = 1009, .open = Open<&M::ShowFindPanel>},
+    {.handler = "OnClickedAnnaBtn", .activity = 1010, .open = Open<&M::ShowAnnaPanel>},
+    {.handler = "OnClickedChristmasTreeBtn", .activity = 1012, .guideFirst = true,
+     .open = Open<&M::ShowChristmasTreePanel>},
+    {.handler = "OnClickedMonopolyBtn", .activity = 1013, .guideFirst = true, .open = Open<&M::ShowMonopolyPanel>,
+     .stage = &I::MonopolyStage, .notice = Open<&M::ShowMonopolyNoticePanel>},
+    {.handler = "OnClickedTripleBtn", .activity = 1015, .open = Open<&M::ShowTripleMapPanel>},
+    {.handler = "OnClickedDifferentBtn", .activity = 1016, .open = Open<&M::ShowDifferentMapPanel>},
+    {.handler = "OnClickedBlindboxBtn", .activity = 1017, .guideFirst = true, .open = Open<&M::ShowBlindboxPanel>,
+     .stage = &I::BlindboxStage, .notice = Open<&M::ShowBlindboxNoticePanel>},
+    {.handler = "OnClickedSeekGoodsBtn", .activity = 1018, .guideFirst = true, .open = Open<&M::ShowSeekGoodsMapPanel>},
+    {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
+    {.handler = "OnClickedTreasuremapBtn", .activity = 1020, .guideFirst = true, .open = Open<&M::ShowTreasuremapPanel>},
+    {.handler = "OnClickedDrawBtn", .activity = 1021, .open = Open<&M::ShowDrawPanel>},
+    {.handler = "OnClickedSportsBtn", .activity = 1022, .open = Sports},
+    {.handler = "OnClickedMagicBtn", .activity = 1024, .open = Open<&M::ShowMagicPanel>},
+    {.handler = "OnClickedRacingBtn", .activity = 1025, .open = Open<&M::ShowRacingPanel, false>},
+    {.handler = "OnClickedSandBtn", .activity = 1026, .open = Sand},
+    {.handler = "OnClickedScrewBtn", .activity = 1027, .open = Open<&M::ShowScrewPanel>},
+    {.handler = "OnClickedBalloonBtn", .activity = 1028, .open = Open<&M::ShowBalloonPanel>},
+    {.handler = "OnClickedFishingBtn", .activity = 1029, .open = Open<&M::ShowFishingPanel>},
+    {.handler = "OnClickedGardenBtn", .activity = 1030, .open = Open<&M::ShowGardenPanel>},
+    {.handler = "OnClickedMazeBtn", .activity = 1031, .open = Maze},
+    {.handler = "OnClickedCakeBtn", .activity = 1032, .open = Open<&M::ShowCakePanel>},
+    {.handler = "OnClickedCatchGooseBtn", .activity = 1033, .open = Open<&M::ShowCatchGooseStartPanel>},
+    {.handler = "OnClickedChallengeBtn", .activity = 1034, .open = Open<&M::ShowChallengePanel>},
+    {.handler = "OnClickedBinggoBtn", .activity = 1035, .open = Open<&M::ShowBinggoPanel>},
+    {.handler = "OnClickedSearchBtn", .activity = 1036, .open = Open<&M::ShowSearchPanel>},
+    {.handler = "OnClickedBabyBtn", .activity = 1037, .open = Open<&M::ShowBabyPanel>},
+    {.handler = "OnClickedJigsawBtn", .activity = 1038, .open = Open<&M::ShowJigsawPanel>},
+    {.handler = "OnClickedPinballBtn", .activity = 1039, .open = Open<&M::ShowPinballPanel>},
+    // The push game's button is the bottom zone's PushBtn.
+    {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
+    {.handler = "OnClickedAliceBtn", .activity = 1040, .guideFirst = true, .open = Open<&M::ShowAliceExchangePanel>,
+     .below = Open<&M::ShowAliceCompletePanel, false, nullptr>},
+    {.handler = "OnClickedWizardBtn", .activity = 1043, .guideFirst = true, .open = Open<&M::ShowWizardExchangePanel>,
+     .below = Open<&M::ShowWizardCompletePanel, false, nullptr>},
+    {.handler = "OnClickedEasterBtn", .activity = 1044, .guideFirst = true, .open = Open<&M::ShowEasterExchangePanel>,
+     .below = Open<&M::ShowEasterCompletePanel, false, nullptr>},
+    {.handler = "OnClickedArchaeologyBtn", .activity = 1041, .open = Open<&M::ShowArchaeologyPanel>},
+    {.handler = "OnClickedFortuneBtn", .activity = 1042, .open = Open<&M::ShowFortunePanel>},
+    {.handler = "OnClickedFarmBtn", .activity = 1045, .open = Open<&M::ShowFarmPanel>},
+    {.handler = "OnClickedDinosaurBtn", .activity = 1046, .open = Open<&M::ShowDinosaurPanel>},
+    {.handler = "OnClickedLoongBtn", .activity = 1047, .open = Open<&M::ShowLoongStartPanel>},
+    {.handler = "OnClickedDressBtn", .activity = 1048, .open = Open<&M::ShowDressMapPanel, DressMapStatus::None>},
+};
+
+}  // namespace
+
+std::span<const EventButtonRow> EventButtonHandlers::Rows() { return kRows; }
+
+const EventButtonRow* EventButtonHandlers::Find(std::string_view handler) {
+    const auto it = std::find_if(std::begin(kRows), std::end(kRows),
+                                 [handler](const EventButtonRow& row) { return row.handler == handler; });
+    return it == std::end(kRows) ? nullptr : &*it;
+}
+
+std::string EventButtonHandlers::ButtonPath(const EventButtonRow& row) {
+    return row.path ? std::string(row.path) : EventButtons::ButtonPath(row.activity);
+}
+
+const PartTable<Interface>& EventButtonHandlers::Parts() {
+    static const PartTable<Interface> table = [] {
+        std::vector<Part<Interface>> parts;
+        for (const EventButtonRow& row : kRows)
+            parts.push_back({ButtonPath(row), PartKind::Button, [row = &row](Interface& hud, engine::Node* n) {
+                                 if (!n) return false;
+                                 ListenTo(*n, [&hud, row] { OnClicked(hud, *row); });
+                                 return true;
+                             }});
+        return PartTable<Interface>("Interface", std::move(parts));
+    }();
+    return table;
+}
+
+void EventButtonHandlers::OnClicked(Interface& hud, const EventButtonRow& row) {
+    CanvasMgr* mgr = hud.canvasMgr();
+    if (!mgr) return;
+    if (row.guideFirst) mgr->CloseGuidePanel();
+    if (const EventButtonRow::Step step = Choose(hud, row)) step(hud, *mgr);
+}
+
+EventButtonRow::Step EventButtonHandlers::Choose(const Interface& hud, const EventButtonRow& row) {
+    if (row.stage) {
+        switch (hud.*row.stage) {
+            case ActivityStage::Notice: return row.notice;
+            case ActivityStage::Ing: return row.open;
+            case ActivityStage::End: return row.end;
+            case ActivityStage::None: break;
+        }
+        return nullptr;
+    }
+    if (row.below && Player().Level < MinLevel(row.activity)) return row.below;
+    return row.open;
+}
+
+}  // namespace game

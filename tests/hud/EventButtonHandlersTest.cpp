@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "EventFixture.h"
+#include "core/RecordOf.h"
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventButtons.h"
+#include "hud/EventRules.h"
+#include "support/LogCapture.h"
+#include "ui/BasePanel.h"
+#include "ui/GuideItemConfigs.h"
+#include "ui/PanelRegistry.h"
+
+namespace {
+
+using game::ActivityStage;
+using game::EventButtonHandlers;
+using game::RecordOf;
+using hud_test::EventFixture;
+
+constexpr const char* kNoAsset = "no panel asset ";
+
+class EventButtonHandlersTest : public EventFixture {
+protected:
+    // A click on the handler's button, as its Button delivers it.
+    void Click(const char* handler) {
+        const game::EventButtonRow* row = EventButtonHandlers::Find(handler);
+        ASSERT_NE(row, nullptr) << handler;
+        engine::Node* button = hud_->node()->Find(EventButtonHandlers::ButtonPath(*row));
+        ASSERT_NE(button, nullptr) << handler;
+        button->GetComponent<engine::Button>()->onClick().Invoke();
+    }
+    // Which panel the click asked the panel manager for: none of the event panels ships yet, so
+    // each opening ends in the manager's line naming the missing asset.
+    std::string Opened(const char* handler) {
+        testing_support::LogCapture log;
+        Click(handler);
+        for (const std::string& name : candidates_)
+            if (log.Contains(kNoAsset + name)) return name;
+        return log.Contains(kNoAsset) ? "another panel" : "";
+    }
+    void Expect(const char* handler, const std::string& panel) {
+        if (!panel.empty()) candidates_.insert(panel);
+        EXPECT_EQ(Opened(handler), panel) << handler;
+    }
+
+    std::set<std::string> candidates_;
+};
+
+// The fixed buttons (season pass, piggy bank, album) keep their own handlers.
+bool FixedButton(int activity) { return activity == 1001 || activity == 1019 || activity == 1023; }
+
+TEST_F(EventButtonHandlersTest, EveryEventButtonOfTheHudHasOneBoundHandlerNamedAfterIt) {
+    std::set<std::string> handlers;
+    std::set<int> activities;
+    for (const game::EventButtonRow& row : EventButtonHandlers::Rows()) {
+        SCOPED_TRACE(row.handler);
+        EXPECT_TRUE(handlers.insert(row.handler).second);
+        const engine::Node* button = hud_->node()->Find(EventButtonHandlers::ButtonPath(row));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+        EXPECT_EQ(button->GetComponent<engine::Button>()->onClick().count(), 1);
+        if (row.path) continue;
+        activities.insert(row.activity);
+        EXPECT_EQ(row.handler, "OnClicked" + game::EventButtons::ButtonName(row.activity));
+    }
+    for (const game::EventRow& event : game::EventRules::Rows()) {
+        const bool hasButton = !game::EventButtons::ButtonName(event.activity).empty();
+        EXPECT_EQ(activities.count(event.activity) == 1, hasButton && !FixedButton(event.activity)) << event.name;
+    }
+}
+
+TEST_F(EventButtonHandlersTest, AStagedButtonOpensNothingWhileItsEventIsInNoStage) {
+    for (const game::EventButtonRow& row : EventButtonHandlers::Rows()) {
+        if (!row.stage) continue;
+        hud_->*row.stage = ActivityStage::None;
+        EXPECT_EQ(Opened(row.handler), "") << row.handler;
+    }
+}
+
+TEST_F(EventButtonHandlersTest, EachKindOfRowOpensThePanelItsStateNames) {
+    int sandReloads = 0;
+    hud_->seams().events.ReloadSandData = [&sandReloads] { ++sandReloads; };
+    hud_->seams().events.MazeBoards = [] { return 3; };
+    Director().AliceData->Level = 12;
+    Director().HalloweenData->Level = 9;
+    struct Case {
+        const char* what;
+        const char* handler;
+        std::function<void()> shape;
+        const char* panel;
+    } const cases[] = {
+        {"plain", "OnClickedCastleBtn", [] {}, "CastlePanel"},
+        {"plain, a pack button", "OnClickedFruitPickBtn", [] {}, "FruitPickPanel"},
+        {"plain with its state", "OnClickedDressBtn", [] {}, "DressMapPanel"},
+        {"Bailey running", "OnClickedBaileyBtn", [this] { hud_->BaileyStage = ActivityStage::Ing; }, "BaileyPanel"},
+        {"Bailey announced", "OnClickedBaileyBtn", [this] { hud_->BaileyStage = ActivityStage::Notice; },
+         "BaileyNoticePanel"},
+        {"Bailey ended", "OnClickedBaileyBtn", [this] { hud_->BaileyStage = ActivityStage::End; }, ""},
+        {"Sailboat ended", "OnClickedSailboatBtn", [this] { hud_->SailboatStage = ActivityStage::End; },
+         "SailboatEndPanel"},
+        {"Alice below its level", "OnClickedAliceBtn", [] { Player().Level = 11; }, "AliceCompletePanel"},
+        {"Alice at its level", "OnClickedAliceBtn", [] { Player().Level = 12; }, "AliceExchangePanel"},
+        {"Halloween announced, below its level", "OnClickedHalloweenBtn",
+         [this] {
+             hud_->HalloweenStage = ActivityStage::Notice;
+             Player().Level = 8;
+         },
+         "HalloweenCannotPanel"},
+        {"Halloween announced, at its level", "OnClickedHalloweenBtn", [] { Player().Level = 9; },
+         "HalloweenStartPanel"},
+        {"Halloween ended", "OnClickedHalloweenBtn", [this] { hud_->HalloweenStage = ActivityStage::End; },
+         "HalloweenExtendPanel"},
+        {"Sports racing", "OnClickedSportsBtn", [] { RecordOf(Player().SportsData).Status = game::SportsStatus::Ing; },
+         "SportsPanel"},
+        {"Sports between races", "OnClickedSportsBtn",
+         [] { RecordOf(Player().SportsData).Status = game::SportsStatus::Again; }, "SportsPreviewPanel"},
+        {"Maze boards left", "OnClickedMazeBtn", [] { RecordOf(Player().MazeData).Level = 2; }, "MazePanel"},
+        {"Maze all boards done", "OnClickedMazeBtn", [] { RecordOf(Player().MazeData).Level = 3; }, "MazePassPanel"},
+        {"Pushing in its guide", "OnClickedPushingBtn", [] { RecordOf(Player().PushingData).IsGuide = true; },
+         "PushingPanel"},
+        {"Pushing after its guide", "OnClickedPushingBtn", [] { RecordOf(Player().PushingData).IsGuide = false; },
+         "PushingPointPanel"},
+        {"Sand announced", "OnClickedSandBtn", [this] { hud_->SandStage = ActivityStage::Notice; }, "SandNoticePanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.shape();
+        Expect(c.handler, c.panel);
+    }
+    EXPECT_EQ(sandReloads, 0);
+    hud_->SandStage = ActivityStage::Ing;
+    Expect("OnClickedSandBtn", "SandPanel");
+    EXPECT_EQ(sandReloads, 1) << "the race's data is refreshed before its panel";
+}
+
+TEST_F(EventButtonHandlersTest, AGuidedCollectionEventStartsThroughThePopUpQueueOnceThenOpensItsPanel) {
+    struct Case {
+        const char* handler;
+        ActivityStage game::Interface::*stage;
+        std::shared_ptr<game::HalloweenData> game::PlayerData::*record;
+        const char* queue;
+        const char* startPanel;
+        const char* panel;
+    } const cases[] = {
+        {"OnClickedHalloweenBtn", &game::Interface::HalloweenStage, &game::PlayerData::HalloweenData, "HalloweenPanel",
+         "HalloweenStartPanel", "HalloweenPanel"},
+        {"OnClickedThanksGivingBtn", &game::Interface::ThanksGivingStage, &game::PlayerData::ThanksGivingData,
+         "ThanksGivingPanel", "ThanksGivingStartPanel", "ThanksGivingPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        candidates_ = {c.startPanel, c.panel};
+        hud_->*c.stage = ActivityStage::Ing;
+        game::HalloweenData& data = RecordOf(Player().*c.record);
+        ASSERT_TRUE(data.IsStart && data.IsGuide);
+        EXPECT_EQ(Opened(c.handler), "");
+        EXPECT_FALSE(data.IsStart);
+        EXPECT_TRUE(data.IsGuide);
+        ASSERT_TRUE(Queued(c.queue));
+        {
+            testing_support::LogCapture log;
+            RunFirstPopUp();
+            EXPECT_TRUE(log.Contains(kNoAsset + std::string(c.startPanel)));
+        }
+        EXPECT_EQ(Opened(c.handler), c.panel);
+        EXPECT_FALSE(Queued(c.queue)) << "the start is queued once";
+    }
+}
+
+TEST_F(EventButtonHandlersTest, OnlyTheRowsThatSaySoEndTheTutorialStepFirst) {
+    game::GuideItemConfigs step;
+    step.IsAnimation = false;
+    step.IsButton = true;  // a step the player ends by pressing on
+    for (const auto& [handler, closes] : {std::pair{"OnClickedTreasureBtn", false}, {"OnClickedChristmasTreeBtn", true},
+                                          {"OnClickedCastlePickBtn", false}, {"OnClickedAliceBtn", true}}) {
+        SCOPED_TRACE(handler);
+        mgr_->ShowGuidePanel(1, step);
+        ASSERT_TRUE(mgr_->GuidePanelStatus());
+        Click(handler);
+        EXPECT_EQ(mgr_->GuidePanelStatus(), !closes);
+    }
+}
+
+// A stand-in for an event board, so the shop can tell which board shows.
+class BoardStandIn : public game::BasePanel {};
+
+TEST_F(EventButtonHandlersTest, TheShopOnAnEventBoardOpensThatBoardsStoreTheWizardsFirst) {
+    const std::filesystem::path shipped = engine::Resources::Root();
+    const std::filesystem::path boards = dataDir() / "boards";
+    std::filesystem::create_directories(boards / "panel");
+    game::PanelRegistry::RegisterPanel<BoardStandIn>("BoardStandIn");
+    for (const char* name : {"WizardPanel", "EasterPanel"})
+        std::ofstream(boards / "panel" / (std::string(name) + ".json"))
+            << R"({"name": ")" << name << R"(", "components": [{"type": "BoardStandIn"}]})";
+    engine::Resources::SetRoot(boards);
+    engine::Resources::ClearCache();
+    struct Case {
+        bool wizard, easter;
+        const char* store;
+    } const cases[] = {
+        {true, false, "WizardStorePanel"},
+        {true, true, "WizardStorePanel"},
+        {false, true, "EasterStorePanel"},
+        {false, false, "StorePanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store);
+        for (const auto& [name, shown] : {std::pair{"WizardPanel", c.wizard}, {"EasterPanel", c.easter}}) {
+            if (shown) mgr_->ShowPanel(name);
+            else if (game::BasePanel* panel = mgr_->GetPanel(name)) panel->node()->SetActive(false);
+        }
+        testing_support::LogCapture log;
+        hud_->OnClickedShopBtn();
+        EXPECT_TRUE(log.Contains(kNoAsset + std::string(c.store)));
+        for (const std::string other : {"WizardStorePanel", "EasterStorePanel"})
+            EXPECT_EQ(log.Contains(kNoAsset + other), other == c.store) << other;
+    }
+    engine::Resources::SetRoot(shipped);
+    engine::Resources::ClearCache();
+}
+
+}  // namespace
