@@ -675,20 +675,34 @@ TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// The game program in the window against a local game server, in a folder of its own.
+class WindowGameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
+    }
+    void TearDown() override {
+        server.Stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string serverArg() const { return "--server http://127.0.0.1:" + std::to_string(server.port()); }
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-game-" + std::to_string(::getpid()));
+    devserver::DevServer server;
+};
+
 // The board in the window, against a local game server: cell centres are the piece layer's
 // (column x 100 - 300, 400 - row x 100) around its centre, 130 canvas units above the screen's.
-TEST(WindowProgramTest, TheBoardDrawsItsTilesAndPieces) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-board-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    devserver::DevServer server;
-    ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
+TEST_F(WindowGameTest, TheBoardDrawsItsTilesAndPieces) {
     const std::string shot = (dir / "board.png").string();
     const std::string script = (dir / "steps.txt").string();
     const std::string save = WritePastTheTutorial(dir);
     // Frames, not seconds: a loaded machine draws slowly, and the wipe must be over.
     std::ofstream(script) << "frames 480\nopen CheckerboardPanel\nframes 150\nscreenshot " << shot << "\nquit\n";
-    ASSERT_EQ(RunGame(dir, "--server http://127.0.0.1:" + std::to_string(server.port()) + " --put save_player_data '" + save +
+    ASSERT_EQ(RunGame(dir, serverArg() + " --put save_player_data '" + save +
                                "' --script '" + script + "'"),
               0)
         << ReadAll(dir / "err.txt");
@@ -712,18 +726,11 @@ TEST(WindowProgramTest, TheBoardDrawsItsTilesAndPieces) {
         if (!known) seen.push_back(c);
     }
     EXPECT_GE(seen.size(), 4u) << "two tiles and at least two kinds of piece";
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 // The real game against the local server: each screen a player meets first is drawn with
 // pictures only. The window reports every placeholder it drew in the frame, by sprite name.
-TEST(WindowProgramTest, TheFirstScreensDrawNoPlaceholder) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-screens-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    devserver::DevServer server;
-    ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
+TEST_F(WindowGameTest, TheFirstScreensDrawNoPlaceholder) {
     const std::string script = (dir / "steps.txt").string();
     struct Screen {
         const char* name;
@@ -741,7 +748,7 @@ TEST(WindowProgramTest, TheFirstScreensDrawNoPlaceholder) {
         for (const Screen& s : screens) out << s.steps << "screenshot " << (dir / (std::string(s.name) + ".png")).string() << "\nplaceholders\n";
         out << "quit\n";
     }
-    ASSERT_EQ(RunGame(dir, "--server http://127.0.0.1:" + std::to_string(server.port()) + " --put save_player_data '" +
+    ASSERT_EQ(RunGame(dir, serverArg() + " --put save_player_data '" +
                                WritePastTheTutorial(dir) + "' --script '" + script + "'"),
               0)
         << ReadAll(dir / "err.txt");
@@ -761,8 +768,6 @@ TEST(WindowProgramTest, TheFirstScreensDrawNoPlaceholder) {
     EXPECT_NE(boards[3].find("1000N"), std::string::npos) << boards[3];
     EXPECT_EQ(boards[12].find("1000N"), std::string::npos) << boards[12];
     EXPECT_EQ(boards[13].substr(0, 21), "     .  1001N  1001N ") << boards[13];
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
