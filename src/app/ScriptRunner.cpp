@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <istream>
@@ -40,6 +41,11 @@ ScriptRunner::ScreenshotHandler& ScreenshotHook() {
     return handler;
 }
 
+ScriptRunner::PlaceholderHandler& PlaceholderHook() {
+    static ScriptRunner::PlaceholderHandler handler;
+    return handler;
+}
+
 ScriptRunner::OpenHandler& OpenHook() {
     static ScriptRunner::OpenHandler handler;
     return handler;
@@ -57,6 +63,8 @@ void ScriptRunner::SetBoardHandler(BoardHandler handler) { BoardHook() = std::mo
 void ScriptRunner::SetOpenHandler(OpenHandler handler) { OpenHook() = std::move(handler); }
 
 void ScriptRunner::SetScreenshotHandler(ScreenshotHandler handler) { ScreenshotHook() = std::move(handler); }
+
+void ScriptRunner::SetPlaceholderHandler(PlaceholderHandler handler) { PlaceholderHook() = std::move(handler); }
 
 ScriptRunner::ScriptRunner(FrameLoop& loop, std::ostream& out) : loop_(loop), out_(out) {}
 
@@ -125,6 +133,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     if (cmd == "save") return Save(args, line);
     if (cmd == "screenshot") return Screenshot(args, line);
     if (cmd == "open") return Open(args, line);
+    if (cmd == "placeholders") return Placeholders(args, line);
     if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
         if (args.size() != 1) return Fail(line, cmd + " takes no arguments");
         if (cmd == "pause") engine::Engine::Get().Pause();
@@ -258,6 +267,18 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const std::vector<std::string>& a
     const ScreenshotHandler& handler = ScreenshotHook();
     if (!handler) return Fail(line, "screenshot needs the window (not available headless)");
     if (!handler(args[1])) return Fail(line, "cannot write screenshot " + args[1]);
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Placeholders(const std::vector<std::string>& args, int line) {
+    if (args.size() != 1) return Fail(line, "placeholders takes no arguments");
+    const PlaceholderHandler& handler = PlaceholderHook();
+    if (!handler) return Fail(line, "placeholders needs the window (not available headless)");
+    std::vector<std::string> names = handler();
+    std::sort(names.begin(), names.end());
+    out_ << "placeholders " << names.size();
+    for (const std::string& name : names) out_ << ' ' << name;
+    out_ << "\n";
     return {true, line, "", false};
 }
 

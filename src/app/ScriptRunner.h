@@ -34,6 +34,11 @@ public:
     using ScreenshotHandler = std::function<bool(const std::string& pngPath)>;
     static void SetScreenshotHandler(ScreenshotHandler handler);
 
+    // The sprites the window's last drawn frame showed as placeholders; only the window
+    // installs one, so headless runs refuse the placeholders step.
+    using PlaceholderHandler = std::function<std::vector<std::string>()>;
+    static void SetPlaceholderHandler(PlaceholderHandler handler);
+
     // Opens a panel by name through the game's opener; the game installs it, so the runner
     // knows no game classes. Without one the open step fails.
     using OpenHandler = std::function<bool(const std::string& name, const std::string& arg, std::string& error)>;
@@ -58,6 +63,7 @@ private:
     Outcome Tree(const std::vector<std::string>& args, int line);
     Outcome Save(const std::vector<std::string>& args, int line);
     Outcome Screenshot(const std::vector<std::string>& args, int line);
+    Outcome Placeholders(const std::vector<std::string>& args, int line);
     Outcome Open(const std::vector<std::string>& args, int line);
     Outcome Board(const std::vector<std::string>& args, int line);
     Outcome Press(float x0, float y0, float x1, float y1, bool drag, int line);

@@ -67,6 +67,11 @@ Window::~Window() {
 
 Window* Window::Open() { return gOpen; }
 
+const std::vector<std::string>& Window::placeholders() const {
+    static const std::vector<std::string> kNone;
+    return renderer_ ? renderer_->placeholders() : kNone;
+}
+
 void Window::Resized() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
@@ -175,10 +180,12 @@ int RunWindow(Host& host) {
     engine::AudioBackend::Set(std::make_shared<WindowAudioBackend>());
     AskPlayerToConfirm(host);
     ScriptRunner::SetScreenshotHandler([](const std::string& path) { return SaveScreenshot(path); });
+    ScriptRunner::SetPlaceholderHandler([&window] { return window.placeholders(); });
     SetSpriteLabelProvider([](const std::string& sprite) {
         std::string label = game::SpriteLabel(sprite);
         return label.empty() ? WindowPlaceholder::DefaultLabel(sprite) : label;
     });
+    SetInlineSpriteNames(game::TextSpriteSheet());
     host.loop().SetAfterFrame([&] {
         if (!window.PumpEvents()) host.Shutdown();
         window.Draw();
@@ -191,6 +198,7 @@ int RunWindow(Host& host) {
     host.Shutdown();
     host.loop().SetAfterFrame(nullptr);
     ScriptRunner::SetScreenshotHandler(nullptr);
+    ScriptRunner::SetPlaceholderHandler(nullptr);
     engine::AudioBackend::Set(nullptr);
     return code;
 }

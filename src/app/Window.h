@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/WindowInput.h"
 #include "app/WindowLetterbox.h"
@@ -40,6 +41,8 @@ public:
     // Draws the UI and writes it to a PNG before showing it.
     bool SaveScreenshot(const std::string& pngPath);
     const WindowLetterbox& letterbox() const { return letterbox_; }
+    // What the last drawn frame showed as placeholders (see WindowRenderer::placeholders).
+    const std::vector<std::string>& placeholders() const;
     SDL_Window* sdlWindow() const { return window_.get(); }
 
 private:

@@ -32,6 +32,18 @@ constexpr float kLabelMaxPixels = 24;
 constexpr float kLabelMinPixels = 7;
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
+std::vector<std::string>& InlineSpriteNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+std::string InlineSpriteName(const engine::RichText::Run& run) {
+    if (!run.spriteName.empty()) return run.spriteName;
+    const auto& names = InlineSpriteNames();
+    const auto index = static_cast<size_t>(run.spriteIndex);
+    return run.spriteIndex >= 0 && index < names.size() ? names[index] : "sprite " + std::to_string(run.spriteIndex);
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround((std::isnan(v) ? 0.0f : engine::Clamp01(v)) * 255.0f)); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -70,12 +82,15 @@ WindowRenderer::Quad Fit(const WindowRenderer::Quad& q, SDL_Texture* texture, Ve
 
 }  // namespace
 
+void SetInlineSpriteNames(std::vector<std::string> names) { InlineSpriteNames() = std::move(names); }
+
 Vec2 WindowRenderer::Quad::At(Vec2 uv) const { return bl + (br - bl) * uv.x + (tl - bl) * uv.y; }
 
 WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer), shapes_(renderer), list_(renderer) {}
 
 void WindowRenderer::Draw(const WindowLetterbox& box) {
     box_ = &box;
+    placeholders_.clear();
     const Rect a = box.area();
     const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
     list_.Clip(area);
@@ -161,6 +176,7 @@ void WindowRenderer::DrawWorldShape(const WorldShape& shape) {
                        static_cast<int>(std::lround(std::abs(b.x - a.x))), static_cast<int>(std::lround(std::abs(b.y - a.y)))};
     if (dst.w < 1 || dst.h < 1) return;
     const std::string& name = shape.sprite.empty() ? shape.node->name() : shape.sprite;
+    placeholders_.push_back(name);
     const SDL_Color c = ToSdl(WindowPlaceholder::ColorOf(name));
     const int radius = std::min(dst.w, dst.h) / 5;
     if (SDL_Texture* t = shapes_.Get(RgbOf(c), dst.w, dst.h, radius)) CopyShape(t, dst, radius, c);
@@ -220,6 +236,7 @@ void WindowRenderer::DrawImage(const engine::Image& image, float alpha) {
 
 void WindowRenderer::DrawPlaceholder(const engine::Image& image, const Quad& quad, const std::vector<Vec2>& fan, Color tint) {
     const engine::Node& node = *image.node();
+    placeholders_.push_back(image.sprite());
     const Color color = Tint(WindowPlaceholder::ColorOf(image.sprite()), tint);
     const bool partial = fan != WindowShapes::Quad();
     if (partial) DrawFan(nullptr, quad, fan, color);
@@ -298,10 +315,17 @@ void WindowRenderer::DrawSpan(const engine::Text& text, const engine::RichText::
 
 void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
                                       Vec2 origin, float alpha) {
-    const std::string name = run.spriteName.empty() ? "sprite " + std::to_string(run.spriteIndex) : run.spriteName;
+    const std::string name = InlineSpriteName(run);
     const Rect local{origin.x + span.x, origin.y - run.size * 0.2f, span.width, run.size};
+    const Quad quad = QuadOf(node, local);
+    const WindowSpriteCache::Result sprite = sprites_.Get(name, PixelSize(quad));
+    if (sprite.picture) {
+        if (sprite.texture) DrawFan(sprite.texture, Fit(quad, sprite.texture, {local.width, local.height}), WindowShapes::Quad(), {1, 1, 1, alpha * run.color.a});
+        return;
+    }
+    placeholders_.push_back(name);
     const Color color = WithAlpha(WindowPlaceholder::ColorOf(name), alpha * run.color.a);
-    DrawRoundedRect(QuadOf(node, local), {local.width, local.height}, run.size * kCornerShare, color);
+    DrawRoundedRect(quad, {local.width, local.height}, run.size * kCornerShare, color);
 }
 
 void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, float alpha) {

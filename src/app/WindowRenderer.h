@@ -26,6 +26,10 @@ namespace app {
 
 class WindowLetterbox;
 
+// The sprites that `<sprite=N>` in a text shows, by index, as the game's text sprite sheet
+// lists them; an index past the list (or a name without a picture) is a placeholder.
+void SetInlineSpriteNames(std::vector<std::string> names);
+
 // Draws the active UI of every root canvas: canvases by sorting order, then in tree order,
 // as the pointer sees them. Shapes go through triangles, so rotated and scaled nodes draw
 // as they are; masks clip to the bounding box of their rect.
@@ -40,6 +44,9 @@ public:
     explicit WindowRenderer(SDL_Renderer* renderer);
 
     void Draw(const WindowLetterbox& box);
+    // The sprites (or, for a bare touch box, node names) the last frame drew as placeholders,
+    // once per shape, so tests can tell a missing picture without reading pixels.
+    const std::vector<std::string>& placeholders() const { return placeholders_; }
 
 private:
     struct Item {
@@ -93,6 +100,7 @@ private:
     WindowShapeCache shapes_;
     WindowDrawList list_;
     const WindowLetterbox* box_ = nullptr;
+    std::vector<std::string> placeholders_;
 };
 
 }  // namespace app

@@ -226,6 +226,11 @@ std::string SpriteLabel(const std::string& sprite) {
     return labels.Label(sprite);
 }
 
+const std::vector<std::string>& TextSpriteSheet() {
+    static const std::vector<std::string> sheet{"icon/coin"};
+    return sheet;
+}
+
 void ResetState() {
     PlayerDataManager::Reset();
     auto& util = UtilTools::getInstance();

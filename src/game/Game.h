@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -18,6 +19,8 @@ bool OpenPanel(const std::string& name, const std::string& arg, std::string& err
 // A short label for a sprite drawn without a picture (a merge item's chain initial and level);
 // empty when the game has none for it.
 std::string SpriteLabel(const std::string& sprite);
+// The sprites of the texts' sprite sheet, by index: `<sprite=0>` in a price is the coin.
+const std::vector<std::string>& TextSpriteSheet();
 // Forgets what a process keeps between scenes (the held player record, the server's answers),
 // for runs of the whole game one after another in one process.
 void ResetState();

@@ -639,6 +639,17 @@ int RunGame(const std::filesystem::path& dir, const std::string& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A first game with the story and the tutorial steps already behind it: nothing dims the board.
+std::string WritePastTheTutorial(const std::filesystem::path& dir) {
+    const std::string save = (dir / "save.json").string();
+    std::ofstream out(save);
+    out << "{\"SettingData\": {\"Plot\": false}, \"OperateData\": {\"firstGame\": true";
+    for (const char* flag : {"firstCanvas", "firstCheckerboard", "firstMerge", "firstSeekPanel", "firstMission", "firstOpenMission"})
+        out << ", \"" << flag << "\": false";
+    out << "}}";
+    return save;
+}
+
 TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-window-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -648,6 +659,10 @@ TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
     EXPECT_EQ(RunGame(dir, "--headless --script '" + script + "'"), 2);
     EXPECT_NE(ReadAll(dir / "err.txt").find("line 3: screenshot needs the window"), std::string::npos) << ReadAll(dir / "err.txt");
     EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+    std::ofstream(script) << "placeholders\n";
+    EXPECT_EQ(RunGame(dir, "--headless --script '" + script + "'"), 2);
+    EXPECT_NE(ReadAll(dir / "err.txt").find("line 1: placeholders needs the window"), std::string::npos) << ReadAll(dir / "err.txt");
+    std::ofstream(script) << "frames 2\nwait 0.2\nscreenshot " << (dir / "shot.png").string() << "\nquit\n";
 
     if (std::getenv("DISPLAY")) {
         EXPECT_EQ(RunGame(dir, "--script '" + script + "'"), 0) << ReadAll(dir / "err.txt");
@@ -660,28 +675,34 @@ TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// The game program in the window against a local game server, in a folder of its own.
+class WindowGameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
+    }
+    void TearDown() override {
+        server.Stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string serverArg() const { return "--server http://127.0.0.1:" + std::to_string(server.port()); }
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-game-" + std::to_string(::getpid()));
+    devserver::DevServer server;
+};
+
 // The board in the window, against a local game server: cell centres are the piece layer's
 // (column x 100 - 300, 400 - row x 100) around its centre, 130 canvas units above the screen's.
-TEST(WindowProgramTest, TheBoardDrawsItsTilesAndPieces) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergegame-board-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    devserver::DevServer server;
-    ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
+TEST_F(WindowGameTest, TheBoardDrawsItsTilesAndPieces) {
     const std::string shot = (dir / "board.png").string();
     const std::string script = (dir / "steps.txt").string();
-    // A first game with the story and the tutorial steps already behind it: nothing dims the board.
-    const std::string save = (dir / "save.json").string();
-    {
-        std::ofstream out(save);
-        out << "{\"SettingData\": {\"Plot\": false}, \"OperateData\": {\"firstGame\": true";
-        for (const char* flag : {"firstCanvas", "firstCheckerboard", "firstMerge", "firstSeekPanel", "firstMission", "firstOpenMission"})
-            out << ", \"" << flag << "\": false";
-        out << "}}";
-    }
+    const std::string save = WritePastTheTutorial(dir);
     // Frames, not seconds: a loaded machine draws slowly, and the wipe must be over.
     std::ofstream(script) << "frames 480\nopen CheckerboardPanel\nframes 150\nscreenshot " << shot << "\nquit\n";
-    ASSERT_EQ(RunGame(dir, "--server http://127.0.0.1:" + std::to_string(server.port()) + " --put save_player_data '" + save +
+    ASSERT_EQ(RunGame(dir, serverArg() + " --put save_player_data '" + save +
                                "' --script '" + script + "'"),
               0)
         << ReadAll(dir / "err.txt");
@@ -705,8 +726,48 @@ TEST(WindowProgramTest, TheBoardDrawsItsTilesAndPieces) {
         if (!known) seen.push_back(c);
     }
     EXPECT_GE(seen.size(), 4u) << "two tiles and at least two kinds of piece";
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+}
+
+// The real game against the local server: each screen a player meets first is drawn with
+// pictures only. The window reports every placeholder it drew in the frame, by sprite name.
+TEST_F(WindowGameTest, TheFirstScreensDrawNoPlaceholder) {
+    const std::string script = (dir / "steps.txt").string();
+    struct Screen {
+        const char* name;
+        const char* steps;  // what leads to it from the one before
+    } screens[] = {
+        {"town", "ready\nframes 240\n"},
+        {"topbar", "frames 30\nprint GameCanvas/Interface/Top/Gold/GoldText\n"},
+        {"board", "open CheckerboardPanel\nframes 150\nboard\n"},
+        {"merged", "drag cell 22 cell 29\nframes 60\nboard\n"},
+        {"mission", "open MissionPanel\nframes 120\n"},
+    };
+    {
+        std::ofstream out(script);
+        // Each screen's frame is the screenshot's, so what is checked is what a player sees.
+        for (const Screen& s : screens) out << s.steps << "screenshot " << (dir / (std::string(s.name) + ".png")).string() << "\nplaceholders\n";
+        out << "quit\n";
+    }
+    ASSERT_EQ(RunGame(dir, serverArg() + " --put save_player_data '" +
+                               WritePastTheTutorial(dir) + "' --script '" + script + "'"),
+              0)
+        << ReadAll(dir / "err.txt");
+    std::istringstream out(ReadAll(dir / "out.txt"));
+    std::vector<std::string> reports, boards;
+    std::string top;
+    for (std::string line; std::getline(out, line);) {
+        if (line.rfind("placeholders ", 0) == 0) reports.push_back(line);
+        else if (line.rfind("GameCanvas/Interface", 0) == 0) top = line;
+        else boards.push_back(line);
+    }
+    ASSERT_EQ(reports.size(), std::size(screens)) << ReadAll(dir / "out.txt");
+    for (size_t i = 0; i < reports.size(); ++i) EXPECT_EQ(reports[i], "placeholders 0") << screens[i].name;
+    EXPECT_EQ(top, "GameCanvas/Interface/Top/Gold/GoldText active=1 text=0") << "the top bar shows";
+    // The first merge: the item dragged from cell 22 (row 3) joined its twin on cell 29 (row 4).
+    ASSERT_EQ(boards.size(), 18u);
+    EXPECT_NE(boards[3].find("1000N"), std::string::npos) << boards[3];
+    EXPECT_EQ(boards[12].find("1000N"), std::string::npos) << boards[12];
+    EXPECT_EQ(boards[13].substr(0, 21), "     .  1001N  1001N ") << boards[13];
 }
 
 }  // namespace
