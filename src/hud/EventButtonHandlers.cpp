@@ -96,7 +96,7 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedCastleBtn", .activity = 1002, .open = Open<&M::ShowCastlePanel, nullptr>},
     {.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = Open<&M::ShowCastlePickPanel>},
     {.handler = "OnClickedFruitBtn", .activity = 1005, .open = Open<&M::ShowFruitPanel, nullptr>},
-    {.handler = "OnClickedFruitPickBtn", .path = "Left/FruitPickBtn", .open = Open<&M::ShowFruitPickPanel>},
+    {.handler = "OnClickedFruitPickBtn", .path = "Left/Events/FruitPickBtn", .open = Open<&M::ShowFruitPickPanel>},
     {.handler = "OnClickedSailboatBtn", .activity = 1003, .open = SailboatRace, .stage = &I::SailboatStage,
      .notice = Open<&M::ShowSailboatNoticePanel>, .end = Open<&M::ShowSailboatEndPanel>},
     {.handler = "OnClickedBaileyBtn", .activity = 1004, .open = Open<&M::ShowBaileyPanel, false>,
