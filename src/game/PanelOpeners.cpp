@@ -64,9 +64,9 @@ const std::map<std::string, Opener>& Table() {
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
-        for (const auto& [name, open] : EventOpeners::PlainOpeners()) {
-            const bool wipe = EventOpeners::Find(name).before == EventOpeners::Before::Wipe;
-            t[name] = {Arg::None, [open](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
+        for (const auto& plain : EventOpeners::PlainOpeners()) {
+            const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
+            t[plain.first] = {Arg::None, [open = plain.second](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
         }
         return t;
     }();
