@@ -422,11 +422,9 @@ void TaskMgr::TipInit() {
     }, kMissionGuideDelay);
 }
 
+// The same as the top bar's mission button: the next mission, or the Peak race after the last.
 void TaskMgr::OnClickedMissionBtn() {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr) return;
-    if (RecordOf(Player().MissionData).MissionId < ConfigMgr::MaxMissionId) mgr->ShowMissionPanel();
-    else engine::Log::Info("TaskMgr: the Peak start panel is not built yet");
+    if (Interface* hud = Interface::getInstance()) hud->OnClickedMissionBtn();
 }
 
 void TaskMgr::SpecialInit() {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "EventFixture.h"
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -226,6 +228,18 @@ TEST_F(EventButtonHandlersTest, TheShopOnAnEventBoardOpensThatBoardsStoreTheWiza
     }
     engine::Resources::SetRoot(shipped);
     engine::Resources::ClearCache();
+}
+
+// The mission button (the top bar's, and the strip's through it) opens the next mission while
+// there is one, and the Peak race's start after the last.
+TEST_F(EventButtonHandlersTest, TheMissionButtonOpensThePeakStartAfterTheLastMission) {
+    const std::pair<int, const char*> cases[] = {{6002, "MissionPanel"}, {game::ConfigMgr::MaxMissionId, "PeakStartPanel"}};
+    for (const auto& [mission, panel] : cases) {
+        RecordOf(game::Player().MissionData).MissionId = mission;
+        testing_support::LogCapture log;
+        hud_->OnClickedMissionBtn();
+        EXPECT_EQ(log.Contains(std::string(kNoAsset) + "PeakStartPanel"), std::string(panel) == "PeakStartPanel") << mission;
+    }
 }
 
 }  // namespace
