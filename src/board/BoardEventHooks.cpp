@@ -29,12 +29,7 @@ namespace {
 constexpr int kCastle = 1002;
 constexpr int kFruit = 1005;
 constexpr int kAnna = 1010;
-constexpr int kHalloween = 1007;
-constexpr int kThanksGiving = 1011;
 constexpr int kMagic = 1024;
-constexpr int64_t kBeforeStart = 259200;
-constexpr int64_t kAfterEnd = 129600;
-constexpr int64_t kAfterCollectionEnd = 388800;
 constexpr int kCastleMergeChain = static_cast<int>(PieceType::CastleMerge);
 constexpr float kFollowGap = 80;
 constexpr float kChallengeGap = 55;
@@ -113,12 +108,6 @@ const std::vector<int>& BoardEventHooks::UpdaterActivities() {
 
 // From three days before the start until a day and a half after the end (four and a half for
 // the two collection events); 64-bit, so a far end time from the server cannot overflow.
-bool BoardEventHooks::InWindow(const ActivityInfo& info, int64_t now) {
-    const bool collection = info.activity_number == kHalloween || info.activity_number == kThanksGiving;
-    const int64_t after = collection ? kAfterCollectionEnd : kAfterEnd;
-    return now >= int64_t{info.start_time} - kBeforeStart && now <= int64_t{info.end_time} + after;
-}
-
 void BoardEventHooks::TaskActivityInit(CheckerboardPanel& board) const {
     board.ActivityList.clear();
     const int64_t now = CheckerboardPanel::Now();
@@ -126,7 +115,7 @@ void BoardEventHooks::TaskActivityInit(CheckerboardPanel& board) const {
     const engine::Handle<CheckerboardPanel> held = board.handle<CheckerboardPanel>();
     for (const ActivityInfo& info : UtilTools::getInstance().GetActivityInfos()) {
         const int n = info.activity_number;
-        if (!InWindow(info, now) || std::find(updaters.begin(), updaters.end(), n) == updaters.end()) continue;
+        if (!info.InUpdateWindow(now) || std::find(updaters.begin(), updaters.end(), n) == updaters.end()) continue;
         // The slot is read when the tick runs, so a widget filled later still ticks.
         board.ActivityList.push_back([held, n] {
             const CheckerboardPanel* b = held.get();

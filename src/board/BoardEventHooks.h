@@ -29,8 +29,6 @@ public:
     BoardEventWidget& Widget(int activity) { return widgets_[activity]; }
     const BoardEventWidget* FindWidget(int activity) const;
 
-    // Whether an activity of the server's list has its widget ticked at `now`.
-    static bool InWindow(const ActivityInfo& info, int64_t now);
     // The activities whose widgets tick on the board, in their order of registration.
     static const std::vector<int>& UpdaterActivities();
 

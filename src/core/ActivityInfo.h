@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -14,6 +15,15 @@ struct ActivityInfo {
     int id = 0;
     std::string android_version;  // lowest app version that may run it; empty for any
     std::string ios_version;
+
+    // Whether its widgets and buttons are kept up to date at `now`: from three days before the
+    // start to a day and a half after the end, both ends included. The two collection events
+    // (1007, 1011) keep four and a half days for their extension.
+    bool InUpdateWindow(int64_t now) const {
+        constexpr int64_t kLead = 259200, kTail = 129600, kCollectionTail = 388800;
+        const int64_t tail = activity_number == 1007 || activity_number == 1011 ? kCollectionTail : kTail;
+        return int64_t{start_time} - kLead <= now && now <= int64_t{end_time} + tail;
+    }
 
     template <class V>
     void Fields(V& v) {

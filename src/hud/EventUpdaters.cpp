@@ -21,13 +21,6 @@
 namespace game {
 namespace {
 
-// An updater runs from three days before its start to a day and a half after its end; the
-// two collection events keep theirs four and a half days for their extension.
-constexpr int64_t kLead = 259200;
-constexpr int64_t kTail = 129600;
-constexpr int64_t kCollectionTail = 388800;
-constexpr int kHalloween = 1007;
-constexpr int kThanksGiving = 1011;
 constexpr int kSportsDay = 86400;
 
 // Set-up steps of the HUD's own widgets, between the events in the fixed order.
@@ -60,10 +53,7 @@ bool HasOwnBundle(const EventRow& row) { return row.single == Single::Loong || r
 std::vector<int> EventUpdaters::Registered(const std::vector<ActivityInfo>& infos, int time) {
     std::vector<int> numbers;
     for (const ActivityInfo& info : infos) {
-        const int n = info.activity_number;
-        if (!EventRules::Find(n)) continue;
-        const int64_t tail = n == kHalloween || n == kThanksGiving ? kCollectionTail : kTail;
-        if (int64_t{info.start_time} - kLead <= time && time <= int64_t{info.end_time} + tail) numbers.push_back(n);
+        if (EventRules::Find(info.activity_number) && info.InUpdateWindow(time)) numbers.push_back(info.activity_number);
     }
     return numbers;
 }
