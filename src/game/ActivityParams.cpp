@@ -1,6 +1,7 @@
 #include "game/ActivityParams.h"
 
-#include <charconv>
+#include "core/EventCode.h"
+
 
 #include "engine/Log.h"
 
@@ -23,7 +24,7 @@ const std::string& ActivityParams::Piece(int at) const {
 }
 
 std::optional<int> ActivityParams::Required(int at, std::string_view field) const {
-    const auto value = Has(at) ? WholeNumber(Piece(at)) : std::nullopt;
+    const auto value = Has(at) ? EventCode::WholeNumber(Piece(at)) : std::nullopt;
     if (!value)
         engine::Log::Warning("Activity ", activity_, ": ", field, " (piece ", at, ") is ",
                              Has(at) ? "not a whole number" : "missing", "; the entry is skipped");
@@ -32,7 +33,7 @@ std::optional<int> ActivityParams::Required(int at, std::string_view field) cons
 
 int ActivityParams::Defaulted(int at, int fallback, std::string_view field) const {
     if (!Has(at)) return fallback;
-    const auto value = WholeNumber(Piece(at));
+    const auto value = EventCode::WholeNumber(Piece(at));
     if (!value)
         engine::Log::Warning("Activity ", activity_, ": ", field, " (piece ", at, ") is not a whole number; it takes ",
                              fallback);
@@ -45,16 +46,5 @@ std::optional<std::string> ActivityParams::RequiredText(int at, std::string_view
     return std::nullopt;
 }
 
-std::optional<int> ActivityParams::WholeNumber(std::string_view text) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-')) return std::nullopt;
-    }
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 }  // namespace game

@@ -26,8 +26,6 @@ public:
     std::optional<std::string> RequiredText(int at, std::string_view field) const;
     int activity() const { return activity_; }
 
-    // An optional sign and decimal digits that fit an int; nothing else.
-    static std::optional<int> WholeNumber(std::string_view text);
 
 private:
     int activity_;

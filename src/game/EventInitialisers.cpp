@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ChallengeConfigs.h"
+#include "core/EventCode.h"
 #include "core/MissionInfoExcelItem.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
@@ -62,7 +63,7 @@ bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
     const size_t first = s.Code.find('_');
     const std::string_view code = s.Code;
     const std::string_view rest = first == std::string::npos ? std::string_view{} : code.substr(first + 1);
-    const auto id = ActivityParams::WholeNumber(rest.substr(0, rest.find('_')));
+    const auto id = EventCode::WholeNumber(rest.substr(0, rest.find('_')));
     if (!id) {
         engine::Log::Warning("Activity ", e.params.activity(), ": code ", s.Code,
                              " names no season; the entry is skipped");
@@ -241,8 +242,8 @@ CommodityItem EventInitialisers::CheckItemExist(std::string_view text, const Mis
     if (text.empty()) return Fallback();
     const size_t cut = text.find('_');
     const std::string_view after = cut == std::string_view::npos ? std::string_view{} : text.substr(cut + 1);
-    const auto id = ActivityParams::WholeNumber(text.substr(0, cut));
-    const auto count = ActivityParams::WholeNumber(after.substr(0, after.find('_')));
+    const auto id = EventCode::WholeNumber(text.substr(0, cut));
+    const auto count = EventCode::WholeNumber(after.substr(0, after.find('_')));
     if (!id || !count || *id < 1 || (*id <= kLastPieceId && *count < 1)) {
         engine::Log::Warning("Activity reward item \"", text, "\" is not an item and a count; piece 115 x 1 stands in");
         return Fallback();
@@ -259,7 +260,7 @@ CommodityItem EventInitialisers::CheckItemExist(std::string_view text, const Mis
 
 bool EventInitialisers::GetActivityStatus(std::string_view code, const PlayerData& player,
                                           const std::function<bool(int activity)>& running) {
-    const auto activity = ActivityParams::WholeNumber(code.substr(0, code.find('_')));
+    const auto activity = EventCode::ActivityOf(code);
     if (!activity) {
         engine::Log::Debug("Activity status: code \"", code, "\" names no activity");
         return false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <tuple>
 #include <utility>
 
+#include "core/EventCode.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "ui/BasePanel.h"
@@ -191,10 +191,8 @@ void CanvasMgr::ShowRacingRankingPanel(int headIndex, std::string name) {
 // --- the jump from an event code
 
 void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
-    const std::string_view head = std::string_view(str).substr(0, str.find('_'));
-    int activity = 0;
-    const auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), activity);
-    if (ec != std::errc() || end != head.data() + head.size()) {
+    const std::optional<int> activity = EventCode::ActivityOf(str);
+    if (!activity) {
         engine::Log::Warning("CanvasMgr: the event code \"", str, "\" names no activity; nothing opens");
         return;
     }
@@ -242,7 +240,7 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {1046, [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
     }};
     for (const auto& [number, open] : jumps)
-        if (number == activity) return open(*this);
+        if (number == *activity) return open(*this);
 }
 
 }  // namespace game
