@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "ui/RewardFlights.h"
 
 namespace game {
 
@@ -41,16 +42,8 @@ void Currencies::WriteValues() {
 }
 
 void Currencies::PlaySound(int type) {
-    const char* sound = nullptr;
-    switch (static_cast<PieceType>(type)) {
-        case PieceType::Coin: sound = "CoinHud"; break;
-        case PieceType::Gem: sound = "GemHud"; break;
-        case PieceType::Energy:
-        case PieceType::AliceEnergy: sound = "EnergyReplenish"; break;
-        case PieceType::Star: sound = "ExperienceHud"; break;
-        default: return;
-    }
-    SoundManager::getInstance()->PlaySound(sound, 1, 1, 0);
+    const std::string sound = RewardFlights::HudSound(type);
+    if (!sound.empty()) SoundManager::getInstance()->PlaySound(sound, 1, 1, 0);
 }
 
 void Currencies::Bounce(engine::Node* icon, int type) {
