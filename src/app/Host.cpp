@@ -10,7 +10,7 @@
 
 #include "app/ScriptRunner.h"
 #include "core/DeveloperSettings.h"
-#include "board/CheckerboardPanel.h"
+#include "board/RunnerBoards.h"
 #include "game/Game.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -80,7 +80,7 @@ bool Host::Start() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     ScriptRunner::SetOpenHandler(&game::OpenPanel);
-    ScriptRunner::SetBoardHandler({&game::CheckerboardPanel::RunnerCellPoint, &game::CheckerboardPanel::RunnerDescribe});
+    ScriptRunner::SetBoardHandler({&game::RunnerBoards::CellPoint, &game::RunnerBoards::Describe});
     game::Boot();
     started_ = true;
     return true;

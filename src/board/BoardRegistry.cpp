@@ -8,6 +8,7 @@
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
 #include "board/Piece.h"
+#include "board/RunnerBoards.h"
 #include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "board/UseKnapsackPanel.h"
@@ -16,6 +17,12 @@
 namespace game {
 
 void BoardRegistry::Register() {
+    RunnerBoards::Add({"CheckerboardPanel",
+                       [] {
+                           const CheckerboardPanel* board = CheckerboardPanel::Find();
+                           return board && board->node()->activeInHierarchy();
+                       },
+                       &CheckerboardPanel::RunnerCellPoint, &CheckerboardPanel::RunnerDescribe});
     PanelRegistry::RegisterPanel<CheckerboardPanel>("CheckerboardPanel");
     PanelRegistry::RegisterComponent<CheckerboardInfoBar>("CheckerboardInfoBar");
     PanelRegistry::RegisterPanel<DecomposePanel>("DecomposePanel");
