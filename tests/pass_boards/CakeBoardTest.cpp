@@ -42,6 +42,8 @@ const DropCase kDrops[] = {
     {"an oven never moves, so it goes back", {{14, 1711}}, 14, 15, {0, 0, 0}, {{14, 1711}, {15, 0}}},
     {"a boxed piece is not swapped", {{14, 1721}, {15, 1722, State::Boxed}}, 14, 15, {0, 0, 0}, {{14, 1721}, {15, 1722}}},
     {"a dropped item the oven wants feeds it", {{14, 1723}, {15, 1711}}, 14, 15, {0, 0, 0}, {{14, 0}, {15, 1711}}},
+    {"two notes turn into a coin", {{14, 1716}, {15, 1716}}, 14, 15, {0, 0, 0}, {{14, 0}, {15, 100}}},
+    {"two gem shards turn into a gem pouch", {{14, 1718}, {15, 1718}}, 14, 15, {0, 0, 0}, {{14, 0}, {15, 105}}},
 };
 
 TEST_P(CakeDropTest, DropsMergeBeforeTheyFeedSwapOrMoveAndTheListFollowsTheBoard) {
@@ -125,6 +127,34 @@ TEST_F(CakeBoardTest, WaitingBonusItemsOfBothMergedPiecesStayWithTheResult) {
     EXPECT_EQ(ItemAt(1), 1734);
     EXPECT_EQ(ItemAt(0), 101);  // the first waiting item takes the cell the merge freed
     EXPECT_EQ(At(1)->Data.SavaTool, (std::vector<int>{100}));
+    ExpectListFollowsBoard();
+}
+
+TEST_F(CakeBoardTest, AMergeOpensTheBoxesNextToIt) {
+    Lay({{14, 1721}, {15, 1721}, {9, 1722, State::Boxed}, {21, 1711, State::Boxed}, {16, 1723, State::Boxed},
+         {17, 1724, State::Boxed}});
+    Open();
+    Drop(14, Centre(15));
+    EXPECT_EQ(At(9)->Data.Status, State::Disable);  // above: a plain item opens greyed
+    EXPECT_EQ(At(21)->Data.Status, State::Normal);  // below: an oven opens ready
+    EXPECT_EQ(At(16)->Data.Status, State::Disable);  // right
+    EXPECT_EQ(At(17)->Data.Status, State::Boxed);  // not next to the merge
+    EXPECT_EQ(Played("SandBreak"), 3);
+}
+
+TEST_F(CakeBoardTest, AMergeBonusThatFindsNoCellWaitsAndComesWhenOneFrees) {
+    LayFull({{0, 1734}, {1, 1734}, {47, 100}});
+    Open();
+    Drop(0, Centre(1));
+    EXPECT_EQ(ItemAt(1), 1735);
+    EXPECT_EQ(ItemAt(0), 110);  // the first bonus item takes the freed cell
+    EXPECT_EQ(At(1)->Data.SavaTool, (std::vector<int>{120}));
+    const int gold = game::Player().Gold;
+    Tap(47);  // selects the coin
+    Tap(47);  // collects it
+    EXPECT_EQ(game::Player().Gold, gold + 1);
+    EXPECT_EQ(ItemAt(47), 120);  // the waiting item came at once
+    EXPECT_TRUE(At(1)->Data.SavaTool.empty());
     ExpectListFollowsBoard();
 }
 
