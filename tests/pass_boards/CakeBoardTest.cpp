@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "CakeFixture.h"
 #include "board/RunnerBoards.h"
+#include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
 #include "engine/Text.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
@@ -150,12 +153,34 @@ TEST_F(CakeBoardTest, AMergeBonusThatFindsNoCellWaitsAndComesWhenOneFrees) {
     EXPECT_EQ(ItemAt(0), 110);  // the first bonus item takes the freed cell
     EXPECT_EQ(At(1)->Data.SavaTool, (std::vector<int>{120}));
     const int gold = game::Player().Gold;
+    int raced = 0;
+    auto& feeds = game::UtilTools::getInstance().eventFeeds;
+    const auto sailboat = feeds.UpdateSailboatData;
+    feeds.UpdateSailboatData = [&raced](int count) { raced += count; };
     Tap(47);  // selects the coin
     Tap(47);  // collects it
+    feeds.UpdateSailboatData = sailboat;
     EXPECT_EQ(game::Player().Gold, gold + 1);
+    EXPECT_EQ(raced, 1);
     EXPECT_EQ(ItemAt(47), 120);  // the waiting item came at once
     EXPECT_TRUE(At(1)->Data.SavaTool.empty());
     ExpectListFollowsBoard();
+}
+
+TEST_F(CakeBoardTest, EveryPieceMovesUnderTweenIdsOfItsOwn) {
+    LayFull({});
+    Open();
+    std::set<int> moves;
+    std::set<int> icons;
+    for (const int cell : panel_->Board().Pieces().Keys()) {
+        const game::PassPiece* piece = At(cell);
+        EXPECT_GE(piece->AnimationId, game::ConfigMgr::CakePieceAnimationId);
+        EXPECT_LT(piece->AnimationId, game::ConfigMgr::CakePieceAnimationId + 55);
+        moves.insert(piece->AnimationId);
+        icons.insert(piece->AnimationIconId);
+    }
+    EXPECT_EQ(moves.size(), 48u);
+    EXPECT_EQ(icons.size(), 48u);
 }
 
 TEST_F(CakeBoardTest, TheRunnerTapsAndPrintsTheShowingCakeBoardOnItsOwnGrid) {
