@@ -18,6 +18,8 @@
 #include "hud/Interface.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideConfigs.h"
+#include "ui/GuidePanel.h"
 
 namespace pass_boards_test {
 namespace {
@@ -187,6 +189,28 @@ TEST_F(CakeRulesTest, TheFirstCakeAboveLevel10CompletesTheEventOnce) {
     // The strip has ten pictures: the eleventh level flies to the last one.
     ASSERT_GE(panel_->PrefabParent->childCount(), 1);
     EXPECT_NEAR(panel_->PrefabParent->GetChild(0)->localPosition().x, PicturePosition(9).x, 0.01);
+}
+
+TEST_F(CakeRulesTest, TheGuidesPointAtTheFirstOpeningAndTheCreamForTheOven) {
+    mgr_->GuideData = game::GuideConfigs::Load();
+    Cake().IsGuide = true;
+    Lay({{14, 1711}, {26, 1725}});
+    Open();
+    // The pair guide runs as the board is built: from the cream's cell to the oven's.
+    const game::GuideItemConfigs& pair = mgr_->GuideData.List[148];
+    const engine::Vec3 offset = panel_->PieceParent->localPosition();
+    const engine::Vec3 a = Centre(26) + offset;
+    const engine::Vec3 b = Centre(14) + offset;
+    EXPECT_FLOAT_EQ(pair.Position.x, (a.x + b.x) / 2);
+    EXPECT_FLOAT_EQ(pair.Position.y, (a.y + b.y) / 2);
+    EXPECT_FLOAT_EQ(pair.Size.y, 300);
+    EXPECT_FLOAT_EQ(pair.StartFingerPosition.y, a.y);
+    EXPECT_FLOAT_EQ(pair.FinishFingerPosition.y, b.y);
+    EXPECT_FALSE(game::Player().OperateData->cake1);
+    RunFor(1);  // the first opening's step follows the show animation
+    EXPECT_FALSE(Cake().IsGuide);
+    ASSERT_NE(mgr_->GetGuidePanel(), nullptr);
+    EXPECT_EQ(mgr_->GetGuidePanel()->Index, 147);
 }
 
 TEST(PassProgressTest, ThePassButtonCountsReachedRowsAndShowsTheNextOne) {

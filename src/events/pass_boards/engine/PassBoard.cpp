@@ -75,8 +75,9 @@ PassPiece* PassBoard::CreatePiece(PieceData info, int index, bool isOut, engine:
     made->SetActive(true);
     made->SetParent(panel_.PieceParent, false);
     piece->SetRaycastEnabled(false);
-    piece->Init(info, *row, panel_);
+    // Mapped before its set-up, so the pair guide that Init runs finds the piece itself.
     pieces_.Add(cell, piece);
+    piece->Init(info, *row, panel_);
     if (!isOut) {
         piece->GenerateFinish();
         return piece;
