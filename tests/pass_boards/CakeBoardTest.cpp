@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,8 @@ struct DropCase {
     engine::Vec3 offset;
     std::vector<std::pair<int, int>> expected;  // cell, item afterwards (0: empty)
 };
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.what; }
 
 class CakeDropTest : public CakeFixture, public testing::WithParamInterface<DropCase> {};
 
