@@ -20,6 +20,8 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "game/TaskWiring.h"
+#include "game/PassBoardWiring.h"
+#include "events/pass_boards/PassBoardsRegistry.h"
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
@@ -95,6 +97,7 @@ void BuildInterface(CanvasMgr& canvas) {
     auto* hud = hudNode->AddComponent<Interface>();
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
+    PassBoardWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -206,6 +209,8 @@ void InstallSubsystems() {
     HudRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
+    PassBoardsRegistry::Register();
+    PassBoardWiring::Connect();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 

@@ -40,6 +40,8 @@
 #include "ui/UIButtonAnimation.h"
 #include "ui/UpdatePanel.h"
 #include "story/MissionEditPanel.h"
+#include "events/pass_boards/cake/CakePanel.h"
+#include "events/pass_boards/engine/PassPiece.h"
 #include "story/MissionPanel.h"
 #include "story/StoryRegistry.h"
 #include "town/PlotMask.h"
@@ -105,6 +107,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "BubblePanel") ExpectParts(tree, game::BubblePanel::Parts());
     if (name == "DecomposePanel") ExpectParts(tree, game::DecomposePanel::Parts());
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
+    if (name == "CakePanel") {
+        ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::CakePanel::Parts());
+    }
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -113,6 +119,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
     static const std::map<std::string, std::map<std::string, Kind>> lookups = {
         {"GameCanvas", {{"TopText/text", Kind::Text}}},
         {"UpdatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CakePanel", {{"bg", Kind::Node}}},
         {"GetPiecePanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
         {"CheckerboardPanel",
@@ -302,6 +309,9 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
     const auto mask = engine::Resources::LoadPrefab("prefab/PlotMask");
     ASSERT_NE(mask, nullptr);
     ExpectParts(*mask, game::PlotMask::Parts());
+    const auto piece = engine::Resources::LoadPrefab("prefab/CakePiece");
+    ASSERT_NE(piece, nullptr);
+    ExpectParts(*piece, game::PassPiece::Parts());
 }
 
 }  // namespace

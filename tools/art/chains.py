@@ -230,6 +230,13 @@ TEMPLATES = {
     "surprisebox": dict(body=body_mystery, base="lavender", deep="lavender", rim="sun"),
     "pickbox": dict(body=body_chest, base="wood", deep="wood", rim="darkwood"),
     "props": dict(body=body_prop, base="sky", deep="sky", rim="water"),
+    "gempouch": dict(body=body_gem, base="lavender", deep="gemdeep", rim="sun"),
+    "oven": dict(body=body_pot, base="coral", deep="#B33A2A", rim="darkwood"),
+    "macaroon": dict(body=body_bun, base="#F6B3A6", deep="#E0705E", rim="berry"),
+    "brief": dict(body=body_gift, base="white", deep="stone", rim="darkwood"),
+    "brokengem": dict(body=body_gem, base="stone", deep="gemdeep", rim="gemdeep"),
+    "ingredient": dict(body=body_crate, base="#F2E2B6", deep="wood", rim="darkwood"),
+    "cake": dict(body=body_bun, base="#F9C6D3", deep="berry", rim="white"),
 }
 
 # Single-level props share one template; each gets its own colour and symbol.

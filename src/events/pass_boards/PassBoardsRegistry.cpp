@@ -1,0 +1,45 @@
+#include "events/pass_boards/PassBoardsRegistry.h"
+
+#include "board/RunnerBoards.h"
+#include "engine/Node.h"
+#include "events/pass_boards/cake/CakePanel.h"
+#include "events/pass_boards/engine/PassPiece.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelRegistry.h"
+
+namespace game {
+namespace {
+
+template <class P>
+P* Showing(const char* name) {
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    auto* panel = mgr ? dynamic_cast<P*>(mgr->GetPanel(name)) : nullptr;
+    return panel && panel->node()->activeInHierarchy() ? panel : nullptr;
+}
+
+template <class P>
+RunnerBoard RunnerBoardOf(const char* name) {
+    return {name, [name] { return Showing<P>(name) != nullptr; },
+            [name](int cell, float& x, float& y) {
+                const P* panel = Showing<P>(name);
+                if (!panel || !panel->PieceParent || !panel->Board().Grid().InsideCell(cell)) return false;
+                const engine::Vec3 p = panel->PieceParent->TransformPoint(panel->Board().IndexChangePosition(cell));
+                x = p.x;
+                y = p.y;
+                return true;
+            },
+            [name] {
+                const P* panel = Showing<P>(name);
+                return panel ? panel->Board().Describe() : std::string("no merge board is showing\n");
+            }};
+}
+
+}  // namespace
+
+void PassBoardsRegistry::Register() {
+    PanelRegistry::RegisterPanel<CakePanel>("CakePanel");
+    PanelRegistry::RegisterComponent<PassPiece>("CakePiece");
+    RunnerBoards::Add(RunnerBoardOf<CakePanel>("CakePanel"));
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "events/pass_boards/engine/PassBoardFlights.h"
+
+#include <memory>
+
+#include "core/Bezier.h"
+#include "core/ConfigMgr.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/pass_boards/engine/PassBoardPanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kPathPoints = 12;
+
+// A pooled icon in the flight layer showing `sprite` at `position` and `scale`; null without one.
+engine::Node* TakeIcon(PassBoardPanel& panel, engine::Vec3 position, const std::string& sprite, float scale) {
+    engine::Node* layer = PassBoardFlights::Layer(panel);
+    engine::Node* icon = layer ? panel.TakeFromPool(ConfigMgr::OrdinaryIcon) : nullptr;
+    if (icon) PassBoardFlights::ShowIcon(*icon, *layer, position, sprite, scale);
+    return icon;
+}
+
+engine::Vec3 ChestTarget(const PassBoardPanel& panel) {
+    const engine::Node* layer = PassBoardFlights::Layer(panel);
+    return layer && panel.ChestIcon ? layer->InverseTransformPoint(panel.ChestIcon->node()->position()) : engine::Vec3{};
+}
+
+}  // namespace
+
+engine::Node* PassBoardFlights::Layer(const PassBoardPanel& panel) {
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    return mgr && mgr->PrefabParent ? mgr->PrefabParent : panel.PrefabParent;
+}
+
+void PassBoardFlights::ShowIcon(engine::Node& icon, engine::Node& layer, engine::Vec3 position, const std::string& sprite,
+                                float scale) {
+    icon.SetActive(true);
+    icon.SetParent(&layer, false);
+    icon.SetLocalPosition(position);
+    icon.SetLocalScale({scale, scale, scale});
+    if (auto* image = icon.GetComponentInChildren<engine::Image>(true)) {
+        image->SetSprite(sprite);
+        image->SetNativeSize();
+    }
+}
+
+void PassBoardFlights::Toast(PassBoardPanel& panel, engine::Vec3 position, const std::string& text) {
+    if (!panel.PopText || !panel.PopParent) return;
+    engine::Node* toast = engine::Node::Instantiate(*panel.PopText, panel.PopParent);
+    toast->SetActive(true);
+    toast->SetLocalPosition(position);
+    toast->SetLocalScale({0, 0, 0});
+    engine::Text* label = toast->GetComponentInChildren<engine::Text>(true);
+    if (label) label->SetText(text);
+    const engine::NodeHandle made = toast->handle();
+    auto seq = engine::Tweens::Sequence()
+                   .Append(engine::Tweens::LocalMove(toast, position + engine::Vec3{0, 100, 0}, 0.6f))
+                   .Insert(0, engine::Tweens::Scale(toast, 1, 0.3f))
+                   .AppendInterval(0.5f);
+    if (label) seq.Append(engine::Tweens::Fade(label, 0, 0.3f));
+    seq.AppendCallback([made] {
+        if (engine::Node* n = made.get()) engine::Node::Destroy(n);
+    });
+}
+
+void PassBoardFlights::ToChest(PassBoardPanel& panel, engine::Vec3 position, int count, const std::string& sprite) {
+    const auto owner = panel.handle<PassBoardPanel>();
+    for (int i = 0; i < count; ++i) {
+        engine::Node* icon = TakeIcon(panel, position, sprite, 0.6f);
+        if (!icon) return;
+        const engine::NodeHandle made = icon->handle();
+        engine::Tweens::LocalMove(icon, ChestTarget(panel), 0.4f)
+            .SetDelay(static_cast<float>(i) * 0.1f)
+            .OnComplete([owner, made] {
+                PassBoardPanel* p = owner.get();
+                if (!p) return;
+                p->ChestInit(true);
+                if (made.get()) p->GiveToPool(ConfigMgr::OrdinaryIcon, made.get());
+            });
+    }
+}
+
+void PassBoardFlights::MergeToChest(PassBoardPanel& panel, engine::Vec3 position, const std::string& sprite, int count,
+                                    std::function<void()> call, float interval) {
+    const auto owner = panel.handle<PassBoardPanel>();
+    const auto done = std::make_shared<std::function<void()>>(std::move(call));
+    const engine::Vec3 target = ChestTarget(panel);
+    const auto path = Bezier::GetBeizerPointList(kPathPoints, position, Bezier::CalcControlPos(position, target, 0, 2), target);
+    for (int i = 0; i < count; ++i) {
+        engine::Node* icon = TakeIcon(panel, position, sprite, 0);
+        if (!icon) return;
+        const engine::NodeHandle made = icon->handle();
+        const bool last = i == count - 1;
+        engine::Tweens::Sequence()
+            .AppendInterval(interval + static_cast<float>(i) * 0.1f)
+            .AppendCallback([made] {
+                if (engine::Node* n = made.get()) n->SetLocalScale({0.8f, 0.8f, 0.8f});
+            })
+            .Append(engine::Tweens::Scale(icon, 1, 0.4f))
+            .Append(engine::Tweens::LocalPath(icon, path, 0.4f))
+            .Join(engine::Tweens::Scale(icon, 0.6f, 0.4f))
+            .AppendCallback([owner, made, last, done] {
+                PassBoardPanel* p = owner.get();
+                if (p && made.get()) p->GiveToPool(ConfigMgr::OrdinaryIcon, made.get());
+                if (last && *done) (*done)();
+            });
+    }
+}
+
+}  // namespace game

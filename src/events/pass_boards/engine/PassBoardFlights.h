@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace game {
+
+class PassBoardPanel;
+}  // namespace game
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+// The pass board panel's toasts and its icon flights to the chest. Flights use pooled icons
+// under the panel manager's layer for flying objects, so closing the panel does not stop them.
+class PassBoardFlights {
+public:
+    // The layer flights move in: the panel manager's, or the panel's own without a manager.
+    static engine::Node* Layer(const PassBoardPanel& panel);
+    // Puts a pooled icon into the layer at `position` showing `sprite` at `scale`.
+    static void ShowIcon(engine::Node& icon, engine::Node& layer, engine::Vec3 position, const std::string& sprite,
+                         float scale);
+    // A copy of the toast template that grows, rises 100 and fades out.
+    static void Toast(PassBoardPanel& panel, engine::Vec3 position, const std::string& text);
+    // `count` icons, 0.1 s apart, flying from `position` (flight-layer space) to the chest icon.
+    static void ToChest(PassBoardPanel& panel, engine::Vec3 position, int count, const std::string& sprite);
+    // `count` icons that grow in place, then arc to the chest; `call` runs after the last.
+    static void MergeToChest(PassBoardPanel& panel, engine::Vec3 position, const std::string& icon, int count,
+                             std::function<void()> call, float interval);
+};
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ConfigMgr.h"
+#include "engine/Math.h"
+
+namespace game {
+
+// Everything in which the pass event boards differ from one another, as data. The defaults are
+// the Cake board's; a later board fills in only what it changes and overrides the panel's rule
+// hooks for the rest.
+struct PassBoardSettings {
+    // Grid.
+    int Columns = 6;
+    int Rows = 8;
+    float Pitch = 100;
+    engine::Vec3 Origin{-250, 350, 0};
+    std::vector<int> ExcludedCells;
+    // The board has room for one more piece while it holds fewer than this.
+    int Capacity = 48;
+    int ChestAnchorCell = 22;
+
+    // Pools and tween ids.
+    std::string BoardPiecePool = ConfigMgr::CakePiecePool;
+    int PoolPrefill = 55;
+    int SelectionTweenId = ConfigMgr::CakeChooseAnimationId;
+    int ChestTweenId = ConfigMgr::CakeChestAnimationId;
+    int MoveTweenIdBase = ConfigMgr::CakePieceAnimationId;
+    int IconTweenIdBase = ConfigMgr::CakePieceIconAnimationId;
+
+    // Drops.
+    bool FeedingStep = true;
+    bool ExchangeNeedsTargetMovable = true;  // the dragged piece must always be movable
+    bool MoveNeedsMovable = true;
+    bool BoxOpeningOnMerge = true;
+    bool ToolRecheck = true;
+    bool ChestStart = true;
+
+    // Pieces.
+    float IconFitSize = 100;
+    int MergeBlockedChain = 54;
+    bool HasDemandInput = true;
+    bool FirstTapDemand = true;
+    std::vector<float> TapBounce{0.8f, 1.2f, 1.0f, 1.1f, 1.0f};
+    int RearmChain = 56;
+    std::vector<std::pair<int, int>> BubbleChains{{47, 100}, {57, 105}};  // chain -> item it turns into
+    bool MergeRecordHook = true;
+    int MergeEffectFromLevel = ConfigMgr::UpLevelPlayMergeEffect;
+    int MergeBonusChain = 55;
+    int DemandDoneIcon = 54;
+    int PairGuideItem = 1725;
+
+    // Panel texts (language rows) and closing.
+    int TitleRow = 899;
+    int CollectRow = 239;
+    int DescRows[2] = {904, 922};
+    int BoardFullRow = 36;
+    int GuideSteps[3] = {147, 148, 149};  // first opening, the pair guide, the producer guide
+    std::vector<std::string> CloseQueueNames{"CakePanel", "CakeStartPanel"};
+};
+
+}  // namespace game

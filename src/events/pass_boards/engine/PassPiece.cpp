@@ -1,0 +1,564 @@
+#include "events/pass_boards/engine/PassPiece.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Bezier.h"
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Tweens.h"
+#include "events/pass_boards/engine/PassBoardPanel.h"
+#include "events/pass_boards/engine/PassPieceCoins.h"
+#include "game/GameMgr.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int kFlyPoints = 12;
+constexpr int kMaxMergeSound = 10;
+constexpr float kBarTime = 2.8f;
+
+}  // namespace
+
+PassPiece::PassPiece()
+    : engine::PointerHandler(engine::PointerBit(engine::PointerEventKind::Down) |
+                             engine::PointerBit(engine::PointerEventKind::Up) |
+                             engine::PointerBit(engine::PointerEventKind::BeginDrag) |
+                             engine::PointerBit(engine::PointerEventKind::Drag)) {}
+
+// A copy belongs to another tree: it finds its parts again and shows no effect of the original.
+PassPiece::PassPiece(const PassPiece& other) : BasePool(other), engine::PointerHandler(other) {}
+
+const PartTable<PassPiece>& PassPiece::Parts() {
+    using P = PassPiece;
+    using engine::Image;
+    static const PartTable<P> table(
+        "PassPiece", {ComponentPart<Image>("Icon", &P::Icon, PartKind::Image), NodePart("DisableIcon", &P::DisableIcon),
+                      ComponentPart<Image>("BoxedIcon", &P::BoxedIcon, PartKind::Image), NodePart("Crown", &P::Crown),
+                      NodePart("Progress", &P::Progress),
+                      ComponentPart<Image>("Progress/ProgressIcon", &P::ProgressIcon, PartKind::Image),
+                      NodePart("Progress/Content", &P::Content), NodePart("Progress/Item", &P::Item),
+                      ComponentPart<Image>("Raycast", &P::Raycast, PartKind::Image),
+                      NodePart("PrefabParent", &P::PrefabParent)});
+    return table;
+}
+
+void PassPiece::Bind() { Parts().Bind(*this, *node()); }
+
+const PassBoardSettings& PassPiece::Settings() const {
+    static const PassBoardSettings defaults;
+    return Script ? Script->settings() : defaults;
+}
+
+// The pool makes the pieces before they know their board; the ids follow in Init.
+void PassPiece::CreateInit(int index) {
+    Bind();
+    slot_ = index;
+}
+
+PieceFunctionType PassPiece::Category() const {
+    return MergeInfo ? static_cast<PieceFunctionType>(MergeInfo->ItemCate) : PieceFunctionType::Normal;
+}
+
+engine::Vec3 PassPiece::CellCentre() const { return Script ? Script->Board().IndexChangePosition(Data.Index) : engine::Vec3{}; }
+
+void PassPiece::Init(const PieceData& info, const MergeItemInfoExcelItem& item, PassBoardPanel& script) {
+    if (!Icon) Bind();
+    Script = &script;
+    if (slot_ >= 0) {
+        AnimationId = Settings().MoveTweenIdBase + slot_;
+        AnimationIconId = Settings().IconTweenIdBase + slot_;
+    }
+    node()->SetSiblingIndex(info.Index);
+    IsDestroy = false;
+    IsGenerate = true;
+    IsDrag = IsUpdate = IsClick = false;
+    DragMergeIndex = -1;
+    effects_.RemoveAll(script);
+    MergeInfo = &item;
+    CrownInit();
+    Data = info;
+    CheckOutputEffect();
+    SetIcon();
+    SetMaskIcon();
+    KillTweens();
+    SetRaycastEnabled(false);
+    NodeLookup::Show(Progress, false);
+    PairGuide();
+    node()->SetLocalScale({1, 1, 1});
+    node()->SetLocalPosition(CellCentre());
+}
+
+// --- display
+
+void PassPiece::SetIcon() {
+    if (!Icon || !MergeInfo) return;
+    Icon->SetSprite(MergeInfo->Icon);
+    Icon->SetNativeSize();
+    const engine::Vec2 size = Icon->node()->size();
+    const float fit = Settings().IconFitSize;
+    const engine::Vec3 s = UtilTools::BackIconAutoSize(size, {fit, fit});
+    Iscale = {s.x, s.y, 1};
+    Icon->node()->SetLocalScale(Iscale);
+    Icon->node()->SetLocalPosition({});
+    if (Chain() == Settings().DemandDoneIcon && Data.DTool.empty() && Data.Status == PieceState::Normal) {
+        Icon->SetSprite("icon/" + std::to_string(MergeInfo->Id) + "_1");
+        Icon->SetNativeSize();
+    }
+}
+
+void PassPiece::CrownInit() {
+    NodeLookup::Show(Crown, MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
+}
+
+void PassPiece::SetMaskIcon() {
+    NodeLookup::Show(DisableIcon, Data.Status == PieceState::Disable);
+    if (BoxedIcon) {
+        NodeLookup::Show(BoxedIcon->node(), Data.Status == PieceState::Boxed);
+        BoxedIcon->SetNativeSize();
+    }
+    if (Icon) Icon->SetMaterial(engine::Material::Shared(Data.Status == PieceState::Disable ? "BlackCloud" : "Default"));
+}
+
+void PassPiece::SetPieceDataStatus(PieceState state) {
+    Data.Status = state;
+    SetMaskIcon();
+    CheckResMaxLevelEffect();
+    CheckOutputEffect();
+}
+
+bool PassPiece::ProducerReady() const {
+    if (!MergeInfo || MergeInfo->GenerateIds.empty() || Data.Count < 1) return false;
+    const PieceFunctionType cate = Category();
+    return (cate == PieceFunctionType::Tool && MergeInfo->Level >= MergeInfo->MaxLevel) ||
+           (cate == PieceFunctionType::DTool && Data.DTool.empty());
+}
+
+void PassPiece::CheckOutputEffect() { ProducerReady() ? ShowEffect(Effect::Output) : RemoveEffect(Effect::Output); }
+
+void PassPiece::CheckResMaxLevelEffect() {
+    const bool glow = Category() == PieceFunctionType::Res && MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel;
+    glow ? ShowEffect(Effect::ResMaxLevel) : RemoveEffect(Effect::ResMaxLevel);
+}
+
+void PassPiece::ShowEffect(Effect kind) {
+    if (Script) effects_.Show(*Script, PrefabParent, kind);
+}
+
+void PassPiece::RemoveEffect(Effect kind) {
+    if (Script) effects_.Remove(*Script, kind);
+}
+
+void PassPiece::ReduceEffect() {
+    RemoveEffect(Effect::Amplify);
+    ShowEffect(Effect::Reduce);
+}
+
+void PassPiece::AmplifyEffect() {
+    RemoveEffect(Effect::Reduce);
+    ShowEffect(Effect::Amplify);
+}
+
+void PassPiece::SetRaycastEnabled(bool on) {
+    if (Raycast) Raycast->SetRaycastTarget(on);
+}
+
+void PassPiece::PairGuide() {
+    if (Script && Data.ItemId == Settings().PairGuideItem && Data.Status == PieceState::Normal) Script->TwoGuideInit();
+}
+
+// --- rules the board asks
+
+bool PassPiece::IsMerge(int itemId) const {
+    return MergeInfo && itemId == Data.ItemId && MergeInfo->Level < MergeInfo->MaxLevel &&
+           Data.Status != PieceState::Boxed && Chain() != Settings().MergeBlockedChain;
+}
+
+bool PassPiece::IsMove() const {
+    return Data.Status != PieceState::Disable && Data.Status != PieceState::Boxed && Chain() != Settings().MergeBlockedChain;
+}
+
+bool PassPiece::IsInput(int itemId) const {
+    return Settings().HasDemandInput && Category() == PieceFunctionType::DTool && Data.Status == PieceState::Normal &&
+           std::find(Data.DTool.begin(), Data.DTool.end(), itemId) != Data.DTool.end();
+}
+
+// --- merging
+
+void PassPiece::MergeBegin() {
+    if (!Script || !MergeInfo) return;
+    Script->Board().SetChooseIndex(Data.Index);
+    Script->Board().ChoooseAnimation(Data.Index);
+    const auto& bubbles = Settings().BubbleChains;
+    const auto bubble = std::find_if(bubbles.begin(), bubbles.end(), [this](const auto& b) { return b.first == Chain(); });
+    if (bubble != bubbles.end()) {
+        PassBoardPanel::PlaySound("Mergelv1");
+        MergeAnimation();
+        BubbleBreak(bubble->second);
+        return;
+    }
+    MergeHigher();
+    MergeAnimation();
+    CheckMergeCoin();
+    PairGuide();
+    Script->ChainProgress(node()->position(), MergeInfo->Icon, MergeInfo->Level, MergeInfo->MergeType);
+}
+
+void PassPiece::BubbleBreak(int itemId) {
+    const MergeItemInfoExcelItem* row = Script->Row(itemId);
+    if (!row) {
+        engine::Log::Error("PassPiece: bubble item ", itemId, " has no row; the piece stays as it was");
+        return;
+    }
+    engine::Tweens::Kill(AnimationId);
+    const PieceData initial = UtilTools::getInstance().PieceDataOutputAndStatus(*row);
+    MergeInfo = row;
+    Data.ItemId = row->Id;
+    Data.Count = initial.Count;
+    CrownInit();
+    SetIcon();
+    SetPieceDataStatus(initial.Status);
+}
+
+void PassPiece::MergeHigher() {
+    const MergeItemInfoExcelItem* next = Script->Row(MergeInfo->MergeType, MergeInfo->Level + 1);
+    if (!next) {
+        engine::Log::Error("PassPiece: item ", Data.ItemId, " has no next level; the merge leaves it unchanged");
+        return;
+    }
+    // The new record keeps the bonus items still waiting on both merged pieces (the board
+    // moved the dragged piece's list here before it left).
+    PieceData record;
+    record.ItemId = next->Id;
+    record.Index = Data.Index;
+    record.SavaTool = std::move(Data.SavaTool);
+    if (Settings().MergeRecordHook) Script->FillRecord(record);
+    Data = std::move(record);
+    PassBoardPanel::PlaySound("Mergelv" + std::to_string(std::min(next->Level - 1, kMaxMergeSound)));
+    MergeInfo = next;
+    CheckOutputEffect();
+    CrownInit();
+    SetIcon();
+    SetPieceDataStatus(Data.Status);
+    if (next->Level >= Settings().MergeEffectFromLevel) ShowEffect(Effect::Merge);
+}
+
+void PassPiece::CheckMergeCoin() {
+    if (Chain() != Settings().MergeBonusChain || MergeInfo->GenerateIds.empty() || MergeInfo->Level >= MergeInfo->MaxLevel)
+        return;
+    for (const int id : MergeInfo->GenerateIds) {
+        if (!Script->Board().IsCreatePiece()) {
+            Data.SavaTool.push_back(id);
+            continue;
+        }
+        PieceData bonus;
+        bonus.ItemId = id;
+        Script->Board().CreatePiece(bonus, Data.Index, true, {}, false);
+    }
+    Script->Board().ApplicationPause();
+    PlayerDataManager::Save();
+}
+
+void PassPiece::CheckMergeTool() {
+    while (Script && !Data.SavaTool.empty() && Script->Board().IsCreatePiece()) {
+        PieceData bonus;
+        bonus.ItemId = Data.SavaTool.front();
+        Data.SavaTool.erase(Data.SavaTool.begin());
+        Script->Board().CreatePiece(bonus, Data.Index, true, {}, false);
+    }
+}
+
+// --- demanded items and boxes
+
+void PassPiece::InputBegin(int itemId) {
+    const auto it = std::find(Data.DTool.begin(), Data.DTool.end(), itemId);
+    if (it != Data.DTool.end()) Data.DTool.erase(it);
+    ShowEffect(Effect::Merge);
+    CheckOutputEffect();
+    const bool ready = Category() == PieceFunctionType::DTool && MergeInfo && !MergeInfo->GenerateIds.empty() &&
+                       Data.Count > 0 && Data.DTool.empty() && Data.Status == PieceState::Normal;
+    if (ready && Script) Script->ThreeGuideInit(*this);
+    if (Data.DTool.empty() && Data.Status != PieceState::Boxed && Script) Script->Board().PieceBoxInit(Data.Index);
+    SetIcon();
+    ProgressAnimation();
+}
+
+void PassPiece::InputAnimation() {
+    engine::Tweens::Kill(AnimationId);
+    IsDestroy = true;
+    engine::Tweens::Scale(node(), 0, 0.2f).SetId(AnimationId).OnComplete([this] { Destroy(); });
+}
+
+void PassPiece::BoxUnlock() {
+    PassBoardPanel::PlaySound("SandBreak");
+    const bool opens = static_cast<int>(Category()) > static_cast<int>(PieceFunctionType::PickBox);
+    SetPieceDataStatus(opens ? PieceState::Normal : PieceState::Disable);
+    MergeAnimation();
+    ShowEffect(Effect::BoxExplosion);
+}
+
+void PassPiece::ProgressAnimation() {
+    if (!Progress) return;
+    engine::Tweens::Kill(Progress);
+    const int inputs = MergeInfo ? static_cast<int>(MergeInfo->Input.size()) : 0;
+    const int missing = static_cast<int>(Data.DTool.size());
+    if (inputs == 0 || Data.Status != PieceState::Normal || missing == 0) {
+        NodeLookup::Show(Progress, false);
+        return;
+    }
+    NodeLookup::Show(Progress, true);
+    NodeLookup::Fill(ProgressIcon, static_cast<float>(inputs - missing) / static_cast<float>(inputs));
+    NodeLookup::Show(Content, inputs >= 2);
+    if (inputs >= 2 && Content && Item) {
+        const int marks = inputs - 1;
+        while (static_cast<int>(Content->childCount()) < marks) {
+            engine::Node* mark = engine::Node::Instantiate(*Item, Content);
+            mark->SetActive(true);
+        }
+        for (int j = 1; j <= marks; ++j)
+            Content->GetChild(j - 1)->SetLocalPosition({100.0f / static_cast<float>(marks + 1) * j - 50, 0, 0});
+    }
+    engine::Node* bar = Progress;
+    engine::Tweens::Sequence().AppendInterval(kBarTime).AppendCallback([bar] { bar->SetActive(false); }).SetTarget(bar);
+}
+
+// --- taps
+
+void PassPiece::ScaleAnimation() {
+    if (!Icon) return;
+    engine::Tweens::Kill(AnimationIconId);
+    auto seq = engine::Tweens::Sequence();
+    for (const float f : Settings().TapBounce) seq.Append(engine::Tweens::Scale(Icon->node(), Iscale * f, 0.1f));
+    seq.SetId(AnimationIconId);
+}
+
+void PassPiece::Click() {
+    if (Data.Status != PieceState::Normal || !Script) return;
+    ScaleAnimation();
+    switch (Category()) {
+        case PieceFunctionType::Tool: ToolOutput(); break;
+        case PieceFunctionType::Res: CollectCoin(); break;
+        case PieceFunctionType::DTool:
+            if (Data.DTool.empty()) {
+                ToolOutput();
+                break;
+            }
+            ProgressAnimation();
+            Script->ShowDemand(node()->position(), Data.DTool.front());
+            break;
+        default: break;
+    }
+}
+
+void PassPiece::ToolOutput() {
+    if (!ProducerReady()) return;
+    if (!Script->Board().IsCreatePiece()) {
+        const engine::Vec3 at = Script->PopParent ? Script->PopParent->InverseTransformPoint(node()->position()) : engine::Vec3{};
+        Script->ShowText(at, Script->LanguageText(Settings().BoardFullRow));
+        return;
+    }
+    const auto& ids = MergeInfo->GenerateIds;
+    PieceData record;
+    record.ItemId = ids[static_cast<size_t>(Data.OutputIndex) % ids.size()];
+    Script->FillRecord(record);
+    Script->Board().CreatePiece(record, Data.Index, true, {}, false);
+    OutputArticle();
+}
+
+void PassPiece::OutputArticle() {
+    --Data.Count;
+    ++Data.OutputIndex;
+    if (Data.Count >= 1) return;
+    if (Category() == PieceFunctionType::DTool && Chain() == Settings().RearmChain) {
+        Data.DTool = MergeInfo->Input;
+        Data.Count = static_cast<int>(MergeInfo->GenerateIds.size());
+        Data.OutputIndex = 0;
+        SetIcon();
+        CheckOutputEffect();
+        CheckResMaxLevelEffect();
+        Script->Board().ApplicationPause();
+        PlayerDataManager::Save();
+        return;
+    }
+    LeaveBoard();
+}
+
+void PassPiece::LeaveBoard() {
+    PassBoardPanel* script = Script;
+    script->Board().DeleteIndex(Data.Index);
+    script->Board().SetChooseIndex(-1);
+    Destroy();
+}
+
+void PassPiece::CollectCoin() {
+    PassPieceCoins::Collect(*this);
+    RemoveEffect(Effect::ResMaxLevel);
+    LeaveBoard();
+}
+
+// --- moves
+
+void PassPiece::KillTweens() {
+    engine::Tweens::Kill(AnimationId);
+    engine::Tweens::Kill(AnimationIconId);
+    engine::Tweens::Kill(node());
+    if (Icon) engine::Tweens::Kill(Icon->node());
+}
+
+void PassPiece::ReturnPositionAniamtion() {
+    engine::Tweens::Kill(AnimationId);
+    node()->SetAsLastSibling();
+    const float distance = engine::Vec3::Distance(node()->localPosition(), CellCentre());
+    const float d = std::min(0.5f, std::max(0.05f, distance / ConfigMgr::PieceSpeed));
+    engine::Tweens::LocalMove(node(), CellCentre(), d).SetId(AnimationId).OnComplete([this] { MoveFinish(); });
+}
+
+void PassPiece::PieceMoveFinishChangeIndexAnimation() {
+    engine::Tweens::Kill(AnimationId);
+    node()->SetAsLastSibling();
+    engine::Tweens::LocalMove(node(), CellCentre(), ConfigMgr::PieceChangeIndex)
+        .SetId(AnimationId)
+        .OnComplete([this] { MoveFinish(); });
+}
+
+void PassPiece::PieceMoveFinishChangeIndex(int index) {
+    Data.Index = index;
+    PieceMoveFinishChangeIndexAnimation();
+}
+
+void PassPiece::MoveFinish() {
+    engine::Tweens::Kill(AnimationId);
+    node()->SetLocalPosition(CellCentre());
+    if (Script && Script->Board().SetClick(Data.Index)) Script->Board().ChoooseAnimation(Data.Index);
+}
+
+void PassPiece::OutputAnimation(engine::Vec3 start) {
+    KillTweens();
+    node()->SetAsLastSibling();
+    const engine::Vec3 c = CellCentre();
+    const engine::Vec3 landing = c + (start - c) * ConfigMgr::PieceMoveProportion;
+    node()->SetLocalPosition(start);
+    node()->SetLocalScale({0, 0, 0});
+    const float t =
+        std::min(0.6f, std::max(0.3f, engine::Vec3::Distance(start, landing) / (ConfigMgr::PieceSpeed * 1.2f)));
+    const GameMgr* director = GameMgr::getInstance();
+    const float radian = director ? director->PieceRadian : 50;
+    const engine::Vec3 control = Bezier::CalcControlPosUp(start, landing, radian, {0, 1, 0});
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalPath(node(), Bezier::GetBeizerPointList(kFlyPoints, start, control, landing), t))
+        .Join(engine::Tweens::Scale(node(), 1.5f, t))
+        .AppendCallback([this] {
+            ShowEffect(Effect::ToGround);
+            GenerateFinish();
+        })
+        .Append(engine::Tweens::LocalMove(node(), c, 0.4f).SetEase(engine::Ease::OutCubic))
+        .Join(engine::Tweens::Scale(node(), 1, 0.2f))
+        .AppendCallback([this] { OutputAnimationFinish(); })
+        .SetId(AnimationId);
+}
+
+void PassPiece::OutputAnimationFinish() {
+    KillTweens();
+    node()->SetLocalPosition(CellCentre());
+    node()->SetLocalScale({1, 1, 1});
+    GenerateFinish();
+    if (Script && MergeInfo) Script->ChainProgress(node()->position(), MergeInfo->Icon, MergeInfo->Level, MergeInfo->MergeType);
+}
+
+void PassPiece::GenerateFinish() {
+    IsGenerate = false;
+    SetRaycastEnabled(true);
+}
+
+void PassPiece::MergeAnimation() {
+    if (!Icon) return;
+    engine::Tweens::Kill(AnimationIconId);
+    Icon->node()->SetLocalScale({0, 0, 0});
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(Icon->node(), Iscale * 1.2f, 0.2f))
+        .Append(engine::Tweens::Scale(Icon->node(), Iscale, 0.1f))
+        .SetId(AnimationIconId);
+}
+
+void PassPiece::Destroy() {
+    IsDestroy = true;
+    engine::Tweens::Kill(AnimationId);
+    engine::Tweens::Kill(AnimationIconId);
+    node()->SetLocalScale({0, 0, 0});
+    if (Icon) {
+        engine::Tweens::Kill(Icon->node());
+        Icon->node()->SetLocalScale(Iscale);
+    }
+    if (!Script) return;
+    effects_.RemoveAll(*Script);
+    Script->GiveToPool(Settings().BoardPiecePool, node());
+}
+
+void PassPiece::ItemUpdate() {
+    if (IsUpdate) node()->SetLocalPosition(engine::Vec3::Lerp(node()->localPosition(), TargetPosition, ConfigMgr::PieceLerp));
+}
+
+// --- pointer
+
+void PassPiece::OnPointerDown(engine::PointerEvent&) {
+    if (IsOperate() || Data.Status != PieceState::Normal || !Script) return;
+    engine::Tweens::Kill(AnimationId);
+    node()->SetLocalScale({1, 1, 1});
+    node()->SetLocalPosition(CellCentre());
+    PassBoard& board = Script->Board();
+    IsClick = board.SetClick(Data.Index);
+    board.SetChooseIndex(Data.Index);
+    board.SetChooseStatus(true);
+    Script->TouchStart();
+    NodeLookup::Show(Progress, false);
+    effects_.RemoveAll(*Script);
+    node()->SetAsLastSibling();
+}
+
+void PassPiece::OnBeginDrag(engine::PointerEvent& e) {
+    if (IsOperate() || Data.Status != PieceState::Normal || !Script) return;
+    IsDrag = true;
+    IsUpdate = true;
+    Script->Board().SetChooseStatus(false);
+    TargetPosition = Script->Board().BackPiecePosition(e.position);
+}
+
+void PassPiece::OnDrag(engine::PointerEvent& e) {
+    if (IsOperate() || Data.Status != PieceState::Normal || !Script || !IsDrag) return;
+    TargetPosition = Script->Board().BackPiecePosition(e.position);
+    SetDragMergeIndex(Script->Board().PositionCheckPiece(*this, TargetPosition, true));
+}
+
+void PassPiece::SetDragMergeIndex(int cell) {
+    if (cell == DragMergeIndex || !Script) return;
+    Script->Board().RemoveReduceEffect(DragMergeIndex);
+    Script->Board().PlayReduceEffect(cell);
+    DragMergeIndex = cell;
+}
+
+void PassPiece::OnPointerUp(engine::PointerEvent& e) {
+    if (IsOperate() || Data.Status != PieceState::Normal || !Script) return;
+    IsUpdate = false;
+    SetDragMergeIndex(-1);
+    if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->CloseGuidePanel();
+    PassBoard& board = Script->Board();
+    if (IsDrag) {
+        IsDrag = false;
+        TargetPosition = board.BackPiecePosition(e.position);
+        board.PositionCheckPiece(*this, TargetPosition, false);
+    } else {
+        const bool demands = Settings().FirstTapDemand && Category() == PieceFunctionType::DTool && !Data.DTool.empty();
+        if (IsClick || demands) Click();
+        board.ChoooseAnimation(Data.Index);
+    }
+    if (IsDestroy) return;  // merged away, fed, collected or spent
+    CheckOutputEffect();
+    CheckResMaxLevelEffect();
+}
+
+}  // namespace game

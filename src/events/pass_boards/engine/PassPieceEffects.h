@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Node.h"
+
+namespace game {
+
+class PassBoardPanel;
+
+// The eight effects a pass board piece can show, each at most once, each taken from its pool
+// and given back when removed; the timed ones remove themselves.
+class PassPieceEffects {
+public:
+    enum class Kind { Merge, Reduce, Amplify, Output, ToGround, BoxExplosion, ResMaxLevel, Explosion, Count };
+
+    void Show(PassBoardPanel& panel, engine::Node* parent, Kind kind);
+    void Remove(PassBoardPanel& panel, Kind kind);
+    void RemoveAll(PassBoardPanel& panel);
+    bool Has(Kind kind) const;
+
+private:
+    std::array<engine::NodeHandle, static_cast<size_t>(Kind::Count)> shown_{};
+};
+
+}  // namespace game
