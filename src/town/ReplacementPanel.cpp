@@ -6,6 +6,7 @@
 #include "core/CommodityItem.h"
 #include "core/UtilTools.h"
 #include "core/data/CharacterData.h"
+#include "engine/Button.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Image.h"
 #include "engine/Layers.h"
@@ -110,6 +111,7 @@ void ReplacementPanel::ItemInit(int index) {
         UtilTools::getInstance().SetSprite(icon, CommodityItem{CommodityType::Character, static_cast<int>(RoleType), index});
         UtilTools::SetAdaptIconSize(icon, kIconBox);
     }
+    if (auto* button = card->GetComponent<engine::Button>()) button->onClick().RemoveAll();
     ListenTo(*card, [this, index] { OnClickedItemBtn(index); });
 }
 

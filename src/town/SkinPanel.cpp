@@ -41,14 +41,9 @@ constexpr int kBuyable = 3;
 
 std::string SlotPath(int slot) { return "bg/Photo/View/List" + std::to_string(slot); }
 
-// A skin slot: kept in its place of List, and a tap chooses it.
-Part<SkinPanel> SlotPart(int slot) {
-    return {SlotPath(slot), PartKind::Button, [slot](SkinPanel& panel, engine::Node* node) {
-                if (!node) return false;
-                panel.List[static_cast<size_t>(slot)] = node;
-                ListenTo(*node, [&panel, slot] { panel.OnClickedChooseBtn(slot); });
-                return true;
-            }};
+// A skin slot: a tap chooses it.
+Part<SkinPanel> SkinSlot(int slot) {
+    return SlotPart(SlotPath(slot), &SkinPanel::List, slot, &SkinPanel::OnClickedChooseBtn);
 }
 
 // The bundle of a skin's previews. The two newest town sections are never loaded here: the
@@ -85,8 +80,8 @@ const PartTable<SkinPanel>& SkinPanel::Parts() {
     static const PartTable<P> table(
         kName, {NodePart("bg/Photo", &P::Photo), NodePart("bg/Photo/View", &P::View), NodePart("bg/Choose", &P::Choose),
                 NodePart("bg/ChangeBtn", &P::ChangeBtn), NodePart("bg/BuyBtn", &P::BuyBtn),
-                ComponentPart<engine::Text>("bg/BuyBtn/BuyCountText", &P::BuyCountText, PartKind::Text), SlotPart(0),
-                SlotPart(1), SlotPart(2), SlotPart(3), ButtonPart<P>("bg/ChangeBtn", &P::OnClickedDetermineBtn),
+                ComponentPart<engine::Text>("bg/BuyBtn/BuyCountText", &P::BuyCountText, PartKind::Text), SkinSlot(0),
+                SkinSlot(1), SkinSlot(2), SkinSlot(3), ButtonPart<P>("bg/ChangeBtn", &P::OnClickedDetermineBtn),
                 ButtonPart<P>("bg/BuyBtn", &P::OnClickedBuyBtn), PathPart<P>(SlotPath(0) + "/img")});
     return table;
 }
@@ -118,7 +113,13 @@ void SkinPanel::Init(const std::any& data) {
     Materials.clear();
     SkinList.clear();
     SkinListInit();
-    BtnInit(Chosen());
+    // With nothing to choose, the confirm button still has to close the strip.
+    if (SkinList.empty()) {
+        NodeLookup::Show(ChangeBtn, true);
+        NodeLookup::Show(BuyBtn, false);
+    } else {
+        BtnInit(Chosen());
+    }
     ViewLengthInit();
     ChooseInit();
     SetBuildUpdates(false);

@@ -53,7 +53,8 @@ protected:
     }
     int Toasts() const {
         int count = 0;
-        for (const auto& child : mgr().node()->children()) count += child.get() != mgr().TopText && child->name() == mgr().TopText->name();
+        for (const auto& child : mgr().node()->children())
+            count += child.get() != mgr().TopText && child->name() == mgr().TopText->name();
         return count;
     }
 };

@@ -199,6 +199,22 @@ TEST_F(SkinPanelTest, ASkinWithoutALoadedPreviewShowsNoneAndTheTownItemStays) {
     EXPECT_TRUE(standing->node()->activeSelf());
 }
 
+// A row that lists none of the owned skins leaves the strip empty; confirming still closes it.
+TEST_F(SkinPanelTest, AnEmptyStripStillClosesThroughItsConfirmButton) {
+    Own(6003, {0, 1}, 1, {2, 3});
+    game::BuildItemMgr* standing = Stand(6003, 1);
+    SkinPanel* panel = Open(6003);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Icons(*panel).empty());
+    EXPECT_TRUE(panel->ChangeBtn->activeSelf());
+    EXPECT_FALSE(panel->BuyBtn->activeSelf());
+    Confirm(*panel);
+    EXPECT_FALSE(panel->node()->activeSelf());
+    EXPECT_TRUE(standing->node()->activeSelf());
+    EXPECT_TRUE(build().IsUpdate);
+    EXPECT_EQ(Worn(6003), 1);
+}
+
 TEST(SkinPanelIconTest, SlotIconsFollowTheSlotTheSkinAndTheItem) {
     struct Case {
         int item, slot, skin;
