@@ -145,7 +145,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"ReplacementPanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/guang", Kind::Node}}},
         {"SkinPanel",
-         {{"bg", Kind::Node}, {"bg/Photo/View/List1/img", Kind::Node}, {"bg/Photo/View/List2/img", Kind::Node},
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Photo/View/List1/img", Kind::Node}, {"bg/Photo/View/List2/img", Kind::Node},
           {"bg/Photo/View/List3/img", Kind::Node}}},
         {"BubblePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"BoostPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
