@@ -18,14 +18,9 @@ constexpr int kSlots = 5;
 
 std::string SlotPath(int slot) { return "bg/ItemList" + std::to_string(slot); }
 
-// A choice slot: kept in its place of ItemList, and a tap chooses it.
-Part<PickBoxPanel> SlotPart(int slot) {
-    return {SlotPath(slot), PartKind::Button, [slot](PickBoxPanel& panel, engine::Node* node) {
-                if (!node) return false;
-                panel.ItemList[static_cast<size_t>(slot)] = node;
-                ListenTo(*node, [&panel, slot] { panel.OnClickedItemBtn(slot); });
-                return true;
-            }};
+// A choice slot: a tap chooses it.
+Part<PickBoxPanel> ItemSlot(int slot) {
+    return SlotPart(SlotPath(slot), &PickBoxPanel::ItemList, slot, &PickBoxPanel::OnClickedItemBtn);
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ const PartTable<PickBoxPanel>& PickBoxPanel::Parts() {
          ComponentPart<Text>("bg/DescText", &P::DescText, PartKind::Text),
          ComponentPart<Text>("bg/PickBtn/BtnText", &P::BtnText, PartKind::Text),
          ComponentPart<Text>("bg/GrayBtn/GrayBtnText", &P::GrayBtnText, PartKind::Text), NodePart("bg/Choose", &P::Choose),
-         NodePart("bg/GrayBtn", &P::GrayBtn), SlotPart(0), SlotPart(1), SlotPart(2), SlotPart(3), SlotPart(4),
+         NodePart("bg/GrayBtn", &P::GrayBtn), ItemSlot(0), ItemSlot(1), ItemSlot(2), ItemSlot(3), ItemSlot(4),
          ButtonPart("bg/PickBtn", &P::OnClickedPickBtn), ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn)});
     return table;
 }

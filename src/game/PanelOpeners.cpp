@@ -4,12 +4,16 @@
 #include <functional>
 #include <map>
 
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
 #include "story/CanvasPlotMode.h"
 #include "ui/GuidePanel.h"
+#include "town/BuildItemMgr.h"
+#include "town/BuildMgr.h"
+#include "town/SkinPanel.h"
 #include "ui/InfoPanel.h"
 
 namespace game {
@@ -34,6 +38,14 @@ bool ParseBool(const std::string& text, bool& out) {
     else if (text == "false" || text == "0") out = false;
     else return false;
     return true;
+}
+
+// As a long press on the standing item does: the camera flies to the item's own framing.
+void ShowSkinPanelOnItem(CanvasMgr& mgr, int itemId) {
+    const BuildMgr* build = BuildMgr::getInstance();
+    const BuildItemMgr* item = build ? build->GetBuildItemData(itemId) : nullptr;
+    if (!item) return engine::Log::Error("PanelOpeners: no town item ", itemId, " stands; the skin panel stays shut");
+    SkinPanel::Show(mgr, true, nullptr, itemId, {item->FocusPos.x, item->FocusPos.y, 0}, item->FieldOfView);
 }
 
 Opener Plain(const char* name) {
@@ -61,6 +73,10 @@ const std::map<std::string, Opener>& Table() {
         t["NotEnoughDiamondPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowNotEnoughDiamondPanel(i); }};
         t["CheckerboardPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowCheckerboardPanel(""); }, true};
         t["PhotoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowPhotoPanel(i); }};
+        t["ReplacementPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) {
+            m.ShowReplacementPanel(static_cast<CharacterType>(i));
+        }};
+        t["SkinPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSkinPanelOnItem(m, i); }};
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};

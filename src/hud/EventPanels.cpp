@@ -17,4 +17,9 @@ void EventPanels::ShowMonopolySupplementPanel(CanvasMgr& mgr, std::vector<Commod
     mgr.ShowMonopolySupplementPanel(std::move(list), type, std::move(call));
 }
 
+void EventPanels::ShowActivityRewardPanel(CanvasMgr& mgr, std::vector<CommodityItem> list,
+                                          std::function<void()> paid) {
+    mgr.ShowActivityRewardPanel(std::move(list), std::move(paid));
+}
+
 }  // namespace game

@@ -112,12 +112,23 @@ void EventSteps::Queue(const EventRow& row, const EventPopUp& popUp, bool isEnd,
     });
 }
 
+std::function<void()> EventSteps::EndClosed(const EventRow& row, bool isEnd) {
+    if (!isEnd) return nullptr;
+    return [activity = row.activity] {
+        const EventRow* ended = EventRules::Find(activity);
+        const EventFlags data = ended ? ended->record(Player()) : EventFlags{};
+        if (data.IsEnd) *data.IsEnd = false;
+    };
+}
+
 void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, const EndState& state) const {
     CanvasMgr* mgr = hud_.canvasMgr();
     if (!mgr) return;
     PlayerData& player = Player();
     const EventFlags data = row.record(player);
-    if (isEnd && data.IsEnd) *data.IsEnd = false;
+    // The owed rewards keep the end open until they are collected, so a quit before that
+    // offers them again at the next start.
+    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards) *data.IsEnd = false;
     switch (popUp.arg) {
         case PanelArg::None: return EventPanels::Show(*mgr, popUp.panel);
         case PanelArg::True: return EventPanels::Show(*mgr, popUp.panel, true);
@@ -132,7 +143,7 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
             sailboat.IsGuide = false;
             return;
         }
-        case PanelArg::Rewards: return EventPanels::Show(*mgr, popUp.panel, state.rewards);
+        case PanelArg::Rewards: return EventPanels::ShowActivityRewardPanel(*mgr, state.rewards, EndClosed(row, isEnd));
         case PanelArg::Dice: return PayDice(*mgr);
         case PanelArg::SeabedChoice:
             return EventPanels::Show(*mgr, state.seabedShowing ? "SeabedNoticePanel" : "SeabedPanel");

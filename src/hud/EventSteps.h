@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/CommodityItem.h"
@@ -11,7 +12,8 @@ class CanvasMgr;
 class Interface;
 
 // The steps every event updater shares: the start step, the end pop-up kept to once per run,
-// the board refresh, and the pop-ups' callbacks, which clear an end's IsEnd before its panel.
+// the board refresh, and the pop-ups' callbacks, which clear an end's IsEnd before its panel
+// (or, for owed rewards, when they are paid).
 class EventSteps {
 public:
     // What an end step knows when it runs and its callback uses later.
@@ -49,6 +51,8 @@ private:
     bool WantsFirstData(const EventRow& row) const;
     EndState EndStateOf(const EventRow& row) const;
     void PayDice(CanvasMgr& mgr) const;
+    // The step that clears the ending event's IsEnd once its owed rewards are paid.
+    static std::function<void()> EndClosed(const EventRow& row, bool isEnd);
 
     Interface& hud_;
 };

@@ -84,9 +84,7 @@ void CanvasPlotMode::MissionEndByItem(int itemId) const {
     flights();
 }
 
-void CanvasPlotMode::ClosePhotoPanel() const {
-    if (BasePanel* photo = mgr_.GetPanel("PhotoPanel")) photo->OnClickedCloseBtn();
-}
+void CanvasPlotMode::ClosePhotoPanel() const { mgr_.ClosePhotoPanel(); }
 
 void CanvasPlotMode::CloseDialoguePanel() const {
     if (BasePanel* dialogue = mgr_.GetPanel("DialoguePanel")) dialogue->node()->SetActive(false);

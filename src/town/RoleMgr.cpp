@@ -197,6 +197,11 @@ void RoleMgr::ReplacementSkin(CharacterType type) {
     role->Play(playing, true, 0, nullptr, 1);
 }
 
+std::shared_ptr<const engine::Node> RoleMgr::FigureTemplate(CharacterType type) {
+    const Entry* e = Find(type);
+    return e ? Template(*e) : nullptr;
+}
+
 std::shared_ptr<engine::AssetBundle> RoleMgr::GetRoleBundle() { return TownBundles::Acquire(AssetBundleType::Role); }
 
 std::shared_ptr<const engine::Node> RoleMgr::GetRolePrefab(const std::string& name) {

@@ -55,6 +55,9 @@ public:
     void HideAllDialogue();
     void ReplacementSkin(CharacterType type);
     std::shared_ptr<const engine::Node> GetRolePrefab(const std::string& name);
+    // The template the town makes the character from, for a figure shown elsewhere; null when
+    // it is not loaded.
+    std::shared_ptr<const engine::Node> FigureTemplate(CharacterType type);
     std::shared_ptr<engine::AssetBundle> GetRoleBundle();
 
 private:

@@ -1,8 +1,11 @@
 #include "town/TownHooks.h"
 
+#include <utility>
+
 #include "game/GameMgr.h"
 #include "engine/Log.h"
 #include "hud/Interface.h"
+#include "town/SkinPanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -10,12 +13,14 @@ namespace {
 
 TownHooks Defaults() {
     TownHooks h;
-    h.showSkinPanel = [](bool, TownHooks::Callback call, int itemId, engine::Vec3, float) {
-        engine::Log::Info("Town: the skin panel is not built yet; item ", itemId, " keeps its skin");
+    h.showSkinPanel = [](bool isHide, TownHooks::Callback call, int itemId, engine::Vec3 p, float value) {
+        CanvasMgr* canvas = GameMgr::getInstance()->canvasMgr;
+        if (canvas) return SkinPanel::Show(*canvas, isHide, std::move(call), itemId, p, value);
+        engine::Log::Warning("Town: no panel manager for the skin panel; item ", itemId, " keeps its skin");
         if (call) call();
     };
     h.showReplacementPanel = [](CharacterType type) {
-        engine::Log::Info("Town: the character skin panel is not built yet (", static_cast<int>(type), ")");
+        if (CanvasMgr* canvas = GameMgr::getInstance()->canvasMgr) canvas->ShowReplacementPanel(type);
     };
     h.showSignPanel = [] { engine::Log::Info("Town: the sign-in panel is not built yet"); };
     h.showText = [](int languageId) {

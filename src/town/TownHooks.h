@@ -10,7 +10,7 @@
 namespace game {
 
 // What the town asks of parts built elsewhere (panels, the story flow, the HUD). Every
-// member has a default: panels that do not exist yet log and run their close callback, so a
+// member has a default; without a panel manager a panel logs and runs its close callback, so a
 // build that waits for a skin choice still ends.
 struct TownHooks {
     using Callback = std::function<void()>;

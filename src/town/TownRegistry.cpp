@@ -39,6 +39,8 @@
 #include "town/PlotMask.h"
 #include "town/Queen.h"
 #include "town/Repair.h"
+#include "town/ReplacementPanel.h"
+#include "town/SkinPanel.h"
 #include "town/SpineItem.h"
 #include "town/William.h"
 #include "town/Zoya.h"
@@ -117,6 +119,8 @@ void TownRegistry::Register() {
     engine::ComponentRegistry::Register("ClipPlayer", ReadClipPlayer);
     PanelRegistry::RegisterComponent<PlotMask>("PlotMask");
     PanelRegistry::RegisterComponent<Repair>("Repair");
+    PanelRegistry::RegisterPanel<SkinPanel>(SkinPanel::kName);
+    PanelRegistry::RegisterPanel<ReplacementPanel>(ReplacementPanel::kName);
     engine::ComponentRegistry::RegisterFields<Queen>("Queen");
     engine::ComponentRegistry::RegisterFields<Feier>("Feier");
     engine::ComponentRegistry::RegisterFields<Jacob>("Jacob");

@@ -21,11 +21,13 @@
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
+#include "ui/ActivityRewardPanel.h"
 #include "ui/BasePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/Transition.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
+#include "ui/PhotoPanel.h"
 
 namespace game {
 namespace {
@@ -457,7 +459,20 @@ void CanvasMgr::ShowNotEnoughDiamondPanel(int count) { ShowWithInit("NotEnoughDi
 
 void CanvasMgr::ShowLoginPanel(bool isDesc) { ShowWithInit("LoginPanel", isDesc); }
 
-void CanvasMgr::ShowPhotoPanel(int itemId) { ShowWithInit("PhotoPanel", itemId, BottomPanelParent); }
+void CanvasMgr::ShowPhotoPanel(int itemId) { ShowWithInit(PhotoPanel::kName, itemId, BottomPanelParent); }
+
+void CanvasMgr::ClosePhotoPanel() {
+    if (auto* photo = dynamic_cast<PhotoPanel*>(GetPanel(PhotoPanel::kName))) photo->ClosePanel();
+}
+
+void CanvasMgr::ShowActivityRewardPanel(std::vector<CommodityItem> list, Callback paid) {
+    ShowPanel(ActivityRewardPanel::kName, [list = std::move(list), paid = std::move(paid)](BasePanel* panel) {
+        panel->Init(list);
+        if (auto* rewards = dynamic_cast<ActivityRewardPanel*>(panel)) rewards->DataInit(paid);
+    });
+}
+
+void CanvasMgr::ShowReplacementPanel(CharacterType type) { ShowWithInit("ReplacementPanel", type); }
 
 void CanvasMgr::ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call, int languageId) {
     const ShowCall show = [list = std::move(list), languageId](BasePanel* panel) {

@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "core/CommodityItem.h"
+#include "core/data/CharacterType.h"
 #include "core/data/PieceType.h"
 #include "engine/Math.h"
 #include "ui/BulletBoxQueue.h"
@@ -171,6 +172,11 @@ public:
     void ShowNotEnoughDiamondPanel(int count);
     void ShowLoginPanel(bool isDesc);
     void ShowPhotoPanel(int itemId);
+    // Stops the story picture and hides it at once, when it was ever made.
+    void ClosePhotoPanel();
+    // An ended event's uncollected rewards; `paid` runs with their payment (the event's end record).
+    void ShowActivityRewardPanel(std::vector<CommodityItem> list, Callback paid = nullptr);
+    void ShowReplacementPanel(CharacterType type);
     // The reward panel; `call` runs once the player has closed it (at once when it cannot show).
     void ShowGetPiecePanel(std::vector<CommodityItem> list, Callback call, int languageId);
     // The main board, behind the screen wipe; its Init gets the name of whoever asked.

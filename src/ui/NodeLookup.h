@@ -149,6 +149,18 @@ Part<Owner> ButtonPart(std::string path, void (Owner::*handler)() const) {
             }};
 }
 
+// Entry `index` of a list of slots, kept in its place of the list; a tap calls handler(index).
+template <class Owner>
+Part<Owner> SlotPart(std::string path, std::vector<engine::Node*> Owner::*list, int index,
+                     void (Owner::*handler)(int)) {
+    return {std::move(path), PartKind::Button, [list, index, handler](Owner& o, engine::Node* n) {
+                if (!n) return false;
+                (o.*list)[static_cast<size_t>(index)] = n;
+                ListenTo(*n, [&o, index, handler] { (o.*handler)(index); });
+                return true;
+            }};
+}
+
 // A path the code finds itself (at a later time, or through a component the table cannot name);
 // listed so the asset test checks it too.
 template <class Owner>

@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "engine/Json.h"
+#include "ui/ActivityRewardPanel.h"
 #include "ui/BasePanel.h"
 #include "ui/BoxInfo.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GetPiecePanel.h"
 #include "ui/GuidePanel.h"
 #include "ui/InfoPanel.h"
+#include "ui/PhotoPanel.h"
 #include "ui/ToolInfo.h"
 #include "ui/UIButtonAnimation.h"
 #include "ui/UpdatePanel.h"
@@ -28,6 +30,8 @@ void PanelRegistry::Register() {
     RegisterPanel<UpdatePanel>("UpdatePanel");
     RegisterPanel<GetPiecePanel>(GetPiecePanel::kName);
     RegisterPanel<InfoPanel>(InfoPanel::kName);
+    RegisterPanel<PhotoPanel>(PhotoPanel::kName);
+    RegisterPanel<ActivityRewardPanel>(ActivityRewardPanel::kName);
     RegisterComponent<ToolInfo>("ToolInfo");
     RegisterComponent<BoxInfo>("BoxInfo");
     RegisterComponent<UIButtonAnimation>("UIButtonAnimation");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -212,8 +213,23 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
                 out.push_back(game::GuidePanel::RoleIcon(static_cast<int>(i), static_cast<int>(steps.List[i].RoleType)));
     } else if (prefix == "icon/head_icon_") {
         for (const auto& m : tables_.MissionInfoExcelData.items) out.push_back(prefix + std::to_string(m.TaskAvatar));
-    } else if (prefix == "icon/" || prefix == "icon/camera_icon_" || prefix == "icon/role_" || prefix == "icon/frame_icon_") {
-        // Building skins, cameras, characters and frames as rewards: no shipped content grants them yet.
+    } else if (prefix == "icon/skin_icon_") {
+        out = {prefix + "1", prefix + "2", prefix + "3"};  // the first three slots of the skin strip
+    } else if (prefix == "icon/role_") {
+        // One card per skin of every character.
+        const json configs = json::parse(ReadText(assets_ / "configs/CharacterConfigs.json"), nullptr, false);
+        for (const json& entry : configs.value("list", json::array()))
+            for (size_t i = 0; i < entry.value("Skin", json::array()).size(); ++i)
+                out.push_back(prefix + std::to_string(entry.value("Type", 0)) + "_" + std::to_string(i));
+    } else if (prefix == "icon/") {
+        // The skin strip shows the building itself for park items and from the fourth skin on.
+        for (const auto& entry : fs::recursive_directory_iterator(assets_ / "bundles")) {
+            int id = 0, skin = 0;
+            const std::string stem = entry.path().stem().string();
+            if (std::sscanf(stem.c_str(), "%d_%d", &id, &skin) == 2 && (id >= 8000 || skin >= 3)) out.push_back(prefix + stem);
+        }
+    } else if (prefix == "icon/camera_icon_" || prefix == "icon/frame_icon_") {
+        // Cameras and frames as rewards: no shipped content grants them yet.
     } else {
         known = false;
     }

@@ -23,7 +23,11 @@
 #include "board/TaskMgr.h"
 #include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
+#include "ui/ActivityRewardPanel.h"
 #include "ui/BoxInfo.h"
+#include "ui/PhotoPanel.h"
+#include "town/ReplacementPanel.h"
+#include "town/SkinPanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/InterfaceDown.h"
 #include "ui/ToolInfo.h"
@@ -111,6 +115,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         ExpectParts(tree, game::PassBoardPanel::Parts());
         ExpectParts(tree, game::CakePanel::Parts());
     }
+    if (name == "PhotoPanel") ExpectParts(tree, game::PhotoPanel::Parts());
+    if (name == "ActivityRewardPanel") ExpectParts(tree, game::ActivityRewardPanel::Parts());
+    if (name == "ReplacementPanel") ExpectParts(tree, game::ReplacementPanel::Parts());
+    if (name == "SkinPanel") ExpectParts(tree, game::SkinPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -138,6 +146,14 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/TipBtn", Kind::Button}, {"bg/BoostBtn", Kind::Button}, {"bg/BoostBtn/BoostIcon", Kind::Node}}},
         {"DecomposePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"PickBoxPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}}},
+        {"PhotoPanel", {{"Figure", Kind::Node}}},
+        {"ActivityRewardPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
+        {"ReplacementPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/guang", Kind::Node}}},
+        {"SkinPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Photo/View/List1/img", Kind::Node}, {"bg/Photo/View/List2/img", Kind::Node},
+          {"bg/Photo/View/List3/img", Kind::Node}}},
         {"BubblePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"BoostPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"UseKnapsackPanel",

@@ -45,6 +45,8 @@ NAMED_IN_CODE = {
     "icon/fortune_icon": (100, 100), "icon/wizard_icon": (100, 100), "icon/easter_icon": (100, 100),
     "icon/scythe_icon": (100, 100), "icon/shovel_icon": (100, 100),
 }
+for i in range(1, 4):  # the first three skin slots of a town item
+    NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(5):  # one wipe per board type
     NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
 

@@ -723,6 +723,29 @@ def sprites():
         made[sprite] = lambda w=who: portrait(w)
     for index, who in enumerate(AVATARS):
         made["icon/head_icon_%d" % index] = lambda w=who: portrait(w)
+    made.update(skin_icons(rows))
+    return made
+
+
+# Character values in their enumeration's order, for the skin cards "icon/role_<type>_<skin>".
+CHARACTER_TYPES = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna",
+                   "Bailey", "Bao", "Cahors", "Chef", "Lydia", "Cooper", "BadCop", "Hooligan", "Brixley", "None",
+                   "Cat", "Phone", "Zoya", "Eric", "Jack", "Passerby", "Olivia")
+
+
+def skin_icons(rows):
+    """The skin cards of every character skin, and the skin slots that show the building itself:
+    park items and skins from the fourth on ("icon/<id>_<skin>")."""
+    made = {}
+    for entry in load(os.path.join(ASSETS, "configs", "CharacterConfigs.json"))["list"]:
+        who = CHARACTER_TYPES[entry["Type"]]
+        for index in range(len(entry.get("Skin", []))):
+            made["icon/role_%d_%d" % (entry["Type"], index)] = lambda w=who, i=index: figure(w, i)
+    for path in sorted(glob.glob(os.path.join(ASSETS, "bundles", "*", "*_*.json"))):
+        name = os.path.splitext(os.path.basename(path))[0]
+        item_id, skin = (int(x) for x in name.split("_"))
+        if item_id >= 8000 or skin >= 3:
+            made["icon/" + name] = lambda n=name: build_item(n, (1, 1), rows)
     return made
 
 

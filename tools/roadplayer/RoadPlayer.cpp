@@ -42,7 +42,7 @@ const std::vector<std::string>& Blockers() {
 
 // Which button takes a pop-up away, by panel: the first of these that shows.
 const std::vector<std::string>& CloseButtons() {
-    static const std::vector<std::string> names = {"JumpBtn", "GreenBtn", "CloseBtn", "Button", "Btn"};
+    static const std::vector<std::string> names = {"JumpBtn", "GreenBtn", "CloseBtn", "Button", "Btn", "ChangeBtn"};
     return names;
 }
 
@@ -286,8 +286,11 @@ bool RoadPlayer::BuyMission() {
         return false;
     }
     // The bought mission plays out in the town and pays into the chest on its own clock; it
-    // comes seldom, so the player simply lets it play.
+    // comes seldom, so the player simply lets it play. A skin choice on the way holds the
+    // build until it is confirmed, so the rest of the plot plays after that.
     Steps("tap " + buy + "\nwait 1.5");
+    CloseWhatPopsUp();
+    Steps("wait 2");
     CloseWhatPopsUp();
     Steps("wait 2");
     CloseWhatPopsUp();
