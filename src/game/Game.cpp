@@ -19,7 +19,10 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "game/StoreWiring.h"
 #include "game/TaskWiring.h"
+#include "store/StoreActions.h"
+#include "store/StoreRegistry.h"
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
@@ -65,6 +68,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.save = [] { PlayerDataManager::Save(); };
     steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
+    steps.updateStoreData = [] { StoreActions::UpdateStoreData(); };
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -95,6 +99,7 @@ void BuildInterface(CanvasMgr& canvas) {
     auto* hud = hudNode->AddComponent<Interface>();
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
+    StoreWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -124,6 +129,7 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     };
     canvas.SetHooks(std::move(hooks));
     TaskWiring::Connect(canvas);
+    StoreWiring::Connect(canvas);
 }
 
 // The town: its objects now, its set-up at the director's camera and scene steps.
@@ -206,6 +212,7 @@ void InstallSubsystems() {
     HudRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
+    StoreRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "core/data/PlayerData.h"
 #include "engine/Log.h"
 
@@ -33,6 +34,8 @@ void StoreOffers::TakeGift(PlayerData& player, int slot, bool byVideo, int now) 
         return;
     }
     player.ChestData.push_back(kGiftItems[slot]);
+    // The board's chest icon follows the queue, as after every chest.
+    if (const auto& refresh = UtilTools::getInstance().rewardRoutes.ChestIconInit) refresh();
     StoreSaveData& store = RecordOf(player.StoreData);
     if (byVideo) {
         player.VideoCount = now;

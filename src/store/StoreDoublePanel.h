@@ -1,0 +1,36 @@
+#pragma once
+
+#include <any>
+
+#include "engine/Routine.h"
+#include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// Announces the player's double-diamond period and leads to the diamond packs.
+class StoreDoublePanel : public BasePanel {
+public:
+    engine::Text* TitleText = nullptr;
+    engine::Text* TimeText = nullptr;
+    engine::Text* DescText = nullptr;
+    engine::Text* BtnText = nullptr;
+
+    static const PartTable<StoreDoublePanel>& Parts();
+    void AwakeInit() override;
+    void Init(const std::any& data) override;
+    void UpdateCall();
+    void ClosePanel();
+    void OnClickedCloseBtn() override;
+    void OnClickedJumpBtn();
+
+private:
+    engine::Routine CountDown();
+    engine::RoutineHandle countDown_;
+};
+
+}  // namespace game
