@@ -48,15 +48,7 @@ void DailyStore::TextInit() {
 }
 
 void DailyStore::ContentInit() {
-    const StoreItem* row = Current();
-    if (!row || !Content) return;
-    const int n = static_cast<int>(row->List.size());
-    if (n > 0) StoreUi::Slot(Content, n - 1);
-    for (int i = 0; i < Content->childCount(); ++i) {
-        engine::Node* child = Content->GetChild(i);
-        if (i < n) StoreUi::ShowReward(child, row->List[static_cast<size_t>(i)]);
-        else child->SetActive(false);
-    }
+    if (const StoreItem* row = Current()) StoreUi::ShowRewards(Content, row->List);
 }
 
 void DailyStore::UpdateCall(int time) {

@@ -24,18 +24,11 @@ constexpr int kSlots = 3;
 constexpr int kTitleRow = 255;
 constexpr int kFreeRow = 14;
 constexpr int kSoldRow = 1;
-constexpr int kLeftRow = 2;
 constexpr int kRewardTitleRow = 18;
 constexpr int kGuideStep = 16;
 constexpr float kSlotGap = 221;
 constexpr float kSlotY = -5;
 
-
-std::string Left(const StorePanel& panel, bool taken) {
-    std::string text = StoreUi::Text(panel, kLeftRow);
-    if (const size_t at = text.find('*'); at != std::string::npos) text.replace(at, 1, taken ? "0 " : "1 ");
-    return text;
-}
 
 }  // namespace
 
@@ -62,7 +55,7 @@ void GiftStore::ItemInit(engine::Node* node, int index) {
     node->SetLocalPosition({static_cast<float>(index) * kSlotGap - kSlotGap, kSlotY, 0});
     StoreUi::WriteAt(node, "video/text", StoreUi::Text(*Script, kFreeRow));
     StoreUi::WriteAt(node, "tip/text", StoreUi::Text(*Script, kSoldRow));
-    StoreUi::WriteAt(node, "text", Left(*Script, taken));
+    StoreUi::WriteAt(node, "text", StoreUi::Left(*Script, taken ? "0 " : "1 "));
     const int price = StoreOffers::kGiftPrices[index];
     StoreUi::WriteAt(node, "btn/text",
                      index == StoreOffers::kFreeSlot ? StoreUi::Text(*Script, kFreeRow) : "<sprite=0> " + std::to_string(price));

@@ -62,16 +62,7 @@ void LimitedPickPanel::Init(const std::any&) {
     ShowAni();
     ContentInit();
     SetLanguageInit();
-    if (countDown_) StopRoutine(countDown_);
-    UpdateCall();
-    countDown_ = StartRoutine(CountDown());
-}
-
-engine::Routine LimitedPickPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
+    StartCountDown();
 }
 
 void LimitedPickPanel::UpdateCall() {
@@ -82,15 +73,7 @@ void LimitedPickPanel::UpdateCall() {
 }
 
 void LimitedPickPanel::ContentInit() {
-    const StoreItem* pack = Current();
-    if (!pack || !Content) return;
-    const int n = static_cast<int>(pack->List.size());
-    if (n > 0) StoreUi::Slot(Content, n - 1);
-    for (int i = 0; i < Content->childCount(); ++i) {
-        engine::Node* child = Content->GetChild(i);
-        if (i < n) StoreUi::ShowReward(child, pack->List[static_cast<size_t>(i)]);
-        else child->SetActive(false);
-    }
+    if (const StoreItem* pack = Current()) StoreUi::ShowRewards(Content, pack->List);
 }
 
 void LimitedPickPanel::SetLanguageInit() {
@@ -125,8 +108,7 @@ void LimitedPickPanel::GetReward() {
 void LimitedPickPanel::Refresh() { StoreActions::RefreshLimitPickData(StoreUi::Now()); }
 
 void LimitedPickPanel::ClosePanel() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    StopCountDown();
 }
 
 void LimitedPickPanel::OnClickedCloseBtn() {

@@ -2,8 +2,7 @@
 
 #include <any>
 
-#include "engine/Routine.h"
-#include "ui/BasePanel.h"
+#include "store/TickingPanel.h"
 
 namespace engine {
 class Node;
@@ -13,7 +12,7 @@ class Text;
 namespace game {
 
 // The limited pack of the moment, four hours each, the same offer as the shop's daily deals.
-class LimitedPickPanel : public BasePanel {
+class LimitedPickPanel : public TickingPanel {
 public:
     engine::Node* EffectParent = nullptr;
     engine::Node* Content = nullptr;
@@ -32,11 +31,8 @@ public:
     void Refresh();
     void ClosePanel();
     void OnClickedBuyBtn();
-    void UpdateCall();
+    void UpdateCall() override;
 
-private:
-    engine::Routine CountDown();
-    engine::RoutineHandle countDown_;
 };
 
 }  // namespace game

@@ -51,19 +51,10 @@ void NovicePanel::AwakeInit() {
 }
 
 void NovicePanel::Init(const std::any&) {
-    if (countDown_) StopRoutine(countDown_);
-    UpdateCall();
-    countDown_ = StartRoutine(CountDown());
+    StartCountDown();
     if (auto* role = Role ? Role->GetComponent<engine::SkeletonAnimation>() : nullptr)
         UtilTools::RefreshSkeletonAttachments(role, UtilTools::BackSkinName(CharacterType::Queen));
     ShowAni();
-}
-
-engine::Routine NovicePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
 }
 
 void NovicePanel::UpdateCall() { NodeLookup::Write(TimeText, UtilTools::TimeCountDown(Player().NoviceTime - StoreUi::Now())); }
@@ -103,8 +94,7 @@ void NovicePanel::BuySuccess() {
 void NovicePanel::OnClickedCloseBtn() { Close(); }
 
 void NovicePanel::Close() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    StopCountDown();
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox("UpgradePanel");
     HideAni([this] {
         StoreActions::ShopGuideInit();

@@ -2,8 +2,7 @@
 
 #include <any>
 
-#include "engine/Routine.h"
-#include "ui/BasePanel.h"
+#include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ namespace game {
 struct StoreItem;
 
 // The one-time pack for new players, offered for three days from level 3.
-class NovicePanel : public BasePanel {
+class NovicePanel : public TickingPanel {
 public:
     static constexpr int kPackName = 19;
 
@@ -29,17 +28,15 @@ public:
     static const PartTable<NovicePanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
-    void UpdateCall();
+    void UpdateCall() override;
     void OnClickedBuyBtn();
     void BuySuccess();
     void BuyFail() {}
     void OnClickedCloseBtn() override;
 
 private:
-    engine::Routine CountDown();
     void Close();
     static const StoreItem* Pack();
-    engine::RoutineHandle countDown_;
 };
 
 }  // namespace game

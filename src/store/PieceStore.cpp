@@ -28,7 +28,6 @@ namespace {
 constexpr int kTitleRow = 4;
 constexpr int kFreeRow = 14;
 constexpr int kSoldRow = 1;
-constexpr int kLeftRow = 2;
 constexpr int kToolRow = 47;
 constexpr int kRefreshedRow = 326;
 constexpr int kToolSlot = 5;
@@ -88,9 +87,7 @@ void PieceStore::ItemInit(engine::Node* node, int index) {
     const StoreSavePieceData& entry = list[static_cast<size_t>(index)];
     const bool tool = IsTool(*row);
     node->SetLocalPosition({static_cast<float>(index % 3) * kSlotGap - kSlotGap, index < 3 ? 194.0f : -92.0f, 0});
-    std::string left = StoreUi::Text(*Script, kLeftRow);
-    if (const size_t at = left.find('*'); at != std::string::npos) left.replace(at, 1, std::to_string(entry.Count));
-    StoreUi::WriteAt(node, "text", left);
+    StoreUi::WriteAt(node, "text", StoreUi::Left(*Script, std::to_string(entry.Count)));
     if (auto* text = NodeLookup::TextAt(*node, "text", "PieceStore"))
         text->SetColor(tool ? StoreUi::Rgb(69, 87, 45) : StoreUi::Rgb(165, 98, 72));
     StoreUi::WriteAt(node, "tip/text", StoreUi::Text(*Script, kSoldRow));

@@ -72,16 +72,7 @@ void PiggyBankDiamondPanel::Init(const std::any&) {
     Data = row ? *row : PiggyBankItemConfigs{};
     ProgressInit();
     TipAnimation();
-    if (countDown_) StopRoutine(countDown_);
-    UpdateCall();
-    countDown_ = StartRoutine(CountDown());
-}
-
-engine::Routine PiggyBankDiamondPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
+    StartCountDown();
 }
 
 void PiggyBankDiamondPanel::UpdateCall() {
@@ -169,8 +160,7 @@ void PiggyBankDiamondPanel::OnClickedCloseBtn() {
 }
 
 void PiggyBankDiamondPanel::ClosePanel() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    StopCountDown();
     if (Tip) engine::Tweens::Kill(Tip);
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(kName);
 }

@@ -3,8 +3,7 @@
 #include <any>
 
 #include "core/PiggyBankConfigs.h"
-#include "engine/Routine.h"
-#include "ui/BasePanel.h"
+#include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ class Text;
 namespace game {
 
 // The piggy bank: how full it is, and its break for money once it holds its minimum.
-class PiggyBankDiamondPanel : public BasePanel {
+class PiggyBankDiamondPanel : public TickingPanel {
 public:
     static constexpr float kBarWidth = 610;
     static constexpr float kBarHeight = 32;
@@ -39,7 +38,7 @@ public:
     static const PartTable<PiggyBankDiamondPanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
-    void UpdateCall();
+    void UpdateCall() override;
     void ProgressInit();
     void TipAnimation();
     void OnClickedBuyBtn();
@@ -50,8 +49,6 @@ public:
     void ClosePanel();
 
 private:
-    engine::Routine CountDown();
-    engine::RoutineHandle countDown_;
     int paid_ = 0;
 };
 

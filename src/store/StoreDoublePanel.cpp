@@ -38,17 +38,8 @@ void StoreDoublePanel::AwakeInit() {
 }
 
 void StoreDoublePanel::Init(const std::any&) {
-    if (countDown_) StopRoutine(countDown_);
-    UpdateCall();
-    countDown_ = StartRoutine(CountDown());
+    StartCountDown();
     ShowAni();
-}
-
-engine::Routine StoreDoublePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
 }
 
 void StoreDoublePanel::UpdateCall() {
@@ -58,8 +49,7 @@ void StoreDoublePanel::UpdateCall() {
 }
 
 void StoreDoublePanel::ClosePanel() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    StopCountDown();
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;
     mgr->RemoveBulletBox(kName);

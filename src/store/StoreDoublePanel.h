@@ -2,8 +2,7 @@
 
 #include <any>
 
-#include "engine/Routine.h"
-#include "ui/BasePanel.h"
+#include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -13,7 +12,7 @@ class Text;
 namespace game {
 
 // Announces the player's double-diamond period and leads to the diamond packs.
-class StoreDoublePanel : public BasePanel {
+class StoreDoublePanel : public TickingPanel {
 public:
     engine::Text* TitleText = nullptr;
     engine::Text* TimeText = nullptr;
@@ -23,14 +22,11 @@ public:
     static const PartTable<StoreDoublePanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
-    void UpdateCall();
+    void UpdateCall() override;
     void ClosePanel();
     void OnClickedCloseBtn() override;
     void OnClickedJumpBtn();
 
-private:
-    engine::Routine CountDown();
-    engine::RoutineHandle countDown_;
 };
 
 }  // namespace game

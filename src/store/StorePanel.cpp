@@ -77,24 +77,14 @@ void StorePanel::Init(const std::any& data) {
 }
 
 void StorePanel::ShowAni(std::function<void()> call) {
-    UpdateCall();
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = StartRoutine(CountDown());
+    StartCountDown();
     if (call) call();
 }
 
 void StorePanel::HideAni(std::function<void()> call) {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    StopCountDown();
     if (CanvasMgr* mgr = canvasMgr()) mgr->DisablePanelInit(node()->name());
     if (call) call();
-}
-
-engine::Routine StorePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
 }
 
 void StorePanel::Update() {

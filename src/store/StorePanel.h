@@ -3,12 +3,11 @@
 #include <any>
 #include <functional>
 
-#include "engine/Routine.h"
 #include "store/DailyStore.h"
 #include "store/DiamondStore.h"
 #include "store/GiftStore.h"
 #include "store/PieceStore.h"
-#include "ui/BasePanel.h"
+#include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -21,7 +20,7 @@ namespace game {
 
 // The shop: one scrolled column of the daily deals, the gift chests, the piece shop and the
 // diamond packs.
-class StorePanel : public BasePanel {
+class StorePanel : public TickingPanel {
 public:
     static constexpr float kFirstVisitY = 602;
     static constexpr float kCloseSwapY = 108;
@@ -52,13 +51,10 @@ public:
     void DoubleRefresh();
     void DiamondMove();
     void ScrollRectVerticalStatus(int status);
-    void UpdateCall();
+    void UpdateCall() override;
     // A purchase answer's step that runs only while the panel still exists.
     std::function<void()> Guarded(std::function<void(StorePanel&)> step);
 
-private:
-    engine::Routine CountDown();
-    engine::RoutineHandle countDown_;
 };
 
 }  // namespace game

@@ -31,6 +31,13 @@ std::string StoreUi::Fill(const BasePanel& panel, int row, std::string_view valu
     return text;
 }
 
+std::string StoreUi::Left(const BasePanel& panel, std::string_view count) {
+    constexpr int kLeftRow = 2;
+    std::string text = Text(panel, kLeftRow);
+    if (const size_t at = text.find('*'); at != std::string::npos) text.replace(at, 1, count);
+    return text;
+}
+
 int StoreUi::Now() { return NetworkMgr::GetTime(); }
 
 engine::Vec3 StoreUi::FlightFrom(const BasePanel& panel, const engine::Node* from) {
@@ -88,6 +95,17 @@ void StoreUi::ShowAt(const engine::Node* root, std::string_view path, bool shown
 
 engine::Color StoreUi::Rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+}
+
+void StoreUi::ShowRewards(engine::Node* content, const std::vector<CommodityItem>& list) {
+    if (!content) return;
+    const int n = static_cast<int>(list.size());
+    if (n > 0) Slot(content, n - 1);
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::Node* child = content->GetChild(i);
+        if (i < n) ShowReward(child, list[static_cast<size_t>(i)]);
+        else child->SetActive(false);
+    }
 }
 
 void StoreUi::SendEvent(const std::string& code) { PlatfromMgr::getInstance()->SendUmengEvent(code); }

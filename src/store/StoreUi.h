@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CommodityItem.h"
 #include "engine/Math.h"
@@ -23,6 +24,8 @@ public:
     static std::string Text(const BasePanel& panel, int row);
     // Row `row` with its "|A|" replaced by `value`.
     static std::string Fill(const BasePanel& panel, int row, std::string_view value);
+    // The "left today" line (row 2) with its "*" replaced by `count`.
+    static std::string Left(const BasePanel& panel, std::string_view count);
     static int Now();
     // Where `from` lies in the reward layer; the origin when there is none.
     static engine::Vec3 FlightFrom(const BasePanel& panel, const engine::Node* from);
@@ -31,6 +34,8 @@ public:
     // Diamonds through the top bar, or straight into the record without one.
     static void ChangeDiamond(int value);
     static void ShowReward(engine::Node* slot, const CommodityItem& item);
+    // One slot under `content` per reward (copies of its first child), the surplus hidden.
+    static void ShowRewards(engine::Node* content, const std::vector<CommodityItem>& list);
     static void SendEvent(const std::string& code);
 
     // Slot `index` under `content`: child 0 is the template, later ones are its copies, made

@@ -55,16 +55,7 @@ void StrengthPackPanel::AwakeInit() {
 }
 
 void StrengthPackPanel::Init(const std::any&) {
-    if (countDown_) StopRoutine(countDown_);
-    UpdateCall();
-    countDown_ = StartRoutine(CountDown());
-}
-
-engine::Routine StrengthPackPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
+    StartCountDown();
 }
 
 int StrengthPackPanel::CountFullStrengthTime(int time) {
@@ -101,8 +92,7 @@ void StrengthPackPanel::Bought(int index) {
 }
 
 void StrengthPackPanel::OnClickedCloseBtn() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    StopCountDown();
     BasePanel::OnClickedCloseBtn();
 }
 

@@ -4,8 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/Routine.h"
-#include "ui/BasePanel.h"
+#include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ class Text;
 namespace game {
 
 // The energy pack: three energy packs for money in the half hour after the day's first run-out.
-class StrengthPackPanel : public BasePanel {
+class StrengthPackPanel : public TickingPanel {
 public:
     static constexpr std::array<int, 3> kPriceIds{1, 7, 2};
     static constexpr std::array<int, 3> kEnergy{250, 480, 820};
@@ -31,16 +30,13 @@ public:
 
     void AwakeInit() override;
     void Init(const std::any& data) override;
-    void UpdateCall();
+    void UpdateCall() override;
     static int CountFullStrengthTime(int time);
     void OnClickedBuyBtn(int index);
     // A bought pack's energy flies from its picture; the panel closes.
     void Bought(int index);
     void OnClickedCloseBtn() override;
 
-private:
-    engine::Routine CountDown();
-    engine::RoutineHandle countDown_;
 };
 
 }  // namespace game
