@@ -32,7 +32,6 @@ public:
     void ClosePanel();
     void OnClickedBuyBtn();
     void UpdateCall() override;
-
 };
 
 }  // namespace game

@@ -26,7 +26,6 @@ public:
     void ClosePanel();
     void OnClickedCloseBtn() override;
     void OnClickedJumpBtn();
-
 };
 
 }  // namespace game

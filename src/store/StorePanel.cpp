@@ -49,7 +49,10 @@ const PartTable<StorePanel>& StorePanel::Parts() {
 void StorePanel::AwakeInit() {
     Parts().Bind(*this, *node());
     NodeLookup::Write(TitleText, StoreUi::Text(*this, kTitleRow));
-    if (Flags().firstStore && Content) {
+    // The chests are built at once and the free one clears the flag, so the first opening
+    // remembers it here.
+    firstVisit_ = Flags().firstStore;
+    if (firstVisit_ && Content) {
         Content->SetLocalPosition({0, kFirstVisitY, 0});
         ScrollRectVerticalStatus(0);
     }
@@ -73,7 +76,8 @@ void StorePanel::Init(const std::any& data) {
     DailyStore.AwakeInit();
     if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ShopPop");
     const bool* state = std::any_cast<bool>(&data);
-    if (state && *state && !Flags().firstStore) DiamondMove();
+    if (state && *state && !firstVisit_ && !Flags().firstStore) DiamondMove();
+    firstVisit_ = false;
 }
 
 void StorePanel::ShowAni(std::function<void()> call) {

@@ -55,6 +55,8 @@ public:
     // A purchase answer's step that runs only while the panel still exists.
     std::function<void()> Guarded(std::function<void(StorePanel&)> step);
 
+private:
+    bool firstVisit_ = false;
 };
 
 }  // namespace game

@@ -36,7 +36,6 @@ public:
     // A bought pack's energy flies from its picture; the panel closes.
     void Bought(int index);
     void OnClickedCloseBtn() override;
-
 };
 
 }  // namespace game

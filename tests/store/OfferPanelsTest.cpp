@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
+#include "game/GameMgr.h"
 #include "store/StoreActions.h"
 
 namespace store_test {
@@ -84,6 +85,45 @@ TEST_F(OfferPanelsTest, APiggyBankBelowItsMinimumLeadsToTheBoard) {
         Panel("PiggyBankDiamondPanel")->OnClickedCloseBtn();
         RunFrames(2);
     }
+}
+
+TEST_F(OfferPanelsTest, ThePiggyButtonAnnouncesTheBankOnceAndEndsWithTheActivityOrTheLadder) {
+    game::BlindboxInfo& info = *game::GameMgr::getInstance()->PiggyDiamondData;
+    info.Start = kNow - 10;
+    info.End = kNow + 100;
+    info.Level = 4;
+    const auto button = [this] { return hud_->eventButtons().IsShown(1019); };
+    const auto queued = [this] { return mgr_->bulletBoxes().Contains("PiggyBankDiamondPanel"); };
+    Player().Level = 3;
+    hud_->UpdatePiggyDiamondTime(kNow);
+    EXPECT_FALSE(button());  // below the activity's level: nothing
+    EXPECT_FALSE(queued());
+
+    Player().Level = 4;
+    hud_->UpdatePiggyDiamondTime(kNow);
+    EXPECT_TRUE(button());
+    EXPECT_TRUE(queued());
+    EXPECT_TRUE(host_->Sent("1019"));
+    mgr_->RemoveBulletBox("PiggyBankDiamondPanel");
+    hud_->UpdatePiggyDiamondTime(kNow + 1);
+    EXPECT_FALSE(queued());  // announced once
+
+    Player().PiggyDiamondData->Count = 60;
+    hud_->SetPiggyDiamondTip();
+    EXPECT_TRUE(hud_->PiggyDiamondTip->activeSelf());
+
+    hud_->UpdatePiggyDiamondTime(kNow + 100);
+    EXPECT_FALSE(button());  // the end's second queues the end pop-up, once
+    EXPECT_TRUE(queued());
+    mgr_->RemoveBulletBox("PiggyBankDiamondPanel");
+    hud_->UpdatePiggyDiamondTime(kNow + 101);
+    EXPECT_FALSE(queued());
+
+    Player().PiggyDiamondData->Level = 3;  // every bank bought
+    hud_->UpdatePiggyDiamondTime(kNow);
+    EXPECT_FALSE(button());
+    hud_->SetPiggyDiamondTip();
+    EXPECT_FALSE(hud_->PiggyDiamondTip->activeSelf());
 }
 
 TEST_F(OfferPanelsTest, LevelThreeOpensTheNovicePackWhoseBuyEndsIt) {

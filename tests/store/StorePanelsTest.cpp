@@ -37,9 +37,10 @@ protected:
 };
 
 TEST_F(StorePanelsTest, TheFirstVisitStaysOnTheChestsUntilOneIsTaken) {
-    mgr_->GuideData = game::GuideConfigs::Load();
+    mgr_->DataInit();  // the guide steps and the canvas size
     game::StorePanel* shop = OpenShop(true);
     ASSERT_NE(shop, nullptr);
+    RunFor(0.5);
     EXPECT_EQ(shop->Content->localPosition().y, game::StorePanel::kFirstVisitY);
     auto* scroll = shop->node()->Find("bg")->GetComponent<engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
@@ -47,6 +48,14 @@ TEST_F(StorePanelsTest, TheFirstVisitStaysOnTheChestsUntilOneIsTaken) {
     EXPECT_FALSE(game::RecordOf(Player().OperateData).firstStore);  // the guide on the free chest showed
     TapIn("StorePanel", Slot("GiftStore", 2, "btn"));
     EXPECT_TRUE(scroll->vertical());
+
+    // Later openings from anywhere but the shop button jump to the diamond packs.
+    shop->OnClickedCloseBtn();
+    RunFrames(2);
+    OpenShop(true);
+    RunFor(0.5);
+    const float packs = game::StorePanel::kDiamondsWithDeals - mgr_->GetCanvasSize().y;
+    EXPECT_NEAR(shop->Content->localPosition().y, packs, 0.5f);
 }
 
 TEST_F(StorePanelsTest, GiftChestsCostTheirPriceAndGoToTheChestQueue) {
