@@ -7,6 +7,9 @@
 #include "StoreFixture.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
+#include "board/CheckerboardPanel.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
 #include "game/GameMgr.h"
 #include "store/StoreActions.h"
 
@@ -124,6 +127,38 @@ TEST_F(OfferPanelsTest, ThePiggyButtonAnnouncesTheBankOnceAndEndsWithTheActivity
     EXPECT_FALSE(button());
     hud_->SetPiggyDiamondTip();
     EXPECT_FALSE(hud_->PiggyDiamondTip->activeSelf());
+}
+
+TEST_F(OfferPanelsTest, TheBoardsPiggyWidgetFillsAndQueuesTheFullBankOnce) {
+    game::BlindboxInfo& info = *game::GameMgr::getInstance()->PiggyDiamondData;
+    info.Start = kNow - 10;
+    info.End = kNow + 100;
+    hud_->UpdatePiggyDiamondTime(kNow);
+    mgr_->RemoveBulletBox("PiggyBankDiamondPanel");
+    engine::Node* board = engine::Resources::Instantiate("panel/CheckerboardPanel", mgr_->BottomPanelParent);
+    ASSERT_NE(board, nullptr);
+    RunFrames(1);
+    auto* panel = board->GetComponent<game::CheckerboardPanel>();
+    const game::BoardEventWidget* slot = panel ? panel->eventHooks.FindWidget(1019) : nullptr;
+    ASSERT_TRUE(slot && slot->init);
+    const engine::Node* widget = board->Find("bg/PiggyDiamond");
+    const auto* text = widget->Find("PiggyDiamondBtnText")->GetComponent<engine::Text>();
+    struct Case {
+        int count;
+        std::string text;
+        float fill;
+        bool queued;
+    };
+    // Bank 0 holds 60 to 120; the full bank's pop-up is queued once.
+    for (const Case& c : {Case{30, "30/120", 29, false}, Case{130, "120/120", 116, true}, Case{130, "120/120", 116, false}}) {
+        mgr_->RemoveBulletBox("PiggyBankDiamondPanel");
+        Player().PiggyDiamondData->Count = c.count;
+        slot->init(0);
+        EXPECT_TRUE(widget->activeSelf());
+        EXPECT_EQ(text->text(), c.text);
+        EXPECT_FLOAT_EQ(widget->Find("Top")->sizeDelta().x, c.fill);
+        EXPECT_EQ(mgr_->bulletBoxes().Contains("PiggyBankDiamondPanel"), c.queued) << c.count;
+    }
 }
 
 TEST_F(OfferPanelsTest, LevelThreeOpensTheNovicePackWhoseBuyEndsIt) {
