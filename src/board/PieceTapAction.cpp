@@ -95,7 +95,7 @@ void PieceTapAction::ToolOutput(Piece& piece) {
     const int cost = ReduceEnergy(piece);
     const bool tool = piece.Category() == PieceFunctionType::Tool;
     if (tool && Player().Energy < cost && !EnergyInfinite()) {
-        if (hooks.notEnoughEnergy) hooks.notEnoughEnergy();
+        if (CanvasMgr* mgr = board_.canvasMgr()) mgr->ShowNotEnoughEnergyPanel();
         return;
     }
     const int k = UtilTools::WeightCalculation(row.GenerateProb);

@@ -11,13 +11,12 @@ class Piece;
 struct MergeItemInfoExcelItem;
 
 // Where a tap reaches the floors above the board: the events fed by a producer tap or by
-// collected coins, the season-pass and Christmas-tree cards, the card draw, the out-of-energy
-// offer and the backpack expansion. The composition floor fills them; each may stay empty, and
+// collected coins, the season-pass and Christmas-tree cards, the card draw and the backpack
+// expansion. The composition floor fills them; each may stay empty, and
 // the tap then goes on.
 struct PieceTapHooks {
     std::function<void(int cost, engine::Vec3 position)> toolTapEvents;
     std::function<bool()> activityEnergyIng;
-    std::function<void()> notEnoughEnergy;
     std::function<void(engine::Vec3 position, int count)> coinEvents;
     std::function<void(int count)> feierPassPoints;
     std::function<void(int count)> christmasTreePoints;

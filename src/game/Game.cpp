@@ -19,9 +19,12 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "game/StoreWiring.h"
 #include "game/TaskWiring.h"
 #include "game/PassBoardWiring.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
+#include "store/StoreActions.h"
+#include "store/StoreRegistry.h"
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
@@ -67,6 +70,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.save = [] { PlayerDataManager::Save(); };
     steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
+    steps.updateStoreData = [] { StoreActions::UpdateStoreData(); };
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -98,6 +102,7 @@ void BuildInterface(CanvasMgr& canvas) {
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
     PassBoardWiring::ConnectInterface(*hud);
+    StoreWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -127,6 +132,7 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     };
     canvas.SetHooks(std::move(hooks));
     TaskWiring::Connect(canvas);
+    StoreWiring::Connect(canvas);
 }
 
 // The town: its objects now, its set-up at the director's camera and scene steps.
@@ -211,6 +217,7 @@ void InstallSubsystems() {
     StoryRegistry::Register();
     PassBoardsRegistry::Register();
     PassBoardWiring::Connect();
+    StoreRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 

@@ -31,6 +31,7 @@
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "store/StoreActions.h"
 
 namespace game {
 namespace {
@@ -189,7 +190,7 @@ void GameMgr::FirstGame() {
     task.List.push_back(0);
     task.Complete.push_back(0);
     RecordOf(player.StoreData).PayTime = NetworkMgr::GetTime() / kDaySeconds * kDaySeconds;
-    // The store's daily renewal goes here once the store exists.
+    StoreActions::UpdateStoreData();
     RecordOf(player.MissionData).MissionId = kFirstMission;
     SettingData& settings = RecordOf(player.SettingData);
     if (settings.Name.empty()) settings.Name = LanguageText(kDefaultNameRow);

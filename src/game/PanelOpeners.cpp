@@ -67,6 +67,10 @@ const std::map<std::string, Opener>& Table() {
         }};
         t["SettingPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowSettingPanel(); }};
         t["DayPickPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDayPickPanel(); }};
+        t["LimitedPickPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowLimitedPickPanel(); }};
+        t["BuyMagnifierPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) {
+            m.ShowBuyMagnifierPanel(MagnifierType::SeekPanel, nullptr);
+        }};
         t["StorePanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowStorePanel(b); }};
         t["LoginPanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowLoginPanel(b); }};
         t["LevelPanel"] = {Arg::Float, [](CanvasMgr& m, bool, int, float f) { m.ShowLevelPanel(f); }};

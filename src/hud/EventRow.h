@@ -102,6 +102,7 @@ enum class Single {
     None,
     Later,        // built with its own widget; nothing runs yet
     Illustrated,  // the album season's updater
+    PiggyDiamond, // the bank's own driver; the ladder's end also ends it
     Castle,       // pack button, first data only without configs
     Fruit,
     Treasuremap,  // refresh time, text only while shown

@@ -64,6 +64,7 @@ void EventUpdaters::Update(int activity, int time) const {
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
     if (row->single == Single::Later) return;
     if (row->single == Single::Illustrated) return CallHook(hud_.seams().updateIllustratedTime, time);
+    if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
     if (row->start == StartKind::Store) return DoubleStore(*row, time);
     Common(*row, time);
 }
@@ -73,9 +74,9 @@ void EventUpdaters::SetUpAll(int time) const {
         switch (step) {
             case kStrengthPack: hud_.UpdateStrengthPack(time); break;
             case kIllustratedInit: hud_.IllustratedTimeInit(time); break;
-            // Set up with the Peak button and the piggy bank.
-            case kPeakInit:
-            case kPiggyBankTip: break;
+            case kPiggyBankTip: hud_.SetPiggyDiamondTip(); break;
+            // Set up with the Peak button.
+            case kPeakInit: break;
             default: SetUp(step, time);
         }
     }

@@ -21,7 +21,9 @@ void HudButtons::Show(Interface& hud, const char* panel) {
 
 void HudButtons::NotYet(const char* what) { engine::Log::Info("Interface: ", what, " is not built yet"); }
 
-void HudButtons::OnClickedAddEnergyBtn(Interface& hud) { Show(hud, "NotEnoughEnergyPanel"); }
+void HudButtons::OnClickedAddEnergyBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowNotEnoughEnergyPanel();
+}
 
 void HudButtons::OnClickedAddDiamondBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowStorePanel(true);
@@ -80,14 +82,21 @@ void HudButtons::OnClickedPlayBtn(Interface& hud) {
 }
 
 void HudButtons::OnClickedSpecialBtn(Interface& hud) { Show(hud, "SpecialPanel"); }
-void HudButtons::OnClickedNoviceBtn(Interface& hud) { Show(hud, "NovicePanel"); }
+void HudButtons::OnClickedNoviceBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowNovicePanel();
+}
 
 void HudButtons::OnClickedDayPickBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowDayPickPanel();
 }
 
-void HudButtons::OnClickedLimitedPickBtn(Interface&) { NotYet("the limited pack panel"); }
-void HudButtons::OnClickedStrengthBtn(Interface& hud) { Show(hud, "StrengthPackPanel"); }
+void HudButtons::OnClickedLimitedPickBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowLimitedPickPanel();
+}
+
+void HudButtons::OnClickedStrengthBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowStrengthPackPanel();
+}
 void HudButtons::OnClickedPiggyDiamondBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowPiggyBankDiamondPanel();
 }

@@ -20,6 +20,7 @@
 #include "hud/HudButtons.h"
 #include "hud/HudFlights.h"
 #include "hud/HookCall.h"
+#include "hud/PiggyDiamondDriver.h"
 #include "net/NetworkMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
@@ -47,6 +48,7 @@ const PartTable<Interface>& Interface::Parts() {
     static const PartTable<Interface> table("Interface", {
         NodePart("Top/StoreBtn", &Interface::StoreBtn),
         NodePart("Left/IllustratedBtn", &Interface::IllustratedBtn),
+        NodePart("Left/PiggyDiamondBtn/PiggyDiamondTip", &Interface::PiggyDiamondTip),
         NodePart("Bottom/MissionBtn", &Interface::MissionBtn),
         NodePart("Bottom/PlayBtn", &Interface::PlayBtn),
         NodePart("Bottom/SpecialBtn", &Interface::SpecialBtn),
@@ -187,6 +189,9 @@ void Interface::BottomInit() {
         QueuePanel("SpecialCompletePanel");
 }
 
+void Interface::UpdatePiggyDiamondTime(int time) { PiggyDiamondDriver(*this).UpdatePiggyDiamondTime(time); }
+void Interface::SetPiggyDiamondTip() { PiggyDiamondDriver(*this).SetPiggyDiamondTip(); }
+
 void Interface::IllustratedTimeInit(int time) {
     RecordOf(Player().IllustratedSeasonData).ActivityTime = -1;
     CallHook(seams_.updateIllustratedTime, time);
@@ -280,8 +285,8 @@ void Interface::CheckEnergyPack(int value) {
         PlayerDataManager::Save();
     }
     const bool refilledOnce = RecordOf(player.OperateData).firstNotEnoughEnergyPanel;
-    if (refilledOnce && now < pack.Time && !pack.IsBuy && !IsEnergyInfinite())
-        ShowPanel("StrengthPackPanel");
+    CanvasMgr* mgr = canvasMgr();
+    if (refilledOnce && now < pack.Time && !pack.IsBuy && !IsEnergyInfinite() && mgr) mgr->ShowStrengthPackPanel();
 }
 
 void Interface::UpdateStrengthPack(int time) { offers_.UpdateStrengthPack(time); }

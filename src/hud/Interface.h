@@ -51,6 +51,7 @@ public:
     engine::Node* StoreBtn = nullptr;
     engine::Text* ShopText = nullptr;
     engine::Node* IllustratedBtn = nullptr;
+    engine::Node* PiggyDiamondTip = nullptr;
     // Bottom and story.
     engine::Node* MissionBtn = nullptr;
     engine::Node* PlayBtn = nullptr;
@@ -107,6 +108,9 @@ public:
     void LanguageInit();
     void SetMissionBtnStatus(bool value);
     void IllustratedTimeInit(int time);
+    // The piggy bank's button and its red dot.
+    void UpdatePiggyDiamondTime(int time);
+    void SetPiggyDiamondTip();
     // Runs one activity's updater now, registered or not (after its schedule changed).
     void UpdateEventTime(int activity, int time);
 

@@ -200,10 +200,11 @@ void UpgradePanel::ShowEvaluate() {
     if (player.EvaluateCount > 5 && player.Level > 5) {
         player.EvaluateCount = 0;
         next = "EvaluatePanel";
+        mgr->ShowPlainPanel(next);
     } else if (novice) {
         next = "NovicePanel";
+        mgr->ShowNovicePanel();
     }
-    if (next) mgr->ShowPlainPanel(next);
     // A follow-up that could not be made must not leave the queue held.
     if (!next || !mgr->GetPanel(next)) mgr->RemoveBulletBox(kName);
 }

@@ -457,6 +457,15 @@ void CanvasMgr::ShowLevelPanel(float value) { ShowWithInit("LevelPanel", value);
 
 void CanvasMgr::ShowNotEnoughDiamondPanel(int count) { ShowWithInit("NotEnoughDiamondPanel", count); }
 
+void CanvasMgr::ShowLimitedPickPanel() {
+    RecordOf(Player().LimitedPickData).IsAutoPop = true;
+    ShowPlainPanel("LimitedPickPanel");
+}
+
+void CanvasMgr::ShowBuyMagnifierPanel(MagnifierType type, Callback call) {
+    ShowPanel("BuyMagnifierPanel", [type](BasePanel* panel) { panel->Init(type); }, std::move(call));
+}
+
 void CanvasMgr::ShowLoginPanel(bool isDesc) { ShowWithInit("LoginPanel", isDesc); }
 
 void CanvasMgr::ShowPhotoPanel(int itemId) { ShowWithInit(PhotoPanel::kName, itemId, BottomPanelParent); }

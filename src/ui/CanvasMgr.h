@@ -24,6 +24,7 @@
 #include "ui/EventOpeners.h"
 #include "ui/GuideConfigs.h"
 #include "ui/GuideHooks.h"
+#include "ui/MagnifierType.h"
 #include "ui/PlotDialogueEdit.h"
 #include "ui/NodeLookup.h"
 #include "ui/SportsPanelStatus.h"
@@ -170,6 +171,14 @@ public:
     void ShowStorePanel(bool state);
     void ShowLevelPanel(float value);
     void ShowNotEnoughDiamondPanel(int count);
+    void ShowNotEnoughEnergyPanel() { ShowPlainPanel("NotEnoughEnergyPanel"); }
+    void ShowStrengthPackPanel() { ShowPlainPanel("StrengthPackPanel"); }
+    void ShowStoreDoublePanel() { ShowPlainPanel("StoreDoublePanel"); }
+    void ShowNovicePanel() { ShowPlainPanel("NovicePanel"); }
+    // Opening the limited pack counts as its pop-up.
+    void ShowLimitedPickPanel();
+    // `call` runs when the offer closes.
+    void ShowBuyMagnifierPanel(MagnifierType type, Callback call);
     void ShowLoginPanel(bool isDesc);
     void ShowPhotoPanel(int itemId);
     // Stops the story picture and hides it at once, when it was ever made.

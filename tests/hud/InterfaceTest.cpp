@@ -252,6 +252,11 @@ TEST_F(InterfaceTest, ThreeLevelsAtOncePayAndTriggerEachLevelOnceAndShowEachPane
     RunFor(0.5);
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 4}));
     EXPECT_FALSE(Canvas().IsPanelActive("UpgradePanel"));
+    // Level 3 passed on the way: the novice pack follows and holds the queue until it closes.
+    ASSERT_TRUE(Canvas().IsPanelActive("NovicePanel"));
+    EXPECT_TRUE(Canvas().bulletBoxes().Contains("UpgradePanel"));
+    Canvas().GetPanel("NovicePanel")->OnClickedCloseBtn();
+    RunFor(0.5);
     EXPECT_FALSE(Canvas().bulletBoxes().Contains("UpgradePanel"));
     EXPECT_EQ(Player().ChestData, paid);  // closing the panels paid nothing more
 }

@@ -184,6 +184,17 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"Bg/Item/content/item/text", Kind::Text}, {"Bottom/ProContent/ProItem/img", Kind::Node},
           {"Bottom/TipItem/icon", Kind::Node}}},
         {"MissionEditPanel", {{"Text", Kind::Text}}},
+        // The store's panels; their own tests check what their code finds.
+        {"StorePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"StoreDoublePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"NotEnoughDiamondPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"NotEnoughEnergyPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"StrengthPackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BuyMagnifierPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"PiggyBankDiamondPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"NovicePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LimitedPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DayPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }

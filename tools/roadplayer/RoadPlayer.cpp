@@ -199,6 +199,7 @@ void RoadPlayer::Sitting() {
     if (guideSittings_ > 2) Fault("a tutorial overlay stays up with nothing to do");
     for (int i = 0; i < kActionsPerSitting; ++i) {
         if (!figures_.faults.empty()) return;
+        if (!Shows(kBoard)) ShowBoard();
         if (BuyMission() || HandInAnOrder() || EmptyChest() || MergeAPair() || TapSomething()) continue;
         break;
     }
@@ -232,7 +233,27 @@ void RoadPlayer::CloseWhatPopsUp() {
     }
 }
 
+void RoadPlayer::FollowShopGuide() {
+    const std::string shopBtn = std::string(kTop) + "/StoreBtn";
+    const std::string freeChest = "GameCanvas/panelParent/StorePanel/bg/Content/GiftStore/Content/Item2/btn";
+    if (!WaitUntil([&] { return Settled(); }, 3)) return;
+    engine::Node* guide = app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel");
+    if (!guide || !guide->activeInHierarchy() || !Shows(shopBtn)) return;
+    Steps("tap " + shopBtn);
+    if (!WaitUntil([&] { return Shows(freeChest) && Settled(); }, 2)) return;
+    Steps("tap " + freeChest + "\nwait 0.5");
+    CloseWhatPopsUp();
+    for (const char* close : {"Close1Btn", "Close2Btn"}) {
+        const std::string path = std::string("GameCanvas/panelParent/StorePanel/") + close;
+        if (!Shows(path)) continue;
+        Steps("tap " + path);
+        WaitUntil([&] { return !Shows(path) && Settled(); }, 1);
+        break;
+    }
+}
+
 void RoadPlayer::ShowBoard() {
+    FollowShopGuide();
     engine::Node* board = app::ScriptRunner::Resolve(kBoard);
     if (board && board->activeInHierarchy()) return;
     if (engine::Node* play = app::ScriptRunner::Resolve(kPlay); play && play->activeInHierarchy())

@@ -66,6 +66,9 @@ private:
     void Sitting();
     void CloseWhatPopsUp();
     void ShowBoard();
+    // The first close of the novice pack leads to the shop: the player follows the guide to the
+    // free chest, takes it and closes the shop.
+    void FollowShopGuide();
     bool HandInAnOrder();
     bool BuyMission();
     bool EmptyChest();

@@ -158,6 +158,9 @@ def clips():
                                      at(0.2, arpeggio([0, 3, 5], 0.06, 0.3, 0.25))),
         "SwitchToMap": lambda: mix(noise(0.5, 0.3, rng, 4000, 300, attack=0.05, release=0.2),
                                    at(0.2, arpeggio([5, 3, 0], 0.06, 0.3, 0.25))),
+        # the shop: its opening and a purchase (no noise, so the other clips keep their draws)
+        "ShopPop": lambda: mix(tone(note(0), 0.12, 0.3, shape="triangle", glide=0.3), at(0.1, chord([4, 7], 0.3, 0.2))),
+        "ShopBuy": lambda: mix(arpeggio([0, 4, 7], 0.05, 0.2, 0.3, bright=0.4), at(0.15, gems())),
         # loops
         "Rain": lambda: rain(rng),
         "Fountain": lambda: fountain(rng),

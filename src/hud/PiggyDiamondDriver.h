@@ -1,0 +1,26 @@
+#pragma once
+
+namespace game {
+
+class Interface;
+
+// The piggy bank's HUD button, its countdown, start and end pop-ups, and its red dot. The bank
+// also ends once its ladder is complete.
+class PiggyDiamondDriver {
+public:
+    static constexpr int kActivity = 1019;
+    static constexpr const char* kPanel = "PiggyBankDiamondPanel";
+
+    explicit PiggyDiamondDriver(Interface& hud) : hud_(hud) {}
+
+    void UpdatePiggyDiamondTime(int t) const;
+    void SetPiggyDiamondTip() const;
+
+private:
+    void QueuePanel(bool ending) const;
+    void BoardItem() const;
+
+    Interface& hud_;
+};
+
+}  // namespace game

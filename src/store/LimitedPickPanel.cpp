@@ -1,0 +1,120 @@
+#include "store/LimitedPickPanel.h"
+
+#include <string>
+
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "game/GameMgr.h"
+#include "hud/Interface.h"
+#include "net/PlatfromMgr.h"
+#include "store/StoreActions.h"
+#include "store/StoreTables.h"
+#include "store/StoreUi.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kName = "LimitedPickPanel";
+constexpr float kEffectScale = 2;
+
+const StoreItem* Current() { return StoreTables::Shipped().StoreRow(RecordOf(Player().LimitedPickData).Type); }
+
+}  // namespace
+
+void LimitedPickPanel::AwakeInit() {
+    const engine::Node& root = *node();
+    EffectParent = NodeLookup::NodeAt(root, "bg/EffectParent", kName);
+    Content = NodeLookup::NodeAt(root, "bg/Content", kName);
+    Items = NodeLookup::NodeAt(root, "bg/Items", kName);
+    BtnText = NodeLookup::TextAt(root, "bg/BuyBtn/BtnText", kName);
+    StoreUi::OnClick(root.Find("bg/BuyBtn"), [this] { OnClickedBuyBtn(); });
+    StoreUi::OnClick(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+    CreateEffect();
+    const LimitedItemConfigs* art = StoreTables::Shipped().LimitedRow(ConfigMgr::LimitedId);
+    if (art) NodeLookup::SetIcon(root.Find("bg"), art->Bg);
+    // One title block per art code; the chosen one carries the panel's time and title.
+    engine::Node* block = Items ? Items->Find(ConfigMgr::LimitedId) : nullptr;
+    if (!block && Items && Items->childCount() > 0) block = Items->GetChild(0);
+    for (int i = 0; Items && i < Items->childCount(); ++i) Items->GetChild(i)->SetActive(false);
+    if (!block) return;
+    block->SetActive(true);
+    TimeText = NodeLookup::TextAt(*block, "time", kName);
+    TitleText = NodeLookup::TextAt(*block, "title", kName);
+}
+
+void LimitedPickPanel::CreateEffect() {
+    if (!EffectParent) return;
+    if (engine::Node* effect = engine::Resources::Instantiate("prefab/LimitedEffect", EffectParent)) {
+        effect->SetLocalScale({kEffectScale, kEffectScale, kEffectScale});
+        effect->SetLocalPosition({0, 0, 0});
+    }
+}
+
+void LimitedPickPanel::Init(const std::any&) {
+    ShowAni();
+    ContentInit();
+    SetLanguageInit();
+    StartCountDown();
+}
+
+void LimitedPickPanel::UpdateCall() {
+    const GameMgr* director = GameMgr::getInstance();
+    if (director && !director->IsUpdateWholeTime) return;
+    const int left = RecordOf(Player().LimitedPickData).Time - StoreUi::Now();
+    NodeLookup::Write(TimeText, "<sprite=0> " + UtilTools::TimeCountDown(left));
+}
+
+void LimitedPickPanel::ContentInit() {
+    if (const StoreItem* pack = Current()) StoreUi::ShowRewards(Content, pack->List);
+}
+
+void LimitedPickPanel::SetLanguageInit() {
+    const StoreItem* pack = Current();
+    if (!pack) return;
+    NodeLookup::Write(TitleText, StoreUi::Text(*this, pack->Name));
+    NodeLookup::Write(BtnText, StoreTables::Shipped().PriceText(pack->PriceId));
+}
+
+void LimitedPickPanel::OnClickedBuyBtn() {
+    const StoreItem* pack = Current();
+    if (!pack) return;
+    PlatfromMgr::getInstance()->Buy(pack->PriceId, "19_" + std::to_string(pack->PriceId),
+                                    [held = handle<LimitedPickPanel>()] {
+                                        if (LimitedPickPanel* panel = held.get()) panel->GetReward();
+                                    },
+                                    nullptr);
+}
+
+void LimitedPickPanel::GetReward() {
+    const StoreItem* pack = Current();
+    if (!pack) return;
+    RecordOf(Player().LimitedPickData).IsBuy = true;
+    for (size_t i = 0; i < pack->List.size(); ++i) {
+        const int at = static_cast<int>(i);
+        StoreUi::Pay(*this, Content && at < Content->childCount() ? Content->GetChild(at) : nullptr, pack->List[i]);
+    }
+    Refresh();
+    OnClickedCloseBtn();
+}
+
+void LimitedPickPanel::Refresh() { StoreActions::RefreshLimitPickData(StoreUi::Now()); }
+
+void LimitedPickPanel::ClosePanel() {
+    StopCountDown();
+}
+
+void LimitedPickPanel::OnClickedCloseBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(kName);
+    ClosePanel();
+    BasePanel::OnClickedCloseBtn();
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "StoreFixture.h"
+
+#include <algorithm>
+
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "net/PlatfromMgr.h"
+#include "support/GameServices.h"
+#include "ui/BasePanel.h"
+
+namespace store_test {
+
+std::vector<std::string> RecordingHost::Last(const std::string& operation) const {
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->operation == operation) return it->args;
+    return {};
+}
+
+bool RecordingHost::Sent(const std::string& code) const {
+    return std::any_of(calls.begin(), calls.end(), [&code](const Entry& e) {
+        return e.operation == "clickEvent" && e.args == std::vector<std::string>{"A" + code};
+    });
+}
+
+void StoreFixture::SetUp() {
+    EngineTest::SetUp();
+    ASSERT_TRUE(testing_support::StartGameServices(dataDir()));
+    clock().SetUnix(kNow);
+    ASSERT_TRUE(tables_.Load(game::TableTextSource::AssetFolder(engine::Resources::Root().string())));
+    game::NativeHost::Install(host_);
+    game::PlatfromMgr::getInstance()->PlatfromInit();
+    engine::Node* root = engine::Node::Create("Canvas");
+    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
+    engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
+    ASSERT_NE(canvas, nullptr);
+    mgr_ = canvas->AddComponent<game::CanvasMgr>();
+    mgr_->SetGameDataMgr(&tables_);
+    mgr_->IsPlot = true;
+    engine::Node* bar = engine::Resources::Instantiate("panel/Interface", canvas);
+    ASSERT_NE(bar, nullptr);
+    hud_ = bar->AddComponent<game::Interface>();
+    hud_->SetCanvasMgr(mgr_);
+    RunFrames(1);
+}
+
+void StoreFixture::TearDown() {
+    testing_support::ResetEngine();
+    game::NativeHost::Install(nullptr);
+    game::PlayerDataManager::Reset();
+    engine::Prefs::Close();
+    EngineTest::TearDown();
+}
+
+game::PlayerData& StoreFixture::Player() { return game::PlayerDataManager::playerData(); }
+
+std::string StoreFixture::TextAt(const std::string& panel, const std::string& path) const {
+    const game::BasePanel* p = Panel(panel);
+    const engine::Node* n = p ? p->node()->Find(path) : nullptr;
+    const auto* text = n ? n->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+}
+
+void StoreFixture::TapIn(const std::string& panel, const std::string& path) {
+    const game::BasePanel* p = Panel(panel);
+    ASSERT_NE(p, nullptr) << panel;
+    engine::Node* n = p->node()->Find(path);
+    ASSERT_NE(n, nullptr) << path;
+    auto* button = n->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << path;
+    button->onClick().Invoke();
+}
+
+void StoreFixture::Answer(const std::string& method, bool success) {
+    EXPECT_TRUE(engine::Application::SendMessage("AndroidMgr", method, success ? "true" : "false")) << method;
+}
+
+}  // namespace store_test
