@@ -455,6 +455,8 @@ void CanvasMgr::ShowLevelPanel(float value) { ShowWithInit("LevelPanel", value);
 
 void CanvasMgr::ShowNotEnoughDiamondPanel(int count) { ShowWithInit("NotEnoughDiamondPanel", count); }
 
+void CanvasMgr::RefreshStorePieceListData() { Run(hooks_.refreshStorePieceListData); }
+
 void CanvasMgr::ShowLoginPanel(bool isDesc) { ShowWithInit("LoginPanel", isDesc); }
 
 void CanvasMgr::ShowPhotoPanel(int itemId) { ShowWithInit("PhotoPanel", itemId, BottomPanelParent); }

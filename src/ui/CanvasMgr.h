@@ -60,6 +60,7 @@ public:
         std::function<void(bool)> sceneRoleStatus;  // town buildings and characters on or off
         std::function<void(bool)> arrowStatus;      // the HUD's guide arrow on or off
         std::function<void(bool isOpen, bool isJump)> refreshSailboatListData;  // the Sailboat race's list
+        Callback refreshStorePieceListData;     // the store's piece draw, rolled anew
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -169,6 +170,14 @@ public:
     void ShowStorePanel(bool state);
     void ShowLevelPanel(float value);
     void ShowNotEnoughDiamondPanel(int count);
+    void ShowKnapsackPanel() { ShowPlainPanel("KnapsackPanel"); }
+    void ShowAtlasPanel() { ShowPlainPanel("AtlasPanel"); }
+    void ShowSpecialPanel() { ShowPlainPanel("SpecialPanel"); }
+    void ShowSpecialCompletePanel() { ShowPlainPanel("SpecialCompletePanel"); }
+    void ShowBuyKnapsackPanel(Callback call) { ShowWithInit("BuyKnapsackPanel", std::move(call)); }
+    void ShowBackpackExpansionPanel(Callback call) { ShowWithInit("BackpackExpansionPanel", std::move(call)); }
+    // Rolls the store's piece draw anew (the store fills the hook; until then nothing happens).
+    void RefreshStorePieceListData();
     void ShowLoginPanel(bool isDesc);
     void ShowPhotoPanel(int itemId);
     // The reward panel; `call` runs once the player has closed it (at once when it cannot show).
