@@ -35,7 +35,14 @@ const PartTable<AtlasPanel>& AtlasPanel::Parts() {
     return table;
 }
 
+namespace {
+const PieceTypeConfigs* overridden = nullptr;
+}  // namespace
+
+void AtlasPanel::Override(const PieceTypeConfigs* atlas) { overridden = atlas; }
+
 const PieceTypeConfigs& AtlasPanel::Shipped() {
+    if (overridden) return *overridden;
     static const PieceTypeConfigs atlas = [] {
         PieceTypeConfigs data;
         const auto text = engine::Resources::LoadText("configs/PieceTypeConfigs");

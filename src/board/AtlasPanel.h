@@ -49,6 +49,8 @@ public:
 
     // The shipped atlas groups "configs/PieceTypeConfigs".
     static const PieceTypeConfigs& Shipped();
+    // Tests may put groups of their own in place of the shipped ones; null restores them.
+    static void Override(const PieceTypeConfigs* atlas);
     // The atlas panel once it has been made, or null.
     static AtlasPanel* Find();
 

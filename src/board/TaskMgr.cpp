@@ -268,6 +268,7 @@ void TaskMgr::AddConetentChildren(int id, const Counts& counts) {
 
 void TaskMgr::SpecityContentInit(bool isAnimation, const Counts& counts) {
     PlayerData& player = Player();
+    SpecialInit();
     const bool open = SpecialOrders::Running(player);
     NodeLookup::Show(SpecityContent, open);
     if (!open) return;
@@ -425,6 +426,7 @@ void TaskMgr::AppearNewPieceCheck(int itemId) {
 
 void TaskMgr::TriggerSpecial(const Counts& counts) {
     if (!SpecialOrders::TriggerSpecial(Player(), counts)) return;
+    SpecialInit();
     if (Interface* hud = Interface::getInstance()) hud->SpecialBtnInit();
 }
 

@@ -14,7 +14,15 @@
 #include "engine/UiComponents.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "board/AtlasPanel.h"
+#include "board/BackpackExpansionPanel.h"
 #include "board/BoostPanel.h"
+#include "board/BuyKnapsackPanel.h"
+#include "board/KnapsackPanel.h"
+#include "board/SpecialCompletePanel.h"
+#include "board/SpecialPanel.h"
+#include "board/SpecialRewardPanel.h"
+#include "board/SpecialTaskItem.h"
 #include "board/BubblePanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
@@ -105,6 +113,13 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "BubblePanel") ExpectParts(tree, game::BubblePanel::Parts());
     if (name == "DecomposePanel") ExpectParts(tree, game::DecomposePanel::Parts());
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
+    if (name == "SpecialPanel") ExpectParts(tree, game::SpecialPanel::Parts());
+    if (name == "SpecialCompletePanel") ExpectParts(tree, game::SpecialCompletePanel::Parts());
+    if (name == "SpecialRewardPanel") ExpectParts(tree, game::SpecialRewardPanel::Parts());
+    if (name == "KnapsackPanel") ExpectParts(tree, game::KnapsackPanel::Parts());
+    if (name == "BuyKnapsackPanel") ExpectParts(tree, game::BuyKnapsackPanel::Parts());
+    if (name == "BackpackExpansionPanel") ExpectParts(tree, game::BackpackExpansionPanel::Parts());
+    if (name == "AtlasPanel") ExpectParts(tree, game::AtlasPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -261,6 +276,7 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
         }
     }
     ExpectParts(*engine::Resources::LoadPrefab("prefab/Piece"), game::Piece::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab("prefab/SpecialTaskItem"), game::SpecialTaskItem::Parts());
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);
