@@ -41,7 +41,7 @@ protected:
 // A new game's first board holds the first row's trigger: the order is offered, started and
 // set running on the strip.
 TEST_F(SpecialScenarioTest, TheFirstBoardOffersTheFirstRowAndLetsGoStartsIt) {
-    PutSave(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})");
+    PutSave(R"({"SettingData": {"Plot": false, "Guide": false}, "OperateData": {"firstCanvas": false, "firstCheckerboard": false}})");
     BootToTown();
     Run("open CheckerboardPanel\nwait 1.5\n");
     const game::SpecialTaskData& special = game::RecordOf(Player().SpecialTaskData);
@@ -50,8 +50,8 @@ TEST_F(SpecialScenarioTest, TheFirstBoardOffersTheFirstRowAndLetsGoStartsIt) {
     const game::Interface* hud = game::Interface::getInstance();
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(hud->SpecialBtn->activeSelf());
-    Run("open SpecialPanel\nwait 0.5\ntap SpecialPanel/bg/StartObj/StartBtn\nwait 0.5\n"
-        "tap SpecialPanel/bg/TaskObj/LetBtn\nwait 1.5\n");
+    Run("open SpecialPanel\nwait 0.5\ntap GameCanvas/panelParent/SpecialPanel/bg/StartObj/StartBtn\nwait 0.5\n"
+        "tap GameCanvas/panelParent/SpecialPanel/bg/TaskObj/LetBtn\nwait 1.5\n");
     EXPECT_EQ(special.Status, game::SpecialTaskStatus::Ing);
     const auto& complete = game::RecordOf(Player().TaskData).Complete;
     EXPECT_EQ(std::count(complete.begin(), complete.end(), 800001), 1);
@@ -73,7 +73,7 @@ TEST_F(SpecialScenarioTest, ASavedRewardOpensAtStartAndClosingPaysAndClearsTheCh
                 "KnapsackData": {"List": [{"Index": 3, "ItemId": 1202}], "Additional": 0, "Count": 5}})");
     BootToTown();
     ASSERT_TRUE(RunUntil([] { return game::GameMgr::getInstance()->canvasMgr->IsPanelActive("SpecialCompletePanel"); }, 10));
-    Run("tap SpecialCompletePanel/bg/CloseBtn\nwait 2\nsave " + (dir_ / "data" / "save.json").string() + "\n");
+    Run("tap GameCanvas/panelParent/SpecialCompletePanel/bg/CloseBtn\nwait 2\nsave " + (dir_ / "data" / "save.json").string() + "\n");
     const auto saved = game::PlayerData::Parse(ReadDataFile("save.json"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Energy, 130);

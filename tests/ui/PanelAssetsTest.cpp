@@ -84,6 +84,19 @@ std::map<std::string, Kind> DialogueLookups() {
     return paths;
 }
 
+// The special order panels' three reward nodes: a button each with an icon, a count and a tip.
+std::map<std::string, Kind> RewardNodes(const std::string& prefix) {
+    std::map<std::string, Kind> paths = {{"black", Kind::Node}, {"bg", Kind::Node}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string node = prefix + std::to_string(i);
+        paths[node] = Kind::Button;
+        paths[node + "/icon"] = Kind::Node;
+        paths[node + "/text"] = Kind::Text;
+        paths[node + "/tip"] = Kind::Node;
+    }
+    return paths;
+}
+
 // The part tables of the panels that bind through one.
 void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "GameCanvas") ExpectParts(tree, game::CanvasMgr::Parts());
@@ -176,6 +189,25 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"Bg/Item/content/item/text", Kind::Text}, {"Bottom/ProContent/ProItem/img", Kind::Node},
           {"Bottom/TipItem/icon", Kind::Node}}},
         {"MissionEditPanel", {{"Text", Kind::Text}}},
+        {"SpecialPanel", RewardNodes("bg/TaskObj/RewardList")},
+        {"SpecialCompletePanel", RewardNodes("bg/RewardList")},
+        {"SpecialRewardPanel", RewardNodes("bg/ItemList")},
+        {"KnapsackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Content/item/tip", Kind::Button}}},
+        {"BuyKnapsackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BackpackExpansionPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"AtlasPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/AtlasPiece/Content/Item", Kind::Button},
+          {"bg/AtlasPiece/Content/Item/name", Kind::Text}, {"bg/AtlasPiece/Content/Item/desc", Kind::Text},
+          {"bg/AtlasPiece/Content/Item/count", Kind::Text}, {"bg/AtlasPiece/Content/Item/icon", Kind::Node},
+          {"bg/AtlasPiece/Content/Item/top", Kind::Node}, {"bg/AtlasPiece/Content/Item/red", Kind::Node},
+          {"bg/AtlasElement/BackBtn", Kind::Button}, {"bg/AtlasElement/Content/Item/NameText", Kind::Text},
+          {"bg/AtlasElement/Content/Item/Content/Item/icon", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/lock", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/arrow", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/energy", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/diamond", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/btn", Kind::Button},
+          {"bg/AtlasElement/Content/Item/Content/Item/btn/text", Kind::Text}}},
     };
     return lookups;
 }
