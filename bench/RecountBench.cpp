@@ -3,17 +3,9 @@
 #include "board/AtlasPanel.h"
 #include "board/AtlasTips.h"
 #include "board/CheckerboardPanel.h"
-#include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
-#include "core/PoolMgr.h"
 #include "core/RecordOf.h"
-#include "core/TableTextSource.h"
-#include "core/UtilTools.h"
-#include "engine/Canvas.h"
 #include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/UiComponents.h"
-#include "game/Game.h"
 #include "FullBoard.h"
 
 namespace {
@@ -21,13 +13,6 @@ namespace {
 // The recount after a merge on a full board: 63 pieces, a 30-slot backpack, a running
 // special order (the offer and completion checks) and every atlas group's red dots.
 void BM_RecountAfterMerge(benchmark::State& state) {
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Resources::SetRoot(MG_ASSET_DIR);
-    game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
-    static game::GameDataMgr tables;
-    tables.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR));
-    game::UtilTools::getInstance().Now = [] { return 1700000000; };
     bench::FillTheBoard();
     game::PlayerData& player = game::PlayerDataManager::playerData();
     game::KnapsackData& backpack = game::RecordOf(player.KnapsackData);
@@ -39,18 +24,14 @@ void BM_RecountAfterMerge(benchmark::State& state) {
     }
     game::RecordOf(player.TaskData).Complete = {0, 800001, 800002, 800003};
     game::RecordOf(player.SpecialTaskData) = {game::SpecialTaskStatus::Ing, 800004};
-    for (int type : {0, 2, 6, 12, 13, 14, 15, 16, 18, 21, 22, 23, 26, 29}) player.PieceTypeData.push_back({static_cast<game::PieceType>(type), 3, {1}});
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    auto* board = engine::Resources::Instantiate("panel/CheckerboardPanel", root)->GetComponent<game::CheckerboardPanel>();
-    board->SetTables(&tables);
-    board->AwakeInit();
-    board->Init(std::any());
+    for (int type : {0, 2, 6, 12, 13, 14, 15, 16, 18, 21, 22, 23, 26, 29})
+        player.PieceTypeData.push_back({static_cast<game::PieceType>(type), 3, {1}});
+    game::CheckerboardPanel* board = bench::OpenBoard();
     for (auto _ : state) {
         board->AppearNewPieceCheck(1012);
         benchmark::DoNotOptimize(game::AtlasTips::Groups(game::AtlasPanel::Shipped()));
     }
-    engine::Node::DestroyImmediate(root);
+    engine::Node::DestroyImmediate(board->node()->parent());
 }
 BENCHMARK(BM_RecountAfterMerge)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -160,15 +160,12 @@ void SpecialTaskItem::DestroyAnimation(std::function<void()> call) {
     RoleFigure::Play(Role, "ui-2", false);
     engine::Tweens::Kill(node());
     engine::Tweens::Scale(node(), 0.0f, kLeaveSeconds);
-    const engine::NodeHandle self = node()->handle();
-    ExtendTools::SetTimeOut(CheckerboardPanel::Find(), [self, call] {
+    ExtendTools::SetTimeOut(this, [this, call] {
         if (call) call();
-        engine::Node* card = self.get();
-        CheckerboardPanel* board = CheckerboardPanel::Find();
-        if (!card) return;
+        engine::Node* card = node();
         engine::Tweens::Kill(card);
         card->SetLocalScale({1, 1, 1});
-        if (board) board->GiveToPool(ConfigMgr::SpecialTaskItemPool, card);
+        if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->GiveToPool(ConfigMgr::SpecialTaskItemPool, card);
         else card->SetActive(false);
     }, kLeaveCall);
 }
