@@ -155,9 +155,14 @@ TEST_F(KnapsackTest, AFullBoardRefusesATakeOut) {
         Open(cells);
         game::KnapsackPanel* panel = OpenBackpack();
         ASSERT_NE(panel, nullptr);
-        testing_support::LogCapture log;
+        const int before = mgr_->node()->childCount();
         panel->OnClickedItemBtn(1021);
         EXPECT_EQ(Backpack().List.size(), pieces == 62 ? 0u : 1u);
+        EXPECT_EQ(mgr_->node()->childCount() - before, pieces == 62 ? 0 : 1) << "the board-full toast";
+        if (pieces == 63) {
+            EXPECT_EQ(mgr_->node()->children().back()->Find("text")->GetComponent<engine::Text>()->text(),
+                      mgr_->LanguageText(game::KnapsackPanel::kBoardFullToast));
+        }
         EXPECT_EQ(board_->Pieces.Count(), 63);
         panel->node()->SetActive(false);
         engine::Node::DestroyImmediate(board_->node()->parent());
