@@ -1,27 +1,11 @@
 #include "board/AtlasTips.h"
 
+#include "board/AtlasPanel.h"
 #include "core/PieceTypeConfigs.h"
 #include "core/UtilTools.h"
-#include "engine/Json.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
 #include "hud/Interface.h"
 
 namespace game {
-namespace {
-
-const PieceTypeConfigs& ShippedAtlas() {
-    static const PieceTypeConfigs atlas = [] {
-        PieceTypeConfigs data;
-        const auto text = engine::Resources::LoadText("configs/PieceTypeConfigs");
-        if (!text || !engine::Json::Read(*text, data))
-            engine::Log::Error("AtlasTips: configs/PieceTypeConfigs is missing or unreadable; no atlas dots");
-        return data;
-    }();
-    return atlas;
-}
-
-}  // namespace
 
 std::vector<int> AtlasTips::Groups(const PieceTypeConfigs& data) {
     std::vector<int> groups;
@@ -33,8 +17,8 @@ std::vector<int> AtlasTips::Groups(const PieceTypeConfigs& data) {
 }
 
 void AtlasTips::Refresh() {
-    const std::vector<int> groups = Groups(ShippedAtlas());
-    // The atlas panel takes the list once it exists; the top bar's dot follows it now.
+    const std::vector<int> groups = Groups(AtlasPanel::Shipped());
+    if (AtlasPanel* atlas = AtlasPanel::Find()) atlas->TipsInit(groups);
     if (Interface* hud = Interface::getInstance()) hud->AtlasTipStatus(!groups.empty());
 }
 

@@ -6,7 +6,7 @@ namespace game {
 
 class Piece;
 
-// Where the board calls the events and the backpack, which stand on floors above it. The
+// Where the board calls the events, which stand on floors above it. The
 // composition floor fills them; every hook may stay empty, and the board then goes on.
 struct CheckerboardHooks {
     // Event hooks of a merge: the two pieces (dragged, target) before the merge.
@@ -15,8 +15,6 @@ struct CheckerboardHooks {
     std::function<void(Piece& piece)> levelUpEvents;
     // Season pass / Christmas-tree drops may be made: (item id) -> allowed.
     std::function<bool(int itemId)> eventDropAllowed;
-    // The backpack's expansion item dropped on the backpack button.
-    std::function<void(Piece& piece)> backpackExpansion;
 };
 
 }  // namespace game

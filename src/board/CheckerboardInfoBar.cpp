@@ -499,9 +499,8 @@ void CheckerboardInfoBar::OnClickedHomeBtn() {
     transition->Show(false, [board] { board->ClosePanel(); }, nullptr, CheckerboardType::Normal);
 }
 
-// The backpack panel comes with the backpack; until then the name opens nothing.
 void CheckerboardInfoBar::OnClickedKnapsackBtn() {
-    if (CanvasMgr* mgr = board_ ? board_->canvasMgr() : nullptr) mgr->ShowPlainPanel("KnapsackPanel");
+    if (CanvasMgr* mgr = board_ ? board_->canvasMgr() : nullptr) mgr->ShowKnapsackPanel();
 }
 
 void CheckerboardInfoBar::OnClickedBoostBtn() {

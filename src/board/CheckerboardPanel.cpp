@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BackpackExpansionPanel.h"
 #include "board/BoardCells.h"
 #include "board/BoardGuide.h"
 #include "board/BoardIdleHint.h"
@@ -14,6 +15,7 @@
 #include "board/TaskMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
+#include "core/MergeItemInfoExcelItem.h"
 #include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
@@ -32,6 +34,7 @@ namespace game {
 namespace {
 
 constexpr int kDescRow = 25;
+constexpr float kBackpackFlightSeconds = 0.15f;
 constexpr int kEmptyTaskRow = 281;
 
 template <class T>
@@ -370,8 +373,9 @@ void CheckerboardPanel::ExchangePiece(Piece& piece1, const PieceExchangeData& in
     const int index2 = BoardCells::BackExchangePieceIndex(Pieces, info, piece1.Data.Index);
     Piece* piece2 = Pieces.Find(index);
     if (!piece2) return;
+    // The tool waits on its cell while its confirm is open, so the confirm still finds it.
     if (BoardToolDrop::Drop(*this, piece1, *piece2)) {
-        KnapsackPieceIntersect(piece1);
+        piece1.ReturnPositionAniamtion();
         return;
     }
     SetChooseIndex(index);
@@ -417,8 +421,8 @@ void CheckerboardPanel::KnapsackPieceIntersect(Piece& piece) {
         return;
     }
     piece.ReturnPositionAniamtion();
-    if (piece.Data.ItemId == 156) {
-        if (hooks.backpackExpansion) hooks.backpackExpansion(piece);
+    if (piece.Data.ItemId == BackpackExpansionPanel::kItemId) {
+        BackpackExpansionPanel::Show(canvasMgr(), *this, piece);
         return;
     }
     const bool burialBox = piece.Category() == PieceFunctionType::Box && piece.Data.Status == PieceState::Burial;
@@ -428,12 +432,18 @@ void CheckerboardPanel::KnapsackPieceIntersect(Piece& piece) {
         ShowCheckerboardText(btn, CheckerboardPanelTextType::Knapsack, 0);
         return;
     }
-    AddToBackpack(piece, pos);
+    AddToBackpack(piece);
 }
 
-void CheckerboardPanel::AddToBackpack(Piece& piece, engine::Vec3) {
+void CheckerboardPanel::AddToBackpack(Piece& piece) {
     const int cell = piece.Data.Index;
     const PieceData data = piece.Data;
+    const std::string sprite = piece.MergeInfo ? piece.MergeInfo->Icon : std::string();
+    const CanvasMgr* mgr = canvasMgr();
+    const RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
+    if (mgr && routes.ItemBezier && KnapsackBtn)
+        routes.ItemBezier(mgr->PrefabSpacePosition(piece.node()), mgr->PrefabSpacePosition(KnapsackBtn), sprite, 0,
+                          kBackpackFlightSeconds, false, 0);
     piece.Destroy();
     DeleteIndex(cell, true);
     SetChooseIndex(-1);

@@ -190,7 +190,7 @@ private:
     void StopHintPieces(int pressed);
     void LeaveBoard();
     void MovePieces(Piece& piece1, int index, Piece& piece2, int index2);
-    void AddToBackpack(Piece& piece, engine::Vec3 pos);
+    void AddToBackpack(Piece& piece);
 
     PoolMgr* pool_ = nullptr;
     const GameDataMgr* tables_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
+#include "board/SpecialOrders.h"
 #include "board/TaskItemMgr.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
@@ -98,6 +99,10 @@ void CheckerboardTasks::TaskListInit(CheckerboardPanel& board, const std::vector
     board.TaskList.clear();
     for (const TaskItemMgr* card : cards)
         if (card->Info) board.TaskList.insert(board.TaskList.end(), card->Info->TargetIds.begin(), card->Info->TargetIds.end());
+    PlayerData& player = PlayerDataManager::playerData();
+    if (!SpecialOrders::Running(player)) return;
+    const std::vector<int> special = SpecialOrders::TargetIds(player);
+    board.TaskList.insert(board.TaskList.end(), special.begin(), special.end());
 }
 
 void CheckerboardTasks::DestroyPiece(CheckerboardPanel& board, const std::vector<int>& list, engine::Vec3 p) {

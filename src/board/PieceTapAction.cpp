@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/BackpackExpansionPanel.h"
 #include "board/BoardCells.h"
 #include "board/BoardGuide.h"
 #include "board/BoardPanels.h"
@@ -217,13 +218,8 @@ void PieceTapAction::PropClick(Piece& piece) {
             piece.RemoveEffect(Piece::Effect::Infinite);
             RemovePiece(piece);
             break;
-        case 156:
-            if (hooks.backpackExpansion) {
-                const engine::Handle<Piece> held = piece.handle<Piece>();
-                hooks.backpackExpansion([this, held] {
-                    if (Piece* p = held.get(); p && !p->IsDestroy) RemovePiece(*p);
-                });
-            }
+        case BackpackExpansionPanel::kItemId:
+            BackpackExpansionPanel::Show(board_.canvasMgr(), board_, piece);
             break;
         case 174:
             player.UnlimitedTime = (player.UnlimitedTime >= 1 ? player.UnlimitedTime : now) + kUnlimitedSeconds;

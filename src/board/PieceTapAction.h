@@ -11,9 +11,8 @@ class Piece;
 struct MergeItemInfoExcelItem;
 
 // Where a tap reaches the floors above the board: the events fed by a producer tap or by
-// collected coins, the season-pass and Christmas-tree cards, the card draw and the backpack
-// expansion. The composition floor fills them; each may stay empty, and
-// the tap then goes on.
+// collected coins, the season-pass and Christmas-tree cards and the card draw. The composition
+// floor fills them; each may stay empty, and the tap then goes on.
 struct PieceTapHooks {
     std::function<void(int cost, engine::Vec3 position)> toolTapEvents;
     std::function<bool()> activityEnergyIng;
@@ -23,7 +22,6 @@ struct PieceTapHooks {
     std::function<bool()> albumRunning;
     std::function<bool()> seasonAlbumRunning;
     std::function<void(int mergeType)> illustratedLottery;
-    std::function<void(std::function<void()> success)> backpackExpansion;
 };
 
 // What a tap on a selected piece does, by state and category: produce, collect, open a chest,

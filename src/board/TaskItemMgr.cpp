@@ -8,6 +8,7 @@
 #include "board/BoardPanels.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
+#include "board/RoleFigure.h"
 #include "board/UseKnapsackPanel.h"
 #include "board/TaskMgr.h"
 #include "core/ConfigMgr.h"
@@ -65,22 +66,6 @@ void SetText(engine::Node* n, const std::string& text) {
 bool HudPeak() {
     const Interface* hud = Interface::getInstance();
     return hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
-}
-
-// Skeletons are shared between cards of the same character.
-std::shared_ptr<const engine::SkeletonData> RoleSkeleton(CharacterType type) {
-    static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> loaded;
-    const CharacterItemConfigs* config = CharacterConfigs::Shipped().Find(type);
-    if (!config) {
-        engine::Log::Warning("TaskItemMgr: no character configuration for character ", static_cast<int>(type));
-        return nullptr;
-    }
-    auto [it, added] = loaded.try_emplace(config->Asset);
-    if (!added) return it->second;
-    const auto text = engine::Resources::LoadText(config->Asset);
-    if (text) it->second = engine::SkeletonData::Parse(*text, config->Asset);
-    else engine::Log::Warning("TaskItemMgr: no skeleton ", config->Asset, " for character ", static_cast<int>(type));
-    return it->second;
 }
 
 // The card backgrounds of the board's interface rows ("img4").
@@ -160,7 +145,7 @@ void TaskItemMgr::DataInit(const TaskItemInfoExcelItem* row, bool isAnimation) {
 void TaskItemMgr::RoleInit() {
     if (!Role) return;
     const auto type = static_cast<CharacterType>(GetAvatarId());
-    Role->SetSkeletonData(RoleSkeleton(type));
+    Role->SetSkeletonData(RoleFigure::Skeleton(type));
     Role->node()->SetLocalPosition(kRolePlace);
     Role->node()->SetLocalScale({kRoleScale, kRoleScale, kRoleScale});
     Role->SetColor(engine::Color::White());
@@ -309,11 +294,15 @@ void TaskItemMgr::InterfaceInit() {
         BottomBg->SetNativeSize();
         return;
     }
+    const std::string row = SeasonBackground();
+    if (!row.empty()) BottomBg->SetSprite(row);
+}
+
+std::string TaskItemMgr::SeasonBackground() {
     const Interface* hud = Interface::getInstance();
     const bool halloween = hud && hud->HalloweenStage == ActivityStage::Ing;
     const bool thanks = hud && hud->ThanksGivingStage == ActivityStage::Ing;
-    const std::string row = InterfaceBackground(halloween ? 1 : thanks ? 2 : 0);
-    if (!row.empty()) BottomBg->SetSprite(row);
+    return InterfaceBackground(halloween ? 1 : thanks ? 2 : 0);
 }
 
 // The album chain's first card, once: the strip scrolls to it and the tutorial points at it.

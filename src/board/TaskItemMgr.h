@@ -30,6 +30,9 @@ public:
     static constexpr int kButtonTextRow = 308;
     static constexpr const char* kRoleStand = "plot-stand";
 
+    // The card background of the board's look row for the running season.
+    static std::string SeasonBackground();
+
     engine::Node* Guang = nullptr;
     engine::SkeletonAnimation* Role = nullptr;
     engine::Node* TipItem = nullptr;

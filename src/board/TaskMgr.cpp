@@ -8,6 +8,8 @@
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/OrderList.h"
+#include "board/SpecialOrders.h"
+#include "board/SpecialTaskItem.h"
 #include "board/Piece.h"
 #include "board/TaskChest.h"
 #include "board/TaskItemMgr.h"
@@ -38,6 +40,7 @@ namespace game {
 namespace {
 
 constexpr float kMoveSeconds = 0.3f;
+const engine::Vec3 kSpecialCardPlace{82, -56, 0};
 constexpr float kEmptyDelay = 0.1f;
 constexpr float kMissionFingerDrop = 116;
 constexpr float kMissionGuideDelay = 0.1f;
@@ -92,7 +95,7 @@ const PartTable<TaskMgr>& TaskMgr::Parts() {
 void TaskMgr::BindFields(engine::Node& strip) {
     Parts().Bind(*this, strip);
     scroll_ = strip.GetComponent<engine::ScrollRect>();
-    ExtendTools::AddListener(SpecialBtn, [] { engine::Log::Info("TaskMgr: the special order panel is not built yet"); });
+    ExtendTools::AddListener(SpecialBtn, [this] { OnClickedSpecialBtn(); });
 }
 
 void TaskMgr::BindBoard() {
@@ -264,11 +267,59 @@ void TaskMgr::AddConetentChildren(int id, const Counts& counts) {
 }
 
 void TaskMgr::SpecityContentInit(bool isAnimation, const Counts& counts) {
-    const SpecialTaskData& special = RecordOf(Player().SpecialTaskData);
-    const bool open = special.Id != 0 &&
-                      (special.Status == SpecialTaskStatus::Ing || special.Status == SpecialTaskStatus::Reward);
+    PlayerData& player = Player();
+    SpecialInit();
+    const bool open = SpecialOrders::Running(player);
     NodeLookup::Show(SpecityContent, open);
-    if (open && hooks.specityContentInit) hooks.specityContentInit(isAnimation, counts);
+    if (!open) return;
+    SpecialTaskItem* card = SpecialCard();
+    if (!card) card = TakeSpecialCard();
+    if (!card) return;
+    card->DataInit(*SpecialOrders::Current(player));
+    card->Init(isAnimation, counts);
+}
+
+SpecialTaskItem* TaskMgr::SpecialCard() const {
+    if (!SpecityContent) return nullptr;
+    for (const auto& child : SpecityContent->children())
+        if (auto* card = child->GetComponent<SpecialTaskItem>(); card && child->activeSelf()) return card;
+    return nullptr;
+}
+
+SpecialTaskItem* TaskMgr::TakeSpecialCard() {
+    engine::Node* made = board_ ? board_->TakeFromPool(ConfigMgr::SpecialTaskItemPool) : nullptr;
+    auto* card = made ? made->GetComponent<SpecialTaskItem>() : nullptr;
+    if (!card || !SpecityContent) {
+        engine::Log::Error("TaskMgr: no special order card from the pool");
+        return nullptr;
+    }
+    made->SetParent(SpecityContent, false);
+    made->SetActive(true);
+    made->SetLocalPosition(kSpecialCardPlace);
+    made->SetLocalScale({1, 1, 1});
+    return card;
+}
+
+void TaskMgr::CompleteSpecity() {
+    if (SpecialTaskItem* card = SpecialCard()) card->CompleteSpecity();
+}
+
+void TaskMgr::DestroySpecialTask() {
+    SpecialTaskItem* card = SpecialCard();
+    if (!card) return HideSpecialContent();
+    card->DestroyAnimation([handle = handle<TaskMgr>()] {
+        if (TaskMgr* strip = handle.get()) strip->HideSpecialContent();
+    });
+}
+
+void TaskMgr::HideSpecialContent() { NodeLookup::Show(SpecityContent, false); }
+
+void TaskMgr::TaskListInit() {
+    if (board_) CheckerboardTasks::TaskListInit(*board_, Cards());
+}
+
+void TaskMgr::OnClickedSpecialBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowSpecialPanel();
 }
 
 void TaskMgr::EmptyTask() {
@@ -367,7 +418,22 @@ void TaskMgr::AppearNewPieceCheck(int itemId) {
     const Counts counts = HeldCounts();
     CheckTask(counts);
     if (hooks.checkTask) hooks.checkTask(counts);
-    if (itemId != 0) CheckResident(counts);
+    if (itemId == 0) return;
+    TriggerSpecial(counts);
+    CompleteSpecity(counts);
+    CheckResident(counts);
+}
+
+void TaskMgr::TriggerSpecial(const Counts& counts) {
+    if (!SpecialOrders::TriggerSpecial(Player(), counts)) return;
+    SpecialInit();
+    if (Interface* hud = Interface::getInstance()) hud->SpecialBtnInit();
+}
+
+void TaskMgr::CompleteSpecity(const Counts& counts) {
+    if (!SpecialOrders::CompleteSpecity(Player(), counts)) return;
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowSpecialCompletePanel();
+    CompleteSpecity();
 }
 
 void TaskMgr::CheckInsertTask() {
@@ -428,14 +494,10 @@ void TaskMgr::OnClickedMissionBtn() {
 }
 
 void TaskMgr::SpecialInit() {
-    const SpecialTaskData& special = RecordOf(Player().SpecialTaskData);
-    const bool offered = special.Id != 0 &&
-                         (special.Status == SpecialTaskStatus::Start || special.Status == SpecialTaskStatus::Accept);
+    PlayerData& player = Player();
+    const bool offered = SpecialOrders::Offered(player);
     NodeLookup::Show(SpecialBtn, offered);
-    if (!offered || !SpecialIcon) return;
-    Interface* hud = Interface::getInstance();
-    const auto& icon = hud ? hud->seams().specialIcon : nullptr;
-    if (icon) SpecialIcon->SetSprite(icon(special.Id));
+    if (offered && SpecialIcon) SpecialIcon->SetSprite(SpecialOrders::Current(player)->Icon);
 }
 
 // --- scrolling

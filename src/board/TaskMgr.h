@@ -22,6 +22,7 @@ namespace game {
 class CanvasMgr;
 class CheckerboardPanel;
 class GameDataMgr;
+class SpecialTaskItem;
 class TaskItemMgr;
 
 // The orders strip above the main board: the order cards, the reward chest, the mission and
@@ -70,6 +71,14 @@ public:
     void Init();
     void ContentInit(bool isAnimation, const Counts& counts);
     void SpecityContentInit(bool isAnimation, const Counts& counts);
+    // The special order's card: ticked complete, sent off (then its slot hides), hidden.
+    void CompleteSpecity();
+    void DestroySpecialTask();
+    void HideSpecialContent();
+    SpecialTaskItem* SpecialCard() const;
+    // The board's list of wanted items, from the cards and the running special order.
+    void TaskListInit();
+    void OnClickedSpecialBtn();
     void AddContentAddItem();
     void AddConetentChildren(int id, const Counts& counts);
     void EmptyTask();
@@ -111,6 +120,9 @@ public:
     void TipInit();
     void OnClickedMissionBtn();
     void SpecialInit();
+    void TriggerSpecial(const Counts& counts);
+    void CompleteSpecity(const Counts& counts);
+    SpecialTaskItem* TakeSpecialCard();
 
     // Scrolling.
     void MoveView(float x);

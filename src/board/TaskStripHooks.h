@@ -16,8 +16,6 @@ struct TaskStripHooks {
     std::function<void()> widgetsInit;
     // The event widgets that follow the held items (the duel and the race).
     std::function<void(const std::map<int, int>& counts)> checkTask;
-    // The special order's card (its panels and configuration belong to the special orders).
-    std::function<void(bool isAnimation, const std::map<int, int>& counts)> specityContentInit;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "board/UseKnapsackPanel.h"
 
+#include <algorithm>
+
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "core/MergeItemInfoExcelItem.h"
@@ -71,13 +73,15 @@ void UseKnapsackPanel::Init(const std::any& data) {
 }
 
 void UseKnapsackPanel::DataInit(const std::vector<std::pair<int, int>>& list) {
-    const size_t k = list.size();
+    // More items than places: the first ones show, laid out as the places they fill.
+    if (list.size() > Item.size())
+        engine::Log::Warning("UseKnapsackPanel: ", list.size(), " items to show and only ", Item.size(), " places");
+    const size_t k = std::min(list.size(), Item.size());
     float x = k == 3 ? -170.0f : k == 1 ? 0.0f : -100.0f;
     const float step = k == 3 ? 170.0f : k == 1 ? 0.0f : 200.0f;
-    if (k > Item.size()) engine::Log::Warning("UseKnapsackPanel: ", k, " items to show and only ", Item.size(), " places");
     const CanvasMgr* mgr = canvasMgr();
     const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
-    for (size_t i = 0; i < k && i < Item.size(); ++i) {
+    for (size_t i = 0; i < k; ++i) {
         engine::Image* image = Item[i];
         if (!image) continue;
         const MergeItemInfoExcelItem* row = tables ? tables->MergeItemInfoExcelData.GetExcelItem(list[i].first) : nullptr;

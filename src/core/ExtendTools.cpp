@@ -110,6 +110,13 @@ std::optional<int64_t> ParseDate(std::string_view text) {
 
 // --- buttons, toggles and nodes
 
+std::string ExtendTools::ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 engine::Button* ExtendTools::AddListener(Node* node, std::function<void()> listener) {
     if (!node) return nullptr;
     auto* button = node->GetComponent<engine::Button>();

@@ -46,6 +46,8 @@ public:
     // Runs `callback` once after `delay` seconds of game time, if `owner` still exists and is
     // enabled then. Returns the call's name: the given one, or a unique one when it is empty.
     // UnsetTimeOut takes that name, since callbacks cannot be compared.
+    // Every `from` in `text` replaced by `to`.
+    static std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
     static std::string SetTimeOut(engine::Behaviour* owner, std::function<void()> callback, float delay,
                                   std::string name = {});
     static void UnsetTimeOut(engine::Behaviour* owner, const std::string& name);

@@ -472,12 +472,9 @@ PieceData UtilTools::PieceDataOutputAndStatus(const MergeItemInfoExcelItem& item
 void UtilTools::UpdatePieceTypeData(PieceType type, int level) const {
     auto& found = PlayerDataManager::playerData().PieceTypeData;
     const auto it = std::find_if(found.begin(), found.end(), [type](const auto& r) { return r.Type == type; });
-    if (it == found.end()) {
-        found.push_back({type, level, {}});
-        return;
-    }
-    if (level < it->Level) return;
-    it->Level = level;
+    if (it == found.end()) found.push_back({type, level, {}});
+    else if (level < it->Level) return;
+    else it->Level = level;
     if (AtlasTips) AtlasTips();
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "board/SpecialOrders.h"
 #include "core/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -300,9 +301,11 @@ void GameMgr::SpecityHandle() {
     for (int i = 0; i < stars / kStarsPerGift; ++i) player.ChestData.push_back(kAlbumGift);
 }
 
-// Pieces of finished special orders' chains turn into item 100 here once the special order
-// table exists; the save runs either way.
-void GameMgr::SpecialTaskPieceDestory() { PlayerDataManager::Save(); }
+// Pieces of finished special orders' chains turn into item 100; the save runs either way.
+void GameMgr::SpecialTaskPieceDestory() {
+    if (gameDataMgr) SpecialOrders::SpecialTaskPieceDestory(PlayerDataManager::playerData(), *gameDataMgr);
+    PlayerDataManager::Save();
+}
 
 void GameMgr::HandleSpecialSystem() {
     PlayerData& player = Player();

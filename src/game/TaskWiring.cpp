@@ -4,6 +4,7 @@
 
 #include "board/AtlasTips.h"
 #include "board/OrderList.h"
+#include "board/SpecialOrders.h"
 #include "board/TaskMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -54,6 +55,10 @@ void TaskWiring::ConnectInterface(Interface& hud) {
         if (TaskMgr* strip = TaskMgr::Find()) strip->Init();
     };
     seams.atlasTips = [] { AtlasTips::Refresh(); };
+    seams.specialIcon = [](int taskId) {
+        const SpecityTaskItemsConfigs* row = SpecialOrders::Row(taskId);
+        return row ? row->Icon : std::string();
+    };
     seams.events.UpdateTaskItem = [] {
         if (TaskMgr* strip = TaskMgr::Find()) strip->UpdateTaskItem();
     };

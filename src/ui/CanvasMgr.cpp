@@ -465,6 +465,7 @@ void CanvasMgr::ShowLimitedPickPanel() {
 void CanvasMgr::ShowBuyMagnifierPanel(MagnifierType type, Callback call) {
     ShowPanel("BuyMagnifierPanel", [type](BasePanel* panel) { panel->Init(type); }, std::move(call));
 }
+void CanvasMgr::RefreshStorePieceListData() { Run(hooks_.refreshStorePieceListData); }
 
 void CanvasMgr::ShowLoginPanel(bool isDesc) { ShowWithInit("LoginPanel", isDesc); }
 

@@ -62,6 +62,7 @@ public:
         std::function<void(bool)> sceneRoleStatus;  // town buildings and characters on or off
         std::function<void(bool)> arrowStatus;      // the HUD's guide arrow on or off
         std::function<void(bool isOpen, bool isJump)> refreshSailboatListData;  // the Sailboat race's list
+        Callback refreshStorePieceListData;     // the store's piece draw, rolled anew
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -179,6 +180,14 @@ public:
     void ShowLimitedPickPanel();
     // `call` runs when the offer closes.
     void ShowBuyMagnifierPanel(MagnifierType type, Callback call);
+    void ShowKnapsackPanel() { ShowPlainPanel("KnapsackPanel"); }
+    void ShowAtlasPanel() { ShowPlainPanel("AtlasPanel"); }
+    void ShowSpecialPanel() { ShowPlainPanel("SpecialPanel"); }
+    void ShowSpecialCompletePanel() { ShowPlainPanel("SpecialCompletePanel"); }
+    void ShowBuyKnapsackPanel(Callback call) { ShowWithInit("BuyKnapsackPanel", std::move(call)); }
+    void ShowBackpackExpansionPanel(Callback call) { ShowWithInit("BackpackExpansionPanel", std::move(call)); }
+    // Rolls the store's piece draw anew (the store fills the hook; until then nothing happens).
+    void RefreshStorePieceListData();
     void ShowLoginPanel(bool isDesc);
     void ShowPhotoPanel(int itemId);
     // Stops the story picture and hides it at once, when it was ever made.

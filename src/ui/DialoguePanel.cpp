@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
 #include "core/UtilTools.h"
 #include "engine/Button.h"
 #include "engine/Ease.h"
@@ -64,11 +65,6 @@ std::string IconPath(const char* side, int frame) {
     return std::string(side) + "/" + side + "Icon" + std::to_string(frame);
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 }  // namespace
 
@@ -389,7 +385,7 @@ void DialoguePanel::DescInit(Side side, int languageId) {
     const int id = side == Side::Left ? ConfigMgr::DialogueLeft : ConfigMgr::DialogueRight;
     engine::Tweens::Kill(id);
     Typing& typing = typing_[side == Side::Left ? 0 : 1];
-    typing.text = ReplaceAll(Language(languageId), "|A|", Language(kPlayerNameRow));
+    typing.text = ExtendTools::ReplaceAll(Language(languageId), "|A|", Language(kPlayerNameRow));
     typing.count = static_cast<int>(engine::Utf8::Length(engine::RichText::StripTags(typing.text)));
     ShowTyped(side, 0);
     const engine::Handle<DialoguePanel> self = handle<DialoguePanel>();

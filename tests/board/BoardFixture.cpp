@@ -48,6 +48,7 @@ void BoardFixture::Lay(const std::vector<Cell>& cells) {
     board_ = panel->GetComponent<game::CheckerboardPanel>();
     ASSERT_TRUE(board_);
     board_->SetTables(&tables_);
+    board_->SetCanvasMgr(canvas_);
     board_->AwakeInit();
     board_->Init(std::any());
 }

@@ -31,6 +31,8 @@ protected:
     int now_ = 1700000000;
     game::GameDataMgr tables_;
     game::CheckerboardPanel* board_ = nullptr;
+    // The panel manager the board is opened under, when a test has one.
+    game::CanvasMgr* canvas_ = nullptr;
 };
 
 }  // namespace board_test

@@ -100,21 +100,6 @@ TEST_F(PropTest, AccelerationReachesNearPiecesFirstAndSkipsBoxedAndLockedOnes) {
     EXPECT_EQ(At(7)->Data.Time, now_ + 7200);
 }
 
-TEST_F(PropTest, TheBackpackPropGoesOnlyOnceTheExpansionReportsSuccess) {
-    Lay({{6, 156}});
-    Tap(6);
-    ASSERT_NE(At(6), nullptr) << "without the expansion panel the prop stays";
-    std::function<void()> success;
-    Action().hooks.backpackExpansion = [&](std::function<void()> call) { success = std::move(call); };
-    Tap(6);
-    ASSERT_TRUE(success);
-    EXPECT_NE(At(6), nullptr) << "not before the player has confirmed";
-    success();
-    ExpectUsedUp(6);
-    success();  // a late second report finds nothing to remove
-    EXPECT_EQ(board_->Pieces.Count(), 0);
-}
-
 TEST_F(PropTest, APickBoxBecomesTheChosenItem) {
     Lay({{9, 180}});
     Tap(9);

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/UiComponents.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -65,11 +66,16 @@ TEST_F(UseKnapsackPanelTest, TheMissingItemsStandCentredAndTheGreenButtonHandsTh
         std::vector<std::pair<int, int>> items;
         std::vector<float> xs;
     };
-    const Case cases[] = {{{{1011, 1}}, {0}}, {{{1011, 1}, {1021, 1}}, {-100, 100}}, {{{1011, 1}, {1021, 1}, {1031, 1}}, {-170, 0, 170}}};
+    const Case cases[] = {{{{1011, 1}}, {0}},
+                          {{{1011, 1}, {1021, 1}}, {-100, 100}},
+                          {{{1011, 1}, {1021, 1}, {1031, 1}}, {-170, 0, 170}},
+                          {{{1011, 1}, {1021, 1}, {1031, 1}, {1121, 1}}, {-170, 0, 170}}};
     for (const Case& c : cases) {
+        testing_support::LogCapture log;
         game::UseKnapsackPanel* panel = Open(c.items);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(ShownX(*panel), c.xs);
+        EXPECT_EQ(log.Saw("only 3 places"), c.items.size() > 3);
         EXPECT_EQ(panel->Item[0]->sprite(), tables_.MergeItemInfoExcelData.GetExcelItem(1011)->Icon);
     }
     game::UseKnapsackPanel* panel = Open({{1011, 1}});

@@ -7,14 +7,17 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/CommodityType.h"
 #include "core/GameDataMgr.h"
 #include "core/TableTextSource.h"
 #include "core/data/PieceFunctionType.h"
+#include "core/data/PieceType.h"
 #include "ui/GuideClickTable.h"
 #include "ui/GuideConfigs.h"
 
@@ -268,6 +271,65 @@ TEST_F(ContentTest, EveryLanguageRowTheContentNamesHasAnEnglishText) {
         };
         walk(*plot);
     }
+}
+
+// The special order chain follows on from a new game (whose completed list holds 0), names
+// items, texts and characters that exist, and at least one row clears chains at its end; the
+// atlas groups cover every chain of the merge table with its true length.
+TEST_F(ContentTest, TheSpecialOrderChainAndTheAtlasNameWhatExists) {
+    const auto chain = ReadJson(kAssets / "configs/SpecialTaskConfigs.json");
+    ASSERT_TRUE(chain);
+    std::map<int, int> lengths;
+    for (const auto& r : T().MergeItemInfoExcelData.items) ++lengths[r.MergeType];
+    const auto characters = ReadJson(kAssets / "configs/CharacterConfigs.json");
+    ASSERT_TRUE(characters);
+    std::set<int> roles;
+    for (const json& c : characters->value("list", json::array())) roles.insert(c.value("Type", -1));
+    std::set<int> earlier = {0};
+    bool clears = false;
+    for (const json& row : chain->value("List", json::array())) {
+        const int id = row.value("TaskId", 0);
+        const std::string where = "special order " + std::to_string(id);
+        if (!earlier.count(row.value("CompleteSpecityId", -1))) Fault(where + ": its prerequisite is no earlier row");
+        if (T().TaskItemInfoExcelData.GetExcelItem(id)) Fault(where + ": the id is an order's too");
+        earlier.insert(id);
+        NeedItem(row.value("TriggerId", 0), where + " trigger");
+        const auto targets = row.value("TargetId", std::vector<int>{});
+        if (targets.empty() || targets.size() > 3) Fault(where + ": one to three targets");
+        NeedItems(targets, where + " target");
+        for (const char* text : {"StartDesc", "IngDesc", "EndDesc"}) NeedText(row.value(text, 0), where + " " + text);
+        if (!roles.count(row.value("RoleType", -1))) Fault(where + ": no such character");
+        for (const int type : row.value("DestroyList", std::vector<int>{})) {
+            clears = true;
+            if (!lengths.count(type)) Fault(where + ": chain " + std::to_string(type) + " is in no merge item row");
+        }
+        for (const json& reward : row.value("RewardList", json::array())) {
+            const int type = reward.value("Type", -1);
+            if (type == static_cast<int>(game::CommodityType::Piece)) NeedItem(reward.value("ItemId", 0), where + " reward");
+            if (type == static_cast<int>(game::CommodityType::Build) &&
+                !T().MissionInfoExcelData.GetExcelItem(reward.value("ItemId", 0)))
+                Fault(where + ": its building reward names no mission");
+        }
+    }
+    if (earlier.size() < 6) Fault("the special order chain wants five rows or more");
+    if (!clears) Fault("no special order clears a chain");
+
+    const auto atlas = ReadJson(kAssets / "configs/PieceTypeConfigs.json");
+    ASSERT_TRUE(atlas);
+    std::map<int, int> listed;
+    for (const json& group : atlas->value("list", json::array())) {
+        const int reward = group.value("RewardType", 0);
+        if (reward != static_cast<int>(game::PieceType::Energy) && reward != static_cast<int>(game::PieceType::Gem))
+            Fault("atlas group " + std::to_string(group.value("Type", -1)) + " pays neither energy nor gems");
+        for (const json& c : group.value("List", json::array())) {
+            const int type = c.value("Type", -1);
+            ++listed[type];
+            if (c.value("Length", 0) != lengths[type])
+                Fault("atlas chain " + std::to_string(type) + ": its length is not the merge table's");
+        }
+    }
+    for (const auto& [type, count] : lengths)
+        if (listed[type] != 1) Fault("chain " + std::to_string(type) + " stands in " + std::to_string(listed[type]) + " atlas groups");
 }
 
 }  // namespace

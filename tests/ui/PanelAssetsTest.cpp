@@ -14,7 +14,15 @@
 #include "engine/UiComponents.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "board/AtlasPanel.h"
+#include "board/BackpackExpansionPanel.h"
 #include "board/BoostPanel.h"
+#include "board/BuyKnapsackPanel.h"
+#include "board/KnapsackPanel.h"
+#include "board/SpecialCompletePanel.h"
+#include "board/SpecialPanel.h"
+#include "board/SpecialRewardPanel.h"
+#include "board/SpecialTaskItem.h"
 #include "board/BubblePanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
@@ -82,6 +90,19 @@ std::map<std::string, Kind> DialogueLookups() {
     return paths;
 }
 
+// The special order panels' three reward nodes: a button each with an icon, a count and a tip.
+std::map<std::string, Kind> RewardNodes(const std::string& prefix) {
+    std::map<std::string, Kind> paths = {{"black", Kind::Node}, {"bg", Kind::Node}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string node = prefix + std::to_string(i);
+        paths[node] = Kind::Button;
+        paths[node + "/icon"] = Kind::Node;
+        paths[node + "/text"] = Kind::Text;
+        paths[node + "/tip"] = Kind::Node;
+    }
+    return paths;
+}
+
 // The part tables of the panels that bind through one.
 void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "GameCanvas") ExpectParts(tree, game::CanvasMgr::Parts());
@@ -119,6 +140,13 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "ActivityRewardPanel") ExpectParts(tree, game::ActivityRewardPanel::Parts());
     if (name == "ReplacementPanel") ExpectParts(tree, game::ReplacementPanel::Parts());
     if (name == "SkinPanel") ExpectParts(tree, game::SkinPanel::Parts());
+    if (name == "SpecialPanel") ExpectParts(tree, game::SpecialPanel::Parts());
+    if (name == "SpecialCompletePanel") ExpectParts(tree, game::SpecialCompletePanel::Parts());
+    if (name == "SpecialRewardPanel") ExpectParts(tree, game::SpecialRewardPanel::Parts());
+    if (name == "KnapsackPanel") ExpectParts(tree, game::KnapsackPanel::Parts());
+    if (name == "BuyKnapsackPanel") ExpectParts(tree, game::BuyKnapsackPanel::Parts());
+    if (name == "BackpackExpansionPanel") ExpectParts(tree, game::BackpackExpansionPanel::Parts());
+    if (name == "AtlasPanel") ExpectParts(tree, game::AtlasPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -195,6 +223,25 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"NovicePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"LimitedPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DayPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SpecialPanel", RewardNodes("bg/TaskObj/RewardList")},
+        {"SpecialCompletePanel", RewardNodes("bg/RewardList")},
+        {"SpecialRewardPanel", RewardNodes("bg/ItemList")},
+        {"KnapsackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Content/item/tip", Kind::Button}}},
+        {"BuyKnapsackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BackpackExpansionPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"AtlasPanel",
+         {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/AtlasPiece/Content/Item", Kind::Button},
+          {"bg/AtlasPiece/Content/Item/name", Kind::Text}, {"bg/AtlasPiece/Content/Item/desc", Kind::Text},
+          {"bg/AtlasPiece/Content/Item/count", Kind::Text}, {"bg/AtlasPiece/Content/Item/icon", Kind::Node},
+          {"bg/AtlasPiece/Content/Item/top", Kind::Node}, {"bg/AtlasPiece/Content/Item/red", Kind::Node},
+          {"bg/AtlasElement/BackBtn", Kind::Button}, {"bg/AtlasElement/Content/Item/NameText", Kind::Text},
+          {"bg/AtlasElement/Content/Item/Content/Item/icon", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/lock", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/arrow", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/energy", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/diamond", Kind::Node},
+          {"bg/AtlasElement/Content/Item/Content/Item/btn", Kind::Button},
+          {"bg/AtlasElement/Content/Item/Content/Item/btn/text", Kind::Text}}},
     };
     return lookups;
 }
@@ -295,6 +342,7 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
         }
     }
     ExpectParts(*engine::Resources::LoadPrefab("prefab/Piece"), game::Piece::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab("prefab/SpecialTaskItem"), game::SpecialTaskItem::Parts());
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);

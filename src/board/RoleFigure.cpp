@@ -1,0 +1,46 @@
+#include "board/RoleFigure.h"
+
+#include <map>
+#include <string>
+
+#include "core/UtilTools.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
+#include "town/CharacterConfigs.h"
+
+namespace game {
+
+std::shared_ptr<const engine::SkeletonData> RoleFigure::Skeleton(CharacterType type) {
+    static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> loaded;
+    const CharacterItemConfigs* config = CharacterConfigs::Shipped().Find(type);
+    if (!config) {
+        engine::Log::Warning("RoleFigure: no character configuration for character ", static_cast<int>(type));
+        return nullptr;
+    }
+    auto [it, added] = loaded.try_emplace(config->Asset);
+    if (!added) return it->second;
+    const auto text = engine::Resources::LoadText(config->Asset);
+    if (text) it->second = engine::SkeletonData::Parse(*text, config->Asset);
+    else engine::Log::Warning("RoleFigure: no skeleton ", config->Asset, " for character ", static_cast<int>(type));
+    return it->second;
+}
+
+engine::SkeletonAnimation* RoleFigure::Dress(engine::Node* node, CharacterType type, engine::Vec3 place, float scale) {
+    if (!node) return nullptr;
+    auto* figure = node->GetComponent<engine::SkeletonAnimation>();
+    if (!figure) figure = node->AddComponent<engine::SkeletonAnimation>();
+    figure->SetSkeletonData(Skeleton(type));
+    node->SetLocalPosition(place);
+    node->SetLocalScale({scale, scale, scale});
+    if (figure->data()) UtilTools::RefreshSkeletonAttachments(figure, UtilTools::BackSkinName(type));
+    return figure;
+}
+
+void RoleFigure::Play(engine::SkeletonAnimation* figure, const char* animation, bool loop) {
+    if (figure && figure->data() && figure->HasAnimation(animation)) figure->SetAnimation(0, animation, loop);
+}
+
+}  // namespace game

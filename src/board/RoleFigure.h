@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "core/data/CharacterType.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+class SkeletonAnimation;
+class SkeletonData;
+}  // namespace engine
+
+namespace game {
+
+// A character's skeleton on a card or panel, shared between every figure of that character.
+class RoleFigure {
+public:
+    static std::shared_ptr<const engine::SkeletonData> Skeleton(CharacterType type);
+    // The figure on `node` (made when missing), dressed in the character's current skin, placed,
+    // scaled and playing `animation`; null when there is no node.
+    static engine::SkeletonAnimation* Dress(engine::Node* node, CharacterType type, engine::Vec3 place, float scale);
+    static void Play(engine::SkeletonAnimation* figure, const char* animation, bool loop);
+};
+
+}  // namespace game
