@@ -142,4 +142,14 @@ std::vector<int> SpecialOrders::ChainNumbers(const std::vector<PieceType>& chain
     return numbers;
 }
 
+std::vector<int> SpecialOrders::ShopExcludedChains(PlayerData& player) {
+    const auto& record = RecordOf(player.SpecialTaskData);
+    std::vector<int> chains;
+    for (const SpecityTaskItemsConfigs& row : Shipped().List) {
+        if (row.TaskId == record.Id && record.Status == SpecialTaskStatus::Ing) continue;
+        for (const int chain : ChainNumbers(row.DestroyList)) chains.push_back(chain);
+    }
+    return chains;
+}
+
 }  // namespace game

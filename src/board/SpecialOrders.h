@@ -49,6 +49,8 @@ public:
     // At game start: the chains of every finished order, except the running one, leave the save.
     static void SpecialTaskPieceDestory(PlayerData& player, const GameDataMgr& tables);
     static std::vector<int> ChainNumbers(const std::vector<PieceType>& chains);
+    // The chains the piece shop must not sell: those of every order but the one in progress.
+    static std::vector<int> ShopExcludedChains(PlayerData& player);
 
     static constexpr int kRemovedItem = 100;
 };

@@ -9,7 +9,10 @@
 
 namespace game {
 
-void StoreWiring::Connect(CanvasMgr& canvas) { canvas.hooks().checkLimitedPick = [] { StoreActions::CheckLimitedPick(); }; }
+void StoreWiring::Connect(CanvasMgr& canvas) {
+    canvas.hooks().checkLimitedPick = [] { StoreActions::CheckLimitedPick(); };
+    canvas.hooks().refreshStorePieceListData = [] { StoreActions::RefreshStorePieceListData({}); };
+}
 
 void StoreWiring::ConnectInterface(Interface& hud) {
     InterfaceSeams& seams = hud.seams();

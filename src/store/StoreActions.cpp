@@ -1,6 +1,7 @@
 #include "store/StoreActions.h"
 
 #include "board/CheckerboardPanel.h"
+#include "board/SpecialOrders.h"
 #include "core/GameDataMgr.h"
 #include "core/RecordOf.h"
 #include "core/PlayerDataManager.h"
@@ -23,10 +24,7 @@ const std::vector<MergeItemInfoExcelItem>& MergeItems() {
     return data ? data->MergeItemInfoExcelData.items : none;
 }
 
-std::vector<int> Excluded() {
-    const auto& filter = StoreActions::ExcludedChains();
-    return filter ? filter() : std::vector<int>{};
-}
+std::vector<int> Excluded() { return SpecialOrders::ShopExcludedChains(PlayerDataManager::playerData()); }
 
 StorePanel* ExistingStore() {
     const CanvasMgr* mgr = CanvasMgr::getInstance();
@@ -36,11 +34,6 @@ StorePanel* ExistingStore() {
 int StorePacks() { return static_cast<int>(StoreTables::Shipped().StoreData.List.size()); }
 
 }  // namespace
-
-std::function<std::vector<int>()>& StoreActions::ExcludedChains() {
-    static std::function<std::vector<int>()> filter;
-    return filter;
-}
 
 void StoreActions::UpdateStoreData() {
     StoreState::UpdateStoreData(PlayerDataManager::playerData(), MergeItems(), StoreTables::Shipped().StoreData,

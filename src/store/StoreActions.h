@@ -18,10 +18,6 @@ class BasePanel;
 // rotation and start-up check, and what every purchase feeds the events.
 class StoreActions {
 public:
-    // Chains of the special orders other than the one in progress: the piece shop sells none of
-    // them. Filled by whoever owns the special order table; empty means nothing is excluded.
-    static std::function<std::vector<int>()>& ExcludedChains();
-
     static void UpdateStoreData();
     static void StorePieceListDataInit();
     // After a special order: a new set, shown at once when the shop exists. The caller saves.
