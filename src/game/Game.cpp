@@ -6,6 +6,7 @@
 #include "core/GameScenes.h"
 #include "core/GameServices.h"
 #include "core/GameDataMgr.h"
+#include "game/BoardEventWiring.h"
 #include "game/GameMgr.h"
 #include "game/Loading.h"
 #include "game/PlatformWiring.h"
@@ -31,6 +32,7 @@
 #include "game/RewardWiring.h"
 #include "ui/PanelRegistry.h"
 #include "board/BoardRegistry.h"
+#include "events/board_events/BoardEventsRegistry.h"
 #include "hud/HudRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
@@ -65,6 +67,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.save = [] { PlayerDataManager::Save(); };
     steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
+    BoardEventWiring::AddDailySteps(canvas, steps);
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -95,6 +98,7 @@ void BuildInterface(CanvasMgr& canvas) {
     auto* hud = hudNode->AddComponent<Interface>();
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
+    BoardEventWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -124,6 +128,7 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     };
     canvas.SetHooks(std::move(hooks));
     TaskWiring::Connect(canvas);
+    BoardEventWiring::Connect(canvas);
 }
 
 // The town: its objects now, its set-up at the director's camera and scene steps.
@@ -206,6 +211,7 @@ void InstallSubsystems() {
     HudRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
+    BoardEventsRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 
