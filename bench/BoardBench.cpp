@@ -13,19 +13,15 @@
 #include "engine/Resources.h"
 #include "engine/UiComponents.h"
 #include "ui/PanelRegistry.h"
+#include "BoardScene.h"
 #include "FullBoard.h"
 
 namespace {
 
 // One board frame with a full board: 60 plain pieces and three automatic producers.
 void BM_BoardFrame(benchmark::State& state) {
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Resources::SetRoot(MG_ASSET_DIR);
-    game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     static game::GameDataMgr tables;
-    tables.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR));
-    game::UtilTools::getInstance().Now = [] { return 1700000000; };
+    bench::PrepareBoardScene(tables, 1700000000);
     bench::FillTheBoard();
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
