@@ -18,7 +18,8 @@ void FillTheEasterBoard(const game::GameDataMgr& tables) {
     auto& list = easter.Data(game::PlayerDataManager::playerData()).PieceDataList;
     list.clear();
     for (int cell = 0; cell < 63; ++cell) {
-        int item = 100065 + cell % 3 * 8 + cell % 5;
+        const int chains[] = {100065, 100073, 100088};
+        int item = chains[cell % 3] + cell % 5;
         if (cell == 10 || cell == 40) item = 100102;
         if (cell == 31) item = 100064;
         game::PieceData data = game::EventPieceFactory::Make(easter, *tables.MergeItemInfoExcelData.GetExcelItem(item), kNow);

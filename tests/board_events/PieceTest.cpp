@@ -112,7 +112,7 @@ TEST_F(PieceTest, ATapOnAFullBoardSpendsNothing) {
 
 TEST_F(PieceTest, WithoutEventEnergyAToolOpensNothingButABoxStillGives) {
     game::Player().ActivityEnergy = 0;
-    Open(BoardEventSpec::Alice(), {{3, 1900}, {4, 1951}});
+    Open(BoardEventSpec::Alice(), {{3, 1900}, {4, 1953}});
     Tool()->Tap();
     EXPECT_EQ(board_->Pieces.Count(), 2);
     At(4)->Tap();
@@ -148,7 +148,7 @@ TEST_F(PieceTest, AnAutomaticProducerFillsItsFreeNeighboursInOrder) {
 }
 
 TEST_F(PieceTest, ALockedChestOpensOnTwoTapsInOneGameSecond) {
-    Open(BoardEventSpec::Alice(), {{4, 1950, PieceState::Unlock}});
+    Open(BoardEventSpec::Alice(), {{4, 1952, PieceState::Unlock}});
     game::EventPiece* chest = At(4);
     chest->Tap();
     now_ += 1;
