@@ -2,6 +2,7 @@
 
 #include "BoardEventFixture.h"
 #include "core/PlayerDataManager.h"
+#include "events/board_events/EventPickBox.h"
 #include "events/board_events/EventPieceFactory.h"
 #include "events/board_events/EventProducer.h"
 
@@ -191,6 +192,40 @@ TEST_F(PieceTest, AFedDemandProducerCoolsDownIntoAProducer) {
     EXPECT_TRUE(shoes->Data.DTool.empty());
     EXPECT_EQ(shoes->Data.Status, PieceState::Burial);
     EXPECT_EQ(shoes->Data.Count, 3);
+}
+
+// A merge that makes 100064 puts one period's item out at once, then waits a whole period.
+TEST_F(PieceTest, AMergeIntoTheEasterPeriodItemMakesOnePeriodDueAtOnce) {
+    game::Player().Level = 2;
+    Open(BoardEventSpec::Easter(), {{20, 100063}, {21, 100063}});
+    for (const int cell : {20, 21}) At(cell)->Data.Count = 0;  // emptied, so neither puts anything out
+    Merge(20, 21);
+    game::EventPiece* pasture = At(21);
+    EXPECT_EQ(pasture->Data.ItemId, 100064);
+    EXPECT_EQ(board_->Pieces.Count(), 2);
+    EXPECT_EQ(pasture->Data.Count, 0);
+    EXPECT_EQ(pasture->Data.Status, PieceState::Burial);
+    EXPECT_EQ(pasture->Data.Time, now_ + 30 * 60);
+}
+
+// The pick box's choice changes the event board's own cell, as a fresh record of its factory.
+TEST_F(PieceTest, APickOnAnEventBoardTurnsThatCellIntoTheChosenItem) {
+    game::MergeItemInfoExcelItem pick;
+    pick.Id = 990100;
+    pick.ItemCate = 5;
+    pick.Level = 1;
+    pick.MaxLevel = 1;
+    pick.MergeType = 198;
+    pick.GenerateIds = {1940, 1910};
+    AddRow(pick);
+    Open(BoardEventSpec::Alice(), {{5, 990100}});
+    game::EventPickBox::Apply(*At(5), 1940);
+    EXPECT_EQ(ItemAt(5), 1940);
+    EXPECT_EQ(StateAt(5), PieceState::Burial);
+    const auto& saved = BoardEventSpec::Alice().Data(game::Player()).PieceDataList;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].ItemId, 1940);
+    EXPECT_TRUE(game::Player().PieceDataList.empty());
 }
 
 }  // namespace
