@@ -2,6 +2,7 @@
 
 #include "BoardEventFixture.h"
 #include "core/PlayerDataManager.h"
+#include "events/board_events/EventIconFlight.h"
 
 namespace board_events_test {
 namespace {
@@ -131,6 +132,30 @@ TEST_F(BoardTest, TheDriversSlowWorkCountsFramesAcrossOpenings) {
     EXPECT_EQ(tool->Data.Count, 3);
     RunFrames(1);
     EXPECT_EQ(tool->Data.Count, 4);
+}
+
+}  // namespace
+}  // namespace board_events_test
+
+namespace board_events_test {
+namespace {
+
+// The scatter point counts the start twice and stays on the canvas.
+TEST_F(BoardTest, FlyingIconsScatterFromTwiceTheStartAndCallBackOnceAfterTheLast) {
+    const engine::Vec2 canvas{1080, 1920};
+    EXPECT_EQ(game::EventIconFlight::ScatterPoint({100, 50, 0}, 1, 20, 60, canvas), (engine::Vec3{180, 40, 0}));
+    EXPECT_EQ(game::EventIconFlight::ScatterPoint({400, -900, 0}, -1, 100, 60, canvas), (engine::Vec3{476, -896, 0}));
+    Open(BoardEventSpec::Alice(), {});
+    for (const auto& [count, calls] : std::vector<std::pair<int, int>>{{0, 0}, {12, 1}}) {
+        SCOPED_TRACE(count);
+        int called = 0;
+        game::EventIconFlight::ItemAnimation(*board_, {0, 0, 0}, {300, 800, 0}, count, 1, 0.6f, "icon/item_100",
+                                             [&called] { ++called; });
+        RunFor(0.8 + 0.08 * 4 - 0.05);
+        EXPECT_EQ(called, 0);
+        RunFor(0.1);
+        EXPECT_EQ(called, calls);
+    }
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ void EventPiece::AccelerateEffect(float delay) {
     ExtendTools::SetTimeOut(this, [this] {
         if (!node()->activeInHierarchy() || IsDestroy) return;
         ShowEffect(EventPieceEffect::Accelerate);
-        BurialReduceTime(3600);
+        BurialReduceTime(EventPieceRules::kAccelerateSeconds);
     }, delay);
 }
 

@@ -253,12 +253,11 @@ void EventPieceRules::CardPack(EventPiece& piece) {
 
 // --- timers
 
-void EventPieceRules::BurialFinish(EventPiece& piece, int now) {
+void EventPieceRules::BurialFinish(EventPiece& piece, int) {
     if (piece.Data.Status == PieceState::Bubble) {
         Sound("Plop");
         return BubbleBreak(piece);
     }
-    (void)now;
     piece.SetPieceDataTime(-1);
     piece.SetPieceDataStatus(PieceState::Normal);
     const bool checkLast = piece.spec().easterRules;
