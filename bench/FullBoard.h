@@ -4,17 +4,10 @@
 #include <string>
 
 #include "board/CheckerboardPanel.h"
-#include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
-#include "core/PoolMgr.h"
-#include "core/TableTextSource.h"
-#include "core/UtilTools.h"
 #include "core/data/PieceData.h"
 #include "engine/Canvas.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/UiComponents.h"
-#include "game/Game.h"
+#include "BoardScene.h"
 
 namespace bench {
 
@@ -35,13 +28,8 @@ inline void FillTheBoard() {
 // The shipped board panel opened over the player state as it stands, under a canvas root of
 // its own (the caller destroys the root's node), with the shipped tables and a fixed clock.
 inline game::CheckerboardPanel* OpenBoard() {
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Resources::SetRoot(MG_ASSET_DIR);
-    game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     static game::GameDataMgr tables;
-    tables.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR));
-    game::UtilTools::getInstance().Now = [] { return 1700000000; };
+    PrepareBoardScene(tables, 1700000000);
     engine::Node* root = engine::Node::Create("Canvas");
     root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
     auto* board = engine::Resources::Instantiate("panel/CheckerboardPanel", root)->GetComponent<game::CheckerboardPanel>();

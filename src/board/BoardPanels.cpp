@@ -38,7 +38,10 @@ void BoardPanels::ShowPickBoxPanel(CheckerboardPanel& board, int index, int item
     if (CanvasMgr* mgr = board.canvasMgr())
         mgr->ShowPanel("PickBoxPanel", [index, itemId](BasePanel* panel) {
             panel->Init(itemId);
-            if (auto* p = As<PickBoxPanel>(panel, "PickBoxPanel")) p->DataInit(index);
+            if (auto* p = As<PickBoxPanel>(panel, "PickBoxPanel")) {
+                p->DataInit(index);
+                p->pickAction = nullptr;
+            }
         });
 }
 

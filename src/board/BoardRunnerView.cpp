@@ -24,11 +24,18 @@ char StateLetter(PieceState state) {
 }  // namespace
 
 std::string BoardRunnerView::Describe(const PieceMap& pieces) {
+    return Describe([&pieces](int cell) -> const PieceData* {
+        const Piece* piece = pieces.Find(cell);
+        return piece ? &piece->Data : nullptr;
+    });
+}
+
+std::string BoardRunnerView::Describe(const std::function<const PieceData*(int cell)>& at) {
     std::ostringstream out;
     for (int r = 0; r < BoardCells::kRows; ++r) {
         for (int c = 0; c < BoardCells::kColumns; ++c) {
-            const Piece* piece = pieces.Find(c + BoardCells::kColumns * r);
-            std::string cellText = piece ? std::to_string(piece->Data.ItemId) + StateLetter(piece->Data.Status) : ".";
+            const PieceData* piece = at(c + BoardCells::kColumns * r);
+            std::string cellText = piece ? std::to_string(piece->ItemId) + StateLetter(piece->Status) : ".";
             out << (c ? " " : "") << std::string(cellText.size() < 6 ? 6 - cellText.size() : 0, ' ') << cellText;
         }
         out << "\n";

@@ -87,6 +87,11 @@ void PickBoxPanel::OnClickedPickBtn() {
     CheckerboardPanel* board = CheckerboardPanel::Find();
     Piece* piece = board && Index >= 0 ? board->Pieces.Find(Index) : nullptr;
     const bool chosen = Info && ChooseIndex >= 0 && ChooseIndex < static_cast<int>(Info->GenerateIds.size());
+    if (pickAction) {
+        if (chosen) pickAction(Info->GenerateIds[static_cast<size_t>(ChooseIndex)]);
+        HideAni([this] { node()->SetActive(false); });
+        return;
+    }
     if (chosen && piece && piece->Category() == PieceFunctionType::PickBox)
         if (CheckerboardInfoBar* bar = CheckerboardInfoBar::Of(*board))
             bar->tapAction().PickBoxChangeOtherPiece(*piece, Info->GenerateIds[static_cast<size_t>(ChooseIndex)]);

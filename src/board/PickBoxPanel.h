@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/BasePanel.h"
@@ -14,7 +15,8 @@ namespace game {
 
 struct MergeItemInfoExcelItem;
 
-// Lets the player choose what a pick box on the main board becomes.
+// Lets the player choose what a pick box becomes: on the main board, or through `pickAction`
+// on the board that opened the panel.
 class PickBoxPanel : public BasePanel {
 public:
     engine::Text* TitleText = nullptr;
@@ -27,6 +29,8 @@ public:
     int Index = -1;
     int ChooseIndex = -1;
     const MergeItemInfoExcelItem* Info = nullptr;
+    // Set by an event board that opened the panel; every opening sets it again (or clears it).
+    std::function<void(int itemId)> pickAction;
 
     static const PartTable<PickBoxPanel>& Parts();
     void AwakeInit() override;

@@ -6,6 +6,7 @@
 #include "core/GameScenes.h"
 #include "core/GameServices.h"
 #include "core/GameDataMgr.h"
+#include "game/BoardEventWiring.h"
 #include "game/GameMgr.h"
 #include "game/Loading.h"
 #include "game/PlatformWiring.h"
@@ -36,6 +37,7 @@
 #include "game/RewardWiring.h"
 #include "ui/PanelRegistry.h"
 #include "board/BoardRegistry.h"
+#include "events/board_events/BoardEventsRegistry.h"
 #include "hud/HudRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
@@ -71,6 +73,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
     steps.updateStoreData = [] { StoreActions::UpdateStoreData(); };
+    BoardEventWiring::AddDailySteps(canvas, steps);
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -103,6 +106,7 @@ void BuildInterface(CanvasMgr& canvas) {
     TaskWiring::ConnectInterface(*hud);
     PassBoardWiring::ConnectInterface(*hud);
     StoreWiring::ConnectInterface(*hud);
+    BoardEventWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -133,6 +137,7 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     canvas.SetHooks(std::move(hooks));
     TaskWiring::Connect(canvas);
     StoreWiring::Connect(canvas);
+    BoardEventWiring::Connect(canvas);
 }
 
 // The town: its objects now, its set-up at the director's camera and scene steps.
@@ -218,6 +223,7 @@ void InstallSubsystems() {
     PassBoardsRegistry::Register();
     PassBoardWiring::Connect();
     StoreRegistry::Register();
+    BoardEventsRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 

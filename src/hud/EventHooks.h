@@ -73,6 +73,15 @@ struct EventHooks {
     Step ShowPeakPanel;
     Count MazeBoards;
 
+    // The board events (Alice, Wizard, Easter), by activity number: the first board, the size of
+    // the exchange track, and the team ranking's end (forced or when its time has passed) and start.
+    std::function<void(int activity)> BoardEventDataInit;
+    std::function<int(int activity)> BoardEventExchangeSize;
+    std::function<void(int activity, int time, bool forced)> CheckBoardEventRankFinish;
+    std::function<void(int activity, int time)> CheckBoardEventRank;
+    // The main board's pieces drop their event-energy marks (the board events' end).
+    Step EndBoardEventEnergy;
+
     // The town: park loaded, buildings loaded.
     std::function<bool()> IsParkLoadComplete;
     std::function<bool()> IsBuildLoadComplete;

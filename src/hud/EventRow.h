@@ -47,6 +47,11 @@ EventFlags FlagsOf(PlayerData& player) {
     return flags;
 }
 
+template <auto Member>
+AliceData& BoardDataOf(PlayerData& player) {
+    return RecordOf(player.*Member);
+}
+
 template <auto Member, auto Field>
 int ProgressOf(PlayerData& player) {
     return RecordOf(player.*Member).*Field;
@@ -101,6 +106,7 @@ enum class Refresh { Never, Start, End, Both };
 enum class Single {
     None,
     Later,        // built with its own widget; nothing runs yet
+    BoardEvent,   // Alice, Wizard, Easter: BoardEventUpdaters
     Illustrated,  // the album season's updater
     PiggyDiamond, // the bank's own driver; the ladder's end also ends it
     Castle,       // pack button, first data only without configs
@@ -147,6 +153,7 @@ struct EventRow {
     ActivityStage Interface::*stageField = nullptr;
     const char* welfarePanel = nullptr;
     Single single = Single::None;
+    AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
 };
 
 }  // namespace game

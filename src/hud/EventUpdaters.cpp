@@ -9,6 +9,7 @@
 #include "core/UtilTools.h"
 #include "engine/AssetBundle.h"
 #include "game/GameMgr.h"
+#include "hud/BoardEventUpdaters.h"
 #include "hud/EventRules.h"
 #include "hud/HookCall.h"
 #include "hud/EventSteps.h"
@@ -63,6 +64,7 @@ void EventUpdaters::Update(int activity, int time) const {
     if (!row) return;
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
     if (row->single == Single::Later) return;
+    if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
     if (row->single == Single::Illustrated) return CallHook(hud_.seams().updateIllustratedTime, time);
     if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
     if (row->start == StartKind::Store) return DoubleStore(*row, time);
@@ -93,6 +95,7 @@ void EventUpdaters::SetUp(int activity, int time) const {
             break;
         case Single::Loong:
         case Single::Dress: BundleInit(row); break;
+        case Single::BoardEvent: return BoardEventUpdaters(hud_).SetUp(row, time);
         default: break;
     }
     Update(activity, time);

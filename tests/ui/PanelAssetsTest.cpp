@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "events/board_events/EventBoardPanel.h"
 #include "game/Game.h"
 #include "game/Loading.h"
 #include "engine/Button.h"
@@ -147,10 +148,19 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "BuyKnapsackPanel") ExpectParts(tree, game::BuyKnapsackPanel::Parts());
     if (name == "BackpackExpansionPanel") ExpectParts(tree, game::BackpackExpansionPanel::Parts());
     if (name == "AtlasPanel") ExpectParts(tree, game::AtlasPanel::Parts());
+    if (name == "AlicePanel" || name == "WizardPanel" || name == "EasterPanel")
+        ExpectParts(tree, game::EventBoardPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
 // what it must carry.
+// The three event boards share one layout.
+std::map<std::string, Kind> EventBoardLookups() {
+    return {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/PieceParent", Kind::Node}, {"bg/PieceParent/Choose", Kind::Node},
+            {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/home", Kind::Button}, {"bg/CloseBtn", Kind::Button},
+            {"bg/tip", Kind::Node}, {"bg/tip/DescText", Kind::Text}};
+}
+
 const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
     static const std::map<std::string, std::map<std::string, Kind>> lookups = {
         {"GameCanvas", {{"TopText/text", Kind::Text}}},
@@ -173,6 +183,9 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/BtnParent/UnlockBtn", Kind::Button}, {"bg/BtnParent/UnlockBtn/UnlockBtnText", Kind::Text},
           {"bg/TipBtn", Kind::Button}, {"bg/BoostBtn", Kind::Button}, {"bg/BoostBtn/BoostIcon", Kind::Node}}},
         {"DecomposePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"AlicePanel", EventBoardLookups()},
+        {"WizardPanel", EventBoardLookups()},
+        {"EasterPanel", EventBoardLookups()},
         {"PickBoxPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}}},
         {"PhotoPanel", {{"Figure", Kind::Node}}},
         {"ActivityRewardPanel",

@@ -1,0 +1,117 @@
+#include "events/board_events/BoardEventSpec.h"
+
+#include "core/ConfigMgr.h"
+#include "core/RecordOf.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+const BoardEventSpec& BoardEventSpec::Alice() {
+    static const BoardEventSpec spec = [] {
+        BoardEventSpec s;
+        s.activity = 1040;
+        s.name = "Alice";
+        s.panel = "AlicePanel";
+        s.piecePool = ConfigMgr::AlicePiecePool;
+        s.startPanel = "AliceStartPanel";
+        s.firstBoard = "configs/AliceInitScene";
+        s.exchangeConfigs = "configs/AliceConfigs";
+        s.pieceTweenBase = ConfigMgr::AlicePieceAnimationId;
+        s.iconTweenBase = ConfigMgr::AlicePieceIconAnimationId;
+        s.guideStep = 178;
+        s.fullRelease = {0, 6};
+        s.aliceRegions = true;
+        s.record = &PlayerData::AliceData;
+        s.schedule = &EventSchedules::AliceData;
+        s.stage = &Interface::AliceStage;
+        s.boardType = CheckerboardType::Alice;
+        s.showEnergyPanel = &CanvasMgr::ShowAliceEnergyPanel;
+        return s;
+    }();
+    return spec;
+}
+
+const BoardEventSpec& BoardEventSpec::Wizard() {
+    static const BoardEventSpec spec = [] {
+        BoardEventSpec s;
+        s.activity = 1043;
+        s.name = "Wizard";
+        s.panel = "WizardPanel";
+        s.piecePool = ConfigMgr::WizardPiecePool;
+        s.startPanel = "WizardStartPanel";
+        s.firstBoard = "configs/WizardInitScene";
+        s.exchangeConfigs = "configs/WizardConfigs";
+        s.storePanel = "WizardStorePanel";
+        s.pieceTweenBase = ConfigMgr::WizardPieceAnimationId;
+        s.iconTweenBase = ConfigMgr::WizardPieceIconAnimationId;
+        s.guideStep = 202;
+        s.stockLead = 100000;
+        s.stockShop = 3;
+        s.stockDraws = 8;
+        s.fullRelease = {2, 3, 4};
+        s.destroyTakesBurial = true;
+        s.wizardSpecials = true;
+        s.fillsDToolInput = true;
+        s.record = &PlayerData::WizardData;
+        s.schedule = &EventSchedules::WizardData;
+        s.stage = &Interface::WizardStage;
+        s.boardType = CheckerboardType::Wizard;
+        s.showEnergyPanel = &CanvasMgr::ShowWizardEnergyPanel;
+        return s;
+    }();
+    return spec;
+}
+
+const BoardEventSpec& BoardEventSpec::Easter() {
+    // The Easter box picture is 128 x 128 fitted into a 100 x 100 cell.
+    static const BoardEventSpec spec = [] {
+        BoardEventSpec s;
+        s.activity = 1044;
+        s.name = "Easter";
+        s.panel = "EasterPanel";
+        s.piecePool = ConfigMgr::EasterPiecePool;
+        s.startPanel = "EasterStartPanel";
+        s.firstBoard = "configs/EasterInitScene";
+        s.exchangeConfigs = "configs/EasterConfigs";
+        s.storePanel = "EasterStorePanel";
+        s.pieceTweenBase = ConfigMgr::EasterPieceAnimationId;
+        s.iconTweenBase = ConfigMgr::EasterPieceIconAnimationId;
+        s.guideStep = 212;
+        s.stockShop = 4;
+        s.stockDraws = 9;
+        s.fullRelease = {0, 6, 19, 47, 56, 59, 62};
+        s.destroyTakesBurial = true;
+        s.easterRules = true;
+        s.fillsDToolInput = true;
+        s.boxScale = 100.0f / 128.0f;
+        s.record = &PlayerData::EasterData;
+        s.schedule = &EventSchedules::EasterData;
+        s.stage = &Interface::EasterStage;
+        s.boardType = CheckerboardType::Easter;
+        s.showEnergyPanel = &CanvasMgr::ShowEasterEnergyPanel;
+        return s;
+    }();
+    return spec;
+}
+
+const std::vector<const BoardEventSpec*>& BoardEventSpec::All() {
+    static const std::vector<const BoardEventSpec*> all{&Alice(), &Wizard(), &Easter()};
+    return all;
+}
+
+const BoardEventSpec* BoardEventSpec::ByActivity(int activity) {
+    for (const BoardEventSpec* spec : All())
+        if (spec->activity == activity) return spec;
+    return nullptr;
+}
+
+const BoardEventSpec* BoardEventSpec::ByPanel(const std::string& panel) {
+    for (const BoardEventSpec* spec : All())
+        if (spec->panel == panel || spec->piecePool == panel) return spec;
+    return nullptr;
+}
+
+AliceData& BoardEventSpec::Data(PlayerData& player) const { return RecordOf(player.*record); }
+
+}  // namespace game

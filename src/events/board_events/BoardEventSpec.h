@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/AliceData.h"
+#include "core/data/PlayerData.h"
+#include "core/schedule/EventSchedules.h"
+#include "core/schedule/GardenInfo.h"
+#include "hud/ActivityStage.h"
+#include "ui/CheckerboardType.h"
+
+namespace game {
+
+class CanvasMgr;
+class Interface;
+
+// Everything in which the Alice, Wizard and Easter boards differ. The board, its pieces, the
+// producers and the life cycle are written once and read their event's row of this table.
+struct BoardEventSpec {
+    int activity = 0;
+    std::string name;  // "Alice"
+    std::string panel;  // the board panel and its held pop-up entry
+    std::string piecePool;
+    std::string startPanel;
+    std::string firstBoard;  // the first-board asset
+    std::string exchangeConfigs;  // the exchange track asset
+    std::string storePanel;  // empty where there is no shop
+    int pieceTweenBase = 0;
+    int iconTweenBase = 0;
+    int guideStep = 0;  // the first guide step at the HUD button
+    int stockLead = 0;  // an item the daily stock always starts with (0: none)
+    int stockShop = 0;  // the Shop number of the stock's candidates (0: no shop)
+    int stockDraws = 0;
+    std::vector<int> fullRelease;  // cells whose box opens completely
+    bool aliceRegions = false;  // merges on 14, 20 and 32 open fixed regions
+    bool destroyTakesBurial = false;  // delivered items may be cooling
+    bool easterRules = false;  // 100064, rolls on plain items only, its own step orders
+    bool wizardSpecials = false;  // 100008, 100014 and 100058
+    bool fillsDToolInput = false;
+    float boxScale = 0;  // 0: the icon's own fit
+    std::shared_ptr<AliceData> PlayerData::*record = nullptr;
+    std::shared_ptr<GardenInfo> EventSchedules::*schedule = nullptr;
+    ActivityStage Interface::*stage = nullptr;
+    CheckerboardType boardType = CheckerboardType::Normal;
+    void (CanvasMgr::*showEnergyPanel)() = nullptr;
+
+    static const BoardEventSpec& Alice();
+    static const BoardEventSpec& Wizard();
+    static const BoardEventSpec& Easter();
+    static const std::vector<const BoardEventSpec*>& All();
+    // Null for an activity, panel or pool name of no board event.
+    static const BoardEventSpec* ByActivity(int activity);
+    static const BoardEventSpec* ByPanel(const std::string& panel);
+
+    AliceData& Data(PlayerData& player) const;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "events/board_events/BoardEventsRegistry.h"
+
+#include "board/BoardRunnerView.h"
+#include "board/RunnerBoards.h"
+#include "engine/ComponentRegistry.h"
+#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/EventBoardPanel.h"
+#include "events/board_events/EventPiece.h"
+
+namespace game {
+namespace {
+
+const EventBoardPanel* Showing(const BoardEventSpec& spec) {
+    const EventBoardPanel* board = EventBoardPanel::Find(spec);
+    return board && board->node()->activeInHierarchy() ? board : nullptr;
+}
+
+bool CellPoint(const BoardEventSpec& spec, int cell, float& x, float& y) {
+    const EventBoardPanel* board = Showing(spec);
+    if (!board || !board->PieceParent || !EventPieceMap::Valid(cell)) return false;
+    const engine::Vec3 p = board->PieceParent->TransformPoint(EventBoardPanel::IndexChangePosition(cell));
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
+std::string Describe(const BoardEventSpec& spec) {
+    const EventBoardPanel* board = Showing(spec);
+    if (!board) return spec.panel + " is not showing\n";
+    return BoardRunnerView::Describe([board](int cell) -> const PieceData* {
+        const EventPiece* piece = board->Pieces.Find(cell);
+        return piece ? &piece->Data : nullptr;
+    });
+}
+
+}  // namespace
+
+void BoardEventsRegistry::Register() {
+    for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+        engine::ComponentRegistry::Register(spec->panel, [spec](engine::Node& node, const nlohmann::json&) {
+            node.AddComponent<EventBoardPanel>(*spec);
+        });
+        engine::ComponentRegistry::Register(spec->piecePool, [spec](engine::Node& node, const nlohmann::json&) {
+            node.AddComponent<EventPiece>(*spec);
+        });
+        RunnerBoards::Add({spec->panel, [spec] { return Showing(*spec) != nullptr; },
+                           [spec](int cell, float& x, float& y) { return CellPoint(*spec, cell, x, y); },
+                           [spec] { return Describe(*spec); }});
+    }
+}
+
+}  // namespace game

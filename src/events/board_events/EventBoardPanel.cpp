@@ -1,0 +1,582 @@
+#include "events/board_events/EventBoardPanel.h"
+
+#include <algorithm>
+
+#include "board/CheckerboardPanel.h"
+#include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
+#include "core/GameDataMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
+#include "core/UtilTools.h"
+#include "engine/Log.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/EventBoardGrid.h"
+#include "events/board_events/EventBoardClock.h"
+#include "events/board_events/EventPiece.h"
+#include "events/board_events/EventPieceFactory.h"
+#include "events/board_events/EventProducer.h"
+#include "game/GameMgr.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "ui/RewardFlights.h"
+#include "ui/Transition.h"
+
+namespace game {
+namespace {
+
+constexpr int kDescRow = 25;
+
+template <class T>
+T* FindInWorld() {
+    for (const auto& root : engine::World::Get().roots())
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
+// Alice's merge cells that open fixed regions instead of their neighbours.
+struct Region {
+    int cell;
+    std::vector<int> complete;
+    std::vector<int> unlock;
+};
+
+const std::vector<Region>& AliceRegions() {
+    static const std::vector<Region> regions{
+        {14, {21, 28, 35, 42, 49, 56}, {7, 15, 22, 29, 36, 43, 50, 57}},
+        {20, {27, 34, 41, 48, 55, 62}, {13, 19, 26, 33, 40, 47, 54, 61}},
+        {32, {37, 38, 39, 44, 45, 46}, {25, 31, 33}},
+    };
+    return regions;
+}
+
+bool Usable(const EventPiece* piece) { return piece && !piece->IsGenerate && !piece->IsDestroy; }
+
+}  // namespace
+
+EventBoardPanel::EventBoardPanel(const BoardEventSpec& spec) : spec_(&spec) {}
+
+const PartTable<EventBoardPanel>& EventBoardPanel::Parts() {
+    using P = EventBoardPanel;
+    static const PartTable<P> table(
+        "EventBoardPanel",
+        {NodePart("bg/PieceParent", &P::PieceParent), NodePart("bg/PieceParent/Choose", &P::Choose),
+         NodePart("bg/PopParent", &P::PopParent), NodePart("bg/PopText", &P::PopText), PathPart<P>("bg/home"),
+         PathPart<P>("bg/tip"), ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn),
+         ButtonPart("bg/home", &P::OnClickedHomeBtn)});
+    return table;
+}
+
+EventBoardPanel* EventBoardPanel::Find(const BoardEventSpec& spec) {
+    for (const auto& root : engine::World::Get().roots())
+        for (EventBoardPanel* panel : root->GetComponentsInChildren<EventBoardPanel>(true))
+            if (&panel->spec() == &spec) return panel;
+    return nullptr;
+}
+
+AliceData& EventBoardPanel::Record() const { return spec_->Data(Player()); }
+
+const MergeItemInfoExcelItem* EventBoardPanel::Row(int itemId) const {
+    return tables_ ? tables_->MergeItemInfoExcelData.GetExcelItem(itemId) : nullptr;
+}
+
+const MergeItemInfoExcelItem* EventBoardPanel::Row(int mergeType, int level) const {
+    if (!tables_) return nullptr;
+    for (const MergeItemInfoExcelItem& row : tables_->MergeItemInfoExcelData.items)
+        if (row.MergeType == mergeType && row.Level == level) return &row;
+    return nullptr;
+}
+
+PieceData EventBoardPanel::NewRecord(int itemId) const {
+    const MergeItemInfoExcelItem* row = Row(itemId);
+    if (row) return EventPieceFactory::Make(*spec_, *row, EventBoardClock::Now());
+    PieceData data;
+    data.ItemId = itemId;
+    return data;
+}
+
+// --- building and opening
+
+void EventBoardPanel::FindSceneObjects() {
+    Parts().Bind(*this, *node());
+    if (!tables_ && canvasMgr()) tables_ = canvasMgr()->GetGameDataMgr();
+    if (!pool_) pool_ = FindInWorld<PoolMgr>();
+    if (!pool_) {
+        pool_ = node()->AddChild("PoolMgr")->AddComponent<PoolMgr>();
+        pool_->Init();
+    }
+}
+
+// The Wizard and Easter boards carry their event's own buttons beside close and home.
+void EventBoardPanel::BindEventButtons() {
+    if (spec_->storePanel.empty()) return;
+    const std::pair<const char*, void (EventBoardPanel::*)()> buttons[] = {
+        {"bg/QuitBtn", &EventBoardPanel::OnClickedQuitBtn}, {"bg/ExchangeBtn", &EventBoardPanel::OnClickedExchangeBtn},
+        {"bg/RankBtn", &EventBoardPanel::OnClickedRankBtn}, {"bg/GiftBtn", &EventBoardPanel::OnClickedGiftBtn},
+        {"bg/PickBtn", &EventBoardPanel::OnClickedPickBtn}};
+    const engine::Handle<EventBoardPanel> self = handle<EventBoardPanel>();
+    for (const auto& [path, handler] : buttons) {
+        engine::Node* button = NodeLookup::NodeAt(*node(), path, spec_->panel.c_str());
+        if (!button) continue;
+        ExtendTools::AddListener(button, [self, handler] {
+            if (EventBoardPanel* panel = self.get()) (panel->*handler)();
+        });
+    }
+}
+
+void EventBoardPanel::AwakeInit() {
+    FindSceneObjects();
+    BindEventButtons();
+    pool_->CreatePool(spec_->piecePool, kPoolSize);
+    BottomInit();
+    CreateAllPiece();
+}
+
+RewardFlights* EventBoardPanel::Flights() const {
+    const CanvasMgr* mgr = canvasMgr();
+    return mgr ? mgr->node()->GetComponent<RewardFlights>() : nullptr;
+}
+
+engine::Vec2 EventBoardPanel::CanvasSize() const {
+    const CanvasMgr* mgr = canvasMgr();
+    return mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920};
+}
+
+void EventBoardPanel::BottomInit() {
+    const engine::Vec2 size = CanvasSize();
+    const float k = size.y <= 1624 ? 0.6f : 1.2f;
+    const float y = 120 - size.y / 2 - (1624 - size.y) * k;
+    if (engine::Node* home = node()->Find("bg/home")) home->SetLocalPosition({65 - size.x / 2, y, 0});
+    if (engine::Node* tip = node()->Find("bg/tip")) tip->SetLocalPosition({0, y, 0});
+}
+
+// A saved record outside the board, on a taken cell or of an item the table lacks is dropped.
+bool EventBoardPanel::Placeable(const PieceData& record, std::vector<bool>& taken) const {
+    const char* fault = nullptr;
+    if (!EventPieceMap::Valid(record.Index)) fault = "lies outside the board";
+    else if (taken[record.Index]) fault = "stands on a taken cell";
+    else if (!Row(record.ItemId)) fault = "names an item the merge table lacks";
+    if (fault) {
+        engine::Log::Error(spec_->panel, ": a saved piece (item ", record.ItemId, ", cell ", record.Index, ") ", fault,
+                           "; it is dropped");
+        return false;
+    }
+    taken[record.Index] = true;
+    return true;
+}
+
+void EventBoardPanel::CreateAllPiece() {
+    const std::vector<PieceData> saved = Record().PieceDataList;
+    std::vector<bool> taken(EventPieceMap::kCells, false);
+    bool dropped = false;
+    for (const PieceData& record : saved) {
+        if (!Placeable(record, taken)) {
+            dropped = true;
+            continue;
+        }
+        CreatePiece(record, record.Index, false, false, -1);
+    }
+    if (dropped) ApplicationPause();
+    CheckAuto();
+}
+
+void EventBoardPanel::Init(const std::any&) {
+    if (!PieceParent) FindSceneObjects();
+    SetChooseIndex(-1);
+    NodeLookup::Write(NodeLookup::TextAt(*node(), "bg/tip/DescText", spec_->panel.c_str()),
+                      canvasMgr() ? canvasMgr()->LanguageText(kDescRow) : std::string());
+    ChooseIndex = -1;
+    if (parts.stripInit) parts.stripInit();
+    AppearNewPieceCheck();
+    if (parts.openGuide) parts.openGuide();
+    Interface* hud = Interface::getInstance();
+    if (hud && spec_->easterRules) hud->ActivityEnergyInit();
+    if (hud) hud->SetActivityOrEnergy(true);
+}
+
+// --- pieces
+
+engine::Vec3 EventBoardPanel::IndexChangePosition(int index) { return EventBoardGrid::Centre(index); }
+
+engine::Vec3 EventBoardPanel::PanelPosition(int index) const {
+    const engine::Vec3 c = IndexChangePosition(index);
+    const engine::Vec3 layer = PieceParent ? PieceParent->localPosition() : engine::Vec3{};
+    return {c.x + layer.x, c.y + layer.y, 0};
+}
+
+EventPiece* EventBoardPanel::CreatePiece(const PieceData& info, int index, bool isOut, bool isChest, int customIndex) {
+    int cell = index;
+    if (customIndex >= 0) cell = customIndex;
+    else if (isOut) cell = BackClosestIndex(EventBoardGrid::Column(index), EventBoardGrid::Row(index), -1, false);
+    const MergeItemInfoExcelItem* row = Row(info.ItemId);
+    if (!row || !EventPieceMap::Valid(cell) || Pieces.Contains(cell)) {
+        engine::Log::Error(spec_->panel, ": item ", info.ItemId, " cannot go to cell ", cell, "; it is left out");
+        return nullptr;
+    }
+    PieceData record = info;
+    record.Index = cell;
+    if (record.Status == PieceState::Normal)
+        UtilTools::getInstance().UpdatePieceTypeData(static_cast<PieceType>(row->MergeType), row->Level);
+    engine::Node* made = pool_ ? pool_->GetPool(spec_->piecePool) : nullptr;
+    EventPiece* piece = made ? made->GetComponent<EventPiece>() : nullptr;
+    if (!piece) {
+        engine::Log::Error(spec_->panel, ": the piece pool gave no piece; item ", info.ItemId, " is left out");
+        return nullptr;
+    }
+    made->SetActive(true);
+    made->SetParent(PieceParent ? PieceParent : node(), false);
+    piece->Init(record, *row, *this);
+    Pieces.Add(cell, piece);
+    if (!isOut) {
+        piece->GenerateFinish();
+        return piece;
+    }
+    const bool fromChest = isChest && parts.chestIconPosition;
+    piece->OutputAnimation(fromChest ? parts.chestIconPosition() : IndexChangePosition(index));
+    AppearNewPieceCheck();
+    ApplicationPause();
+    return piece;
+}
+
+int EventBoardPanel::BackClosestIndex(int ix, int iy, int index, bool isContain) const {
+    return EventBoardGrid::BackClosestIndex(Pieces, ix, iy, index, isContain);
+}
+
+engine::Vec3 EventBoardPanel::BackPiecePosition(engine::Vec2 screen) const {
+    if (!PieceParent) return {screen.x, screen.y, 0};
+    engine::Vec3 local = PieceParent->InverseTransformPoint({screen.x, screen.y, 0});
+    local.z = 0;
+    return local;
+}
+
+// --- the drop rule
+
+int EventBoardPanel::PositionCheckPiece(EventPiece& piece, engine::Vec3 p1, bool isDrag) {
+    const std::vector<PieceExchangeData> list = EventBoardGrid::Candidates(piece.Cell(), p1);
+    if (list.empty()) {
+        if (!isDrag) piece.ReturnPositionAniamtion();
+        return -1;
+    }
+    for (const PieceExchangeData& info : list) {
+        EventPiece* target = Pieces.Find(info.index);
+        if (!Usable(target) || !piece.IsMerge(target->Data.ItemId) || !target->IsMerge(piece.Data.ItemId)) continue;
+        if (isDrag) return info.index;
+        PieceMerge(piece, *target);
+        return -1;
+    }
+    if (isDrag) return -1;
+    for (const PieceExchangeData& info : list) {
+        EventPiece* target = Pieces.Find(info.index);
+        if (info.area < EventBoardGrid::kExchangeArea || !Usable(target) ||
+            !EventProducer::IsInput(*target, piece.Data.ItemId))
+            continue;
+        InputPiece(piece, *target);
+        return -1;
+    }
+    for (const PieceExchangeData& info : list) {
+        EventPiece* target = Pieces.Find(info.index);
+        if (info.area < EventBoardGrid::kExchangeArea || !Usable(target)) continue;
+        if (target->Data.Status == PieceState::Disable || target->Data.Status == PieceState::Boxed) continue;
+        ExchangePiece(piece, info);
+        return -1;
+    }
+    for (const PieceExchangeData& info : list) {
+        if (info.area < EventBoardGrid::kChangeArea || Pieces.Contains(info.index)) continue;
+        ChangePieceIndex(piece, info.index);
+        return -1;
+    }
+    piece.ReturnPositionAniamtion();
+    return -1;
+}
+
+void EventBoardPanel::PieceMerge(EventPiece& piece1, EventPiece& piece2) {
+    Pieces.Remove(piece1.Cell());
+    piece1.Destroy();
+    piece2.MergeBegin();
+    PieceBoxInit(piece2.Cell());
+    CheckAuto();
+    AppearNewPieceCheck();
+    ApplicationPause();
+    if (spec_->easterRules && parts.mergeGuide) parts.mergeGuide(piece2);
+}
+
+void EventBoardPanel::InputPiece(EventPiece& piece1, EventPiece& piece2) {
+    const int itemId = piece1.Data.ItemId;
+    Pieces.Remove(piece1.Cell());
+    piece1.InputAnimation();
+    EventProducer::InputBegin(piece2, itemId);
+    ApplicationPause();
+    AppearNewPieceCheck();
+}
+
+void EventBoardPanel::ExchangePiece(EventPiece& piece1, const PieceExchangeData& info) {
+    const int t = info.index;
+    const int o = piece1.Cell();
+    EventPiece* q = Pieces.Find(t);
+    if (!q) return;
+    const int d = EventBoardGrid::BackExchangePieceIndex(Pieces, info, o);
+    SetChooseIndex(t);
+    Pieces.Remove(o);
+    Pieces.Remove(t);
+    Pieces.Add(t, &piece1);
+    Pieces.Add(d, q);
+    piece1.Data.Index = t;
+    q->Data.Index = d;
+    piece1.PieceMoveFinishChangeIndexAnimation();
+    q->PieceMoveFinishChangeIndexAnimation();
+    ApplicationPause();
+    CheckAuto();
+}
+
+void EventBoardPanel::ChangePieceIndex(EventPiece& piece, int index) {
+    SetChooseIndex(index);
+    Pieces.Remove(piece.Cell());
+    Pieces.Add(index, &piece);
+    piece.Data.Index = index;
+    piece.PieceMoveFinishChangeIndexAnimation();
+    CheckAuto();
+    ApplicationPause();
+}
+
+void EventBoardPanel::PieceBoxInit(int index) {
+    if (spec_->aliceRegions) {
+        for (const Region& region : AliceRegions()) {
+            if (region.cell != index) continue;
+            for (const int cell : region.complete)
+                if (EventPiece* p = Pieces.Find(cell)) p->CompleteLock();
+            for (const int cell : region.unlock)
+                if (EventPiece* p = Pieces.Find(cell)) p->BoxUnlock();
+            return;
+        }
+    }
+    const int column = EventBoardGrid::Column(index);
+    const int row = EventBoardGrid::Row(index);
+    std::vector<int> around;
+    if (row != 0) around.push_back(index - 7);
+    if (column != 0) around.push_back(index - 1);
+    if (column != 6) around.push_back(index + 1);
+    if (row != 8) around.push_back(index + 7);
+    const std::vector<int>& full = spec_->fullRelease;
+    for (const int cell : around) {
+        EventPiece* p = Pieces.Find(cell);
+        if (!p) continue;
+        if (std::find(full.begin(), full.end(), cell) != full.end()) p->CompleteLock();
+        else p->BoxUnlock();
+    }
+}
+
+void EventBoardPanel::CheckAuto() {
+    for (const int cell : Pieces.Keys()) {
+        if (!IsCreatePiece()) return;
+        if (EventPiece* p = Pieces.Find(cell)) EventProducer::CheckAutoOutput(*p);
+    }
+}
+
+void EventBoardPanel::AppearNewPieceCheck() {
+    if (!parts.checkTask) return;
+    std::map<int, int> counts;
+    for (const int cell : Pieces.Keys()) {
+        const EventPiece* p = Pieces.Find(cell);
+        if (p && p->Data.Status == PieceState::Normal) ++counts[p->Data.ItemId];
+    }
+    parts.checkTask(counts);
+}
+
+void EventBoardPanel::TaskListInit(const std::vector<int>& targetIds) { TaskList = targetIds; }
+
+void EventBoardPanel::DeleteIndex(int index, bool state) {
+    Pieces.Remove(index);
+    CheckAuto();
+    ApplicationPause();
+    if (state) AppearNewPieceCheck();
+}
+
+void EventBoardPanel::DestroyPiece(const std::vector<int>& list, engine::Vec3 p) {
+    for (const int itemId : list) {
+        for (const int cell : Pieces.Keys()) {
+            EventPiece* piece = Pieces.Find(cell);
+            const PieceState s = piece ? piece->Data.Status : PieceState::Disable;
+            const bool takes = s == PieceState::Normal || (spec_->destroyTakesBurial && s == PieceState::Burial);
+            if (!piece || piece->Data.ItemId != itemId || !takes) continue;
+            const engine::Vec3 from = PanelPosition(cell);
+            const std::string sprite = piece->MergeInfo ? piece->MergeInfo->Icon : std::string();
+            piece->Destroy();
+            DeleteIndex(cell, false);
+            if (cell == ChooseIndex) SetChooseIndex(-1);
+            if (RewardFlights* flights = Flights()) flights->ItemBezier(from, p, sprite, 1, 0.4f, false, 0);
+            break;
+        }
+    }
+    AppearNewPieceCheck();
+}
+
+std::vector<EventPiece*> EventBoardPanel::GetPieceItem(int itemId) const {
+    std::vector<EventPiece*> found;
+    for (const int cell : Pieces.Keys()) {
+        EventPiece* p = Pieces.Find(cell);
+        if (p && p->Data.ItemId == itemId && p->Data.Status == PieceState::Normal) found.push_back(p);
+    }
+    return found;
+}
+
+// One chest opens at a time.
+bool EventBoardPanel::IsPieceUnlockStatus() const {
+    for (const int cell : Pieces.Keys()) {
+        const EventPiece* p = Pieces.Find(cell);
+        if (p && p->Category() == PieceFunctionType::Box && p->Data.Status == PieceState::Burial) return true;
+    }
+    return false;
+}
+
+void EventBoardPanel::PieceAccelerate(int index) {
+    const engine::Vec3 from = IndexChangePosition(index);
+    for (const int cell : Pieces.Keys()) {
+        if (cell == index) continue;
+        EventPiece* p = Pieces.Find(cell);
+        const engine::Vec3 c = IndexChangePosition(cell);
+        const float distance = std::sqrt((c.x - from.x) * (c.x - from.x) + (c.y - from.y) * (c.y - from.y));
+        if (p) p->AccelerateEffect(distance / ConfigMgr::PieceSpeed);
+    }
+    EventPiece* prop = Pieces.Find(index);
+    DeleteIndex(index, true);
+    SetChooseIndex(-1);
+    if (!prop) return;
+    prop->RemoveEffect(EventPieceEffect::ResMaxLevel);
+    prop->Destroy();
+}
+
+// --- per frame and write-back
+
+void EventBoardPanel::Update() {
+    const GameMgr* director = GameMgr::getInstance();
+    if ((director && !director->IsUpdateWholeTime) || !node()->activeInHierarchy()) return;
+    const int now = EventBoardClock::Now();
+    const std::vector<int> keys = Pieces.Keys();
+    for (const int cell : keys)
+        if (EventPiece* p = Pieces.Find(cell)) p->ItemUpdate(now, TaskList);
+    if (++TargetCount < kSlowFrames) return;
+    TargetCount = 0;
+    RunSlowWork(now, keys);
+}
+
+// The records change inside the pieces, so the slow tick also writes the board back.
+void EventBoardPanel::RunSlowWork(int now, const std::vector<int>& keys) {
+    if (parts.updateTime) parts.updateTime(now);
+    for (const int cell : keys)
+        if (EventPiece* p = Pieces.Find(cell)) EventProducer::UpdateOutputCount(*p, now);
+    ApplicationPause();
+}
+
+void EventBoardPanel::ApplicationPause() {
+    std::vector<PieceData> list;
+    list.reserve(Pieces.Count());
+    for (const int cell : Pieces.Keys())
+        if (const EventPiece* p = Pieces.Find(cell)) list.push_back(p->Data);
+    Record().PieceDataList = std::move(list);
+}
+
+void EventBoardPanel::OnApplicationPause(bool paused) {
+    if (paused && node()->activeInHierarchy()) ApplicationPause();
+}
+
+// --- selection
+
+void EventBoardPanel::SetChooseIndex(int value) {
+    ChooseIndex = value;
+    if (!Choose) return;
+    Choose->SetActive(value >= 0);
+    if (value >= 0) Choose->SetLocalPosition(IndexChangePosition(value));
+}
+
+void EventBoardPanel::SetChooseStatus(bool value) {
+    if (Choose && ChooseIndex >= 0) Choose->SetActive(value);
+}
+
+void EventBoardPanel::ChoooseAnimation(int index) {
+    SetChooseIndex(index);
+    SetChooseStatus(true);
+}
+
+void EventBoardPanel::BtnInit(EventPiece* piece) {
+    if (parts.btnInit) parts.btnInit(piece);
+}
+
+void EventBoardPanel::PieceBeginDrag(int) {}
+
+void EventBoardPanel::PlayReduceEffect(int index) {
+    if (EventPiece* p = Pieces.Find(index)) p->ReduceEffect();
+}
+
+void EventBoardPanel::RemoveReduceEffect(int index) {
+    if (EventPiece* p = Pieces.Find(index)) p->AmplifyEffect();
+}
+
+void EventBoardPanel::ShowCheckerboardText(engine::Vec3 at, CheckerboardPanelTextType type) {
+    if (parts.hint) parts.hint(at, type);
+}
+
+// --- leaving
+
+void EventBoardPanel::ClosePanel() {
+    ApplicationPause();
+    if (PopParent)
+        for (const auto& child : std::vector(PopParent->children())) {
+            engine::Tweens::Kill(child.get());
+            engine::Node::DestroyImmediate(child.get());
+        }
+    CanvasMgr* mgr = canvasMgr();
+    if (mgr) mgr->RemoveBulletBox(spec_->panel);
+    if (mgr && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(true);
+    PlayerDataManager::Save();
+    if (Interface* hud = Interface::getInstance()) hud->SetActivityOrEnergy(false);
+}
+
+void EventBoardPanel::Close(bool next) {
+    ClosePanel();
+    const engine::Handle<EventBoardPanel> self = handle<EventBoardPanel>();
+    HideAni([self, next] {
+        EventBoardPanel* panel = self.get();
+        if (!panel) return;
+        panel->DisableInit();
+        if (CanvasMgr* mgr = panel->canvasMgr(); mgr && next) mgr->RemoveBulletBox("Next_Call");
+    });
+}
+
+void EventBoardPanel::OnClickedCloseBtn() { Close(true); }
+
+void EventBoardPanel::NoNextCloseBtn() { Close(false); }
+
+void EventBoardPanel::OnClickedHomeBtn() {
+    CanvasMgr* mgr = canvasMgr();
+    engine::Node* wipe = mgr ? NodeLookup::NodeAt(*mgr->node(), "Transition", "CanvasMgr") : nullptr;
+    Transition* transition = wipe ? wipe->GetComponent<Transition>() : nullptr;
+    const engine::Handle<EventBoardPanel> self = handle<EventBoardPanel>();
+    auto close = [self] {
+        if (EventBoardPanel* panel = self.get()) panel->OnClickedCloseBtn();
+    };
+    if (!transition) return close();
+    transition->Show(false, close, nullptr, spec_->boardType);
+}
+
+void EventBoardPanel::OnClickedQuitBtn() {
+    OnClickedCloseBtn();
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowCheckerboardPanel("");
+}
+
+// The event's own panels open over the board, which stays open.
+void EventBoardPanel::OpenOver(const std::string& what) {
+    if (CanvasMgr* mgr = canvasMgr()) EventOpeners::Open(*mgr, "Show" + spec_->name + what + "Panel", {}, nullptr);
+}
+
+void EventBoardPanel::OnClickedExchangeBtn() { OpenOver("Exchange"); }
+
+void EventBoardPanel::OnClickedRankBtn() { OpenOver("Rank"); }
+
+void EventBoardPanel::OnClickedGiftBtn() { OpenOver("Gift"); }
+
+void EventBoardPanel::OnClickedPickBtn() { OpenOver("Pick"); }
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/data/PieceData.h"
+
+namespace game {
+
+struct BoardEventSpec;
+
+// The record of a newly made item on an event board (the three events' record factories).
+class EventPieceFactory {
+public:
+    static constexpr int kAutoTime = 5;  // a new automatic producer's wait ends at this absolute second
+
+    static PieceData Make(const BoardEventSpec& spec, const MergeItemInfoExcelItem& row, int now);
+
+private:
+    static void Specials(const BoardEventSpec& spec, const MergeItemInfoExcelItem& row, int now, PieceData& data);
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/BoardEventWiring.h"
+
+#include "board/CheckerboardPanel.h"
+#include "engine/Log.h"
+#include "events/board_events/AliceConfigs.h"
+#include "events/board_events/BoardEventLife.h"
+#include "events/board_events/BoardEventSpec.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+// Runs `step` with the event's life cycle when the tables exist.
+template <class F>
+void WithLife(CanvasMgr* canvas, const BoardEventSpec& spec, F&& step) {
+    const GameDataMgr* tables = canvas ? canvas->GetGameDataMgr() : nullptr;
+    if (!tables) {
+        engine::Log::Error(spec.name, ": no tables; the event's step is skipped");
+        return;
+    }
+    step(BoardEventLife(spec, *tables));
+}
+
+}  // namespace
+
+void BoardEventWiring::Connect(CanvasMgr& canvas) {
+    const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
+    for (const BoardEventSpec* spec : BoardEventSpec::All())
+        canvas.SetPendingCheck("Check" + spec->name + "Guide", [held, spec] {
+            if (CanvasMgr* mgr = held.get()) WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.CheckGuide(*mgr); });
+        });
+}
+
+void BoardEventWiring::AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps) {
+    CanvasMgr* mgr = &canvas;
+    steps.refreshWizardStore = [mgr] {
+        WithLife(mgr, BoardEventSpec::Wizard(), [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
+    };
+    steps.refreshEasterStore = [mgr] {
+        WithLife(mgr, BoardEventSpec::Easter(), [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
+    };
+}
+
+void BoardEventWiring::ConnectInterface(Interface& hud) {
+    EventHooks& hooks = hud.seams().events;
+    const engine::Handle<Interface> held = hud.handle<Interface>();
+    hooks.BoardEventDataInit = [held](int activity) {
+        const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity);
+        Interface* h = held.get();
+        if (spec && h) WithLife(h->canvasMgr(), *spec, [](const BoardEventLife& life) { life.DataInit(); });
+    };
+    hooks.BoardEventExchangeSize = [](int activity) {
+        const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity);
+        return spec ? BoardEventLife::Exchange(*spec).ItemCount() : 0;
+    };
+    hooks.EndBoardEventEnergy = [] {
+        if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->CheckPieceActivityEnergy();
+    };
+}
+
+}  // namespace game

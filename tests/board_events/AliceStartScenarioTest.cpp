@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/ConfigAsset.h"
+#include "core/InitSceneInfo.h"
+#include "core/PlayerDataManager.h"
+#include "engine/Scenes.h"
+#include "game/GameMgr.h"
+#include "support/GameTest.h"
+#include "support/LogCapture.h"
+#include "ui/CanvasMgr.h"
+
+namespace board_events_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole game against a local server whose activity list switches Alice on for everyone
+// with a new code ("1,1040_2").
+class AliceStartScenarioTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        server_.Stop();
+        const fs::path fixtures = dir_ / "fixtures";
+        fs::copy(devserver::DevServer::DefaultFixtures(), fixtures, fs::copy_options::recursive);
+        std::ifstream in(fixtures / "activities.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string list = text.str();
+        const std::string from = "\"7,1040_1,1,13,9,3\"";
+        const size_t at = list.find(from);
+        ASSERT_NE(at, std::string::npos);
+        list.replace(at, from.size(), "\"1,1040_2\"");
+        std::ofstream(fixtures / "activities.json") << list;
+        ASSERT_TRUE(server_.Start(0, dir_ / "server.db", fixtures));
+    }
+
+    void StartWith(bool isGuide) {
+        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false},
+                "ActivityEnergy": 80, "AliceData": {"IsGuide": )") + (isGuide ? "true" : "false") +
+                R"(, "Code": "1040_1", "Count": 9}})");
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        ASSERT_TRUE(RunUntil([] { return !game::Player().AliceData->IsStart; }, 10));
+    }
+
+    static const game::CanvasMgr& Mgr() { return *game::GameMgr::getInstance()->canvasMgr; }
+};
+
+TEST_F(AliceStartScenarioTest, ANewCodeStartsAFreshRecordWithItsFirstBoardAndTheStartPanel) {
+    const testing_support::LogCapture logs;
+    StartWith(false);
+    const game::AliceData& alice = *game::Player().AliceData;
+    EXPECT_EQ(alice.Code, "1040_2");
+    EXPECT_FALSE(alice.IsGuide);
+    EXPECT_EQ(alice.Count, 0);
+    const auto asset = game::LoadConfigAsset<game::InitSceneInfo>("configs/AliceInitScene");
+    ASSERT_EQ(alice.PieceDataList.size(), asset.list.size());
+    for (size_t i = 0; i < asset.list.size(); ++i) {
+        EXPECT_EQ(alice.PieceDataList[i].Index, asset.list[i].Index);
+        EXPECT_EQ(alice.PieceDataList[i].ItemId, asset.list[i].ItemId);
+    }
+    EXPECT_EQ(alice.TaskData->List, std::vector<int>{0});
+    EXPECT_EQ(alice.TaskData->Complete, std::vector<int>{0});
+    EXPECT_EQ(game::Player().ActivityEnergy, 50);
+    // The start panel comes with later work: the queue runs the entry and drops it.
+    EXPECT_TRUE(Mgr().bulletBoxes().Contains("AliceStartPanel") || logs.Contains("queued pop-up AliceStartPanel"));
+}
+
+TEST_F(AliceStartScenarioTest, AFirstEverEventHoldsTheQueueForItsBoardAndGuidesToTheButton) {
+    StartWith(true);
+    EXPECT_TRUE(Mgr().bulletBoxes().Contains("AlicePanel"));
+    EXPECT_FALSE(Mgr().bulletBoxes().Contains("AliceStartPanel"));
+    RunFor(0.5);
+    EXPECT_TRUE(Mgr().GuideData.List[178].UpTransfrom.get() != nullptr);
+}
+
+}  // namespace
+}  // namespace board_events_test
