@@ -275,7 +275,8 @@ TEST_F(ContentTest, EveryLanguageRowTheContentNamesHasAnEnglishText) {
 
 // The special order chain follows on from a new game (whose completed list holds 0), names
 // items, texts and characters that exist, and at least one row clears chains at its end; the
-// atlas groups cover every chain of the merge table with its true length.
+// atlas groups cover every chain of the main board (items whose `Shop` holds board 1) with its
+// length there; the event boards' own chains have no place in the atlas.
 TEST_F(ContentTest, TheSpecialOrderChainAndTheAtlasNameWhatExists) {
     const auto chain = ReadJson(kAssets / "configs/SpecialTaskConfigs.json");
     ASSERT_TRUE(chain);
@@ -316,6 +317,9 @@ TEST_F(ContentTest, TheSpecialOrderChainAndTheAtlasNameWhatExists) {
 
     const auto atlas = ReadJson(kAssets / "configs/PieceTypeConfigs.json");
     ASSERT_TRUE(atlas);
+    std::map<int, int> onMainBoard;
+    for (const auto& r : T().MergeItemInfoExcelData.items)
+        if (std::find(r.Shop.begin(), r.Shop.end(), 1) != r.Shop.end()) ++onMainBoard[r.MergeType];
     std::map<int, int> listed;
     for (const json& group : atlas->value("list", json::array())) {
         const int reward = group.value("RewardType", 0);
@@ -324,11 +328,11 @@ TEST_F(ContentTest, TheSpecialOrderChainAndTheAtlasNameWhatExists) {
         for (const json& c : group.value("List", json::array())) {
             const int type = c.value("Type", -1);
             ++listed[type];
-            if (c.value("Length", 0) != lengths[type])
-                Fault("atlas chain " + std::to_string(type) + ": its length is not the merge table's");
+            if (c.value("Length", 0) != onMainBoard[type])
+                Fault("atlas chain " + std::to_string(type) + ": its length is not the main board's");
         }
     }
-    for (const auto& [type, count] : lengths)
+    for (const auto& [type, count] : onMainBoard)
         if (listed[type] != 1) Fault("chain " + std::to_string(type) + " stands in " + std::to_string(listed[type]) + " atlas groups");
 }
 
