@@ -19,6 +19,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "game/MonopolyWiring.h"
 #include "game/TaskWiring.h"
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
@@ -34,6 +35,7 @@
 #include "hud/HudRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
+#include "events/monopoly/MonopolyRegistry.h"
 #include "story/StoryRegistry.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
@@ -169,6 +171,7 @@ void BuildCanvasScene() {
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
+    MonopolyWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -206,6 +209,7 @@ void InstallSubsystems() {
     HudRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
+    MonopolyRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 
