@@ -158,6 +158,13 @@ def clips():
                                      at(0.2, arpeggio([0, 3, 5], 0.06, 0.3, 0.25))),
         "SwitchToMap": lambda: mix(noise(0.5, 0.3, rng, 4000, 300, attack=0.05, release=0.2),
                                    at(0.2, arpeggio([5, 3, 0], 0.06, 0.3, 0.25))),
+        # dice board
+        "sieve": lambda: mix(tone(note(4), 0.06, 0.3, shape="triangle", release=0.02),
+                             at(0.07, tone(note(2), 0.06, 0.3, shape="triangle", release=0.02)),
+                             at(0.15, tone(note(5), 0.08, 0.3, shape="triangle", release=0.03))),
+        "jump": lambda: tone(note(0), 0.16, 0.35, glide=0.6, release=0.06),
+        "battery": lambda: mix(tone(note(-5), 0.5, 0.3, glide=1.0, vibrato=0.05, release=0.2),
+                               at(0.3, arpeggio([5, 7, 10], 0.06, 0.25, 0.25, bright=0.3))),
         # loops
         "Rain": lambda: rain(rng),
         "Fountain": lambda: fountain(rng),

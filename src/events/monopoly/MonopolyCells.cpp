@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "core/Bezier.h"
@@ -16,6 +17,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/monopoly/MonopolyConfigs.h"
@@ -57,11 +59,26 @@ constexpr float kDropWait = 2.5f;
 constexpr float kDropSeconds = 0.3f;
 constexpr int kFirstHalfEnd = 12;
 
+constexpr const char* kBatterySkeleton = "skeleton/MonopolyBattery.json";
+
 float BobTime() { return ExtendTools::RandomFloat(0, 5) / 10 + 0.7f; }
 
 Node* Child(Node* n, const char* path) { return n ? n->Find(path) : nullptr; }
 
 Node* FirstChild(const Node* n) { return n && n->childCount() > 0 ? n->children().front().get() : nullptr; }
+
+}  // namespace
+
+std::shared_ptr<const engine::SkeletonData> MonopolyCells::LoadSkeleton(const char* path) {
+    static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> cache;
+    if (const auto it = cache.find(path); it != cache.end()) return it->second;
+    const auto text = engine::Resources::LoadText(path);
+    auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
+    if (!data) engine::Log::Error("MonopolyPanel: the skeleton ", path, " is missing or unreadable");
+    return cache[path] = data;
+}
+
+namespace {
 
 bool Floats(CommodityType type) {
     return type != CommodityType::Sieve && type != CommodityType::Battery && type != CommodityType::Slots;
@@ -71,7 +88,11 @@ bool Floats(CommodityType type) {
 
 void MonopolyCells::CreateRewardItems() const {
     if (!panel_ || !panel_->GirdRewardItem) return;
+    const auto battery = LoadSkeleton(kBatterySkeleton);
     for (int n = 1; n <= MonopolyRules::kCells; ++n) {
+        if (Node* art = Child(panel_->GridCell(n), "icon/battery"))
+            if (!art->GetComponent<engine::SkeletonAnimation>())
+                art->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(battery);
         Node* holder = Child(panel_->GridCell(n), "item");
         if (!holder) continue;
         Node* copy = Node::Instantiate(*panel_->GirdRewardItem, holder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/CommodityItem.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Node;
+class SkeletonData;
 }  // namespace engine
 
 namespace game {
@@ -39,6 +41,9 @@ public:
     void ShowAni(Callback call) const;
     void NextPointAnimation() const;
     void GridItemAnimation() const;
+
+    // A skeleton file, read once per path; null (with a line) when it is missing.
+    static std::shared_ptr<const engine::SkeletonData> LoadSkeleton(const char* path);
 
     // The floating reward's icon of cell n, where its flights start.
     engine::Node* RewardIcon(int n) const;

@@ -14,7 +14,6 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/TrackEntry.h"
 #include "engine/Tweens.h"
@@ -69,15 +68,6 @@ void Write(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
-std::shared_ptr<const engine::SkeletonData> LoadSkeleton(const char* path) {
-    static std::map<std::string, std::shared_ptr<const engine::SkeletonData>> cache;
-    if (const auto it = cache.find(path); it != cache.end()) return it->second;
-    const auto text = engine::Resources::LoadText(path);
-    auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
-    if (!data) engine::Log::Error("MonopolyPanel: the skeleton ", path, " is missing or unreadable");
-    return cache[path] = data;
-}
-
 void ShowOnly(engine::Node* parent, const std::string& name) {
     if (!parent) return;
     for (const char* child : kMuls) NodeLookup::Show(parent->Find(child), name == child);
@@ -122,7 +112,7 @@ void MonopolyPanel::AwakeInit() {
     if (Dice) {
         DiceAnimation = Dice->GetComponent<engine::SkeletonAnimation>();
         if (!DiceAnimation) DiceAnimation = Dice->AddComponent<engine::SkeletonAnimation>();
-        if (!DiceAnimation->data()) DiceAnimation->SetSkeletonData(LoadSkeleton(kDieSkeleton));
+        if (!DiceAnimation->data()) DiceAnimation->SetSkeletonData(MonopolyCells::LoadSkeleton(kDieSkeleton));
     }
     Write(PackText, PanelParts::Text(canvasMgr(), kPackTextRow));
     Write(MultipleText, PanelParts::Text(canvasMgr(), kMultipleTextRow));
