@@ -90,7 +90,7 @@ void MonopolyCells::CreateRewardItems() const {
     if (!panel_ || !panel_->GirdRewardItem) return;
     const auto battery = LoadSkeleton(kBatterySkeleton);
     for (int n = 1; n <= MonopolyRules::kCells; ++n) {
-        if (Node* art = Child(panel_->GridCell(n), "icon/battery"))
+        if (Node* art = Child(Child(panel_->GridCell(n), "icon"), "battery"))
             if (!art->GetComponent<engine::SkeletonAnimation>())
                 art->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(battery);
         Node* holder = Child(panel_->GridCell(n), "item");
@@ -337,7 +337,7 @@ void MonopolyCells::DropRewards() const {
         const MonopolyItemGridConfigs* row = MonopolyRules::Cell(stage, n);
         Node* cell = panel_->GridCell(n);
         if (!row || !cell || !Floats(row->Item.Type)) continue;
-        Node* shadow = cell->Find("icon/shadow");
+        Node* shadow = Child(cell->Find("icon"), "shadow");
         Node* item = cell->Find("item");
         if (!item) continue;
         NodeLookup::Show(shadow, true);
@@ -360,7 +360,7 @@ void MonopolyCells::DropRewards() const {
 }
 
 void MonopolyCells::BobFromRest(Node& cell) const {
-    Node* shadow = cell.Find("icon/shadow");
+    Node* shadow = Child(cell.Find("icon"), "shadow");
     Node* item = cell.Find("item");
     if (shadow) shadow->SetLocalScale(kShadowRest);
     if (item) item->SetLocalPosition(kItemRest);

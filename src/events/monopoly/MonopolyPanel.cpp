@@ -488,7 +488,8 @@ void MonopolyPanel::ShowBattery() {
     PlaySound("battery");
     const int grid = Data().Grid;
     engine::Node* cell = GridCell(grid);
-    engine::Node* art = cell ? cell->Find("icon/battery") : nullptr;
+    engine::Node* icon = cell ? cell->Find("icon") : nullptr;
+    engine::Node* art = icon ? icon->Find("battery") : nullptr;
     auto* battery = art ? art->GetComponent<engine::SkeletonAnimation>() : nullptr;
     const std::string idle = std::string("stand") + (grid <= 12 ? "1" : "2");
     if (battery) battery->SetAnimation(0, idle, false);
