@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/TaskMgr.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -27,6 +28,9 @@ bool MonopolyEvent::IsRunning() {
 bool MonopolyEvent::UpdateMonopolyData(int count) {
     if (!IsRunning()) return false;
     RecordOf(Player().MonopolyData).Sieve += count;
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    TaskMgr* strip = mgr && mgr->IsCheckerboardPanelStatus() ? TaskMgr::Find() : nullptr;
+    if (strip) strip->MonopolyInit();
     return true;
 }
 

@@ -11,12 +11,13 @@ class MonopolyEvent {
 public:
     static constexpr int kActivity = 1013;
     static constexpr const char* kPanel = "MonopolyPanel";
+    static constexpr const char* kBadge = "MonopolyItem";
     static constexpr int kHudGuideStep = 63;
 
     // Whether the event runs (the top bar's stage is Ing).
     static bool IsRunning();
     // Dice earned by a completed order; false when the event is not running. Nothing is saved
-    // here: the order's own save carries them.
+    // here: the order's own save carries them. The board's strip shows the new count.
     static bool UpdateMonopolyData(int count);
     static void CheckMonopoly(CanvasMgr& mgr);
     static void CheckMonopolyPanelStatus(const CanvasMgr& mgr);
