@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerDataManager.h"
@@ -9,10 +14,13 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "events/monopoly/MonopolyEvent.h"
 #include "events/monopoly/MonopolyPanel.h"
+#include "events/monopoly/MonopolyRules.h"
+#include "events/monopoly/Slots.h"
 #include "game/MonopolyWiring.h"
 #include "hud/Interface.h"
 #include "support/EngineTest.h"
@@ -45,6 +53,7 @@ protected:
         RunFrames(1);
     }
     void TearDown() override {
+        game::UtilTools::getInstance().rewardRoutes.ChangeEnergy = nullptr;
         testing_support::ResetEngine();
         game::PlayerDataManager::Reset();
         engine::Prefs::Close();
@@ -60,6 +69,23 @@ protected:
     static nlohmann::json SavedRecord() {
         return nlohmann::json::parse(Stored("save_player_data")).at("MonopolyData");
     }
+
+    // Active icons under the canvas showing `sprite`.
+    static int Showing(const engine::Node& root, const std::string& sprite) {
+        int n = 0;
+        const auto* image = root.GetComponent<engine::Image>();
+        if (root.activeInHierarchy() && image && image->sprite() == sprite) ++n;
+        for (const auto& child : root.children()) n += Showing(*child, sprite);
+        return n;
+    }
+    // Runs in small steps for `seconds`, calling `look` after each.
+    void Watch(double seconds, const std::function<void()>& look) {
+        for (double t = 0; t < seconds; t += kStep) {
+            RunFor(kStep);
+            look();
+        }
+    }
+    static constexpr double kStep = 0.05;
 
     game::CanvasMgr* mgr_ = nullptr;
     game::Interface* hud_ = nullptr;
@@ -151,6 +177,113 @@ TEST_F(MonopolyPanelTest, ADiceCellShowsTheDieAndItsCountOnTheSecondTile) {
     EXPECT_FALSE(cell->Find("item")->activeSelf());
     EXPECT_EQ(cell->Find("icon")->GetComponent<engine::Image>()->sprite(), "icon/monopoly_grid_2");
     EXPECT_EQ(cell->Find("icon/type/count")->GetComponent<engine::Image>()->sprite(), "icon/dice_icon_3");
+}
+
+// Cell 16 of the shipped first stage pays three dice: at five times that is fifteen, of which
+// five fly.
+TEST_F(MonopolyPanelTest, ADiceCellOfThreeAtTimesFivePaysFifteenAndFliesFive) {
+    MonopolyPanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    engine::Node& root = *mgr_->node();
+    const int resting = Showing(root, "icon/dice_icon");
+    Data().Grid = 10;
+    Data().Mul = 5;
+    Data().Sieve = 5;
+    board->Roll(6);
+    int flying = 0;
+    Watch(8, [&] { flying = std::max(flying, Showing(root, "icon/dice_icon") - resting); });
+    EXPECT_EQ(Data().Grid, 16);
+    EXPECT_EQ(Data().Sieve, 15);
+    EXPECT_EQ(flying, 5);
+    EXPECT_EQ(board->DiceText->text(), "x15");
+}
+
+// From cell 4 a roll of 3 lands on the battery of cell 7. The throw is the first draw after the
+// roll, so a seed is picked whose first draw throws to the other battery (19) and whose second
+// throws on to a plain cell.
+TEST_F(MonopolyPanelTest, ABatteryThrowsTheRoleOnAndASecondBatteryThrowsItAgain) {
+    MonopolyPanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    const game::MonopolyItemConfigs* stage = board->GetMonopolyItemConfigs();
+    ASSERT_TRUE(game::MonopolyRules::IsType(stage, 7, game::CommodityType::Battery));
+    ASSERT_TRUE(game::MonopolyRules::IsType(stage, 19, game::CommodityType::Battery));
+    const std::vector<int> fromFirst = game::MonopolyRules::BatteryCandidates(stage, 7);
+    const std::vector<int> fromSecond = game::MonopolyRules::BatteryCandidates(stage, 19);
+    const auto draw = [](const std::vector<int>& cells) {
+        return cells[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cells.size())))];
+    };
+    uint32_t seed = 0;
+    for (uint32_t s = 1; s < 5000 && !seed; ++s) {
+        engine::Random::InitState(s);
+        if (draw(fromFirst) == 19 && !game::MonopolyRules::IsType(stage, draw(fromSecond), game::CommodityType::Battery))
+            seed = s;
+    }
+    ASSERT_NE(seed, 0u);
+    Data().Grid = 4;
+    Data().Sieve = 3;
+    engine::Random::InitState(seed);
+    board->Roll(3);
+    std::vector<int> cells;
+    Watch(20, [&] {
+        if (cells.empty() || cells.back() != Data().Grid) cells.push_back(Data().Grid);
+    });
+    ASSERT_EQ(cells.size(), 4u) << "start, the first battery, the second, the last throw";
+    EXPECT_EQ(cells[1], 7);
+    EXPECT_EQ(cells[2], 19);
+    const int last = cells[3];
+    EXPECT_GE(std::abs(last - 19), 3);
+    EXPECT_NE(last, 1);
+    EXPECT_NE(last - 1, game::MonopolyRules::SlotIndex(stage)) << "never the slot machine's cell";
+    EXPECT_FALSE(mgr_->TopMask->activeSelf());
+    EXPECT_EQ(SavedRecord().at("Grid"), last) << "each throw is stored as it is made";
+}
+
+// Cell 13 holds the slot machine. It spins, pays what its last row shows at the multiplier,
+// and only when it has closed 2.2 s later lets input through again.
+TEST_F(MonopolyPanelTest, TheSlotMachinePaysItsRowThenClosesAndDropsTheMask) {
+    MonopolyPanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(game::MonopolyRules::SlotIndex(board->GetMonopolyItemConfigs()), 12);
+    int energy = 0;
+    game::UtilTools::getInstance().rewardRoutes.ChangeEnergy = [&energy](int value, bool, bool) { energy += value; };
+    Data().Grid = 10;
+    Data().Mul = 2;
+    Data().Sieve = 2;
+    board->Roll(3);
+    const auto rewardShown = [this] {
+        const game::BasePanel* panel = mgr_->GetPanel("GetPiecePanel");
+        return panel && panel->node()->activeInHierarchy();
+    };
+    game::Slots* slots = nullptr;
+    Watch(6, [&] {
+        if (!slots && board->SlotsParent) slots = board->SlotsParent->GetComponentInChildren<game::Slots>();
+    });
+    ASSERT_NE(slots, nullptr);
+    const engine::Handle<game::Slots> held = slots->handle<game::Slots>();
+    double paidAt = -1, closedAt = -1, t = 0;
+    std::vector<game::CommodityItem> row;
+    Watch(12, [&] {
+        t += kStep;
+        if (paidAt < 0 && (energy > 0 || rewardShown())) {
+            paidAt = t;
+            ASSERT_TRUE(held.get());
+            row = slots->Reward2;
+            EXPECT_EQ(slots->Count, game::Slots::kSteps);
+            EXPECT_TRUE(mgr_->TopMask->activeSelf()) << "the mask holds while the machine shows";
+        }
+        if (closedAt < 0 && !held.get()) closedAt = t;
+    });
+    ASSERT_GT(paidAt, 0);
+    ASSERT_GT(closedAt, 0);
+    EXPECT_NEAR(closedAt - paidAt, 2.2, 0.1);
+    EXPECT_FALSE(mgr_->TopMask->activeSelf());
+    const game::CommodityItem pay = game::Slots::Payout(row, 2);
+    if (pay.Type == game::CommodityType::Energy) {
+        EXPECT_EQ(energy, 2);
+    } else {
+        EXPECT_TRUE(rewardShown());
+        EXPECT_EQ(energy, 0);
+    }
 }
 
 }  // namespace
