@@ -1,26 +1,14 @@
-// One frame of the dice board: its 24 cells with their rewards bobbing and five icons always in
+// One frame of the dice board: its 24 cells with a reward bobbing on each and five icons always in
 // flight. Target: median under 0.1 ms (1/170 of the 16.7 ms frame).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <functional>
-#include <random>
-
-#include "app/EngineReset.h"
-#include "app/FrameLoop.h"
-#include "core/PlayerDataManager.h"
+#include "BenchCanvas.h"
 #include "core/RecordOf.h"
-#include "engine/Canvas.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/UiComponents.h"
 #include "events/monopoly/MonopolyEvent.h"
 #include "events/monopoly/MonopolyPanel.h"
-#include "game/Game.h"
-#include "hud/Interface.h"
-#include "ui/CanvasMgr.h"
+#include "events/monopoly/MonopolyRules.h"
+#include "engine/Tweens.h"
 
 namespace {
 
@@ -36,25 +24,36 @@ void KeepFlying(game::MonopolyPanel& board) {
                           });
 }
 
+// The shipped first stage floats 16 rewards (dice, battery and slot cells and the start draw
+// their own); the frame measured floats one on every cell.
+void FloatEveryCell(game::MonopolyPanel& board) {
+    for (int cell = 1; cell <= game::MonopolyRules::kCells; ++cell) {
+        engine::Node* at = board.GridCell(cell);
+        engine::Node* item = at ? at->Find("item") : nullptr;
+        if (!item || engine::Tweens::IsTweening(item)) continue;
+        item->SetActive(true);
+        engine::Node* shadow = at->Find("icon/shadow");
+        if (shadow) shadow->SetActive(true);
+        game::MonopolyCells::GridRewardItemLoopAnimation(item, shadow, 1.0f, true);
+    }
+}
+
+// The cells whose floating reward is moving.
+double Bobbing(const game::MonopolyPanel& board) {
+    int n = 0;
+    for (int cell = 1; cell <= game::MonopolyRules::kCells; ++cell) {
+        const engine::Node* at = board.GridCell(cell);
+        if (at && engine::Tweens::IsTweening(at->Find("item"))) ++n;
+    }
+    return n;
+}
+
 void BM_MonopolyBoardFrame(benchmark::State& state) {
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
-    app::ResetEngineServices();
-    app::FrameLoop loop(1767225600.0);
-    const auto dir = std::filesystem::temp_directory_path() / ("mergegame-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    engine::Prefs::Open(dir);
-    game::PlayerDataManager::Reset();
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Canvas::SetScreenSize({1080, 1920});
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
-    auto* mgr = canvas->AddComponent<game::CanvasMgr>();
-    mgr->IsPlot = true;
-    auto* hud = engine::Resources::Instantiate("panel/Interface", canvas)->AddComponent<game::Interface>();
-    hud->SetCanvasMgr(mgr);
-    hud->MonopolyStage = game::ActivityStage::Ing;
+    bench::BenchCanvas scene;
+    engine::Log::SetMinLevel(engine::LogLevel::Error);  // the bench loads no tables, so item icons log
+    app::FrameLoop& loop = *scene.loop;
+    game::CanvasMgr* mgr = scene.mgr;
+    scene.hud->MonopolyStage = game::ActivityStage::Ing;
     game::RecordOf(game::Player().MonopolyData).IsGuide = false;
     mgr->ShowMonopolyPanel();
     loop.RunFor(1);  // the opening is over; the rewards bob
@@ -62,15 +61,13 @@ void BM_MonopolyBoardFrame(benchmark::State& state) {
     if (!board) {
         state.SkipWithError("the dice board did not open");
     } else {
+        FloatEveryCell(*board);
         KeepFlying(*board);
         loop.RunFor(0.5);
         for (auto _ : state) loop.StepFixed();
+        state.counters["bobbing"] = Bobbing(*board);
     }
     state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
-    app::ResetEngineServices();
-    game::PlayerDataManager::Reset();
-    engine::Prefs::Close();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -50,14 +48,8 @@ game::PlayerData Returning() {
 class MonopolyScenarioTest : public testing_support::GameTest {
 protected:
     void Start(const game::PlayerData& save) {
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (dir_ / "data").string();
-        options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
-        std::ofstream(dir_ / "start.json") << save.ToString();
-        options.puts.emplace_back(game::PlayerDataManager::savekey, (dir_ / "start.json").string());
-        host_ = std::make_unique<app::Host>(options);
-        ASSERT_TRUE(host_->Start());
+        PutSave(save.ToString());
+        Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
         RunFor(1.5);  // the top bar has read the schedule
     }
