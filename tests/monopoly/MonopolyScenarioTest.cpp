@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ScriptRunner.h"
 #include "board/TaskMgr.h"
@@ -22,6 +26,7 @@ namespace {
 
 using game::MonopolyEvent;
 
+constexpr const char* kParam = "1,1013_2,3,1,13,9,3";
 constexpr const char* kStrip = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize";
 
 // A player past the tutorials with the first order's item on the board, who played the dice
@@ -44,9 +49,22 @@ game::PlayerData Returning() {
     return player;
 }
 
-// The shipped server schedule runs edition 1013_2 of the dice board.
+// The shipped server schedule, with edition 1013_2 of the dice board open from level 1.
 class MonopolyScenarioTest : public testing_support::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const auto fixtures = dir_ / "fixtures";
+        std::filesystem::copy(devserver::DevServer::DefaultFixtures(), fixtures);
+        std::ifstream in(fixtures / "activities.json");
+        nlohmann::json schedule = nlohmann::json::parse(in);
+        in.close();
+        for (auto& entry : schedule.at("list"))
+            if (entry.at("activity_number") == game::MonopolyEvent::kActivity) entry["activity_param"] = kParam;
+        std::ofstream(fixtures / "activities.json") << schedule.dump();
+        server_.Stop();
+        ASSERT_TRUE(server_.Start(0, dir_ / "monopoly.db", fixtures));
+    }
     void Start(const game::PlayerData& save) {
         PutSave(save.ToString());
         Boot();
