@@ -2,12 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/ScriptRunner.h"
 #include "board/TaskMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -70,19 +68,6 @@ protected:
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
         RunFor(1.5);  // the top bar has read the schedule
-    }
-    std::string Run(const std::string& steps) {
-        std::ostringstream out;
-        app::ScriptRunner runner(host_->loop(), out);
-        std::istringstream script(steps + "\nsave " + (dir_ / "data" / "save.json").string() + "\n");
-        const auto outcome = runner.Run(script);
-        EXPECT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
-        return out.str();
-    }
-    game::PlayerData Saved() const {
-        auto saved = game::PlayerData::Parse(ReadDataFile("save.json"));
-        EXPECT_TRUE(saved);
-        return saved ? *saved : game::PlayerData{};
     }
     // Closes the pop-ups of the start (the update notice, other events' first panels) one by
     // one, the way a player does, until the dice board shows; false when it never does.
