@@ -81,6 +81,11 @@ protected:
         }
         return Board() != nullptr;
     }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
     static game::MonopolyPanel* Board() {
         const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
         return mgr ? MonopolyEvent::ShowingPanel(*mgr) : nullptr;
@@ -128,8 +133,11 @@ TEST_F(MonopolyScenarioTest, TheStripShowsTheDiceAndAnOrderAddsItsOwn) {
     EXPECT_EQ(strip->MonopolyText->text().rfind("<sprite=0>", 0), 0u);
 
     out = Run(std::string("tap ") + kStrip + "/Content/TaskItem/Btn\nframes 2\nlook GameCanvas/PrefabParent\nwait 3");
-    EXPECT_NE(out.find("[icon/sieve_icon]"), std::string::npos) << out;
+    EXPECT_EQ(Count(out, "[icon/sieve_icon]"), 1) << "the order pays one die\n" << out;
     EXPECT_EQ(Saved().MonopolyData->Sieve, 5);
+    game::TaskMgr::Find()->MonopolyFlight({0, 0, 0}, 12);
+    out = Run("frames 2\nlook GameCanvas/PrefabParent\nwait 3");
+    EXPECT_EQ(Count(out, "[icon/sieve_icon]"), 7) << "twelve dice fly as seven icons";
     out = Run(std::string("print ") + kStrip + "/MonopolyBtn/MonopolyCountText\ntap " + kStrip + "/MonopolyBtn\nwait 1");
     EXPECT_NE(out.find("MonopolyCountText active=1 text=5"), std::string::npos) << out;
     EXPECT_NE(Board(), nullptr);
