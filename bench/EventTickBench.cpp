@@ -2,26 +2,14 @@
 // running, their players started. Target: median under 0.05 ms, against the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
-#include "app/EngineReset.h"
-#include "app/FrameLoop.h"
+#include "BenchCanvas.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
-#include "engine/Canvas.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/UiComponents.h"
-#include "game/Game.h"
 #include "game/GameMgr.h"
 #include "hud/EventRules.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
-#include "ui/CanvasMgr.h"
 
 namespace {
 
@@ -43,23 +31,8 @@ void ScheduleEverything(game::GameMgr& d, int now) {
 }
 
 void BM_HudTickWithEveryEvent(benchmark::State& state) {
-    engine::Log::SetMinLevel(engine::LogLevel::Warning);
-    app::ResetEngineServices();
-    app::FrameLoop loop(1767225600.0);
-    const auto dir = std::filesystem::temp_directory_path() / ("mergegame-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    engine::Prefs::Open(dir);
-    game::PlayerDataManager::Reset();
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Canvas::SetScreenSize({1080, 1920});
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
-    auto* mgr = canvas->AddComponent<game::CanvasMgr>();
-    mgr->IsPlot = true;
-    auto* hud = engine::Resources::Instantiate("panel/Interface", canvas)->AddComponent<game::Interface>();
-    hud->SetCanvasMgr(mgr);
+    bench::BenchCanvas scene;
+    game::Interface* hud = scene.hud;
 
     const int now = game::NetworkMgr::GetTime();
     game::GameMgr& director = *game::GameMgr::getInstance();
@@ -85,10 +58,6 @@ void BM_HudTickWithEveryEvent(benchmark::State& state) {
     state.counters["registered"] = static_cast<double>(hud->UpdateActivityList.size());
     state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
     game::UtilTools::getInstance().ActivityInfos.clear();
-    app::ResetEngineServices();
-    game::PlayerDataManager::Reset();
-    engine::Prefs::Close();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

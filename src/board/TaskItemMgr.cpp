@@ -44,6 +44,7 @@ const engine::Vec2 kCardIconBox{50, 50};
 constexpr float kTargetY = -5;
 constexpr float kButtonPulse = 0.8f;
 constexpr float kScrollBack = 224;
+constexpr const char* kMonopolyBadge = "MonopolyItem";
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kShrinkDelay = 0.7f;
 constexpr float kShrinkSeconds = 0.3f;
@@ -264,6 +265,7 @@ void TaskItemMgr::TipsInit() {
     SetText(TipItem, "+" + std::to_string(Info ? Info->MissionStar : 0));
     const auto& shown = strip_ ? strip_->hooks.shown : nullptr;
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
+    SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(MonopolyDice()));
     const bool card = Info && Info->Card > 0;
     NodeLookup::Show(CardItem, card);
     if (!card) return;
@@ -273,6 +275,8 @@ void TaskItemMgr::TipsInit() {
     CardIcon->SetSprite(row ? row->Icon : std::string());
     UtilTools::SetAdaptIconSize(CardIcon, kCardIconBox);
 }
+
+int TaskItemMgr::MonopolyDice() const { return Info ? Info->Candy + 1 : 0; }
 
 void TaskItemMgr::UpdateGoldIcon() {
     engine::Node* icon = TipItem ? TipItem->Find("icon") : nullptr;
@@ -396,6 +400,9 @@ void TaskItemMgr::DoneInit() {
 }
 
 void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
+    const auto& shown = strip_->hooks.shown;
+    const engine::Node* dice = node()->Find(std::string(kMonopolyBadge) + "/icon");
+    if (dice && shown && shown(kMonopolyBadge)) strip_->MonopolyFlight(strip_->EffectPosition(dice), MonopolyDice());
     if (Info && Info->Card > 0 && CardIcon && strip_->ChestIcon)
         strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),
                                 CardIcon->sprite(), 1);

@@ -78,6 +78,8 @@ public:
     bool GetIsDestory() const { return IsDestory; }
 
 private:
+    // What the order pays the dice event: every order at least one die.
+    int MonopolyDice() const;
     void BindFields();
     void RoleInit();
     void RoleSkinInit();

@@ -50,6 +50,8 @@ constexpr float kIconLegSeconds = 0.4f;
 constexpr int kBezierPoints = 12;
 constexpr int kCastleTask = 36;
 constexpr float kRoleMargin = 112;
+constexpr int kMonopoly = 1013;
+constexpr float kMonopolyFlightDrop = 100;
 
 int Now() { return CheckerboardPanel::Now(); }
 
@@ -63,7 +65,13 @@ TaskMgr* TaskMgr::Find() {
 
 // --- binding
 
+TaskStripHooks& TaskMgr::InstalledHooks() {
+    static TaskStripHooks installed;
+    return installed;
+}
+
 void TaskMgr::Awake() {
+    hooks = InstalledHooks();
     engine::Node* strip = engine::Resources::Instantiate(kStripPrefab, node());
     if (!strip) engine::Log::Error("TaskMgr: no ", kStripPrefab, "; the board shows no orders");
     else BindFields(*strip);
@@ -87,7 +95,12 @@ const PartTable<TaskMgr>& TaskMgr::Parts() {
                     NodePart("ContentSize/Content", &T::Content), NodePart("ContentSize/SpecityContent", &T::SpecityContent),
                     NodePart("ContentSize/SpecialBtn", &T::SpecialBtn),
                     ComponentPart<engine::Image>("ContentSize/SpecialBtn/SpecialIcon", &T::SpecialIcon, PartKind::Image),
+                    NodePart("ContentSize/MonopolyBtn", &T::MonopolyBtn),
+                    ComponentPart<engine::Text>("ContentSize/MonopolyBtn/MonopolyText", &T::MonopolyText, PartKind::Text),
+                    ComponentPart<engine::Text>("ContentSize/MonopolyBtn/MonopolyCountText", &T::MonopolyCountText,
+                                                PartKind::Text),
                     ButtonPart("ContentSize/MissionBtn", &T::OnClickedMissionBtn),
+                    ButtonPart("ContentSize/MonopolyBtn", &T::OnClickedMonopolyBtn),
                     ButtonPart("ContentSize/Chest/ChestBtn", &T::OnClickedChestBtn)});
     return table;
 }
@@ -100,8 +113,13 @@ void TaskMgr::BindFields(engine::Node& strip) {
 
 void TaskMgr::BindBoard() {
     board_ = node()->GetComponentInParent<CheckerboardPanel>();
-    if (board_) board_->SetStrip(*this);
-    else engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
+    if (board_) {
+        board_->SetStrip(*this);
+        const engine::Handle<TaskMgr> self = handle<TaskMgr>();
+        board_->eventHooks.Widget(kMonopoly).update = [self] {
+            if (TaskMgr* strip = self.get()) strip->MonopolyInit();
+        };
+    } else engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
 }
 
 // The board's tutorial steps point at the strip's cards and buttons; the event widgets join
@@ -174,6 +192,7 @@ void TaskMgr::Init() {
     ConnectGuide();
     engine::Tweens::Kill(ContentSize);
     TipInit();
+    MonopolyInit();
     ChestIconInit(false);
     if (hooks.widgetsInit) hooks.widgetsInit();
     const Counts counts = HeldCounts();
@@ -491,6 +510,25 @@ void TaskMgr::TipInit() {
 // The same as the top bar's mission button: the next mission, or the Peak race after the last.
 void TaskMgr::OnClickedMissionBtn() {
     if (Interface* hud = Interface::getInstance()) hud->OnClickedMissionBtn();
+}
+
+void TaskMgr::MonopolyInit() {
+    const Interface* hud = Interface::getInstance();
+    const bool running = hud && hud->MonopolyStage == ActivityStage::Ing;
+    NodeLookup::Show(MonopolyBtn, running);
+    if (!running) return;
+    const engine::Text* countdown = hud->eventButtons().Text(kMonopoly);
+    if (MonopolyText) MonopolyText->SetText("<sprite=0>" + (countdown ? countdown->text() : std::string()));
+    if (MonopolyCountText) MonopolyCountText->SetText(std::to_string(RecordOf(Player().MonopolyData).Sieve));
+}
+
+void TaskMgr::OnClickedMonopolyBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowMonopolyPanel();
+}
+
+void TaskMgr::MonopolyFlight(engine::Vec3 from, int count) {
+    if (!MonopolyBtn) return;
+    OxygenAnimation(from, EffectPosition(MonopolyBtn) - engine::Vec3{0, kMonopolyFlightDrop, 0}, "icon/sieve_icon", count);
 }
 
 void TaskMgr::SpecialInit() {

@@ -48,9 +48,13 @@ public:
     engine::Node* SpecityContent = nullptr;
     engine::Node* SpecialBtn = nullptr;
     engine::Image* SpecialIcon = nullptr;
+    engine::Node* MonopolyBtn = nullptr;
+    engine::Text* MonopolyText = nullptr;
+    engine::Text* MonopolyCountText = nullptr;
 
-    // Filled by the composition floor.
+    // Filled by the composition floor; every new strip starts with the installed set.
     TaskStripHooks hooks;
+    static TaskStripHooks& InstalledHooks();
 
     // The parts bound from the strip's prefab.
     static const PartTable<TaskMgr>& Parts();
@@ -123,6 +127,11 @@ public:
     void TriggerSpecial(const Counts& counts);
     void CompleteSpecity(const Counts& counts);
     SpecialTaskItem* TakeSpecialCard();
+    // The dice event's button: shown while it runs, with the top bar's countdown and the dice.
+    void MonopolyInit();
+    void OnClickedMonopolyBtn();
+    // The dice of a handed-in order fly from the card's badge (effect layer) to that button.
+    void MonopolyFlight(engine::Vec3 from, int count);
 
     // Scrolling.
     void MoveView(float x);

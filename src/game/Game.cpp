@@ -21,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
+#include "game/MonopolyWiring.h"
 #include "game/TaskWiring.h"
 #include "game/PassBoardWiring.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
@@ -41,6 +42,7 @@
 #include "hud/HudRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
+#include "events/monopoly/MonopolyRegistry.h"
 #include "story/StoryRegistry.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
@@ -183,6 +185,7 @@ void BuildCanvasScene() {
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
+    MonopolyWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -224,6 +227,7 @@ void InstallSubsystems() {
     PassBoardWiring::Connect();
     StoreRegistry::Register();
     BoardEventsRegistry::Register();
+    MonopolyRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 

@@ -37,6 +37,8 @@ const Vec3 kExpStartOffset{0, 217, 0};
 
 void RewardFlights::SetPool(PoolMgr* pool) { pool_ = pool ? pool->handle<PoolMgr>() : engine::Handle<PoolMgr>{}; }
 
+PoolMgr* RewardFlights::pool() const { return pool_.get(); }
+
 Node* RewardFlights::PrefabParent() const {
     if (Node* parent = prefabParent_.get()) return parent;
     return node();

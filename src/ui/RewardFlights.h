@@ -36,6 +36,7 @@ public:
     FlightTargets& targets() { return targets_; }
     void SetTargets(FlightTargets targets) { targets_ = std::move(targets); }
     void SetPool(PoolMgr* pool);
+    PoolMgr* pool() const;
     // Where icons, bursts and the appear effect live; this node when unset.
     engine::Node* PrefabParent() const;
     void SetPrefabParent(engine::Node* parent) { prefabParent_ = parent ? parent->handle() : engine::NodeHandle{}; }

@@ -72,19 +72,6 @@ protected:
         Start(std::nullopt);
     }
     // Runs the runner's steps; the save is written to save.json at the end.
-    std::string Run(const std::string& steps) {
-        std::ostringstream out;
-        app::ScriptRunner runner(host_->loop(), out);
-        std::istringstream script(steps + "\nsave " + (dir_ / "data" / "save.json").string() + "\n");
-        const auto outcome = runner.Run(script);
-        EXPECT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
-        return out.str();
-    }
-    game::PlayerData Saved() const {
-        auto saved = game::PlayerData::Parse(ReadDataFile("save.json"));
-        EXPECT_TRUE(saved);
-        return saved ? *saved : game::PlayerData{};
-    }
     static std::vector<int> CardIds() {
         std::vector<int> ids;
         if (const game::TaskMgr* strip = game::TaskMgr::Find())

@@ -211,6 +211,14 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
         for (size_t i = 0; i < steps.List.size(); ++i)
             if (steps.List[i].IsTalk)
                 out.push_back(game::GuidePanel::RoleIcon(static_cast<int>(i), static_cast<int>(steps.List[i].RoleType)));
+    } else if (prefix == "icon/dice_icon_") {
+        // The dice cells of the board show their count.
+        std::set<int> counts;
+        const json board = json::parse(ReadText(assets_ / "configs/MonopolyConfigs.json"), nullptr, false);
+        Walk(board, [&counts](const std::string& key, const json& value) {
+            if (key == "Item" && value.value("Type", -1) == 10) counts.insert(value.value("Count", 0));
+        });
+        for (const int count : counts) out.push_back(prefix + std::to_string(count));
     } else if (prefix == "icon/head_icon_") {
         for (const auto& m : tables_.MissionInfoExcelData.items) out.push_back(prefix + std::to_string(m.TaskAvatar));
     } else if (prefix == "icon/skin_icon_") {

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
+#include "app/ScriptRunner.h"
 #include "core/AssetBundleMgr.h"
 #include "game/Game.h"
 #include "support/EngineTest.h"
@@ -48,6 +50,21 @@ void GameTest::PutSave(const std::string& json) {
     const auto file = dir_ / ("put" + std::to_string(puts_.size()) + ".json");
     std::ofstream(file) << json;
     puts_.emplace_back("save_player_data", file.string());
+}
+
+std::string GameTest::Run(const std::string& steps) {
+    std::ostringstream out;
+    app::ScriptRunner runner(host_->loop(), out);
+    std::istringstream script(steps + "\nsave " + (dir_ / "data" / "save.json").string() + "\n");
+    const auto outcome = runner.Run(script);
+    EXPECT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
+    return out.str();
+}
+
+game::PlayerData GameTest::Saved() const {
+    auto saved = game::PlayerData::Parse(ReadDataFile("save.json"));
+    EXPECT_TRUE(saved);
+    return saved ? *saved : game::PlayerData{};
 }
 
 bool GameTest::RunUntil(const std::function<bool()>& done, double seconds) {

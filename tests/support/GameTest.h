@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Host.h"
+#include "core/data/PlayerData.h"
 #include "devserver/DevServer.h"
 
 namespace testing_support {
@@ -29,6 +30,11 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void RunFor(double seconds) { host_->loop().RunFor(seconds); }
     std::string ReadDataFile(const std::string& name) const;
+    // Runs the headless runner's steps (each line one step), then saves the player to
+    // data/save.json; returns what the steps printed. A failing step fails the test.
+    std::string Run(const std::string& steps);
+    // The player as the last Run saved it.
+    game::PlayerData Saved() const;
     // Requests the server received on `path`, in arrival order.
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
 

@@ -24,6 +24,7 @@
 #include "board/SpecialPanel.h"
 #include "board/SpecialRewardPanel.h"
 #include "board/SpecialTaskItem.h"
+#include "events/monopoly/MonopolyPanel.h"
 #include "board/BubblePanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
@@ -130,6 +131,7 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         ExpectParts(*tree.Find("Box"), game::BoxInfo::Parts());
     }
     if (name == "BoostPanel") ExpectParts(tree, game::BoostPanel::Parts());
+    if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BubblePanel") ExpectParts(tree, game::BubblePanel::Parts());
     if (name == "DecomposePanel") ExpectParts(tree, game::DecomposePanel::Parts());
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
@@ -197,6 +199,8 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/Photo/View/List3/img", Kind::Node}}},
         {"BubblePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"BoostPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MonopolyPanel", {{"black", Kind::Node}, {"bg/middle/Grid/1/icon/battery", Kind::Node}, {"bg/middle/Grid/24/item", Kind::Node},
+                           {"bg/middle/GirdRewardItem/icon", Kind::Node}, {"bg/middle/GirdRewardItem/text", Kind::Text}}},
         {"UseKnapsackPanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
           {"bg/GreenBtn", Kind::Button}, {"bg/GreenBtn/GreenBtnText", Kind::Text}, {"bg/RedBtn", Kind::Button},

@@ -228,6 +228,7 @@ TEMPLATES = {
     "wateringcan": dict(body=body_can, base="leaf", deep="leaf", rim="darkleaf"),
     "christmastree": dict(body=body_tree, base="leaf", deep="darkleaf", rim="darkleaf"),
     "surprisebox": dict(body=body_mystery, base="lavender", deep="lavender", rim="sun"),
+    "luckybox": dict(body=body_mystery, base="sun", deep="sun", rim="coral"),
     "pickbox": dict(body=body_chest, base="wood", deep="wood", rim="darkwood"),
     "chest": dict(body=body_chest, base="sun", deep="#E08A1E", rim="darkwood"),
     "props": dict(body=body_prop, base="sky", deep="sky", rim="water"),

@@ -161,6 +161,13 @@ def clips():
         # the shop: its opening and a purchase (no noise, so the other clips keep their draws)
         "ShopPop": lambda: mix(tone(note(0), 0.12, 0.3, shape="triangle", glide=0.3), at(0.1, chord([4, 7], 0.3, 0.2))),
         "ShopBuy": lambda: mix(arpeggio([0, 4, 7], 0.05, 0.2, 0.3, bright=0.4), at(0.15, gems())),
+        # dice board
+        "sieve": lambda: mix(tone(note(4), 0.06, 0.3, shape="triangle", release=0.02),
+                             at(0.07, tone(note(2), 0.06, 0.3, shape="triangle", release=0.02)),
+                             at(0.15, tone(note(5), 0.08, 0.3, shape="triangle", release=0.03))),
+        "jump": lambda: tone(note(0), 0.16, 0.35, glide=0.6, release=0.06),
+        "battery": lambda: mix(tone(note(-5), 0.5, 0.3, glide=1.0, vibrato=0.05, release=0.2),
+                               at(0.3, arpeggio([5, 7, 10], 0.06, 0.25, 0.25, bright=0.3))),
         # loops
         "Rain": lambda: rain(rng),
         "Fountain": lambda: fountain(rng),

@@ -1,0 +1,31 @@
+#include "game/MonopolyWiring.h"
+
+#include "board/TaskMgr.h"
+#include "core/UtilTools.h"
+#include "events/monopoly/MonopolyEvent.h"
+#include "events/monopoly/MonopolyPanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void MonopolyWiring::Connect(CanvasMgr& canvas) {
+    UtilTools::getInstance().eventFeeds.UpdateMonopolyData = [](int count) { MonopolyEvent::UpdateMonopolyData(count); };
+    // Other events' badges keep whatever answer was installed before.
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.shown = [before = strip.shown](const std::string& name) {
+        if (name == MonopolyEvent::kBadge) return MonopolyEvent::IsRunning();
+        return before && before(name);
+    };
+    const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
+    canvas.SetPendingCheck("CheckMonopoly", [held] {
+        if (CanvasMgr* mgr = held.get()) MonopolyEvent::CheckMonopoly(*mgr);
+    });
+    canvas.hooks().checkMonopolyPanelStatus = [held] {
+        if (const CanvasMgr* mgr = held.get()) MonopolyEvent::CheckMonopolyPanelStatus(*mgr);
+    };
+    canvas.guideHooks().SetPanelOperation(MonopolyEvent::kPanel, "GuideTwoInit", [](BasePanel& panel) {
+        if (auto* board = dynamic_cast<MonopolyPanel*>(&panel)) board->GuideTwoInit();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "board/TaskMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "engine/Text.h"
+#include "events/monopoly/MonopolyEvent.h"
+#include "events/monopoly/MonopolyPanel.h"
+#include "game/GameMgr.h"
+#include "roadplayer/StartingSave.h"
+#include "support/GameTest.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+using game::MonopolyEvent;
+
+constexpr const char* kParam = "1,1013_2,3,1,13,9,3";
+constexpr const char* kStrip = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize";
+
+// A player past the tutorials with the first order's item on the board, who played the dice
+// board's last edition.
+game::PlayerData Returning() {
+    game::PlayerData player;
+    roadplayer::ClearOperateFlags(player);
+    player.Level = 1;
+    player.Gold = 50;
+    player.MissionData->MissionId = 6001;
+    game::PieceData piece;
+    piece.Index = 10;
+    piece.ItemId = 1012;
+    player.PieceDataList.push_back(piece);
+    player.TaskData->List = {0};
+    player.TaskData->Complete = {0};
+    player.MonopolyData->Code = "1013_1";
+    player.MonopolyData->IsGuide = false;
+    player.MonopolyData->Grid = 9;
+    return player;
+}
+
+// The shipped server schedule, with edition 1013_2 of the dice board open from level 1.
+class MonopolyScenarioTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const auto fixtures = dir_ / "fixtures";
+        std::filesystem::copy(devserver::DevServer::DefaultFixtures(), fixtures);
+        std::ifstream in(fixtures / "activities.json");
+        nlohmann::json schedule = nlohmann::json::parse(in);
+        in.close();
+        for (auto& entry : schedule.at("list"))
+            if (entry.at("activity_number") == game::MonopolyEvent::kActivity) entry["activity_param"] = kParam;
+        std::ofstream(fixtures / "activities.json") << schedule.dump();
+        server_.Stop();
+        ASSERT_TRUE(server_.Start(0, dir_ / "monopoly.db", fixtures));
+    }
+    void Start(const game::PlayerData& save) {
+        PutSave(save.ToString());
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        RunFor(1.5);  // the top bar has read the schedule
+    }
+    // Closes the pop-ups of the start (the update notice, other events' first panels) one by
+    // one, the way a player does, until the dice board shows; false when it never does.
+    bool CloseStartPopUps() {
+        for (int i = 0; i < 20 && !Board(); ++i) {
+            RunFor(1.5);
+            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+            const auto& shown = mgr->GetShowPanelList();
+            if (shown.empty() || Board()) continue;
+            mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+        }
+        return Board() != nullptr;
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+    static game::MonopolyPanel* Board() {
+        const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        return mgr ? MonopolyEvent::ShowingPanel(*mgr) : nullptr;
+    }
+};
+
+TEST_F(MonopolyScenarioTest, TheNewEditionOpensItselfAndARollsLandingPaysIntoTheSave) {
+    Start(Returning());
+    ASSERT_TRUE(CloseStartPopUps()) << "the pending check opens the board";
+    const game::MonopolyData& data = game::RecordOf(game::Player().MonopolyData);
+    EXPECT_EQ(data.Code, "1013_2");
+    EXPECT_FALSE(data.IsStart);
+    EXPECT_EQ(data.Grid, 1) << "a new edition starts a new record";
+    const game::GameMgr* director = game::GameMgr::getInstance();
+    ASSERT_TRUE(director && director->MonopolyData);
+    EXPECT_EQ(director->MonopolyData->Level, 1);
+    EXPECT_EQ(director->MonopolyData->Pack2PriceId, 13);
+    RunFor(1);
+
+    const int snowballs = data.Snowball;
+    Board()->Roll(2);  // cell 3 pays 200 snowballs
+    RunFor(8);
+    Run("wait 0.5");
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.MonopolyData->Grid, 3);
+    EXPECT_EQ(saved.MonopolyData->Snow, 2);
+    EXPECT_EQ(saved.MonopolyData->Sieve, 1);
+    EXPECT_EQ(saved.MonopolyData->Snowball, snowballs + 200);
+}
+
+// The strip's button opens the board; a handed-in order adds its dice, the card showed them
+// and die icons fly to the button.
+TEST_F(MonopolyScenarioTest, TheStripShowsTheDiceAndAnOrderAddsItsOwn) {
+    game::PlayerData player = Returning();
+    player.MonopolyData->Code = "1013_2";
+    player.MonopolyData->IsStart = false;
+    player.MonopolyData->Sieve = 4;
+    Start(player);
+    std::string out = Run(std::string("open CheckerboardPanel\nwait 1.5\nprint ") + kStrip + "/MonopolyBtn/MonopolyCountText\nprint " +
+                          kStrip + "/Content/TaskItem/MonopolyItem/text");
+    EXPECT_NE(out.find("MonopolyCountText active=1 text=4"), std::string::npos) << out;
+    EXPECT_NE(out.find("MonopolyItem/text active=1 text=+1"), std::string::npos) << out;
+    const game::TaskMgr* strip = game::TaskMgr::Find();
+    ASSERT_TRUE(strip && strip->MonopolyText);
+    EXPECT_EQ(strip->MonopolyText->text().rfind("<sprite=0>", 0), 0u);
+
+    out = Run(std::string("tap ") + kStrip + "/Content/TaskItem/Btn\nframes 2\nlook GameCanvas/PrefabParent\nwait 3");
+    EXPECT_EQ(Count(out, "[icon/sieve_icon]"), 1) << "the order pays one die\n" << out;
+    EXPECT_EQ(Saved().MonopolyData->Sieve, 5);
+    game::TaskMgr::Find()->MonopolyFlight({0, 0, 0}, 12);
+    out = Run("frames 2\nlook GameCanvas/PrefabParent\nwait 3");
+    EXPECT_EQ(Count(out, "[icon/sieve_icon]"), 7) << "twelve dice fly as seven icons";
+    out = Run(std::string("print ") + kStrip + "/MonopolyBtn/MonopolyCountText\ntap " + kStrip + "/MonopolyBtn\nwait 1");
+    EXPECT_NE(out.find("MonopolyCountText active=1 text=5"), std::string::npos) << out;
+    EXPECT_NE(Board(), nullptr);
+}
+
+}  // namespace
