@@ -32,6 +32,7 @@
 #include "ui/PanelRegistry.h"
 #include "board/BoardRegistry.h"
 #include "hud/HudRegistry.h"
+#include "hud/account/AccountRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
 #include "story/StoryRegistry.h"
@@ -204,6 +205,7 @@ void InstallSubsystems() {
     PanelRegistry::Register();
     BoardRegistry::Register();
     HudRegistry::Register();
+    AccountRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);

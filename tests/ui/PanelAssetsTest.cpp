@@ -161,6 +161,12 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"Bg/Item/content/item/text", Kind::Text}, {"Bottom/ProContent/ProItem/img", Kind::Node},
           {"Bottom/TipItem/icon", Kind::Node}}},
         {"MissionEditPanel", {{"Text", Kind::Text}}},
+        // The account and service panels: their part tables are checked by their own tests.
+        {"NetworkErrorPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MoreGamePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"WorldRankPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MailPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DetailsPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }
