@@ -157,11 +157,13 @@ void UpdatePanel::OnClickedCloseBtn() {
     HideAni([this] { ClosePanel(); });
 }
 
-void UpdatePanel::OnClickedUpdateBtn() const {
-    // A server-supplied address leaves the game only over https.
-    if (!UpdateUrl.starts_with("https://")) engine::Log::Warning("UpdatePanel: the download page is not https; not opened");
-    else if (Opener()) Opener()(UpdateUrl);
-    else engine::Log::Info("UpdatePanel: no browser to open ", UpdateUrl);
+void UpdatePanel::OnClickedUpdateBtn() const { OpenUrl(UpdateUrl); }
+
+void UpdatePanel::OpenUrl(const std::string& url) {
+    // An address from outside leaves the game only over https.
+    if (!url.starts_with("https://")) engine::Log::Warning("UpdatePanel: a page that is not https is not opened");
+    else if (Opener()) Opener()(url);
+    else engine::Log::Info("UpdatePanel: no browser to open ", url);
 }
 
 void UpdatePanel::ClosePanel() {

@@ -14,6 +14,15 @@
 #include "engine/Resources.h"
 #include "hud/account/AccountOpeners.h"
 #include "hud/account/DetailsPanel.h"
+#include "hud/account/DataPanel.h"
+#include "hud/account/RestorePanel.h"
+#include "hud/account/LoginPanel.h"
+#include "hud/account/HeadPanel.h"
+#include "hud/account/ExchangeCodePanel.h"
+#include "hud/account/LogoffPanel.h"
+#include "hud/account/LoginTipPanel.h"
+#include "hud/account/LanguagePanel.h"
+#include "hud/account/SettingPanel.h"
 #include "hud/account/MailPanel.h"
 #include "hud/account/MoreGamePanel.h"
 #include "hud/account/NetworkErrorPanel.h"
@@ -65,6 +74,15 @@ TEST_F(ServicePanelAssetsTest, EveryPartTheCodeFindsIsInItsAsset) {
     ExpectAsset<game::WorldRankPanel>("WorldRankPanel");
     ExpectAsset<game::MailPanel>("MailPanel");
     ExpectAsset<game::DetailsPanel>("DetailsPanel");
+    ExpectAsset<game::SettingPanel>("SettingPanel");
+    ExpectAsset<game::LanguagePanel>("LanguagePanel");
+    ExpectAsset<game::LoginTipPanel>("LoginTipPanel");
+    ExpectAsset<game::LogoffPanel>("LogoffPanel");
+    ExpectAsset<game::ExchangeCodePanel>("ExchangeCodePanel");
+    ExpectAsset<game::HeadPanel>("HeadPanel");
+    ExpectAsset<game::LoginPanel>("LoginPanel");
+    ExpectAsset<game::RestorePanel>("RestorePanel");
+    ExpectAsset<game::DataPanel>("DataPanel");
 }
 
 json Ranking(int rows, int place) {

@@ -167,6 +167,15 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"WorldRankPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"MailPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DetailsPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SettingPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LanguagePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LoginTipPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LogoffPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"ExchangeCodePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"HeadPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LoginPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"RestorePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DataPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }

@@ -76,4 +76,12 @@ void AccountOpeners::ShowDetailsPanel(CanvasMgr& mgr, MailPanel* script, MailTyp
 
 void AccountOpeners::ShowMoreGamePanel(CanvasMgr& mgr) { mgr.ShowPlainPanel("MoreGamePanel"); }
 
+void AccountOpeners::ShowDataPanel(CanvasMgr& mgr, std::shared_ptr<PlayerData> data) {
+    mgr.ShowPanel("DataPanel", [data = std::move(data)](BasePanel* panel) { panel->Init(data); });
+}
+
+void AccountOpeners::ShowLoginTipPanel(CanvasMgr& mgr, LoginTipData tip) {
+    mgr.ShowPanel("LoginTipPanel", [tip = std::move(tip)](BasePanel* panel) { panel->Init(tip); });
+}
+
 }  // namespace game

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/NotiveInfo.h"
+#include "core/data/PlayerData.h"
+#include "hud/account/LoginTipData.h"
 #include "hud/account/MailType.h"
 #include "net/FedbackInfo.h"
 
@@ -22,6 +25,9 @@ public:
     static void ShowDetailsPanel(CanvasMgr& mgr, MailPanel* script, MailType type, const NotiveInfo& info,
                                  const FedbackInfo& data);
     static void ShowMoreGamePanel(CanvasMgr& mgr);
+    static void ShowLoginTipPanel(CanvasMgr& mgr, LoginTipData tip);
+    // The choice between the device's state and the server's copy `data`.
+    static void ShowDataPanel(CanvasMgr& mgr, std::shared_ptr<PlayerData> data);
 };
 
 }  // namespace game

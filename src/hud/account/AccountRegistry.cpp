@@ -1,6 +1,15 @@
 #include "hud/account/AccountRegistry.h"
 
 #include "hud/account/DetailsPanel.h"
+#include "hud/account/DataPanel.h"
+#include "hud/account/RestorePanel.h"
+#include "hud/account/LoginPanel.h"
+#include "hud/account/HeadPanel.h"
+#include "hud/account/ExchangeCodePanel.h"
+#include "hud/account/LogoffPanel.h"
+#include "hud/account/LoginTipPanel.h"
+#include "hud/account/LanguagePanel.h"
+#include "hud/account/SettingPanel.h"
 #include "hud/account/MailPanel.h"
 #include "hud/account/MoreGamePanel.h"
 #include "hud/account/NetworkErrorPanel.h"
@@ -15,6 +24,15 @@ void AccountRegistry::Register() {
     PanelRegistry::RegisterPanel<WorldRankPanel>(WorldRankPanel::kName);
     PanelRegistry::RegisterPanel<MailPanel>(MailPanel::kName);
     PanelRegistry::RegisterPanel<DetailsPanel>(DetailsPanel::kName);
+    PanelRegistry::RegisterPanel<DataPanel>(DataPanel::kName);
+    PanelRegistry::RegisterPanel<RestorePanel>(RestorePanel::kName);
+    PanelRegistry::RegisterPanel<LoginPanel>(LoginPanel::kName);
+    PanelRegistry::RegisterPanel<HeadPanel>(HeadPanel::kName);
+    PanelRegistry::RegisterPanel<ExchangeCodePanel>(ExchangeCodePanel::kName);
+    PanelRegistry::RegisterPanel<LogoffPanel>(LogoffPanel::kName);
+    PanelRegistry::RegisterPanel<LoginTipPanel>(LoginTipPanel::kName);
+    PanelRegistry::RegisterPanel<LanguagePanel>(LanguagePanel::kName);
+    PanelRegistry::RegisterPanel<SettingPanel>(SettingPanel::kName);
 }
 
 }  // namespace game
