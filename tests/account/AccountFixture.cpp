@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/Scenes.h"
 #include "engine/Text.h"
 #include "engine/UiComponents.h"
 #include "game/Game.h"
@@ -41,6 +42,18 @@ void AccountFixture::SetUp() {
     ASSERT_NE(canvas, nullptr);
     mgr_ = canvas->AddComponent<game::CanvasMgr>();
     mgr_->SetGameDataMgr(&tables_);
+    engine::Scenes::Register(0, [this] { ++restarts_; });
+}
+
+std::string AccountFixture::LastToast() const {
+    const engine::Node* canvas = mgr_->node();
+    for (int i = canvas->childCount() - 1; i >= 0; --i) {
+        const engine::Node* child = canvas->GetChild(i);
+        if (child->name() != "TopText" || !child->activeSelf()) continue;
+        const engine::Node* label = child->Find("text");
+        return label ? label->GetComponent<engine::Text>()->text() : "";
+    }
+    return "";
 }
 
 void AccountFixture::TearDown() {

@@ -27,6 +27,12 @@ protected:
     }
     bool Shown(const std::string& panel, const std::string& path) const;
     std::string TextOf(const std::string& panel, const std::string& path) const;
+    // The text of the newest toast, or empty.
+    std::string LastToast() const;
+    // The language row's text.
+    std::string Row(int id) const { return mgr_->LanguageText(id); }
+    // Counts restarts (loads of the loading scene); the canvas is gone after one.
+    int restarts_ = 0;
     // Runs frames until the server has been asked on `path` `count` times and answers are in.
     void Settle(const std::string& path, int count = 1);
 
