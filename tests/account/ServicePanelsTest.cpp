@@ -14,6 +14,8 @@
 #include "engine/Resources.h"
 #include "hud/account/AccountOpeners.h"
 #include "hud/account/DetailsPanel.h"
+#include "hud/account/QuestionItem.h"
+#include "hud/account/QuestionPanel.h"
 #include "hud/account/DataPanel.h"
 #include "hud/account/RestorePanel.h"
 #include "hud/account/LoginPanel.h"
@@ -83,6 +85,7 @@ TEST_F(ServicePanelAssetsTest, EveryPartTheCodeFindsIsInItsAsset) {
     ExpectAsset<game::LoginPanel>("LoginPanel");
     ExpectAsset<game::RestorePanel>("RestorePanel");
     ExpectAsset<game::DataPanel>("DataPanel");
+    ExpectAsset<game::QuestionPanel>("QuestionPanel");
 }
 
 json Ranking(int rows, int place) {
@@ -264,6 +267,70 @@ TEST_F(MailClaimTest, AMailWithAnUnreadableSavedStateChangesNothing) {
     RunFrames(5);
     EXPECT_EQ(server_.Count("/tkv1/user/receivedAward"), 0);
     EXPECT_EQ(game::PlayerDataManager::playerData().UserLoginSave->userid, "123");
+}
+
+json Faq(int groups) {
+    json list = json::array();
+    for (int g = 0; g < groups; ++g)
+        list.push_back({{"associated_id", 3075}, {"childs", json::array({{{"title_associated_id", 3073}, {"content_associated_id", 3074}},
+                                                                          {{"title_associated_id", 3071}, {"content_associated_id", 3072}}})}});
+    return {{"error", "0"}, {"data", {{"list", list}}}};
+}
+
+class FaqTest : public AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        RunFrames(1);
+        mgr().DataInit();  // measures the canvas
+    }
+    game::QuestionPanel* Open() {
+        mgr().ShowPlainPanel(game::QuestionPanel::kName);
+        Settle("/tkv1/index/feqnew", ++asked_);
+        return Panel<game::QuestionPanel>(game::QuestionPanel::kName);
+    }
+    int asked_ = 0;
+};
+
+TEST_F(FaqTest, GroupsOpenOneByOneAndTheFaqIsAskedOncePerRun) {
+    server_.Answer("/tkv1/index/feqnew", Faq(3).dump());
+    game::QuestionPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    const float c = panel->CanvasHeight();
+    ASSERT_GT(c - 440, 340);
+    EXPECT_FLOAT_EQ(panel->Content->sizeDelta().y, c - 440);
+    game::QuestionItem* first = panel->Row(0);
+    game::QuestionItem* second = panel->Row(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->Height, 100);
+    EXPECT_EQ(first->TitleText->text(), mgr().LanguageText(3075));
+
+    first->OnClickedItemBtn();
+    EXPECT_TRUE(mgr().TopMask->activeSelf());
+    RunFor(0.5);
+    EXPECT_FALSE(mgr().TopMask->activeSelf());
+    EXPECT_TRUE(first->Content->activeSelf());
+    second->OnClickedItemBtn();
+    RunFor(0.5);
+    EXPECT_TRUE(first->Content->activeSelf());  // both stay open
+    EXPECT_FLOAT_EQ(panel->ExpandList[1], second->Height);
+
+    panel->OnClickedCloseBtn();
+    mgr().ShowPlainPanel(game::QuestionPanel::kName);
+    RunFrames(5);
+    EXPECT_EQ(server_.Count("/tkv1/index/feqnew"), 1);
+    EXPECT_TRUE(Active(game::QuestionPanel::kName));
+    EXPECT_FALSE(first->Content->activeSelf());
+    EXPECT_FLOAT_EQ(panel->ExpandList[0], game::QuestionItem::kClosedHeight);
+}
+
+TEST_F(FaqTest, AFailedRequestClosesThePanelAndTheNextOpeningAsksAgain) {
+    server_.Answer("/tkv1/index/feqnew", R"({"error":"1"})");
+    Open();
+    EXPECT_FALSE(Active(game::QuestionPanel::kName));
+    server_.Answer("/tkv1/index/feqnew", Faq(1).dump());
+    Open();
+    EXPECT_TRUE(Active(game::QuestionPanel::kName));
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"LoginPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"RestorePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DataPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"QuestionPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }

@@ -1,6 +1,7 @@
 #include "hud/account/AccountRegistry.h"
 
 #include "hud/account/DetailsPanel.h"
+#include "hud/account/QuestionPanel.h"
 #include "hud/account/DataPanel.h"
 #include "hud/account/RestorePanel.h"
 #include "hud/account/LoginPanel.h"
@@ -24,6 +25,7 @@ void AccountRegistry::Register() {
     PanelRegistry::RegisterPanel<WorldRankPanel>(WorldRankPanel::kName);
     PanelRegistry::RegisterPanel<MailPanel>(MailPanel::kName);
     PanelRegistry::RegisterPanel<DetailsPanel>(DetailsPanel::kName);
+    PanelRegistry::RegisterPanel<QuestionPanel>(QuestionPanel::kName);
     PanelRegistry::RegisterPanel<DataPanel>(DataPanel::kName);
     PanelRegistry::RegisterPanel<RestorePanel>(RestorePanel::kName);
     PanelRegistry::RegisterPanel<LoginPanel>(LoginPanel::kName);
