@@ -219,6 +219,24 @@ TEST_F(DevServerTest, GiftCodeGivesItsRewardsOncePerPlayer) {
     EXPECT_EQ(Call("/tkv1/user/receivedWords", SetA(other), Body(other.userid, {{"words", "MERGE2024"}}))["error"], 0);
 }
 
+TEST_F(DevServerTest, OneGoogleIdIsOneAccountWhoseFirstLoginIsToldOnce) {
+    auto google = [&](const std::string& device) {
+        const Json data = Call("/tkv1/token/googleLoginValid", LoginHeaders(device, server_.settings().signingSecret),
+                               R"({"google_id":"g-77","nickname":"Ann"})")["data"];
+        return Account{devserver::TextOf(data, "userid"), devserver::TextOf(data, "accesstoken")};
+    };
+    const Account first = google("device-1");
+    ASSERT_FALSE(first.userid.empty());
+    const Account again = google("device-2");  // a fresh data folder on another phone
+    EXPECT_EQ(again.userid, first.userid);
+    EXPECT_NE(again.token, first.token);
+    const char* path = "/tkv1/user/isFirstLogin";
+    EXPECT_EQ(Call(path, SetA(again), Body(again.userid))["data"]["is_first_login"], "1");
+    EXPECT_EQ(Call(path, SetA(again), Body(again.userid))["data"]["is_first_login"], "0");
+    const Account other = Guest("device-3");
+    EXPECT_EQ(Call(path, SetA(other), Body(other.userid))["data"]["is_first_login"], "1");
+}
+
 TEST_F(DevServerTest, TheWorldRankingPlacesThePlayerByTheExperienceOfItsStoredProgress) {
     const Account user = Guest();
     const char* path = "/tkv1/ActivityTeam/getTotalRankingList";

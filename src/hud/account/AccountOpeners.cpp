@@ -76,6 +76,10 @@ void AccountOpeners::ShowDetailsPanel(CanvasMgr& mgr, MailPanel* script, MailTyp
 
 void AccountOpeners::ShowMoreGamePanel(CanvasMgr& mgr) { mgr.ShowPlainPanel("MoreGamePanel"); }
 
+void AccountOpeners::RefreshSettingPanel(CanvasMgr* mgr) {
+    if (BasePanel* settings = mgr ? mgr->GetPanel("SettingPanel") : nullptr) settings->Init(false);
+}
+
 void AccountOpeners::ShowDataPanel(CanvasMgr& mgr, std::shared_ptr<PlayerData> data) {
     mgr.ShowPanel("DataPanel", [data = std::move(data)](BasePanel* panel) { panel->Init(data); });
 }

@@ -25,6 +25,8 @@ public:
     static void ShowDetailsPanel(CanvasMgr& mgr, MailPanel* script, MailType type, const NotiveInfo& info,
                                  const FedbackInfo& data);
     static void ShowMoreGamePanel(CanvasMgr& mgr);
+    // Refreshes the settings panel, without its show animation, when it has been made.
+    static void RefreshSettingPanel(CanvasMgr* mgr);
     static void ShowLoginTipPanel(CanvasMgr& mgr, LoginTipData tip);
     // The choice between the device's state and the server's copy `data`.
     static void ShowDataPanel(CanvasMgr& mgr, std::shared_ptr<PlayerData> data);

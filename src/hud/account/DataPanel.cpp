@@ -8,7 +8,6 @@
 #include "engine/Tweens.h"
 #include "hud/account/AccountOpeners.h"
 #include "hud/account/PlayerStateSwap.h"
-#include "hud/account/SettingPanel.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 
@@ -162,7 +161,7 @@ void DataPanel::OnClickedCoverBtn() {
 void DataPanel::AddUserGameProgressSuccess() {
     OnClickedCloseBtn();
     if (CanvasMgr* mgr = canvasMgr()) mgr->WaitStatus(false);
-    RefreshSettings();
+    AccountOpeners::RefreshSettingPanel(canvasMgr());
 }
 
 void DataPanel::AddUserGameProgressFail() {
@@ -172,14 +171,10 @@ void DataPanel::AddUserGameProgressFail() {
         mgr->WaitStatus(false);
         AccountOpeners::ShowLoginTipPanel(*mgr, {kCannotKeepRow, kCannotKeepDescRow, kOkRow, false, nullptr});
     }
-    RefreshSettings();
+    AccountOpeners::RefreshSettingPanel(canvasMgr());
 }
 
 void DataPanel::NetworkCoverPhone() const { PlayerStateSwap::Restart(); }
 
-void DataPanel::RefreshSettings() const {
-    CanvasMgr* mgr = canvasMgr();
-    if (BasePanel* settings = mgr ? mgr->GetPanel(SettingPanel::kName) : nullptr) settings->Init(false);
-}
 
 }  // namespace game

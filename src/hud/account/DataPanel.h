@@ -61,7 +61,6 @@ private:
     void SetLanguageText() const;
     void Side(const PlayerData& state, engine::Text* level, engine::Text* energy, engine::Text* gold,
               engine::Text* diamond) const;
-    void RefreshSettings() const;
 };
 
 }  // namespace game

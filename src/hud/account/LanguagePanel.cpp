@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "hud/account/AccountColours.h"
 #include "hud/account/PlayerStateSwap.h"
 #include "ui/CanvasMgr.h"
 
@@ -17,8 +18,6 @@ constexpr int kTitleRow = 95;
 constexpr int kBtnRow = 12;
 constexpr float kCreateStep = 0.05f;
 constexpr engine::Vec3 kMarkerOffset{105, -20, 0};
-
-constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "hud/account/AccountOpeners.h"
-#include "hud/account/SettingPanel.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -111,7 +110,7 @@ void LoginPanel::FirstLogin() {
     UtilTools::getInstance().GetReward({0, 0, 0}, {CommodityType::Diamond, 0, kFirstLoginDiamonds}, 0);
     if (mgr) AccountOpeners::ShowLoginTipPanel(*mgr, {kSignedInRow, OnIos() ? kAppleRow : kGoogleRow, kOkRow, true, nullptr});
     OnClickedCloseBtn();
-    RefreshSettings();
+    AccountOpeners::RefreshSettingPanel(canvasMgr());
     PlayerDataManager::Save();
     NetworkMgr::getInstance()->GetAddUserGameProgress(nullptr, nullptr);
 }
@@ -136,7 +135,7 @@ void LoginPanel::UserGameProgressSuccess(std::shared_ptr<PlayerData> data) {
         DisableInit();
         node()->SetActive(false);
         CanvasMgr* m = canvasMgr();
-        if (!data) RefreshSettings();
+        if (!data) AccountOpeners::RefreshSettingPanel(canvasMgr());
         else if (m) AccountOpeners::ShowDataPanel(*m, data);
     });
 }
@@ -149,12 +148,8 @@ void LoginPanel::UserLoginFail() {
         mgr->WaitStatus(false);
         mgr->ShowText(kFailedRow);
     }
-    RefreshSettings();
+    AccountOpeners::RefreshSettingPanel(canvasMgr());
 }
 
-void LoginPanel::RefreshSettings() const {
-    CanvasMgr* mgr = canvasMgr();
-    if (BasePanel* settings = mgr ? mgr->GetPanel(SettingPanel::kName) : nullptr) settings->Init(false);
-}
 
 }  // namespace game

@@ -42,7 +42,6 @@ private:
     void Begin();
     void FirstLogin();
     void FetchProgress();
-    void RefreshSettings() const;
 
     // The guest's login, put back when the account's progress cannot be fetched, so that the
     // next upload does not overwrite the account's cloud save with the guest's progress.

@@ -10,6 +10,7 @@
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "hud/Interface.h"
+#include "hud/account/AccountColours.h"
 #include "hud/account/AccountOpeners.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
@@ -26,7 +27,6 @@ constexpr int kComplaintNoteRow = 222;
 constexpr int kEmptyRow = 88;
 constexpr size_t kQuestionKept = 27;
 
-constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 constexpr engine::Color kChosenOutline = Rgb(47, 117, 168);
 constexpr engine::Color kOtherOutline = Rgb(164, 90, 37);
 

@@ -6,11 +6,10 @@
 #include "engine/Node.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
+#include "hud/account/AccountColours.h"
 
 namespace game {
 namespace {
-
-constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 constexpr engine::Color kOtherName = Rgb(143, 86, 72);
 constexpr engine::Color kOtherNumber = Rgb(207, 147, 88);
