@@ -18,6 +18,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/World.h"
 #include "net/ServerSettings.h"
 
@@ -26,6 +27,7 @@ namespace app {
 namespace {
 
 constexpr const char* kDeviceIdFile = "device_id";
+constexpr const char* kGoogleIdSetting = "host_google_id";
 constexpr size_t kDeviceIdLength = 32;
 
 // Operations the desktop has nothing to do for; they are accepted and logged.
@@ -67,7 +69,10 @@ std::string DesktopHost::Call(const std::string& operation, const std::vector<st
     if (operation == "TouristLogin") {
         Respond(operation, "TouristLoginDataInit", GuestLoginData(deviceId_), GuestLoginData(""));
     } else if (operation == "GoogleLogin") {
-        Respond(operation, "GoogleLoginDataInit", GoogleLoginData(), "false");
+        // The setting names the account that signs in; "false" makes the sign-in fail.
+        const std::string account = engine::Prefs::GetString(kGoogleIdSetting, "");
+        if (account == "false") Schedule(0, "GoogleLoginDataInit", "false");
+        else Respond(operation, "GoogleLoginDataInit", GoogleLoginData(account), "false");
     } else if (operation == "getGaid") {
         Respond(operation, "GaidInit", AdvertisingId(), "");
     } else if (operation == "showVideoAd") {
@@ -136,9 +141,9 @@ std::string DesktopHost::GuestLoginData(const std::string& uuid) const {
     return Dump(data);
 }
 
-std::string DesktopHost::GoogleLoginData() const {
+std::string DesktopHost::GoogleLoginData(const std::string& account) const {
     auto data = nlohmann::ordered_json::parse(GuestLoginData(deviceId_));
-    data["google_id"] = "desktop-" + deviceId_;
+    data["google_id"] = account.empty() ? "desktop-" + deviceId_ : account;
     data["avatar"] = "";
     data["email"] = "player-" + deviceId_.substr(0, 8) + "@desktop.invalid";
     return Dump(data);

@@ -46,7 +46,7 @@ private:
     void RespondConfirmed(const std::string& operation, const std::string& method);
     void Schedule(double delay, std::string method, std::string text);
     std::string GuestLoginData(const std::string& uuid) const;
-    std::string GoogleLoginData() const;
+    std::string GoogleLoginData(const std::string& account) const;
     std::string AdvertisingId() const;
     void AppendAnalytics(const std::vector<std::string>& args) const;
     void LoadDeviceId();

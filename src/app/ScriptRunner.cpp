@@ -10,6 +10,7 @@
 #include "app/FrameLoop.h"
 #include "app/UiProbe.h"
 #include "engine/Engine.h"
+#include "engine/InputField.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"
@@ -127,6 +128,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     if ((cmd == "tap" || cmd == "drag") && args.size() > 1 && args[1] == "cell") return Board(args, line);
     if (cmd == "board") return Board(args, line);
     if (cmd == "tap") return Tap(args, line);
+    if (cmd == "type") return Type(args, text, line);
     if (cmd == "drag") return Drag(args, line);
     if (cmd == "print") return Print(args, line);
     if (cmd == "tree" || cmd == "look") return Tree(args, line);
@@ -157,6 +159,22 @@ ScriptRunner::Outcome ScriptRunner::Tap(const std::vector<std::string>& args, in
     UiProbe::PointerDown(at);
     loop_.RunFrames(1);
     UiProbe::PointerUp(at);
+    loop_.RunFrames(1);
+    return {true, line, "", false};
+}
+
+// The text is the rest of the line after the path, spaces kept; it ends at a '#'.
+ScriptRunner::Outcome ScriptRunner::Type(const std::vector<std::string>& args, const std::string& text, int line) {
+    if (args.size() < 2) return Fail(line, "type needs a node path and a text");
+    Outcome error;
+    engine::Node* n = ActiveNode(args[1], line, error);
+    if (!n) return error;
+    auto* field = n->GetComponent<engine::InputField>();
+    if (!field) return Fail(line, args[1] + " is no input field");
+    const size_t path = text.find(args[1], text.find("type") + 4);
+    std::string typed = text.substr(std::min(text.size(), path + args[1].size() + 1));
+    while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t' || typed.back() == '\r')) typed.pop_back();
+    field->SetText(typed);
     loop_.RunFrames(1);
     return {true, line, "", false};
 }

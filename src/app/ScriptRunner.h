@@ -58,6 +58,7 @@ public:
 private:
     Outcome Fail(int line, const std::string& message) const;
     Outcome Tap(const std::vector<std::string>& args, int line);
+    Outcome Type(const std::vector<std::string>& args, const std::string& text, int line);
     Outcome Drag(const std::vector<std::string>& args, int line);
     Outcome Print(const std::vector<std::string>& args, int line);
     Outcome Tree(const std::vector<std::string>& args, int line);

@@ -40,6 +40,7 @@
 #include "board/BoardRegistry.h"
 #include "events/board_events/BoardEventsRegistry.h"
 #include "hud/HudRegistry.h"
+#include "hud/account/AccountRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
 #include "events/monopoly/MonopolyRegistry.h"
@@ -221,6 +222,7 @@ void InstallSubsystems() {
     PanelRegistry::Register();
     BoardRegistry::Register();
     HudRegistry::Register();
+    AccountRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
     PassBoardsRegistry::Register();

@@ -10,6 +10,7 @@
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
 #include "story/CanvasPlotMode.h"
+#include "hud/account/AccountOpeners.h"
 #include "ui/GuidePanel.h"
 #include "town/BuildItemMgr.h"
 #include "town/BuildMgr.h"
@@ -24,7 +25,7 @@ enum class Arg { None, Bool, Int, Float };
 struct Opener {
     Arg arg = Arg::None;
     std::function<void(CanvasMgr&, bool, int, float)> open;
-    bool behindWipe = false;  // the panel is made once the wipe has covered the screen
+    bool later = false;  // the panel is made later: behind the wipe, or once the server has answered
 };
 
 template <class T>
@@ -83,6 +84,8 @@ const std::map<std::string, Opener>& Table() {
         t["SkinPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSkinPanelOnItem(m, i); }};
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
+        t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
+        t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
         for (const auto& plain : EventOpeners::PlainOpeners()) {
             const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
@@ -138,7 +141,7 @@ bool PanelOpeners::Open(CanvasMgr& mgr, const std::string& name, const std::stri
         return false;
     }
     it->second.open(mgr, b, i, f);
-    if (it->second.behindWipe) return true;
+    if (it->second.later) return true;
     // The tutorial overlay lives outside the panel cache.
     const bool made = name == "GuidePanel" ? mgr.GetGuidePanel() != nullptr : mgr.GetPanel(name) != nullptr;
     if (made) return true;

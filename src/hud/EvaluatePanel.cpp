@@ -13,6 +13,7 @@
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 #include "hud/UpgradePanel.h"
+#include "hud/account/AccountOpeners.h"
 
 namespace game {
 namespace {
@@ -95,8 +96,8 @@ void EvaluatePanel::OnClickedEvaluateBtn() {
     const int stars = Count;
     Player().EvaluateCount = kRated;
     ClosePanel();
-    if (stars < kStoreRating) engine::Log::Info("EvaluatePanel: the feedback form is not built yet");
-    else PlatfromMgr::getInstance()->Evaluate();
+    if (stars >= kStoreRating) PlatfromMgr::getInstance()->Evaluate();
+    else if (CanvasMgr* mgr = canvasMgr()) AccountOpeners::ShowDetailsPanel(*mgr, nullptr, MailType::FillIn, {}, {});
 }
 
 void EvaluatePanel::OnClickedCloseBtn() { ClosePanel(); }

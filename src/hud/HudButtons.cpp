@@ -5,6 +5,7 @@
 #include "core/RecordOf.h"
 #include "engine/Log.h"
 #include "hud/Interface.h"
+#include "hud/account/AccountOpeners.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 
@@ -55,8 +56,13 @@ void HudButtons::OnClickedSettingBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowSettingPanel();
 }
 
-void HudButtons::OnClickedMailBtn(Interface&) { NotYet("the mail panel"); }
-void HudButtons::OnClickedRankBtn(Interface&) { NotYet("the world ranking panel"); }
+void HudButtons::OnClickedMailBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) AccountOpeners::ShowMailPanel(*mgr);
+}
+
+void HudButtons::OnClickedRankBtn(Interface& hud) {
+    if (CanvasMgr* mgr = hud.canvasMgr()) AccountOpeners::ShowWorldRankPanel(*mgr);
+}
 void HudButtons::OnClickedAtlasBtn(Interface& hud) { Show(hud, "AtlasPanel"); }
 
 void HudButtons::OnClickedIllustratedBtn(Interface& hud) {

@@ -1,4 +1,5 @@
 #include "hud/Interface.h"
+#include "hud/account/AccountOpeners.h"
 
 #include <algorithm>
 #include <utility>
@@ -449,7 +450,8 @@ void Interface::MailTipStatus() {
 }
 
 void Interface::MailDataSuccess(const std::vector<NotiveInfo>& list) {
-    if (dots_.ShowMailTip(list)) QueuePanel("MailPanel");
+    if (!dots_.ShowMailTip(list)) return;
+    if (CanvasMgr* mgr = canvasMgr()) mgr->InsertBulletBox("MailPanel", [mgr] { AccountOpeners::ShowMailPanel(*mgr); });
 }
 
 void Interface::AtlasTipStatus(bool status) { NodeLookup::Show(dots_.AtlasTip, status); }

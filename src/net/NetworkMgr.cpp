@@ -324,14 +324,14 @@ void NetworkMgr::GetUnreceivedAward(std::function<void(const std::vector<NotiveI
     }, std::move(fail));
 }
 
-void NetworkMgr::GetReceivedAward(const std::string& code, Call call) {
-    if (!HasUser()) return Invoke(call);
+void NetworkMgr::GetReceivedAward(const std::string& code, std::function<void(bool accepted)> call) {
+    if (!HasUser()) return Invoke(call, false);
     UserNetWork body = Body();
     body.SetReceivecode(code);
-    Send(Frame("/tkv1/user/receivedAward", HeaderSet::A, body), [call](const Tree&) {
-        Invoke(call);
+    Send(Frame("/tkv1/user/receivedAward", HeaderSet::A, body), [call](const Tree& env) {
+        Invoke(call, ServerAnswer::Succeeded(env));
         return true;
-    }, [call](const ServerFailure&) { Invoke(call); });
+    }, [call](const ServerFailure&) { Invoke(call, false); });
 }
 
 void NetworkMgr::GetQuestionReply(std::function<void(const std::vector<FedbackInfo>&)> success, Call fail) {

@@ -90,8 +90,9 @@ public:
 
     // The unexpired mails go to success.
     void GetUnreceivedAward(std::function<void(const std::vector<NotiveInfo>&)> success, Call fail);
-    // Nothing lands; `call` runs whatever the answer.
-    void GetReceivedAward(const std::string& code, Call call);
+    // Nothing lands; `call` runs whatever the answer and hears whether the server accepted the
+    // claim (`error` "0"), so that a refused claim pays nothing.
+    void GetReceivedAward(const std::string& code, std::function<void(bool accepted)> call);
     // The feedback rows go to success.
     void GetQuestionReply(std::function<void(const std::vector<FedbackInfo>&)> success, Call fail);
     // Nothing lands: the server keeps the message.

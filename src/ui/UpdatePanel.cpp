@@ -1,8 +1,7 @@
 #include "ui/UpdatePanel.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -67,15 +66,8 @@ VersionAnswer ParseAnswer(const std::string& answer) {
     return read;
 }
 
-// "1.2.3" reads 123; no digits, or too many for 32 bits, reads as nothing.
-std::optional<int> VersionNumber(const std::string& text) {
-    std::string digits;
-    for (const char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
+bool HasDigit(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -147,13 +139,12 @@ bool UpdatePanel::IsShowPanel(const std::string& answer, const std::string& appV
     if (answer.empty()) return true;
     const VersionAnswer data = ParseAnswer(answer);
     if (data.version_status != "1" || data.check_status != "0") return true;
-    const auto server = VersionNumber(data.version);
-    const auto app = VersionNumber(appVersion);
-    if (!server || !app) {
-        engine::Log::Warning("UpdatePanel: a version without a readable number (app ", appVersion, "); no notice");
+    // Piece by piece, so that 1.10.0 counts as newer than 1.9.1.
+    if (!HasDigit(data.version) || !HasDigit(appVersion)) {
+        engine::Log::Warning("UpdatePanel: a version without a digit (app ", appVersion, "); no notice");
         return true;
     }
-    return *app >= *server;
+    return UtilTools::CompareVersion(appVersion, data.version);
 }
 
 size_t UpdatePanel::MessageIndex(int languageType) {
@@ -166,9 +157,13 @@ void UpdatePanel::OnClickedCloseBtn() {
     HideAni([this] { ClosePanel(); });
 }
 
-void UpdatePanel::OnClickedUpdateBtn() const {
-    if (Opener()) Opener()(UpdateUrl);
-    else engine::Log::Info("UpdatePanel: no browser to open ", UpdateUrl);
+void UpdatePanel::OnClickedUpdateBtn() const { OpenUrl(UpdateUrl); }
+
+void UpdatePanel::OpenUrl(const std::string& url) {
+    // An address from outside leaves the game only over https.
+    if (!url.starts_with("https://")) engine::Log::Warning("UpdatePanel: a page that is not https is not opened");
+    else if (Opener()) Opener()(url);
+    else engine::Log::Info("UpdatePanel: no browser to open ", url);
 }
 
 void UpdatePanel::ClosePanel() {

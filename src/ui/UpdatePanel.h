@@ -33,6 +33,8 @@ public:
 
     // The system browser; the engine has none, so the host installs it (default: a log line).
     static void SetUrlOpener(UrlOpener opener);
+    // Opens a page in the system browser, only when its address is https.
+    static void OpenUrl(const std::string& url);
 
     static const PartTable<UpdatePanel>& Parts();
     void AwakeInit() override;

@@ -97,6 +97,31 @@ TEST_F(DesktopHostTest, AnswersByMethodNameInEachMode) {
     }
 }
 
+TEST_F(DesktopHostTest, GoogleSignInIsTheAccountOfTheSettingOrATestAccount) {
+    ASSERT_TRUE(engine::Prefs::Open(dataDir()));
+    struct Case {
+        std::string setting;  // empty: unset
+        std::string googleId; // empty: the sign-in fails
+    };
+    const std::string testAccount = "desktop-";
+    for (const Case& c : {Case{"", testAccount}, Case{"acct-7", "acct-7"}, Case{"false", ""}}) {
+        SCOPED_TRACE(c.setting);
+        if (c.setting.empty()) engine::Prefs::DeleteKey("host_google_id");
+        else engine::Prefs::SetString("host_google_id", c.setting);
+        Receiver();
+        host->Call("GoogleLogin", {});
+        const auto answer = AnswerWithin(0.5);
+        ASSERT_TRUE(answer);
+        if (c.googleId.empty()) {
+            EXPECT_EQ(answer->second, "false");
+            continue;
+        }
+        const auto data = nlohmann::json::parse(answer->second);
+        EXPECT_EQ(data.at("google_id").get<std::string>().rfind(c.googleId, 0), 0u);
+    }
+    engine::Prefs::Close();
+}
+
 TEST_F(DesktopHostTest, VideosAndPurchasesAnswerAfterTheDelayLoginsAtTheNextFrame) {
     Receiver();
     host->Call("GooglePay", {});

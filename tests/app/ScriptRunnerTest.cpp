@@ -9,6 +9,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
 #include "engine/Prefs.h"
@@ -61,6 +62,8 @@ protected:
         cell->SetSizeDelta({100, 100});
         cell->SetAnchoredPosition({300, -300});
         canvas->AddChild("Hidden")->SetActive(false);
+        field = canvas->AddChild("Name")->AddComponent<engine::InputField>();
+        field->onValueChanged().Add([this](const std::string&) { ++edits; });
         ticker = canvas->AddComponent<Ticker>();
     }
 
@@ -71,6 +74,8 @@ protected:
     }
 
     int clicks = 0;
+    int edits = 0;
+    engine::InputField* field = nullptr;
     DragProbe* drag = nullptr;
     Ticker* ticker = nullptr;
     std::ostringstream out;
@@ -83,6 +88,17 @@ TEST_F(ScriptRunnerTest, TapClicksTheNodeAndDragMovesAPiece) {
     EXPECT_EQ(drag->begins, 1);
     EXPECT_GE(drag->drags, 1);
     EXPECT_EQ(drag->ends, 1);
+}
+
+TEST_F(ScriptRunnerTest, TypeFillsAnInputFieldWithTheRestOfTheLine) {
+    ASSERT_TRUE(Run("type Name  Rose  of the harbour   # a note\n").ok);
+    EXPECT_EQ(field->text(), " Rose  of the harbour");
+    EXPECT_EQ(edits, 1);
+    ASSERT_TRUE(Run("type Name\n").ok);
+    EXPECT_EQ(field->text(), "");
+    const auto outcome = Run("type MissionPanel/CloseBtn x\n");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "line 1: MissionPanel/CloseBtn is no input field");
 }
 
 TEST_F(ScriptRunnerTest, PrintAndTreeShowActiveFlagsAndTexts) {

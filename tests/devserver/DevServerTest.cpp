@@ -208,13 +208,44 @@ TEST_F(DevServerTest, GiftCodeGivesItsRewardsOncePerPlayer) {
     EXPECT_EQ(first["data"]["treasure_box_id"], "101,101,205");
     EXPECT_GT(first["data"]["expire_time"].get<int64_t>(), server_.Now());
 
-    for (const std::string words : {"MERGE2024", "NOSUCHCODE"}) {
+    // Each refusal names the language row of its message.
+    const std::pair<const char*, const char*> refusals[] = {{"MERGE2024", "898"}, {"NOSUCHCODE", "897"}, {"EXPIRED", "895"}};
+    for (const auto& [words, row] : refusals) {
         const Json refused = Call("/tkv1/user/receivedWords", SetA(user), Body(user.userid, {{"words", words}}));
         EXPECT_NE(refused["error"], 0) << words;
-        EXPECT_EQ(refused["msg"], "896") << words;
+        EXPECT_EQ(refused["msg"], row) << words;
     }
     const Account other = Guest("device-2");
     EXPECT_EQ(Call("/tkv1/user/receivedWords", SetA(other), Body(other.userid, {{"words", "MERGE2024"}}))["error"], 0);
+}
+
+TEST_F(DevServerTest, OneGoogleIdIsOneAccountWhoseFirstLoginIsToldOnce) {
+    auto google = [&](const std::string& device) {
+        const Json data = Call("/tkv1/token/googleLoginValid", LoginHeaders(device, server_.settings().signingSecret),
+                               R"({"google_id":"g-77","nickname":"Ann"})")["data"];
+        return Account{devserver::TextOf(data, "userid"), devserver::TextOf(data, "accesstoken")};
+    };
+    const Account first = google("device-1");
+    ASSERT_FALSE(first.userid.empty());
+    const Account again = google("device-2");  // a fresh data folder on another phone
+    EXPECT_EQ(again.userid, first.userid);
+    EXPECT_NE(again.token, first.token);
+    const char* path = "/tkv1/user/isFirstLogin";
+    EXPECT_EQ(Call(path, SetA(again), Body(again.userid))["data"]["is_first_login"], "1");
+    EXPECT_EQ(Call(path, SetA(again), Body(again.userid))["data"]["is_first_login"], "0");
+    const Account other = Guest("device-3");
+    EXPECT_EQ(Call(path, SetA(other), Body(other.userid))["data"]["is_first_login"], "1");
+}
+
+TEST_F(DevServerTest, TheWorldRankingPlacesThePlayerByTheExperienceOfItsStoredProgress) {
+    const Account user = Guest();
+    const char* path = "/tkv1/ActivityTeam/getTotalRankingList";
+    const Json unplaced = Call(path, SetB(user), Body(user.userid));
+    EXPECT_EQ(unplaced["data"]["total_rank_list"].size(), 200u);
+    EXPECT_FALSE(unplaced["data"].contains("current_user_total_ranking"));
+    // The fixture's rows have 120000 - 550 * i experience: 5 rows have more than 117500.
+    ASSERT_EQ(Call(kUpload, SetB(user), Body(user.userid, {{"scene", R"({"Exp":117500})"}}))["error"], 0);
+    EXPECT_EQ(Call(path, SetB(user), Body(user.userid))["data"]["current_user_total_ranking"], 6);
 }
 
 TEST_F(DevServerTest, FaultsReplaceAnswersUntilClearedOrUsedUp) {

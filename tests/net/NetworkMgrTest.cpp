@@ -149,7 +149,7 @@ TEST_F(NetworkMgrTest, WithoutUserIdGatedOperationsSendNothing) {
     net->GetVerifyPlayer([&] { ++others; }, [&](int code) { verifyCode = code; });
     net->GetUserGameProgress([&](auto) { ++others; }, [&] { ++fails; });
     net->GetIsFirstLogin([&] { ++others; }, [&] { ++fails; });
-    net->GetReceivedAward("c", [&] { ++calls; });
+    net->GetReceivedAward("c", [&](bool accepted) { calls += accepted ? 100 : 1; });
     net->GetTotalRankingList([&](auto&, int) { ++others; }, [&] { ++others; });
     net->GetCancelAccount([&] { ++others; }, [&] { ++others; });
     net->GetReceivedWords([&](auto&) { ++others; }, [&](int) { ++others; }, "code");
@@ -207,6 +207,30 @@ TEST_F(NetworkMgrTest, MalformedOrRefusedAnswersReachTheFailureCallbackOnce) {
     }
     EXPECT_EQ(game::ConfigMgr::MaxMissionId, 7000);
     EXPECT_EQ(game::UtilTools::getInstance().UpdateGameData, R"({"v":"2"})");
+}
+
+TEST_F(NetworkMgrTest, AMailClaimTellsWhetherTheServerAcceptedIt) {
+    SignIn();
+    struct Case {
+        std::string body;
+        int status;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {R"({"error":"0"})", 200, true},
+        {R"({"error":"1"})", 200, false},
+        {R"({"error":"0"})", 500, false},
+        {"<html>", 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        server_.Answer("/tkv1/user/receivedAward", c.body, c.status);
+        Outcome o;
+        NetworkMgr::getInstance()->GetReceivedAward("code7", [&](bool accepted) { ++(accepted ? o.success : o.fail); });
+        Settle(o);
+        EXPECT_EQ(o.success, c.accepted ? 1 : 0);
+        EXPECT_EQ(o.fail, c.accepted ? 0 : 1);
+    }
 }
 
 TEST_F(NetworkMgrTest, VerificationPassesTheServerErrorAndKeepsAnEmptyToken) {

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -23,7 +24,12 @@ void GameTest::SetUp() {
         std::ofstream(folder / "placeholder.json") << "{}";
     }
     server_.SetBundleRoot(dir_ / "shelf");
-    ASSERT_TRUE(server_.Start(0, dir_ / "server.db", devserver::DevServer::DefaultFixtures()));
+    // The shipped fixtures without mail: unclaimed mail would open the mail panel over the board
+    // the tests play on.
+    const auto fixtures = dir_ / "fixtures";
+    std::filesystem::copy(devserver::DevServer::DefaultFixtures(), fixtures, std::filesystem::copy_options::recursive);
+    std::ofstream(fixtures / "mail.json") << R"({"list": []})";
+    ASSERT_TRUE(server_.Start(0, dir_ / "server.db", fixtures));
 }
 
 void GameTest::TearDown() {

@@ -259,6 +259,22 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/AtlasElement/Content/Item/Content/Item/diamond", Kind::Node},
           {"bg/AtlasElement/Content/Item/Content/Item/btn", Kind::Button},
           {"bg/AtlasElement/Content/Item/Content/Item/btn/text", Kind::Text}}},
+        // The account and service panels: their part tables are checked by their own tests.
+        {"NetworkErrorPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MoreGamePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"WorldRankPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MailPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DetailsPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SettingPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LanguagePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LoginTipPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LogoffPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"ExchangeCodePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"HeadPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"LoginPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"RestorePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DataPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"QuestionPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }

@@ -31,13 +31,15 @@ TEST(UpdatePanelDecisionTest, ShowsOnlyAnActiveNoticeForAnOlderApp) {
     const Case cases[] = {
         {Answer("1.1.0"), "1.0.9", false},          // 109 < 110
         {Answer("1.2"), "1.2.0", true},             // 120 >= 12
-        {Answer("1.10.0"), "1.2.3", false},         // 123 < 1100
+        {Answer("1.10.0"), "1.2.3", false},
+        {Answer("1.9.1"), "1.10.0", true},          // piece by piece, not 1100 against 191
+        {Answer("1.10.0"), "1.9.1", false},
         {Answer("9.9.9", "0", "1"), "1.0.0", true}, // not for this build
         {R"({"check_status":"0","version":"9"})", "1.0.0", true},
         {"", "1.0.0", true},
         {"{not json", "1.0.0", true},
         {Answer("beta"), "1.0.0", true},            // no digits at all
-        {Answer("99999999999"), "1.0.0", true},     // past 32 bits
+        {Answer("2.0"), "beta", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer + " app " + c.app);
@@ -95,6 +97,18 @@ TEST_F(UpdatePanelTest, AForcedNoticeShowsOnlyTheForcedPageInThePlayersLanguage)
     EXPECT_TRUE(panel->Force->activeSelf());
     EXPECT_EQ(TextAt(*panel, "bg/Force/DescText"), "Nouveau !");
     EXPECT_EQ(TextAt(*panel, "bg/Force/UpdateBtn/text"), "Update Now");
+}
+
+TEST_F(UpdatePanelTest, ADownloadPageThatIsNotHttpsIsNotOpened) {
+    UpdatePanel* panel = Start(Answer("9.9.9"));
+    ASSERT_NE(panel, nullptr);
+    panel->UpdateUrl = "http://example.invalid/app";
+    int opened = 0;
+    UpdatePanel::SetUrlOpener([&](const std::string&) { ++opened; });
+    RunFor(0.5);
+    Tap("GameCanvas/panelParent/UpdatePanel/bg/Normal/UpdateBtn");
+    UpdatePanel::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(UpdatePanelTest, WithoutANoticeItClosesItselfAndItsQueueEntry) {

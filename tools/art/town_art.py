@@ -690,6 +690,21 @@ def world_images(tree_, out):
 # in the order of the game's characters.
 GUIDE_ROLES = {"icon/guide_role_0": "Queen", "icon/guide_role_0_1": "Queen", "icon/guide_role_0_2": "Queen",
                "icon/guide_role_200": "Feier"}
+# Avatar frames: a ring in one colour each, with a sparkle on the event ones.
+FRAMES = (SUN, SKY, LEAF, CORAL, LAVENDER, BERRY)
+
+
+def frame(index):
+    """A ring around an avatar, 256 by 256, open in the middle."""
+    svg = Svg(256, 256, 256)
+    colour = FRAMES[index % len(FRAMES)]
+    for stroke, width in ((OUTLINE, 30), (colour, 20)):
+        svg.add('<circle cx="128" cy="128" r="108" fill="none" stroke="%s" stroke-width="%s"/>' % (stroke, f(width)))
+    if index >= 4:
+        svg.sparkle(206, 46, 18)
+    return svg
+
+
 AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao")
 
 
@@ -724,6 +739,8 @@ def sprites():
     for index, who in enumerate(AVATARS):
         made["icon/head_icon_%d" % index] = lambda w=who: portrait(w)
     made.update(skin_icons(rows))
+    for index in range(len(FRAMES)):
+        made["icon/frame_icon_%d" % index] = lambda i=index: frame(i)
     return made
 
 

@@ -15,12 +15,16 @@ namespace {
 
 constexpr int64_t kErrorBadScene = 10001;
 constexpr int64_t kErrorNoLoginKey = 10002;
-constexpr int64_t kErrorMailNotClaimable = 20001;
+constexpr int64_t kErrorMailNotClaimable = 1;
 constexpr int64_t kErrorUnknownGiftCode = 30001;
 constexpr int64_t kErrorGiftCodeUsed = 30002;
 constexpr int64_t kErrorUnauthorized = 401;
 constexpr int64_t kErrorVerificationRefused = 40000;
-constexpr const char* kGiftCodeRow = "896";  // the language row for a code that gives nothing
+// The language rows the game shows for a refused gift code.
+constexpr const char* kUnknownCodeRow = "897";
+constexpr const char* kUsedCodeRow = "898";
+constexpr const char* kExpiredCodeRow = "895";
+constexpr int64_t kErrorGiftCodeExpired = 30003;
 constexpr const char* kVerifyPath = "/tkv1/user/index";
 
 constexpr std::array<std::string_view, 26> kBodyFields = {
@@ -269,19 +273,21 @@ ApiAnswer GameApi::Faq(const Call&) {
     return Ok(std::move(data));
 }
 
-// Only unknown and used codes are refused here: an expired code is answered with its
-// expiry, which the game itself tests.
+// Unknown, used and expired codes are refused with the language row of their message; a code
+// that gives nothing is answered as it stands, and the game shows its own row for it.
 ApiAnswer GameApi::GiftCode(const Call& c) {
     const std::string words = TextOf(c.body, "words");
     const Json* code = fixtures_.GiftCode(words);
-    if (!code) return Refusal(kErrorUnknownGiftCode, kGiftCodeRow);
-    if (!store_.UseGiftCode(c.userId(), words, c.now)) return Refusal(kErrorGiftCodeUsed, kGiftCodeRow);
+    if (!code) return Refusal(kErrorUnknownGiftCode, kUnknownCodeRow);
+    const auto expiry = code->find("expire_time");
+    const int64_t expires = expiry == code->end() ? 0 : Fixtures::ResolveTime(*expiry, c.now).value_or(0);
+    if (expires != 0 && expires < c.now) return Refusal(kErrorGiftCodeExpired, kExpiredCodeRow);
+    if (!store_.UseGiftCode(c.userId(), words, c.now)) return Refusal(kErrorGiftCodeUsed, kUsedCodeRow);
     Json data = Json::object();
     data["physical_power"] = IntField(*code, "physical_power");
     data["diamond"] = IntField(*code, "diamond");
     data["treasure_box_id"] = TextOf(*code, "treasure_box_id");
-    const auto expiry = code->find("expire_time");
-    data["expire_time"] = expiry == code->end() ? 0 : Fixtures::ResolveTime(*expiry, c.now).value_or(0);
+    data["expire_time"] = expires;
     return Ok(std::move(data));
 }
 
@@ -303,12 +309,26 @@ ApiAnswer GameApi::Purchase(const Call& c) {
     return Ok();
 }
 
-ApiAnswer GameApi::WorldRanking(const Call&) {
+// The player's place comes from the experience of the progress stored for it: one behind
+// every row with more. Without stored progress no place is given and the game draws one.
+ApiAnswer GameApi::WorldRanking(const Call& c) {
     Json rows = Json::array();
     for (const Json& seed : fixtures_.worldRanking()) rows.push_back(RankRecord(seed, static_cast<int64_t>(rows.size()) + 1));
     Json data = Json::object();
+    if (const auto exp = StoredExperience(c.userId())) {
+        int64_t place = 1;
+        for (const Json& row : rows) place += IntOf(row, "experience").value_or(0) > *exp ? 1 : 0;
+        data["current_user_total_ranking"] = place;
+    }
     data["total_rank_list"] = std::move(rows);
     return Ok(std::move(data));
+}
+
+std::optional<int64_t> GameApi::StoredExperience(int64_t userId) const {
+    const auto scene = store_.Scene(userId);
+    const auto state = scene ? ParseJson(*scene) : std::nullopt;
+    if (!state || !state->is_object()) return std::nullopt;
+    return IntOf(*state, "Exp");
 }
 
 ApiAnswer GameApi::JoinPeak(const Call& c) {

@@ -77,6 +77,8 @@ private:
     ApiAnswer JoinPeak(const Call& c);
     ApiAnswer TeamList(const Call& c);
     ApiAnswer JoinTeam(const Call& c);
+    // The experience of the player's stored progress, when there is one.
+    std::optional<int64_t> StoredExperience(int64_t userId) const;
 
     DevStore& store_;
     const Fixtures& fixtures_;
