@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         server_.Stop();
-        const fs::path fixtures = dir_ / "fixtures";
-        fs::copy(devserver::DevServer::DefaultFixtures(), fixtures, fs::copy_options::recursive);
+        const fs::path fixtures = dir_ / "fixtures";  // the shipped ones, copied by the base
         std::ifstream in(fixtures / "activities.json");
         std::stringstream text;
         text << in.rdbuf();

@@ -52,8 +52,7 @@ class MonopolyScenarioTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        const auto fixtures = dir_ / "fixtures";
-        std::filesystem::copy(devserver::DevServer::DefaultFixtures(), fixtures);
+        const auto fixtures = dir_ / "fixtures";  // the shipped ones, copied by the base
         std::ifstream in(fixtures / "activities.json");
         nlohmann::json schedule = nlohmann::json::parse(in);
         in.close();
