@@ -176,6 +176,8 @@ void BuildCanvasScene() {
     engine::Node* directorNode = engine::Node::Create(GameMgr::kClassName);
     auto* director = directorNode->AddComponent<GameMgr>();
     director->gameDataMgr = &SceneTables();
+    // Reward icons and flights look their pieces up here.
+    UtilTools::getInstance().MergeItemInfo = [](int id) { return SceneTables().MergeItemInfoExcelData.GetExcelItem(id); };
     engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
     if (!canvas) {
         engine::Log::Error("Game: panel/GameCanvas is missing; the game scene has no panels");
@@ -262,6 +264,7 @@ void ResetState() {
     util.OffSetSeverLocalTime = 0;
     util.UpdateGameData.clear();
     util.UseDeviceClock();  // the booted game's clock must not outlive it
+    util.MergeItemInfo = nullptr;
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "app/UiProbe.h"
 #include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "net/NetworkMgr.h"
@@ -57,6 +59,13 @@ TEST_F(StartupTest, ANewPlayerLogsInAsAGuestAndReachesTheGameScene) {
     const auto& login = *game::PlayerDataManager::playerData().UserLoginSave;
     EXPECT_FALSE(login.userid.empty());
     EXPECT_FALSE(login.version.empty());  // set in memory at the hand-over
+
+    // Reward panels and flights find a piece's picture through the game's own table.
+    engine::Node* icon = engine::Node::Create("icon");
+    auto* image = icon->AddComponent<engine::Image>();
+    game::UtilTools::getInstance().SetSprite(image, {game::CommodityType::Piece, 101, 1});
+    EXPECT_EQ(image->sprite(), "icon/item_101");
+    engine::Node::DestroyImmediate(icon);
 }
 
 TEST_F(StartupTest, AVerificationRefusalKeepsTheGameSceneShut) {
