@@ -90,6 +90,10 @@ def bubble_frame(fill, tail="left"):
 WIDE = [
     (r"^board_tile_\d$", lambda n: tile(int(n[-1]))),
     (r"^board_frame", lambda n: frame("wood", 32, inner="darkwood")),
+    # The event boards: a backdrop in the event's colour, and a wooden frame around the cells.
+    (r"^(cake|alice|wizard|easter)_board_bg$|^monopoly_bg$", lambda n: solid({"cake": "#F6B3A6", "alice": "#B7A6E0", "wizard": "#9ED8A0",
+                                                                             "easter": "#F9E3A6", "monopoly": "#8FD3F4"}[n.split("_")[0]])),
+    (r"^(alice|wizard|easter)_board$", lambda n: frame("wood", 32, inner="darkwood")),
     (r"^board_bg", lambda n: solid(["#9ED8A0", "#B7A6E0", "#8FD3F4"][int(n[-1]) % 3] if n[-1].isdigit() else "#9ED8A0")),
     (r"^board_bottom", lambda n: strip(["wood", "lavender", "water"][int(n[-1]) % 3])),
     (r"^task_bottom|^task_icon_", lambda n: strip({"task_bottom_1": "#F2A35D", "task_bottom_2": "#E0B46A", "task_icon_2": "lavender",
@@ -555,7 +559,7 @@ def svg_for(name, native):
     w, h = native
     wide = wide_drawing(name)
     if wide is not None:
-        return picture(w, h, w, h, lambda p: wide(p, w, h), shadow=not name.startswith(("black", "column_mask", "loading_bg", "board_bg", "board_tile")))
+        return picture(w, h, w, h, lambda p: wide(p, w, h), shadow=not name.startswith(("black", "column_mask", "loading_bg", "board_bg", "board_tile")) and not name.endswith(("_board_bg", "monopoly_bg")))
     draw = icon_drawing(name) or icon_token(name)
     # A square icon fills its grid; an icon drawn in a wider rect keeps its aspect inside it.
     gw, gh = (128.0, 128.0 * h / w) if w >= h else (128.0 * w / h, 128.0)
