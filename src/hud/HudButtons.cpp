@@ -3,7 +3,6 @@
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
-#include "engine/Log.h"
 #include "hud/Interface.h"
 #include "hud/account/AccountOpeners.h"
 #include "net/PlatfromMgr.h"
@@ -20,7 +19,6 @@ void HudButtons::Show(Interface& hud, const char* panel) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowPlainPanel(panel);
 }
 
-void HudButtons::NotYet(const char* what) { engine::Log::Info("Interface: ", what, " is not built yet"); }
 
 void HudButtons::OnClickedAddEnergyBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowNotEnoughEnergyPanel();

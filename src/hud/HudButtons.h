@@ -32,7 +32,6 @@ public:
 
 private:
     static void Show(Interface& hud, const char* panel);
-    static void NotYet(const char* what);
 };
 
 }  // namespace game
