@@ -71,7 +71,7 @@ void AtlasPiece::Init() {
 engine::Routine AtlasPiece::Build() {
     const auto& groups = AtlasPanel::Shipped().list;
     while (Content && Item && static_cast<size_t>(Content->childCount()) < groups.size()) {
-        co_await engine::Seconds(kBuildSeconds);
+        co_await engine::Seconds{kBuildSeconds};
         AddCopy(Content, Item);
     }
     FillRows();
@@ -140,7 +140,7 @@ void AtlasElement::Init(const std::vector<PieceTypeDescConfigs>& list, PieceType
 
 engine::Routine AtlasElement::Build() {
     while (Content && Item && static_cast<size_t>(Content->childCount()) < List.size()) {
-        co_await engine::Seconds(kBuildSeconds);
+        co_await engine::Seconds{kBuildSeconds};
         if (auto* block = AddCopy(Content, Item)->GetComponent<AtlasElementItem>()) block->Bind();
     }
     FillBlocks();
@@ -202,7 +202,7 @@ void AtlasElementItem::Init(std::vector<const MergeItemInfoExcelItem*> list, int
 
 engine::Routine AtlasElementItem::Build() {
     while (Content && Item && static_cast<size_t>(Content->childCount()) < List.size()) {
-        co_await engine::Seconds(kBuildSeconds);
+        co_await engine::Seconds{kBuildSeconds};
         AddCopy(Content, Item);
     }
     FillCells();

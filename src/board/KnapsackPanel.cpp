@@ -79,7 +79,7 @@ void KnapsackPanel::ContentInit() {
 
 engine::Routine KnapsackPanel::GrowSlots() {
     while (Content && Item && Backpack().Count - static_cast<int>(Content->childCount()) + 1 > 0) {
-        co_await engine::Seconds(kSlotSeconds);
+        co_await engine::Seconds{kSlotSeconds};
         engine::Node* slot = engine::Node::Instantiate(*Item, Content);
         slot->SetName(kSlotName);
         slot->SetLocalScale({1, 1, 1});

@@ -89,9 +89,9 @@ void SpecialTaskItem::Init(bool isAnimation, const Counts& list) {
 }
 
 engine::Routine SpecialTaskItem::EnterAnimation() {
-    co_await engine::Seconds(kEnterDelay);
+    co_await engine::Seconds{kEnterDelay};
     RoleFigure::Play(Role, "ui-1", false);
-    co_await engine::Seconds(kLoopDelay);
+    co_await engine::Seconds{kLoopDelay};
     RoleFigure::Play(Role, IsComplete ? "ui-4" : "ui-3", true);
 }
 

@@ -17,7 +17,7 @@ struct Host : engine::Behaviour {};
 class RoutineTest : public testing_support::EngineTest {};
 
 Routine WaitOneSecond(std::vector<int64_t>* resumedAt) {
-    co_await engine::Seconds(1);
+    co_await engine::Seconds{1};
     resumedAt->push_back(engine::Time::frameCount());
 }
 
@@ -114,7 +114,7 @@ TEST_F(RoutineTest, ARoutineCanStopItsOwnRoutinesSafely) {
 }
 
 Routine Realtime(bool* done) {
-    co_await engine::SecondsRealtime(0.5);
+    co_await engine::SecondsRealtime{0.5};
     *done = true;
 }
 

@@ -121,7 +121,7 @@ void EventBoardPanel::BindEventButtons() {
     for (const auto& [path, handler] : buttons) {
         engine::Node* button = NodeLookup::NodeAt(*node(), path, spec_->panel.c_str());
         if (!button) continue;
-        ExtendTools::AddListener(button, [self, handler] {
+        ExtendTools::AddListener(button, [self, handler = handler] {
             if (EventBoardPanel* panel = self.get()) (panel->*handler)();
         });
     }
