@@ -143,6 +143,9 @@ void DataPanel::OnClickedCloseCoverPanelBtn() const { CloseCoverPanel(); }
 
 void DataPanel::OnClickedCoverBtn() {
     if (!Status) {
+        // The copy holds the login of the phone that uploaded it; the restart must sign in with
+        // the one just made here, or the server refuses its stale token.
+        Data->UserLoginSave = Player().UserLoginSave;
         PlayerStateSwap::Replace(Data);
         NetworkCoverPhone();
         return;
