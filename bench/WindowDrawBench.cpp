@@ -67,8 +67,8 @@ void DrawBoardWithTopBar(benchmark::State& state) {
         const auto* board = canvas ? dynamic_cast<game::CheckerboardPanel*>(canvas->GetPanel("CheckerboardPanel")) : nullptr;
         if (!board || board->Pieces.Count() != game::CheckerboardPanel::kCells) state.SkipWithError("the board is not full");
         // Texts and pictures cached, as once the screen has been up a moment: pictures are drawn
-        // within a time budget per frame, so the first frames only start on them.
-        for (int frame = 0; frame < 60; ++frame) window.Draw();
+        // within a time budget per frame, so the first frames (some eighty here) only work through them.
+        for (int frame = 0; frame < 240; ++frame) window.Draw();
         const bool show = state.range(0) == 1;
         engine::Node* pieces = board ? board->node()->Find("bg/PieceParent") : nullptr;
         engine::Node* moving = pieces && pieces->childCount() > 0 ? pieces->GetChild(0) : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -47,6 +48,10 @@ Window::Window(int width, int height) {
         return;
     }
     SDL_SetWindowMinimumSize(window_.get(), 90, 160);
+    // Drawn in software, the pixels go to the window through the display's own framebuffer:
+    // left alone, SDL would start an OpenGL stack (a software one under Xvfb) only to copy them.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdlRenderer_) {
@@ -129,7 +134,8 @@ void Window::Pace() {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 frame = frequency / 60;
     const Uint64 elapsed = SDL_GetPerformanceCounter() - lastFrame_;
-    if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000 / frequency));
+    // The rest of the frame goes to the server's answers, so one that lands now is handled next frame.
+    if (elapsed < frame) engine::Http::Pump(static_cast<int>((frame - elapsed) * 1000 / frequency));
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 

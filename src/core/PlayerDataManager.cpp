@@ -46,7 +46,24 @@ void PlayerDataManager::KeepUnreadable(const std::string& text) {
                        "' and starting from a new record");
 }
 
+namespace {
+int gBatchDepth = 0;
+bool gBatchSavePending = false;
+}  // namespace
+
+PlayerDataManager::SaveBatch::SaveBatch() { ++gBatchDepth; }
+
+PlayerDataManager::SaveBatch::~SaveBatch() {
+    if (--gBatchDepth > 0 || !gBatchSavePending) return;
+    gBatchSavePending = false;
+    Save();
+}
+
 void PlayerDataManager::Save(bool /*status*/) {
+    if (gBatchDepth > 0) {
+        gBatchSavePending = true;
+        return;
+    }
     const std::string text = playerData().ToString();
     engine::Prefs::SetString(savekey, text);
     if (!engine::Prefs::Save()) engine::Log::Error("PlayerDataManager: the settings store did not save");

@@ -25,6 +25,16 @@ public:
     // Forgets the held record, so the next access loads again (tests and account reset).
     static void Reset();
 
+    // While one lives, saves are gathered and written once, when the outermost ends: a walk that
+    // saves at every step (each event of the activity list starting) commits one record, not forty.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
 private:
     static std::shared_ptr<PlayerData>& Held();
     static void KeepUnreadable(const std::string& text);

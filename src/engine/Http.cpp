@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -124,11 +126,13 @@ public:
     size_t InFlight() const { return transfers_.size(); }
     void Tick();
     void Wait(int maxMilliseconds);
+    void Pump(int maxMilliseconds);
 
 private:
     bool Configure(Transfer& t);
     void Finish(Transfer& t, CURLcode code);
     void Detach(Transfer& t);
+    void Advance();
     void DropOrphans();
     void Deliver();
 
@@ -310,9 +314,7 @@ void Driver::Wait(int maxMilliseconds) {
     curl_multi_poll(multi_, nullptr, 0, maxMilliseconds, nullptr);
 }
 
-void Driver::Tick() {
-    if (transfers_.empty()) return;
-    DropOrphans();
+void Driver::Advance() {
     int running = 0;
     curl_multi_perform(multi_, &running);
     int queued = 0;
@@ -322,12 +324,34 @@ void Driver::Tick() {
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (t) Finish(*t, msg->data.result);
     }
+}
+
+void Driver::Tick() {
+    if (transfers_.empty()) return;
+    DropOrphans();
+    Advance();
     Deliver();
+}
+
+void Driver::Pump(int maxMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(std::max(0, maxMilliseconds));
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        const int left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count());
+        const bool moving = std::any_of(transfers_.begin(), transfers_.end(), [](const auto& entry) { return entry.second->attached; });
+        if (!moving) {
+            std::this_thread::sleep_until(end);
+            return;
+        }
+        curl_multi_poll(multi_, nullptr, 0, left, nullptr);
+        Advance();
+    }
 }
 
 }  // namespace
 
 void Http::WaitForActivity(int maxMilliseconds) { TheDriver().Wait(maxMilliseconds); }
+void Http::Pump(int maxMilliseconds) { TheDriver().Pump(maxMilliseconds); }
 
 Http::Id Http::Send(HttpRequest request, Callback done) {
     return TheDriver().Start(std::move(request), std::move(done), {}, false);

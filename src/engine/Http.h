@@ -41,6 +41,10 @@ public:
     // Blocks up to `maxMilliseconds` until a transfer in flight has something to read or
     // write; returns at once when none is in flight. Headless runs call it between frames.
     static void WaitForActivity(int maxMilliseconds);
+    // Spends up to `maxMilliseconds` moving transfers in flight along (sending, reading, finishing)
+    // without running any callback, so an answer that lands between frames is ready for the next
+    // network stage instead of the one after; sleeps the whole time when none is in flight.
+    static void Pump(int maxMilliseconds);
 };
 
 }  // namespace engine

@@ -88,6 +88,12 @@ int Load(sqlite3* db, Store& store) {
     if (!verdict || std::string_view(verdict) != "ok") return SQLITE_CORRUPT;
     check.reset();
 
+    // A save is then one append to the log and one sync, where a rollback journal needs several;
+    // FULL keeps every committed save through a power cut.
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Log::Warning("Prefs: no write-ahead log (", sqlite3_errmsg(db), "); saving with a rollback journal");
+    Exec(db, "PRAGMA synchronous=FULL");
+
     rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)", nullptr,
                       nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -120,11 +126,13 @@ void MoveAside(const std::filesystem::path& file) {
         if (std::filesystem::exists(target, ec)) continue;
         std::filesystem::rename(file, target, ec);
         if (ec) break;
-        std::filesystem::path journal = file;
-        journal += "-journal";
-        if (std::filesystem::exists(journal, ec)) {
-            target += "-journal";
-            std::filesystem::rename(journal, target, ec);
+        // The log and journal go with it: they may hold the last saves.
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            std::filesystem::path side = file;
+            side += suffix;
+            std::filesystem::path sideTarget = target;
+            sideTarget += suffix;
+            if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideTarget, ec);
         }
         Log::Warning("Prefs: corrupt store moved to ", target.filename().string());
         return;

@@ -7,6 +7,7 @@
 #include "core/ChallengeConfigs.h"
 #include "core/EventCode.h"
 #include "core/MissionInfoExcelItem.h"
+#include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
 #include "game/EventMember.h"
@@ -228,6 +229,7 @@ EventInitialisers::EventInitialisers(EventSchedules& schedules, PlayerData& play
 
 void EventInitialisers::Dispatch(const std::vector<ActivityInfo>& list) const {
     // By index: an initialiser's save must not disturb the walk.
+    const PlayerDataManager::SaveBatch oneSave;
     for (size_t i = 0; i < list.size(); ++i) Init(list[i]);
 }
 

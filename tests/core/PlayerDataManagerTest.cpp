@@ -130,4 +130,22 @@ TEST_F(PlayerDataManagerTest, SaveBeforeAnyReadLoadsFirst) {
     EXPECT_NE(Stored().find("\"Gold\":77"), std::string::npos);
 }
 
+TEST_F(PlayerDataManagerTest, SavesInsideABatchAreWrittenOnceWhenTheOutermostEnds) {
+    PlayerDataManager::playerData().Gold = 1;
+    PlayerDataManager::Save();
+    {
+        const PlayerDataManager::SaveBatch outer;
+        PlayerDataManager::playerData().Gold = 2;
+        PlayerDataManager::Save();
+        {
+            const PlayerDataManager::SaveBatch inner;
+            PlayerDataManager::playerData().Gold = 3;
+            PlayerDataManager::Save();
+        }
+        EXPECT_NE(Stored().find("\"Gold\":1"), std::string::npos) << "written before the walk ended";
+    }
+    Restart();
+    EXPECT_EQ(PlayerDataManager::playerData().Gold, 3);
+}
+
 }  // namespace

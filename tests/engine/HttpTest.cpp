@@ -113,6 +113,27 @@ TEST_F(HttpTest, PostCarriesHeadersInOrderAndTheBodyBytes) {
     EXPECT_EQ(token_, "Bearer t");
 }
 
+// The window spends the rest of each frame pumping: an answer that lands then is finished but
+// its callback waits for the next network stage, so game code never runs outside a frame.
+TEST_F(HttpTest, PumpFinishesAnswersBetweenFramesAndTheNextTickDeliversThem) {
+    int calls = 0;
+    std::string body;
+    Http::Send({.method = HttpRequest::Method::Post, .url = Url("/echo"), .body = "ping"}, [&](const HttpResult& r) {
+        ++calls;
+        body = r.body;
+    });
+    for (int i = 0; i < 50; ++i) Http::Pump(10);  // half a second: loopback answers in a few ms
+    EXPECT_EQ(calls, 0);
+    Http::Tick();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(body, "ping");
+    EXPECT_EQ(Http::InFlight(), 0u);
+
+    const auto start = std::chrono::steady_clock::now();
+    Http::Pump(20);  // nothing in flight: it only waits out the frame
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+}
+
 TEST_F(HttpTest, TransportFailuresAndErrorStatusesAreToldApart) {
     struct Case {
         std::string url;

@@ -60,6 +60,9 @@ bool DevStore::Open(const std::filesystem::path& file) {
         return false;
     }
     sqlite3_busy_timeout(raw, 2000);
+    // A login or a save answers after one log append, not a rollback journal's syncs; NORMAL keeps
+    // every answered write through a crash of the server, which is all a local server needs.
+    Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
     return Exec(kSchema);
 }
 
