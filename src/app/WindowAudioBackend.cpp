@@ -23,7 +23,8 @@ WindowAudioBackend::WindowAudioBackend() : owners_(kChannels, kNoVoice) {
     // WAV needs no decoder; without the OGG one every shipped clip would fail to load, so say so once.
     if ((Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3) & MIX_INIT_OGG) == 0)
         engine::Log::Warning("window audio: no OGG decoder (", Mix_GetError(), "); the game's sounds play silently");
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Mixed at the rate the clips are made at, so loading one is a decode and no resample.
+    if (Mix_OpenAudio(kClipRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         engine::Log::Warning("window audio: cannot open the mixer (", Mix_GetError(), "); playing silently");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

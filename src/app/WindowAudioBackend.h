@@ -16,6 +16,7 @@ namespace app {
 class WindowAudioBackend final : public engine::AudioBackend {
 public:
     static constexpr int kChannels = 32;
+    static constexpr int kClipRate = 22050;  // tools/sounds/make_sounds.py writes every clip at it
 
     WindowAudioBackend();
     ~WindowAudioBackend() override;
