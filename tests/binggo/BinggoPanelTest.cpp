@@ -37,6 +37,7 @@
 #include "support/GameServices.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideConfigs.h"
 #include "ui/RewardFlights.h"
 
 namespace {
@@ -76,6 +77,7 @@ protected:
         mgr_ = canvas->AddComponent<game::CanvasMgr>();
         ASSERT_TRUE(tables_.Load(game::TableTextSource::AssetFolder(engine::Resources::Root().string())));
         mgr_->SetGameDataMgr(&tables_);
+        mgr_->GuideData = game::GuideConfigs::Load();
         game::UtilTools::getInstance().MergeItemInfo = [this](int id) { return tables_.MergeItemInfoExcelData.GetExcelItem(id); };
         // The flights' pool, as the game scene has it.
         game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) {
@@ -338,7 +340,9 @@ TEST_F(BinggoPanelTest, TheStripCardShowsThePointsTowardTheNextBall) {
         EXPECT_EQ(TextOf(card->ProgressText), c.text);
         EXPECT_NEAR(card->Progress->fillAmount(), c.fill, 1e-6);
         EXPECT_EQ(game::NodeLookup::IsShown(card->Tips), c.badge) << c.text;
-        if (c.badge) EXPECT_EQ(TextOf(card->CountText), std::to_string(c.remainder));
+        if (c.badge) {
+            EXPECT_EQ(TextOf(card->CountText), std::to_string(c.remainder));
+        }
     }
     SetShown(false);
     card->UpdateTime();

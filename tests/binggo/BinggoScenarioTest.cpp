@@ -21,6 +21,7 @@ namespace {
 using game::BinggoEvent;
 
 constexpr const char* kParam = "1,1035_2,1,2,3,4";
+constexpr const char* kPanel = "GameCanvas/panelParent/BinggoPanel";
 constexpr const char* kCard = "GameCanvas/panelParent/BinggoPanel/bg/Content/";
 
 // A player past the tutorials with an energy producer on the board, two points short of a ball
@@ -86,7 +87,8 @@ TEST_F(BinggoScenarioTest, ProducerEnergyEarnsABallThatMarksItsNumberOnTheFirstC
     const auto at = std::find(Data().Balls.begin(), Data().Balls.end(), number);
     ASSERT_NE(at, Data().Balls.end());
     const int cell = static_cast<int>(at - Data().Balls.begin());
-    Run(std::string("tap ") + kCard + "cell" + std::to_string(cell) + "/Btn\nwait 2");
+    // Hiding the panel saves the mark.
+    Run(std::string("tap ") + kCard + "cell" + std::to_string(cell) + "/Btn\nwait 2\ntap " + kPanel + "/bg/CloseBtn\nwait 1");
     const game::PlayerData saved = Saved();
     EXPECT_EQ(saved.BinggoData->Get, std::vector<int>{cell});
     EXPECT_EQ(saved.BinggoData->Remainder, 0);

@@ -153,7 +153,7 @@ const PartTable<BinggoPanel>& BinggoPanel::Parts() {
          NodePart("bg/EffectParent", &P::EffectParent), NodePart("bg/Stage/PointParent", &P::PointParent),
          NodePart("bg/Stage/PointItem", &P::PointItem), NodePart("bg/Stage/Progress", &P::Progress),
          NodePart("bg/Box/BoxProgress", &P::BoxProgress), NodePart("bg/Content", &P::Content),
-         NodePart("bg/BinggoComplete", &P::BinggoComplete), NodePart("bg/BinggoBlack", &P::BinggoBlack),
+         NodePart("bg/BinggoComplete", &P::BinggoComplete), NodePart("bg/BinggoComplete/BinggoBlack", &P::BinggoBlack),
          NodePart("bg/BinggoStar", &P::BinggoStar), NodePart("bg/Stage/Star", &P::Star),
          PathPart<P>("bg/Launchar/LauncharAnimation1"), PathPart<P>("bg/Launchar/LauncharAnimation2"),
          PathPart<P>("bg/BinggoComplete/BinggoAnimation"), PathPart<P>("bg/FinishAnimation"),
