@@ -371,4 +371,23 @@ TEST_F(BinggoPanelTest, WhileTheTutorialIsDueTheStartEntryWaitsForTheCardsPanel)
     EXPECT_FALSE(mgr_->bulletBoxes().Contains(BinggoEvent::kStartPanel));
 }
 
+TEST_F(BinggoPanelTest, ThePackPricesFollowTheScheduleAtEveryOpening) {
+    game::GameMgr* director = game::GameMgr::getInstance();
+    ASSERT_TRUE(director && director->BinggoData);
+    director->BinggoData->Price1Id = 1;
+    mgr_->ShowBinggoPickPanel();
+    RunFrames(30);
+    auto* pick = dynamic_cast<game::BinggoPickPanel*>(mgr_->GetPanel("BinggoPickPanel"));
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(TextOf(pick->BtnTexts[0]), "$1.99");
+    pick->OnClickedCloseBtn();
+    RunFrames(30);
+    // A new edition of the schedule brings another price id.
+    director->BinggoData->Price1Id = 14;
+    mgr_->ShowBinggoPickPanel();
+    RunFrames(30);
+    EXPECT_EQ(TextOf(pick->BtnTexts[0]), "$4.99");
+    EXPECT_EQ(game::BinggoPickPanel::Tag(0), "1035_14");
+}
+
 }  // namespace
