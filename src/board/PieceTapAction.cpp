@@ -84,6 +84,11 @@ int PieceTapAction::ReduceEnergy(const Piece& piece) {
     return piece.MergeInfo && piece.MergeInfo->Double == 1 && Player().IsOutputLevelIncreased ? 2 : 1;
 }
 
+PieceTapHooks& PieceTapAction::InstalledHooks() {
+    static PieceTapHooks installed;
+    return installed;
+}
+
 // --- producing
 
 void PieceTapAction::ToolOutput(Piece& piece) {

@@ -30,7 +30,9 @@ class PieceTapAction {
 public:
     explicit PieceTapAction(CheckerboardPanel& board) : board_(board) {}
 
-    PieceTapHooks hooks;
+    // Filled by the composition floor; every new tap action starts with the installed set.
+    PieceTapHooks hooks = InstalledHooks();
+    static PieceTapHooks& InstalledHooks();
 
     void Tap(Piece& piece);
     void ToolOutput(Piece& piece);

@@ -22,6 +22,8 @@
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
 #include "game/MonopolyWiring.h"
+#include "game/BinggoWiring.h"
+#include "events/binggo/BinggoRegistry.h"
 #include "game/TaskWiring.h"
 #include "game/PassBoardWiring.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
@@ -108,6 +110,7 @@ void BuildInterface(CanvasMgr& canvas) {
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
     PassBoardWiring::ConnectInterface(*hud);
+    BinggoWiring::ConnectInterface(*hud);
     StoreWiring::ConnectInterface(*hud);
     BoardEventWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
@@ -189,6 +192,7 @@ void BuildCanvasScene() {
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
     MonopolyWiring::Connect(*mgr);
+    BinggoWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -233,6 +237,8 @@ void InstallSubsystems() {
     BoardEventsRegistry::Register();
     MonopolyRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
+    BinggoRegistry::Register();
+    BinggoWiring::ConnectRoutes();
 }
 
 void StartScenes() {

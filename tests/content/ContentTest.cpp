@@ -36,7 +36,8 @@ const fs::path kAssets = MG_ASSET_DIR;
 // HUD, mission panel, the first-game step 0); steps the overlay's buttons chain to are added
 // from the click table.
 const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  14,
-                                          15, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115};
+                                          15, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115,
+                                          150, 151, 152};
 
 std::optional<json> ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -334,6 +335,35 @@ TEST_F(ContentTest, TheSpecialOrderChainAndTheAtlasNameWhatExists) {
     }
     for (const auto& [type, count] : onMainBoard)
         if (listed[type] != 1) Fault("chain " + std::to_string(type) + " stands in " + std::to_string(listed[type]) + " atlas groups");
+}
+
+// The card's levels pay and show only merge items and known kinds, and its panels' rows exist.
+TEST_F(ContentTest, TheBinggoLevelsNameMergeItemsAndItsPanelsTheirTexts) {
+    const auto configs = ReadJson(kAssets / "configs/BinggoConfigs.json");
+    ASSERT_TRUE(configs && configs->contains("Items"));
+    const auto need = [this](const json& goods, const std::string& where) {
+        for (const auto& good : goods) {
+            const int type = good.value("Type", -1);
+            if (type < 0 || type > 35) Fault(where + ": kind " + std::to_string(type) + " is unknown");
+            if (type == 2) NeedItem(good.value("ItemId", 0), where);
+            if (good.value("Count", 0) < 1) Fault(where + ": a good of no count");
+        }
+    };
+    const auto& levels = configs->at("Items");
+    if (levels.empty()) Fault("BinggoConfigs: no level");
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string where = "BinggoConfigs level " + std::to_string(i);
+        const auto& stages = levels[i].at("List");
+        if (stages.empty()) Fault(where + ": no stage");
+        for (const auto& stage : stages) {
+            if (stage.at("Items").empty()) Fault(where + ": a stage pays nothing");
+            need(stage.at("Items"), where);
+        }
+        need(levels[i].at("Reward"), where + " shown reward");
+    }
+    need(configs->at("Reward"), "BinggoConfigs final reward");
+    for (const int row : {2, 11, 18, 88, 239, 296, 629, 851, 929, 930, 931, 932, 933, 934, 935, 936, 941})
+        NeedText(row, "Binggo panels");
 }
 
 }  // namespace

@@ -195,8 +195,8 @@ void AssetReferences::Expand(Names& into, const std::string& prefix, const std::
 std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& prefix, bool& known) const {
     std::vector<std::string> out;
     known = true;
-    if (prefix == "icon/double_icon_") {
-        out = {prefix + "1", prefix + "2"};  // the boost switch off and on
+    if (prefix == "icon/double_icon_" || prefix == "icon/binggo_icon_") {
+        out = {prefix + "1", prefix + "2"};  // the boost switch off and on; a card's cell unmarked and marked
     } else if (prefix == "icon/piece_box_") {
         std::set<int> boxes = {game::PieceData{}.BoxIndex};
         const json scene = json::parse(ReadText(assets_ / "configs/initScene.json"), nullptr, false);

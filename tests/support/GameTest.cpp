@@ -5,6 +5,8 @@
 #include <random>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ScriptRunner.h"
 #include "core/AssetBundleMgr.h"
 #include "game/Game.h"
@@ -30,6 +32,20 @@ void GameTest::SetUp() {
     std::filesystem::copy(devserver::DevServer::DefaultFixtures(), fixtures, std::filesystem::copy_options::recursive);
     std::ofstream(fixtures / "mail.json") << R"({"list": []})";
     ASSERT_TRUE(server_.Start(0, dir_ / "server.db", fixtures));
+}
+
+void GameTest::ServeActivityParam(int activity, const std::string& param) {
+    const auto fixtures = dir_ / "fixtures";
+    nlohmann::json schedule;
+    {
+        std::ifstream in(fixtures / "activities.json");
+        schedule = nlohmann::json::parse(in);
+    }
+    for (auto& entry : schedule.at("list"))
+        if (entry.at("activity_number") == activity) entry["activity_param"] = param;
+    std::ofstream(fixtures / "activities.json") << schedule.dump();
+    server_.Stop();
+    ASSERT_TRUE(server_.Start(0, dir_ / ("server-" + std::to_string(activity) + ".db"), fixtures));
 }
 
 void GameTest::TearDown() {

@@ -35,6 +35,8 @@ protected:
     std::string Run(const std::string& steps);
     // The player as the last Run saved it.
     game::PlayerData Saved() const;
+    // Restarts the server with the shipped schedule, `activity` carrying `param`.
+    void ServeActivityParam(int activity, const std::string& param);
     // Requests the server received on `path`, in arrival order.
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
 

@@ -25,6 +25,8 @@
 #include "board/SpecialRewardPanel.h"
 #include "board/SpecialTaskItem.h"
 #include "events/monopoly/MonopolyPanel.h"
+#include "events/binggo/BinggoItem.h"
+#include "events/binggo/BinggoPanel.h"
 #include "board/BubblePanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
@@ -132,6 +134,7 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     }
     if (name == "BoostPanel") ExpectParts(tree, game::BoostPanel::Parts());
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
+    if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "BubblePanel") ExpectParts(tree, game::BubblePanel::Parts());
     if (name == "DecomposePanel") ExpectParts(tree, game::DecomposePanel::Parts());
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
@@ -199,6 +202,24 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/Photo/View/List3/img", Kind::Node}}},
         {"BubblePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"BoostPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BinggoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Stage/PointItem/icon", Kind::Node},
+                         {"bg/Stage/PointItem/text", Kind::Text}, {"bg/Reward/item1/icon", Kind::Node},
+                         {"bg/Reward/item4/text", Kind::Text}}},
+        {"BinggoPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text},
+                             {"bg/DescText", Kind::Text}, {"bg/BtnDescText", Kind::Text}, {"bg/icon1", Kind::Node},
+                             {"bg/icon9", Kind::Node}, {"bg/text1", Kind::Text}, {"bg/text9", Kind::Text},
+                             {"bg/Buy1Btn", Kind::Button}, {"bg/Buy4Btn", Kind::Button}, {"bg/Buy4Btn/Btn4Text", Kind::Text},
+                             {"bg/CloseBtn", Kind::Button}}},
+        {"BinggoRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                               {"bg/Desc2Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Content/Item/level", Kind::Text},
+                               {"bg/Scroll/Content/Item/img1", Kind::Node}, {"bg/Scroll/Content/Item/icon3", Kind::Node},
+                               {"bg/Scroll/Content/Item/text3", Kind::Text}, {"bg/Scroll/Content/Item/right", Kind::Node},
+                               {"bg/Box", Kind::Button}, {"bg/Reward/bg", Kind::Node}, {"bg/Reward/HideBoxBtn", Kind::Button},
+                               {"bg/CloseBtn", Kind::Button}}},
+        {"BinggoStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/DescText", Kind::Text}, {"bg/Btn", Kind::Button},
+                              {"bg/Btn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"BinggoInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                             {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"MonopolyPanel", {{"black", Kind::Node}, {"bg/middle/Grid/1/icon/battery", Kind::Node}, {"bg/middle/Grid/24/item", Kind::Node},
                            {"bg/middle/GirdRewardItem/icon", Kind::Node}, {"bg/middle/GirdRewardItem/text", Kind::Text}}},
         {"UseKnapsackPanel",
@@ -420,6 +441,9 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
     const auto piece = engine::Resources::LoadPrefab("prefab/CakePiece");
     ASSERT_NE(piece, nullptr);
     ExpectParts(*piece, game::PassPiece::Parts());
+    const auto cell = engine::Resources::LoadPrefab("prefab/BinggoItem");
+    ASSERT_NE(cell, nullptr);
+    ExpectParts(*cell, game::BinggoItem::Parts());
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ NAMED_IN_CODE = {
     "icon/pinball_icon": (100, 100), "icon/alice_icon": (100, 100), "icon/alice_energy_icon": (100, 100),
     "icon/fortune_icon": (100, 100), "icon/wizard_icon": (100, 100), "icon/easter_icon": (100, 100),
     "icon/scythe_icon": (100, 100), "icon/shovel_icon": (100, 100),
+    "icon/binggo_icon_1": (96, 96), "icon/binggo_icon_2": (96, 96),
 }
 for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)

@@ -94,6 +94,13 @@ WIDE = [
     (r"^(cake|alice|wizard|easter)_board_bg$|^monopoly_bg$", lambda n: solid({"cake": "#F6B3A6", "alice": "#B7A6E0", "wizard": "#9ED8A0",
                                                                              "easter": "#F9E3A6", "monopoly": "#8FD3F4"}[n.split("_")[0]])),
     (r"^(alice|wizard|easter)_board$", lambda n: frame("wood", 32, inner="darkwood")),
+    # The bingo card: a sky backdrop, a paper card, cream cells that turn sun once marked.
+    (r"^binggo_bg$", lambda n: solid("#8FD3F4")),
+    (r"^binggo_card$", lambda n: frame("paper", 32, inner="wood")),
+    (r"^binggo_icon_1$", lambda n: frame("cream", 20)),
+    (r"^binggo_icon_2$", lambda n: frame("sun", 20)),
+    (r"^binggo_(banner|finish)$", lambda n: frame("coral", 40, ribbon=True)),
+    (r"^binggo_launchar$", lambda n: button("water")),
     (r"^board_bg", lambda n: solid(["#9ED8A0", "#B7A6E0", "#8FD3F4"][int(n[-1]) % 3] if n[-1].isdigit() else "#9ED8A0")),
     (r"^board_bottom", lambda n: strip(["wood", "lavender", "water"][int(n[-1]) % 3])),
     (r"^task_bottom|^task_icon_", lambda n: strip({"task_bottom_1": "#F2A35D", "task_bottom_2": "#E0B46A", "task_icon_2": "lavender",
@@ -559,7 +566,7 @@ def svg_for(name, native):
     w, h = native
     wide = wide_drawing(name)
     if wide is not None:
-        return picture(w, h, w, h, lambda p: wide(p, w, h), shadow=not name.startswith(("black", "column_mask", "loading_bg", "board_bg", "board_tile")) and not name.endswith(("_board_bg", "monopoly_bg")))
+        return picture(w, h, w, h, lambda p: wide(p, w, h), shadow=not name.startswith(("black", "column_mask", "loading_bg", "board_bg", "board_tile")) and not name.endswith(("_board_bg", "monopoly_bg", "binggo_bg")))
     draw = icon_drawing(name) or icon_token(name)
     # A square icon fills its grid; an icon drawn in a wider rect keeps its aspect inside it.
     gw, gh = (128.0, 128.0 * h / w) if w >= h else (128.0 * w / h, 128.0)

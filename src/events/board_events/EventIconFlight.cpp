@@ -1,6 +1,7 @@
 #include "events/board_events/EventIconFlight.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/Bezier.h"
@@ -29,13 +30,28 @@ engine::Vec3 EventIconFlight::ScatterPoint(engine::Vec3 p1, float side, float a,
     return {std::clamp(m.x, -x, x), std::clamp(m.y, -y, y), 0};
 }
 
+EventIconFlight::Legs EventIconFlight::RandomLegs(engine::Vec3 p1, engine::Vec3 p2, engine::Vec2 canvas) {
+    const float side = engine::Random::Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
+    const float a = engine::Random::Range(-37.0f, 111.0f);
+    const float b = engine::Random::Range(55.5f, 111.0f);
+    const engine::Vec3 m = ScatterPoint(p1, side, a, b, canvas);
+    return {Bezier::GetBeizerPointList(kLegPoints, p1, Bezier::CalcControlPos(p1, m, -139 * side, 2), m),
+            Bezier::GetBeizerPointList(kLegPoints, m, Bezier::CalcControlPos(m, p2, 101 * side, 2), p2)};
+}
+
 void EventIconFlight::ItemAnimation(EventBoardPanel& panel, engine::Vec3 p1, engine::Vec3 p2, int count, float sscale,
                                     float escale, const std::string& sprite, std::function<void()> call) {
-    const int n = std::min(count, kMaxIcons);
-    PoolMgr* pool = panel.Pool();
-    if (n < 1 || !pool) return;
     CanvasMgr* mgr = panel.canvasMgr();
-    engine::Node* layer = mgr && mgr->PrefabParent ? mgr->PrefabParent : panel.node();
+    const Space space{panel.Pool(), mgr && mgr->PrefabParent ? mgr->PrefabParent : panel.node(), panel.CanvasSize()};
+    ItemAnimation(space, p1, p2, count, sscale, escale, sprite, std::move(call));
+}
+
+void EventIconFlight::ItemAnimation(const Space& space, engine::Vec3 p1, engine::Vec3 p2, int count, float sscale,
+                                    float escale, const std::string& sprite, std::function<void()> call) {
+    const int n = std::min(count, kMaxIcons);
+    PoolMgr* pool = space.pool;
+    if (n < 1 || !pool) return;
+    engine::Node* layer = space.layer;
     for (int i = 0; i < n; ++i) {
         engine::Node* icon = pool->GetPool(ConfigMgr::OrdinaryIcon);
         if (!icon) return;
@@ -48,22 +64,15 @@ void EventIconFlight::ItemAnimation(EventBoardPanel& panel, engine::Vec3 p1, eng
             image->SetNativeSize();
         }
         icon->SetLocalScale({kStartScale, kStartScale, 1});
-        const float side = engine::Random::Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
-        const float a = engine::Random::Range(-37.0f, 111.0f);
-        const float b = engine::Random::Range(55.5f, 111.0f);
-        const engine::Vec3 m = ScatterPoint(p1, side, a, b, panel.CanvasSize());
-        std::vector<engine::Vec3> leg1 =
-            Bezier::GetBeizerPointList(kLegPoints, p1, Bezier::CalcControlPos(p1, m, -139 * side, 2), m);
-        std::vector<engine::Vec3> leg2 =
-            Bezier::GetBeizerPointList(kLegPoints, m, Bezier::CalcControlPos(m, p2, 101 * side, 2), p2);
+        Legs legs = RandomLegs(p1, p2, space.canvas);
         const bool last = i == n - 1;
         const engine::NodeHandle held = icon->handle();
         const engine::Handle<PoolMgr> pools = pool->handle<PoolMgr>();
         engine::Tweens::Sequence()
             .AppendInterval(static_cast<float>(i) * kStagger)
-            .Append(engine::Tweens::LocalPath(icon, std::move(leg1), kLegTime))
+            .Append(engine::Tweens::LocalPath(icon, std::move(legs.first), kLegTime))
             .Join(engine::Tweens::Scale(icon, sscale, kLegTime))
-            .Append(engine::Tweens::LocalPath(icon, std::move(leg2), kLegTime))
+            .Append(engine::Tweens::LocalPath(icon, std::move(legs.second), kLegTime))
             .Join(engine::Tweens::Scale(icon, escale, kLegTime))
             .AppendCallback([held, pools, last, call] {
                 if (last && call) call();

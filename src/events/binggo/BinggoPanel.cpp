@@ -1,0 +1,722 @@
+#include "events/binggo/BinggoPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
+#include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
+#include "core/UtilTools.h"
+#include "core/data/BinggoData.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/binggo/BinggoConfigs.h"
+#include "events/binggo/BinggoEvent.h"
+#include "events/binggo/BinggoItem.h"
+#include "events/binggo/BinggoRules.h"
+#include "events/board_events/EventIconFlight.h"
+#include "game/GameMgr.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelParts.h"
+#include "ui/RewardFlights.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::Tweens;
+using engine::Vec3;
+
+constexpr int kDescRow = 929;
+constexpr int kBtnRow = 239;
+constexpr int kBoxDescRow = 930;
+constexpr const char* kSkeleton = "skeleton/Binggo.json";
+constexpr float kIconScale = 0.83f;
+constexpr Vec3 kIconHome{3, 46, 0};
+constexpr Vec3 kIconBelow{3, -23, 0};
+constexpr float kLaunchDelay = 0.1f;
+constexpr float kLaunchSeconds = 0.3f;
+constexpr float kReloadSeconds = 0.2f;
+constexpr float kStartBtnDelay = 2;
+constexpr float kFlashPerCell = 0.2f;
+constexpr float kBannerSeconds = 1.5f;
+constexpr float kStarWait = 0.5f;
+constexpr float kStarStart = 3.5f;
+constexpr float kStarBack = 0.2f;
+constexpr float kStarLeg = 0.4f;
+constexpr float kStarMiddle = 1.9f;
+constexpr float kStarEnd = 0.3f;
+constexpr float kStarAnchorScale = 3.6f;
+constexpr float kStarScale = 0.48f;
+constexpr Vec3 kStarShown{11, -114, 0};
+constexpr Vec3 kStarFrom{11, -200, 0};
+constexpr Vec3 kStarTo{-225, 305, 0};
+constexpr float kBarSeconds = 0.4f;
+constexpr float kFinishMove = 2;
+constexpr float kFinishHold = 1.6f;
+constexpr float kEffectSeconds = 2;
+constexpr float kPopSeconds = 0.15f;
+constexpr float kBubbleSeconds = 0.3f;
+constexpr float kBubbleHold = 3;
+constexpr float kBubbleSlot = 80;
+constexpr Vec3 kBoxBubble{224, 105, 0};
+constexpr Vec3 kFinalBubble{224, -648, 0};
+constexpr engine::Vec2 kMarkerIcon{80, 80};
+constexpr engine::Vec2 kGuideHole{250, 250};
+constexpr engine::Vec2 kGuideHoleAt{0, -550};
+constexpr float kFingerBelow = 30;
+
+std::shared_ptr<const engine::SkeletonData> Skeleton() {
+    static const std::shared_ptr<const engine::SkeletonData> data = [] {
+        const auto text = engine::Resources::LoadText(kSkeleton);
+        auto parsed = text ? engine::SkeletonData::Parse(*text, kSkeleton) : nullptr;
+        if (!parsed) engine::Log::Error("BinggoPanel: the skeleton ", kSkeleton, " is missing or unreadable");
+        return parsed;
+    }();
+    return data;
+}
+
+engine::SkeletonAnimation* SkeletonOn(Node* node) {
+    if (!node) return nullptr;
+    auto* skeleton = node->GetComponent<engine::SkeletonAnimation>();
+    if (!skeleton) skeleton = node->AddComponent<engine::SkeletonAnimation>();
+    if (!skeleton->data()) skeleton->SetSkeletonData(Skeleton());
+    return skeleton;
+}
+
+void Play(engine::SkeletonAnimation* skeleton, const char* name) {
+    if (skeleton && skeleton->data()) skeleton->SetAnimation(0, name, false);
+}
+
+Node* NodeOf(engine::SkeletonAnimation* skeleton) { return skeleton ? skeleton->node() : nullptr; }
+
+void ShowItem(Node* slot, const CommodityItem& item, engine::Vec2 fit) {
+    UtilTools& tools = UtilTools::getInstance();
+    if (auto* icon = slot ? ExtendTools::GetChildByPath<engine::Image>(slot, "icon") : nullptr) {
+        tools.SetSprite(icon, item);
+        UtilTools::SetAdaptIconSize(icon, fit);
+    }
+    UtilTools::SetText(slot ? ExtendTools::GetChildByPath<engine::Text>(slot, "text") : nullptr, item, "");
+}
+
+// A time-out owned by the panel, dropped when the panel is hidden.
+template <class F>
+void After(BinggoPanel* panel, float delay, F step) {
+    const engine::Handle<BinggoPanel> held = panel->handle<BinggoPanel>();
+    ExtendTools::SetTimeOut(panel, [held, step] {
+        if (BinggoPanel* p = held.get()) step(*p);
+    }, delay);
+}
+
+void ScaleAnimation(Node* node, float scale) {
+    if (!node) return;
+    const engine::NodeHandle held = node->handle();
+    Tweens::Scale(node, scale * 1.1f, kPopSeconds).OnComplete([held, scale] {
+        Node* n = held.get();
+        if (!n) return;
+        Tweens::Kill(n);
+        Tweens::Scale(n, scale, kPopSeconds).OnComplete([held, scale] {
+            if (Node* done = held.get()) {
+                Tweens::Kill(done);
+                done->SetLocalScale({scale, scale, scale});
+            }
+        });
+    });
+}
+
+}  // namespace
+
+const PartTable<BinggoPanel>& BinggoPanel::Parts() {
+    using P = BinggoPanel;
+    using engine::Text;
+    static const PartTable<P> table(
+        "BinggoPanel",
+        {ComponentPart<Text>("bg/TimeText", &P::TimeText, PartKind::Text),
+         ComponentPart<Text>("bg/DescText", &P::DescText, PartKind::Text),
+         ComponentPart<Text>("bg/StartBtn/BtnText", &P::BtnText, PartKind::Text),
+         ComponentPart<Text>("bg/Launchar/LauncharText", &P::LauncharText, PartKind::Text),
+         ComponentPart<Text>("bg/Launchar/LauncharProgressText", &P::LauncharProgressText, PartKind::Text),
+         ComponentPart<Text>("bg/Box/BoxDescText", &P::BoxDescText, PartKind::Text),
+         ComponentPart<Text>("bg/Box/BoxProgressText", &P::BoxProgressText, PartKind::Text),
+         ComponentPart<Text>("bg/PickBtn/PickTimeText", &P::PickTimeText, PartKind::Text),
+         ComponentPart<Text>("bg/Stage/StarProgressText", &P::StarProgressText, PartKind::Text),
+         NodePart("bg/Launchar/Icon", &P::Icon), NodePart("bg/StartBtn", &P::StartBtn), NodePart("bg/Reward", &P::Reward),
+         NodePart("bg/Launchar", &P::Launchar), NodePart("IconParent", &P::IconParent),
+         NodePart("bg/EffectParent", &P::EffectParent), NodePart("bg/Stage/PointParent", &P::PointParent),
+         NodePart("bg/Stage/PointItem", &P::PointItem), NodePart("bg/Stage/Progress", &P::Progress),
+         NodePart("bg/Box/BoxProgress", &P::BoxProgress), NodePart("bg/Content", &P::Content),
+         NodePart("bg/BinggoComplete", &P::BinggoComplete), NodePart("bg/BinggoComplete/BinggoBlack", &P::BinggoBlack),
+         NodePart("bg/BinggoStar", &P::BinggoStar), NodePart("bg/Stage/Star", &P::Star),
+         PathPart<P>("bg/Launchar/LauncharAnimation1"), PathPart<P>("bg/Launchar/LauncharAnimation2"),
+         PathPart<P>("bg/BinggoComplete/BinggoAnimation"), PathPart<P>("bg/FinishAnimation"),
+         PathPart<P>("bg/Reward/bg"), PathPart<P>("bg/Reward/item1"), PathPart<P>("bg/Reward/item4"),
+         ButtonPart("bg/Stage/BoxBtn", &P::OnClickedBoxBtn), ButtonPart("bg/Box/FinalBtn", &P::OnClickedFinalBtn),
+         ButtonPart("bg/Reward/HideRewardBtn", &P::OnClickedHideRewardBtn),
+         ButtonPart("bg/ShowRewardBtn", &P::OnClickedShowRewardBtn), ButtonPart("bg/InfoBtn", &P::OnClickedInfoBtn),
+         ButtonPart("bg/PickBtn", &P::OnClickedPickBtn), ButtonPart("bg/StartBtn", &P::OnClickedStartBtn),
+         ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn)});
+    return table;
+}
+
+void BinggoPanel::AwakeInit() {
+    Parts().Bind(*this, *node());
+    LauncharAnimation1 = SkeletonOn(node()->Find("bg/Launchar/LauncharAnimation1"));
+    LauncharAnimation2 = SkeletonOn(node()->Find("bg/Launchar/LauncharAnimation2"));
+    BinggoAnimation = SkeletonOn(node()->Find("bg/BinggoComplete/BinggoAnimation"));
+    FinishAnimation = SkeletonOn(node()->Find("bg/FinishAnimation"));
+    NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), kDescRow));
+    NodeLookup::Write(BtnText, PanelParts::Text(canvasMgr(), kBtnRow));
+    NodeLookup::Write(BoxDescText, PanelParts::Text(canvasMgr(), kBoxDescRow));
+}
+
+const BinggoItemConfigs* BinggoPanel::LevelRow() const { return BinggoEvent::Configs().Level(BinggoEvent::Data().Level); }
+
+int BinggoPanel::StageCount() const {
+    const BinggoItemConfigs* row = LevelRow();
+    return row ? static_cast<int>(row->List.size()) : 0;
+}
+
+int BinggoPanel::GridCount() const { return BinggoRules::GridCount(BinggoEvent::Data().Level); }
+
+PoolMgr* BinggoPanel::Pool() const {
+    const CanvasMgr* mgr = canvasMgr();
+    const RewardFlights* flights = mgr ? mgr->node()->GetComponent<RewardFlights>() : nullptr;
+    return flights ? flights->pool() : nullptr;
+}
+
+Node* BinggoPanel::Cell(int index) const {
+    return Content && index >= 0 && index < Content->childCount() ? Content->children()[static_cast<size_t>(index)].get()
+                                                                    : nullptr;
+}
+
+// --- opening
+
+void BinggoPanel::Init(const std::any&) {
+    // Past the last level there is no row to show; the button that opens the panel is down
+    // then, but an event code can still open it.
+    if (StageCount() < 1) {
+        engine::Log::Warning("BinggoPanel: level ", BinggoEvent::Data().Level, " has no row; the panel closes");
+        return OnClickedCloseBtn();
+    }
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    ShowAni([held] {
+        if (BinggoPanel* p = held.get()) p->CheckFinish();
+    });
+    StartCountDown();
+    HideRewardBox();
+    CheckStartBtn();
+    UpdateLaunchar();
+    PointInit();
+    BoxInit();
+    ContentInit();
+    BinggoCompleteInit();
+    UpdateStarProgress();
+}
+
+void BinggoPanel::UpdateCall() {
+    const GameMgr* director = GameMgr::getInstance();
+    if (director && !director->IsUpdateWholeTime) return;
+    const Interface* hud = Interface::getInstance();
+    const engine::Text* button = hud ? hud->eventButtons().Text(BinggoRules::kActivity) : nullptr;
+    const std::string text = "<sprite=0> " + (button ? button->text() : std::string());
+    NodeLookup::Write(TimeText, text);
+    NodeLookup::Write(PickTimeText, text);
+}
+
+void BinggoPanel::HideRewardBox() {
+    if (!Reward) return;
+    Tweens::Kill(Reward);
+    Reward->SetActive(false);
+}
+
+void BinggoPanel::CheckStartBtn() {
+    Tweens::Kill(node());
+    NodeLookup::Show(StartBtn, BinggoEvent::Data().Remainder < 1);
+}
+
+void BinggoPanel::CheckStartBtnDelay() {
+    Tweens::Kill(node());
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    Tweens::Scale(node(), node()->localScale(), kStartBtnDelay).OnComplete([held] {
+        if (BinggoPanel* p = held.get()) p->CheckStartBtn();
+    });
+}
+
+void BinggoPanel::UpdateLaunchar() {
+    CheckStartBtnDelay();
+    const BinggoData& data = BinggoEvent::Data();
+    if (Icon) {
+        Tweens::Kill(Icon);
+        Icon->SetLocalScale({kIconScale, kIconScale, kIconScale});
+        Icon->SetLocalPosition(kIconHome);
+    }
+    NodeLookup::Show(Launchar, data.Remainder > 0);
+    if (data.BallType < 0) return;
+    NodeLookup::Write(LauncharText, data.BallType + 1);
+    const std::string left = PanelParts::Text(canvasMgr(), kBallsLeftRow);
+    NodeLookup::Write(LauncharProgressText, ExtendTools::ReplaceAll(left, "*", std::to_string(data.Remainder)));
+}
+
+void BinggoPanel::PointInit() {
+    const BinggoItemConfigs* row = LevelRow();
+    const int s = StageCount();
+    if (!row || !PointParent || s < 1) return;
+    while (PointItem && PointParent->childCount() < s - 1) {
+        Node* marker = Node::Instantiate(*PointItem, PointParent);
+        marker->SetLocalScale({1, 1, 1});
+        marker->SetLocalEulerAngles({0, 0, 0});
+    }
+    const float step = kTrackWidth / static_cast<float>(s);
+    for (int j = 0; j < PointParent->childCount(); ++j) {
+        Node* marker = PointParent->children()[static_cast<size_t>(j)].get();
+        const bool shown = j < s - 1;
+        marker->SetActive(shown);
+        if (!shown) continue;
+        marker->SetLocalPosition({step * static_cast<float>(j + 1) - kTrackWidth / 2, 0, 0});
+        const auto& items = row->List[static_cast<size_t>(j)].Items;
+        if (!items.empty()) ShowItem(marker, items.front(), kMarkerIcon);
+    }
+    if (Progress) {
+        Tweens::Kill(Progress);
+        Progress->SetSizeDelta({step * static_cast<float>(BinggoEvent::Data().CompleteCount), kTrackHeight});
+    }
+}
+
+void BinggoPanel::BoxInit() {
+    const int level = BinggoEvent::Data().Level;
+    const int rows = BinggoEvent::Configs().Rows();
+    NodeLookup::Write(BoxProgressText, std::to_string(level) + "/" + std::to_string(rows));
+    if (BoxProgress && rows > 0)
+        BoxProgress->SetSizeDelta({static_cast<float>(level) / static_cast<float>(rows) * kBoxWidth, kBoxHeight});
+}
+
+void BinggoPanel::ContentInit() {
+    if (!Content) return;
+    const int n = GridCount();
+    const int cells = n * n;
+    PoolMgr* pool = Pool();
+    while (Content->childCount() < cells) {
+        Node* cell = pool ? pool->GetPool(ConfigMgr::BinggoItem) : engine::Resources::Instantiate("prefab/BinggoItem", Content);
+        if (!cell) {
+            engine::Log::Error("BinggoPanel: no cell from prefab/BinggoItem; the card stays short");
+            break;
+        }
+        cell->SetParent(Content, false);
+        cell->SetLocalScale({1, 1, 1});
+        cell->SetLocalEulerAngles({0, 0, 0});
+    }
+    for (int i = 0; i < Content->childCount(); ++i) {
+        Node* cell = Content->children()[static_cast<size_t>(i)].get();
+        auto* item = cell->GetComponent<BinggoItem>();
+        // Scripts and tests reach a cell by its index.
+        cell->SetName("cell" + std::to_string(i));
+        if (i < cells && item) item->Init(i);
+        else cell->SetActive(false);
+    }
+}
+
+void BinggoPanel::BinggoCompleteInit() {
+    if (BinggoStar) {
+        Tweens::Kill(BinggoStar);
+        BinggoStar->SetLocalScale({kStarAnchorScale, kStarAnchorScale, kStarAnchorScale});
+        BinggoStar->SetActive(false);
+    }
+    NodeLookup::Show(BinggoBlack, true);
+    NodeLookup::Show(BinggoComplete, false);
+    if (Star) {
+        Tweens::Kill(Star);
+        Star->SetLocalScale({kStarScale, kStarScale, kStarScale});
+    }
+}
+
+void BinggoPanel::UpdateStarProgress() {
+    const int s = StageCount();
+    NodeLookup::Write(StarProgressText, std::to_string(std::min(s, BinggoEvent::Data().CompleteCount)) + "/" + std::to_string(s));
+}
+
+void BinggoPanel::CheckFinish() {
+    GuideInit();
+    if (BinggoEvent::Data().CompleteCount < StageCount()) return;
+    std::vector<CommodityItem> list;
+    PayStages(list);
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    if (CanvasMgr* mgr = canvasMgr())
+        mgr->ShowGetPiecePanel(list, [held] {
+            if (BinggoPanel* p = held.get()) p->FinishLevelAnimation();
+        }, kRewardTitleRow);
+}
+
+void BinggoPanel::GuideInit() {
+    BinggoData& data = BinggoEvent::Data();
+    CanvasMgr* mgr = canvasMgr();
+    if (!data.IsGuide || !mgr) return;
+    data.IsGuide = false;
+    auto& steps = mgr->GuideData.List;
+    if (steps.size() <= static_cast<size_t>(BinggoEvent::kCardGuideStep)) return;
+    GuideItemConfigs& step = steps[static_cast<size_t>(BinggoEvent::kCardGuideStep)];
+    step.Size = kGuideHole;
+    step.Position = kGuideHoleAt;
+    mgr->ShowGuidePanel(BinggoEvent::kCardGuideStep, step);
+}
+
+void BinggoPanel::TwoGuideInit() {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr || !Content || mgr->GuideData.List.size() <= static_cast<size_t>(BinggoEvent::kCellGuideStep)) return;
+    const BinggoData& data = BinggoEvent::Data();
+    const auto found = std::find(data.Balls.begin(), data.Balls.end(), data.BallType);
+    const int index = found == data.Balls.end() ? 0 : static_cast<int>(found - data.Balls.begin());
+    GuideItemConfigs& step = mgr->GuideData.List[static_cast<size_t>(BinggoEvent::kCellGuideStep)];
+    step.UpTransfrom = Content->handle();
+    const Node* cell = Cell(index);
+    const Vec3 at = cell ? node()->InverseTransformPoint(cell->position()) : Vec3{};
+    step.FingerPosition = {at.x, at.y - kFingerBelow, 0};
+    mgr->ShowGuidePanel(BinggoEvent::kCellGuideStep, step);
+}
+
+// --- a mark
+
+void BinggoPanel::OnClickedItemBtn(int index, Vec3 position, bool isBingo) {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
+    IsLaunchar = true;
+    const Vec3 target = Launchar ? Launchar->InverseTransformPoint(position) : position;
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    LauncharAnimation(target, [held, index, isBingo] {
+        if (BinggoPanel* p = held.get()) p->LaunchLanded(index, isBingo);
+    });
+}
+
+void BinggoPanel::LauncharAnimation(Vec3 target, std::function<void()> arrived) {
+    Play(LauncharAnimation1, "stand");
+    Play(LauncharAnimation2, "stand");
+    if (!Icon) {
+        if (arrived) arrived();
+        return;
+    }
+    Tweens::Kill(Icon);
+    Icon->SetLocalScale({kIconScale, kIconScale, kIconScale});
+    Icon->SetLocalPosition(kIconHome);
+    Tweens::Sequence()
+        .AppendInterval(kLaunchDelay)
+        .Append(Tweens::Scale(Icon, 1.0f, kLaunchSeconds).SetEase(engine::Ease::Linear))
+        .Join(Tweens::LocalMove(Icon, target, kLaunchSeconds).SetEase(engine::Ease::Linear))
+        .AppendCallback(std::move(arrived))
+        .SetTarget(Icon);
+}
+
+void BinggoPanel::LaunchLanded(int index, bool isBingo) {
+    if (Node* cell = Cell(index))
+        if (auto* item = cell->GetComponent<BinggoItem>()) item->CompleteAnimation(isBingo);
+    UpdateLaunchar();
+    if (!Icon) return;
+    Tweens::Kill(Icon);
+    Icon->SetLocalScale({kIconScale, kIconScale, kIconScale});
+    Icon->SetLocalPosition(kIconBelow);
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    Tweens::LocalMove(Icon, kIconHome, kReloadSeconds).SetEase(engine::Ease::Linear).OnComplete([held, isBingo] {
+        BinggoPanel* p = held.get();
+        if (!p) return;
+        if (p->Icon) {
+            p->Icon->SetLocalScale({kIconScale, kIconScale, kIconScale});
+            p->Icon->SetLocalPosition(kIconHome);
+        }
+        p->IsLaunchar = false;
+        if (!isBingo)
+            if (CanvasMgr* mgr = p->canvasMgr()) mgr->HideTopMask();
+    });
+}
+
+void BinggoPanel::CreateEffect(Vec3 position) {
+    if (!EffectParent) return;
+    PoolMgr* pool = Pool();
+    Node* effect = pool ? pool->GetPool(ConfigMgr::TripleEffect)
+                        : engine::Resources::Instantiate("prefab/" + ConfigMgr::TripleEffect, EffectParent);
+    if (!effect) return;
+    effect->SetActive(true);
+    effect->SetParent(EffectParent, false);
+    const Vec3 at = EffectParent->InverseTransformPoint(position);
+    effect->SetLocalPosition({at.x, at.y, 0});
+    effect->SetLocalScale({1, 1, 1});
+    effect->SetLocalEulerAngles({0, 0, 0});
+    const engine::NodeHandle held = effect->handle();
+    const engine::Handle<PoolMgr> pools = pool ? pool->handle<PoolMgr>() : engine::Handle<PoolMgr>{};
+    Tweens::Scale(effect, 1.0f, kEffectSeconds).OnComplete([held, pools] {
+        Node* done = held.get();
+        if (!done) return;
+        Tweens::Kill(done);
+        if (PoolMgr* back = pools.get()) back->PutPool(ConfigMgr::TripleEffect, done);
+        else Node::Destroy(done);
+    });
+}
+
+// --- the bingo sequence
+
+void BinggoPanel::BingoAnimation(int column, int row, const std::vector<int>& list1, const std::vector<int>& list2,
+                                 const std::vector<int>& flags) {
+    const int n = GridCount();
+    const auto flag = [&flags](size_t at) { return at < flags.size() && flags[at] == 1; };
+    const auto flash = [this](int cell, int place) {
+        if (Node* at = Cell(cell))
+            if (auto* item = at->GetComponent<BinggoItem>()) item->BinggoAnimation(place);
+    };
+    for (int k = 0; k < n; ++k) {
+        if (flag(0)) flash(row * n + k, k);
+        if (flag(1)) flash(column + k * n, k);
+    }
+    for (size_t k = 0; flag(2) && k < list1.size(); ++k) flash(list1[k], static_cast<int>(k));
+    for (size_t k = 0; flag(3) && k < list2.size(); ++k) flash(list2[k], static_cast<int>(k));
+    After(this, static_cast<float>(n) * kFlashPerCell, [](BinggoPanel& p) { p.SecondBingoAnimation(); });
+}
+
+void BinggoPanel::SecondBingoAnimation() {
+    NodeLookup::Show(BinggoComplete, true);
+    NodeLookup::Show(BinggoBlack, true);
+    NodeLookup::Show(NodeOf(BinggoAnimation), true);
+    Play(BinggoAnimation, "stand");
+    After(this, kBannerSeconds, [](BinggoPanel& p) { p.ThreeBingoAnimation(); });
+}
+
+void BinggoPanel::ThreeBingoAnimation() {
+    Play(BinggoAnimation, "stand2");
+    NodeLookup::Show(BinggoBlack, false);
+    if (!BinggoStar) return FourAnimation();
+    Tweens::Kill(BinggoStar);
+    BinggoStar->SetActive(true);
+    BinggoStar->SetLocalScale({0, 0, 0});
+    BinggoStar->SetLocalPosition(kStarShown);
+    const CanvasMgr* mgr = canvasMgr();
+    EventIconFlight::Legs legs =
+        EventIconFlight::RandomLegs(kStarFrom, kStarTo, mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920});
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    Node* star = BinggoStar;
+    Tweens::Sequence()
+        .AppendInterval(kStarWait)
+        .AppendCallback([held] {
+            BinggoPanel* p = held.get();
+            if (!p || !p->BinggoStar) return;
+            p->BinggoStar->SetLocalScale({kStarStart, kStarStart, kStarStart});
+            NodeLookup::Show(NodeOf(p->BinggoAnimation), false);
+        })
+        .Append(Tweens::LocalMove(star, kStarFrom, kStarBack).SetEase(engine::Ease::Linear))
+        .Append(Tweens::LocalPath(star, std::move(legs.first), kStarLeg).SetEase(engine::Ease::Linear))
+        .Join(Tweens::Scale(star, kStarMiddle, kStarLeg).SetEase(engine::Ease::Linear))
+        .Append(Tweens::LocalPath(star, std::move(legs.second), kStarLeg).SetEase(engine::Ease::Linear))
+        .Join(Tweens::Scale(star, kStarEnd, kStarLeg).SetEase(engine::Ease::Linear))
+        .AppendCallback([held] {
+            BinggoPanel* p = held.get();
+            if (!p) return;
+            if (p->BinggoStar) {
+                Tweens::Kill(p->BinggoStar);
+                p->BinggoStar->SetActive(false);
+            }
+            NodeLookup::Show(p->BinggoComplete, false);
+            ScaleAnimation(p->Star, kStarScale);
+            p->FourAnimation();
+        })
+        .SetTarget(star);
+}
+
+std::vector<CommodityItem> BinggoPanel::GetReward() {
+    const BinggoItemConfigs* row = LevelRow();
+    return row ? BinggoRules::GetReward(BinggoEvent::Data(), *row) : std::vector<CommodityItem>{};
+}
+
+bool BinggoPanel::PayStages(std::vector<CommodityItem>& list) {
+    BinggoData& data = BinggoEvent::Data();
+    const bool complete = data.CompleteCount >= StageCount();
+    list = GetReward();
+    // The claim, the payment and the level-up reach the store in one save.
+    UtilTools& tools = UtilTools::getInstance();
+    tools.GetRewardList(list);
+    if (complete) {
+        BinggoRules::LevelUp(data, BinggoEvent::IsShown());
+        if (data.Level == BinggoEvent::Configs().Rows()) tools.GetRewardList(BinggoEvent::Configs().Reward);
+    }
+    PlayerDataManager::Save();
+    return complete;
+}
+
+void BinggoPanel::FourAnimation() {
+    UpdateStarProgress();
+    const int s = StageCount();
+    const int reached = std::min(s, BinggoEvent::Data().CompleteCount);
+    std::vector<CommodityItem> list;
+    const bool complete = PayStages(list);
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    const auto shown = [held, list, complete] {
+        BinggoPanel* p = held.get();
+        CanvasMgr* mgr = p ? p->canvasMgr() : nullptr;
+        if (!mgr) return;
+        if (complete) {
+            return mgr->ShowGetPiecePanel(list, [held] {
+                if (BinggoPanel* again = held.get()) again->FinishLevelAnimation();
+            }, kRewardTitleRow);
+        }
+        mgr->HideTopMask();
+        if (!list.empty()) mgr->ShowGetPiecePanel(list, nullptr, kRewardTitleRow);
+    };
+    if (!Progress || s < 1) return shown();
+    Tweens::Kill(Progress);
+    Tweens::SizeDelta(Progress, {kTrackWidth / static_cast<float>(s) * static_cast<float>(reached), kTrackHeight}, kBarSeconds)
+        .OnComplete(shown);
+}
+
+// --- the level change
+
+void BinggoPanel::FinishLevelAnimation() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
+    if (Node* finish = NodeOf(FinishAnimation)) {
+        finish->SetActive(true);
+        Play(FinishAnimation, "stand");
+        const engine::NodeHandle held = finish->handle();
+        Tweens::LocalMove(finish, {0, 0, 0}, kFinishMove).OnComplete([held] {
+            if (Node* n = held.get()) {
+                Tweens::Kill(n);
+                n->SetActive(false);
+            }
+        });
+    }
+    After(this, kFinishHold, [](BinggoPanel& p) { p.UpdatePanel(); });
+}
+
+void BinggoPanel::UpdatePanel() {
+    CanvasMgr* mgr = canvasMgr();
+    if (mgr) mgr->HideTopMask();
+    if (BinggoEvent::Data().Level < BinggoEvent::Configs().Rows()) return Init({});
+    if (!mgr) return;
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    mgr->ShowGetPiecePanel(BinggoEvent::Configs().Reward, [held] {
+        if (BinggoPanel* p = held.get()) p->OnClickedCloseBtn();
+    }, kRewardTitleRow);
+}
+
+// --- bought balls and bubbles
+
+void BinggoPanel::BallPickAnimation(Vec3 start, int count) {
+    CheckStartBtn();
+    UpdateLaunchar();
+    if (!Icon) return;
+    const float scale = Icon->localScale().x;
+    const CanvasMgr* mgr = canvasMgr();
+    const EventIconFlight::Space space{Pool(), IconParent ? IconParent : node(),
+                                       mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920}};
+    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
+    EventIconFlight::ItemAnimation(space, start, node()->InverseTransformPoint(Icon->position()), count, scale * 0.8f,
+                                   scale, BinggoEvent::kBallSprite, [held] {
+                                       if (BinggoPanel* p = held.get()) p->IconAnimation();
+                                   });
+}
+
+void BinggoPanel::IconAnimation() {
+    if (!IsLaunchar) ScaleAnimation(Icon, 1.0f);
+}
+
+void BinggoPanel::FillRewardBubble(Node& bubble, const std::vector<CommodityItem>& list) {
+    const int count = static_cast<int>(list.size());
+    if (Node* bg = bubble.Find("bg")) bg->SetSizeDelta({kBubbleSlot * static_cast<float>(count) + 20, 104});
+    const float x0 = count <= 1 ? 0.0f : count == 2 ? -40.0f : count == 3 ? -80.0f : -120.0f;
+    for (int j = 0; j < 4; ++j) {
+        Node* slot = bubble.Find("item" + std::to_string(j + 1));
+        if (!slot) continue;
+        slot->SetActive(j < count);
+        if (j >= count) continue;
+        slot->SetLocalPosition({x0 + kBubbleSlot * static_cast<float>(j), 0, 0});
+        ShowItem(slot, list[static_cast<size_t>(j)], kMarkerIcon);
+    }
+}
+
+void BinggoPanel::HideBubble(Node* bubble, float delay) {
+    if (!bubble) return;
+    const engine::NodeHandle held = bubble->handle();
+    Tweens::Scale(bubble, 0.0f, kBubbleSeconds).SetDelay(delay).SetEase(engine::Ease::InBack).OnComplete([held] {
+        if (Node* n = held.get()) n->SetActive(false);
+    });
+}
+
+void BinggoPanel::PopBubble(Node* bubble) {
+    if (!bubble) return;
+    Tweens::Kill(bubble);
+    bubble->SetActive(true);
+    bubble->SetLocalScale({0, 0, 0});
+    const engine::NodeHandle held = bubble->handle();
+    Tweens::Scale(bubble, 1.0f, kBubbleSeconds).SetEase(engine::Ease::OutBack).OnComplete([held] {
+        HideBubble(held.get(), kBubbleHold);
+    });
+}
+
+void BinggoPanel::RewardAnimation(const std::vector<CommodityItem>& list, Vec3 position) {
+    if (!Reward) return;
+    PopBubble(Reward);
+    Reward->SetLocalPosition(position);
+    FillRewardBubble(*Reward, list);
+}
+
+// --- buttons
+
+void BinggoPanel::OnClickedBoxBtn() {
+    const BinggoItemConfigs* row = LevelRow();
+    if (row && !row->List.empty()) RewardAnimation(row->List.back().Items, kBoxBubble);
+}
+
+void BinggoPanel::OnClickedFinalBtn() { RewardAnimation(BinggoEvent::Configs().Reward, kFinalBubble); }
+
+void BinggoPanel::OnClickedHideRewardBtn() {
+    if (!Reward) return;
+    Tweens::Kill(Reward);
+    HideBubble(Reward, 0);
+}
+
+void BinggoPanel::OnClickedShowRewardBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowBinggoRewardPanel();
+}
+
+void BinggoPanel::OnClickedInfoBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowBinggoInfoPanel();
+}
+
+void BinggoPanel::OnClickedPickBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowBinggoPickPanel();
+}
+
+void BinggoPanel::OnClickedStartBtn() {
+    CanvasMgr* mgr = canvasMgr();
+    const bool board = mgr && mgr->IsCheckerboardPanelStatus();
+    OnClickedCloseBtn();
+    if (mgr && !board) mgr->ShowCheckerboardPanel("");
+}
+
+// --- closing
+
+void BinggoPanel::ReturnChildren(Node* parent, const std::string& pool) {
+    if (!parent) return;
+    PoolMgr* pools = Pool();
+    std::vector<Node*> children;
+    for (const auto& child : parent->children()) children.push_back(child.get());
+    for (Node* child : children) {
+        Tweens::Kill(child);
+        if (pools) pools->PutPool(pool, child);
+        else Node::Destroy(child);
+    }
+}
+
+void BinggoPanel::ClosePanel() {
+    BinggoEvent::RefreshTaskItem();
+    ReturnChildren(IconParent, ConfigMgr::OrdinaryIcon);
+    ReturnChildren(EffectParent, ConfigMgr::TripleEffect);
+    StopCountDown();
+    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(BinggoEvent::kStartPanel);
+}
+
+void BinggoPanel::OnClickedCloseBtn() {
+    ClosePanel();
+    BasePanel::OnClickedCloseBtn();
+}
+
+}  // namespace game
