@@ -24,7 +24,13 @@
 #include "board/SpecialPanel.h"
 #include "board/SpecialRewardPanel.h"
 #include "board/SpecialTaskItem.h"
+#include "events/monopoly/MonopolyExchangePanel.h"
+#include "events/monopoly/MonopolyNoticePanel.h"
+#include "events/monopoly/MonopolyPackPanel.h"
 #include "events/monopoly/MonopolyPanel.h"
+#include "events/monopoly/MonopolyPassPanel.h"
+#include "events/monopoly/MonopolyRewardPanel.h"
+#include "events/monopoly/MonopolySupplementPanel.h"
 #include "board/BubblePanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
@@ -132,6 +138,12 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     }
     if (name == "BoostPanel") ExpectParts(tree, game::BoostPanel::Parts());
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
+    if (name == "MonopolyExchangePanel") ExpectParts(tree, game::MonopolyExchangePanel::Parts());
+    if (name == "MonopolyPassPanel") ExpectParts(tree, game::MonopolyPassPanel::Parts());
+    if (name == "MonopolyRewardPanel") ExpectParts(tree, game::MonopolyRewardPanel::Parts());
+    if (name == "MonopolyPackPanel") ExpectParts(tree, game::MonopolyPackPanel::Parts());
+    if (name == "MonopolySupplementPanel") ExpectParts(tree, game::MonopolySupplementPanel::Parts());
+    if (name == "MonopolyNoticePanel") ExpectParts(tree, game::MonopolyNoticePanel::Parts());
     if (name == "BubblePanel") ExpectParts(tree, game::BubblePanel::Parts());
     if (name == "DecomposePanel") ExpectParts(tree, game::DecomposePanel::Parts());
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
