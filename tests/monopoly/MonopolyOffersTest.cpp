@@ -309,8 +309,13 @@ TEST_F(MonopolyOffersTest, DuringTheEventTheOfferListsEveryRowAndItsPurchaseOpen
     RunFor(1);
     auto* offer = Panel<game::MonopolyRewardPanel>(game::MonopolyRewardPanel::kName);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->List.size(), game::MonopolyPassRewards::Offer(game::MonopolyConfigs::Shipped().Vip, Data(), true).size());
-    EXPECT_GT(offer->List.size(), 8u) << "every row's, not only the reached one's";
+    const auto& rows = game::MonopolyConfigs::Shipped().Vip;
+    int diamonds = 0;
+    for (const auto& row : rows)
+        for (const auto& r : row.Vip) diamonds += r.Type == CommodityType::Diamond ? r.Count : 0;
+    ASSERT_FALSE(offer->List.empty());
+    EXPECT_EQ(offer->List[0].Type, CommodityType::Diamond);
+    EXPECT_EQ(offer->List[0].Count, diamonds) << "every row's, not only the reached one's";
     EXPECT_TRUE(offer->Buy->activeSelf());
     EXPECT_FALSE(offer->Btn->activeSelf());
     EXPECT_EQ(offer->BuyText->text(), "$0.99");

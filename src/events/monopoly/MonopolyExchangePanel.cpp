@@ -45,7 +45,7 @@ const PartTable<MonopolyExchangePanel>& MonopolyExchangePanel::Parts() {
         kName, {ComponentPart<Text>("bg/TitleText", &P::TitleText, PartKind::Text),
                 ComponentPart<Text>("bg/TimeText", &P::TimeText, PartKind::Text),
                 ComponentPart<Text>("bg/DescText", &P::DescText, PartKind::Text),
-                ComponentPart<Text>("bg/CountText", &P::CountText, PartKind::Text),
+                ComponentPart<Text>("bg/Snowball/CountText", &P::CountText, PartKind::Text),
                 ComponentPart<Text>("ExchangePanel/bg/ExchangeTitleText", &P::ExchangeTitleText, PartKind::Text),
                 ComponentPart<Text>("ExchangePanel/bg/ExchangeCountText", &P::ExchangeCountText, PartKind::Text),
                 ComponentPart<Text>("ExchangePanel/bg/ExchangePriceText", &P::ExchangePriceText, PartKind::Text),

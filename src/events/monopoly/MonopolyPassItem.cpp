@@ -39,7 +39,6 @@ MonopolyData& Record() { return RecordOf(Player().MonopolyData); }
 
 bool Has(const std::vector<int>& codes, int code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
-engine::Text* TextOf(engine::Node* n) { return n ? n->GetComponent<engine::Text>() : nullptr; }
 engine::Image* ImageOf(engine::Node* n) { return n ? n->GetComponent<engine::Image>() : nullptr; }
 
 }  // namespace
