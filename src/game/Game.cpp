@@ -113,6 +113,7 @@ void BuildInterface(CanvasMgr& canvas) {
     BinggoWiring::ConnectInterface(*hud);
     StoreWiring::ConnectInterface(*hud);
     BoardEventWiring::ConnectInterface(*hud);
+    MonopolyWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();

@@ -1,9 +1,15 @@
 #include "game/MonopolyWiring.h"
 
 #include "board/TaskMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "events/monopoly/MonopolyConfigs.h"
 #include "events/monopoly/MonopolyEvent.h"
 #include "events/monopoly/MonopolyPanel.h"
+#include "events/monopoly/MonopolyPassRewards.h"
+#include "events/monopoly/MonopolySupplementPanel.h"
+#include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -26,6 +32,17 @@ void MonopolyWiring::Connect(CanvasMgr& canvas) {
     canvas.guideHooks().SetPanelOperation(MonopolyEvent::kPanel, "GuideTwoInit", [](BasePanel& panel) {
         if (auto* board = dynamic_cast<MonopolyPanel*>(&panel)) board->GuideTwoInit();
     });
+    canvas.eventOpeners().SetStep(MonopolySupplementPanel::kName, [](BasePanel& panel, const std::any& args) {
+        const int* type = std::any_cast<int>(&args);
+        if (auto* popUp = dynamic_cast<MonopolySupplementPanel*>(&panel); popUp && type) popUp->DataInit(*type);
+    });
+}
+
+void MonopolyWiring::ConnectInterface(Interface& hud) {
+    hud.seams().events.PayMonopolyPass = [] {
+        MonopolyPassRewards::PaidAtEnd() =
+            MonopolyPassRewards::PayOwed(MonopolyConfigs::Shipped().Vip, RecordOf(Player().MonopolyData));
+    };
 }
 
 }  // namespace game

@@ -81,6 +81,8 @@ struct EventHooks {
     std::function<void(int activity, int time)> CheckBoardEventRank;
     // The main board's pieces drop their event-energy marks (the board events' end).
     Step EndBoardEventEnergy;
+    // The dice event's end: its reached pass rewards paid and recorded (saved by the caller).
+    Step PayMonopolyPass;
 
     // The town: park loaded, buildings loaded.
     std::function<bool()> IsParkLoadComplete;

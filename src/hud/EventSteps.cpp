@@ -150,12 +150,16 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
     }
 }
 
-// Every die left at the end becomes one gold. IsEnd is cleared, the gold added and the state
-// saved in one step, so a kill before this leaves the end to queue again and a kill after it
-// cannot pay twice.
+// Every die left at the end becomes one gold, and the reached pass rewards are paid. IsEnd is
+// cleared, both paid and the state saved in one step, so a kill before this leaves the end to
+// queue again and a kill after it cannot pay twice; the panels that follow only show them.
 void EventSteps::PayDice(CanvasMgr& mgr) const {
+    CallHook(hooks().PayMonopolyPass);
     const int dice = RecordOf(Player().MonopolyData).Sieve;
-    if (dice < 1) return EventPanels::Show(mgr, "MonopolyRewardPanel");
+    if (dice < 1) {
+        PlayerDataManager::Save();
+        return EventPanels::Show(mgr, "MonopolyRewardPanel");
+    }
     hud_.ChangeGold(dice, true, false, false, true);
     PlayerDataManager::Save();
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/UiProbe.h"
 #include "board/TaskMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -13,10 +15,13 @@
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
+#include "events/monopoly/MonopolyConfigs.h"
 #include "events/monopoly/MonopolyEvent.h"
 #include "events/monopoly/MonopolyPanel.h"
+#include "game/Game.h"
 #include "game/GameMgr.h"
 #include "roadplayer/StartingSave.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -140,6 +145,87 @@ TEST_F(MonopolyScenarioTest, TheStripShowsTheDiceAndAnOrderAddsItsOwn) {
     out = Run(std::string("print ") + kStrip + "/MonopolyBtn/MonopolyCountText\ntap " + kStrip + "/MonopolyBtn\nwait 1");
     EXPECT_NE(out.find("MonopolyCountText active=1 text=5"), std::string::npos) << out;
     EXPECT_NE(Board(), nullptr);
+}
+
+// The same schedule with the dice board's edition ended a minute ago, after a week.
+class MonopolyEndedTest : public MonopolyScenarioTest {
+protected:
+    void SetUp() override {
+        MonopolyScenarioTest::SetUp();
+        const auto fixtures = dir_ / "fixtures";
+        std::ifstream in(fixtures / "activities.json");
+        nlohmann::json schedule = nlohmann::json::parse(in);
+        in.close();
+        for (auto& entry : schedule.at("list")) {
+            if (entry.at("activity_number") != game::MonopolyEvent::kActivity) continue;
+            entry["start_time"] = "now-604800";
+            entry["end_time"] = "now-60";
+        }
+        std::ofstream(fixtures / "activities.json") << schedule.dump();
+        server_.Stop();
+        ASSERT_TRUE(server_.Start(0, dir_ / "monopoly.db", fixtures));
+    }
+    // The player state as the game last stored it.
+    static game::PlayerData Stored() {
+        auto stored = game::PlayerData::Parse(app::UiProbe::StoredText("save_player_data"));
+        EXPECT_TRUE(stored);
+        return stored ? *stored : game::PlayerData{};
+    }
+    static bool Showing(const char* panel) {
+        const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        return mgr && mgr->IsPanelActive(panel);
+    }
+    // Closes other pop-ups of the start until `panel` shows; false when it never does.
+    bool CloseUntil(const char* panel) {
+        for (int i = 0; i < 20 && !Showing(panel); ++i) {
+            RunFor(1.5);
+            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+            const auto& shown = mgr->GetShowPanelList();
+            if (shown.empty() || Showing(panel)) continue;
+            mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+        }
+        return Showing(panel);
+    }
+};
+
+// Seven dice left and rows 0 to 2 reached, none claimed: the end pays the dice as gold and the
+// rows at once and stores it before anything is tapped; the panels after it pay nothing more,
+// and neither does a second run.
+TEST_F(MonopolyEndedTest, TheEndPaysDiceAndReachedRowsBeforeAnyTapAndOnlyOnce) {
+    game::PlayerData player = Returning();
+    player.MonopolyData->Code = "1013_2";
+    player.MonopolyData->IsStart = false;
+    player.MonopolyData->Sieve = 7;
+    const auto& rows = game::MonopolyConfigs::Shipped().Vip;
+    player.MonopolyData->Snow = rows[0].Count + rows[1].Count + rows[2].Count;
+    Start(player);
+    ASSERT_TRUE(CloseUntil("MonopolySupplementPanel")) << "the end pop-up shows the dice as gold";
+    int rowGold = 0;
+    for (int i = 0; i <= 2; ++i)
+        for (const auto& r : rows[static_cast<size_t>(i)].Normal) rowGold += r.Type == game::CommodityType::Gold ? r.Count : 0;
+    const game::PlayerData stored = Stored();
+    EXPECT_EQ(stored.Gold, player.Gold + 7 + rowGold);
+    EXPECT_EQ(stored.MonopolyData->PassReward, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(stored.MonopolyData->IsEnd);
+
+    game::CanvasMgr::getInstance()->GetPanel("MonopolySupplementPanel")->OnClickedCloseBtn();
+    RunFor(1.5);
+    ASSERT_TRUE(Showing("MonopolyRewardPanel")) << "its close opens the reward panel";
+    Run("tap GameCanvas/panelParent/MonopolyRewardPanel/bg/CloseBtn\nwait 1\ntap GameCanvas/panelParent/MonopolyRewardPanel/bg/CollectBtn\nwait 2");
+    EXPECT_FALSE(Showing("MonopolyRewardPanel"));
+    EXPECT_EQ(Saved().Gold, stored.Gold) << "collecting pays nothing more";
+
+    host_->Shutdown();
+    host_.reset();
+    testing_support::ResetEngine();
+    game::ResetState();
+    puts_.clear();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    RunFor(6);
+    EXPECT_FALSE(Showing("MonopolySupplementPanel"));
+    EXPECT_FALSE(Showing("MonopolyRewardPanel"));
+    EXPECT_EQ(Stored().Gold, stored.Gold) << "a second run pays nothing";
 }
 
 }  // namespace

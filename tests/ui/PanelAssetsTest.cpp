@@ -24,9 +24,15 @@
 #include "board/SpecialPanel.h"
 #include "board/SpecialRewardPanel.h"
 #include "board/SpecialTaskItem.h"
+#include "events/monopoly/MonopolyExchangePanel.h"
+#include "events/monopoly/MonopolyNoticePanel.h"
+#include "events/monopoly/MonopolyPackPanel.h"
 #include "events/monopoly/MonopolyPanel.h"
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
+#include "events/monopoly/MonopolyPassPanel.h"
+#include "events/monopoly/MonopolyRewardPanel.h"
+#include "events/monopoly/MonopolySupplementPanel.h"
 #include "board/BubblePanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
@@ -135,6 +141,12 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "BoostPanel") ExpectParts(tree, game::BoostPanel::Parts());
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
+    if (name == "MonopolyExchangePanel") ExpectParts(tree, game::MonopolyExchangePanel::Parts());
+    if (name == "MonopolyPassPanel") ExpectParts(tree, game::MonopolyPassPanel::Parts());
+    if (name == "MonopolyRewardPanel") ExpectParts(tree, game::MonopolyRewardPanel::Parts());
+    if (name == "MonopolyPackPanel") ExpectParts(tree, game::MonopolyPackPanel::Parts());
+    if (name == "MonopolySupplementPanel") ExpectParts(tree, game::MonopolySupplementPanel::Parts());
+    if (name == "MonopolyNoticePanel") ExpectParts(tree, game::MonopolyNoticePanel::Parts());
     if (name == "BubblePanel") ExpectParts(tree, game::BubblePanel::Parts());
     if (name == "DecomposePanel") ExpectParts(tree, game::DecomposePanel::Parts());
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
@@ -220,6 +232,24 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                               {"bg/Btn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"BinggoInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                              {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"MonopolyExchangePanel",
+         {{"black", Kind::Node}, {"bg/Item/DescText", Kind::Text}, {"bg/Item/Bg", Kind::Node}, {"bg/Item/Content", Kind::Node},
+          {"bg/Item/Item", Kind::Button}, {"bg/Item/Item/icon", Kind::Node}, {"bg/Item/Item/text", Kind::Text},
+          {"bg/Item/Item/complete", Kind::Node}, {"bg/Item/Item/lock", Kind::Node}, {"bg/Item/Item/price/text", Kind::Text}}},
+        {"MonopolyPassPanel",
+         {{"black", Kind::Node}, {"bg/Scroll/Content/Items/Item/Normal/NormalBtn", Kind::Button},
+          {"bg/Scroll/Content/Items/Item/Normal/NormalBtn/NormalBtnText", Kind::Text},
+          {"bg/Scroll/Content/Items/Item/Normal/NormalDescText", Kind::Text},
+          {"bg/Scroll/Content/Items/Item/Normal/NormalComplete", Kind::Node},
+          {"bg/Scroll/Content/Items/Item/Normal/NormalRewardIcon2", Kind::Node},
+          {"bg/Scroll/Content/Items/Item/Vip/VipBtn", Kind::Button}, {"bg/Scroll/Content/Items/Item/Vip/VipBtn/VipBtnText", Kind::Text},
+          {"bg/Scroll/Content/Items/Item/Vip/VipDescText", Kind::Text}, {"bg/Scroll/Content/Items/Item/Vip/VipComplete", Kind::Node},
+          {"bg/Scroll/Content/Items/Item/Vip/VipLuck", Kind::Node}, {"bg/Scroll/Content/Items/Item/Vip/VipRewardIcon2", Kind::Node},
+          {"bg/Scroll/Content/Items/Item/Icon/LevelText", Kind::Text}, {"bg/Scroll/Content/Items/Item/Icon/Line", Kind::Node}}},
+        {"MonopolyRewardPanel", {{"black", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
+        {"MonopolyPackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MonopolySupplementPanel", {{"black", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
+        {"MonopolyNoticePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"MonopolyPanel", {{"black", Kind::Node}, {"bg/middle/Grid/1/icon/battery", Kind::Node}, {"bg/middle/Grid/24/item", Kind::Node},
                            {"bg/middle/GirdRewardItem/icon", Kind::Node}, {"bg/middle/GirdRewardItem/text", Kind::Text}}},
         {"UseKnapsackPanel",

@@ -229,6 +229,7 @@ TEMPLATES = {
     "christmastree": dict(body=body_tree, base="leaf", deep="darkleaf", rim="darkleaf"),
     "surprisebox": dict(body=body_mystery, base="lavender", deep="lavender", rim="sun"),
     "luckybox": dict(body=body_mystery, base="sun", deep="sun", rim="coral"),
+    "dicegift": dict(body=body_gift, base="sky", deep="water", rim="sun"),
     "pickbox": dict(body=body_chest, base="wood", deep="wood", rim="darkwood"),
     "chest": dict(body=body_chest, base="sun", deep="#E08A1E", rim="darkwood"),
     "props": dict(body=body_prop, base="sky", deep="sky", rim="water"),

@@ -121,6 +121,12 @@ WIDE = [
     (r"^(bar_fill|loading_bar|down_bar)$", lambda n: bar("leaf")),
     (r"^mission_pro_divider$", lambda n: solid("cream", 2.0)),
     (r"^black$|^column_mask$", lambda n: solid("#000000")),
+    (r"^monopoly_(row_bg|pass_normal)$", lambda n: frame("cream", 32, inner="paper")),
+    (r"^monopoly_pass_vip$", lambda n: frame("#FCE9B8", 32, inner="wood")),
+    (r"^monopoly_(good|price_bg)$", lambda n: frame("#FBEBCB", 24, inner="wood")),
+    (r"^monopoly_good_bought$", lambda n: frame("#E3F2D6", 24, inner="leaf")),
+    (r"^monopoly_line_bg$", lambda n: bar("darkwood", track=True)),
+    (r"^monopoly_line$", lambda n: bar("leaf")),
     (r"^loading_bg$", lambda n: loading_bg),
 ]
 
@@ -504,6 +510,7 @@ ICONS = [
     (r"^shop$", lambda n: icon_shop),
     (r"^fb$", lambda n: icon_speech("water")),
     (r"^red_dot$", lambda n: icon_red_dot),
+    (r"^monopoly_badge_line$", lambda n: icon_ring),
     (r"^piece_tick$", lambda n: icon_tick),
     (r"^(piece_clock|piece_clock_bg)$", lambda n: icon_clock),
     (r"^piece_crown$", lambda n: icon_crown),

@@ -20,9 +20,8 @@
 #include "events/monopoly/MonopolyConfigs.h"
 #include "events/monopoly/MonopolyEvent.h"
 #include "events/monopoly/MonopolyRules.h"
+#include "events/monopoly/MonopolyUi.h"
 #include "events/monopoly/Slots.h"
-#include "hud/EventButtons.h"
-#include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
 
@@ -175,11 +174,7 @@ engine::Routine MonopolyPanel::CountDown() {
     }
 }
 
-void MonopolyPanel::UpdateTimeText() {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(MonopolyEvent::kActivity) : nullptr;
-    Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
-}
+void MonopolyPanel::UpdateTimeText() { Write(TimeText, MonopolyUi::TimeText()); }
 
 // --- counters
 

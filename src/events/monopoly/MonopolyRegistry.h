@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Lets assets name the dice board's classes: its panel and the slot machine.
+// Lets assets name the dice event's classes: the board, the slot machine and the panels around it.
 class MonopolyRegistry {
 public:
     static void Register();
