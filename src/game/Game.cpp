@@ -24,6 +24,7 @@
 #include "game/MonopolyWiring.h"
 #include "game/TaskWiring.h"
 #include "game/PassBoardWiring.h"
+#include "game/PuzzleWiring.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
@@ -44,6 +45,7 @@
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
 #include "events/monopoly/MonopolyRegistry.h"
+#include "events/puzzles/PuzzlesRegistry.h"
 #include "story/StoryRegistry.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
@@ -189,6 +191,7 @@ void BuildCanvasScene() {
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
     MonopolyWiring::Connect(*mgr);
+    PuzzleWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -232,6 +235,7 @@ void InstallSubsystems() {
     StoreRegistry::Register();
     BoardEventsRegistry::Register();
     MonopolyRegistry::Register();
+    PuzzlesRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
 }
 

@@ -55,6 +55,7 @@ const std::vector<Spec>& Table() {
         Fixed("DrawPackPanel", true),
         Make("SeekPanel", Layer::Panel, Before::HideArrow),
         Make("LoongPanel", Layer::Loong),
+        Make("TriplePanel", Layer::Bottom),
     };
     return table;
 }

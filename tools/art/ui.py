@@ -480,6 +480,11 @@ def icon_token(name):
     return icon_circle(colours[h % len(colours)], list(SYMBOLS)[h % len(SYMBOLS)])
 
 
+# The Triple tiles' kinds: one colour and symbol each, so kinds read apart at a glance.
+TRIPLE_LOOKS = [("coral", "heart"), ("sky", "drop"), ("leaf", "leaf"), ("sun", "star"), ("lavender", "ring"),
+                ("berry", "heart"), ("water", "bolt"), ("wood", "star"), ("coral", "drop"), ("leaf", "ring"),
+                ("sky", "star"), ("sun", "bolt")]
+
 ICONS = [
     (r"^(energy|alice_energy|piece_event_energy|alice_energy_icon)$", lambda n: icon_energy),
     (r"^energy_infinite$", lambda n: icon_energy_infinite),
@@ -537,6 +542,7 @@ ICONS = [
                                                                                        "effect_to_ground": "wood", "effect_reduce": "sky",
                                                                                        "effect_decompose": "lavender"}[n])),
     (r"^effect_(infinite|unlimited)$", lambda n: icon_sparkles("exp")),
+    (r"^triple_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)])),
 ]
 
 
