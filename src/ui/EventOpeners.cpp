@@ -55,7 +55,6 @@ const std::vector<Spec>& Table() {
         Fixed("DrawPackPanel", true),
         Make("SeekPanel", Layer::Panel, Before::HideArrow),
         Make("LoongPanel", Layer::Loong),
-        Make("TriplePanel", Layer::Bottom),
     };
     return table;
 }

@@ -6,23 +6,14 @@
 
 #include "core/ConfigMgr.h"
 #include "engine/Button.h"
-#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "engine/Text.h"
-#include "events/puzzles/common/PuzzleFinishPanel.h"
-#include "events/puzzles/common/PuzzleLifePanel.h"
-#include "events/puzzles/common/PuzzlePackPanel.h"
 #include "events/puzzles/triple/TripleBoardRules.h"
 #include "events/puzzles/triple/TripleConfigs.h"
-#include "events/puzzles/triple/TripleMapPanel.h"
-#include "events/puzzles/triple/TriplePanel.h"
 #include "support/EngineTest.h"
 #include "support/GameServices.h"
 
 namespace {
-
-using game::PartKind;
 
 class TripleContentTest : public testing_support::EngineTest {
 protected:
@@ -33,21 +24,6 @@ protected:
     static bool HasSprite(const std::string& sprite) {
         const auto root = engine::Resources::Root();
         return std::filesystem::exists(root / (sprite + ".svg")) || std::filesystem::exists(root / (sprite + ".png"));
-    }
-    template <class Owner>
-    static void ExpectParts(const std::string& asset, const game::PartTable<Owner>& table) {
-        const auto tree = engine::Resources::LoadPrefab("panel/" + asset);
-        ASSERT_TRUE(tree) << asset;
-        for (const auto& part : table.parts()) {
-            const engine::Node* node = tree->Find(part.path);
-            ASSERT_NE(node, nullptr) << asset << ": " << part.path;
-            switch (part.kind) {
-                case PartKind::Text: EXPECT_NE(node->GetComponent<engine::Text>(), nullptr) << part.path; break;
-                case PartKind::Image: EXPECT_NE(node->GetComponent<engine::Image>(), nullptr) << part.path; break;
-                case PartKind::Button: EXPECT_NE(node->GetComponent<engine::Button>(), nullptr) << part.path; break;
-                case PartKind::Node: break;
-            }
-        }
     }
 };
 
@@ -78,12 +54,8 @@ TEST_F(TripleContentTest, TheRewardTrackHasARowPerLevelAndPaysWhatExists) {
     EXPECT_GT(boxes, 0);
 }
 
-TEST_F(TripleContentTest, ThePanelsHaveEveryPartTheirCodeBinds) {
-    ExpectParts("TriplePanel", game::TriplePanel::Parts());
-    ExpectParts("TripleMapPanel", game::TripleMapPanel::Parts());
-    ExpectParts("TripleLifePanel", game::PuzzleLifePanel::Parts());
-    ExpectParts("TripleFinishPanel", game::PuzzleFinishPanel::Parts());
-    ExpectParts("TriplePackPanel", game::PuzzlePackPanel::Parts());
+// The part tables are checked with every panel (tests/ui); these are what the rules rely on.
+TEST_F(TripleContentTest, TheTileMaskTakesTouchesAndTheBarHoldsEightItems) {
     const auto tile = engine::Resources::LoadPrefab("prefab/TriplePiece");
     ASSERT_TRUE(tile);
     ASSERT_NE(tile->Find("icon"), nullptr);

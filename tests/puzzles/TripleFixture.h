@@ -27,7 +27,7 @@ using RecordingHost = testing_support::RecordingHost;
 class TripleFixture : public testing_support::EngineTest {
 protected:
     static constexpr int kNow = 1'800'000'000;
-    static constexpr const char* kBoardPath = "Canvas/GameCanvas/BottomPanelParent/TriplePanel";
+    static constexpr const char* kBoardPath = "Canvas/GameCanvas/panelParent/TriplePanel";
 
     void SetUp() override;
     void TearDown() override;

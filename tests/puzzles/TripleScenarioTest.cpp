@@ -21,7 +21,7 @@ namespace {
 
 using game::TripleEvent;
 
-constexpr const char* kBoard = "GameCanvas/BottomPanelParent/TriplePanel/bg/Grid/";
+constexpr const char* kBoard = "GameCanvas/panelParent/TriplePanel/bg/Grid/";
 
 // A player at level 7 past the tutorials who has seen the event's tutorial.
 game::PlayerData Player() {

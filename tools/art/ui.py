@@ -115,6 +115,13 @@ WIDE = [
     (r"^mission_pro_divider$", lambda n: solid("cream", 2.0)),
     (r"^black$|^column_mask$", lambda n: solid("#000000")),
     (r"^loading_bg$", lambda n: loading_bg),
+    # The Triple tiles: a lilac backdrop, the board's wooden frame, the bar, the tile and the map.
+    (r"^triple_board_bg$", lambda n: solid("#C9B8EC")),
+    (r"^triple_map_bg$", lambda n: solid("#9ED8A0")),
+    (r"^triple_grid_bg$", lambda n: frame("paper", 32, inner="wood")),
+    (r"^triple_bar$", lambda n: frame("wood", 24, inner="darkwood")),
+    (r"^triple_tile$", lambda n: tile(0)),
+    (r"^btn_blue$", lambda n: button("water")),
 ]
 
 

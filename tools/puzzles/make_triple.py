@@ -168,7 +168,8 @@ def panel(name, cls, bg_size, children):
 
 
 def lives(prefix_timer):
-    return node("top", (1080, 120), (0, 860), [], [
+    # Below the top bar, which draws over the dialogs.
+    return node("top", (1080, 120), (0, 740), [], [
         node("LifeIcon", (70, 70), (-440, 0), [image("icon/triple_life")]),
         label("LifeText", (80, 60), (-380, 0), 40),
         node("LifeTimeBg", (170, 50), (-260, 0), [image("icon/bar_bg")], [label(prefix_timer, (170, 50), (0, 0), 28)]),
@@ -193,10 +194,11 @@ def triple_panel():
                         label("DiamondText", (140, 60), (360, 0), 40),
                         button("AddDiamondBtn", (60, 60), (460, 0), "icon/add")]
     return node("TriplePanel", (1080, 1920), None, [{"type": "TriplePanel"}], [
+        backdrop(),
         node("bg", (1080, 1920), (0, 0), [image("icon/triple_board_bg", True)], [
             top,
-            label("PointText", (500, 70), (0, 760), 48),
-            button("QuitBtn", (90, 90), (440, 760), "icon/btn_close"),
+            label("PointText", (500, 70), (0, 640), 48),
+            button("QuitBtn", (90, 90), (440, 640), "icon/btn_close"),
             node("Grid", (760, 760), (0, 200), [image("icon/triple_grid_bg")]),
             node("EffectParent", (1080, 1920), (0, 0), []),
             node("chooseBg", (620, 110), (0, -420), [image("icon/triple_bar")]),
@@ -227,15 +229,16 @@ def map_panel():
         node("TipContent", (240, 90), (0, 0), [], [node("TipItem", (75, 75), (0, 5), [image("icon/coin")])]),
     ], active=False)
     return node("TripleMapPanel", (1080, 1920), None, [{"type": "TripleMapPanel"}], [
+        backdrop(),
         node("bg", (1080, 1920), (0, 0), [image("icon/triple_map_bg", True)], [
             node("Scroll", (1080, 1920), (0, 0), [{"type": "Mask"}], [
                 # The items stand 4380 above the sheet's centre, so a scrolled-to item shows at -300.
                 node("Content", (1080, 10000), (0, -94), [], [node("Items", (1080, 10000), (0, 4380), [], [item]), tip]),
             ]),
             lives("LifeTimeText"),
-            label("TitleText", (600, 80), (0, 760), 56),
-            label("TimeText", (400, 50), (0, 690), 32),
-            button("QuitBtn", (90, 90), (440, 760), "icon/btn_close"),
+            label("TitleText", (600, 80), (0, 640), 56),
+            label("TimeText", (400, 50), (0, 580), 32),
+            button("QuitBtn", (90, 90), (440, 640), "icon/btn_close"),
             button("Btn", (360, 120), (0, -760), "icon/btn_green", [label("BtnText", (360, 120), (0, 0), 48)]),
         ]),
     ])
