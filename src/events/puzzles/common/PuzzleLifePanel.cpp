@@ -94,7 +94,8 @@ void PuzzleLifePanel::OnClickedBuyBtn() {
     if (Player().Diamond < member_->price) return mgr->ShowStorePanel(true);
     if (Interface* hud = Interface::getInstance()) hud->ChangeDiamond(-member_->price, true);
     else Player().Diamond -= member_->price;
-    if (member_->give) member_->give(*mgr, mgr->PrefabSpacePosition(Icon));
+    engine::Node* icon = member_->iconPath.empty() ? Icon : node()->Find(member_->iconPath);
+    if (member_->give) member_->give(*mgr, mgr->PrefabSpacePosition(icon ? icon : Icon));
     OnClickedCloseBtn();
 }
 

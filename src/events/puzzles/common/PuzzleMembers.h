@@ -19,7 +19,7 @@ struct PuzzleLifeMember {
     int price = 20;  // diamonds for one life
     std::function<int&()> lives;
     std::function<int&()> recovery;
-    std::string iconPath;  // the life icon a bought life flies from
+    std::string iconPath;  // the life icon a bought life flies from; empty: the panel's Icon
     std::function<void(CanvasMgr&, engine::Vec3 point)> give;  // one bought life into the game
     std::function<void(CanvasMgr&)> giveUp;                    // leave the level being played
 };
