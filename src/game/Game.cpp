@@ -26,6 +26,7 @@
 #include "events/binggo/BinggoRegistry.h"
 #include "game/TaskWiring.h"
 #include "game/PassBoardWiring.h"
+#include "game/PuzzleWiring.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
@@ -46,6 +47,7 @@
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
 #include "events/monopoly/MonopolyRegistry.h"
+#include "events/puzzles/PuzzlesRegistry.h"
 #include "story/StoryRegistry.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
@@ -194,6 +196,7 @@ void BuildCanvasScene() {
     TutorialWiring::Connect(*mgr);
     MonopolyWiring::Connect(*mgr);
     BinggoWiring::Connect(*mgr);
+    PuzzleWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -237,6 +240,7 @@ void InstallSubsystems() {
     StoreRegistry::Register();
     BoardEventsRegistry::Register();
     MonopolyRegistry::Register();
+    PuzzlesRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
     BinggoRegistry::Register();
     BinggoWiring::ConnectRoutes();

@@ -29,7 +29,7 @@ TEST_F(EventScheduleTest, TheStartDispatchesTheListAndOpeningTheBoardFetchesItAg
     EXPECT_EQ(director->BaileyData->Item.ItemId, 101);
     EXPECT_EQ(director->FeierPassData->List.at(1).Type, game::CommodityType::Build);  // mission 6005, skin 2
     const game::PlayerData& player = game::Player();
-    EXPECT_EQ(player.TripleData->Code, "1015_1");
+    EXPECT_EQ(player.TripleData->Code, "1015_2");
     EXPECT_EQ(player.TripleData->BackCount, 7);
     EXPECT_FALSE(player.TripleData->IsGuide);
     ASSERT_FALSE(player.FishingData->List.empty());  // the shipped first board
@@ -42,7 +42,7 @@ TEST_F(EventScheduleTest, TheStartDispatchesTheListAndOpeningTheBoardFetchesItAg
     const auto outcome = runner.Run(script);
     ASSERT_TRUE(outcome.ok) << outcome.message << "\n" << out.str();
     EXPECT_EQ(RequestsTo("/tkv2/Activity/index").size(), fetched + 1);
-    EXPECT_EQ(director->TripleData->Code, "1015_1");
+    EXPECT_EQ(director->TripleData->Code, "1015_2");
 }
 
 // After an extension the end is the server's end plus what was bought; without the event's

@@ -10,27 +10,13 @@
 #include "hud/Interface.h"
 #include "net/NativeHost.h"
 #include "support/EngineTest.h"
+#include "support/RecordingHost.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace store_test {
 
-// Records every host call; purchases and videos wait for the test's answer.
-class RecordingHost : public game::NativeHost {
-public:
-    struct Entry {
-        std::string operation;
-        std::vector<std::string> args;
-    };
-    std::string Call(const std::string& operation, const std::vector<std::string>& args) override {
-        calls.push_back({operation, args});
-        return {};
-    }
-    // The arguments of the last call of `operation`; empty when there was none.
-    std::vector<std::string> Last(const std::string& operation) const;
-    bool Sent(const std::string& code) const;
-    std::vector<Entry> calls;
-};
+using RecordingHost = testing_support::RecordingHost;
 
 // The game canvas with its panel manager, the shipped tables, the top bar, the platform bridge
 // on a recording host, a fixed game clock and a fresh player.

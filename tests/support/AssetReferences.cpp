@@ -236,6 +236,17 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
             const std::string stem = entry.path().stem().string();
             if (std::sscanf(stem.c_str(), "%d_%d", &id, &skin) == 2 && (id >= 8000 || skin >= 3)) out.push_back(prefix + stem);
         }
+    } else if (prefix == "icon/triple_icon_") {
+        // Every tile kind of the shipped Triple levels.
+        std::set<int> kinds;
+        for (const auto& entry : fs::directory_iterator(assets_ / "Json")) {
+            if (entry.path().filename().string().rfind("Triple_", 0) != 0) continue;
+            const json level = json::parse(ReadText(entry.path()), nullptr, false);
+            Walk(level, [&kinds](const std::string& key, const json& value) {
+                if (key == "Type" && value.is_number_integer()) kinds.insert(value.get<int>());
+            });
+        }
+        for (const int kind : kinds) out.push_back(prefix + std::to_string(kind));
     } else if (prefix == "icon/camera_icon_" || prefix == "icon/frame_icon_") {
         // Cameras and frames as rewards: no shipped content grants them yet.
     } else {

@@ -33,6 +33,11 @@
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
+#include "events/puzzles/common/PuzzleFinishPanel.h"
+#include "events/puzzles/common/PuzzleLifePanel.h"
+#include "events/puzzles/common/PuzzlePackPanel.h"
+#include "events/puzzles/triple/TripleMapPanel.h"
+#include "events/puzzles/triple/TriplePanel.h"
 #include "board/BubblePanel.h"
 #include "board/DecomposePanel.h"
 #include "board/PickBoxPanel.h"
@@ -167,6 +172,11 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "AtlasPanel") ExpectParts(tree, game::AtlasPanel::Parts());
     if (name == "AlicePanel" || name == "WizardPanel" || name == "EasterPanel")
         ExpectParts(tree, game::EventBoardPanel::Parts());
+    if (name == "TriplePanel") ExpectParts(tree, game::TriplePanel::Parts());
+    if (name == "TripleMapPanel") ExpectParts(tree, game::TripleMapPanel::Parts());
+    if (name == "TripleLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
+    if (name == "TripleFinishPanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
+    if (name == "TriplePackPanel") ExpectParts(tree, game::PuzzlePackPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -326,6 +336,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"RestorePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DataPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"QuestionPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"TriplePanel", {{"black", Kind::Node}, {"bg/choose/ChooseItem7/icon", Kind::Node}}},
+        {"TripleMapPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"TripleLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"TripleFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"TriplePackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }

@@ -128,6 +128,13 @@ WIDE = [
     (r"^monopoly_line_bg$", lambda n: bar("darkwood", track=True)),
     (r"^monopoly_line$", lambda n: bar("leaf")),
     (r"^loading_bg$", lambda n: loading_bg),
+    # The Triple tiles: a lilac backdrop, the board's wooden frame, the bar, the tile and the map.
+    (r"^triple_board_bg$", lambda n: solid("#C9B8EC")),
+    (r"^triple_map_bg$", lambda n: solid("#9ED8A0")),
+    (r"^triple_grid_bg$", lambda n: frame("paper", 32, inner="wood")),
+    (r"^triple_bar$", lambda n: frame("wood", 24, inner="darkwood")),
+    (r"^triple_tile$", lambda n: tile(0)),
+    (r"^btn_blue$", lambda n: button("water")),
 ]
 
 
@@ -493,6 +500,11 @@ def icon_token(name):
     return icon_circle(colours[h % len(colours)], list(SYMBOLS)[h % len(SYMBOLS)])
 
 
+# The Triple tiles' kinds: one colour and symbol each, so kinds read apart at a glance.
+TRIPLE_LOOKS = [("coral", "heart"), ("sky", "drop"), ("leaf", "leaf"), ("sun", "star"), ("lavender", "ring"),
+                ("berry", "heart"), ("water", "bolt"), ("wood", "star"), ("coral", "drop"), ("leaf", "ring"),
+                ("sky", "star"), ("sun", "bolt")]
+
 ICONS = [
     (r"^(energy|alice_energy|piece_event_energy|alice_energy_icon)$", lambda n: icon_energy),
     (r"^energy_infinite$", lambda n: icon_energy_infinite),
@@ -551,6 +563,7 @@ ICONS = [
                                                                                        "effect_to_ground": "wood", "effect_reduce": "sky",
                                                                                        "effect_decompose": "lavender"}[n])),
     (r"^effect_(infinite|unlimited)$", lambda n: icon_sparkles("exp")),
+    (r"^triple_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)])),
 ]
 
 

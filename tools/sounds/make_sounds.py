@@ -172,6 +172,9 @@ def clips():
         "Rain": lambda: rain(rng),
         "Fountain": lambda: fountain(rng),
         "bgm": lambda: music(),
+        # the Triple tiles (no noise, so the other clips keep their draws)
+        "tripleEvent": lambda: tone(note(5), 0.1, 0.35, attack=0.002, release=0.04, shape="triangle", glide=0.2),
+        "tripleRemove": lambda: mix(arpeggio([4, 7, 9], 0.05, 0.18, 0.3, bright=0.3), at(0.12, chord([9, 11], 0.3, 0.16))),
     })
     return table
 

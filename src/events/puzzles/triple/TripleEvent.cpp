@@ -1,0 +1,42 @@
+#include "events/puzzles/triple/TripleEvent.h"
+
+#include "core/ConfigMgr.h"
+#include "core/PoolMgr.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "events/puzzles/triple/TripleMapPanel.h"
+#include "events/puzzles/triple/TriplePanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+template <class T>
+T* Showing(const CanvasMgr& mgr, const char* name) {
+    BasePanel* panel = mgr.GetPanel(name);
+    if (!panel || !panel->node()->activeInHierarchy()) return nullptr;
+    return dynamic_cast<T*>(panel);
+}
+
+}  // namespace
+
+TriplePanel* TripleEvent::ShowingBoard(const CanvasMgr& mgr) { return Showing<TriplePanel>(mgr, kBoardPanel); }
+
+TripleMapPanel* TripleEvent::ShowingMap(const CanvasMgr& mgr) { return Showing<TripleMapPanel>(mgr, kMapPanel); }
+
+TriplePanel* TripleEvent::Board(const CanvasMgr& mgr) { return dynamic_cast<TriplePanel*>(mgr.GetPanel(kBoardPanel)); }
+
+const LivesRule& TripleEvent::Lives() {
+    static const LivesRule rule{ConfigMgr::TripleMaxLife, ConfigMgr::TripleRestoreTime};
+    return rule;
+}
+
+PoolMgr* TripleEvent::Pool(engine::Node& owner) {
+    for (const auto& root : engine::World::Get().roots())
+        if (PoolMgr* found = root->GetComponentInChildren<PoolMgr>(true)) return found;
+    PoolMgr* made = owner.AddChild("PoolMgr")->AddComponent<PoolMgr>();
+    made->Init();
+    return made;
+}
+
+}  // namespace game

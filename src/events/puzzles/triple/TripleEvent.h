@@ -1,0 +1,42 @@
+#pragma once
+
+#include "events/puzzles/common/PuzzleLives.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class CanvasMgr;
+class PoolMgr;
+class TriplePanel;
+class TripleMapPanel;
+
+// The Triple event's names and the look-ups its panels share.
+class TripleEvent {
+public:
+    static constexpr int kActivity = 1015;
+    static constexpr const char* kBoardPanel = "TriplePanel";
+    static constexpr const char* kMapPanel = "TripleMapPanel";
+    static constexpr const char* kLifePanel = "TripleLifePanel";
+    static constexpr const char* kFinishPanel = "TripleFinishPanel";
+    static constexpr const char* kPackPanel = "TriplePackPanel";
+    static constexpr const char* kLevelPath = "Json/Triple_";
+    static constexpr const char* kIconPrefix = "icon/triple_icon_";
+    static constexpr int kMapGuideStep = 69;
+    static constexpr int kPlayGuideStep = 70;
+    static constexpr int kBoardGuideStep = 71;
+    static constexpr int kTripleGuideStep = 72;
+    static constexpr int kPropGuideStep = 73;
+
+    // The board or the map when made and showing; null otherwise.
+    static TriplePanel* ShowingBoard(const CanvasMgr& mgr);
+    static TripleMapPanel* ShowingMap(const CanvasMgr& mgr);
+    static TriplePanel* Board(const CanvasMgr& mgr);
+    static const LivesRule& Lives();
+    // The scene's object pools; made under `owner` when the scene has none.
+    static PoolMgr* Pool(engine::Node& owner);
+};
+
+}  // namespace game

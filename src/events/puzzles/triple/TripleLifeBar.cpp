@@ -1,0 +1,87 @@
+#include "events/puzzles/triple/TripleLifeBar.h"
+
+#include <algorithm>
+
+#include "core/PlayerDataManager.h"
+#include "core/ConfigMgr.h"
+#include "core/PoolMgr.h"
+#include "core/UtilTools.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/puzzles/triple/TripleEvent.h"
+#include "net/NetworkMgr.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace game {
+
+void TripleLifeBar::UpdateCall() const {
+    PlayerData& player = Player();
+    const auto left = TripleEvent::Lives().Refresh(player.Life, player.LifeRecoveryTime, NetworkMgr::GetTime());
+    NodeLookup::Write(LifeText, player.Life);
+    const bool below = left.has_value();
+    NodeLookup::Show(LifeTimeBg, below);
+    NodeLookup::Show(Timer ? Timer->node() : nullptr, below);
+    NodeLookup::Show(LifeAdd, below);
+    if (auto* button = LifeBtn ? LifeBtn->GetComponent<engine::Button>() : nullptr) button->SetInteractable(below);
+    if (left) NodeLookup::Write(Timer, UtilTools::TimeCountDown(*left));
+}
+
+void TripleLifeBar::LifeAnimation(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, int count) const {
+    Player().Life += count;
+    UpdateCall();
+    const auto* image = LifeIcon ? LifeIcon->GetComponent<engine::Image>() : nullptr;
+    FlyIcons(mgr, pool, position, LifeIcon, image ? image->sprite() : std::string(), 0.6f, count, LifeIcon, iconScale);
+}
+
+int TripleLifeBar::FlyIcons(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, engine::Node* target,
+                            const std::string& sprite, float scale, int count, engine::Node* pulse, float pulseScale) {
+    if (!pool || !mgr.PrefabParent || !target) return 0;
+    const int flights = std::clamp(count, 0, kMaxFlights);
+    const engine::Vec3 end = mgr.PrefabSpacePosition(target);
+    const engine::NodeHandle pulsing = pulse ? pulse->handle() : engine::NodeHandle();
+    for (int i = 0; i < flights; ++i) {
+        engine::Node* icon = pool->GetPool(ConfigMgr::OrdinaryIcon);
+        if (!icon) return i;
+        icon->SetParent(mgr.PrefabParent, false);
+        icon->SetActive(true);
+        icon->SetLocalPosition(position);
+        icon->SetLocalScale({scale, scale, scale});
+        if (auto* image = icon->GetComponent<engine::Image>()) {
+            image->SetSprite(sprite);
+            image->SetNativeSize();
+        }
+        const engine::NodeHandle flying = icon->handle();
+        engine::Tweens::LocalMove(icon, end, kFlight)
+            .SetDelay(static_cast<float>(i) * kFlightGap)
+            .OnComplete([pool, flying, pulsing, pulseScale] {
+                if (engine::Node* p = pulsing.get()) IconAnimation(p, pulseScale);
+                if (engine::Node* f = flying.get()) {
+                    engine::Tweens::Kill(f);
+                    pool->PutPool(ConfigMgr::OrdinaryIcon, f);
+                }
+            });
+    }
+    return flights;
+}
+
+void TripleLifeBar::IconAnimation(engine::Node* node, float scale) {
+    if (!node) return;
+    engine::Tweens::Kill(node);
+    const engine::NodeHandle held = node->handle();
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(node, scale * 1.2f, kPulse))
+        .Append(engine::Tweens::Scale(node, scale, kPulse))
+        .AppendCallback([held, scale] {
+            if (engine::Node* n = held.get()) {
+                engine::Tweens::Kill(n);
+                n->SetLocalScale({scale, scale, scale});
+            }
+        })
+        .SetTarget(node);
+}
+
+}  // namespace game

@@ -1,0 +1,339 @@
+#include "events/puzzles/triple/TripleMapPanel.h"
+
+#include <algorithm>
+
+#include "core/Bezier.h"
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/puzzles/triple/TripleEvent.h"
+#include "events/puzzles/triple/TripleMapPath.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelParts.h"
+
+namespace game {
+namespace {
+
+TripleData& Data() { return RecordOf(Player().TripleData); }
+
+constexpr engine::Color Outline(int r, int g, int b) {
+    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
+}
+constexpr engine::Color kCurrentOutline = Outline(47, 119, 171);
+constexpr engine::Color kWonOutline = Outline(39, 112, 165);
+constexpr engine::Color kAheadOutline = Outline(98, 98, 98);
+constexpr float kTipIcon = 75;
+constexpr float kTipPitch = 80;
+constexpr float kTipHeight = 102;
+
+}  // namespace
+
+const PartTable<TripleMapPanel>& TripleMapPanel::Parts() {
+    using P = TripleMapPanel;
+    using engine::Text;
+    static const PartTable<P> table(
+        "TripleMapPanel",
+        {ComponentPart<Text>("bg/TitleText", &P::TitleText, PartKind::Text),
+         ComponentPart<Text>("bg/Btn/BtnText", &P::BtnText, PartKind::Text),
+         ComponentPart<Text>("bg/TimeText", &P::TimeText, PartKind::Text),
+         ComponentPart<Text>("bg/top/LifeText", &P::LifeText, PartKind::Text),
+         ComponentPart<Text>("bg/top/LifeTimeBg/LifeTimeText", &P::LifeTimeText, PartKind::Text),
+         NodePart("bg/top/LifeTimeBg", &P::LifeTimeBg), NodePart("bg/top/LifeIcon", &P::LifeIcon),
+         NodePart("bg/top/LifeAdd", &P::LifeAdd), NodePart("bg/top/LifeBtn", &P::LifeBtn),
+         NodePart("bg/Scroll/Content", &P::Content), NodePart("bg/Scroll/Content/Items", &P::Items),
+         NodePart("bg/Scroll/Content/Items/Item", &P::Item), NodePart("bg/Scroll/Content/Tip", &P::Tip),
+         NodePart("bg/Scroll/Content/Tip/TipContent", &P::TipContent),
+         NodePart("bg/Scroll/Content/Tip/TipContent/TipItem", &P::TipItem), NodePart("bg/Btn", &P::Btn),
+         PathPart<P>("bg/Scroll/Content/Tip/img"), PathPart<P>("bg/Scroll/Content/Items/Item/icon", PartKind::Image),
+         PathPart<P>("bg/Scroll/Content/Items/Item/piece"), PathPart<P>("bg/Scroll/Content/Items/Item/text", PartKind::Text),
+         PathPart<P>("bg/Scroll/Content/Items/Item/gift", PartKind::Button), PathPart<P>("bg/Scroll/Content/Items/Item/arrow"),
+         ButtonPart("bg/Btn", &P::OnClickedPlayBtn), ButtonPart("bg/top/LifeBtn", &P::OnClickedAddLifeBtn),
+         ButtonPart("bg/QuitBtn", &P::OnClickedQuitBtn), ButtonPart("bg/Scroll/Content/Tip/ViewBtn", &P::OnClickedViewBtn)});
+    return table;
+}
+
+void TripleMapPanel::AwakeInit() {
+    Parts().Bind(*this, *node());
+    pool_ = TripleEvent::Pool(*node());
+    ItemInit(Item, 0);
+    const CanvasMgr* mgr = canvasMgr();
+    NodeLookup::Write(TitleText, PanelParts::Text(mgr, kTitleRow));
+    NodeLookup::Write(BtnText, PanelParts::Text(mgr, kPlayRow));
+    IsUpdate = Items && Item;
+}
+
+void TripleMapPanel::Init(const std::any&) {
+    NodeLookup::Show(Tip, false);
+    NodeLookup::Show(Btn, Data().Level < ConfigMgr::TripleMaxLevel);
+    StopCountDown();
+    UpdateCall();
+    countdown_ = StartRoutine(CountDown());
+    SetContentPosition(TripleMapPath::BackItemPosition(Data().Reward).y);
+    ShowTopMask();
+    const engine::Handle<TripleMapPanel> self = handle<TripleMapPanel>();
+    ShowAni([self] {
+        TripleMapPanel* panel = self.get();
+        if (!panel) return;
+        panel->GuideInit();
+        if (panel->Items && panel->Items->childCount() >= ConfigMgr::TripleMaxLevel) {
+            panel->SetContentPosition(TripleMapPath::BackItemPosition(Data().Reward).y);
+            panel->ContentInit();
+        }
+    });
+}
+
+void TripleMapPanel::Update() {
+    if (IsUpdate) CreateItem();
+}
+
+// One copy of the template a frame, so the first opening does not stall.
+void TripleMapPanel::CreateItem() {
+    if (!Items || !Item) {
+        IsUpdate = false;
+        return;
+    }
+    engine::Node* copy = engine::Node::Instantiate(*Item, Items);
+    ItemInit(copy, Items->childCount() - 1);
+    if (Items->childCount() < ConfigMgr::TripleMaxLevel) return;
+    IsUpdate = false;
+    ContentInit();
+}
+
+void TripleMapPanel::ContentInit() {
+    HideTopMask();
+    for (int i = 0; i < Items->childCount(); ++i) ItemInit(Items->GetChild(i), i);
+    ShowTopMask();
+    StartAnimation();
+}
+
+engine::Node* TripleMapPanel::LevelItem(int index) const {
+    return Items && index >= 0 && index < Items->childCount() ? Items->GetChild(index) : nullptr;
+}
+
+void TripleMapPanel::ItemInit(engine::Node* item, int index) {
+    if (!item) return;
+    item->SetName("Item" + std::to_string(index));
+    item->SetLocalPosition(TripleMapPath::BackItemPosition(index));
+    engine::Text* text = NodeLookup::TextAt(*item, "text", "TripleMapPanel");
+    NodeLookup::Write(text, index + 1);
+    const int reward = Data().Reward;
+    const size_t look = index == reward ? 1 : index < reward ? 0 : 2;
+    NodeLookup::SetIcon(item->Find("icon"), PointImage[look]);
+    NodeLookup::Show(item->Find("piece"), index < reward);
+    if (text) text->SetOutlineColor(index == reward ? kCurrentOutline : index < reward ? kWonOutline : kAheadOutline);
+    engine::Node* arrow = item->Find("arrow");
+    engine::Node* gift = item->Find("gift");
+    const TripleItemConfigs* row = TripleConfigs::Shipped().Row(index);
+    const bool box = index > reward && row && row->IsBox;
+    NodeLookup::Show(gift, box);
+    if (box)
+        if (auto* button = gift->GetComponent<engine::Button>()) {
+            button->onClick().RemoveAll();
+            const engine::Handle<TripleMapPanel> self = handle<TripleMapPanel>();
+            button->onClick().Add([self, index] {
+                if (TripleMapPanel* panel = self.get()) panel->OnClickedGiftBtn(index);
+            });
+        }
+    if (index == reward) {
+        NodeLookup::Show(arrow, true);
+        ArrowAnimation(arrow);
+    } else if (arrow) {
+        engine::Tweens::Kill(arrow);
+        arrow->SetActive(false);
+    }
+}
+
+void TripleMapPanel::ArrowAnimation(engine::Node* arrow) {
+    if (!arrow) return;
+    engine::Tweens::Kill(ConfigMgr::TripleArrowAnimationId);
+    engine::Tweens::Kill(arrow);
+    arrow->SetLocalPosition(kArrowRest);
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalMoveY(arrow, kBobTop, kBobSeconds).SetEase(engine::Ease::Linear))
+        .Append(engine::Tweens::LocalMoveY(arrow, kArrowRest.y, kBobSeconds).SetEase(engine::Ease::Linear))
+        .SetLoops(-1)
+        .SetId(ConfigMgr::TripleArrowAnimationId)
+        .SetTarget(arrow);
+}
+
+void TripleMapPanel::StartAnimation() {
+    TripleData& data = Data();
+    if (data.Reward >= data.Level) return HideTopMask();
+    SetContentPosition(TripleMapPath::BackItemPosition(data.Reward).y);
+    ShowTopMask();
+    const int last = Items ? Items->childCount() - 1 : -1;
+    if (data.Reward >= last) {
+        HideTopMask();
+        data.Reward += 1;
+        ItemInit(LevelItem(last), last);
+        return;
+    }
+    const int now = data.Reward;
+    data.Reward += 1;
+    engine::Tweens::Kill(ConfigMgr::TripleArrowAnimationId);
+    engine::Node* from = LevelItem(now)->Find("arrow");
+    engine::Node* next = LevelItem(now + 1);
+    engine::Node* arrow = next->Find("arrow");
+    if (!from || !arrow) return HideTopMask();
+    engine::Tweens::Kill(from);
+    from->SetActive(false);
+    arrow->SetActive(true);
+    engine::Tweens::Kill(arrow);
+    const engine::Vec3 start = next->InverseTransformPoint(from->position());
+    arrow->SetLocalPosition(start);
+    const engine::Vec3 control{(start.x + kArrowRest.x) * 0.5f, kArrowRest.y + 80, 0};
+    const auto points = Bezier::Bezier2Path(start, control, kArrowRest, kWalkPoints);
+    const engine::Handle<TripleMapPanel> self = handle<TripleMapPanel>();
+    const engine::NodeHandle walking = arrow->handle();
+    engine::Tweens::LocalPath(arrow, points, kWalkSeconds, engine::PathType::CatmullRom, engine::PathMode::Full3D, 10)
+        .SetDelay(kWalkDelay)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, walking, now] {
+            TripleMapPanel* panel = self.get();
+            if (!panel) return;
+            panel->HideTopMask();
+            panel->ItemInit(panel->LevelItem(now), now);
+            panel->ItemInit(panel->LevelItem(now + 1), now + 1);
+            if (engine::Node* a = walking.get()) {
+                engine::Tweens::Kill(a);
+                panel->ArrowAnimation(a);
+            }
+            panel->StartAnimation();
+        });
+}
+
+void TripleMapPanel::SetContentPosition(float y) {
+    if (Content) Content->SetLocalPosition({0, TripleMapPath::ContentY(y), 0});
+}
+
+void TripleMapPanel::OnClickedGiftBtn(int index) { ShowTip(index); }
+
+void TripleMapPanel::ShowTip(int index) {
+    const TripleItemConfigs* row = TripleConfigs::Shipped().Row(index);
+    if (!Tip || !TipContent || !TipItem || !row) return;
+    const int n = static_cast<int>(row->Reward.size());
+    while (TipContent->childCount() < n) engine::Node::Instantiate(*TipItem, TipContent);
+    const float width = static_cast<float>(n) * kTipPitch + 20;
+    for (int i = 0; i < TipContent->childCount(); ++i) {
+        engine::Node* child = TipContent->GetChild(i);
+        child->SetActive(i < n);
+        if (i >= n) continue;
+        child->SetLocalPosition({-width / 2 + 50 + static_cast<float>(i) * kTipPitch, 5, 0});
+        if (auto* image = child->GetComponent<engine::Image>()) {
+            UtilTools::getInstance().SetSprite(image, row->Reward[static_cast<size_t>(i)]);
+            UtilTools::SetAdaptIconSize(image, {kTipIcon, kTipIcon});
+        }
+    }
+    Tip->SetSizeDelta({width, kTipHeight});
+    const bool below = index >= kBelowFrom;
+    const engine::Vec3 at = TripleMapPath::BackItemPosition(index) + (Items ? Items->localPosition() : engine::Vec3{});
+    Tip->SetLocalPosition(at + engine::Vec3{0, below ? -110.0f : 160.0f, 0});
+    Tip->SetActive(true);
+    engine::Tweens::Kill(Tip);
+    Tip->SetLocalScale({0, 0, 0});
+    const engine::NodeHandle held = Tip->handle();
+    engine::Tweens::Scale(Tip, 1.0f, kTipPop).OnComplete([held] {
+        if (engine::Node* t = held.get()) engine::Tweens::Kill(t);
+    });
+    if (engine::Node* pointer = Tip->Find("img")) {
+        pointer->SetLocalScale({0.8f, below ? -0.8f : 0.8f, 0.8f});
+        engine::Vec3 p = pointer->localPosition();
+        p.y = below ? 60.0f : -53.0f;
+        pointer->SetLocalPosition(p);
+    }
+}
+
+void TripleMapPanel::OnClickedViewBtn() { NodeLookup::Show(Tip, false); }
+
+void TripleMapPanel::OnClickedPlayBtn() {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr) return;
+    mgr->CloseGuidePanel();
+    if (Player().Life < 1) return mgr->ShowTripleLifePanel(false);
+    Player().Life -= 1;
+    OnClickedCloseBtn();
+    mgr->ShowTriplePanel(Data().Level);
+}
+
+void TripleMapPanel::OnClickedAddLifeBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTripleLifePanel(false);
+}
+
+void TripleMapPanel::OnClickedQuitBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(TripleEvent::kMapPanel);
+    OnClickedCloseBtn();
+}
+
+void TripleMapPanel::OnClickedCloseBtn() {
+    StopCountDown();
+    HideTopMask();
+    BasePanel::OnClickedCloseBtn();
+}
+
+TripleLifeBar TripleMapPanel::LifeBar() const {
+    TripleLifeBar bar;
+    bar.LifeText = LifeText;
+    bar.Timer = LifeTimeText;
+    bar.LifeTimeBg = LifeTimeBg;
+    bar.LifeAdd = LifeAdd;
+    bar.LifeBtn = LifeBtn;
+    bar.LifeIcon = LifeIcon;
+    return bar;
+}
+
+void TripleMapPanel::UpdateCall() {
+    const Interface* hud = Interface::getInstance();
+    const engine::Text* button = hud ? hud->eventButtons().Text(TripleEvent::kActivity) : nullptr;
+    NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
+    LifeBar().UpdateCall();
+}
+
+void TripleMapPanel::LifeAnimation(engine::Vec3 position, int count) {
+    if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, pool_, position, count);
+    else Player().Life += count;
+}
+
+engine::Routine TripleMapPanel::CountDown() {
+    while (true) {
+        co_await engine::Seconds{1};
+        UpdateCall();
+    }
+}
+
+void TripleMapPanel::StopCountDown() {
+    if (countdown_) StopRoutine(countdown_);
+    countdown_ = {};
+}
+
+void TripleMapPanel::GuideInit() {
+    CanvasMgr* mgr = canvasMgr();
+    if (!Data().IsGuide || !mgr || TripleEvent::kMapGuideStep >= static_cast<int>(mgr->GuideData.List.size())) return;
+    mgr->ShowGuidePanel(TripleEvent::kMapGuideStep, mgr->GuideData.List[TripleEvent::kMapGuideStep]);
+}
+
+void TripleMapPanel::GuideTwoInit() {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr || !Btn || TripleEvent::kPlayGuideStep >= static_cast<int>(mgr->GuideData.List.size())) return;
+    GuideItemConfigs& row = mgr->GuideData.List[TripleEvent::kPlayGuideStep];
+    row.PointAt(*Btn, *node());
+    mgr->ShowGuidePanel(TripleEvent::kPlayGuideStep, row);
+}
+
+void TripleMapPanel::ShowTopMask() const {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
+}
+
+void TripleMapPanel::HideTopMask() const {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+}
+
+}  // namespace game

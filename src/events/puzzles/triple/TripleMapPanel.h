@@ -1,0 +1,92 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "events/puzzles/triple/TripleLifeBar.h"
+#include "ui/BasePanel.h"
+#include "ui/NodeLookup.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class PoolMgr;
+
+// The Triple event's start screen: 90 level items on a winding path, the arrow over the
+// current level that walks on after each win, gift bubbles, the lives and the play button.
+class TripleMapPanel : public BasePanel {
+public:
+    static constexpr int kTitleRow = 483;
+    static constexpr int kPlayRow = 232;
+    static constexpr int kBelowFrom = 57;
+    static constexpr float kBobTop = 63;
+    static constexpr float kBobSeconds = 0.8f;
+    static constexpr float kWalkDelay = 0.4f;
+    static constexpr float kWalkSeconds = 0.6f;
+    static constexpr int kWalkPoints = 12;
+    static constexpr float kTipPop = 0.3f;
+    static constexpr engine::Vec3 kArrowRest{-1, 48, 0};
+
+    engine::Text* TitleText = nullptr;
+    engine::Text* BtnText = nullptr;
+    engine::Text* TimeText = nullptr;
+    engine::Text* LifeText = nullptr;
+    engine::Text* LifeTimeText = nullptr;
+    engine::Node* LifeTimeBg = nullptr;
+    engine::Node* LifeIcon = nullptr;
+    engine::Node* LifeAdd = nullptr;
+    engine::Node* LifeBtn = nullptr;
+    engine::Node* Content = nullptr;
+    engine::Node* Items = nullptr;
+    engine::Node* Item = nullptr;
+    engine::Node* Tip = nullptr;
+    engine::Node* TipContent = nullptr;
+    engine::Node* TipItem = nullptr;
+    engine::Node* Btn = nullptr;
+    std::array<std::string, 3> PointImage{"icon/triple_point_0", "icon/triple_point_1", "icon/triple_point_2"};
+    bool IsUpdate = false;
+
+    static const PartTable<TripleMapPanel>& Parts();
+    void AwakeInit() override;
+    void Init(const std::any& data) override;
+    void OnClickedCloseBtn() override;
+    void Update() override;
+
+    void GuideTwoInit();
+    void LifeAnimation(engine::Vec3 position, int count);
+    void OnClickedPlayBtn();
+    void OnClickedAddLifeBtn();
+    void OnClickedQuitBtn();
+    void OnClickedViewBtn();
+    void OnClickedGiftBtn(int index);
+    void UpdateCall();
+
+    // The level item `index`; null before it is made.
+    engine::Node* LevelItem(int index) const;
+
+private:
+    void CreateItem();
+    void ContentInit();
+    void ItemInit(engine::Node* item, int index);
+    void ArrowAnimation(engine::Node* arrow);
+    void StartAnimation();
+    void SetContentPosition(float y);
+    void ShowTip(int index);
+    void GuideInit();
+    engine::Routine CountDown();
+    void StopCountDown();
+    void ShowTopMask() const;
+    void HideTopMask() const;
+    TripleLifeBar LifeBar() const;
+
+    PoolMgr* pool_ = nullptr;
+    engine::RoutineHandle countdown_;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/PuzzleWiring.h"
+
+#include "events/puzzles/triple/TripleEvent.h"
+#include "events/puzzles/triple/TripleMapPanel.h"
+#include "events/puzzles/triple/TriplePanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void PuzzleWiring::Connect(CanvasMgr& canvas) {
+    GuideHooks& guide = canvas.guideHooks();
+    guide.SetPanelOperation(TripleEvent::kMapPanel, "GuideTwoInit", [](BasePanel& panel) {
+        if (auto* map = dynamic_cast<TripleMapPanel*>(&panel)) map->GuideTwoInit();
+    });
+    guide.SetPanelOperation(TripleEvent::kBoardPanel, "GuideThreeInit", [](BasePanel& panel) {
+        if (auto* board = dynamic_cast<TriplePanel*>(&panel)) board->GuideThreeInit();
+    });
+}
+
+}  // namespace game
