@@ -6,6 +6,7 @@
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventLife.h"
 #include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/EventExchangePanel.h"
 #include "events/board_events/EventMainCard.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -52,6 +53,11 @@ void ConnectMainCards() {
 
 void BoardEventWiring::Connect(CanvasMgr& canvas) {
     ConnectMainCards();
+    // The exchange track's second guide step points at its preview button.
+    for (const BoardEventSpec* spec : BoardEventSpec::All())
+        canvas.guideHooks().SetPanelOperation(spec->exchangePanel, "GuideTwoInit", [](BasePanel& panel) {
+            if (auto* exchange = dynamic_cast<EventExchangePanel*>(&panel)) exchange->GuideTwoInit();
+        });
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
     for (const BoardEventSpec* spec : BoardEventSpec::All())
         canvas.SetPendingCheck("Check" + spec->name + "Guide", [held, spec] {

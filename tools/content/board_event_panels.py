@@ -43,6 +43,14 @@ def button(name, size, pos, sprite, label=None, children=None, active=True):
     return node(name, size, pos, [img(sprite, True), {"type": "Button"}], kids, active)
 
 
+def top(n):
+    """Anchors a node at its parent's top edge with its own top as the pivot (list rows)."""
+    n["rect"]["anchorMin"] = [0.5, 1]
+    n["rect"]["anchorMax"] = [0.5, 1]
+    n["rect"]["pivot"] = [0.5, 1]
+    return n
+
+
 def write(path, tree):
     with open(path, "w") as f:
         json.dump(tree, f, indent=1)
@@ -137,7 +145,7 @@ def exchange(ev):
         node("TitleText", [600, 60], [0, 500], [text(44)]),
         node("TimeText", [300, 40], [-200, 440], [text(26)]),
         node("CountText", [200, 40], [220, 440], [text(30)]),
-        node("Scroll", [680, 668], [0, 40], None, [node("Content", [660, 2100], [0, 0], None, [row])]),
+        node("Scroll", [680, 668], [0, 40], None, [top(node("Content", [660, 2100], [0, 0], None, [top(row)]))]),
         button("Btn", [260, 90], [-150, -470], "icon/btn_green", "BtnText"),
         button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump"),
         button("InfoBtn", [70, 70], [-330, 500], "icon/board_tip"),

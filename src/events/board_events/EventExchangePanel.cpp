@@ -69,7 +69,7 @@ void EventExchangePanel::Init(const std::any&) {
     RowLevels.clear();
     for (int r = 0; r < EventExchange::kRows; ++r) RowLevels.push_back(first + r);
     Normal = data.Level;
-    for (int r = 0; r < EventExchange::kRows; ++r) RowInit(r);
+    ContentInit();
     tick_ = 0;
     UpdateCall();
     const engine::Handle<EventExchangePanel> self = handle<EventExchangePanel>();
@@ -178,6 +178,20 @@ void EventExchangePanel::ItemInit(engine::Node& slot, int level, int index) {
 
 void EventExchangePanel::ContentInit() {
     for (int r = 0; r < EventExchange::kRows; ++r) RowInit(r);
+    LayRows();
+}
+
+// The rows stand one under the other from the list's top; the list is as tall as they are.
+void EventExchangePanel::LayRows() {
+    if (!Content) return;
+    float y = 0;
+    for (int r = 0; r < Content->childCount(); ++r) {
+        engine::Node* row = Row(r);
+        if (!row->activeSelf()) continue;
+        row->SetAnchoredPosition({row->anchoredPosition().x, -y});
+        y += row->sizeDelta().y;
+    }
+    Content->SetSizeDelta({Content->sizeDelta().x, y});
 }
 
 void EventExchangePanel::OnClickedItemBtn(int level, int index) {
@@ -238,7 +252,7 @@ void EventExchangePanel::SetContentPosition() {
     for (int r = 0; r < k; ++r)
         if (const engine::Node* row = Row(r)) s += row->sizeDelta().y;
     const float height = Content->sizeDelta().y;
-    Content->SetLocalPosition({Content->localPosition().x, std::min(height - 668, std::max(0.f, s)), 0});
+    Content->SetAnchoredPosition({Content->anchoredPosition().x, std::min(height - 668, std::max(0.f, s))});
 }
 
 void EventExchangePanel::LockAnimation() {
@@ -285,7 +299,10 @@ void EventExchangePanel::LockStep(int r, int v) {
         seq.Append(engine::Tweens::LocalMove(lock, {base.x, base.y + 80, 0}, kLockStep));
         seq.Append(engine::Tweens::LocalMove(lock, {base.x, base.y - 500, 0}, 0.25f));
         seq.OnComplete([self, held, r] {
-            if (EventExchangePanel* p = self.get()) p->RowInit(r);
+            if (EventExchangePanel* p = self.get()) {
+                p->RowInit(r);
+                p->LayRows();
+            }
             if (CanvasMgr* m = held.get()) m->HideTopMask();
         });
     }

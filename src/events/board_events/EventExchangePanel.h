@@ -52,6 +52,7 @@ public:
     void CheckReward();
     void ContentInit();
     void SetContentPosition();
+    void LayRows();
     void LockAnimation();
     void GuideInit();
     void GuideTwoInit();
