@@ -37,7 +37,6 @@ void BM_AliceBoardFrameWithOrders(benchmark::State& state) {
     board->SetChooseIndex(5);
     board->BtnInit(board->Pieces.Find(5));
     for (auto _ : state) board->Update();
-    state.counters["under_0.1ms"] = benchmark::Counter(1.0 / 10000.0, benchmark::Counter::kIsIterationInvariantRate);
     engine::Node::DestroyImmediate(root);
 }
 BENCHMARK(BM_AliceBoardFrameWithOrders)->Repetitions(5)->ReportAggregatesOnly(true);
