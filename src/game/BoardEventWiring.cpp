@@ -1,10 +1,13 @@
 #include "game/BoardEventWiring.h"
 
 #include "board/CheckerboardPanel.h"
+#include "board/TaskMgr.h"
 #include "engine/Log.h"
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventLife.h"
 #include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/EventExchangePanel.h"
+#include "events/board_events/EventMainCard.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 
@@ -24,7 +27,37 @@ void WithLife(CanvasMgr* canvas, const BoardEventSpec& spec, F&& step) {
 
 }  // namespace
 
+namespace {
+
+// The events' cards on the main board's strip: set up with the strip, and their time step
+// ticks in the board's event window.
+void ConnectMainCards() {
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.widgetsInit = [before = strip.widgetsInit] {
+        if (before) before();
+        TaskMgr* tasks = TaskMgr::Find();
+        if (!tasks) return;
+        for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+            engine::Node* card = EventMainCard::Find(*tasks->node(), *spec);
+            if (!card) continue;
+            EventMainCard::Init(*card, *spec);
+            if (CheckerboardPanel* board = tasks->board())
+                board->eventHooks.Widget(spec->activity).update = [held = card->handle(), spec] {
+                    if (engine::Node* c = held.get()) EventMainCard::UpdateTime(*c, *spec);
+                };
+        }
+    };
+}
+
+}  // namespace
+
 void BoardEventWiring::Connect(CanvasMgr& canvas) {
+    ConnectMainCards();
+    // The exchange track's second guide step points at its preview button.
+    for (const BoardEventSpec* spec : BoardEventSpec::All())
+        canvas.guideHooks().SetPanelOperation(spec->exchangePanel, "GuideTwoInit", [](BasePanel& panel) {
+            if (auto* exchange = dynamic_cast<EventExchangePanel*>(&panel)) exchange->GuideTwoInit();
+        });
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
     for (const BoardEventSpec* spec : BoardEventSpec::All())
         canvas.SetPendingCheck("Check" + spec->name + "Guide", [held, spec] {

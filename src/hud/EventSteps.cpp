@@ -128,7 +128,8 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
     const EventFlags data = row.record(player);
     // The owed rewards keep the end open until they are collected, so a quit before that
     // offers them again at the next start.
-    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards) *data.IsEnd = false;
+    // A board event's end layout clears it itself, when it pays or closes.
+    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards && row.single != Single::BoardEvent) *data.IsEnd = false;
     switch (popUp.arg) {
         case PanelArg::None: return EventPanels::Show(*mgr, popUp.panel);
         case PanelArg::True: return EventPanels::Show(*mgr, popUp.panel, true);

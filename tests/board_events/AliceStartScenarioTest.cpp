@@ -8,6 +8,11 @@
 #include "core/ConfigAsset.h"
 #include "core/InitSceneInfo.h"
 #include "core/PlayerDataManager.h"
+#include "engine/Json.h"
+#include "engine/Prefs.h"
+#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/EventBoardPanel.h"
+#include "events/board_events/EventTaskStrip.h"
 #include "engine/Scenes.h"
 #include "game/GameMgr.h"
 #include "support/GameTest.h"
@@ -67,7 +72,7 @@ TEST_F(AliceStartScenarioTest, ANewCodeStartsAFreshRecordWithItsFirstBoardAndThe
     EXPECT_EQ(alice.TaskData->List, std::vector<int>{0});
     EXPECT_EQ(alice.TaskData->Complete, std::vector<int>{0});
     EXPECT_EQ(game::Player().ActivityEnergy, 50);
-    // The start panel comes with later work: the queue runs the entry and drops it.
+    // The start panel shows from the queue.
     EXPECT_TRUE(Mgr().bulletBoxes().Contains("AliceStartPanel") || logs.Contains("queued pop-up AliceStartPanel"));
 }
 
@@ -77,6 +82,37 @@ TEST_F(AliceStartScenarioTest, AFirstEverEventHoldsTheQueueForItsBoardAndGuidesT
     EXPECT_FALSE(Mgr().bulletBoxes().Contains("AliceStartPanel"));
     RunFor(0.5);
     EXPECT_TRUE(Mgr().GuideData.List[178].UpTransfrom.get() != nullptr);
+}
+
+// The first order's items lie on the first board: its ready card pays, takes them, opens the
+// follow-ups and pushes its reward piece, and the save a restart reads holds all of it.
+TEST_F(AliceStartScenarioTest, TheFirstOrderCompletesFromTheFirstBoardAndTheSaveHoldsIt) {
+    StartWith(false);
+    game::GameMgr::getInstance()->canvasMgr->ShowAlicePanel();
+    game::EventBoardPanel* board = nullptr;
+    ASSERT_TRUE(RunUntil([&board] {
+        board = game::EventBoardPanel::Find(game::BoardEventSpec::Alice());
+        return board && board->node()->activeInHierarchy();
+    }, 10));
+    game::EventTaskStrip* strip = game::EventTaskStrip::Of(*board);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->Order(), std::vector<int>{0});
+    const size_t pieces = board->Pieces.Count();
+    ASSERT_TRUE(strip->OnClickedCompleteBtn(0));
+    const game::AliceData& alice = *game::Player().AliceData;
+    EXPECT_EQ(alice.Count, 10);  // the new code started from no coins
+    EXPECT_EQ(alice.TaskData->List, (std::vector<int>{1, 2}));
+    EXPECT_EQ(alice.ChestData, std::vector<int>{1952});
+    EXPECT_EQ(board->Pieces.Count(), pieces - 2);
+    const auto tree = engine::Json::ParseTree(engine::Prefs::GetString(game::PlayerDataManager::savekey, ""));
+    ASSERT_TRUE(tree);
+    const auto& saved = (*tree)["AliceData"];
+    EXPECT_EQ(saved["Count"].get<int>(), 10);
+    EXPECT_EQ(saved["TaskData"]["List"].dump(), "[1,2]");
+    EXPECT_EQ(saved["ChestData"].dump(), "[1952]");
+    EXPECT_EQ(saved["PieceDataList"].size(), pieces - 2);
+    RunFor(2);
+    EXPECT_EQ(strip->Order().size(), 2u) << "the follow-ups get their cards";
 }
 
 }  // namespace

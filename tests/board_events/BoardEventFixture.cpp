@@ -79,8 +79,8 @@ void BoardEventFixture::OpenRecords(const game::BoardEventSpec& spec, const std:
     ASSERT_TRUE(board_);
     board_->SetCanvasMgr(mgr_);
     board_->SetTables(&tables_);
-    board_->parts.hint = [this](engine::Vec3, game::CheckerboardPanelTextType type) { hints_.push_back(type); };
     board_->AwakeInit();
+    board_->parts.hint = [this](engine::Vec3, game::CheckerboardPanelTextType type) { hints_.push_back(type); };
     board_->Init(std::any());
 }
 

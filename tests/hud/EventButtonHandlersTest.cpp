@@ -40,13 +40,16 @@ protected:
         ASSERT_NE(button, nullptr) << handler;
         button->GetComponent<engine::Button>()->onClick().Invoke();
     }
-    // Which panel the click asked the panel manager for: none of the event panels ships yet, so
-    // each opening ends in the manager's line naming the missing asset.
+    // Which panel the click asked the panel manager for: a panel that does not ship yet ends in
+    // the manager's line naming the missing asset; one that ships shows.
     std::string Opened(const char* handler) {
         testing_support::LogCapture log;
         Click(handler);
         for (const std::string& name : candidates_)
-            if (log.Contains(kNoAsset + name)) return name;
+            if (log.Contains(kNoAsset + name) || mgr_->IsPanelActive(name)) {
+                if (game::BasePanel* shown = mgr_->GetPanel(name)) shown->node()->SetActive(false);
+                return name;
+            }
         return log.Contains(kNoAsset) ? "another panel" : "";
     }
     void Expect(const char* handler, const std::string& panel) {

@@ -4,6 +4,9 @@
 #include <map>
 
 #include "events/board_events/EventBoardPanel.h"
+#include "events/board_events/EventExchangePanel.h"
+#include "events/board_events/ExchangePanel.h"
+#include "events/board_events/PreviewParkPanel.h"
 #include "game/Game.h"
 #include "game/Loading.h"
 #include "engine/Button.h"
@@ -177,6 +180,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "TripleLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
     if (name == "TripleFinishPanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
     if (name == "TriplePackPanel") ExpectParts(tree, game::PuzzlePackPanel::Parts());
+    if (name == "AliceExchangePanel" || name == "WizardExchangePanel" || name == "EasterExchangePanel")
+        ExpectParts(tree, game::EventExchangePanel::Parts());
+    if (name == "ExchangePanel") ExpectParts(tree, game::ExchangePanel::Parts());
+    if (name == "PreviewParkPanel") ExpectParts(tree, game::PreviewParkPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -185,7 +192,27 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
 std::map<std::string, Kind> EventBoardLookups() {
     return {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/PieceParent", Kind::Node}, {"bg/PieceParent/Choose", Kind::Node},
             {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/home", Kind::Button}, {"bg/CloseBtn", Kind::Button},
-            {"bg/tip", Kind::Node}, {"bg/tip/DescText", Kind::Text}};
+            {"bg/tip", Kind::Node}, {"bg/tip/DescText", Kind::Text}, {"bg/TaskParent/ContentSize/Content", Kind::Node},
+            {"bg/TaskParent/ContentSize/Chest", Kind::Button}, {"bg/TaskParent/ContentSize/Chest/ChestText", Kind::Text},
+            {"bg/TaskParent/ContentSize/Exchange/CountText", Kind::Text}, {"bg/TaskParent/ContentSize/Exchange/Tip", Kind::Node},
+            {"bg/Strip/DescRect/DescText", Kind::Text}, {"bg/Strip/DTool/text1", Kind::Text},
+            {"bg/Strip/DTool/text2", Kind::Text}, {"bg/Strip/DTool/icon1", Kind::Button}};
+}
+
+// The small panels of a board event; their code finds these paths.
+std::map<std::string, Kind> EventSmallLookups(const std::string& kind) {
+    std::map<std::string, Kind> paths{{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/CloseBtn", Kind::Button}};
+    if (kind == "Start")
+        paths.insert({{"bg/Desc1Text", Kind::Text}, {"bg/CountText", Kind::Text}, {"bg/Btn", Kind::Button},
+                      {"bg/Btn/BtnText", Kind::Text}, {"bg/HideBtn", Kind::Button}, {"bg/icon", Kind::Node}});
+    if (kind == "Complete") paths.insert({{"bg/Desc1Text", Kind::Text}, {"bg/img4", Kind::Node}, {"bg/Btn", Kind::Button}});
+    if (kind == "Info") paths.insert({{"bg/Desc4Text", Kind::Text}});
+    if (kind == "Energy")
+        paths.insert({{"bg/BuyBtn", Kind::Button}, {"bg/BuyBtn/BtnText", Kind::Text}, {"bg/JumpBtn", Kind::Button}, {"bg/Icon", Kind::Node}});
+    if (kind == "Exchange")
+        paths.insert({{"bg/Scroll/Content/Item/Content/Item", Kind::Button}, {"bg/Scroll/Content/Item/Lock", Kind::Node},
+                      {"bg/Scroll/Content/Item/DescText", Kind::Text}, {"bg/Scroll/Content/Item/Content/Item/count", Kind::Text}});
+    return paths;
 }
 
 const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
@@ -213,6 +240,16 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"AlicePanel", EventBoardLookups()},
         {"WizardPanel", EventBoardLookups()},
         {"EasterPanel", EventBoardLookups()},
+        {"AliceExchangePanel", EventSmallLookups("Exchange")}, {"WizardExchangePanel", EventSmallLookups("Exchange")},
+        {"EasterExchangePanel", EventSmallLookups("Exchange")}, {"AliceStartPanel", EventSmallLookups("Start")},
+        {"WizardStartPanel", EventSmallLookups("Start")}, {"EasterStartPanel", EventSmallLookups("Start")},
+        {"AliceCompletePanel", EventSmallLookups("Complete")}, {"WizardCompletePanel", EventSmallLookups("Complete")},
+        {"EasterCompletePanel", EventSmallLookups("Complete")}, {"AliceInfoPanel", EventSmallLookups("Info")},
+        {"WizardInfoPanel", EventSmallLookups("Info")}, {"EasterInfoPanel", EventSmallLookups("Info")},
+        {"AliceEnergyPanel", EventSmallLookups("Energy")}, {"WizardEnergyPanel", EventSmallLookups("Energy")},
+        {"EasterEnergyPanel", EventSmallLookups("Energy")},
+        {"ExchangePanel", {{"black", Kind::Node}, {"bg/Gray/lock", Kind::Node}, {"bg/Gray/img", Kind::Node}}},
+        {"PreviewParkPanel", {}},
         {"PickBoxPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}}},
         {"PhotoPanel", {{"Figure", Kind::Node}}},
         {"ActivityRewardPanel",

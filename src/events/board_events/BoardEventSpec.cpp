@@ -27,6 +27,19 @@ const BoardEventSpec& BoardEventSpec::Alice() {
         s.stage = &Interface::AliceStage;
         s.boardType = CheckerboardType::Alice;
         s.showEnergyPanel = &CanvasMgr::ShowAliceEnergyPanel;
+        s.shopId = 2;
+        s.previewType = 2;
+        s.titleRow = 557;
+        s.startDescRow = 558;
+        s.endDescRow = 559;
+        s.infoDesc4Row = 88;
+        s.exchangeGuideStep = 179;
+        s.completeImages = false;
+        s.guideFlag = &UserOperateData::alice1;
+        s.exchangePanel = "AliceExchangePanel";
+        s.showExchangePanel = &CanvasMgr::ShowAliceExchangePanel;
+        s.showBoard = &CanvasMgr::ShowAlicePanel;
+        s.showInfoPanel = &CanvasMgr::ShowAliceInfoPanel;
         return s;
     }();
     return spec;
@@ -58,6 +71,19 @@ const BoardEventSpec& BoardEventSpec::Wizard() {
         s.stage = &Interface::WizardStage;
         s.boardType = CheckerboardType::Wizard;
         s.showEnergyPanel = &CanvasMgr::ShowWizardEnergyPanel;
+        s.shopId = 3;
+        s.previewType = 3;
+        s.titleRow = 979;
+        s.startDescRow = 980;
+        s.endDescRow = 981;
+        s.infoDesc4Row = 33;
+        s.exchangeGuideStep = 203;
+        s.completeImages = false;
+        s.guideFlag = &UserOperateData::wizard1;
+        s.exchangePanel = "WizardExchangePanel";
+        s.showExchangePanel = &CanvasMgr::ShowWizardExchangePanel;
+        s.showBoard = &CanvasMgr::ShowWizardPanel;
+        s.showInfoPanel = &CanvasMgr::ShowWizardInfoPanel;
         return s;
     }();
     return spec;
@@ -90,6 +116,19 @@ const BoardEventSpec& BoardEventSpec::Easter() {
         s.stage = &Interface::EasterStage;
         s.boardType = CheckerboardType::Easter;
         s.showEnergyPanel = &CanvasMgr::ShowEasterEnergyPanel;
+        s.shopId = 4;
+        s.previewType = 4;
+        s.titleRow = 992;
+        s.startDescRow = 993;
+        s.endDescRow = 994;
+        s.infoDesc4Row = 33;
+        s.exchangeGuideStep = 213;
+        s.completeImages = true;
+        s.guideFlag = &UserOperateData::easter1;
+        s.exchangePanel = "EasterExchangePanel";
+        s.showExchangePanel = &CanvasMgr::ShowEasterExchangePanel;
+        s.showBoard = &CanvasMgr::ShowEasterPanel;
+        s.showInfoPanel = &CanvasMgr::ShowEasterInfoPanel;
         return s;
     }();
     return spec;
@@ -113,5 +152,9 @@ const BoardEventSpec* BoardEventSpec::ByPanel(const std::string& panel) {
 }
 
 AliceData& BoardEventSpec::Data(PlayerData& player) const { return RecordOf(player.*record); }
+
+void BoardEventSpec::Open(CanvasMgr* mgr, void (CanvasMgr::*opener)()) {
+    if (mgr && opener) (mgr->*opener)();
+}
 
 }  // namespace game

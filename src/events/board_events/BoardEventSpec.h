@@ -6,6 +6,7 @@
 
 #include "core/data/AliceData.h"
 #include "core/data/PlayerData.h"
+#include "core/data/UserOperateData.h"
 #include "core/schedule/EventSchedules.h"
 #include "core/schedule/GardenInfo.h"
 #include "hud/ActivityStage.h"
@@ -45,6 +46,20 @@ struct BoardEventSpec {
     ActivityStage Interface::*stage = nullptr;
     CheckerboardType boardType = CheckerboardType::Normal;
     void (CanvasMgr::*showEnergyPanel)() = nullptr;
+    // The orders, the exchange track and the small panels.
+    int shopId = 0;  // the board's number in the merge table's Shop column
+    int previewType = 0;  // PreviewType of the skin dialog and the town preview
+    int titleRow = 0;
+    int startDescRow = 0;
+    int endDescRow = 0;
+    int infoDesc4Row = 0;
+    int exchangeGuideStep = 0;  // then the next two
+    bool completeImages = false;  // the complete panel shows bg/img2 and bg/img3
+    bool UserOperateData::*guideFlag = nullptr;
+    std::string exchangePanel;
+    void (CanvasMgr::*showExchangePanel)() = nullptr;
+    void (CanvasMgr::*showBoard)() = nullptr;
+    void (CanvasMgr::*showInfoPanel)() = nullptr;
 
     static const BoardEventSpec& Alice();
     static const BoardEventSpec& Wizard();
@@ -55,6 +70,8 @@ struct BoardEventSpec {
     static const BoardEventSpec* ByPanel(const std::string& panel);
 
     AliceData& Data(PlayerData& player) const;
+    // Runs one of the event's openers on the panel manager; nothing without either.
+    static void Open(CanvasMgr* mgr, void (CanvasMgr::*opener)());
 };
 
 }  // namespace game

@@ -5,7 +5,11 @@
 #include "engine/ComponentRegistry.h"
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventBoardPanel.h"
+#include "events/board_events/EventExchangePanel.h"
 #include "events/board_events/EventPiece.h"
+#include "events/board_events/EventSmallPanels.h"
+#include "events/board_events/ExchangePanel.h"
+#include "events/board_events/PreviewParkPanel.h"
 
 namespace game {
 namespace {
@@ -35,8 +39,27 @@ std::string Describe(const BoardEventSpec& spec) {
 
 }  // namespace
 
+template <class P>
+void RegisterPanel(const BoardEventSpec& spec, const std::string& suffix) {
+    const BoardEventSpec* row = &spec;
+    engine::ComponentRegistry::Register(spec.name + suffix, [row](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<P>(*row);
+    });
+}
+
 void BoardEventsRegistry::Register() {
+    engine::ComponentRegistry::Register("ExchangePanel", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<ExchangePanel>();
+    });
+    engine::ComponentRegistry::Register("PreviewParkPanel", [](engine::Node& node, const nlohmann::json&) {
+        node.AddComponent<PreviewParkPanel>();
+    });
     for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+        RegisterPanel<EventExchangePanel>(*spec, "ExchangePanel");
+        RegisterPanel<EventStartPanel>(*spec, "StartPanel");
+        RegisterPanel<EventCompletePanel>(*spec, "CompletePanel");
+        RegisterPanel<EventInfoPanel>(*spec, "InfoPanel");
+        RegisterPanel<EventEnergyPanel>(*spec, "EnergyPanel");
         engine::ComponentRegistry::Register(spec->panel, [spec](engine::Node& node, const nlohmann::json&) {
             node.AddComponent<EventBoardPanel>(*spec);
         });

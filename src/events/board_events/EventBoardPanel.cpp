@@ -15,7 +15,10 @@
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventBoardGrid.h"
 #include "events/board_events/EventBoardClock.h"
+#include "events/board_events/EventDetailsStrip.h"
+#include "events/board_events/EventOrders.h"
 #include "events/board_events/EventPiece.h"
+#include "events/board_events/EventTaskStrip.h"
 #include "events/board_events/EventPieceFactory.h"
 #include "events/board_events/EventProducer.h"
 #include "game/GameMgr.h"
@@ -90,6 +93,11 @@ const MergeItemInfoExcelItem* EventBoardPanel::Row(int mergeType, int level) con
     return nullptr;
 }
 
+std::string EventBoardPanel::Language(int row) const {
+    const CanvasMgr* mgr = canvasMgr();
+    return mgr ? mgr->LanguageText(row) : std::string();
+}
+
 PieceData EventBoardPanel::NewRecord(int itemId) const {
     const MergeItemInfoExcelItem* row = Row(itemId);
     if (row) return EventPieceFactory::Make(*spec_, *row, EventBoardClock::Now());
@@ -131,6 +139,8 @@ void EventBoardPanel::AwakeInit() {
     FindSceneObjects();
     BindEventButtons();
     pool_->CreatePool(spec_->piecePool, kPoolSize);
+    EventTaskStrip::Install(*this);
+    EventDetailsStrip::Install(*this);
     BottomInit();
     CreateAllPiece();
 }
@@ -377,12 +387,7 @@ void EventBoardPanel::CheckAuto() {
 
 void EventBoardPanel::AppearNewPieceCheck() {
     if (!parts.checkTask) return;
-    std::map<int, int> counts;
-    for (const int cell : Pieces.Keys()) {
-        const EventPiece* p = Pieces.Find(cell);
-        if (p && p->Data.Status == PieceState::Normal) ++counts[p->Data.ItemId];
-    }
-    parts.checkTask(counts);
+    parts.checkTask(EventOrders::Counts(*this));
 }
 
 void EventBoardPanel::TaskListInit(const std::vector<int>& targetIds) { TaskList = targetIds; }
@@ -432,13 +437,19 @@ bool EventBoardPanel::IsPieceUnlockStatus() const {
 }
 
 void EventBoardPanel::PieceAccelerate(int index) {
-    const engine::Vec3 from = IndexChangePosition(index);
+    const EventDetailsStrip::Wave wave = EventDetailsStrip::WaveFrom(index);
+    if (CanvasMgr* mgr = canvasMgr()) {
+        mgr->ShowTopMask();
+        const engine::Handle<CanvasMgr> held = mgr->handle<CanvasMgr>();
+        ExtendTools::SetTimeOut(this, [held] {
+            if (CanvasMgr* m = held.get()) m->HideTopMask();
+        }, wave.block);
+    }
     for (const int cell : Pieces.Keys()) {
         if (cell == index) continue;
         EventPiece* p = Pieces.Find(cell);
-        const engine::Vec3 c = IndexChangePosition(cell);
-        const float distance = std::sqrt((c.x - from.x) * (c.x - from.x) + (c.y - from.y) * (c.y - from.y));
-        if (p) p->AccelerateEffect(distance / ConfigMgr::PieceSpeed);
+        if (!p || p->Data.Status == PieceState::Disable || p->Data.Status == PieceState::Boxed) continue;
+        p->AccelerateEffect(EventDetailsStrip::WaveDelay(index, cell));
     }
     EventPiece* prop = Pieces.Find(index);
     DeleteIndex(index, true);
@@ -486,9 +497,12 @@ void EventBoardPanel::OnApplicationPause(bool paused) {
 
 void EventBoardPanel::SetChooseIndex(int value) {
     ChooseIndex = value;
-    if (!Choose) return;
-    Choose->SetActive(value >= 0);
-    if (value >= 0) Choose->SetLocalPosition(IndexChangePosition(value));
+    if (Choose) {
+        Choose->SetActive(value >= 0);
+        if (value >= 0) Choose->SetLocalPosition(IndexChangePosition(value));
+    }
+    if (value < 0)
+        if (EventDetailsStrip* strip = EventDetailsStrip::Of(*this)) strip->Clear();
 }
 
 void EventBoardPanel::SetChooseStatus(bool value) {
@@ -504,7 +518,10 @@ void EventBoardPanel::BtnInit(EventPiece* piece) {
     if (parts.btnInit) parts.btnInit(piece);
 }
 
-void EventBoardPanel::PieceBeginDrag(int) {}
+void EventBoardPanel::PieceBeginDrag(int index) {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
+    BtnInit(Pieces.Find(index));
+}
 
 void EventBoardPanel::PlayReduceEffect(int index) {
     if (EventPiece* p = Pieces.Find(index)) p->ReduceEffect();

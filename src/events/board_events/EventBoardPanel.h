@@ -53,6 +53,8 @@ public:
     const BoardEventSpec& spec() const { return *spec_; }
     AliceData& Record() const;
     void SetTables(const GameDataMgr* tables) { tables_ = tables; }
+    const GameDataMgr* Tables() const { return tables_; }
+    std::string Language(int row) const;
     void SetPool(PoolMgr* pool) { pool_ = pool; }
     PoolMgr* Pool() const { return pool_; }
     const MergeItemInfoExcelItem* Row(int itemId) const;

@@ -19,6 +19,7 @@ struct EventBoardParts {
     std::function<void(const std::map<int, int>& counts)> checkTask;
     std::function<void(int time)> updateTime;
     std::function<engine::Vec3()> chestIconPosition;
+    std::function<void(bool isAnimation)> chestIconInit;
     // Details strip.
     std::function<void(EventPiece* piece)> btnInit;
     std::function<void(engine::Vec3 at, CheckerboardPanelTextType type)> hint;

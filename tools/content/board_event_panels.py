@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Writes the board events' order strip, order cards, exchange, small panels and the shared
+skin preview panels (run from the repository root; the files it writes are committed)."""
+import json
+
+EVENTS = ["Alice", "Wizard", "Easter"]
+
+
+def node(name, size=None, pos=None, comps=None, children=None, active=True):
+    n = {"name": name}
+    if size is not None or pos is not None:
+        n["rect"] = {}
+        if size is not None:
+            n["rect"]["size"] = size
+        if pos is not None:
+            n["rect"]["pos"] = pos
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    return n
+
+
+def img(sprite=None, ray=False):
+    c = {"type": "Image"}
+    if ray:
+        c["raycastTarget"] = True
+    if sprite:
+        c["sprite"] = sprite
+    return c
+
+
+def text(size=32, value=""):
+    return {"type": "Text", "text": value, "fontSize": size}
+
+
+def button(name, size, pos, sprite, label=None, children=None, active=True):
+    kids = list(children or [])
+    if label:
+        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [text(30)]))
+    return node(name, size, pos, [img(sprite, True), {"type": "Button"}], kids, active)
+
+
+def top(n):
+    """Anchors a node at its parent's top edge with its own top as the pivot (list rows)."""
+    n["rect"]["anchorMin"] = [0.5, 1]
+    n["rect"]["anchorMax"] = [0.5, 1]
+    n["rect"]["pivot"] = [0.5, 1]
+    return n
+
+
+def write(path, tree):
+    with open(path, "w") as f:
+        json.dump(tree, f, indent=1)
+        f.write("\n")
+
+
+def shell(name, comp, children, size=(800, 900)):
+    return node(name, None, None, [{"type": comp}],
+                [node("black", None, None, [img(None, True)]),
+                 node("bg", list(size), [0, 0], [img("icon/panel_bg")],
+                      children + [button("CloseBtn", [90, 90], [size[0] / 2 - 50, size[1] / 2 - 50], "icon/btn_close")])])
+
+
+def card(ev):
+    slot = node("Item", [80, 80], [0, -5], None,
+                [node("icon", [75, 75], [0, 0], [img(None, True), {"type": "Button"}]),
+                 node("tip", [30, 30], [25, -25], [img("icon/piece_tick")], active=False)])
+    return node(ev + "TaskItem", [246, 420], [0, 28], None, [
+        node("BottomBg", [230, 240], [0, 0], [img("icon/task_bottom_0")]),
+        node("Guang", [240, 250], [0, 0], [img("icon/event_card_glow")], active=False),
+        node("Role", [150, 200], [24, -115], []),
+        node("Content", [230, 90], [0, 45], None, [slot]),
+        node("TipText", [120, 40], [-50, -60], [text(28)]),
+        node("Goods", [60, 60], [70, 90], [img()], active=False),
+        button("Btn", [150, 60], [0, -150], "icon/btn_green", "BtnText",
+               [node("BtnBlack", [150, 60], [0, 0], [img("icon/btn_green")])], active=False),
+        node("Top", [230, 240], [0, 0], [img("icon/event_card_done")], active=False),
+    ])
+
+
+def skeleton(ev):
+    return {"name": ev + "TaskItem",
+            "animations": [{"name": n, "duration": d} for n, d in
+                           [("plot-stand", 0.6), ("ui-1", 0.9), ("ui-2", 0.7), ("ui-3", 1.2), ("ui-4", 1.2)]],
+            "slots": [{"name": "body", "attachment": "role_" + ev.lower()}],
+            "skins": [{"name": "default", "attachments": {"body": "role_" + ev.lower()}}]}
+
+
+def strip(ev):
+    kids = [
+        node("Content", [0, 420], [0, 0]),
+        button("Chest", [110, 110], [-470, -90], "icon/event_chest", None,
+               [node("ChestIcon", [90, 90], [0, -2], [img()]), node("ChestText", [60, 40], [35, -40], [text(28)])],
+               active=False),
+        button("Exchange", [200, 120], [-420, 70], "icon/event_card_bg", None,
+               [node("Icon", [70, 70], [-60, 0], [img("icon/" + ev.lower())]),
+                node("CountText", [110, 40], [30, 15], [text(30)]),
+                node("TimeText", [180, 30], [0, -40], [text(22)]),
+                node("Tip", [30, 30], [85, 45], [img("icon/red_dot")], active=False)]),
+        node("Rank", [120, 120], [420, 70], [img("icon/btn_rank")], active=False),
+    ]
+    if ev == "Alice":
+        kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/btn_quit"),
+                 button("ExchangeBtn", [90, 90], [-380, 130], "icon/btn_jump"),
+                 button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
+                 button("GiftBtn", [90, 90], [380, 130], "icon/btn_gift", None,
+                        [node("GiftTimeText", [150, 30], [0, -55], [text(22)])]),
+                 button("PickBtn", [90, 90], [480, 130], "icon/btn_pick", None,
+                        [node("PickTimeText", [150, 30], [0, -55], [text(22)])])]
+    return node("ContentSize", [1080, 300], [0, 0], None, kids)
+
+
+def patch_board(ev):
+    path = "assets/panel/%sPanel.json" % ev
+    tree = json.load(open(path))
+    bg = next(c for c in tree["children"] if c["name"] == "bg")
+    task = next(c for c in bg["children"] if c["name"] == "TaskParent")
+    task["children"] = [strip(ev)]
+    st = next(c for c in bg["children"] if c["name"] == "Strip")
+    dtool = next(c for c in st["children"] if c["name"] == "DTool")
+    dtool["children"] = [node("icon1", [90, 90], [18, 0], [img(None, True), {"type": "Button"}]),
+                         node("text1", [100, 30], [18, -35], [text(24)]),
+                         node("icon2", [90, 90], [120, 0], [img(None, True), {"type": "Button"}]),
+                         node("text2", [100, 30], [120, -35], [text(24)])]
+    write(path, tree)
+
+
+def exchange(ev):
+    slot = node("Item", [180, 228], [-190, 0], [img("icon/exchange_item_bg", True), {"type": "Button"}], [
+        node("icon", [128, 128], [0, 20], [img()]), node("text", [100, 30], [40, -40], [text(24)]),
+        node("count", [120, 36], [0, -90], [text(28)]), node("lock", [50, 50], [0, 0], [img("icon/lock")]),
+        node("img", [150, 20], [0, -60], [img("icon/exchange_slot_line")]),
+        node("photo", [40, 40], [-60, 80], [img("icon/" + ev.lower())]),
+        node("tip", [50, 50], [60, 80], [img("icon/piece_tick")])])
+    row = node("Item", [640, 288], [0, 0], None, [
+        node("DescText", [300, 40], [-150, 120], [text(30)]),
+        node("Icon1", [70, 70], [120, 120], [img()]), node("Count1Text", [60, 30], [170, 110], [text(24)]),
+        node("Icon2", [70, 70], [230, 120], [img()]), node("Count2Text", [60, 30], [280, 110], [text(24)]),
+        node("Content", [600, 238], [0, -25], None, [slot]),
+        node("Lock", [80, 80], [-122, 120], [img("icon/lock")])])
+    return shell(ev + "ExchangePanel", ev + "ExchangePanel", [
+        node("TitleText", [600, 60], [0, 500], [text(44)]),
+        node("TimeText", [300, 40], [-200, 440], [text(26)]),
+        node("CountText", [200, 40], [220, 440], [text(30)]),
+        node("Scroll", [680, 668], [0, 40], None, [top(node("Content", [660, 2100], [0, 0], None, [top(row)]))]),
+        button("Btn", [260, 90], [-150, -470], "icon/btn_green", "BtnText"),
+        button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump"),
+        button("InfoBtn", [70, 70], [-330, 500], "icon/board_tip"),
+    ], (760, 1100))
+
+
+def small(ev):
+    d = lambda n, y, s=30: node(n, [600, 80], [0, y], [text(s)])
+    start = shell(ev + "StartPanel", ev + "StartPanel", [
+        d("TitleText", 380, 44), d("Desc1Text", 240), d("Desc2Text", 120), d("Desc3Text", 40),
+        node("img5", [300, 80], [0, -60], [img("icon/exchange_slot_line")]), node("icon", [70, 70], [-60, -60], [img("icon/gold")]),
+        node("CountText", [120, 60], [40, -60], [text(36)]),
+        button("Btn", [280, 90], [0, -250], "icon/btn_green", "BtnText"),
+        button("HideBtn", [200, 70], [0, -350], "icon/btn_gray")])
+    complete = shell(ev + "CompletePanel", ev + "CompletePanel", [
+        d("TitleText", 380, 44), d("Desc1Text", 220), d("Desc2Text", 100),
+        node("img2", [120, 120], [-150, -40], [img("icon/" + ev.lower())]),
+        node("img3", [120, 120], [150, -40], [img("icon/" + ev.lower())]),
+        node("img4", [120, 120], [0, -40], [img("icon/lock")]),
+        button("Btn", [260, 90], [0, -300], "icon/btn_green", "BtnText")])
+    info = shell(ev + "InfoPanel", ev + "InfoPanel", [
+        d("TitleText", 380, 44), d("Desc1Text", 220), d("Desc2Text", 100), d("Desc3Text", -20), d("Desc4Text", -140)])
+    energy = shell(ev + "EnergyPanel", ev + "EnergyPanel", [
+        d("TitleText", 300, 44), node("Icon", [140, 140], [0, 80], [img("icon/alice_energy")]),
+        button("BuyBtn", [260, 90], [-150, -180], "icon/btn_green", "BtnText"),
+        button("JumpBtn", [260, 90], [150, -180], "icon/btn_jump", "BlueBtnText")], (800, 700))
+    return [start, complete, info, energy]
+
+
+def shared():
+    ex = shell("ExchangePanel", "ExchangePanel", [
+        node("Icon", [128, 128], [-200, 0], [img()]),
+        node("Desc", [300, 60], [100, 0], [text(34)], active=False),
+        node("Gray", [260, 90], [100, 0], [img("icon/btn_gray")],
+             [node("img", [50, 50], [-80, 0], [img("icon/alice")]), node("text", [120, 50], [20, 0], [text(32)]),
+              node("lock", [50, 50], [0, 0], [img("icon/lock")])], active=False),
+        button("Buy", [260, 90], [100, 0], "icon/btn_green", "BtnText", active=False)], (1000, 360))
+    park = node("PreviewParkPanel", None, None, [{"type": "PreviewParkPanel"}], [
+        node("Desc", [800, 80], [0, 880], [text(40)]),
+        button("Btn", [96, 96], [0, -860], "icon/btn_close")])
+    return [ex, park]
+
+
+def main():
+    for ev in EVENTS:
+        patch_board(ev)
+        write("assets/prefab/%sTaskItem.json" % ev, card(ev))
+        write("assets/skeleton/%sTaskItem.json" % ev, skeleton(ev))
+        write("assets/panel/%sExchangePanel.json" % ev, exchange(ev))
+        for p in small(ev):
+            write("assets/panel/%s.json" % p["name"], p)
+    for p in shared():
+        write("assets/panel/%s.json" % p["name"], p)
+
+
+if __name__ == "__main__":
+    main()
