@@ -55,6 +55,8 @@
 #include "ui/UpdatePanel.h"
 #include "story/MissionEditPanel.h"
 #include "events/pass_boards/cake/CakePanel.h"
+#include "events/pass_boards/jigsaw/JigsawPanel.h"
+#include "events/pass_boards/maze/MazePanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "story/MissionPanel.h"
 #include "story/StoryRegistry.h"
@@ -137,7 +139,17 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
     if (name == "CakePanel") {
         ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::PassStripPanel::Parts());
         ExpectParts(tree, game::CakePanel::Parts());
+    }
+    if (name == "JigsawPanel") {
+        ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::PassStripPanel::Parts());
+        ExpectParts(tree, game::JigsawPanel::Parts());
+    }
+    if (name == "MazePanel") {
+        ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::MazePanel::Parts());
     }
     if (name == "PhotoPanel") ExpectParts(tree, game::PhotoPanel::Parts());
     if (name == "ActivityRewardPanel") ExpectParts(tree, game::ActivityRewardPanel::Parts());
@@ -417,9 +429,11 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
     const auto mask = engine::Resources::LoadPrefab("prefab/PlotMask");
     ASSERT_NE(mask, nullptr);
     ExpectParts(*mask, game::PlotMask::Parts());
-    const auto piece = engine::Resources::LoadPrefab("prefab/CakePiece");
-    ASSERT_NE(piece, nullptr);
-    ExpectParts(*piece, game::PassPiece::Parts());
+    for (const char* path : {"prefab/CakePiece", "prefab/JigsawPiece", "prefab/MazePiece"}) {
+        const auto piece = engine::Resources::LoadPrefab(path);
+        ASSERT_NE(piece, nullptr) << path;
+        ExpectParts(*piece, game::PassPiece::Parts());
+    }
 }
 
 }  // namespace
