@@ -212,5 +212,18 @@ TEST_F(MazeTest, AfterTheLastLevelThePanelClosesWheneverItOpens) {
     EXPECT_FALSE(panel->node()->activeSelf());
 }
 
+TEST_F(MazeTest, APickOfTenIsCountedAtOnceAndFliesSevenIcons) {
+    LayMaze(Targets(0));
+    Maze().Chest.clear();
+    game::MazePanel& panel = Open();
+    const int before = ActiveChildren(mgr_->PrefabParent);
+    Maze().Chest.assign(10, 1714);  // the pick panel adds them before the flight
+    panel.ItemAnimation({0, 0, 0}, "icon/item_1714", 10, 0.2f);
+    EXPECT_EQ(panel.ChestCountText->text(), "10");
+    EXPECT_EQ(ActiveChildren(mgr_->PrefabParent), before + 7);
+    RunFor(2.5);
+    EXPECT_EQ(ActiveChildren(mgr_->PrefabParent), before);
+}
+
 }  // namespace
 }  // namespace pass_boards_test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PassEventFixture.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -11,6 +13,7 @@
 #include "events/pass_boards/maze/MazeConfigs.h"
 #include "events/pass_boards/maze/MazeRules.h"
 #include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
 #include "support/LogCapture.h"
 
 namespace pass_boards_test {
@@ -119,6 +122,23 @@ TEST_F(PassCardsTest, RepeatedPulsesReturnThePicturesToTheirRestScale) {
         RunFor(0.5);
         EXPECT_FLOAT_EQ(card.Icon->localScale().x, c.rest) << c.card;
     }
+}
+
+TEST_F(PassCardsTest, TheFirstTreasuremapTapAfterTheStartQueuesTheMapAndLaterTapsOpenIt) {
+    game::TreasuremapData& map = game::RecordOf(game::Player().TreasuremapData);
+    map.IsStart = true;
+    map.IsGuide = true;
+    game::PassTaskItem& card = Card("TreasuremapTaskItem");
+    card.OnClickedBtn();
+    EXPECT_FALSE(map.IsStart);
+    const auto queued = [] {
+        const auto names = game::CanvasMgr::getInstance()->bulletBoxes().Names();
+        return std::count(names.begin(), names.end(), "TreasuremapPanel");
+    };
+    EXPECT_EQ(queued(), 1);
+    testing_support::LogCapture log;
+    card.OnClickedBtn();  // opens at once
+    EXPECT_TRUE(log.Contains("TreasuremapPanel"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
+#include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/maze/MazeConfigs.h"
 #include "events/pass_boards/maze/MazeRules.h"
@@ -330,6 +331,38 @@ void MazePanel::UpdateProgressAnimation() {
         .OnComplete([self, n] {
             if (MazePanel* panel = self.get()) NodeLookup::Write(panel->ProgressText, std::to_string(n) + "/9");
         });
+}
+
+// --- the pick flight
+
+void MazePanel::ItemAnimation(engine::Vec3 position, const std::string& icon, int num, float interval) {
+    ChestInit(false);
+    CanvasMgr* mgr = canvasMgr();
+    engine::Node* layer = mgr ? mgr->PrefabParent : nullptr;
+    if (!layer || !ChestIcon) return;
+    const engine::Vec3 chest = layer->InverseTransformPoint(ChestIcon->node()->position());
+    const auto self = handle<MazePanel>();
+    for (int i = 0; i < std::min(num, kMaxPickIcons); ++i) {
+        engine::Node* flying = TakeFromPool(ConfigMgr::OrdinaryIcon);
+        if (!flying) return;
+        PassBoardFlights::ShowIcon(*flying, *layer, position, icon, 0);
+        const engine::NodeHandle made = flying->handle();
+        engine::Tweens::Sequence()
+            .AppendInterval(static_cast<float>(i) * 0.1f + interval)
+            .AppendCallback([made] {
+                if (engine::Node* n = made.get()) n->SetLocalScale({0.8f, 0.8f, 0.8f});
+            })
+            .Append(engine::Tweens::Scale(flying, 1, 0.4f))
+            .Append(engine::Tweens::LocalMove(flying, chest, 0.4f))
+            .Join(engine::Tweens::Scale(flying, 0.6f, 0.4f))
+            .AppendCallback([self, made] {
+                MazePanel* panel = self.get();
+                engine::Node* n = made.get();
+                if (!panel || !n) return;
+                engine::Tweens::Kill(n);
+                panel->GiveToPool(ConfigMgr::OrdinaryIcon, n);
+            });
+    }
 }
 
 // --- the box and the next level

@@ -27,6 +27,7 @@ class MazePanel : public PassBoardPanel {
 public:
     static constexpr float kProgressWidth = 310;
     static constexpr float kProgressHeight = 30;
+    static constexpr int kMaxPickIcons = 7;
 
     engine::Text* ProgressText = nullptr;
     engine::Text* BoxDescText = nullptr;
@@ -58,6 +59,10 @@ public:
     void PieceLanded(PassPiece& piece) override;
     void PieceMerged(PassPiece& piece) override { CheckMerge(piece); }
     void TwoGuideInit() override;
+    // The pick shop's flight: at most seven icons grow at `position` (the panel manager's space)
+    // and fly straight to the chest, which already counts them.
+    using PassBoardPanel::ItemAnimation;
+    void ItemAnimation(engine::Vec3 position, const std::string& icon, int num, float interval);
 
     // Targets and their collection.
     void CheckData();
