@@ -40,13 +40,16 @@ protected:
         ASSERT_NE(button, nullptr) << handler;
         button->GetComponent<engine::Button>()->onClick().Invoke();
     }
-    // Which panel the click asked the panel manager for: none of the event panels ships yet, so
-    // each opening ends in the manager's line naming the missing asset.
+    // Which panel the click asked the panel manager for: a panel whose asset does not ship yet
+    // ends in the manager's line naming the missing asset; one that ships is made.
     std::string Opened(const char* handler) {
         testing_support::LogCapture log;
+        std::set<std::string> made;
+        for (const std::string& name : candidates_)
+            if (mgr_->GetPanel(name)) made.insert(name);
         Click(handler);
         for (const std::string& name : candidates_)
-            if (log.Contains(kNoAsset + name)) return name;
+            if (log.Contains(kNoAsset + name) || (!made.count(name) && mgr_->GetPanel(name))) return name;
         return log.Contains(kNoAsset) ? "another panel" : "";
     }
     void Expect(const char* handler, const std::string& panel) {

@@ -180,6 +180,8 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"GameCanvas", {{"TopText/text", Kind::Text}}},
         {"UpdatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"CakePanel", {{"bg", Kind::Node}}},
+        {"JigsawPanel", {{"bg", Kind::Node}, {"bg/TripleParent", Kind::Node}}},
+        {"MazePanel", {{"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/Botany", Kind::Node}}},
         {"GetPiecePanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
         {"CheckerboardPanel",

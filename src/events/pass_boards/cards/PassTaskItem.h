@@ -60,6 +60,7 @@ class PassTaskCards : public engine::Behaviour {
 public:
     static constexpr const char* kPrefab = "prefab/PassTaskCards";
     static constexpr float kGap = 10;
+    static constexpr float kCardWidth = 200;
 
     void Update() override;
     // The holder under the strip's scrolled band, made from its prefab on first use.
