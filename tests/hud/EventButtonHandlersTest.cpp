@@ -40,13 +40,16 @@ protected:
         ASSERT_NE(button, nullptr) << handler;
         button->GetComponent<engine::Button>()->onClick().Invoke();
     }
-    // Which panel the click asked the panel manager for: a panel that does not ship yet ends in
-    // the manager's line naming the missing asset; one that ships shows.
+    // Which panel the click asked the panel manager for: a panel whose asset does not ship yet
+    // ends in the manager's line naming the missing asset; one that ships is made or shown.
     std::string Opened(const char* handler) {
         testing_support::LogCapture log;
+        std::set<std::string> made;
+        for (const std::string& name : candidates_)
+            if (mgr_->GetPanel(name)) made.insert(name);
         Click(handler);
         for (const std::string& name : candidates_)
-            if (log.Contains(kNoAsset + name) || mgr_->IsPanelActive(name)) {
+            if (log.Contains(kNoAsset + name) || mgr_->IsPanelActive(name) || (!made.count(name) && mgr_->GetPanel(name))) {
                 if (game::BasePanel* shown = mgr_->GetPanel(name)) shown->node()->SetActive(false);
                 return name;
             }

@@ -71,6 +71,8 @@
 #include "ui/UpdatePanel.h"
 #include "story/MissionEditPanel.h"
 #include "events/pass_boards/cake/CakePanel.h"
+#include "events/pass_boards/jigsaw/JigsawPanel.h"
+#include "events/pass_boards/maze/MazePanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "story/MissionPanel.h"
 #include "story/StoryRegistry.h"
@@ -160,7 +162,17 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "PickBoxPanel") ExpectParts(tree, game::PickBoxPanel::Parts());
     if (name == "CakePanel") {
         ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::PassStripPanel::Parts());
         ExpectParts(tree, game::CakePanel::Parts());
+    }
+    if (name == "JigsawPanel") {
+        ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::PassStripPanel::Parts());
+        ExpectParts(tree, game::JigsawPanel::Parts());
+    }
+    if (name == "MazePanel") {
+        ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::MazePanel::Parts());
     }
     if (name == "PhotoPanel") ExpectParts(tree, game::PhotoPanel::Parts());
     if (name == "ActivityRewardPanel") ExpectParts(tree, game::ActivityRewardPanel::Parts());
@@ -220,6 +232,8 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"GameCanvas", {{"TopText/text", Kind::Text}}},
         {"UpdatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"CakePanel", {{"bg", Kind::Node}}},
+        {"JigsawPanel", {{"bg", Kind::Node}, {"bg/TripleParent", Kind::Node}}},
+        {"MazePanel", {{"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/Botany", Kind::Node}}},
         {"GetPiecePanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
         {"CheckerboardPanel",
@@ -520,9 +534,11 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
     const auto mask = engine::Resources::LoadPrefab("prefab/PlotMask");
     ASSERT_NE(mask, nullptr);
     ExpectParts(*mask, game::PlotMask::Parts());
-    const auto piece = engine::Resources::LoadPrefab("prefab/CakePiece");
-    ASSERT_NE(piece, nullptr);
-    ExpectParts(*piece, game::PassPiece::Parts());
+    for (const char* path : {"prefab/CakePiece", "prefab/JigsawPiece", "prefab/MazePiece"}) {
+        const auto piece = engine::Resources::LoadPrefab(path);
+        ASSERT_NE(piece, nullptr) << path;
+        ExpectParts(*piece, game::PassPiece::Parts());
+    }
     const auto cell = engine::Resources::LoadPrefab("prefab/BinggoItem");
     ASSERT_NE(cell, nullptr);
     ExpectParts(*cell, game::BinggoItem::Parts());

@@ -240,6 +240,9 @@ TEMPLATES = {
     "brokengem": dict(body=body_gem, base="stone", deep="gemdeep", rim="gemdeep"),
     "ingredient": dict(body=body_crate, base="#F2E2B6", deep="wood", rim="darkwood"),
     "cake": dict(body=body_bun, base="#F9C6D3", deep="berry", rim="white"),
+    "waterdrop": dict(body=body_shell, base="water", deep="#1D6FA3", rim="#2B7FB0"),
+    "wine": dict(body=body_cup, base="berry", deep="#8E2A66", rim="lavender"),
+    "crop": dict(body=body_tree, base="leaf", deep="darkleaf", rim="sun"),
     # The board events' chains (Alice, Wizard, Easter boards).
     "aliceteapot": dict(body=body_pot, base="berry", deep="#8E2A66", rim="sun"),
     "alicefabric": dict(body=body_shirt, base="lavender", deep="#5E3FA8", rim="#6B55A8"),

@@ -91,8 +91,13 @@ WIDE = [
     (r"^board_tile_\d$", lambda n: tile(int(n[-1]))),
     (r"^board_frame", lambda n: frame("wood", 32, inner="darkwood")),
     # The event boards: a backdrop in the event's colour, and a wooden frame around the cells.
-    (r"^(cake|alice|wizard|easter)_board_bg$|^monopoly_bg$", lambda n: solid({"cake": "#F6B3A6", "alice": "#B7A6E0", "wizard": "#9ED8A0",
-                                                                             "easter": "#F9E3A6", "monopoly": "#8FD3F4"}[n.split("_")[0]])),
+    (r"^(cake|alice|wizard|easter|jigsaw|maze)_board_bg$|^monopoly_bg$", lambda n: solid({"cake": "#F6B3A6", "alice": "#B7A6E0", "wizard": "#9ED8A0",
+                                                                             "easter": "#F9E3A6", "monopoly": "#8FD3F4", "jigsaw": "#C9E7A6",
+                                                                             "maze": "#A6DCEB"}[n.split("_")[0]])),
+    # The pass boards' bars, the strip cards and the Maze reward bubble.
+    (r"^(jigsaw|maze)_bar_fill$|^maze_progress_fill$|^pass_card_bar_fill$", lambda n: bar("leaf")),
+    (r"^maze_progress_bg$|^pass_card_bar_bg$", lambda n: bar("darkwood", track=True)),
+    (r"^pass_card_bg$|^maze_bubble$", lambda n: frame("cream", 24, inner="paper")),
     (r"^(alice|wizard|easter)_board$", lambda n: frame("wood", 32, inner="darkwood")),
     # The bingo card: a sky backdrop, a paper card, cream cells that turn sun once marked.
     (r"^binggo_bg$", lambda n: solid("#8FD3F4")),
@@ -530,7 +535,7 @@ ICONS = [
     (r"^piece_cloud$", lambda n: icon_cloud),
     (r"^piece_box_\d+$", lambda n: icon_lock_box),
     (r"^piece_bat$", lambda n: icon_cobweb),
-    (r"^piece_choose$|^info_choose$", lambda n: icon_choose),
+    (r"^piece_choose$|^info_choose$|^maze_target$", lambda n: icon_choose),
     (r"^piece_tip$|^info_tip$|^mission_tip$", lambda n: icon_info),
     (r"^(finger|guide_finger)$", lambda n: icon_finger),
     (r"^guide_finger_cir$", lambda n: icon_ring),

@@ -3,7 +3,11 @@
 #include "board/RunnerBoards.h"
 #include "engine/Node.h"
 #include "events/pass_boards/cake/CakePanel.h"
+#include "events/pass_boards/cards/PassCards.h"
+#include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassPiece.h"
+#include "events/pass_boards/jigsaw/JigsawPanel.h"
+#include "events/pass_boards/maze/MazePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -40,6 +44,15 @@ void PassBoardsRegistry::Register() {
     PanelRegistry::RegisterPanel<CakePanel>("CakePanel");
     PanelRegistry::RegisterComponent<PassPiece>("CakePiece");
     RunnerBoards::Add(RunnerBoardOf<CakePanel>("CakePanel"));
+    PanelRegistry::RegisterPanel<JigsawPanel>("JigsawPanel");
+    PanelRegistry::RegisterComponent<PassPiece>("JigsawPiece");
+    RunnerBoards::Add(RunnerBoardOf<JigsawPanel>("JigsawPanel"));
+    PanelRegistry::RegisterPanel<MazePanel>("MazePanel");
+    PanelRegistry::RegisterComponent<PassPiece>("MazePiece");
+    RunnerBoards::Add(RunnerBoardOf<MazePanel>("MazePanel"));
+    // Every card is the one card class; its node's name picks its row.
+    for (const PassCardRow& row : PassCards::Rows()) PanelRegistry::RegisterComponent<PassTaskItem>(row.name);
+    PanelRegistry::RegisterComponent<PassTaskCards>("PassTaskCards");
 }
 
 }  // namespace game

@@ -25,21 +25,18 @@
 namespace game {
 namespace {
 
-constexpr int kTopStripLevel = 10;
-constexpr int kCompleteAbove = 9;
-constexpr float kStripLimit = 85;
-constexpr int kPathPoints = 12;
-
 CakeData& Cake() { return RecordOf(Player().CakeData); }
 
 }  // namespace
 
+CakePanel::CakePanel()
+    : PassStripPanel({}, {.firstPicture = kFirstPicture, .pictures = kPictures, .step = kPictureStep, .firstX = -280,
+                          .scale = 0.5f, .slideLimit = 85, .chain = CakeRules::kCakeChain, .completeAbove = 9}) {}
+
 const PartTable<CakePanel>& CakePanel::Parts() {
     using P = CakePanel;
     static const PartTable<P> table(
-        "CakePanel", {NodePart("bg/Content", &P::Content), NodePart("bg/Content/ContentProgress", &P::ContentProgress),
-                      NodePart("bg/Content/Items", &P::Items), NodePart("bg/Content/Item", &P::Item),
-                      NodePart("bg/Pop", &P::Pop), ComponentPart<engine::Image>("bg/Pop/PopIcon", &P::PopIcon, PartKind::Image)});
+        "CakePanel", {NodePart("bg/Pop", &P::Pop), ComponentPart<engine::Image>("bg/Pop/PopIcon", &P::PopIcon, PartKind::Image)});
     return table;
 }
 
@@ -52,130 +49,20 @@ void CakePanel::FillRecord(PieceData& record) const {
 }
 
 void CakePanel::OnBuilt() {
+    PassStripPanel::OnBuilt();
     Parts().Bind(*this, *node());
-    GrayMaterial = engine::Material::Shared("Gray");
-    DefaultMaterial = ChestIcon ? ChestIcon->material() : engine::Material::Shared("Default");
-    ContentInit();
 }
 
 void CakePanel::OnOpenProgress() {
-    CheckCakeHigh();
+    PassStripPanel::OnOpenProgress();
     HidePop();
 }
 
-void CakePanel::OnOpenComplete() {
-    CheckComplete();
-    SetProgressContent();
-}
+int& CakePanel::StripLevel() { return Cake().Level; }
 
-// --- the strip
+bool& CakePanel::PopComplete() { return Cake().IsPopComplete; }
 
-void CakePanel::ContentInit() {
-    if (!Items || !Item) return;
-    for (int k = 0; k < kPictures; ++k) {
-        engine::Node* picture = engine::Node::Instantiate(*Item, Items);
-        picture->SetActive(true);
-        if (auto* image = picture->GetComponent<engine::Image>()) {
-            const MergeItemInfoExcelItem* row = Row(kFirstPicture + k);
-            image->SetSprite(row ? row->Icon : std::string());
-            image->SetNativeSize();
-        }
-        picture->SetLocalPosition({kPictureStep * static_cast<float>(k) - 280, 0, 0});
-        picture->SetLocalScale({0.5f, 0.5f, 0.5f});
-    }
-}
-
-engine::Node* CakePanel::Picture(int index) const {
-    if (!Items || Items->childCount() == 0) return nullptr;
-    return Items->GetChild(std::clamp(index, 0, Items->childCount() - 1));
-}
-
-void CakePanel::ItemsInit() {
-    const int level = Cake().Level;
-    if (Items)
-        for (int n = 0; n < Items->childCount(); ++n)
-            if (auto* image = Items->GetChild(n)->GetComponent<engine::Image>())
-                image->SetMaterial(level < n ? GrayMaterial : DefaultMaterial);
-    if (ContentProgress) ContentProgress->SetSize({kPictureStep * static_cast<float>(std::clamp(level, 0, kTopStripLevel)), 16});
-}
-
-void CakePanel::SetProgressContent() {
-    engine::Node* picture = Picture(Cake().Level);
-    if (!picture || !Content) return;
-    // The picture's place with the strip at rest, so a second call leaves the strip still.
-    const float x = node()->InverseTransformPoint(picture->position()).x - Content->localPosition().x;
-    const engine::Vec3 at = Content->localPosition();
-    Content->SetLocalPosition({std::clamp(-x, -kStripLimit, kStripLimit), at.y, 0});
-}
-
-// --- the highest cake
-
-void CakePanel::CheckCakeHigh() {
-    CakeData& cake = Cake();
-    const PassBoardMap& pieces = Board().Pieces();
-    for (const int cell : pieces.Keys()) {
-        const PassPiece* piece = pieces.Find(cell);
-        if (!piece || !piece->MergeInfo || piece->Chain() != CakeRules::kCakeChain ||
-            piece->Data.Status != PieceState::Normal)
-            continue;
-        if (cake.Level < piece->MergeInfo->Level - 1) {
-            cake.Level = piece->MergeInfo->Level - 1;
-            ItemsInit();
-        }
-    }
-}
-
-void CakePanel::ChainProgress(engine::Vec3 position, const std::string& icon, int level, int chain) {
-    UpdateCakeHigh(position, icon, level, chain);
-}
-
-void CakePanel::UpdateCakeHigh(engine::Vec3 position, const std::string& icon, int level, int chain) {
-    CakeData& cake = Cake();
-    if (chain != CakeRules::kCakeChain || cake.Level >= level - 1) return;
-    cake.Level = level - 1;
-    ItemsInit();
-    SetProgressContent();
-    PieceAnimation(position, icon, level - 1);
-}
-
-void CakePanel::PieceAnimation(engine::Vec3 position, const std::string& icon, int index) {
-    engine::Node* layer = PassBoardFlights::Layer(*this);
-    engine::Node* picture = Picture(index);
-    engine::Node* flying = layer && picture ? TakeFromPool(ConfigMgr::OrdinaryIcon) : nullptr;
-    if (!flying) return CheckComplete();
-    const engine::Vec3 start = layer->InverseTransformPoint(position);
-    const engine::Vec3 target = layer->InverseTransformPoint(picture->position());
-    PassBoardFlights::ShowIcon(*flying, *layer, start, icon, 0.7f);
-    const float s = start.x > target.x ? 1.0f : -1.0f;
-    const engine::Vec3 turn = start + engine::Vec3{-s * engine::Random::Range(-100.0f, 300.0f), -engine::Random::Range(150.0f, 300.0f), 0};
-    const auto first = Bezier::GetBeizerPointList(kPathPoints, start, Bezier::CalcControlPos(start, turn, -111 * s, 2), turn);
-    const auto second = Bezier::GetBeizerPointList(kPathPoints, turn, Bezier::CalcControlPos(turn, target, 101 * s, 2), target);
-    const auto self = handle<CakePanel>();
-    const engine::NodeHandle made = flying->handle();
-    const engine::NodeHandle aim = picture->handle();
-    engine::Tweens::Sequence()
-        .AppendInterval(0.3f)
-        .Append(engine::Tweens::LocalPath(flying, first, 0.5f))
-        .Join(engine::Tweens::Scale(flying, 1.3f, 0.4f))
-        .Append(engine::Tweens::LocalPath(flying, second, 0.5f))
-        .Join(engine::Tweens::Scale(flying, 0.5f, 0.4f))
-        .AppendCallback([self, made, aim] {
-            CakePanel* panel = self.get();
-            engine::Node* icon = made.get();
-            if (!panel) return;
-            if (icon) engine::Tweens::Kill(icon);
-            if (engine::Node* p = aim.get(); p && panel->PrefabParent)
-                panel->TripleEffect(panel->PrefabParent->InverseTransformPoint(p->position()));
-            panel->CheckComplete();
-            if (icon) panel->GiveToPool(ConfigMgr::OrdinaryIcon, icon);
-        });
-}
-
-void CakePanel::CheckComplete() {
-    CakeData& cake = Cake();
-    if (cake.Level <= kCompleteAbove || !cake.IsPopComplete) return;
-    cake.IsPopComplete = false;
-    PlayerDataManager::Save();
+void CakePanel::ShowComplete() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowCakeStartPanel(false);
 }
 

@@ -5,31 +5,23 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "events/pass_boards/engine/PassBoardPanel.h"
-
-namespace engine {
-class Material;
-}
+#include "events/pass_boards/engine/PassStripPanel.h"
 
 namespace game {
 
 // The Cake event's board: the engine's default board, with a strip of cake pictures that
 // follows the highest cake, the completion once a cake passes level 10, and the bubble that
 // shows what a demanding tool still wants.
-class CakePanel : public PassBoardPanel {
+class CakePanel : public PassStripPanel {
 public:
     static constexpr int kFirstPicture = 1730;
     static constexpr int kPictures = 10;
     static constexpr float kPictureStep = 70;
 
-    engine::Node* Content = nullptr;
-    engine::Node* ContentProgress = nullptr;
-    engine::Node* Items = nullptr;
-    engine::Node* Item = nullptr;
     engine::Node* Pop = nullptr;
     engine::Image* PopIcon = nullptr;
-    std::shared_ptr<engine::Material> GrayMaterial;
-    std::shared_ptr<engine::Material> DefaultMaterial;
+
+    CakePanel();
 
     // The Cake holders of the panel's asset.
     static const PartTable<CakePanel>& Parts();
@@ -37,20 +29,16 @@ public:
     PassRecord Record() override;
     const std::vector<TreasuremapItemConfigs>& PassRows() const override;
     void FillRecord(PieceData& record) const override;
-    void ChainProgress(engine::Vec3 position, const std::string& icon, int level, int chain) override;
     void TouchStart() override { HidePop(); }
     void ShowDemand(engine::Vec3 position, int itemId) override { PopShowAnimation(position, itemId); }
     void TwoGuideInit() override;
     void ThreeGuideInit(PassPiece& piece) override;
 
-    // The strip.
-    void ContentInit();
-    void ItemsInit();
-    void SetProgressContent();
-    void CheckCakeHigh();
-    void UpdateCakeHigh(engine::Vec3 position, const std::string& icon, int level, int chain);
-    void PieceAnimation(engine::Vec3 position, const std::string& icon, int index);
-    void CheckComplete();
+    // The strip follows the highest cake.
+    void CheckCakeHigh() { CheckHigh(); }
+    void UpdateCakeHigh(engine::Vec3 position, const std::string& icon, int level, int chain) {
+        UpdateHigh(position, icon, level, chain);
+    }
 
     // The demand bubble.
     void PopShowAnimation(engine::Vec3 position, int itemId);
@@ -58,20 +46,18 @@ public:
     void HidePop();
 
 protected:
+    int& StripLevel() override;
+    bool& PopComplete() override;
+    void ShowComplete() override;
     void GuideInit() override;
     void OnBuilt() override;
     void OnOpenProgress() override;
-    void OnOpenStrip() override { ItemsInit(); }
-    void OnOpenComplete() override;
-    void AfterChestTaken() override { CheckCakeHigh(); }
     void OpenPass() override;
     void OpenPick() override;
     void OpenWelfare() override;
     std::string HudTimeText() const override;
 
 private:
-    // The strip picture standing for `index`; the last one for an index past the strip.
-    engine::Node* Picture(int index) const;
     engine::Vec3 CellPoint(int cell) const;
 };
 

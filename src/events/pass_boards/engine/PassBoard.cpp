@@ -30,13 +30,19 @@ engine::Vec3 PassBoard::BackPiecePosition(engine::Vec2 screen) const {
     return local;
 }
 
-bool PassBoard::IsCreatePiece() const { return pieces_.Count() < panel_.settings().Capacity; }
+bool PassBoard::IsCreatePiece() const {
+    const PassBoardSettings& s = panel_.settings();
+    if (!s.ExcludedCellsHoldPieces) return pieces_.Count() < s.Capacity;
+    int held = 0;
+    for (const int cell : pieces_.Keys()) held += grid_.Excluded(cell) ? 0 : 1;
+    return held < s.Capacity;
+}
 
 // --- building and placing
 
 std::string PassBoard::Rejects(const PieceData& record) const {
     if (!grid_.InsideCell(record.Index)) return "lies outside the grid";
-    if (grid_.Excluded(record.Index)) return "stands on an excluded cell";
+    if (grid_.Excluded(record.Index) && !panel_.settings().ExcludedCellsHoldPieces) return "stands on an excluded cell";
     if (Taken(record.Index)) return "stands on a taken cell";
     if (!panel_.Row(record.ItemId)) return "has an unknown item id";
     return {};

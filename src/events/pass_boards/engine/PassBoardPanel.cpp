@@ -124,8 +124,8 @@ void PassBoardPanel::AwakeInit() {
     pool_->CreatePool(settings_.BoardPiecePool, settings_.PoolPrefill);
     NodeLookup::Write(TitleText, LanguageText(settings_.TitleRow));
     NodeLookup::Write(CollectBtnText, LanguageText(settings_.CollectRow));
-    NodeLookup::Write(Desc1Text,
-                      LanguageText(settings_.DescRows[0]) + "<sprite=0>. " + LanguageText(settings_.DescRows[1]));
+    const std::string desc = LanguageText(settings_.DescRows[0]);
+    NodeLookup::Write(Desc1Text, settings_.DescRows[1] ? desc + "<sprite=0>. " + LanguageText(settings_.DescRows[1]) : desc);
     board_.CreateAllPiece();
     OnBuilt();
 }
@@ -239,11 +239,15 @@ void PassBoardPanel::CheckCollectDelay() {
 }
 
 void PassBoardPanel::OnClickedChestBtn() {
-    if (board_.IsCreatePiece()) return ReduceChest();
-    PlaySound("BoardFull");
-    const engine::Vec3 at = PopParent && ChestIcon ? PopParent->InverseTransformPoint(ChestIcon->node()->position())
-                                                   : engine::Vec3{};
-    ShowText(at, LanguageText(settings_.BoardFullRow));
+    if (board_.IsCreatePiece()) {
+        ReduceChest();
+    } else {
+        PlaySound("BoardFull");
+        const engine::Vec3 at = PopParent && ChestIcon ? PopParent->InverseTransformPoint(ChestIcon->node()->position())
+                                                       : engine::Vec3{};
+        ShowText(at, LanguageText(settings_.BoardFullRow));
+    }
+    ChestTapped();
 }
 
 void PassBoardPanel::ReduceChest() {
@@ -321,7 +325,8 @@ void PassBoardPanel::OnClickedCloseBtn() {
 void PassBoardPanel::PassInit() {
     const PassRecord record = Record();
     if (!record.Valid()) return;
-    const PassProgress p = PassProgress::Of(PassRows(), *record.New, *record.IsVip, *record.IsSuperVip, *record.Get);
+    const PassProgress p = PassProgress::Of(PassRows(), *record.New, *record.IsVip, *record.IsSuperVip, *record.Get,
+                                             settings_.SecondPaidOffset);
     NodeLookup::Show(PassRed, p.claimable > 0);
     if (p.claimable > 0) NodeLookup::Write(PassProgressCount, p.claimable);
     NodeLookup::Fill(PassProgressIcon, p.fill);
@@ -352,11 +357,13 @@ void PassBoardPanel::ClearEffects() {
             GiveToPool(ConfigMgr::BoxExplosionPool, effect);
         }
     if (PrefabParent)
-        for (int i = 0; i < PrefabParent->childCount(); ++i) {
+        for (int i = PrefabParent->childCount() - 1; i >= 0; --i) {
             engine::Node* made = PrefabParent->GetChild(i);
             engine::Tweens::Kill(made);
-            engine::Node::Destroy(made);
+            if (settings_.PooledFlightIcons) GiveToPool(ConfigMgr::OrdinaryIcon, made);
+            else engine::Node::Destroy(made);
         }
+    ClearExtras();
 }
 
 }  // namespace game

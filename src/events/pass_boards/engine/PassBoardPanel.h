@@ -117,6 +117,11 @@ public:
     virtual void ShowDemand(engine::Vec3, int) {}
     virtual void TwoGuideInit() {}
     virtual void ThreeGuideInit(PassPiece&) {}
+    // A piece that stands still for the board's own rules: no touch, no drop target.
+    virtual bool PieceLocked(const PassPiece&) const { return false; }
+    // A piece came to rest from the record or a flight in, or came out of a merge.
+    virtual void PieceLanded(PassPiece&) {}
+    virtual void PieceMerged(PassPiece&) {}
 
 protected:
     virtual void GuideInit() {}
@@ -125,10 +130,12 @@ protected:
     virtual void OnOpenStrip() {}     // before the pass button
     virtual void OnOpenComplete() {}  // after the pass button
     virtual void AfterChestTaken() {}
+    virtual void ChestTapped() {}  // after every chest tap, taken or refused
     virtual void OpenPass() {}
     virtual void OpenPick() {}
     virtual void OpenWelfare() {}
     virtual void RefreshOrderCard() {}
+    virtual void ClearExtras() {}  // the event's own effects, when the panel closes
     // The HUD button's countdown text.
     virtual std::string HudTimeText() const { return {}; }
     void ClosePanel();

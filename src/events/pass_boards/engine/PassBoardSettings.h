@@ -19,6 +19,9 @@ struct PassBoardSettings {
     float Pitch = 100;
     engine::Vec3 Origin{-250, 350, 0};
     std::vector<int> ExcludedCells;
+    // Excluded cells may still hold pieces the board places itself (the Maze targets): saved
+    // records there are kept and the capacity counts only the other cells.
+    bool ExcludedCellsHoldPieces = false;
     // The board has room for one more piece while it holds fewer than this.
     int Capacity = 48;
     int ChestAnchorCell = 22;
@@ -42,6 +45,8 @@ struct PassBoardSettings {
     // Pieces.
     float IconFitSize = 100;
     int MergeBlockedChain = 54;
+    int MoveBlockedChain = 54;
+    bool InitDrawFirst = false;  // a piece that is set up is drawn below the others
     bool HasDemandInput = true;
     bool FirstTapDemand = true;
     std::vector<float> TapBounce{0.8f, 1.2f, 1.0f, 1.1f, 1.0f};
@@ -49,17 +54,21 @@ struct PassBoardSettings {
     std::vector<std::pair<int, int>> BubbleChains{{47, 100}, {57, 105}};  // chain -> item it turns into
     bool MergeRecordHook = true;
     int MergeEffectFromLevel = ConfigMgr::UpLevelPlayMergeEffect;
-    int MergeBonusChain = 55;
+    std::vector<int> MergeBonusChains{55};
     int DemandDoneIcon = 54;
     int PairGuideItem = 1725;
 
     // Panel texts (language rows) and closing.
     int TitleRow = 899;
     int CollectRow = 239;
-    int DescRows[2] = {904, 922};
+    int DescRows[2] = {904, 922};  // a second row of 0: the first row alone
     int BoardFullRow = 36;
+    int SecondPaidOffset = 1000;  // claim code offset of the second paid pass track
     int GuideSteps[3] = {147, 148, 149};  // first opening, the pair guide, the producer guide
     std::vector<std::string> CloseQueueNames{"CakePanel", "CakeStartPanel"};
+    // Closing puts the flying icons still under the panel back into their pool instead of
+    // destroying them.
+    bool PooledFlightIcons = false;
 };
 
 }  // namespace game

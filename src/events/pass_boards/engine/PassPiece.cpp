@@ -74,7 +74,7 @@ void PassPiece::Init(const PieceData& info, const MergeItemInfoExcelItem& item, 
         AnimationId = Settings().MoveTweenIdBase + slot_;
         AnimationIconId = Settings().IconTweenIdBase + slot_;
     }
-    node()->SetSiblingIndex(info.Index);
+    node()->SetSiblingIndex(Settings().InitDrawFirst ? 0 : info.Index);
     IsDestroy = false;
     IsGenerate = true;
     IsDrag = IsUpdate = IsClick = false;
@@ -119,7 +119,7 @@ void PassPiece::CrownInit() {
 void PassPiece::SetMaskIcon() {
     NodeLookup::Show(DisableIcon, Data.Status == PieceState::Disable);
     if (BoxedIcon) {
-        NodeLookup::Show(BoxedIcon->node(), Data.Status == PieceState::Boxed);
+        NodeLookup::Show(BoxedIcon->node(), Data.Status == PieceState::Boxed || (Script && Script->PieceLocked(*this)));
         BoxedIcon->SetNativeSize();
     }
     if (Icon) Icon->SetMaterial(engine::Material::Shared(Data.Status == PieceState::Disable ? "BlackCloud" : "Default"));
@@ -180,8 +180,10 @@ bool PassPiece::IsMerge(int itemId) const {
 }
 
 bool PassPiece::IsMove() const {
-    return Data.Status != PieceState::Disable && Data.Status != PieceState::Boxed && Chain() != Settings().MergeBlockedChain;
+    return Data.Status != PieceState::Disable && Data.Status != PieceState::Boxed && Chain() != Settings().MoveBlockedChain;
 }
+
+bool PassPiece::IsOperate() const { return IsGenerate || IsDestroy || (Script && Script->PieceLocked(*this)); }
 
 bool PassPiece::IsInput(int itemId) const {
     return Settings().HasDemandInput && Category() == PieceFunctionType::DTool && Data.Status == PieceState::Normal &&
@@ -207,6 +209,7 @@ void PassPiece::MergeBegin() {
     CheckMergeCoin();
     PairGuide();
     Script->ChainProgress(node()->position(), MergeInfo->Icon, MergeInfo->Level, MergeInfo->MergeType);
+    Script->PieceMerged(*this);
 }
 
 void PassPiece::BubbleBreak(int itemId) {
@@ -249,7 +252,9 @@ void PassPiece::MergeHigher() {
 }
 
 void PassPiece::CheckMergeCoin() {
-    if (Chain() != Settings().MergeBonusChain || MergeInfo->GenerateIds.empty() || MergeInfo->Level >= MergeInfo->MaxLevel)
+    const auto& chains = Settings().MergeBonusChains;
+    if (std::find(chains.begin(), chains.end(), Chain()) == chains.end() || MergeInfo->GenerateIds.empty() ||
+        MergeInfo->Level >= MergeInfo->MaxLevel)
         return;
     for (const int id : MergeInfo->GenerateIds) {
         if (!Script->Board().IsCreatePiece()) {
@@ -471,8 +476,10 @@ void PassPiece::OutputAnimationFinish() {
 }
 
 void PassPiece::GenerateFinish() {
+    const bool landing = IsGenerate;
     IsGenerate = false;
     SetRaycastEnabled(true);
+    if (landing && Script) Script->PieceLanded(*this);
 }
 
 void PassPiece::MergeAnimation() {

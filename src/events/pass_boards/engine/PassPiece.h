@@ -64,7 +64,7 @@ public:
     bool IsMerge(int itemId) const;
     bool IsMove() const;
     bool IsInput(int itemId) const;
-    bool IsOperate() const { return IsGenerate || IsDestroy; }
+    bool IsOperate() const;
     bool IsOutput() const { return Data.Count > 0; }
     bool ProducerReady() const;
 
