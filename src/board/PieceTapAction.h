@@ -28,17 +28,11 @@ struct PieceTapHooks {
 // use a prop, open a pick box or a card pack.
 class PieceTapAction {
 public:
-    explicit PieceTapAction(CheckerboardPanel& board) : hooks(InstalledHooks()), board_(board) {}
+    explicit PieceTapAction(CheckerboardPanel& board) : board_(board) {}
 
     // What every new board's taps start with; the composition floor fills it.
-    static PieceTapHooks& InstalledHooks() {
-        static PieceTapHooks installed;
-        return installed;
-    }
-
-    // Filled by the composition floor; every new tap action starts with the installed set.
-    PieceTapHooks hooks = InstalledHooks();
     static PieceTapHooks& InstalledHooks();
+    PieceTapHooks hooks = InstalledHooks();
 
     void Tap(Piece& piece);
     void ToolOutput(Piece& piece);
