@@ -159,6 +159,11 @@ void PieceTapAction::OutputArticle(Piece& piece) {
     RemovePiece(piece);
 }
 
+PieceTapHooks& PieceTapAction::InstalledHooks() {
+    static PieceTapHooks installed;
+    return installed;
+}
+
 void PieceTapAction::RemovePiece(Piece& piece) {
     const int cell = piece.Data.Index;
     board_.DeleteIndex(cell, true);
@@ -190,7 +195,7 @@ void PieceTapAction::CollectCoin(Piece& piece) {
                 break;
             case PieceType::WateringCan:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (hooks.feierPassPoints) hooks.feierPassPoints(n);
+                if (hooks.feierPassLanded) hooks.feierPassLanded();
                 break;
             case PieceType::ChristmasTree:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
@@ -199,6 +204,7 @@ void PieceTapAction::CollectCoin(Piece& piece) {
             default: break;
         }
     };
+    if (static_cast<PieceType>(type) == PieceType::WateringCan && hooks.feierPassPoints) hooks.feierPassPoints(n);
     if (Routes().IconBezier) Routes().IconBezier(p, type, n, grant);
     else grant();
     piece.RemoveEffect(Piece::Effect::ResMaxLevel);

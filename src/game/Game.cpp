@@ -24,6 +24,8 @@
 #include "game/MonopolyWiring.h"
 #include "game/TaskWiring.h"
 #include "game/PassBoardWiring.h"
+#include "game/SeasonWiring.h"
+#include "store/season/SeasonRegistry.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
@@ -77,6 +79,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
     steps.updateStoreData = [] { StoreActions::UpdateStoreData(); };
     BoardEventWiring::AddDailySteps(canvas, steps);
+    SeasonWiring::AddDailySteps(canvas, steps);
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -110,6 +113,7 @@ void BuildInterface(CanvasMgr& canvas) {
     PassBoardWiring::ConnectInterface(*hud);
     StoreWiring::ConnectInterface(*hud);
     BoardEventWiring::ConnectInterface(*hud);
+    SeasonWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -189,6 +193,7 @@ void BuildCanvasScene() {
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
     MonopolyWiring::Connect(*mgr);
+    SeasonWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -230,6 +235,7 @@ void InstallSubsystems() {
     PassBoardsRegistry::Register();
     PassBoardWiring::Connect();
     StoreRegistry::Register();
+    SeasonRegistry::Register();
     BoardEventsRegistry::Register();
     MonopolyRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
