@@ -31,13 +31,15 @@ constexpr int kLevelOne = 50;
 std::string Today() { return std::to_string(std::time(nullptr) / 86400 * 86400); }
 std::string DayNumber() { return std::to_string(std::time(nullptr) / 86400); }
 
-// A player past the tutorial at `level`, whose day has begun (no sign-in pop-up) unless asked.
-std::string Save(int level, const std::string& pass, const std::string& extra = "") {
+// A player past the tutorial at `level`, whose day has begun and whose sign-in has shown
+// unless the test gives its own.
+std::string Save(int level, const std::string& pass, const std::string& extra = "",
+                 const std::string& sign = R"({"IsPop":false})") {
     return R"({"SettingData":{"Plot":false},"Level":)" + std::to_string(level) +
            R"(,"Diamond":300,"Gold":800,"Energy":100,"RefreshTime":)" + Today() +
            R"(,"MissionData":{"MissionId":6004,"CompleteList":[6001,6002,6003]},)" +
            R"("OperateData":{"firstGame":false,"firstCanvas":false,"firstCheckerboard":false,"firstMerge":false,)" +
-           R"("firstSeekPanel":false,"firstMission":false,"firstOpenMission":false},"FeierPassData":)" + pass + extra + "}";
+           R"("firstSeekPanel":false,"firstMission":false,"firstOpenMission":false},"SignData":)" + sign + R"(,"FeierPassData":)" + pass + extra + "}";
 }
 
 class SeasonGameTest : public testing_support::GameTest {
@@ -141,7 +143,8 @@ TEST_F(SeasonGameTest, AClaimMarksTheRowAndTheCardsButtonHidesWhenNothingIsOwed)
     std::string out = Run("open CheckerboardPanel\nwait 2\nprint " + card + "/Btn");
     EXPECT_NE(out.find("active=1"), std::string::npos) << out;
     const int gold = Player().Gold;
-    Run("tap " + card + "\nwait 2");
+    Run("tap " + card + "/Btn\nwait 2");
+    ASSERT_TRUE(Active("FeierPassPanel"));
     ASSERT_TRUE(Active("FeierPassPanel"));
     Press("FeierPassPanel", "bg/middle/View/Content/Items/Item/Normal/NormalBtn");
     EXPECT_FALSE(Shown("FeierPassPanel", "bg/middle/View/Content/Items/Item/Normal/NormalBtn"));
@@ -242,10 +245,12 @@ TEST_F(SeasonGameTest, APassThatNeverStartedHasNoEndPopUp) {
 // Level 5 gets no pop-up; reaching level 6 opens the sign-in once that day. Its close claims
 // today's reward and stays open; the next close closes it, and the video pays the day again.
 TEST_F(SeasonGameTest, TheSignInOpensAtLevelSixAndItsCloseClaimsToday) {
-    Start(Save(5, R"({"IsGuide":false,"IsStart":false,"Code":"1001_1"})", R"(,"SignData":{"IsPop":true})"));
+    Start(Save(5, R"({"IsGuide":false,"IsStart":false,"Code":"1001_1"})", "", R"({"IsPop":true})"));
     EXPECT_FALSE(Active("SignPanel"));
     Player().Level = 6;
     game::Interface::getInstance()->LevelTriggerEvent();
+    EXPECT_TRUE(Mgr().bulletBoxes().Contains("SignPanel"));
+    Mgr().RemoveBulletBox("LimitedPickPanel");  // the start-up's offer goes first
     ASSERT_TRUE(RunUntil([] { return Active("SignPanel"); }, 2));
     EXPECT_FALSE(Player().SignData->IsPop);
     const int gold = Player().Gold;
@@ -268,7 +273,7 @@ TEST_F(SeasonGameTest, TheSignInOpensAtLevelSixAndItsCloseClaimsToday) {
 // The box of the seventh day shows its contents for 3 s before then, and opens on that day.
 TEST_F(SeasonGameTest, TheSeventhDaysBoxShowsItsBubbleBeforeAndOpensOnTheDay) {
     Start(Save(7, R"({"IsGuide":false,"IsStart":false,"Code":"1001_1"})",
-               R"(,"SignData":{"Day":)" + DayNumber() + R"(,"Accumulate":5,"IsPop":false,"GetWeek":[0]})"));
+               "", R"({"Day":)" + DayNumber() + R"(,"Accumulate":5,"IsPop":false,"GetWeek":[0]})"));
     Run("open SignPanel\nwait 1");
     Press("SignPanel", "bg/Content/Item1/tip/icon2");
     EXPECT_TRUE(Shown("SignPanel", "bg/Reward"));

@@ -17,11 +17,13 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-namespace {
+FeierPassData& FeierPassEvents::Pass() { return RecordOf(Player().FeierPassData); }
 
-FeierPassData& Pass() { return RecordOf(Player().FeierPassData); }
-
-}  // namespace
+const FeierPassInfo& FeierPassEvents::Schedule() {
+    static const FeierPassInfo none;
+    const GameMgr* director = GameMgr::getInstance();
+    return director && director->FeierPassData ? *director->FeierPassData : none;
+}
 
 void FeierPassEvents::CheckFeierPass(CanvasMgr& mgr) {
     Interface* hud = Interface::getInstance();

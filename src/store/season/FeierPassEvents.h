@@ -3,6 +3,8 @@
 namespace game {
 
 class CanvasMgr;
+struct FeierPassData;
+struct FeierPassInfo;
 
 // Where the pass meets the rest of the game: the start pop-up among the panel manager's pending
 // checks, the drops after merges, the points of a collected pass item and the end's clean-up.
@@ -11,6 +13,10 @@ public:
     static constexpr const char* kStartCode = "1001";
     static constexpr int kStartGuide = 17;
     static constexpr float kGuideDelay = 0.2f;
+
+    // The player's pass and the running pass's schedule (the defaults before the server's list).
+    static FeierPassData& Pass();
+    static const FeierPassInfo& Schedule();
 
     static void CheckFeierPass(CanvasMgr& mgr);
     // A merge may drop a pass item: the pass runs for this player and is not complete.

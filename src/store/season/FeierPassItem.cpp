@@ -28,8 +28,6 @@ constexpr engine::Vec3 kNormalEffect{-156, 22, 0};
 constexpr engine::Vec3 kVipEffect{158, 22, 0};
 constexpr const char* kOwner = "FeierPassItem";
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
-
 PoolMgr* Pool() {
     for (const auto& root : engine::World::Get().roots())
         if (PoolMgr* found = root->GetComponentInChildren<PoolMgr>(true)) return found;
@@ -70,8 +68,8 @@ const PartTable<FeierPassItem>& FeierPassItem::Parts() {
 }
 
 void FeierPassItem::Awake() {
-    if (awoken_) return;
-    awoken_ = true;
+    if (bound_ == node()) return;
+    bound_ = node();
     Parts().Bind(*this, *node());
     for (int i = 0; i < kIcons; ++i) {
         const std::string n = std::to_string(i);
@@ -95,8 +93,8 @@ void FeierPassItem::Init(int index, const FeierPassItemConfigs& data, int level)
     ReturnEffects();
     const FeierPassData& pass = RecordOf(Player().FeierPassData);
     const bool reached = Level >= Index;
-    const bool normalClaimed = Contains(pass.Normal, Index);
-    const bool vipClaimed = Contains(pass.Vip, Index);
+    const bool normalClaimed = ExtendTools::Contains(pass.Normal, Index);
+    const bool vipClaimed = ExtendTools::Contains(pass.Vip, Index);
     NodeLookup::Show(NormalBtn, reached && !normalClaimed);
     NodeLookup::Show(NormalIcon, reached && normalClaimed);
     TrackInit({NormalBtn, NormalIcon, NormalBg, NormalRewardIcon, Text1}, Data.Normal, normalClaimed);
@@ -145,8 +143,8 @@ void FeierPassItem::FlowerAnimation() {
     }
     ExtendTools::SetTimeOut(this, [this] { ReturnEffects(); }, kEffectSeconds);
     const FeierPassData& pass = RecordOf(Player().FeierPassData);
-    NodeLookup::Show(VipBtn, !Contains(pass.Vip, Index) && pass.IsVip);
-    NodeLookup::Show(NormalBtn, !Contains(pass.Normal, Index));
+    NodeLookup::Show(VipBtn, !ExtendTools::Contains(pass.Vip, Index) && pass.IsVip);
+    NodeLookup::Show(NormalBtn, !ExtendTools::Contains(pass.Normal, Index));
     if (Flower) Flower->SetColor({1, 1, 1, 1});
     if (Ani) Ani->Play("FeierPassItem");
 }
@@ -168,7 +166,7 @@ void FeierPassItem::OnClickedVipBtn() { Claim(true); }
 void FeierPassItem::Claim(bool vip) {
     FeierPassData& pass = RecordOf(Player().FeierPassData);
     std::vector<int>& claims = vip ? pass.Vip : pass.Normal;
-    if (Level < Index || Contains(claims, Index) || (vip && !pass.IsVip)) return;
+    if (Level < Index || ExtendTools::Contains(claims, Index) || (vip && !pass.IsVip)) return;
     claims.push_back(Index);
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     const std::vector<CommodityItem>& list = vip ? Data.Vip : Data.Normal;

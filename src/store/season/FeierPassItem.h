@@ -66,7 +66,8 @@ private:
     void TrackInit(const Track& track, const std::vector<CommodityItem>& list, bool claimed) const;
     void Claim(bool vip);
     void ReturnEffects() const;
-    bool awoken_ = false;
+    // The node the parts were bound on; a copy of a bound row binds its own.
+    const engine::Node* bound_ = nullptr;
 };
 
 }  // namespace game

@@ -9,15 +9,16 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "core/schedule/FeierPassInfo.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "game/GameMgr.h"
 #include "hud/Interface.h"
 #include "store/StoreUi.h"
 #include "store/season/FeierPassConfigs.h"
+#include "store/season/FeierPassEvents.h"
 #include "store/season/FeierPassItem.h"
 #include "store/season/FeierPassRules.h"
 #include "store/season/FeierPassTaskItem.h"
@@ -42,13 +43,9 @@ constexpr float kTopY = 528;
 constexpr float kBottomY = -507;
 constexpr engine::Vec2 kPhotoSize{50, 50};
 
-FeierPassData& Pass() { return RecordOf(Player().FeierPassData); }
+FeierPassData& Pass() { return FeierPassEvents::Pass(); }
 
-const FeierPassInfo& Schedule() {
-    static const FeierPassInfo none;
-    const GameMgr* director = GameMgr::getInstance();
-    return director && director->FeierPassData ? *director->FeierPassData : none;
-}
+const FeierPassInfo& Schedule() { return FeierPassEvents::Schedule(); }
 
 float RowY(int i) { return kRowBase + static_cast<float>(FeierPassRules::kRowHeight) * static_cast<float>(i); }
 

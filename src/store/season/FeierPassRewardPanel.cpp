@@ -6,15 +6,16 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "core/schedule/FeierPassInfo.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "game/GameMgr.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
 #include "store/StoreUi.h"
 #include "store/season/FeierPassConfigs.h"
+#include "store/season/FeierPassEvents.h"
 #include "store/season/FeierPassRules.h"
 #include "ui/CanvasMgr.h"
 #include "ui/InfoPanel.h"
@@ -31,13 +32,9 @@ constexpr int kRewardDesc2Row = 300;
 constexpr int kRewardBtnRow = 239;
 constexpr engine::Vec2 kIconSize{128, 128};
 
-FeierPassData& Pass() { return RecordOf(Player().FeierPassData); }
+FeierPassData& Pass() { return FeierPassEvents::Pass(); }
 
-const FeierPassInfo& Schedule() {
-    static const FeierPassInfo none;
-    const GameMgr* director = GameMgr::getInstance();
-    return director && director->FeierPassData ? *director->FeierPassData : none;
-}
+const FeierPassInfo& Schedule() { return FeierPassEvents::Schedule(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/data/FeierPassData.h"
 #include "core/schedule/FeierPassInfo.h"
+#include "core/ExtendTools.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -11,8 +12,6 @@ namespace {
 
 constexpr float kContentTop = -350;
 constexpr float kContentSpan = 350;
-
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 void MergeAll(FeierPassRules::Items& into, const FeierPassRules::Items& list, const FeierPassInfo& info) {
     for (const CommodityItem& item : list)
@@ -56,7 +55,7 @@ bool FeierPassRules::RewardWholeComplete(const Rows& rows, const FeierPassData& 
 bool FeierPassRules::HasClaimable(const Rows& rows, const FeierPassData& data) {
     const int level = ReachedLevel(rows, data.Count);
     for (int i = 0; i <= level; ++i)
-        if (!Contains(data.Normal, i) || (data.IsVip && !Contains(data.Vip, i))) return true;
+        if (!ExtendTools::Contains(data.Normal, i) || (data.IsVip && !ExtendTools::Contains(data.Vip, i))) return true;
     return false;
 }
 
@@ -106,8 +105,8 @@ FeierPassRules::Items FeierPassRules::PayoutList(const Rows& rows, const FeierPa
     const int level = ReachedLevel(rows, data.Count);
     for (int i = 0; i <= level; ++i) {
         const FeierPassItemConfigs& row = rows[static_cast<size_t>(i)];
-        if (!Contains(data.Normal, i)) MergeAll(list, row.Normal, info);
-        if (data.IsVip && !Contains(data.Vip, i)) MergeAll(list, row.Vip, info);
+        if (!ExtendTools::Contains(data.Normal, i)) MergeAll(list, row.Normal, info);
+        if (data.IsVip && !ExtendTools::Contains(data.Vip, i)) MergeAll(list, row.Vip, info);
     }
     return list;
 }

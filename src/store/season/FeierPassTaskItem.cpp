@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "hud/Interface.h"
 #include "store/season/FeierPassConfigs.h"
+#include "store/season/FeierPassEvents.h"
 #include "store/season/FeierPassPanel.h"
 #include "store/season/FeierPassRules.h"
 #include "ui/CanvasMgr.h"
@@ -29,7 +30,7 @@ constexpr float kShade = 0.2f;
 constexpr float kStripOffset = 224;
 constexpr const char* kOwner = "FeierPassTaskItem";
 
-FeierPassData& Pass() { return RecordOf(Player().FeierPassData); }
+FeierPassData& Pass() { return FeierPassEvents::Pass(); }
 
 const std::vector<FeierPassItemConfigs>& Track() { return FeierPassConfigs::Current().List; }
 
@@ -48,8 +49,8 @@ const PartTable<FeierPassTaskItem>& FeierPassTaskItem::Parts() {
 }
 
 void FeierPassTaskItem::Awake() {
-    if (awoken_) return;
-    awoken_ = true;
+    if (bound_ == node()) return;
+    bound_ = node();
     Parts().Bind(*this, *node());
     ListenTo(*node(), [this] { OnClickedBtn(); });
     if (const CanvasMgr* mgr = CanvasMgr::getInstance()) NodeLookup::Write(BtnText, mgr->LanguageText(kClaimRow));

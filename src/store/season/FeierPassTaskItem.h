@@ -49,7 +49,8 @@ public:
 private:
     void ConnectBoard();
     void Pulse();
-    bool awoken_ = false;
+    // The node the parts were bound on; a copy of a bound row binds its own.
+    const engine::Node* bound_ = nullptr;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"
@@ -194,7 +195,7 @@ void SignPanel::ItemInit(int index) {
     engine::Node* open = Face(index, false);
     engine::Node* done = Face(index, true);
     const SignData& sign = Sign();
-    const bool claimed = std::find(sign.GetWeek.begin(), sign.GetWeek.end(), index) != sign.GetWeek.end();
+    const bool claimed = ExtendTools::Contains(sign.GetWeek, index);
     NodeLookup::Show(open, !claimed);
     NodeLookup::Show(done, claimed);
     if (!claimed) {
@@ -209,7 +210,7 @@ void SignPanel::ItemInit(int index) {
     }
     if (row && index == kDays - 1) SevenItemInit(*row);
     else if (row && !row->Items.empty() && done) ShowSlot(done, row->Items.front(), kDayIcon);
-    const bool video = std::find(sign.GetVideo.begin(), sign.GetVideo.end(), index) != sign.GetVideo.end();
+    const bool video = ExtendTools::Contains(sign.GetVideo, index);
     StoreUi::ShowAt(done, "video", !video);
     StoreUi::ShowAt(done, "complete", video);
 }

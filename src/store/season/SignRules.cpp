@@ -4,18 +4,13 @@
 #include <limits>
 
 #include "core/data/SignData.h"
+#include "core/ExtendTools.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Json.h"
 #include "store/season/SignConfigs.h"
 
 namespace game {
-namespace {
-
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
-
-}  // namespace
-
 const SignConfigs& SignConfigs::Shipped() {
     static const SignConfigs configs = [] {
         SignConfigs data;
@@ -36,7 +31,7 @@ void SignRules::Roll(SignData& data, int64_t day) {
         data.GetAccumulate.clear();
     }
     const bool consecutive = today == data.Day + 1;
-    if (consecutive && data.Week + 1 <= kWeek - 1 && Contains(data.GetWeek, data.Week)) {
+    if (consecutive && data.Week + 1 <= kWeek - 1 && ExtendTools::Contains(data.GetWeek, data.Week)) {
         ++data.Week;
     } else {
         data.Week = 0;
@@ -52,7 +47,7 @@ bool SignRules::TakePop(SignData& data, int level) {
     return true;
 }
 
-bool SignRules::TodayClaimed(const SignData& data) { return Contains(data.GetWeek, data.Week); }
+bool SignRules::TodayClaimed(const SignData& data) { return ExtendTools::Contains(data.GetWeek, data.Week); }
 
 const SignItemConfigs* SignRules::DayRow(const SignConfigs& configs, int position) {
     if (configs.List.empty() || position < 0) return nullptr;
@@ -62,7 +57,7 @@ const SignItemConfigs* SignRules::DayRow(const SignConfigs& configs, int positio
 bool SignRules::BoxReached(const SignData& data, const SignItemConfigs& box) { return data.Accumulate + 1 >= box.Index; }
 
 bool SignRules::BoxClaimed(const SignData& data, const SignItemConfigs& box) {
-    return Contains(data.GetAccumulate, box.Index - 1);
+    return ExtendTools::Contains(data.GetAccumulate, box.Index - 1);
 }
 
 int SignRules::FirstUnreachedBox(const SignData& data, const SignConfigs& configs) {
@@ -80,7 +75,7 @@ SignRules::Items SignRules::ClaimToday(SignData& data, const SignConfigs& config
 
 SignRules::Items SignRules::ClaimVideo(SignData& data, const SignConfigs& configs, int position) {
     const SignItemConfigs* row = DayRow(configs, position);
-    if (!row || !Contains(data.GetWeek, position) || Contains(data.GetVideo, position)) return {};
+    if (!row || !ExtendTools::Contains(data.GetWeek, position) || ExtendTools::Contains(data.GetVideo, position)) return {};
     data.GetVideo.push_back(position);
     return row->Items;
 }
