@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/GameMgr.h"
 #include "hud/Interface.h"
+#include "store/season/FeierPassEvents.h"
 #include "store/season/FeierPassPanel.h"
 #include "store/season/FeierPassRewardPanel.h"
 #include "store/season/SignPanel.h"
@@ -38,7 +39,7 @@ std::string Save(int level, const std::string& pass, const std::string& extra = 
     return R"({"SettingData":{"Plot":false},"Level":)" + std::to_string(level) +
            R"(,"Diamond":300,"Gold":800,"Energy":100,"RefreshTime":)" + Today() +
            R"(,"MissionData":{"MissionId":6004,"CompleteList":[6001,6002,6003]},)" +
-           R"("OperateData":{"firstGame":false,"firstCanvas":false,"firstCheckerboard":false,"firstMerge":false,)" +
+           R"("OperateData":{"firstGame":false,"first135":false,"firstCanvas":false,"firstCheckerboard":false,"firstMerge":false,)" +
            R"("firstSeekPanel":false,"firstMission":false,"firstOpenMission":false},"SignData":)" + sign + R"(,"FeierPassData":)" + pass + extra + "}";
 }
 
@@ -123,6 +124,29 @@ TEST_F(SeasonGameTest, TheStartPopUpOpensThePassAndFillsTheVineToThePoints) {
     EXPECT_TRUE(Shown("FeierPassPanel", "bg/middle/View/Content/Items/Item/Vip/VipLock"));
 }
 
+// A first pass leads the player through it: the HUD button (step 17), the start button (18),
+// then the card on the board (19), whose tap lets the held pop-up entry go.
+TEST_F(SeasonGameTest, TheFirstPassGuidesFromTheButtonToThePanelToTheCard) {
+    Start(Save(7, R"({"Code":"1001_1"})"));
+    Mgr().CheckPanelStatus("");
+    const std::string guide = "GameCanvas/TopPanelParent/GuidePanel";
+    ASSERT_TRUE(RunUntil([] { return Mgr().GuidePanelStatus(); }, 2));
+    EXPECT_TRUE(Mgr().bulletBoxes().Contains("FeierPassPanel"));
+    EXPECT_FALSE(Player().FeierPassData->IsStart);
+    EXPECT_NE(Run("print " + guide).find(Mgr().LanguageText(9101)), std::string::npos);
+    Run("tap GameCanvas/Interface/Left/FeierPassBtn\nwait 2");
+    ASSERT_TRUE(Active("FeierPassPanel"));
+    EXPECT_NE(Run("print " + guide).find(Mgr().LanguageText(9102)), std::string::npos);
+    Run("tap GameCanvas/panelParent/FeierPassPanel/bg/bottom/btn\nwait 3");
+    EXPECT_FALSE(Player().FeierPassData->IsGuide);
+    EXPECT_TRUE(Mgr().IsCheckerboardPanelStatus());
+    EXPECT_NE(Run("print " + guide).find(Mgr().LanguageText(9103)), std::string::npos);
+    Run("tap GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize/FeierPass\nwait 2");
+    EXPECT_TRUE(Active("FeierPassPanel"));
+    EXPECT_FALSE(Mgr().bulletBoxes().Contains("FeierPassPanel"));
+    EXPECT_FALSE(Mgr().GuidePanelStatus());
+}
+
 // A complete pass shows its last line and drops nothing more; its card shows c of c.
 TEST_F(SeasonGameTest, ACompletePassShowsItsLastLineAndItsCardAFullBar) {
     Start(Save(7, R"({"Count":5000,"Old":5000,"IsGuide":false,"IsStart":false,"Code":"1001_1"})"));
@@ -153,6 +177,21 @@ TEST_F(SeasonGameTest, AClaimMarksTheRowAndTheCardsButtonHidesWhenNothingIsOwed)
     EXPECT_EQ(Player().Gold, gold + 50);
     out = Run("wait 1\nprint " + card + "/Btn");
     EXPECT_NE(out.find("active=0"), std::string::npos) << out;
+}
+
+// A collected pass item counts at once, with its removal from the board, so the next save holds
+// both; merges drop pass items only until the pass is complete.
+TEST_F(SeasonGameTest, ACollectedPassItemCountsWithItsRemovalAndACompletePassDropsNoMore) {
+    Start(Save(7, R"({"IsGuide":false,"IsStart":false,"Code":"1001_1"})",
+               R"(,"PieceDataList":[{"ItemId":135,"Index":30}])"));
+    Run("open CheckerboardPanel\nwait 2\ntap cell 30\ntap cell 30\npause");
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.FeierPassData->Count, 10);
+    EXPECT_TRUE(std::none_of(saved.PieceDataList.begin(), saved.PieceDataList.end(),
+                             [](const auto& p) { return p.ItemId == 135; }));
+    EXPECT_TRUE(game::FeierPassEvents::DropAllowed());
+    Player().FeierPassData->Count = 5000;
+    EXPECT_FALSE(game::FeierPassEvents::DropAllowed());
 }
 
 // During the pass the VIP offer lists the whole VIP track, equal items summed.
@@ -217,6 +256,7 @@ TEST_F(SeasonGameTest, BuyingAtTheEndAddsTheReachedVipRewards) {
     const int gold = Player().Gold;
     Press("FeierPassRewardPanel", "bg/Vip/BuyBtn");
     ASSERT_TRUE(RunUntil([] { return Player().FeierPassData->IsVip; }, 3));
+    EXPECT_NE(ReadDataFile("analytics.log").find("1001_3"), std::string::npos);  // the tag of price id 3
     EXPECT_TRUE(Shown("FeierPassRewardPanel", "bg/Reward"));
     Press("FeierPassRewardPanel", "bg/Reward/RewardBtn");
     EXPECT_EQ(Player().Gold, gold + 50);

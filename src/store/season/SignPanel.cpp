@@ -46,11 +46,12 @@ std::string FaceName(int index) { return "bg/item" + std::to_string(index + 1); 
 void ShowSlot(engine::Node* slot, const CommodityItem& item, engine::Vec2 size) {
     if (!slot) return;
     slot->SetActive(true);
-    if (auto* icon = NodeLookup::At<engine::Image>(*slot, "icon", SignPanel::kName)) {
-        UtilTools::getInstance().SetSprite(icon, item);
-        UtilTools::SetAdaptIconSize(icon, size);
-    }
-    UtilTools::SetText(NodeLookup::TextAt(*slot, "icon/text", SignPanel::kName), item, "");
+    auto* icon = NodeLookup::At<engine::Image>(*slot, "icon", SignPanel::kName);
+    if (!icon) return;
+    UtilTools::getInstance().SetSprite(icon, item);
+    UtilTools::SetAdaptIconSize(icon, size);
+    // The count sits on the icon.
+    UtilTools::SetText(NodeLookup::TextAt(*icon->node(), "text", SignPanel::kName), item, "");
 }
 
 void Interactable(engine::Node* node, bool on) {
