@@ -20,6 +20,7 @@
 #include "store/season/SignPanel.h"
 #include "support/EngineTest.h"
 #include "support/GameServices.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -113,8 +114,10 @@ TEST_F(SeasonContentTest, EveryTextTheSeasonShowsHasARow) {
 
 TEST_F(SeasonContentTest, EveryPartTheSeasonsCodeFindsIsInItsAsset) {
     const auto load = [](const std::string& path) {
+        testing_support::LogCapture log;
         engine::Node* tree = engine::Resources::Instantiate(path, nullptr);
         EXPECT_NE(tree, nullptr) << path;
+        EXPECT_EQ(log.Problems(), 0) << path;
         return tree;
     };
     if (engine::Node* t = load("panel/FeierPassPanel")) {

@@ -32,13 +32,14 @@ constexpr int kLevelOne = 50;
 std::string Today() { return std::to_string(std::time(nullptr) / 86400 * 86400); }
 std::string DayNumber() { return std::to_string(std::time(nullptr) / 86400); }
 
-// A player past the tutorial at `level`, whose day has begun and whose sign-in has shown
-// unless the test gives its own.
+// A player past the tutorial at `level`, whose day has begun, whose limited pack has shown and
+// whose sign-in has shown unless the test gives its own: no other pop-up covers the board.
 std::string Save(int level, const std::string& pass, const std::string& extra = "",
                  const std::string& sign = R"({"IsPop":false})") {
     return R"({"SettingData":{"Plot":false},"Level":)" + std::to_string(level) +
            R"(,"Diamond":300,"Gold":800,"Energy":100,"RefreshTime":)" + Today() +
            R"(,"MissionData":{"MissionId":6004,"CompleteList":[6001,6002,6003]},)" +
+           R"("LimitedPickData":{"Type":0,"Time":2000000000,"IsAutoPop":true},)" +
            R"("OperateData":{"firstGame":false,"first135":false,"firstCanvas":false,"firstCheckerboard":false,"firstMerge":false,)" +
            R"("firstSeekPanel":false,"firstMission":false,"firstOpenMission":false},"SignData":)" + sign + R"(,"FeierPassData":)" + pass + extra + "}";
 }
@@ -290,7 +291,6 @@ TEST_F(SeasonGameTest, TheSignInOpensAtLevelSixAndItsCloseClaimsToday) {
     Player().Level = 6;
     game::Interface::getInstance()->LevelTriggerEvent();
     EXPECT_TRUE(Mgr().bulletBoxes().Contains("SignPanel"));
-    Mgr().RemoveBulletBox("LimitedPickPanel");  // the start-up's offer goes first
     ASSERT_TRUE(RunUntil([] { return Active("SignPanel"); }, 2));
     EXPECT_FALSE(Player().SignData->IsPop);
     const int gold = Player().Gold;
