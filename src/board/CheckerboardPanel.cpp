@@ -49,6 +49,11 @@ T* FindInWorld() {
 
 CheckerboardPanel* CheckerboardPanel::Find() { return FindInWorld<CheckerboardPanel>(); }
 
+CheckerboardHooks& CheckerboardPanel::InstalledHooks() {
+    static CheckerboardHooks installed;
+    return installed;
+}
+
 int CheckerboardPanel::Now() {
     const auto& now = UtilTools::getInstance().Now;
     return now ? now() : 0;

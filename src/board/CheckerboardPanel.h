@@ -66,8 +66,9 @@ public:
     bool IsUpdatePiggyDiamond = true;
     bool IsUpdateChallenge = true;
 
-    // Filled by the composition floor.
-    CheckerboardHooks hooks;
+    // Filled by the composition floor: each board starts with the installed set.
+    CheckerboardHooks hooks = InstalledHooks();
+    static CheckerboardHooks& InstalledHooks();
     // The events' side of the board; their widgets fill its slots.
     BoardEventHooks eventHooks;
 

@@ -12,12 +12,14 @@
 #include "core/ConfigMgr.h"
 #include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Random.h"
 #include "engine/Tweens.h"
+#include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -259,8 +261,29 @@ void Piece::MergeCheckCoinAndBubble() {
         info.TargetTime = ConfigMgr::PieceBubbleUnlock;
     });
     drop(MergeInfo->CoinRandom, 100, "MergeCollectCoins", true, plain);
-    drop(MergeInfo->ItemRandom, 135, "MergeCollectCoins", allowed(135), plain);
+    CheckFeierPassCoin();
     drop(MergeInfo->ItemRandom, 148, "MergeCollectCoins", allowed(148), plain);
+}
+
+// A pass item may drop; the very first one gets the guide step that points at it.
+void Piece::CheckFeierPassCoin() {
+    constexpr int kPassItem = 135;
+    constexpr int kFirstDropGuide = 20;
+    const float r = engine::Random::Value();
+    const auto& allowed = board_->hooks.eventDropAllowed;
+    if (!(MergeInfo->ItemRandom > 0 && r < MergeInfo->ItemRandom && allowed && allowed(kPassItem) && board_->IsCreatePiece()))
+        return;
+    PieceData info;
+    info.ItemId = kPassItem;
+    CheckerboardPanel::PlaySound("MergeCollectCoins");
+    Piece* made = board_->CreatePiece(info, Data.Index, true, false, -1);
+    UserOperateData& flags = RecordOf(Player().OperateData);
+    CanvasMgr* mgr = board_->canvasMgr();
+    if (!made || !flags.firstFeierCoin || !mgr || mgr->GuideData.List.size() <= kFirstDropGuide) return;
+    flags.firstFeierCoin = false;
+    GuideItemConfigs& row = mgr->GuideData.List[kFirstDropGuide];
+    row.PointAt(*made->node(), mgr->PanelParent ? *mgr->PanelParent : *mgr->node());
+    mgr->ShowGuidePanel(kFirstDropGuide, row);
 }
 
 // --- producers

@@ -88,6 +88,7 @@ public:
     void MergeBegin();
     void MergeHigher();
     void MergeCheckCoinAndBubble();
+    void CheckFeierPassCoin();
 
     // Producers.
     void CheckAutoOutput();

@@ -195,7 +195,7 @@ void PieceTapAction::CollectCoin(Piece& piece) {
                 break;
             case PieceType::WateringCan:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (hooks.feierPassPoints) hooks.feierPassPoints(n);
+                if (hooks.feierPassLanded) hooks.feierPassLanded();
                 break;
             case PieceType::ChristmasTree:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
@@ -204,6 +204,7 @@ void PieceTapAction::CollectCoin(Piece& piece) {
             default: break;
         }
     };
+    if (static_cast<PieceType>(type) == PieceType::WateringCan && hooks.feierPassPoints) hooks.feierPassPoints(n);
     if (Routes().IconBezier) Routes().IconBezier(p, type, n, grant);
     else grant();
     piece.RemoveEffect(Piece::Effect::ResMaxLevel);

@@ -17,7 +17,9 @@ struct PieceTapHooks {
     std::function<void(int cost, engine::Vec3 position)> toolTapEvents;
     std::function<bool()> activityEnergyIng;
     std::function<void(engine::Vec3 position, int count)> coinEvents;
+    // The pass points count at the tap, with the item's removal; their landing only shows them.
     std::function<void(int count)> feierPassPoints;
+    std::function<void()> feierPassLanded;
     std::function<void(int count)> christmasTreePoints;
     std::function<bool()> albumRunning;
     std::function<bool()> seasonAlbumRunning;

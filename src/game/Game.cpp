@@ -27,6 +27,8 @@
 #include "game/TaskWiring.h"
 #include "game/PassBoardWiring.h"
 #include "game/PuzzleWiring.h"
+#include "game/SeasonWiring.h"
+#include "store/season/SeasonRegistry.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
@@ -81,6 +83,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
     steps.updateStoreData = [] { StoreActions::UpdateStoreData(); };
     BoardEventWiring::AddDailySteps(canvas, steps);
+    SeasonWiring::AddDailySteps(canvas, steps);
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -116,6 +119,7 @@ void BuildInterface(CanvasMgr& canvas) {
     StoreWiring::ConnectInterface(*hud);
     BoardEventWiring::ConnectInterface(*hud);
     MonopolyWiring::ConnectInterface(*hud);
+    SeasonWiring::ConnectInterface(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -197,6 +201,7 @@ void BuildCanvasScene() {
     MonopolyWiring::Connect(*mgr);
     BinggoWiring::Connect(*mgr);
     PuzzleWiring::Connect(*mgr);
+    SeasonWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -238,6 +243,7 @@ void InstallSubsystems() {
     PassBoardsRegistry::Register();
     PassBoardWiring::Connect();
     StoreRegistry::Register();
+    SeasonRegistry::Register();
     BoardEventsRegistry::Register();
     MonopolyRegistry::Register();
     PuzzlesRegistry::Register();

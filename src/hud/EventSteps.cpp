@@ -126,10 +126,11 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
     if (!mgr) return;
     PlayerData& player = Player();
     const EventFlags data = row.record(player);
-    // The owed rewards keep the end open until they are collected, so a quit before that
-    // offers them again at the next start.
-    // A board event's end layout clears it itself, when it pays or closes.
-    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards && row.single != Single::BoardEvent) *data.IsEnd = false;
+    // The owed rewards (and the pass's payout) keep the end open until they are collected, so
+    // a quit before that offers them again at the next start. A board event's end layout clears
+    // it itself, when it pays or closes.
+    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards && popUp.arg != PanelArg::NotVip && row.single != Single::BoardEvent)
+        *data.IsEnd = false;
     switch (popUp.arg) {
         case PanelArg::None: return EventPanels::Show(*mgr, popUp.panel);
         case PanelArg::True: return EventPanels::Show(*mgr, popUp.panel, true);

@@ -22,7 +22,9 @@ TownHooks Defaults() {
     h.showReplacementPanel = [](CharacterType type) {
         if (CanvasMgr* canvas = GameMgr::getInstance()->canvasMgr) canvas->ShowReplacementPanel(type);
     };
-    h.showSignPanel = [] { engine::Log::Info("Town: the sign-in panel is not built yet"); };
+    h.showSignPanel = [] {
+        if (CanvasMgr* canvas = GameMgr::getInstance()->canvasMgr) canvas->ShowSignPanel();
+    };
     h.showText = [](int languageId) {
         if (CanvasMgr* canvas = GameMgr::getInstance()->canvasMgr) canvas->ShowText(languageId);
     };

@@ -176,6 +176,7 @@ public:
     void ShowStrengthPackPanel() { ShowPlainPanel("StrengthPackPanel"); }
     void ShowStoreDoublePanel() { ShowPlainPanel("StoreDoublePanel"); }
     void ShowNovicePanel() { ShowPlainPanel("NovicePanel"); }
+    void ShowSignPanel() { ShowPlainPanel("SignPanel"); }
     // Opening the limited pack counts as its pop-up.
     void ShowLimitedPickPanel();
     // `call` runs when the offer closes.

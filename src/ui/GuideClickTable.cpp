@@ -51,6 +51,8 @@ void AddStory(std::map<int, GuideClick>& t) {
     t[87] = OnPanel("PeakPanel", "TwoGuideInit");
     t[89] = OnBoard("PeakItemGuideInit");
     Closes(t, {22, 37, 51, 55, 62, 71, 73, 83, 96, 98});
+    // The first pass item: the step points at it and a tap anywhere closes it.
+    t[20] = Close();
 }
 
 void AddEvents(std::map<int, GuideClick>& t) {

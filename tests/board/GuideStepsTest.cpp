@@ -300,7 +300,6 @@ TEST_F(GuideStepsTest, AGuideWithoutItsWidgetKeepsItsFlag) {
                           {"RacingPanel", &game::UserOperateData::racing},
                           {"SeabedPanel", &game::UserOperateData::seabed},
                           {"PeakPanel", &game::UserOperateData::peak},
-                          {"FeierPassPanel", &game::UserOperateData::feierpass},
                           // outside the event's Ing stage
                           {"HalloweenPanel", &game::UserOperateData::halloween},
                           {"ThanksGivingPanel", &game::UserOperateData::thanksgiving}};

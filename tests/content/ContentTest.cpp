@@ -35,9 +35,8 @@ const fs::path kAssets = MG_ASSET_DIR;
 // Tutorial steps that the game's own code shows (board, strip, chest, order cards, info bar,
 // HUD, mission panel, the first-game step 0); steps the overlay's buttons chain to are added
 // from the click table.
-const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  14,
-                                          15, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115,
-                                          150, 151, 152};
+const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 18, 19,
+                                          20, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115, 150, 151, 152};
 
 std::optional<json> ReadJson(const fs::path& path) {
     std::ifstream in(path);

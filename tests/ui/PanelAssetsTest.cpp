@@ -350,6 +350,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"BuyMagnifierPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"PiggyBankDiamondPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"NovicePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        // The season pass's and the sign-in's own parts are checked in tests/season.
+        {"FeierPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FeierPassRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FeierPassInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SignPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"LimitedPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DayPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"SpecialPanel", RewardNodes("bg/TaskObj/RewardList")},

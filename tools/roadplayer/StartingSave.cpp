@@ -27,6 +27,8 @@ void ClearOperateFlags(game::PlayerData& save) {
 std::string PastTheTutorialSave() {
     game::PlayerData save;
     ClearOperateFlags(save);
+    // The season pass's first-time guide is one of those already seen; its start pop-up still shows.
+    game::RecordOf(save.FeierPassData).IsGuide = false;
     save.Level = 1;
     save.Energy = 100;
     game::RecordOf(save.MissionData).MissionId = 6002;
