@@ -206,7 +206,7 @@ void FeierPassPanel::ItemsInit() {
     for (size_t i = 0; i < rows_.size() && i < rows.size(); ++i) {
         FeierPassItem* row = rows_[i];
         if (!row) continue;
-        row->claimed = [this] { FeierPassTaskItem::RefreshOnBoard(); };
+        row->claimed = [] { FeierPassTaskItem::RefreshOnBoard(); };
         row->Init(static_cast<int>(i), FeierPassRules::ResolveRow(rows[i], Schedule()), Level);
     }
 }

@@ -96,6 +96,7 @@ public:
     std::string BotanyClip(int index) const;
     void CreateEffect(engine::Vec3 position);
     void CreateMazeEffect();
+    using PassBoardPanel::ThreeGuideInit;
     void ThreeGuideInit();
     void FourGuideInit();
 
