@@ -104,7 +104,9 @@ std::vector<StoreSavePieceData> BoardEventLife::DrawStock() const {
     std::vector<int> candidates;
     for (const MergeItemInfoExcelItem& row : tables_.MergeItemInfoExcelData.items) {
         const bool inShop = std::find(row.Shop.begin(), row.Shop.end(), spec_.stockShop) != row.Shop.end();
-        if (inShop && row.ShopGems >= kMinShopGems && row.ShopGems <= kMaxShopGems) candidates.push_back(row.Id);
+        // The lead item already heads the list; drawing it again would show it twice.
+        if (inShop && row.Id != spec_.stockLead && row.ShopGems >= kMinShopGems && row.ShopGems <= kMaxShopGems)
+            candidates.push_back(row.Id);
     }
     if (static_cast<int>(candidates.size()) < spec_.stockDraws)
         engine::Log::Warning(spec_.name, ": only ", candidates.size(), " shop candidates for ", spec_.stockDraws, " draws");
