@@ -24,17 +24,11 @@ void StoreFixture::SetUp() {
     ASSERT_TRUE(tables_.Load(game::TableTextSource::AssetFolder(engine::Resources::Root().string())));
     game::NativeHost::Install(host_);
     game::PlatfromMgr::getInstance()->PlatfromInit();
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
-    ASSERT_NE(canvas, nullptr);
-    mgr_ = canvas->AddComponent<game::CanvasMgr>();
-    mgr_->SetGameDataMgr(&tables_);
-    mgr_->IsPlot = true;
-    engine::Node* bar = engine::Resources::Instantiate("panel/Interface", canvas);
-    ASSERT_NE(bar, nullptr);
-    hud_ = bar->AddComponent<game::Interface>();
-    hud_->SetCanvasMgr(mgr_);
+    const testing_support::PanelCanvas made = testing_support::MakePanelCanvas(tables_);
+    mgr_ = made.mgr;
+    hud_ = made.hud;
+    ASSERT_NE(mgr_, nullptr);
+    ASSERT_NE(hud_, nullptr);
     RunFrames(1);
 }
 
