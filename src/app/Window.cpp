@@ -139,10 +139,15 @@ void Window::Pace() {
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
+// A picture asked for at a new size waits until the one before it is drawn.
+constexpr int kSettleFrames = 8;
+
 bool Window::SaveScreenshot(const std::string& pngPath) {
     if (!ok()) return false;
-    // The back buffer is only defined before it is shown, so the frame is drawn again here.
+    // The back buffer is only defined before it is shown, so the frame is drawn again here, and
+    // again until every picture it shows is drawn at its size.
     Render();
+    for (int i = 0; i < kSettleFrames && renderer_->WaitForPictures(); ++i) Render();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
     SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -183,7 +188,8 @@ int RunWindow(Host& host) {
         engine::Log::Error("cannot open the window; run with --headless to play without one");
         return 1;
     }
-    engine::AudioBackend::Set(std::make_shared<WindowAudioBackend>());
+    const auto audio = std::make_shared<WindowAudioBackend>();
+    engine::AudioBackend::Set(audio);
     AskPlayerToConfirm(host);
     ScriptRunner::SetScreenshotHandler([](const std::string& path) { return SaveScreenshot(path); });
     ScriptRunner::SetPlaceholderHandler([&window] { return window.placeholders(); });
@@ -194,6 +200,7 @@ int RunWindow(Host& host) {
     SetInlineSpriteNames(game::TextSpriteSheet());
     host.loop().SetAfterFrame([&] {
         if (!window.PumpEvents()) host.Shutdown();
+        audio->Pump();
         window.Draw();
         window.Pace();
     });

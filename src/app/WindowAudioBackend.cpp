@@ -1,5 +1,6 @@
 #include "app/WindowAudioBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/AudioClip.h"
@@ -31,11 +32,13 @@ WindowAudioBackend::WindowAudioBackend() : owners_(kChannels, kNoVoice) {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    decoder_ = std::make_unique<WindowJobs<std::string, Decoded>>(&Decode, 1);
     open_ = true;
 }
 
 WindowAudioBackend::~WindowAudioBackend() {
     if (!open_) return;
+    decoder_.reset();
     Mix_HaltChannel(-1);
     voices_.clear();
     chunks_.clear();
@@ -44,13 +47,35 @@ WindowAudioBackend::~WindowAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* WindowAudioBackend::Chunk(const std::string& file) {
-    auto it = chunks_.find(file);
-    if (it != chunks_.end()) return it->second.get();
-    SdlPtr<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()));
-    if (!chunk) engine::Log::Warning("window audio: cannot read ", file, ": ", Mix_GetError(), "; it plays silently");
-    else engine::Log::Debug("window audio: loaded ", file);
-    return chunks_.emplace(file, std::move(chunk)).first->second.get();
+WindowAudioBackend::Decoded WindowAudioBackend::Decode(const std::string& file) {
+    Decoded decoded{file, SdlPtr<Mix_Chunk>(Mix_LoadWAV(file.c_str())), {}};
+    // SDL keeps its error text per thread, so it is read on the thread that decoded.
+    if (!decoded.chunk) decoded.error = Mix_GetError();
+    return decoded;
+}
+
+void WindowAudioBackend::Pump() {
+    if (!open_) return;
+    for (Decoded& decoded : decoder_->Take()) {
+        if (!decoded.chunk) engine::Log::Warning("window audio: cannot read ", decoded.file, ": ", decoded.error, "; it plays silently");
+        else engine::Log::Debug("window audio: loaded ", decoded.file);
+        chunks_[decoded.file] = std::move(decoded.chunk);
+    }
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        const auto chunk = chunks_.find(it->second.file);
+        if (chunk == chunks_.end()) {
+            ++it;
+            continue;
+        }
+        if (chunk->second) Start(it->first, it->second, *chunk->second);
+        it = waiting_.erase(it);
+    }
+}
+
+void WindowAudioBackend::WaitForClips() {
+    if (!open_) return;
+    decoder_->WaitIdle();
+    Pump();
 }
 
 SdlPtr<Mix_Chunk> WindowAudioBackend::FromOffset(const Mix_Chunk& chunk, double offset, bool loop) const {
@@ -75,25 +100,37 @@ engine::AudioBackend::VoiceId WindowAudioBackend::Play(const engine::AudioClip& 
         engine::Log::Debug("window audio: clip '", clip.name(), "' has no file; silent");
         return id;
     }
-    Mix_Chunk* chunk = Chunk(clip.file());
-    if (!chunk) return id;
-    Release();
-    Voice voice;
-    if (offset > 0) {
-        voice.fromOffset = FromOffset(*chunk, offset, loop);
-        if (!voice.fromOffset) return id;  // started past its end
-    }
-    const int channel = Mix_PlayChannel(-1, voice.fromOffset ? voice.fromOffset.get() : chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) {
-        engine::Log::Debug("window audio: no free channel for '", clip.name(), "'; silent");
+    Pump();
+    Waiting voice{clip.file(), clip.name(), volume, loop, false, offset};
+    const auto chunk = chunks_.find(clip.file());
+    if (chunk != chunks_.end()) {
+        if (chunk->second) Start(id, voice, *chunk->second);
         return id;
     }
-    Mix_Volume(channel, MixVolume(volume));
-    engine::Log::Debug("window audio: plays '", clip.name(), "' on channel ", channel, loop ? " (looped)" : "");
+    const bool asked = std::any_of(waiting_.begin(), waiting_.end(), [&](const auto& w) { return w.second.file == clip.file(); });
+    if (!asked) decoder_->Push(clip.file());
+    waiting_.emplace(id, std::move(voice));
+    return id;
+}
+
+void WindowAudioBackend::Start(VoiceId id, const Waiting& wanted, Mix_Chunk& chunk) {
+    Release();
+    Voice voice;
+    if (wanted.offset > 0) {
+        voice.fromOffset = FromOffset(chunk, wanted.offset, wanted.loop);
+        if (!voice.fromOffset) return;  // started past its end
+    }
+    const int channel = Mix_PlayChannel(-1, voice.fromOffset ? voice.fromOffset.get() : &chunk, wanted.loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) {
+        engine::Log::Debug("window audio: no free channel for '", wanted.name, "'; silent");
+        return;
+    }
+    Mix_Volume(channel, MixVolume(wanted.volume));
+    if (wanted.paused) Mix_Pause(channel);
+    engine::Log::Debug("window audio: plays '", wanted.name, "' on channel ", channel, wanted.loop ? " (looped)" : "");
     voice.channel = channel;
     owners_[static_cast<size_t>(channel)] = id;
     voices_.emplace(id, std::move(voice));
-    return id;
 }
 
 int WindowAudioBackend::Live(VoiceId voice) const {
@@ -108,6 +145,7 @@ void WindowAudioBackend::Release() {
 }
 
 void WindowAudioBackend::Stop(VoiceId voice) {
+    if (waiting_.erase(voice)) return;
     const int channel = Live(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -116,10 +154,15 @@ void WindowAudioBackend::Stop(VoiceId voice) {
 }
 
 void WindowAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (const int channel = Live(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (const auto it = waiting_.find(voice); it != waiting_.end()) it->second.volume = volume;
+    else if (const int channel = Live(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 void WindowAudioBackend::SetPaused(VoiceId voice, bool paused) {
+    if (const auto it = waiting_.find(voice); it != waiting_.end()) {
+        it->second.paused = paused;
+        return;
+    }
     const int channel = Live(voice);
     if (channel < 0) return;
     if (paused) Mix_Pause(channel);
@@ -127,8 +170,9 @@ void WindowAudioBackend::SetPaused(VoiceId voice, bool paused) {
 }
 
 int WindowAudioBackend::playingCount() {
+    Pump();
     Release();
-    return static_cast<int>(voices_.size());
+    return static_cast<int>(voices_.size() + waiting_.size());
 }
 
 }  // namespace app

@@ -44,6 +44,8 @@ public:
     explicit WindowRenderer(SDL_Renderer* renderer);
 
     void Draw(const WindowLetterbox& box);
+    // Waits for the pictures the frames so far asked for; false when none was being drawn.
+    bool WaitForPictures() { return sprites_.WaitForPictures(); }
     // The sprites (or, for a bare touch box, node names) the last frame drew as placeholders,
     // once per shape, so tests can tell a missing picture without reading pixels.
     const std::vector<std::string>& placeholders() const { return placeholders_; }

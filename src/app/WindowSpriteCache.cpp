@@ -38,10 +38,6 @@ std::string ReadAll(const std::string& path) {
     return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
 }
 
-double Seconds(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 }  // namespace
 
 const WindowSpriteCache::Picture& WindowSpriteCache::PictureOf(const std::string& sprite) {
@@ -80,30 +76,23 @@ SDL_Texture* WindowSpriteCache::Png(const std::string& path) {
 WindowSpriteCache::Result WindowSpriteCache::SvgAt(const std::string& path, Size size) {
     auto found = svgs_.find(path);
     if (found == svgs_.end()) {
-        std::string text = ReadAll(path);
+        auto text = std::make_shared<std::string>(ReadAll(path));
         // Without a root size the picture has no aspect to draw at: SDL2_image would give an empty surface.
-        if (!engine::SvgHeader::Size(text)) {
+        if (!engine::SvgHeader::Size(*text)) {
             engine::Log::Warning("window: sprite ", path, " is not a readable SVG with a size; drawing a placeholder");
-            text.clear();
+            text.reset();
         }
         found = svgs_.emplace(path, Svg{std::move(text), {}}).first;
     }
     Svg& svg = found->second;
-    if (svg.text.empty()) return {};
+    if (!svg.text) return {};
     auto it = svg.sizes.find(size);
-    if (it == svg.sizes.end() && spent_ < kBudgetSeconds) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        Raster raster{Rasterise(path, svg.text, size), std::int64_t{4} * size.first * size.second, frame_};
-        spent_ += Seconds(start, SDL_GetPerformanceCounter());
-        if (!raster.texture) {
-            svg.text.clear();  // a broken file is reported once and then drawn as a placeholder
-            return {};
-        }
-        bytes_ += raster.bytes;
-        it = svg.sizes.emplace(size, std::move(raster)).first;
-    }
     if (it == svg.sizes.end()) {
-        // Out of time this frame: the nearest size drawn so far stands in, stretched.
+        if (!svg.drawing) {
+            svg.drawing = true;
+            rasters_.Push({path, svg.text, size});
+        }
+        // Until it is drawn, the nearest size drawn so far stands in, stretched.
         int best = std::numeric_limits<int>::max();
         for (auto at = svg.sizes.begin(); at != svg.sizes.end(); ++at) {
             const int d = std::abs(at->first.first - size.first) + std::abs(at->first.second - size.second);
@@ -115,21 +104,38 @@ WindowSpriteCache::Result WindowSpriteCache::SvgAt(const std::string& path, Size
     return {it->second.texture.get(), true};
 }
 
-SdlPtr<SDL_Texture> WindowSpriteCache::Rasterise(const std::string& path, const std::string& text, Size size) const {
-    SdlPtr<SDL_RWops> bytes(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
-    SdlPtr<SDL_Surface> surface(bytes ? IMG_LoadSizedSVG_RW(bytes.get(), size.first, size.second) : nullptr);
-    SdlPtr<SDL_Texture> texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-    if (!texture) {
-        engine::Log::Warning("window: cannot draw sprite ", path, ": ", IMG_GetError(), "; drawing a placeholder");
-        return nullptr;
+bool WindowSpriteCache::TakeDrawn() {
+    std::vector<WindowRaster::Done> drawn = rasters_.Take();
+    for (WindowRaster::Done& done : drawn) {
+        auto found = svgs_.find(done.path);
+        if (found == svgs_.end()) continue;
+        Svg& svg = found->second;
+        svg.drawing = false;
+        SdlPtr<SDL_Texture> texture(done.surface ? SDL_CreateTextureFromSurface(renderer_, done.surface.get()) : nullptr);
+        if (!texture) {
+            engine::Log::Warning("window: cannot draw sprite ", done.path, ": ", done.surface ? SDL_GetError() : done.error.c_str(),
+                                 "; drawing a placeholder");
+            svg.text.reset();  // a broken file is reported once and then drawn as a placeholder
+            continue;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        const std::int64_t bytes = std::int64_t{4} * done.size.first * done.size.second;
+        auto [at, added] = svg.sizes.try_emplace(done.size);
+        if (!added) bytes_ -= at->second.bytes;
+        at->second = Raster{std::move(texture), bytes, frame_};
+        bytes_ += bytes;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    return !drawn.empty();
+}
+
+bool WindowSpriteCache::WaitForPictures() {
+    rasters_.WaitIdle();
+    return TakeDrawn();
 }
 
 bool WindowSpriteCache::EndFrame() {
     ++frame_;
-    spent_ = 0;
+    TakeDrawn();
     return Trim();
 }
 

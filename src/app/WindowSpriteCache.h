@@ -2,19 +2,21 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "app/WindowRasterQueue.h"
 #include "app/WindowSdl.h"
 
 namespace app {
 
 // Textures of the sprites that have a picture under the asset folder. A PNG is loaded once; an
-// SVG is drawn by SDL2_image at the pixel size it is shown at, once per size, when it is first
-// shown. New sizes are drawn within a time budget per frame, so a screen full of new pictures
-// never stalls a frame: past it, a sprite shows at the nearest size already drawn, or not yet.
-// A texture no frame asked for in a while, or past the memory cap, is freed between frames only.
+// SVG is drawn by SDL2_image at the pixel size it is shown at, once per size, on a worker
+// thread, so a screen full of new pictures never stalls a frame: until it is drawn, a sprite
+// shows at the nearest size already drawn, or not yet. A texture no frame asked for in a while,
+// or past the memory cap, is freed between frames only.
 class WindowSpriteCache {
 public:
     struct Result {
@@ -26,11 +28,13 @@ public:
 
     // `pixels` is the size the sprite covers on the window. Valid until EndFrame.
     Result Get(const std::string& sprite, SDL_Point pixels);
-    // Frees what no frame asked for in a while; true when it freed any texture.
+    // Takes the pictures drawn since the last frame, and frees what no frame asked for in a
+    // while; true when it freed any texture.
     bool EndFrame();
+    // Waits for every picture asked for so far and takes it (a screenshot shows them all);
+    // false when none was being drawn.
+    bool WaitForPictures();
 
-    // Time a frame may spend drawing new pictures.
-    static constexpr double kBudgetSeconds = 0.004;
     static constexpr long kKeepFrames = 600;
     static constexpr std::int64_t kMaxBytes = std::int64_t{128} << 20;
 
@@ -46,14 +50,17 @@ private:
         long usedFrame = 0;
     };
     struct Svg {
-        std::string text;  // "" when unreadable
+        std::shared_ptr<const std::string> text;  // null when unreadable
         std::map<Size, Raster> sizes;
+        // One size at a time is drawn: a size that changes every frame (a zoom) asks for the
+        // newest one once the last is done, not for each in between.
+        bool drawing = false;
     };
 
     const Picture& PictureOf(const std::string& sprite);
     SDL_Texture* Png(const std::string& path);
     Result SvgAt(const std::string& path, Size size);
-    SdlPtr<SDL_Texture> Rasterise(const std::string& path, const std::string& text, Size size) const;
+    bool TakeDrawn();
     bool Trim();
 
     SDL_Renderer* renderer_;
@@ -62,7 +69,8 @@ private:
     std::unordered_map<std::string, Svg> svgs_;
     std::int64_t bytes_ = 0;
     long frame_ = 0;
-    double spent_ = 0;  // seconds spent drawing pictures this frame
+    // Last, so its threads stop before what they report to goes.
+    WindowRasterQueue rasters_;
 };
 
 }  // namespace app

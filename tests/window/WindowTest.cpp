@@ -540,16 +540,28 @@ TEST_F(WindowDisplayTest, SvgSpritesDrawAtTheirShownSizeOncePerSize) {
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         return std::pair{w, h};
     };
+    // An SVG is drawn off the frame: the first ask shows nothing, yet is no placeholder.
+    const auto first = cache.Get("icon/halves", {50, 25});
+    EXPECT_TRUE(first.picture);
+    EXPECT_FALSE(first.texture);
+    EXPECT_TRUE(cache.WaitForPictures());
     const auto small = cache.Get("icon/halves", {50, 25});
     ASSERT_TRUE(small.picture && small.texture);
     EXPECT_EQ(sizeOf(small.texture), std::pair(50, 25));
     EXPECT_EQ(cache.Get("icon/halves", {50, 25}).texture, small.texture);
-    const auto large = cache.Get("icon/halves", {400, 200});
-    EXPECT_EQ(sizeOf(large.texture), std::pair(400, 200));
+    EXPECT_FALSE(cache.WaitForPictures()) << "a size is drawn once";
+    EXPECT_EQ(cache.Get("icon/halves", {400, 200}).texture, small.texture) << "the nearest size stands in meanwhile";
+    EXPECT_EQ(cache.Get("icon/halves", {380, 190}).texture, small.texture);
+    cache.WaitForPictures();
+    EXPECT_EQ(sizeOf(cache.Get("icon/halves", {400, 200}).texture), std::pair(400, 200));
+    EXPECT_EQ(sizeOf(cache.Get("icon/halves", {380, 190}).texture), std::pair(400, 200))
+        << "a size asked for while another was drawn waits for the next ask";
     EXPECT_EQ(sizeOf(cache.Get("icon/yellow", {300, 300}).texture), std::pair(4, 4)) << "the PNG wins";
     EXPECT_FALSE(cache.Get("icon/broken", {50, 50}).picture);
     EXPECT_FALSE(cache.Get("icon/none", {50, 50}).picture);
     for (int i = 0; i <= app::WindowSpriteCache::kKeepFrames + 1; ++i) cache.EndFrame();
+    cache.Get("icon/halves", {50, 25});
+    cache.WaitForPictures();
     EXPECT_TRUE(cache.Get("icon/halves", {50, 25}).texture) << "drawn again after it was freed";
 
     Box("Upright", {0, 400}, {400, 200}, engine::Color::White())->GetComponent<engine::Image>()->SetSprite("icon/halves");
@@ -596,6 +608,11 @@ TEST_F(WindowDisplayTest, AudioVoicesTakeChannelsAndSilentOnesDoNot) {
     broken.SetFile((dataDir() / "missing.wav").string());
     const auto unreadable = audio.Play(broken, 1, false, 0);
     for (auto id : {a, b, late, loopLate, silent, unreadable}) EXPECT_NE(id, engine::AudioBackend::kNoVoice);
+    // Clips decode off the frame; a voice stopped while its clip decodes never starts.
+    engine::AudioClip other("sounds/other", 2, 1, 22050);
+    other.SetFile(WriteWav(dataDir() / "other.wav", 2));
+    audio.Stop(audio.Play(other, 1, true, 0));
+    audio.WaitForClips();
     EXPECT_EQ(audio.playingCount(), 3);
     audio.SetVolume(b, std::nanf(""));
     audio.SetPaused(b, true);
@@ -617,6 +634,7 @@ TEST_F(WindowDisplayTest, ShippedClipsDecodeAndPlay) {
         ASSERT_FALSE(clip->file().empty()) << name;
         audio.Play(*clip, 1, std::string(name) == "sounds/bgm", 0);
     }
+    audio.WaitForClips();
     EXPECT_EQ(audio.playingCount(), 2);
 }
 
