@@ -78,6 +78,11 @@ bool EnsureOwnerOnlyFile(const std::filesystem::path& file) {
     return ok;
 }
 
+int PageCount(sqlite3* db) {
+    Stmt count = Prepare(db, "PRAGMA page_count");
+    return count && sqlite3_step(count.get()) == SQLITE_ROW ? sqlite3_column_int(count.get(), 0) : -1;
+}
+
 // Returns the SQLite result of reading every row; the store's values are filled as it goes.
 int Load(sqlite3* db, Store& store) {
     Stmt check = Prepare(db, "PRAGMA quick_check");
@@ -88,14 +93,17 @@ int Load(sqlite3* db, Store& store) {
     if (!verdict || std::string_view(verdict) != "ok") return SQLITE_CORRUPT;
     check.reset();
 
+    // A new, empty file has nothing a power cut could lose, so making it needs no syncs (three
+    // of them, on a first start); everything after is synced.
+    const bool fresh = PageCount(db) == 0;
+    if (fresh) Exec(db, "PRAGMA synchronous=OFF");
     // A save is then one append to the log and one sync, where a rollback journal needs several;
     // FULL keeps every committed save through a power cut.
     if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
         Log::Warning("Prefs: no write-ahead log (", sqlite3_errmsg(db), "); saving with a rollback journal");
-    Exec(db, "PRAGMA synchronous=FULL");
-
     rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)", nullptr,
                       nullptr, nullptr);
+    Exec(db, "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return rc;
     Stmt select = Prepare(db, "SELECT key, value FROM prefs");
     if (!select) return sqlite3_errcode(db);
