@@ -92,6 +92,9 @@ ScriptRunner::Outcome ScriptRunner::Run(std::istream& script) {
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;
         Outcome o = RunLine(line, lineNumber);
+        // A step's lines go out as it ends: whoever drives the game through a pipe reads them
+        // while it runs, not when it quits.
+        out_.flush();
         if (!o.ok || o.quit) return o;
         if (engine::Engine::Get().quitRequested()) return {true, lineNumber, "", true};
     }

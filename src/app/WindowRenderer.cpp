@@ -1,6 +1,7 @@
 #include "app/WindowRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "app/WindowLetterbox.h"
@@ -163,6 +164,7 @@ WindowRenderer::WorldShape WindowRenderer::BoxShape(const engine::Camera& camera
 }
 
 void WindowRenderer::DrawWorldShape(const WorldShape& shape) {
+    if (Offscreen(shape.quad)) return;
     if (!shape.sprite.empty()) {
         const WindowSpriteCache::Result sprite = sprites_.Get(shape.sprite, PixelSize(shape.quad));
         if (sprite.picture) {
@@ -228,6 +230,7 @@ void WindowRenderer::DrawImage(const engine::Image& image, float alpha) {
                                          : WindowShapes::Quad();
     if (fan.empty()) return;
     if (image.sprite().empty()) return DrawFan(nullptr, quad, fan, color);
+    if (Offscreen(quad)) return;
     const WindowSpriteCache::Result sprite = sprites_.Get(image.sprite(), PixelSize(quad));
     if (!sprite.picture) return DrawPlaceholder(image, quad, fan, color);
     // A picture not drawn yet shows from a later frame rather than as a placeholder.
@@ -335,6 +338,18 @@ void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache
 SDL_Point WindowRenderer::PixelSize(const Quad& quad) const {
     const Vec2 bl = box_->ToWindow(quad.bl), tl = box_->ToWindow(quad.tl), tr = box_->ToWindow(quad.tr);
     return {static_cast<int>(std::lround((tr - tl).Length())), static_cast<int>(std::lround((tl - bl).Length()))};
+}
+
+// Nothing of it falls on the game area: its picture is neither drawn nor asked for (the town is
+// far wider than the screen).
+bool WindowRenderer::Offscreen(const Quad& quad) const {
+    const Rect area = box_->area();
+    float left = std::numeric_limits<float>::max(), right = -left, top = left, bottom = -left;
+    for (const Vec2 corner : {quad.bl, quad.tl, quad.tr, quad.br}) {
+        const Vec2 p = box_->ToWindow(corner);
+        left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return right <= area.x || left >= area.x + area.width || bottom <= area.y || top >= area.y + area.height;
 }
 
 bool WindowRenderer::WindowRectOf(const Quad& quad, SDL_FRect& out) const {

@@ -91,6 +91,7 @@ private:
     SDL_Point PixelSize(const Quad& quad) const;
     // The quad's window rect when it is upright (no rotation or mirroring); false otherwise.
     bool WindowRectOf(const Quad& quad, SDL_FRect& out) const;
+    bool Offscreen(const Quad& quad) const;
     void DrawRect(SDL_Texture* texture, const SDL_FRect& rect, engine::Color color);
     void DrawRoundedRect(const Quad& quad, engine::Vec2 size, float radius, engine::Color color);
     // A shape texture of `color` (its alpha the tint) at its own size.

@@ -111,6 +111,21 @@ TEST_F(ScriptRunnerTest, PrintAndTreeShowActiveFlagsAndTexts) {
               "    Label \"Close\"\n");
 }
 
+// Whoever drives the game through a pipe reads each step's lines as the step ends.
+TEST_F(ScriptRunnerTest, EachStepFlushesWhatItPrinted) {
+    struct Flushed : std::stringbuf {
+        std::string seen;
+        int sync() override {
+            seen = str();
+            return 0;
+        }
+    } buffer;
+    std::ostream piped(&buffer);
+    std::istringstream in("print Hidden\n");
+    ASSERT_TRUE(app::ScriptRunner(*loop_, piped).Run(in).ok);
+    EXPECT_EQ(buffer.seen, "Hidden active=0 text=\n");
+}
+
 TEST_F(ScriptRunnerTest, WaitRunsFramesButPausedTimeOnlyMovesTheClocks) {
     const double wall = clock().UnixSeconds();
     ASSERT_TRUE(Run("wait 1\nframes 3\n").ok);
