@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,15 +56,7 @@ class MonopolyScenarioTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        const auto fixtures = dir_ / "fixtures";  // the shipped ones, copied by the base
-        std::ifstream in(fixtures / "activities.json");
-        nlohmann::json schedule = nlohmann::json::parse(in);
-        in.close();
-        for (auto& entry : schedule.at("list"))
-            if (entry.at("activity_number") == game::MonopolyEvent::kActivity) entry["activity_param"] = kParam;
-        std::ofstream(fixtures / "activities.json") << schedule.dump();
-        server_.Stop();
-        ASSERT_TRUE(server_.Start(0, dir_ / "monopoly.db", fixtures));
+        ServeActivityParam(game::MonopolyEvent::kActivity, kParam);
     }
     void Start(const game::PlayerData& save) {
         PutSave(save.ToString());
@@ -152,18 +143,10 @@ class MonopolyEndedTest : public MonopolyScenarioTest {
 protected:
     void SetUp() override {
         MonopolyScenarioTest::SetUp();
-        const auto fixtures = dir_ / "fixtures";
-        std::ifstream in(fixtures / "activities.json");
-        nlohmann::json schedule = nlohmann::json::parse(in);
-        in.close();
-        for (auto& entry : schedule.at("list")) {
-            if (entry.at("activity_number") != game::MonopolyEvent::kActivity) continue;
+        ServeActivity(game::MonopolyEvent::kActivity, [](nlohmann::json& entry) {
             entry["start_time"] = "now-604800";
             entry["end_time"] = "now-60";
-        }
-        std::ofstream(fixtures / "activities.json") << schedule.dump();
-        server_.Stop();
-        ASSERT_TRUE(server_.Start(0, dir_ / "monopoly.db", fixtures));
+        });
     }
     // The player state as the game last stored it.
     static game::PlayerData Stored() {

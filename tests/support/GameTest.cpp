@@ -35,6 +35,10 @@ void GameTest::SetUp() {
 }
 
 void GameTest::ServeActivityParam(int activity, const std::string& param) {
+    ServeActivity(activity, [&](nlohmann::json& entry) { entry["activity_param"] = param; });
+}
+
+void GameTest::ServeActivity(int activity, const std::function<void(nlohmann::json& entry)>& edit) {
     const auto fixtures = dir_ / "fixtures";
     nlohmann::json schedule;
     {
@@ -42,7 +46,7 @@ void GameTest::ServeActivityParam(int activity, const std::string& param) {
         schedule = nlohmann::json::parse(in);
     }
     for (auto& entry : schedule.at("list"))
-        if (entry.at("activity_number") == activity) entry["activity_param"] = param;
+        if (entry.at("activity_number") == activity) edit(entry);
     std::ofstream(fixtures / "activities.json") << schedule.dump();
     server_.Stop();
     ASSERT_TRUE(server_.Start(0, dir_ / ("server-" + std::to_string(activity) + ".db"), fixtures));

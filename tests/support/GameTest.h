@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Host.h"
 #include "core/data/PlayerData.h"
 #include "devserver/DevServer.h"
@@ -35,7 +37,9 @@ protected:
     std::string Run(const std::string& steps);
     // The player as the last Run saved it.
     game::PlayerData Saved() const;
-    // Restarts the server with the shipped schedule, `activity` carrying `param`.
+    // Restarts the server with its schedule, the entries of `activity` changed by `edit`.
+    void ServeActivity(int activity, const std::function<void(nlohmann::json& entry)>& edit);
+    // The same, `activity` carrying `param`.
     void ServeActivityParam(int activity, const std::string& param);
     // Requests the server received on `path`, in arrival order.
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
