@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 

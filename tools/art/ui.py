@@ -94,6 +94,17 @@ WIDE = [
     (r"^(cake|alice|wizard|easter|jigsaw|maze)_board_bg$|^monopoly_bg$", lambda n: solid({"cake": "#F6B3A6", "alice": "#B7A6E0", "wizard": "#9ED8A0",
                                                                              "easter": "#F9E3A6", "monopoly": "#8FD3F4", "jigsaw": "#C9E7A6",
                                                                              "maze": "#A6DCEB"}[n.split("_")[0]])),
+    # The Farm's and the Dinosaur's boards: backdrops, the field, the clouds, the bars and the buttons.
+    (r"^(farm|dinosaur)_board_bg$", lambda n: solid({"farm": "#B8DE8C", "dinosaur": "#E8C99A"}[n.split("_")[0]])),
+    (r"^dinosaur_bg\d$", lambda n: frame(["#C9E7A6", "#E3D3A8", "#D9C1A0", "#CDB8E6"][int(n[-1]) % 4], 32, inner="wood")),
+    (r"^farm_field$", lambda n: frame("#A8D67A", 32, inner="darkleaf")),
+    (r"^farm_grass$", lambda n: frame("leaf", 16, inner="darkleaf")),
+    (r"^farm_cloud$", lambda n: frame("white", 40, inner="sky")),
+    (r"^farm_bar_fill$", lambda n: bar("leaf")),
+    (r"^farm_bar_bg$", lambda n: bar("darkwood", track=True)),
+    (r"^(farm_end_bg|dinosaur_vortex_bg)$", lambda n: frame("paper", 32, inner="wood", ribbon=True)),
+    (r"^(farm_grass_btn|farm_pass_btn|dinosaur_pass_btn)$", lambda n: button("leaf")),
+    (r"^(farm_pick_btn|dinosaur_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
     (r"^(jigsaw|maze)_bar_fill$|^maze_progress_fill$|^pass_card_bar_fill$", lambda n: bar("leaf")),
     (r"^maze_progress_bg$|^pass_card_bar_bg$", lambda n: bar("darkwood", track=True)),

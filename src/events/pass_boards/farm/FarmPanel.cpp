@@ -6,6 +6,7 @@
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "core/data/PieceFunctionType.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -757,8 +758,13 @@ void FarmPanel::ClearExtras() {
     if (Cattle) Cattle->SetTimeScale(0);
     if (ScytheParent)
         for (int i = ScytheParent->childCount() - 1; i >= 0; --i) engine::Node::Destroy(ScytheParent->GetChild(i));
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr) return;
     // The harvest's mask would otherwise outlive a close in the middle of its payout.
-    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+    mgr->HideTopMask();
+    // Taken pieces went to the main board's chest while this board was open.
+    const RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
+    if (mgr->IsCheckerboardPanelStatus() && routes.ChestIconInit) routes.ChestIconInit();
 }
 
 }  // namespace game
