@@ -307,19 +307,61 @@ TEST_F(FarmTest, ATakeablePieceGoesToTheMainChestOnAConfirmedTap) {
     EXPECT_EQ(game::Player().ChestData.back(), 1011);
 }
 
-TEST_F(FarmTest, TheSeedGuideBackFromTheOverlayClosesItWhenTheSeedHasLeft) {
+TEST_F(FarmTest, TheFarmChainsProduceOnlyAtTheirTopAndNoProducerUnderACloud) {
+    // 1791 and 1776: bonus chains below their top; 1800 and 1778: their tops; 1783: a box;
+    // 1800 again on cell 25, under the second cloud.
+    LayFarm({{35, 1791}, {36, 1776}, {37, 1800}, {38, 1778}, {39, 1783}, {25, 1800}});
+    game::FarmPanel& farm = Open();
+    struct Case {
+        int cell;
+        bool ready;
+    };
+    for (const Case& c : std::vector<Case>{{35, false}, {36, false}, {37, true}, {38, true}, {39, true}, {25, false}})
+        EXPECT_EQ(farm.ProducerReady(*Piece(c.cell)), c.ready) << c.cell;
+    DoubleTap(39);  // the hay bale puts a seedling out and keeps two more
+    EXPECT_EQ(Piece(39)->Data.Count, 2);
+    EXPECT_EQ(Count(1789), 1);
+}
+
+TEST_F(FarmTest, ClosingWhileThePenShearsKeepsTheOutputAndTheNextOpeningStartsFromTheCount) {
+    Farm().CattleOutputCount = 2;
+    LayFarm({});
+    game::FarmPanel& farm = Open();
+    farm.OnClickedCattleBtn();
+    EXPECT_EQ(Farm().CattleOutputCount, 1);
+    EXPECT_EQ(Count(FarmRules::kPenOutput), 1);
+    farm.OnClickedCloseBtn();
+    RunFor(2);
+    Open();
+    EXPECT_FALSE(farm.IsOutput);
+    EXPECT_EQ(farm.CattleClip(), "stand3");
+}
+
+TEST_F(FarmTest, TheSeedGuideBackFromTheOverlayPointsAtTheSeedOrClosesTheOverlay) {
     mgr_->GuideData = game::GuideConfigs::Load();
-    LayFarm({{44, FarmRules::kGrassItem}});
+    LayFarm({{44, FarmRules::kGrassItem}, {46, 1789}});
     game::FarmPanel& farm = Open();
     game::RecordOf(game::Player().OperateData).farm4 = true;
     Piece(44)->SetPieceDataStatus(PieceState::Normal);
     ASSERT_NE(mgr_->GetGuidePanel(), nullptr);
     EXPECT_EQ(mgr_->GetGuidePanel()->Index, 231);
     EXPECT_EQ(farm.GuideIndex, 44);
-    farm.GuideIndex = 40;  // the seed has gone
-    farm.GuideFiveInit();
-    RunFor(1);
-    EXPECT_FALSE(mgr_->GetGuidePanel() && mgr_->GetGuidePanel()->node()->activeInHierarchy());
+    struct Case {
+        int cell;   // where the overlay's step looks for the seed: the seed, nothing, a crop
+        int shown;  // the step showing afterwards, or -1
+    };
+    for (const Case& c : std::vector<Case>{{44, 232}, {40, -1}, {46, -1}}) {
+        farm.OnClickedCloseBtn();
+        Open();
+        game::RecordOf(game::Player().OperateData).farm4 = true;
+        Piece(44)->SetPieceDataStatus(PieceState::Normal);
+        farm.GuideIndex = c.cell;
+        farm.GuideFiveInit();
+        RunFor(1);
+        const game::GuidePanel* guide = mgr_->GetGuidePanel();
+        const bool up = guide && guide->node()->activeInHierarchy();
+        EXPECT_EQ(up ? guide->Index : -1, c.shown) << c.cell;
+    }
 }
 
 }  // namespace
