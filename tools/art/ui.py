@@ -545,6 +545,7 @@ ICONS = [
     (r"^piece_bubble$", lambda n: icon_bubble),
     (r"^piece_cloud$", lambda n: icon_cloud),
     (r"^piece_box_\d+$", lambda n: icon_lock_box),
+    (r"^fish_piece_\d$", lambda n: icon_lock_box),
     (r"^piece_bat$", lambda n: icon_cobweb),
     (r"^piece_choose$|^info_choose$|^maze_target$", lambda n: icon_choose),
     (r"^piece_tip$|^info_tip$|^mission_tip$", lambda n: icon_info),

@@ -190,6 +190,12 @@ bool DinosaurPanel::PieceTapped(PassPiece& piece) {
     return true;
 }
 
+// A touch closes the tutorial overlay at once, and the hand over the door steps aside.
+void DinosaurPanel::TouchStart() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
+    SetFingerStatus(false);
+}
+
 bool DinosaurPanel::PieceDraggable(const PassPiece& piece) const { return !IsDoor(piece); }
 
 void DinosaurPanel::OpenBoxedNeighbour(PassPiece& piece) {

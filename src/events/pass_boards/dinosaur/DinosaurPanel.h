@@ -50,7 +50,7 @@ public:
     void PieceRefreshed(PassPiece& piece) override;
     void PieceMerged(PassPiece& piece) override { MergeGuide(piece); }
     void ChainProgress(engine::Vec3 position, const std::string& icon, int level, int chain) override;
-    void TouchStart() override { SetFingerStatus(false); }
+    void TouchStart() override;
     void TouchEnd() override { SetFingerStatus(true); }
 
     // The board of the round, its label and its strip locks and key.

@@ -210,6 +210,17 @@ void FarmPanel::CompleteLock(PassPiece& piece) {
     piece.CompleteLock(&fresh);
 }
 
+// Each piece set up on the Farm draws one of three box covers.
+void FarmPanel::PieceLanded(PassPiece& piece) {
+    engine::Image* cover = piece.BoxedIcon;
+    if (!cover) return;
+    cover->SetSprite("icon/fish_piece_" + std::to_string(engine::Random::Range(1, 4)));
+    cover->SetNativeSize();
+    const float width = cover->node()->size().x;
+    const float s = width > 0 ? 100 / width : 1;
+    cover->node()->SetLocalScale({s, s, s});
+}
+
 void FarmPanel::PieceRefreshed(PassPiece& piece) {
     CheckTakeEffect(piece);
     ItemGuides(piece);

@@ -60,6 +60,7 @@ public:
     bool PieceTapped(PassPiece& piece) override;
     void OpenBoxedNeighbour(PassPiece& piece) override;
     void PieceRefreshed(PassPiece& piece) override;
+    void PieceLanded(PassPiece& piece) override;
     void ChainProgress(engine::Vec3 position, const std::string& icon, int level, int chain) override {
         UpdateFarmHigh(position, icon, level, chain);
     }
