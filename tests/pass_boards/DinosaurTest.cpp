@@ -191,6 +191,7 @@ TEST_F(DinosaurTest, TheTopOfTheChainCompletesTheEventOnce) {
     LayDino({{10, 256}, {11, 256}}, false);
     Open();
     DropOn(11, 10);
+    EXPECT_FALSE(Panel().Key->activeSelf());  // the last round has no door to open
     {
         testing_support::LogCapture log;
         RunFor(3);
@@ -203,6 +204,27 @@ TEST_F(DinosaurTest, TheTopOfTheChainCompletesTheEventOnce) {
     Open();
     RunFor(1);
     EXPECT_FALSE(log.Contains("DinosaurStartPanel"));
+}
+
+TEST_F(DinosaurTest, AMarkedPieceGoesToTheMainChestAndACurrencyPieceIsNeverMarked) {
+    LayDino({{7, 1011}, {8, 100}});
+    Open();
+    struct Case {
+        int cell;
+        bool marked;
+    };
+    for (const Case& c : std::vector<Case>{{7, true}, {8, false}})
+        EXPECT_EQ(Piece(c.cell)->HasEffect(game::PassPiece::Effect::Take), c.marked) << c.cell;
+    const size_t before = game::Player().ChestData.size();
+    for (int i = 0; i < 2; ++i) {
+        engine::PointerEvent e;
+        Piece(7)->OnPointerDown(e);
+        Piece(7)->OnPointerUp(e);
+    }
+    EXPECT_EQ(Item(7), 0);
+    ASSERT_EQ(game::Player().ChestData.size(), before + 1);
+    EXPECT_EQ(game::Player().ChestData.back(), 1011);
+    EXPECT_EQ(Dino().List.size(), 2u);  // the coin and the door
 }
 
 TEST_F(DinosaurTest, TheDoorNeitherDragsNorMergesAndATapBeforeItGlowsStartsNothing) {

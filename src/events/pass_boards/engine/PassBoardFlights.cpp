@@ -6,6 +6,7 @@
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
@@ -127,7 +128,12 @@ void PassBoardFlights::Burst(PassBoardPanel& panel, engine::Vec3 start, engine::
     const auto done = std::make_shared<std::function<void()>>(std::move(call));
     for (int i = 0; i < n; ++i) {
         engine::Node* icon = panel.TakeFromPool(ConfigMgr::OrdinaryIcon);
-        if (!icon) break;
+        if (!icon) {
+            // Without icons the flight's end still comes, so what waits on it goes on.
+            engine::Log::Error("PassBoardFlights: the pool ", ConfigMgr::OrdinaryIcon, " gives no icon");
+            if (*done) (*done)();
+            return;
+        }
         ShowIcon(*icon, *panel.PrefabParent, start, sprite, 0.5f);
         const float s = engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
         const float dx = engine::Random::Range(-37.0f, 111.0f);

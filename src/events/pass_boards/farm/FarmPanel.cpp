@@ -175,6 +175,8 @@ bool FarmPanel::ProducerReady(const PassPiece& piece) const {
     if (!row || row->GenerateIds.empty() || piece.Data.Count < 1 || piece.Data.Status != PieceState::Normal ||
         PieceLocked(piece))
         return false;
+    // Grass seeds are planted, never tapped for an output.
+    if (row->Id == FarmRules::kGrassItem) return false;
     const bool bonusChain = row->MergeType == FarmRules::kProgressChain || row->MergeType == FarmRules::kCheeseChain;
     return !bonusChain || row->Level >= row->MaxLevel;
 }
