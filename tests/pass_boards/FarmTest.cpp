@@ -295,6 +295,14 @@ TEST_F(FarmTest, GrassSeedsGrowAPlotUntilEveryPlotHasGrownAndASavedCountIsKeptWi
     EXPECT_EQ(Farm().GrassCount, FarmRules::kPlots);
 }
 
+TEST_F(FarmTest, TheFarmRestsTheTownWhileItIsOpen) {
+    std::vector<bool> town;
+    mgr_->hooks().sceneRoleStatus = [&town](bool shown) { town.push_back(shown); };
+    LayFarm({});
+    Open().OnClickedCloseBtn();
+    EXPECT_EQ(town, (std::vector<bool>{false, true}));
+}
+
 TEST_F(FarmTest, ATakeablePieceGoesToTheMainChestOnAConfirmedTap) {
     LayFarm({{44, 1011}, {46, 1789}});
     Open();

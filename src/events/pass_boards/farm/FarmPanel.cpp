@@ -132,6 +132,8 @@ void FarmPanel::OnBuilt() {
 void FarmPanel::Init(const std::any& data) {
     FarmRules::ClampGrass(Farm());
     ApplyClouds();
+    // The farm covers the screen: the town's buildings and characters rest while it is open.
+    if (CanvasMgr* mgr = canvasMgr(); mgr && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(false);
     PassStripPanel::Init(data);
     if (Icon) {
         engine::Tweens::Kill(Icon->node());
@@ -777,7 +779,11 @@ void FarmPanel::ClearExtras() {
     mgr->HideTopMask();
     // Taken pieces went to the main board's chest while this board was open.
     const RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
-    if (mgr->IsCheckerboardPanelStatus() && routes.ChestIconInit) routes.ChestIconInit();
+    if (mgr->IsCheckerboardPanelStatus()) {
+        if (routes.ChestIconInit) routes.ChestIconInit();
+    } else if (mgr->hooks().sceneRoleStatus) {
+        mgr->hooks().sceneRoleStatus(true);
+    }
 }
 
 }  // namespace game
