@@ -25,6 +25,7 @@
 #include "game/BinggoWiring.h"
 #include "events/binggo/BinggoRegistry.h"
 #include "game/TaskWiring.h"
+#include "game/FarmDinosaurWiring.h"
 #include "game/PassBoardWiring.h"
 #include "game/PuzzleWiring.h"
 #include "game/SeasonWiring.h"
@@ -115,6 +116,7 @@ void BuildInterface(CanvasMgr& canvas) {
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
     PassBoardWiring::ConnectInterface(*hud);
+    FarmDinosaurWiring::ConnectInterface(*hud);
     BinggoWiring::ConnectInterface(*hud);
     StoreWiring::ConnectInterface(*hud);
     BoardEventWiring::ConnectInterface(*hud);
@@ -242,6 +244,7 @@ void InstallSubsystems() {
     StoryRegistry::Register();
     PassBoardsRegistry::Register();
     PassBoardWiring::Connect();
+    FarmDinosaurWiring::Connect();
     StoreRegistry::Register();
     SeasonRegistry::Register();
     BoardEventsRegistry::Register();

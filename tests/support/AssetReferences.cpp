@@ -204,6 +204,8 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
             if (key == "BoxIndex" && value.is_number_integer()) boxes.insert(value.get<int>());
         });
         for (const int box : boxes) out.push_back(prefix + std::to_string(box));
+    } else if (prefix == "icon/fish_piece_") {
+        for (int n = 1; n <= 3; ++n) out.push_back(prefix + std::to_string(n));  // the Farm's three box covers
     } else if (prefix == "icon/transition_icon_") {
         for (size_t i = 0; i < game::ConfigMgr::TransitionColorList.size(); ++i) out.push_back(prefix + std::to_string(i));
     } else if (prefix == "icon/guide_role_") {

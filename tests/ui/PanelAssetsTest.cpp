@@ -73,6 +73,10 @@
 #include "events/pass_boards/cake/CakePanel.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
 #include "events/pass_boards/maze/MazePanel.h"
+#include "events/pass_boards/dinosaur/DinosaurPanel.h"
+#include "events/pass_boards/dinosaur/DinosaurVortexPanel.h"
+#include "events/pass_boards/farm/FarmEndPanel.h"
+#include "events/pass_boards/farm/FarmPanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "story/MissionPanel.h"
 #include "story/StoryRegistry.h"
@@ -174,6 +178,14 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         ExpectParts(tree, game::PassBoardPanel::Parts());
         ExpectParts(tree, game::MazePanel::Parts());
     }
+    if (name == "FarmPanel" || name == "DinosaurPanel") {
+        ExpectParts(tree, game::PassBoardPanel::Parts());
+        ExpectParts(tree, game::PassStripPanel::Parts());
+    }
+    if (name == "FarmPanel") ExpectParts(tree, game::FarmPanel::Parts());
+    if (name == "DinosaurPanel") ExpectParts(tree, game::DinosaurPanel::Parts());
+    if (name == "FarmEndPanel") ExpectParts(tree, game::FarmEndPanel::Parts());
+    if (name == "DinosaurVortexPanel") ExpectParts(tree, game::DinosaurVortexPanel::Parts());
     if (name == "PhotoPanel") ExpectParts(tree, game::PhotoPanel::Parts());
     if (name == "ActivityRewardPanel") ExpectParts(tree, game::ActivityRewardPanel::Parts());
     if (name == "ReplacementPanel") ExpectParts(tree, game::ReplacementPanel::Parts());
@@ -234,6 +246,12 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CakePanel", {{"bg", Kind::Node}}},
         {"JigsawPanel", {{"bg", Kind::Node}, {"bg/TripleParent", Kind::Node}}},
         {"MazePanel", {{"bg", Kind::Node}, {"bg/Role", Kind::Node}, {"bg/Botany", Kind::Node}}},
+        {"FarmPanel",
+         {{"bg", Kind::Node}, {"bg/Cattle", Kind::Node}, {"bg/Clouds/CloudParent0/lock", Kind::Node},
+          {"bg/Clouds/CloudParent4/lock", Kind::Node}, {"bg/img6/Grass", Kind::Node}, {"bg/img11/Grass", Kind::Node}}},
+        {"FarmEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DinosaurPanel", {{"bg", Kind::Node}}},
+        {"DinosaurVortexPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"GetPiecePanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
         {"CheckerboardPanel",

@@ -272,6 +272,15 @@ TEMPLATES = {
     "easterhut": dict(body=body_barn, base="wood", deep="darkwood", rim="darkwood"),
     "easterhat": dict(body=body_hat, base="#F6B3A6", deep="#E0705E", rim="sun"),
     "eastercheese": dict(body=body_box, base="sun", deep="#E09B1A", rim="wood"),
+    # The Farm and Dinosaur boards' chains and single items.
+    "farmcrop": dict(body=body_tree, base="#F2E2B6", deep="sun", rim="wood"),
+    "wool": dict(body=body_shell, base="white", deep="lavender", rim="#6B55A8"),
+    "haybale": dict(body=body_crate, base="sun", deep="#E09B1A", rim="wood"),
+    "feedbag": dict(body=body_gift, base="#F2B46D", deep="#C9733A", rim="darkwood"),
+    "grassseed": dict(body=body_can, base="leaf", deep="darkleaf", rim="darkleaf"),
+    "dino": dict(body=body_shell, base="leaf", deep="darkleaf", rim="darkleaf"),
+    "fossil": dict(body=body_gem, base="stone", deep="#6F6F80", rim="darkwood"),
+    "eggnest": dict(body=body_chest, base="wood", deep="darkwood", rim="sun"),
 }
 
 # Single-level props share one template; each gets its own colour and symbol.

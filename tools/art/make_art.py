@@ -36,6 +36,8 @@ NAMED_IN_CODE = {
     "icon/boost_on": (240, 80), "icon/boost_off": (240, 80),
     "icon/guide_talk_2": (560, 220), "icon/guide_talk_3": (560, 220),
     "icon/mission_pro_middle": (536, 34),
+    "icon/dinosaur_bg1": (540, 840), "icon/dinosaur_bg2": (640, 840), "icon/dinosaur_bg3": (640, 840),
+    "icon/fish_piece_1": (100, 100), "icon/fish_piece_2": (100, 100), "icon/fish_piece_3": (100, 100),
     "icon/board_tile_0": (98, 98), "icon/board_tile_1": (98, 98),
     "icon/exchange_item_bg_gray": (180, 228),
     "icon/castle_icon": (100, 100), "icon/fruit_icon": (100, 100), "icon/magnifier_icon": (100, 100),

@@ -6,6 +6,10 @@
 #include "events/pass_boards/cards/PassCards.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassPiece.h"
+#include "events/pass_boards/dinosaur/DinosaurPanel.h"
+#include "events/pass_boards/dinosaur/DinosaurVortexPanel.h"
+#include "events/pass_boards/farm/FarmEndPanel.h"
+#include "events/pass_boards/farm/FarmPanel.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
 #include "events/pass_boards/maze/MazePanel.h"
 #include "ui/CanvasMgr.h"
@@ -50,6 +54,14 @@ void PassBoardsRegistry::Register() {
     PanelRegistry::RegisterPanel<MazePanel>("MazePanel");
     PanelRegistry::RegisterComponent<PassPiece>("MazePiece");
     RunnerBoards::Add(RunnerBoardOf<MazePanel>("MazePanel"));
+    PanelRegistry::RegisterPanel<FarmPanel>("FarmPanel");
+    PanelRegistry::RegisterPanel<FarmEndPanel>("FarmEndPanel");
+    PanelRegistry::RegisterComponent<PassPiece>("FarmPiece");
+    RunnerBoards::Add(RunnerBoardOf<FarmPanel>("FarmPanel"));
+    PanelRegistry::RegisterPanel<DinosaurPanel>("DinosaurPanel");
+    PanelRegistry::RegisterPanel<DinosaurVortexPanel>("DinosaurVortexPanel");
+    PanelRegistry::RegisterComponent<PassPiece>("DinosaurPiece");
+    RunnerBoards::Add(RunnerBoardOf<DinosaurPanel>("DinosaurPanel"));
     // Every card is the one card class; its node's name picks its row.
     for (const PassCardRow& row : PassCards::Rows()) PanelRegistry::RegisterComponent<PassTaskItem>(row.name);
     PanelRegistry::RegisterComponent<PassTaskCards>("PassTaskCards");

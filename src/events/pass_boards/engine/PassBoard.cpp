@@ -110,6 +110,8 @@ void PassBoard::CheckPieceDTool() {
     ApplicationPause();
 }
 
+void PassBoard::Resize() { pieces_.Resize(panel_.settings().Columns * panel_.settings().Rows); }
+
 void PassBoard::ApplicationPause() {
     const PassRecord record = panel_.Record();
     if (!record.List) return;
@@ -216,7 +218,7 @@ void PassBoard::PieceBoxInit(int index) {
     for (const auto& a : around) {
         if (!a[0]) continue;
         PassPiece* piece = pieces_.Find(grid_.CellOf(c + a[1], r + a[2]));
-        if (piece && piece->Data.Status == PieceState::Boxed) piece->BoxUnlock();
+        if (piece && piece->Data.Status == PieceState::Boxed) panel_.OpenBoxedNeighbour(*piece);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     PassPiece* CreatePiece(PieceData info, int index, bool isOut, engine::Vec3 position, bool isChest);
     void DeleteIndex(int index);
     void ApplicationPause();
+    // Empties the map and sizes it for the settings' grid; the pieces are the caller's.
+    void Resize();
 
     // Drops: the merge target's cell when probing (isDrag), else -1.
     int PositionCheckPiece(PassPiece& piece, engine::Vec3 p, bool isDrag);

@@ -1,11 +1,14 @@
 #include "events/pass_boards/engine/PassBoardFlights.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/pass_boards/engine/PassBoardPanel.h"
@@ -107,6 +110,55 @@ void PassBoardFlights::MergeToChest(PassBoardPanel& panel, engine::Vec3 position
                 PassBoardPanel* p = owner.get();
                 if (p && made.get()) p->GiveToPool(ConfigMgr::OrdinaryIcon, made.get());
                 if (last && *done) (*done)();
+            });
+    }
+}
+
+void PassBoardFlights::Burst(PassBoardPanel& panel, engine::Vec3 start, engine::Vec3 end, int count, float scale,
+                             const std::string& sprite, std::function<void()> call) {
+    constexpr int kMaxIcons = 5;
+    constexpr float kIconMargin = 64;
+    const int n = std::min(count, kMaxIcons);
+    if (n < 1 || !panel.PrefabParent) return;
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    const engine::Vec2 canvas = mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920};
+    const float limitX = canvas.x / 2 - kIconMargin;
+    const float limitY = canvas.y / 2 - kIconMargin;
+    const auto self = panel.handle<PassBoardPanel>();
+    const auto done = std::make_shared<std::function<void()>>(std::move(call));
+    for (int i = 0; i < n; ++i) {
+        engine::Node* icon = panel.TakeFromPool(ConfigMgr::OrdinaryIcon);
+        if (!icon) {
+            // Without icons the flight's end still comes, so what waits on it goes on.
+            engine::Log::Error("PassBoardFlights: the pool ", ConfigMgr::OrdinaryIcon, " gives no icon");
+            if (*done) (*done)();
+            return;
+        }
+        ShowIcon(*icon, *panel.PrefabParent, start, sprite, 0.5f);
+        const float s = engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
+        const float dx = engine::Random::Range(-37.0f, 111.0f);
+        const float dy = engine::Random::Range(55.5f, 111.0f);
+        // Twice the start minus the offset, as the flight has always turned.
+        const engine::Vec3 m{std::clamp(start.x + (start.x - s * dx), -limitX, limitX),
+                             std::clamp(start.y + (start.y - dy), -limitY, limitY), 0};
+        const auto first = Bezier::GetBeizerPointList(kPathPoints, start, Bezier::CalcControlPos(start, m, s * -139, 2), m);
+        const auto second = Bezier::GetBeizerPointList(kPathPoints, m, Bezier::CalcControlPos(m, end, s * 101, 2), end);
+        const engine::NodeHandle made = icon->handle();
+        const bool last = i + 1 >= n;
+        engine::Tweens::Sequence()
+            .AppendInterval(static_cast<float>(i) * 0.08f)
+            .Append(engine::Tweens::LocalPath(icon, first, 0.4f))
+            .Join(engine::Tweens::Scale(icon, 0.8f * scale, 0.4f))
+            .Append(engine::Tweens::LocalPath(icon, second, 0.4f))
+            .Join(engine::Tweens::Scale(icon, scale, 0.4f))
+            .AppendCallback([self, made, last, done] {
+                PassBoardPanel* owner = self.get();
+                if (!owner) return;
+                if (last && *done) (*done)();
+                if (engine::Node* flown = made.get()) {
+                    engine::Tweens::Kill(flown);
+                    owner->GiveToPool(ConfigMgr::OrdinaryIcon, flown);
+                }
             });
     }
 }

@@ -32,6 +32,10 @@ public:
     // `count` icons that grow in place, then arc to the chest; `call` runs after the last.
     static void MergeToChest(PassBoardPanel& panel, engine::Vec3 position, const std::string& icon, int count,
                              std::function<void()> call, float interval);
+    // At most five icons under the panel's `PrefabParent`, 0.08 s apart, bursting out from `start`
+    // and curving to `end` (both in that holder's space) at `scale`; `call` runs after the last.
+    static void Burst(PassBoardPanel& panel, engine::Vec3 start, engine::Vec3 end, int count, float scale,
+                      const std::string& sprite, std::function<void()> call);
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "events/pass_boards/engine/PassProgress.h"
 #include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
 
 namespace game {
 namespace {
@@ -256,11 +257,12 @@ void PassBoardPanel::ReduceChest() {
     PieceData info;
     info.ItemId = record.Chest->back();
     FillRecord(info);
-    board_.CreatePiece(info, settings_.ChestAnchorCell, true, {}, true);
+    PassPiece* placed = board_.CreatePiece(info, settings_.ChestAnchorCell, true, {}, true);
     record.Chest->pop_back();
     PlayerDataManager::Save();
     ChestInit(true);
     AfterChestTaken();
+    if (placed) ChestPieceTaken(*placed);
 }
 
 engine::Vec3 PassBoardPanel::ChestIconPosition() const {
@@ -268,6 +270,32 @@ engine::Vec3 PassBoardPanel::ChestIconPosition() const {
     engine::Vec3 p = PieceParent->InverseTransformPoint(ChestIcon->node()->position());
     p.z = 0;
     return p;
+}
+
+bool PassBoardPanel::Takeable(const PassPiece& piece) {
+    const MergeItemInfoExcelItem* row = piece.MergeInfo;
+    return row && std::find(row->Shop.begin(), row->Shop.end(), 1) != row->Shop.end() &&
+           piece.Category() != PieceFunctionType::Res;
+}
+
+void PassBoardPanel::TakeToMainChest(PassPiece& piece, bool fly) {
+    Player().ChestData.push_back(piece.Data.ItemId);
+    board_.DeleteIndex(piece.Data.Index);
+    board_.SetChooseIndex(-1);
+    const RewardRoutes& routes = UtilTools::getInstance().rewardRoutes;
+    if (fly) {
+        const CanvasMgr* mgr = canvasMgr();
+        if (mgr && mgr->IsCheckerboardPanelStatus() && routes.ChestIconInit) routes.ChestIconInit();
+        if (PrefabParent && piece.MergeInfo && routes.BackTargetPosition) {
+            const engine::Vec3 from = PrefabParent->InverseTransformPoint(piece.node()->position());
+            const engine::Vec3 to = PrefabParent->InverseTransformPoint(routes.BackTargetPosition());
+            const auto self = handle<PassBoardPanel>();
+            PassBoardFlights::Burst(*this, from, to, 1, 0.8f, piece.MergeInfo->Icon, [self, to] {
+                if (PassBoardPanel* panel = self.get()) panel->TripleEffect(to);
+            });
+        }
+    }
+    piece.Destroy();
 }
 
 // --- toasts, flights and effects
@@ -299,6 +327,20 @@ void PassBoardPanel::TripleEffect(engine::Vec3 position) {
         if (panel && made.get()) panel->GiveToPool(ConfigMgr::TripleEffect, made.get());
     });
 }
+
+void PassBoardPanel::ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill) {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr || step < 0 || step >= static_cast<int>(mgr->GuideData.List.size())) return;
+    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
+    if (fill) fill(row);
+    mgr->ShowGuidePanel(step, row);
+}
+
+// --- rule hooks
+
+bool PassBoardPanel::ProducerReady(const PassPiece& piece) const { return piece.DefaultProducerReady(); }
+
+void PassBoardPanel::OpenBoxedNeighbour(PassPiece& piece) { piece.BoxUnlock(); }
 
 // --- buttons
 

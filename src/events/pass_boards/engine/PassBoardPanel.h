@@ -24,6 +24,7 @@ class Text;
 namespace game {
 
 class GameDataMgr;
+struct GuideItemConfigs;
 class PassPiece;
 class PoolMgr;
 struct MergeItemInfoExcelItem;
@@ -90,6 +91,12 @@ public:
     void PassInit();
     void UpdateCall();
 
+    // A takeable piece leaves the board for the main board's reward chest; with `fly`, its icon
+    // flies to that chest (or the HUD's play button).
+    void TakeToMainChest(PassPiece& piece, bool fly);
+    // Marked for the main chest in its table row, and not a currency piece.
+    static bool Takeable(const PassPiece& piece);
+
     // Toasts, flights and effects.
     void ShowText(engine::Vec3 position, const std::string& text);
     engine::Vec3 ChestIconPosition() const;
@@ -122,6 +129,16 @@ public:
     // A piece came to rest from the record or a flight in, or came out of a merge.
     virtual void PieceLanded(PassPiece&) {}
     virtual void PieceMerged(PassPiece&) {}
+    // A confirmed tap the event's own rules act on; true when handled.
+    virtual bool PieceTapped(PassPiece&) { return false; }
+    // Whether a tap on the piece produces; the engine's rule by default.
+    virtual bool ProducerReady(const PassPiece& piece) const;
+    // A boxed piece beside a merge opens; the engine's box unlock by default.
+    virtual void OpenBoxedNeighbour(PassPiece& piece);
+    virtual bool PieceDraggable(const PassPiece&) const { return true; }
+    virtual void TouchEnd() {}
+    // The piece's record or state was set, or a gesture on it ended: its event markers follow.
+    virtual void PieceRefreshed(PassPiece&) {}
 
 protected:
     virtual void GuideInit() {}
@@ -130,6 +147,7 @@ protected:
     virtual void OnOpenStrip() {}     // before the pass button
     virtual void OnOpenComplete() {}  // after the pass button
     virtual void AfterChestTaken() {}
+    virtual void ChestPieceTaken(PassPiece&) {}  // the piece a chest tap just placed
     virtual void ChestTapped() {}  // after every chest tap, taken or refused
     virtual void OpenPass() {}
     virtual void OpenPick() {}
@@ -139,6 +157,10 @@ protected:
     // The HUD button's countdown text.
     virtual std::string HudTimeText() const { return {}; }
     void ClosePanel();
+    // Shows tutorial step `step` with its row filled in by `fill`; nothing without a row.
+    void ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill);
+    // Boards whose grid or excluded cells change while they play.
+    PassBoardSettings& MutableSettings() { return settings_; }
 
 private:
     void FindSceneObjects();

@@ -39,6 +39,7 @@ struct PassBoardSettings {
     bool ExchangeNeedsTargetMovable = true;  // the dragged piece must always be movable
     bool MoveNeedsMovable = true;
     bool BoxOpeningOnMerge = true;
+    bool BoxUnlockAlwaysDisable = false;  // else categories above PickBox open straight to Normal
     bool ToolRecheck = true;
     bool ChestStart = true;
 

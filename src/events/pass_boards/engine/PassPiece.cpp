@@ -92,6 +92,7 @@ void PassPiece::Init(const PieceData& info, const MergeItemInfoExcelItem& item, 
     PairGuide();
     node()->SetLocalScale({1, 1, 1});
     node()->SetLocalPosition(CellCentre());
+    script.PieceRefreshed(*this);
 }
 
 // --- display
@@ -130,9 +131,12 @@ void PassPiece::SetPieceDataStatus(PieceState state) {
     SetMaskIcon();
     CheckResMaxLevelEffect();
     CheckOutputEffect();
+    if (Script) Script->PieceRefreshed(*this);
 }
 
-bool PassPiece::ProducerReady() const {
+bool PassPiece::ProducerReady() const { return Script ? Script->ProducerReady(*this) : DefaultProducerReady(); }
+
+bool PassPiece::DefaultProducerReady() const {
     if (!MergeInfo || MergeInfo->GenerateIds.empty() || Data.Count < 1) return false;
     const PieceFunctionType cate = Category();
     return (cate == PieceFunctionType::Tool && MergeInfo->Level >= MergeInfo->MaxLevel) ||
@@ -301,8 +305,23 @@ void PassPiece::InputAnimation() {
 
 void PassPiece::BoxUnlock() {
     PassBoardPanel::PlaySound("SandBreak");
-    const bool opens = static_cast<int>(Category()) > static_cast<int>(PieceFunctionType::PickBox);
+    const bool opens =
+        !Settings().BoxUnlockAlwaysDisable && static_cast<int>(Category()) > static_cast<int>(PieceFunctionType::PickBox);
     SetPieceDataStatus(opens ? PieceState::Normal : PieceState::Disable);
+    MergeAnimation();
+    ShowEffect(Effect::BoxExplosion);
+}
+
+void PassPiece::CompleteLock(const PieceData* fresh) {
+    if (Data.Status != PieceState::Disable && Data.Status != PieceState::Boxed) return;
+    PassBoardPanel::PlaySound("SandBreak");
+    if (fresh) {
+        const int index = Data.Index;
+        Data = *fresh;
+        Data.Index = index;
+        SetPieceDataStatus(Data.Status);
+    }
+    SetPieceDataStatus(PieceState::Normal);
     MergeAnimation();
     ShowEffect(Effect::BoxExplosion);
 }
@@ -345,6 +364,7 @@ void PassPiece::ScaleAnimation() {
 void PassPiece::Click() {
     if (Data.Status != PieceState::Normal || !Script) return;
     ScaleAnimation();
+    if (Script->PieceTapped(*this)) return;
     switch (Category()) {
         case PieceFunctionType::Tool: ToolOutput(); break;
         case PieceFunctionType::Res: CollectCoin(); break;
@@ -528,7 +548,7 @@ void PassPiece::OnPointerDown(engine::PointerEvent&) {
 }
 
 void PassPiece::OnBeginDrag(engine::PointerEvent& e) {
-    if (IsOperate() || Data.Status != PieceState::Normal || !Script) return;
+    if (IsOperate() || Data.Status != PieceState::Normal || !Script || !Script->PieceDraggable(*this)) return;
     IsDrag = true;
     IsUpdate = true;
     Script->Board().SetChooseStatus(false);
@@ -563,9 +583,11 @@ void PassPiece::OnPointerUp(engine::PointerEvent& e) {
         if (IsClick || demands) Click();
         board.ChoooseAnimation(Data.Index);
     }
+    Script->TouchEnd();
     if (IsDestroy) return;  // merged away, fed, collected or spent
     CheckOutputEffect();
     CheckResMaxLevelEffect();
+    Script->PieceRefreshed(*this);
 }
 
 }  // namespace game

@@ -67,11 +67,14 @@ public:
     bool IsOperate() const;
     bool IsOutput() const { return Data.Count > 0; }
     bool ProducerReady() const;
+    bool DefaultProducerReady() const;
 
     void MergeBegin();
     void InputBegin(int itemId);
     void InputAnimation();
     void BoxUnlock();
+    // Opens a Disable or Boxed piece straight into Normal, with `fresh` as its new record.
+    void CompleteLock(const PieceData* fresh = nullptr);
     void CheckMergeTool();
     void Click();
     void ToolOutput();
@@ -90,6 +93,8 @@ public:
     void SetRaycastEnabled(bool on);
     void SetPieceDataStatus(PieceState state);
     bool HasEffect(Effect kind) const { return effects_.Has(kind); }
+    void SetEffect(Effect kind, bool on) { on ? ShowEffect(kind) : RemoveEffect(kind); }
+    void CheckOutputEffect();
 
     void OnPointerDown(engine::PointerEvent& e) override;
     void OnBeginDrag(engine::PointerEvent& e) override;
@@ -102,7 +107,6 @@ private:
     void SetIcon();
     void CrownInit();
     void SetMaskIcon();
-    void CheckOutputEffect();
     void CheckResMaxLevelEffect();
     void MergeHigher();
     void BubbleBreak(int itemId);

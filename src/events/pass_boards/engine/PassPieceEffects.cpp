@@ -19,6 +19,7 @@ const EffectRow& RowOf(PassPieceEffects::Kind kind) {
         {&ConfigMgr::AmplifyPool, 1, 0.2f},     {&ConfigMgr::OutputPool, 1, 0},
         {&ConfigMgr::ToGroundPool, 1, 2},       {&ConfigMgr::BoxExplosionPool, 0.8f, 2},
         {&ConfigMgr::ResMaxLevelPool, 0.5f, 0}, {&ConfigMgr::ExplosionPool, 1, 2},
+        {&ConfigMgr::TakePool, 1, 0},           {&ConfigMgr::UpgradePool, 1, 0},
     };
     return rows[static_cast<size_t>(kind)];
 }

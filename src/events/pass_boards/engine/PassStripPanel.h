@@ -48,7 +48,8 @@ public:
     void CheckHigh();
     void UpdateHigh(engine::Vec3 position, const std::string& icon, int level, int chain);
     void PieceAnimation(engine::Vec3 position, const std::string& icon, int index);
-    void CheckComplete();
+    // Runs on opening and when a strip flight lands.
+    virtual void CheckComplete();
 
 protected:
     // The event record's strip level and its completion flag, and the completion's panel.

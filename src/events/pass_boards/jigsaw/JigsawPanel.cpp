@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/pass_boards/cake/CakeConfigs.h"
@@ -22,9 +20,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kPathPoints = 12;
-constexpr float kIconMargin = 64;
 
 CakeData& Jigsaw() { return RecordOf(Player().JigsawData); }
 
@@ -117,45 +112,12 @@ void JigsawPanel::ClearExtras() {
 // --- the pick flight
 
 void JigsawPanel::JigsawPickAnimation(engine::Vec3 position, int count, const std::string& sprite) {
-    const int n = std::min(count, kMaxPickIcons);
-    if (n < 1 || !PrefabParent || !ChestIcon) return;
-    const engine::Vec3 a = position;
+    if (!ChestIcon) return;
     const engine::Vec3 b = node()->InverseTransformPoint(ChestIcon->node()->position());
-    const float e = ChestIcon->node()->localScale().x;
-    const CanvasMgr* mgr = canvasMgr();
-    const engine::Vec2 canvas = mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920};
-    const float limitX = canvas.x / 2 - kIconMargin;
-    const float limitY = canvas.y / 2 - kIconMargin;
     const auto self = handle<JigsawPanel>();
-    for (int i = 0; i < n; ++i) {
-        engine::Node* icon = TakeFromPool(ConfigMgr::OrdinaryIcon);
-        if (!icon) break;
-        PassBoardFlights::ShowIcon(*icon, *PrefabParent, a, sprite, 0.5f);
-        const float s = engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
-        const float dx = engine::Random::Range(-37.0f, 111.0f);
-        const float dy = engine::Random::Range(55.5f, 111.0f);
-        // Twice the start minus the offset, as the flight has always turned.
-        const engine::Vec3 m{std::clamp(a.x + (a.x - s * dx), -limitX, limitX), std::clamp(a.y + (a.y - dy), -limitY, limitY), 0};
-        const auto first = Bezier::GetBeizerPointList(kPathPoints, a, Bezier::CalcControlPos(a, m, s * -139, 2), m);
-        const auto second = Bezier::GetBeizerPointList(kPathPoints, m, Bezier::CalcControlPos(m, b, s * 101, 2), b);
-        const engine::NodeHandle made = icon->handle();
-        const bool last = i + 1 >= n;
-        engine::Tweens::Sequence()
-            .AppendInterval(static_cast<float>(i) * 0.08f)
-            .Append(engine::Tweens::LocalPath(icon, first, 0.4f))
-            .Join(engine::Tweens::Scale(icon, 0.8f * e, 0.4f))
-            .Append(engine::Tweens::LocalPath(icon, second, 0.4f))
-            .Join(engine::Tweens::Scale(icon, e, 0.4f))
-            .AppendCallback([self, made, last] {
-                JigsawPanel* panel = self.get();
-                if (!panel) return;
-                if (last) panel->ChestInit(true);
-                if (engine::Node* flown = made.get()) {
-                    engine::Tweens::Kill(flown);
-                    panel->GiveToPool(ConfigMgr::OrdinaryIcon, flown);
-                }
-            });
-    }
+    PassBoardFlights::Burst(*this, position, b, count, ChestIcon->node()->localScale().x, sprite, [self] {
+        if (JigsawPanel* panel = self.get()) panel->ChestInit(true);
+    });
 }
 
 // --- guides

@@ -16,11 +16,11 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
+#include "events/pass_boards/engine/PassBoardSkeleton.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/maze/MazeConfigs.h"
 #include "events/pass_boards/maze/MazeRules.h"
@@ -41,23 +41,6 @@ constexpr int kGuideStart = 142;
 MazeData& Maze() { return RecordOf(Player().MazeData); }
 
 void Pay(const std::vector<CommodityItem>& rewards) { UtilTools::getInstance().GetRewardList(rewards); }
-
-// The gardener's and the plant's clips on their picture's node.
-engine::SkeletonAnimation* SkeletonOn(engine::Node* at, const char* path) {
-    if (!at) {
-        engine::Log::Error("MazePanel: the asset has no node for ", path);
-        return nullptr;
-    }
-    auto* skeleton = at->GetComponent<engine::SkeletonAnimation>();
-    if (!skeleton) skeleton = at->AddComponent<engine::SkeletonAnimation>();
-    if (!skeleton->data()) {
-        const auto text = engine::Resources::LoadText(path);
-        auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
-        if (!data) engine::Log::Error("MazePanel: the skeleton ", path, " is missing or unreadable");
-        else skeleton->SetSkeletonData(std::move(data));
-    }
-    return skeleton;
-}
 
 }  // namespace
 
@@ -134,8 +117,8 @@ bool MazePanel::PieceLocked(const PassPiece& piece) const { return MazeRules::Is
 
 void MazePanel::OnBuilt() {
     Parts().Bind(*this, *node());
-    Role = SkeletonOn(node()->Find("bg/Role"), "skeleton/MazeRole.json");
-    Botany = SkeletonOn(node()->Find("bg/Botany"), "skeleton/MazeBotany.json");
+    Role = PassBoardSkeleton(node()->Find("bg/Role"), "skeleton/MazeRole.json", "MazePanel");
+    Botany = PassBoardSkeleton(node()->Find("bg/Botany"), "skeleton/MazeBotany.json", "MazePanel");
     if (Guang) {
         if (engine::Node* light = engine::Resources::Instantiate("prefab/Guang", Guang)) {
             light->SetLocalPosition({});
@@ -550,14 +533,6 @@ void MazePanel::CreateMazeEffect() {
 }
 
 // --- guides
-
-void MazePanel::ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill) {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr || step >= static_cast<int>(mgr->GuideData.List.size())) return;
-    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
-    if (fill) fill(row);
-    mgr->ShowGuidePanel(step, row);
-}
 
 void MazePanel::GuideInit() {
     MazeData& maze = Maze();

@@ -16,7 +16,6 @@ class Text;
 
 namespace game {
 
-struct GuideItemConfigs;
 struct MazeConfigs;
 
 // The Maze event's board: five by five, the nine centre cells hold the level's targets and the
@@ -112,7 +111,6 @@ protected:
 private:
     void PlaceTargets();
     void Seed();
-    void ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill);
 
     int roleListener_ = -1;
     engine::TweenSequenceRef rewardHide_;
