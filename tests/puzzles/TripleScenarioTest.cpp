@@ -12,7 +12,6 @@
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
-#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
@@ -25,29 +24,13 @@ constexpr const char* kBoard = "GameCanvas/panelParent/TriplePanel/bg/Grid/";
 
 // A player at level 7 past the tutorials who has seen the event's tutorial.
 game::PlayerData Player() {
-    game::PlayerData player;
-    roadplayer::ClearOperateFlags(player);
-    player.Level = 7;
-    player.MissionData->MissionId = 6004;
-    player.MissionData->CompleteList = {6001, 6002, 6003};
+    game::PlayerData player = testing_support::PlayerAtLevelSeven();
     player.TripleData->IsGuide = false;
     player.OperateData->triple = false;
     return player;
 }
 
-class TripleScenarioTest : public testing_support::GameTest {
-protected:
-    // Closes the start's pop-ups the way a player does.
-    void CloseStartPopUps() {
-        for (int i = 0; i < 20; ++i) {
-            RunFor(1.5);
-            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-            const auto& shown = mgr->GetShowPanelList();
-            if (shown.empty()) return;
-            mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-    }
-};
+using TripleScenarioTest = testing_support::GameTest;
 
 // The shipped schedule runs edition 1015_2 from level 1: the HUD's button opens the map, play
 // opens level 0, and tapping its free tiles empties it into the reward panel.

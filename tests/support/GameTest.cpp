@@ -10,7 +10,10 @@
 #include "app/ScriptRunner.h"
 #include "core/AssetBundleMgr.h"
 #include "game/Game.h"
+#include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
 
 namespace testing_support {
 
@@ -108,6 +111,25 @@ std::vector<devserver::RecordedRequest> GameTest::RequestsTo(const std::string& 
     for (auto& r : server_.Requests())
         if (r.path == path) out.push_back(r);
     return out;
+}
+
+void GameTest::CloseStartPopUps() {
+    for (int i = 0; i < 20; ++i) {
+        RunFor(1.5);
+        game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        const auto& shown = mgr->GetShowPanelList();
+        if (shown.empty()) return;
+        mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+    }
+}
+
+game::PlayerData PlayerAtLevelSeven() {
+    game::PlayerData player;
+    roadplayer::ClearOperateFlags(player);
+    player.Level = 7;
+    player.MissionData->MissionId = 6004;
+    player.MissionData->CompleteList = {6001, 6002, 6003};
+    return player;
 }
 
 }  // namespace testing_support
