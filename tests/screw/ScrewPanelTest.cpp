@@ -16,6 +16,7 @@
 #include "events/puzzles/screw/ScrewPiece.h"
 #include "net/NetworkMgr.h"
 #include "support/LogCapture.h"
+#include "ui/GuideConfigs.h"
 
 namespace screw_test {
 namespace {
@@ -103,6 +104,25 @@ TEST_F(ScrewPanelTest, AScrewUnderAHigherPlateStaysUntilNothingActiveCoversIt) {
     }
     Plate(4)->IsDestroy = Plate(5)->IsDestroy = false;
     EXPECT_TRUE(board->CheckColliderStatus(*Nail(5, 0)->Collider2D, 5)) << "the top layer is never covered";
+}
+
+// A new player: the first box is colour 2 whatever the level holds, the guide points at the top
+// plate's first screw, and tapping that screw closes it.
+TEST_F(ScrewPanelTest, TheFirstLevelsGuideColoursTheFirstBoxAndPointsAtATopScrew) {
+    Data().IsGuide = true;
+    mgr_->GuideData = game::GuideConfigs::Load();
+    ScrewPanel* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->board.RandomList[0], 2);
+    EXPECT_FALSE(Data().IsGuide);
+    ASSERT_TRUE(mgr_->GuidePanelStatus());
+    const auto& row = mgr_->GuideData.List.at(ScrewPanel::kGuideStep);
+    const engine::Vec3 screw = board->node()->InverseTransformPoint(Nail(5, 0)->node()->position());
+    EXPECT_NEAR(row.FingerPosition.x, screw.x, 0.01);
+    EXPECT_NEAR(row.FingerPosition.y, screw.y, 0.01);
+    TapNail(5, 0);
+    EXPECT_FALSE(mgr_->GuidePanelStatus());
+    EXPECT_EQ(board->board.CompleteCount, 1) << "the tap reaches the screw through the guide";
 }
 
 TEST_F(ScrewPanelTest, APlacedScrewFliesToItsBoxAndAFullBoxReturnsInANewColour) {

@@ -196,14 +196,17 @@ def screw_panel():
                   active=False) for i in range(4)]
     holes = [node("hole%d" % i, (56, 56), (70 * i - 140, 0), [image("nail/nail_0_1")], active=i < 5) for i in range(7)]
     top = base.lives("LifeTimeText")
-    top["children"][0]["components"] = [image("icon/triple_life")]
+    top["rect"]["pos"] = [0, 530]  # under the HUD's bar and the boxes' row
+    for child in top["children"]:
+        if child["name"] == "LifeBtn":  # a click area only
+            child["components"][0]["color"] = [1, 1, 1, 0]
     return node("ScrewPanel", (1080, 1920), None, [{"type": "ScrewPanel"}], [
         backdrop(),
         node("bg", (1080, 1920), (0, 0), [image("nail/board_bg", True)], [
             node("BoxItems", (1080, 1920), (0, 0), [], boxes),
             top,
-            button("QuitBtn", (90, 90), (440, 740), "icon/btn_close"),
-            node("Items", (1000, 160), (0, 450), [], [path_node(i) for i in range(4)]),
+            button("QuitBtn", (90, 90), (440, 530), "icon/btn_close"),
+            node("Items", (1000, 160), (0, 400), [], [path_node(i) for i in range(4)]),
             node("LayerParent", (1080, 1000), (0, -40), []),
             node("HoleItems", (560, 80), (0, -560), [image("nail/hole_bar")], holes),
             node("props", (700, 160), (0, -740), [], props),

@@ -243,8 +243,9 @@ void ScrewPanel::SetPrefabStatus() {
             NodeLookup::Show(piece->NailParent, true);
             if (piece->Icon && DefaultMaterial) {
                 auto own = DefaultMaterial->Clone();
-                own->SetColor(ScrewEvent::kColorKey, piece->Icon->color());
+                own->SetColor(ScrewEvent::kColorKey, piece->Data.Color.Color());
                 piece->Icon->SetMaterial(own);
+                piece->Icon->SetColor(piece->Data.Color.Color());
             }
         }
     }
@@ -256,7 +257,9 @@ void ScrewPanel::SetPrefabStatus() {
         auto* piece = child->GetComponent<ScrewPiece>();
         if (!piece) continue;
         NodeLookup::Show(piece->NailParent, false);
-        if (piece->Icon) piece->Icon->SetMaterial(GrayMaterial);
+        if (!piece->Icon) continue;
+        piece->Icon->SetMaterial(GrayMaterial);
+        piece->Icon->SetColor(kGreyTint);  // the window draws tints, not shaders
     }
 }
 

@@ -46,6 +46,7 @@ public:
     static constexpr float kBoxDelay = 0.8f;
     static constexpr float kEffectSeconds = 2;
     static constexpr int kPoolSize = 60;
+    static constexpr engine::Color kGreyTint{0.62f, 0.62f, 0.64f, 1};
 
     engine::Text* LifeText = nullptr;
     engine::Text* LifeTimeText = nullptr;
