@@ -137,7 +137,8 @@ TEST_F(Physics2DTest, AHingedBodySwingsAroundItsAnchorWhichStaysPut) {
     const Vec3 pin = plate->TransformPoint({-80, 0, 0});
     EXPECT_NEAR(pin.x, -80, 1);
     EXPECT_NEAR(pin.y, 0, 1);
-    EXPECT_LT(plate->eulerAngles().z < 180 ? plate->eulerAngles().z : plate->eulerAngles().z - 360, -5);  // swung down
+    const float turned = std::remainder(plate->eulerAngles().z, 360.0f);
+    EXPECT_LT(turned, -5) << "the free end swung down";
 
     hinge->SetEnabled(false);  // let go: the whole plate falls
     Steps(30);
