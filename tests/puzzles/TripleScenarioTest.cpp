@@ -6,14 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/PlayerData.h"
-#include "engine/Node.h"
-#include "engine/Scenes.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "game/GameMgr.h"
-#include "hud/EventButtons.h"
-#include "hud/Interface.h"
 #include "support/GameTest.h"
-#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
@@ -36,20 +31,13 @@ using TripleScenarioTest = testing_support::GameTest;
 // opens level 0, and tapping its free tiles empties it into the reward panel.
 TEST_F(TripleScenarioTest, TheHudButtonLeadsToLevelZeroAndAWinIsSaved) {
     const game::PlayerData start = Player();
-    PutSave(start.ToString());
-    Boot();
-    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    CloseStartPopUps();
+    ASSERT_TRUE(StartInTown(start));
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->TripleData);
     EXPECT_EQ(director->TripleData->Code, "1015_2");
     EXPECT_EQ(director->TripleData->Level, 1);
-    const game::Interface* hud = game::Interface::getInstance();
-    const engine::Node* button = hud ? hud->eventButtons().Button(TripleEvent::kActivity) : nullptr;
-    ASSERT_TRUE(button && button->activeInHierarchy()) << "the event runs";
-
-    std::string path = button->Path();
-    path = path.substr(path.find("GameCanvas"));
+    const std::string path = EventButtonPath(TripleEvent::kActivity);
+    ASSERT_FALSE(path.empty()) << "the event runs";
     Run("tap " + path + "\nwait 3\ntap GameCanvas/panelParent/TripleMapPanel/bg/Btn\nwait 1.5");
     const std::string taps[] = {"1/1_1_26", "1/1_1_28", "1/1_1_30", "0/0_0_29", "0/0_0_38",
                                 "0/0_0_41", "0/0_0_31", "0/0_0_42", "0/0_0_34"};

@@ -3,14 +3,9 @@
 #include <string>
 
 #include "core/data/PlayerData.h"
-#include "engine/Node.h"
-#include "engine/Scenes.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "game/GameMgr.h"
-#include "hud/EventButtons.h"
-#include "hud/Interface.h"
 #include "support/GameTest.h"
-#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
@@ -39,19 +34,12 @@ protected:
 // taking its screws top down fills the boxes, drops the plates and wins.
 TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
     const game::PlayerData start = Player();
-    PutSave(start.ToString());
-    Boot();
-    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    CloseStartPopUps();
+    ASSERT_TRUE(StartInTown(start));
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->ScrewData);
     EXPECT_EQ(director->ScrewData->Code, "1027_2");
-    const game::Interface* hud = game::Interface::getInstance();
-    const engine::Node* button = hud ? hud->eventButtons().Button(ScrewEvent::kActivity) : nullptr;
-    ASSERT_TRUE(button && button->activeInHierarchy()) << "the event runs";
-
-    std::string path = button->Path();
-    path = path.substr(path.find("GameCanvas"));
+    const std::string path = EventButtonPath(ScrewEvent::kActivity);
+    ASSERT_FALSE(path.empty()) << "the event runs";
     Run("tap " + path + "\nwait 2");
     ASSERT_TRUE(game::CanvasMgr::getInstance()->IsPanelActive("ScrewPanel"));
     // Plates fall out of the stack before the layer under the four shown ones turns to colour.

@@ -12,6 +12,10 @@
 #include "game/Game.h"
 #include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
@@ -121,6 +125,22 @@ void GameTest::CloseStartPopUps() {
         if (shown.empty()) return;
         mgr->GetPanel(shown.back())->OnClickedCloseBtn();
     }
+}
+
+bool GameTest::StartInTown(const game::PlayerData& save) {
+    PutSave(save.ToString());
+    Boot();
+    if (!RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30)) return false;
+    CloseStartPopUps();
+    return true;
+}
+
+std::string GameTest::EventButtonPath(int activity) {
+    const game::Interface* hud = game::Interface::getInstance();
+    const engine::Node* button = hud ? hud->eventButtons().Button(activity) : nullptr;
+    if (!button || !button->activeInHierarchy()) return "";
+    const std::string path = button->Path();
+    return path.substr(path.find("GameCanvas"));
 }
 
 game::PlayerData PlayerAtLevelSeven() {

@@ -44,6 +44,11 @@ protected:
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
     // Closes the pop-ups the start shows, the last one first, as a player does.
     void CloseStartPopUps();
+    // Boots from `save` into the game scene and closes the start's pop-ups; false when the game
+    // scene never came.
+    bool StartInTown(const game::PlayerData& save);
+    // The script path of the HUD's button of `activity`; empty while it does not show.
+    static std::string EventButtonPath(int activity);
 
     std::filesystem::path dir_;
     // Settings stored before the game starts (key, file), as `--put` does.
