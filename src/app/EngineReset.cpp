@@ -4,6 +4,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "engine/Physics2D.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Tweens.h"
@@ -13,6 +14,7 @@ namespace app {
 
 void ResetEngineServices() {
     engine::World::Get().Clear();
+    engine::Physics2D::Get().Reset();
     engine::Routines::Clear();
     engine::Engine::Get().ResetForTests();
     engine::Scenes::Reset();

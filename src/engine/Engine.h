@@ -12,6 +12,7 @@ enum class FrameStage {
     Input,      // pointer events
     Routines,   // timed routines
     Scenes,     // background scene loads
+    Physics2D,  // 2D bodies at a fixed 1/60 s; dynamic bodies move their nodes before behaviours run
     Update,     // behaviours' Start, Update and LateUpdate
     Tweens,
     Destroys,   // deferred destroys

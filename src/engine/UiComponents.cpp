@@ -18,6 +18,7 @@
 #include "engine/Mask.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
+#include "engine/Physics2D.h"
 #include "engine/RectMask.h"
 #include "engine/RichText.h"
 #include "engine/ScrollRect.h"
@@ -268,6 +269,7 @@ void RegisterUiComponents() {
     Register("VerticalLayoutGroup", ReadLinearLayout<VerticalLayoutGroup>);
     Register("GridLayoutGroup", ReadGridLayout);
     Register("ContentSizeFitter", ReadContentSizeFitter);
+    RegisterPhysics2DComponents();
 }
 
 }  // namespace engine

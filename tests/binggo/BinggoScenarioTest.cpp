@@ -57,16 +57,6 @@ protected:
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
         RunFor(1.5);
     }
-    // Closes whatever pop-ups the start shows, as a player does.
-    void CloseStartPopUps() {
-        for (int i = 0; i < 20; ++i) {
-            RunFor(1.5);
-            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-            const auto& shown = mgr->GetShowPanelList();
-            if (shown.empty()) return;
-            mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-    }
     static game::BinggoData& Data() { return game::RecordOf(game::PlayerDataManager::playerData().BinggoData); }
 };
 

@@ -6,15 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/PlayerData.h"
-#include "engine/Node.h"
-#include "engine/Scenes.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "game/GameMgr.h"
-#include "hud/EventButtons.h"
-#include "hud/Interface.h"
-#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
-#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
@@ -25,48 +19,25 @@ constexpr const char* kBoard = "GameCanvas/panelParent/TriplePanel/bg/Grid/";
 
 // A player at level 7 past the tutorials who has seen the event's tutorial.
 game::PlayerData Player() {
-    game::PlayerData player;
-    roadplayer::ClearOperateFlags(player);
-    player.Level = 7;
-    player.MissionData->MissionId = 6004;
-    player.MissionData->CompleteList = {6001, 6002, 6003};
+    game::PlayerData player = testing_support::PlayerAtLevelSeven();
     player.TripleData->IsGuide = false;
     player.OperateData->triple = false;
     return player;
 }
 
-class TripleScenarioTest : public testing_support::GameTest {
-protected:
-    // Closes the start's pop-ups the way a player does.
-    void CloseStartPopUps() {
-        for (int i = 0; i < 20; ++i) {
-            RunFor(1.5);
-            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-            const auto& shown = mgr->GetShowPanelList();
-            if (shown.empty()) return;
-            mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-    }
-};
+using TripleScenarioTest = testing_support::GameTest;
 
 // The shipped schedule runs edition 1015_2 from level 1: the HUD's button opens the map, play
 // opens level 0, and tapping its free tiles empties it into the reward panel.
 TEST_F(TripleScenarioTest, TheHudButtonLeadsToLevelZeroAndAWinIsSaved) {
     const game::PlayerData start = Player();
-    PutSave(start.ToString());
-    Boot();
-    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    CloseStartPopUps();
+    ASSERT_TRUE(StartInTown(start));
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->TripleData);
     EXPECT_EQ(director->TripleData->Code, "1015_2");
     EXPECT_EQ(director->TripleData->Level, 1);
-    const game::Interface* hud = game::Interface::getInstance();
-    const engine::Node* button = hud ? hud->eventButtons().Button(TripleEvent::kActivity) : nullptr;
-    ASSERT_TRUE(button && button->activeInHierarchy()) << "the event runs";
-
-    std::string path = button->Path();
-    path = path.substr(path.find("GameCanvas"));
+    const std::string path = EventButtonPath(TripleEvent::kActivity);
+    ASSERT_FALSE(path.empty()) << "the event runs";
     Run("tap " + path + "\nwait 3\ntap GameCanvas/panelParent/TripleMapPanel/bg/Btn\nwait 1.5");
     const std::string taps[] = {"1/1_1_26", "1/1_1_28", "1/1_1_30", "0/0_0_29", "0/0_0_38",
                                 "0/0_0_41", "0/0_0_31", "0/0_0_42", "0/0_0_34"};

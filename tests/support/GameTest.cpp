@@ -10,7 +10,14 @@
 #include "app/ScriptRunner.h"
 #include "core/AssetBundleMgr.h"
 #include "game/Game.h"
+#include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
 
 namespace testing_support {
 
@@ -112,6 +119,41 @@ std::vector<devserver::RecordedRequest> GameTest::RequestsTo(const std::string& 
     for (auto& r : server_.Requests())
         if (r.path == path) out.push_back(r);
     return out;
+}
+
+void GameTest::CloseStartPopUps() {
+    for (int i = 0; i < 20; ++i) {
+        RunFor(1.5);
+        game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        const auto& shown = mgr->GetShowPanelList();
+        if (shown.empty()) return;
+        mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+    }
+}
+
+bool GameTest::StartInTown(const game::PlayerData& save) {
+    PutSave(save.ToString());
+    Boot();
+    if (!RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30)) return false;
+    CloseStartPopUps();
+    return true;
+}
+
+std::string GameTest::EventButtonPath(int activity) {
+    const game::Interface* hud = game::Interface::getInstance();
+    const engine::Node* button = hud ? hud->eventButtons().Button(activity) : nullptr;
+    if (!button || !button->activeInHierarchy()) return "";
+    const std::string path = button->Path();
+    return path.substr(path.find("GameCanvas"));
+}
+
+game::PlayerData PlayerAtLevelSeven() {
+    game::PlayerData player;
+    roadplayer::ClearOperateFlags(player);
+    player.Level = 7;
+    player.MissionData->MissionId = 6004;
+    player.MissionData->CompleteList = {6001, 6002, 6003};
+    return player;
 }
 
 }  // namespace testing_support

@@ -17,6 +17,9 @@
 
 namespace testing_support {
 
+// A player at level 7, past the tutorials and missions 6001 to 6003.
+game::PlayerData PlayerAtLevelSeven();
+
 // Boots the whole game headless, through the loading scene, against a local game server of
 // its own on a free loopback port, with nothing saved.
 class GameTest : public ::testing::Test {
@@ -43,6 +46,13 @@ protected:
     void ServeActivityParam(int activity, const std::string& param);
     // Requests the server received on `path`, in arrival order.
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
+    // Closes the pop-ups the start shows, the last one first, as a player does.
+    void CloseStartPopUps();
+    // Boots from `save` into the game scene and closes the start's pop-ups; false when the game
+    // scene never came.
+    bool StartInTown(const game::PlayerData& save);
+    // The script path of the HUD's button of `activity`; empty while it does not show.
+    static std::string EventButtonPath(int activity);
 
     std::filesystem::path dir_;
     // Settings stored before the game starts (key, file), as `--put` does.

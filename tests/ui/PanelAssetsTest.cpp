@@ -39,6 +39,7 @@
 #include "events/puzzles/common/PuzzleFinishPanel.h"
 #include "events/puzzles/common/PuzzleLifePanel.h"
 #include "events/puzzles/common/PuzzlePackPanel.h"
+#include "events/puzzles/screw/ScrewPanel.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
 #include "board/BubblePanel.h"
@@ -204,6 +205,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "TripleLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
     if (name == "TripleFinishPanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
     if (name == "TriplePackPanel") ExpectParts(tree, game::PuzzlePackPanel::Parts());
+    if (name == "ScrewPanel") ExpectParts(tree, game::ScrewPanel::Parts());
+    if (name == "ScrewLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
+    if (name == "ScrewFinishPanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
+    if (name == "ScrewPackPanel") ExpectParts(tree, game::PuzzlePackPanel::Parts());
     if (name == "AliceExchangePanel" || name == "WizardExchangePanel" || name == "EasterExchangePanel")
         ExpectParts(tree, game::EventExchangePanel::Parts());
     if (name == "ExchangePanel") ExpectParts(tree, game::ExchangePanel::Parts());
@@ -415,6 +420,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"TripleLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"TripleFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"TriplePackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"ScrewPanel", {{"black", Kind::Node}, {"bg/BoxItems/box3/slot2", Kind::Node}, {"bg/HoleItems/hole6", Kind::Node},
+                        {"bg/Items/item3/spot3", Kind::Node}, {"bg/Items/item0/progressTop", Kind::Node}}},
+        {"ScrewLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"ScrewFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"ScrewPackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }

@@ -59,6 +59,9 @@ for i in range(5):  # one wipe per board type
 # Characters and the town: another set of drawings owns these.
 LEFT_TO_TOWN = re.compile(r"^portrait/|^icon/(dialogue_(?!frame_)|guide_role_|head_icon_|role_|camera_icon_|frame_icon_|\d+_\d+$)")
 
+# The Screw board's screws, boxes, holes and plates: tools/puzzles/make_screw.py draws these.
+LEFT_TO_SCREW = re.compile(r"^nail/")
+
 ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units
 
 
@@ -152,9 +155,12 @@ def main():
     listing = "--list" in sys.argv
     drawn = town = 0
     for sprite in sorted(set(names) | set(items)):
-        owner = "item" if sprite in items else "town" if LEFT_TO_TOWN.match(sprite) else "ui"
+        owner = ("item" if sprite in items else "town" if LEFT_TO_TOWN.match(sprite)
+                 else "screw" if LEFT_TO_SCREW.match(sprite) else "ui")
         if listing:
             print(owner, sprite, "%dx%d" % tuple(names.get(sprite, ITEM_SIZE)))
+        if owner == "screw":
+            continue
         if owner == "town":
             town += 1
             continue

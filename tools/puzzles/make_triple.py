@@ -244,10 +244,10 @@ def map_panel():
     ])
 
 
-def life_panel():
-    return panel("TripleLifePanel", "PuzzleLifePanel", (760, 640), [
+def life_panel(name="TripleLifePanel", life_icon="icon/triple_life"):
+    return panel(name, "PuzzleLifePanel", (760, 640), [
         label("TitleText", (600, 70), (0, 260), 48),
-        node("icon", (120, 120), (0, 120), [image("icon/triple_life")]),
+        node("icon", (120, 120), (0, 120), [image(life_icon)]),
         label("CountText", (200, 60), (110, 90), 40),
         label("Desc1Text", (640, 50), (0, 20), 30),
         label("Desc2Text", (640, 80), (0, -50), 28),
@@ -260,8 +260,8 @@ def life_panel():
     ])
 
 
-def finish_panel():
-    return panel("TripleFinishPanel", "PuzzleFinishPanel", (760, 560), [
+def finish_panel(name="TripleFinishPanel"):
+    return panel(name, "PuzzleFinishPanel", (760, 560), [
         label("TitleText", (600, 70), (0, 220), 48),
         label("DescText", (640, 160), (0, 40), 32),
         button("BlueBtn", (280, 100), (-157, -180), "icon/btn_blue", [label("BlueText", (280, 100), (0, 0), 36)]),
@@ -270,12 +270,12 @@ def finish_panel():
     ])
 
 
-def pack_panel():
+def pack_panel(name="TriplePackPanel", prop_icon="icon/triple_back", life_icon="icon/triple_life"):
     def item(n, x, lives):
-        kids = [node("icon", (110, 110), (0, 80), [image("icon/triple_back")]),
+        kids = [node("icon", (110, 110), (0, 80), [image(prop_icon)]),
                 label("text%d" % (1 if n == 1 else 2 * n - 2), (120, 50), (0, 10), 32)]
         if lives:
-            kids += [node("img3", (60, 60), (-30, -50), [image("icon/triple_life")]),
+            kids += [node("img3", (60, 60), (-30, -50), [image(life_icon)]),
                      label("text%d" % (2 * n - 1), (100, 50), (40, -50), 30)]
         return node("item%d" % n, (220, 360), (x, -40), [image("icon/slot_bg")], kids)
     first = item(1, -240, False)
@@ -285,7 +285,7 @@ def pack_panel():
     second, third = item(2, 0, True), item(3, 240, True)
     second["children"].append(button("Btn2", (200, 80), (0, -130), "icon/btn_green", [label("Btn2Text", (200, 80), (0, 0), 32)]))
     third["children"].append(button("Btn3", (200, 80), (0, -130), "icon/btn_green", [label("Btn3Text", (200, 80), (0, 0), 32)]))
-    return panel("TriplePackPanel", "PuzzlePackPanel", (800, 760), [
+    return panel(name, "PuzzlePackPanel", (800, 760), [
         label("TitleText", (600, 70), (0, 330), 48),
         label("TipText", (680, 50), (0, 260), 30),
         label("DescText", (680, 50), (0, -300), 28),

@@ -175,6 +175,9 @@ def clips():
         # the Triple tiles (no noise, so the other clips keep their draws)
         "tripleEvent": lambda: tone(note(5), 0.1, 0.35, attack=0.002, release=0.04, shape="triangle", glide=0.2),
         "tripleRemove": lambda: mix(arpeggio([4, 7, 9], 0.05, 0.18, 0.3, bright=0.3), at(0.12, chord([9, 11], 0.3, 0.16))),
+        # the Screw board (no noise either)
+        "ScrewClicked": lambda: tone(note(7), 0.08, 0.3, attack=0.002, release=0.03, shape="triangle", glide=-0.15),
+        "ModuleClose": lambda: mix(arpeggio([0, 4, 7], 0.05, 0.15, 0.3, bright=0.2), at(0.1, chord([7, 12], 0.25, 0.14))),
     })
     return table
 

@@ -3,6 +3,10 @@
 #include "events/puzzles/common/PuzzleFinishPanel.h"
 #include "events/puzzles/common/PuzzleLifePanel.h"
 #include "events/puzzles/common/PuzzlePackPanel.h"
+#include "events/puzzles/screw/ScrewMembers.h"
+#include "events/puzzles/screw/ScrewNail.h"
+#include "events/puzzles/screw/ScrewPanel.h"
+#include "events/puzzles/screw/ScrewPiece.h"
 #include "events/puzzles/triple/TripleChooseItem.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TripleMembers.h"
@@ -19,6 +23,10 @@ void PuzzlesRegistry::Register() {
     PanelRegistry::RegisterPanel<TripleMapPanel>("TripleMapPanel");
     PanelRegistry::RegisterComponent<TripleChooseItem>("TripleChooseItem");
     TripleMembers::Register();
+    PanelRegistry::RegisterPanel<ScrewPanel>("ScrewPanel");
+    PanelRegistry::RegisterComponent<ScrewPiece>("ScrewPiece");
+    PanelRegistry::RegisterComponent<ScrewNail>("ScrewNail");
+    ScrewMembers::Register();
 }
 
 }  // namespace game

@@ -57,6 +57,7 @@ void PuzzleFinishPanel::Init(const std::any& data) {
 void PuzzleFinishPanel::OnClickedVideoBtn() {
     const PlatfromMgr* bridge = PlatfromMgr::getInstance();
     if (!bridge || !member_) return;
+    if (IsFinish && member_->videoFinal) return OnClickedRevertBtn();
     const engine::Handle<PuzzleFinishPanel> self = handle<PuzzleFinishPanel>();
     bridge->ShowVideo(
         [self] {

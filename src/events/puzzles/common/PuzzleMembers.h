@@ -28,6 +28,7 @@ struct PuzzleLifeMember {
 struct PuzzleFinishMember {
     std::string panel;  // "TripleFinishPanel"
     bool videoSprite = true;  // the video label starts with the inline video sprite
+    bool videoFinal = false;  // in final mode the video button takes the final action too
     std::string videoCode;
     std::string diamondCode;  // empty: none is sent
     std::function<void(CanvasMgr&)> revive;

@@ -279,14 +279,17 @@ void TripleMapPanel::OnClickedCloseBtn() {
     BasePanel::OnClickedCloseBtn();
 }
 
-TripleLifeBar TripleMapPanel::LifeBar() const {
-    TripleLifeBar bar;
+PuzzleLifeBar TripleMapPanel::LifeBar() const {
+    PuzzleLifeBar bar;
     bar.LifeText = LifeText;
     bar.Timer = LifeTimeText;
     bar.LifeTimeBg = LifeTimeBg;
     bar.LifeAdd = LifeAdd;
     bar.LifeBtn = LifeBtn;
     bar.LifeIcon = LifeIcon;
+    bar.lives = &Player().Life;
+    bar.recovery = &Player().LifeRecoveryTime;
+    bar.rule = TripleEvent::Lives();
     return bar;
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "events/puzzles/triple/TripleLifeBar.h"
+#include "events/puzzles/common/PuzzleLifeBar.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -83,7 +83,7 @@ private:
     void StopCountDown();
     void ShowTopMask() const;
     void HideTopMask() const;
-    TripleLifeBar LifeBar() const;
+    PuzzleLifeBar LifeBar() const;
 
     PoolMgr* pool_ = nullptr;
     engine::RoutineHandle countdown_;

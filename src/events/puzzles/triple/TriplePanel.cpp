@@ -465,14 +465,17 @@ void TriplePanel::ClearGrid() {
 
 // --- lives and the countdown
 
-TripleLifeBar TriplePanel::LifeBar() const {
-    TripleLifeBar bar_;
+PuzzleLifeBar TriplePanel::LifeBar() const {
+    PuzzleLifeBar bar_;
     bar_.LifeText = LifeText;
     bar_.Timer = TimeText;
     bar_.LifeTimeBg = LifeTimeBg;
     bar_.LifeAdd = LifeAdd;
     bar_.LifeBtn = LifeBtn;
     bar_.LifeIcon = LifeIcon;
+    bar_.lives = &Player().Life;
+    bar_.recovery = &Player().LifeRecoveryTime;
+    bar_.rule = TripleEvent::Lives();
     bar_.iconScale = kLifeIconScale;
     return bar_;
 }
@@ -617,7 +620,7 @@ void TriplePanel::FuncAnimation(engine::Vec3 position, int type, int count) {
     }
     const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
     if (CanvasMgr* mgr = canvasMgr())
-        TripleLifeBar::FlyIcons(*mgr, pool_, position, icon, image ? image->sprite() : std::string(), 1, count, icon, 1);
+        PuzzleLifeBar::FlyIcons(*mgr, pool_, position, icon, image ? image->sprite() : std::string(), 1, count, icon, 1);
 }
 
 // --- guides

@@ -11,7 +11,7 @@
 #include "engine/Routine.h"
 #include "events/puzzles/triple/TripleBar.h"
 #include "events/puzzles/triple/TripleBoardRules.h"
-#include "events/puzzles/triple/TripleLifeBar.h"
+#include "events/puzzles/common/PuzzleLifeBar.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -137,7 +137,7 @@ private:
     void PlaySound(const char* name) const;
     void ShowTopMask() const;
     void HideTopMask() const;
-    TripleLifeBar LifeBar() const;
+    PuzzleLifeBar LifeBar() const;
 
     PoolMgr* pool_ = nullptr;
     engine::RoutineHandle countdown_;

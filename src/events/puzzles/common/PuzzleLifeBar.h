@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "events/puzzles/common/PuzzleLives.h"
 
 namespace engine {
 class Node;
@@ -14,10 +15,10 @@ namespace game {
 class CanvasMgr;
 class PoolMgr;
 
-// The Triple lives display that the board and the map share: the count, the timer to the next
-// life with its backdrop, the "add" badge and the invisible button over it, and bought lives
-// flying in to the life icon.
-struct TripleLifeBar {
+// The lives display of a puzzle's panels: the count, the timer to the next life with its
+// backdrop, the "add" badge and the invisible button over it, and bought lives flying in to the
+// life icon. `lives` and `recovery` are the puzzle's own record fields.
+struct PuzzleLifeBar {
     static constexpr int kMaxFlights = 8;
     static constexpr float kFlight = 0.4f;
     static constexpr float kFlightGap = 0.1f;
@@ -30,6 +31,9 @@ struct TripleLifeBar {
     engine::Node* LifeBtn = nullptr;
     engine::Node* LifeIcon = nullptr;
     float iconScale = 1;
+    int* lives = nullptr;
+    int* recovery = nullptr;
+    LivesRule rule;
 
     // Runs the lives rule at the game clock and shows the result.
     void UpdateCall() const;

@@ -1,8 +1,7 @@
-#include "events/puzzles/triple/TripleLifeBar.h"
+#include "events/puzzles/common/PuzzleLifeBar.h"
 
 #include <algorithm>
 
-#include "core/PlayerDataManager.h"
 #include "core/ConfigMgr.h"
 #include "core/PoolMgr.h"
 #include "core/UtilTools.h"
@@ -11,17 +10,16 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/puzzles/triple/TripleEvent.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
 
-void TripleLifeBar::UpdateCall() const {
-    PlayerData& player = Player();
-    const auto left = TripleEvent::Lives().Refresh(player.Life, player.LifeRecoveryTime, NetworkMgr::GetTime());
-    NodeLookup::Write(LifeText, player.Life);
+void PuzzleLifeBar::UpdateCall() const {
+    if (!lives || !recovery) return;
+    const auto left = rule.Refresh(*lives, *recovery, NetworkMgr::GetTime());
+    NodeLookup::Write(LifeText, *lives);
     const bool below = left.has_value();
     NodeLookup::Show(LifeTimeBg, below);
     NodeLookup::Show(Timer ? Timer->node() : nullptr, below);
@@ -30,14 +28,14 @@ void TripleLifeBar::UpdateCall() const {
     if (left) NodeLookup::Write(Timer, UtilTools::TimeCountDown(*left));
 }
 
-void TripleLifeBar::LifeAnimation(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, int count) const {
-    Player().Life += count;
+void PuzzleLifeBar::LifeAnimation(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, int count) const {
+    if (lives) *lives += count;
     UpdateCall();
     const auto* image = LifeIcon ? LifeIcon->GetComponent<engine::Image>() : nullptr;
     FlyIcons(mgr, pool, position, LifeIcon, image ? image->sprite() : std::string(), 0.6f, count, LifeIcon, iconScale);
 }
 
-int TripleLifeBar::FlyIcons(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, engine::Node* target,
+int PuzzleLifeBar::FlyIcons(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, engine::Node* target,
                             const std::string& sprite, float scale, int count, engine::Node* pulse, float pulseScale) {
     if (!pool || !mgr.PrefabParent || !target) return 0;
     const int flights = std::clamp(count, 0, kMaxFlights);
@@ -68,7 +66,7 @@ int TripleLifeBar::FlyIcons(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position
     return flights;
 }
 
-void TripleLifeBar::IconAnimation(engine::Node* node, float scale) {
+void PuzzleLifeBar::IconAnimation(engine::Node* node, float scale) {
     if (!node) return;
     engine::Tweens::Kill(node);
     const engine::NodeHandle held = node->handle();

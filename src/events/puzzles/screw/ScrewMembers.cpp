@@ -1,0 +1,75 @@
+#include "events/puzzles/screw/ScrewMembers.h"
+
+#include "core/RecordOf.h"
+#include "core/data/ScrewData.h"
+#include "core/schedule/EventSchedules.h"
+#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/puzzles/screw/ScrewEvent.h"
+#include "events/puzzles/screw/ScrewPanel.h"
+#include "game/GameMgr.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+void CloseBoard(CanvasMgr& mgr) {
+    if (ScrewPanel* board = ScrewEvent::Board(mgr)) board->OnClickedCloseBtn();
+}
+
+// A bought life lands on the board when it shows, else on the HUD's Screw button.
+void GiveLives(CanvasMgr& mgr, engine::Vec3 from, int count) {
+    if (ScrewPanel* board = ScrewEvent::ShowingBoard(mgr)) return board->LifeAnimation(from, count);
+    ScrewEvent::LifeAnimation(mgr, from, count, ScrewMembers::kLifeSprite);
+}
+
+std::array<int, 2> PriceIds() {
+    const GameMgr* director = GameMgr::getInstance();
+    const auto schedule = director ? director->GetScrewData() : nullptr;
+    return schedule ? std::array<int, 2>{schedule->Price1Id, schedule->Price2Id} : std::array<int, 2>{2, 3};
+}
+
+}  // namespace
+
+void ScrewMembers::Register() {
+    PuzzleMembers::Add(PuzzleLifeMember{
+        .panel = ScrewEvent::kLifePanel,
+        .rule = ScrewEvent::Lives(),
+        .price = 20,
+        .lives = [] () -> int& { return ScrewEvent::Data().Life; },
+        .recovery = [] () -> int& { return ScrewEvent::Data().LifeRecoveryTime; },
+        .iconPath = "",
+        .give = [](CanvasMgr& mgr, engine::Vec3 from) { GiveLives(mgr, from, 1); },
+        .giveUp = CloseBoard,
+    });
+    PuzzleMembers::Add(PuzzleFinishMember{
+        .panel = ScrewEvent::kFinishPanel,
+        .videoSprite = false,
+        .videoFinal = true,
+        .videoCode = kVideoCode,
+        .diamondCode = kDiamondCode,
+        .revive = [](CanvasMgr& mgr) {
+            if (ScrewPanel* board = ScrewEvent::Board(mgr)) board->Revive();
+        },
+        .finalAction = [](CanvasMgr& mgr) { mgr.ShowScrewPanel(); },
+        .giveUp = CloseBoard,
+    });
+    PuzzleMembers::Add(PuzzlePackMember{
+        .panel = ScrewEvent::kPackPanel,
+        .activity = ScrewEvent::kActivity,
+        .videoCode = kPackVideoCode,
+        .packs = {{{{{1, 0}, {10, 3}, {25, 5}}}, {{{1, 0}, {2, 3}, {5, 5}}}, {{{1, 0}, {6, 3}, {15, 5}}}}},
+        .priceIds = PriceIds,
+        .videoCount = [](int type) -> int& {
+            auto& video = ScrewEvent::Data().Video;
+            if (video.size() < 3) video.resize(3, 0);
+            return video[static_cast<size_t>(type)];
+        },
+        .sprites = {"nail/prop_hole", "nail/prop_hammer", "nail/prop_box"},
+        .props = [](CanvasMgr& mgr, engine::Vec3 from, int type, int count) {
+            if (ScrewPanel* board = ScrewEvent::Board(mgr)) board->FuncAnimation(from, type, count);
+        },
+        .lives = GiveLives,
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,862 @@
+#include "events/puzzles/screw/ScrewPanel.h"
+
+#include <algorithm>
+
+#include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
+#include "core/RecordOf.h"
+#include "core/SoundManager.h"
+#include "core/UtilTools.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Node.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/puzzles/screw/ScrewEvent.h"
+#include "events/puzzles/screw/ScrewNail.h"
+#include "events/puzzles/screw/ScrewPiece.h"
+#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/puzzles/triple/TripleEvent.h"
+#include "net/PlatfromMgr.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelParts.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kPropNames[] = {"Hole", "Hammer", "Box"};
+
+int& Stock(int type) {
+    ScrewData& data = ScrewEvent::Data();
+    return type == 0 ? data.HoleCount : type == 1 ? data.HammerCount : data.BoxCount;
+}
+
+void SetSprite(engine::Node* node, const std::string& sprite) {
+    auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+}
+
+}  // namespace
+
+const PartTable<ScrewPanel>& ScrewPanel::Parts() {
+    using P = ScrewPanel;
+    using engine::Text;
+    static const PartTable<P> table(
+        "ScrewPanel",
+        {ComponentPart<Text>("bg/top/LifeText", &P::LifeText, PartKind::Text),
+         ComponentPart<Text>("bg/top/LifeTimeBg/LifeTimeText", &P::LifeTimeText, PartKind::Text),
+         NodePart("bg/top/LifeTimeBg", &P::LifeTimeBg), NodePart("bg/top/LifeIcon", &P::LifeIcon),
+         NodePart("bg/top/LifeAdd", &P::LifeAdd), NodePart("bg/top/LifeBtn", &P::LifeBtn),
+         PathPart<P>("bg/props/HoleBtn/HoleAdd"), PathPart<P>("bg/props/HammerBtn/HammerAdd"),
+         PathPart<P>("bg/props/BoxBtn/BoxAdd"), PathPart<P>("bg/props/HoleBtn/HoleCountObj"),
+         PathPart<P>("bg/props/HammerBtn/HammerCountObj"), PathPart<P>("bg/props/BoxBtn/BoxCountObj"),
+         PathPart<P>("bg/props/HoleBtn/HoleCountObj/HoleCountText", PartKind::Text),
+         PathPart<P>("bg/props/HammerBtn/HammerCountObj/HammerCountText", PartKind::Text),
+         PathPart<P>("bg/props/BoxBtn/BoxCountObj/BoxCountText", PartKind::Text), PathPart<P>("bg/props/HoleBtn/HoleIcon"),
+         PathPart<P>("bg/props/HammerBtn/HammerIcon"), PathPart<P>("bg/props/BoxBtn/BoxIcon"),
+         NodePart("bg/BoxItems", &P::BoxItems), NodePart("bg/HoleItems", &P::HoleItems), NodePart("bg/Items", &P::Items),
+         NodePart("bg/LayerParent", &P::LayerParent), NodePart("bg/PrefabParent", &P::PrefabParent),
+         NodePart("bg/Hammer", &P::Hammer), ComponentPart<Text>("bg/DescText", &P::DescText, PartKind::Text),
+         NodePart("bg/EffectParent", &P::EffectParent),
+         ButtonPart("bg/top/LifeBtn", &P::OnClickedAddLifeBtn), ButtonPart("bg/QuitBtn", &P::OnClickedQuitBtn),
+         ButtonPart("bg/props/HoleBtn", &P::OnClickedHoleBtn), ButtonPart("bg/props/HammerBtn", &P::OnClickedHammerBtn),
+         ButtonPart("bg/props/BoxBtn", &P::OnClickedBoxBtn)});
+    return table;
+}
+
+void ScrewPanel::AwakeInit() {
+    Parts().Bind(*this, *node());
+    for (size_t t = 0; t < 3; ++t) {
+        const std::string name = kPropNames[t];
+        const std::string at = "bg/props/" + name + "Btn/" + name;
+        PropAdd[t] = node()->Find(at + "Add");
+        PropCountObj[t] = node()->Find(at + "CountObj");
+        PropCountText[t] = NodeLookup::TextAt(*node(), at + "CountObj/" + name + "CountText", "ScrewPanel");
+        PropIcon[t] = node()->Find(at + "Icon");
+    }
+    ScrewEvent::RegisterLayers();
+    DefaultMaterial = engine::Material::Shared(ScrewEvent::kDefaultMaterial);
+    GrayMaterial = engine::Material::Shared(ScrewEvent::kGrayMaterial);
+    pool_ = TripleEvent::Pool(*node());
+    if (pool_) {
+        pool_->CreatePool(ConfigMgr::ScrewNail, kPoolSize);
+        pool_->CreatePool(ConfigMgr::ScrewMask, 8);
+    }
+    NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), kDescRow));
+    if (DescText)
+        engine::Tweens::Scale(DescText->node(), 1.05f, 0.6f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+engine::Vec2 ScrewPanel::canvasSize() const {
+    const CanvasMgr* mgr = canvasMgr();
+    const engine::Vec2 size = mgr ? mgr->GetCanvasSize() : engine::Vec2{};
+    return size.y > 0 ? size : engine::Vec2{1080, 1920};
+}
+
+engine::Vec3 ScrewPanel::Local(engine::Vec3 world) const { return node()->InverseTransformPoint(world); }
+
+engine::Node* ScrewPanel::BoxItem(int i) const { return BoxItems && i < BoxItems->childCount() ? BoxItems->GetChild(i) : nullptr; }
+
+engine::Node* ScrewPanel::HoleItem(int i) const {
+    return HoleItems && i < HoleItems->childCount() ? HoleItems->GetChild(i) : nullptr;
+}
+
+// --- level start
+
+void ScrewPanel::Init(const std::any&) {
+    ScrewData& data = ScrewEvent::Data();
+    if (data.Level >= ConfigMgr::ScrewMaxLevel) return OnClickedCloseBtn();
+    StopCountDown();
+    UpdateCall();
+    countdown_ = StartRoutine(CountDown());
+    if (data.Life <= 0) {
+        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewLifePanel(false);
+        return OnClickedCloseBtn();
+    }
+    ClearAll();
+    data.Life -= 1;
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    ShowAni([self] {
+        if (ScrewPanel* panel = self.get()) {
+            panel->BoxItemsInit();
+            panel->GuideInit();
+        }
+    });
+    Data = {};
+    if (CanvasMgr* mgr = canvasMgr(); mgr && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(false);
+    board.Reset();
+    for (int i = 0; i < ScrewBoard::kBoxes; ++i) NodeLookup::Show(BoxItem(i), false);
+    NodeLookup::Show(DescText ? DescText->node() : nullptr, false);
+    data.Video = {0, 0, 0};
+    if (Hammer) {
+        engine::Tweens::Kill(Hammer);
+        Hammer->SetLocalEulerAngles({0, 0, 0});
+        Hammer->SetActive(false);
+    }
+    ClearAll();
+    if (LifeIcon) {
+        engine::Tweens::Kill(LifeIcon);
+        LifeIcon->SetLocalScale({kLifeIconScale, kLifeIconScale, kLifeIconScale});
+    }
+    for (int type = 0; type < 3; ++type) PropInit(type);
+    HoleItemsInit();
+    ItemsInit();
+    if (!DataInit()) return;
+    PrefabInit();
+}
+
+// A level that cannot be played costs nothing: the life comes back and the board closes.
+void ScrewPanel::LevelFault(const std::string& why) {
+    engine::Log::Error("ScrewPanel: level ", ScrewEvent::Data().Level, " cannot be played (", why, "); closing");
+    ScrewEvent::Data().Life += 1;
+    PlayerDataManager::Save();
+    OnClickedCloseBtn();
+}
+
+bool ScrewPanel::DataInit() {
+    const std::string path = ScrewEvent::kLevelPath + std::to_string(ScrewEvent::Data().Level);
+    const auto text = engine::Resources::LoadText(path);
+    std::string fault = "it is missing";
+    auto level = text ? ScrewLevel::Read(*text, fault) : std::nullopt;
+    if (!level) {
+        LevelFault(path + ": " + fault);
+        return false;
+    }
+    Data = std::move(*level);
+    return true;
+}
+
+void ScrewPanel::PrefabInit() {
+    if (!LayerParent) return;
+    // The canvas's units are the physics' units: one scale, whatever the screen.
+    const float k = std::max(0.0001f, node()->lossyScale().x);
+    engine::Physics2D::Get().SetScale(100 * k);
+    engine::Physics2D::Get().SetGravity({0, -1000 * k});
+    for (size_t i = 0; i < Data.List.size(); ++i) {
+        engine::Node* layer = LayerParent->AddChild(std::to_string(i + 1));
+        layer->SetLocalPosition({0, 0, 0});
+        layer->SetLocalScale({1, 1, 1});
+        layer->SetLocalEulerAngles({0, 0, 0});
+        layer->SetActive(false);
+    }
+    int index = 0;
+    for (size_t i = 0; i < Data.List.size(); ++i) {
+        engine::Node* layer = LayerParent->GetChild(static_cast<int>(i));
+        for (const ScrewPieceData& plate : Data.List[i].List) {
+            const int nails = static_cast<int>(plate.Items.size());
+            board.NailCount += nails;
+            board.TargetCount += nails;
+            const std::string path = ScrewEvent::kPlatePath + std::to_string(plate.Type);
+            engine::Node* made = engine::Resources::Instantiate(path, layer);
+            auto* piece = made ? made->GetComponent<ScrewPiece>() : nullptr;
+            if (!piece) {
+                engine::Log::Error("ScrewPanel: no plate template ", path);
+                if (made) engine::Node::DestroyImmediate(made);
+                continue;
+            }
+            made->SetName("plate" + std::to_string(index++));
+            piece->Init(plate, static_cast<int>(i), this);
+        }
+    }
+    SetPrefabStatus();
+}
+
+std::vector<engine::Node*> ScrewPanel::Layers() const {
+    std::vector<engine::Node*> layers;
+    if (LayerParent)
+        for (const auto& child : LayerParent->children()) layers.push_back(child.get());
+    return layers;
+}
+
+std::vector<ScrewPiece*> ScrewPanel::Plates() const {
+    std::vector<ScrewPiece*> plates;
+    for (engine::Node* layer : Layers())
+        for (const auto& child : layer->children())
+            if (auto* piece = child->GetComponent<ScrewPiece>()) plates.push_back(piece);
+    return plates;
+}
+
+void ScrewPanel::SetPrefabStatus() {
+    const std::vector<engine::Node*> layers = Layers();
+    std::vector<int> counts;
+    for (engine::Node* layer : layers) counts.push_back(layer->childCount());
+    const ScrewLayerDisplay display = ScrewLayerDisplay::Of(counts);
+    for (int i = static_cast<int>(layers.size()) - 1; i >= 0; --i) {
+        engine::Node* layer = layers[static_cast<size_t>(i)];
+        if (!display.Shows(i)) {
+            layer->SetActive(false);
+            continue;
+        }
+        if (layer->activeSelf() && i != board.DestoryIndex) continue;
+        layer->SetActive(true);
+        for (const auto& child : layer->children()) {
+            auto* piece = child->GetComponent<ScrewPiece>();
+            if (!piece) continue;
+            NodeLookup::Show(piece->NailParent, true);
+            if (piece->Icon && DefaultMaterial) {
+                auto own = DefaultMaterial->Clone();
+                own->SetColor(ScrewEvent::kColorKey, piece->Data.Color.Color());
+                piece->Icon->SetMaterial(own);
+                piece->Icon->SetColor(piece->Data.Color.Color());
+            }
+        }
+    }
+    if (display.grey < 0) return;
+    board.DestoryIndex = display.grey;
+    engine::Node* grey = layers[static_cast<size_t>(display.grey)];
+    grey->SetActive(true);
+    for (const auto& child : grey->children()) {
+        auto* piece = child->GetComponent<ScrewPiece>();
+        if (!piece) continue;
+        NodeLookup::Show(piece->NailParent, false);
+        if (!piece->Icon) continue;
+        piece->Icon->SetMaterial(GrayMaterial);
+        piece->Icon->SetColor(kGreyTint);  // the window draws tints, not shaders
+    }
+}
+
+bool ScrewPanel::CheckColliderStatus(const engine::Collider2D& nail, int layer) const {
+    const std::vector<engine::Node*> layers = Layers();
+    for (size_t i = static_cast<size_t>(std::max(0, layer + 1)); i < layers.size(); ++i)
+        for (const auto& child : layers[i]->children()) {
+            const auto* piece = child->GetComponent<ScrewPiece>();
+            if (!piece || piece->IsDestroy || !child->activeInHierarchy() || !piece->Collider2D) continue;
+            if (engine::Physics2D::Get().Overlap(nail, *piece->Collider2D)) return false;
+        }
+    return true;
+}
+
+// --- the stack, flights and effects cleared
+
+void ScrewPanel::ClearPrefab() {
+    if (!LayerParent) return;
+    while (LayerParent->childCount() > 0) {
+        engine::Node* layer = LayerParent->GetChild(0);
+        while (layer->childCount() > 0) {
+            engine::Node* plate = layer->GetChild(0);
+            if (auto* piece = plate->GetComponent<ScrewPiece>())
+                for (ScrewNail* nail : piece->Nails())
+                    if (pool_) pool_->PutPool(ConfigMgr::ScrewNail, nail->node());
+            engine::Node::DestroyImmediate(plate);
+        }
+        engine::Node::DestroyImmediate(layer);
+    }
+}
+
+void ScrewPanel::ClearAll() {
+    ClearPrefab();
+    if (PrefabParent)
+        while (PrefabParent->childCount() > 0) {
+            engine::Node* flight = PrefabParent->GetChild(0);
+            engine::Tweens::Kill(flight);
+            if (pool_) pool_->PutPool(ConfigMgr::ScrewMask, flight);
+            else engine::Node::DestroyImmediate(flight);
+        }
+    if (EffectParent)
+        while (EffectParent->childCount() > 0) {
+            engine::Node* effect = EffectParent->GetChild(0);
+            engine::Tweens::Kill(effect);
+            if (pool_) pool_->PutPool(ConfigMgr::ScrewEffect, effect);
+            else engine::Node::DestroyImmediate(effect);
+        }
+}
+
+// --- props, holes, boxes and the path
+
+void ScrewPanel::PropInit(int type) {
+    const int count = Stock(type);
+    const auto t = static_cast<size_t>(type);
+    NodeLookup::Show(PropAdd[t], count < 1);
+    NodeLookup::Show(PropCountObj[t], count > 0);
+    NodeLookup::Write(PropCountText[t], count);
+    if (PropIcon[t]) {
+        engine::Tweens::Kill(PropIcon[t]);
+        PropIcon[t]->SetLocalScale({1, 1, 1});
+    }
+}
+
+void ScrewPanel::HoleItemsInit() {
+    for (int i = 0; i < ScrewBoard::kHoles; ++i) {
+        engine::Node* hole = HoleItem(i);
+        if (!hole) continue;
+        SetSprite(hole, ScrewEvent::Sprite(-1, 1));
+        engine::Tweens::Kill(hole);
+        hole->SetLocalPosition({ScrewBoard::HoleX(i, 0), hole->localPosition().y, 0});
+        hole->SetActive(i < ScrewBoard::kBaseHoles);
+    }
+}
+
+void ScrewPanel::BoxItemsInit() {
+    const float y = canvasSize().y * 0.5f - kBoxTop;
+    for (int i = 0; i < ScrewBoard::kBoxes; ++i) {
+        engine::Node* box = BoxItem(i);
+        if (!box) continue;
+        engine::Tweens::Kill(box);
+        box->SetLocalScale({1, 1, 1});
+        box->SetLocalPosition({180.0f * static_cast<float>(i) - 90, y, 0});
+        box->SetActive(i == 0);
+    }
+    if (engine::Node* first = BoxItem(0)) {
+        first->SetLocalPosition({0, y, 0});
+        BoxItemInit(0);
+    }
+}
+
+std::vector<int> ScrewPanel::ShownColours() const {
+    std::vector<int> colours;
+    for (engine::Node* layer : Layers()) {
+        if (!layer->activeSelf()) continue;
+        for (const auto& child : layer->children()) {
+            const auto* piece = child->GetComponent<ScrewPiece>();
+            if (!piece || !NodeLookup::IsShown(piece->NailParent)) continue;
+            for (int colour : piece->GetList()) colours.push_back(colour);
+        }
+    }
+    return colours;
+}
+
+void ScrewPanel::BoxItemInit(int i) {
+    board.RandomList[static_cast<size_t>(i)] = -1;
+    const int colour = board.RandomBox(ShownColours(), ScrewEvent::Data().IsGuide, engine::Random::Range(0, ScrewLevel::kColours));
+    board.RandomList[static_cast<size_t>(i)] = colour;
+    engine::Node* box = BoxItem(i);
+    if (!box) return;
+    SetSprite(box, ScrewEvent::Sprite(colour, 3));
+    for (int s = 0; s < box->childCount() && s < ScrewBoard::kBoxSize; ++s) {
+        engine::Node* slot = box->GetChild(s);
+        SetSprite(slot, ScrewEvent::Sprite(colour, 1));
+        slot->SetActive(false);
+    }
+}
+
+void ScrewPanel::ItemsInit() {
+    if (!Items) return;
+    const ScrewPath path = ScrewPath::Of(ScrewEvent::Data().Level, ConfigMgr::ScrewMaxLevel);
+    for (int k = 0; k < ScrewPath::kNodes && k < Items->childCount(); ++k)
+        ItemInit(Items->GetChild(k), path.numbers[static_cast<size_t>(k)], path.complete[static_cast<size_t>(k)],
+                 k == ScrewPath::kNodes - 1);
+    engine::Node* current = path.current < Items->childCount() ? Items->GetChild(path.current) : nullptr;
+    progressBar_ = current ? current->Find("progressTop") : nullptr;
+    progressText_ = current ? NodeLookup::TextAt(*current, "progress", "ScrewPanel") : nullptr;
+    NodeLookup::Write(progressText_, "0%");
+    if (progressBar_) progressBar_->SetSize({0, 30});
+    distance_ = path.Distance;
+}
+
+void ScrewPanel::ItemInit(engine::Node* item, int number, bool complete, bool last) {
+    NodeLookup::Show(item->Find("bottom"), complete);
+    if (engine::Node* bar = item->Find("progressTop")) {
+        bar->SetSize({last ? ScrewPath::kLastWidth : ScrewPath::kWidth, 30});
+        bar->SetActive(complete);
+    }
+    for (int s = 1; s <= 3; ++s)
+        NodeLookup::Show(item->Find("spot" + std::to_string(s)), !complete && (s == 1 || last));
+    SetSprite(item->Find("icon"), complete ? "icon/castle_update_1" : "icon/castle_update_2");
+    engine::Text* level = NodeLookup::TextAt(*item, "level", "ScrewPanel");
+    NodeLookup::Write(level, number);
+    if (level) level->SetOutlineColor(complete ? engine::Color{162 / 255.0f, 70 / 255.0f, 1 / 255.0f, 1}
+                                               : engine::Color{66 / 255.0f, 91 / 255.0f, 184 / 255.0f, 1});
+    engine::Text* progress = NodeLookup::TextAt(*item, "progress", "ScrewPanel");
+    NodeLookup::Write(progress, complete ? "100%" : "0%");
+    NodeLookup::Show(progress ? progress->node() : nullptr, complete);
+}
+
+void ScrewPanel::UpdateProgress() {
+    const auto [percent, width] = ScrewPath::Progress(board.CompleteCount, board.TargetCount, distance_);
+    NodeLookup::Write(progressText_, std::to_string(percent) + "%");
+    if (progressBar_) progressBar_->SetSize({width, 30});
+}
+
+// --- placing screws
+
+void ScrewPanel::EventNail(int colour, engine::Vec3 world) {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
+    board.CompleteCount += 1;
+    UpdateProgress();
+    const ScrewBoard::Place place = board.PlaceNail(colour);
+    if (place.kind == ScrewBoard::Place::Box) return NailToBox(colour, world, place);
+    if (place.kind != ScrewBoard::Place::Hole) return;
+    engine::Node* hole = HoleItem(place.index);
+    if (!hole) return;
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    const int at = place.index;
+    NailAnimation(colour, world, hole->position(), [self, at, colour] {
+        ScrewPanel* panel = self.get();
+        if (!panel) return;
+        const int held = panel->board.HoleList[static_cast<size_t>(at)];
+        SetSprite(panel->HoleItem(at), ScrewEvent::Sprite(held < 0 ? -1 : colour, 1));
+        panel->CheckFinish();
+    });
+}
+
+void ScrewPanel::EventHammerNail(int colour, engine::Vec3 world) {
+    const ScrewBoard::Place place = board.PlaceInBox(colour);
+    if (place.kind == ScrewBoard::Place::Box) NailToBox(colour, world, place);
+}
+
+void ScrewPanel::NailToBox(int colour, engine::Vec3 from, ScrewBoard::Place place) {
+    engine::Node* box = BoxItem(place.index);
+    engine::Node* slot = box && place.slot < box->childCount() ? box->GetChild(place.slot) : nullptr;
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    const int b = place.index;
+    const int s = place.slot;
+    NailAnimation(colour, from, slot ? slot->position() : from, [self, b, s] {
+        if (ScrewPanel* panel = self.get()) panel->CheckBoxAnimation(b, s);
+    });
+}
+
+void ScrewPanel::NailAnimation(int colour, engine::Vec3 from, engine::Vec3 to, std::function<void()> landed) {
+    engine::Node* flight = pool_ && PrefabParent ? pool_->GetPool(ConfigMgr::ScrewMask) : nullptr;
+    if (!flight) {
+        if (landed) landed();
+        return;
+    }
+    flight->SetParent(PrefabParent, false);
+    flight->SetLocalPosition(PrefabParent->InverseTransformPoint(from));
+    flight->SetActive(true);
+    engine::Tweens::Kill(flight);
+    flight->SetLocalScale({1, 1, 1});
+    flight->SetLocalEulerAngles({0, 0, 0});
+    engine::Node* shank = flight->Find("icon1");
+    engine::Node* head = flight->Find("icon2");
+    if (shank) {
+        shank->SetLocalPosition({0, -18, 0});
+        SetSprite(shank, ScrewEvent::Sprite(colour, 4));
+    }
+    if (head) {
+        head->SetLocalEulerAngles({0, 0, 0});
+        SetSprite(head, ScrewEvent::Sprite(colour, 1));
+    }
+    const engine::Vec3 end = PrefabParent->InverseTransformPoint(to);
+    const engine::NodeHandle held = flight->handle();
+    PoolMgr* pool = pool_;
+    engine::Tweens::LocalMove(flight, end + engine::Vec3{0, 46, 0}, kRise)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([held, end, landed = std::move(landed), pool] {
+            engine::Node* f = held.get();
+            if (!f) return;
+            if (engine::Node* s = f->Find("icon1"))
+                engine::Tweens::LocalMove(s, {0, 16, 0}, kSettle).SetDelay(kTurnDelay).SetEase(engine::Ease::Linear);
+            if (engine::Node* h = f->Find("icon2"))
+                engine::Tweens::LocalRotate(h, {0, 0, 180}, 0.15f, engine::RotateMode::FastBeyond360)
+                    .SetDelay(kTurnDelay)
+                    .SetLoops(2, engine::LoopType::Incremental)
+                    .SetEase(engine::Ease::Linear);
+            engine::Tweens::LocalMove(f, end, kSettle)
+                .SetDelay(kTurnDelay)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([held, landed, pool] {
+                    engine::Node* n = held.get();
+                    if (!n) return;
+                    engine::Tweens::Kill(n);
+                    if (engine::Node* s = n->Find("icon1")) engine::Tweens::Kill(s);
+                    if (engine::Node* h = n->Find("icon2")) engine::Tweens::Kill(h);
+                    if (landed) landed();
+                    if (pool) pool->PutPool(ConfigMgr::ScrewMask, n);
+                });
+        });
+}
+
+void ScrewPanel::CheckBoxAnimation(int b, int s) {
+    engine::Node* box = BoxItem(b);
+    if (!box) return;
+    if (s >= 0 && s < box->childCount()) box->GetChild(s)->SetActive(true);
+    for (int i = 0; i < box->childCount() && i < ScrewBoard::kBoxSize; ++i)
+        if (!box->GetChild(i)->activeSelf()) return;
+    BoxComplete(b);
+}
+
+void ScrewPanel::BoxComplete(int b) {
+    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ModuleClose");
+    board.NailCount -= ScrewBoard::kBoxSize;
+    engine::Node* box = BoxItem(b);
+    const float top = canvasSize().y * 0.5f;
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    const engine::NodeHandle held = box->handle();
+    engine::Tweens::LocalMoveY(box, top + kBoxAway, kBoxMove)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, held, b, top] {
+            ScrewPanel* panel = self.get();
+            engine::Node* n = held.get();
+            if (!panel || !n) return;
+            panel->BoxItemInit(b);
+            panel->board.BoxList[static_cast<size_t>(b)].clear();
+            engine::Tweens::Kill(n);
+            n->SetLocalPosition({n->localPosition().x, top - kBoxTop, 0});
+            n->SetLocalScale({0, 0, 0});
+            engine::Tweens::Scale(n, 1.0f, kBoxMove).SetEase(engine::Ease::Linear).OnComplete([self, held, b] {
+                ScrewPanel* p = self.get();
+                if (engine::Node* m = held.get()) m->SetLocalScale({1, 1, 1});
+                if (!p) return;
+                p->ReduceStoredList(b);
+                p->CheckFinish();
+                p->GuideTwoInit();
+            });
+        });
+}
+
+void ScrewPanel::ReduceStoredList(int b) {
+    const ScrewBoard::Pull pull = board.ReduceStoredList(b);
+    engine::Node* box = BoxItem(b);
+    if (box)
+        for (int slot : pull.stored)
+            if (slot < box->childCount()) box->GetChild(slot)->SetActive(true);
+    CheckBoxAnimation(b, -1);
+    const int colour = board.RandomList[static_cast<size_t>(b)];
+    for (const auto& [hole, slot] : pull.moved) {
+        engine::Node* from = HoleItem(hole);
+        if (!from) continue;
+        SetSprite(from, ScrewEvent::Sprite(-1, 1));
+        engine::Node* target = box && slot < box->childCount() ? box->GetChild(slot) : nullptr;
+        const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+        const int s = slot;
+        NailAnimation(colour, from->position(), target ? target->position() : from->position(), [self, b, s] {
+            if (ScrewPanel* panel = self.get()) panel->CheckBoxAnimation(b, s);
+        });
+    }
+}
+
+// --- the end of an attempt
+
+void ScrewPanel::CheckFinish() {
+    switch (board.CheckFinish()) {
+        case ScrewBoard::End::Win: return Success();
+        case ScrewBoard::End::Fail: return Fail();
+        case ScrewBoard::End::None: return;
+    }
+}
+
+void ScrewPanel::Success() {
+    for (int i = 0; i < ScrewBoard::kBoxes; ++i)
+        if (engine::Node* box = BoxItem(i)) {
+            engine::Tweens::Kill(box);
+            box->SetActive(false);
+        }
+    board.IsFinish = true;
+    ScrewData& data = ScrewEvent::Data();
+    const TripleItemConfigs* row = ScrewEvent::Rewards().Row(data.Level);
+    if (!row) engine::Log::Error("ScrewPanel: the reward table has no row for level ", data.Level);
+    const std::vector<CommodityItem> rewards = row ? row->Reward : std::vector<CommodityItem>{};
+    data.Level += 1;
+    UtilTools::getInstance().GetRewardList(rewards);
+    PlayerDataManager::Save();
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    auto next = [self] {
+        if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
+            bridge->SendUmengEvent(std::to_string(ScrewEvent::kActivity) + "_" + std::to_string(ScrewEvent::Data().Level));
+        ScrewEvent::Data().Life += 1;
+        if (ScrewPanel* panel = self.get()) panel->Init({});
+    };
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGetPiecePanel(rewards, next, kRewardTitleRow);
+    else next();
+}
+
+void ScrewPanel::Fail() {
+    const bool final = board.Fail();
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewFinishPanel(final);
+}
+
+void ScrewPanel::Revive() {
+    board.Revive();
+    for (int i = 0; i < board.HolesInUse(); ++i) SetSprite(HoleItem(i), ScrewEvent::Sprite(-1, 1));
+}
+
+void ScrewPanel::OnClickedCloseBtn() {
+    ClearAll();
+    StopCountDown();
+    if (CanvasMgr* mgr = canvasMgr()) {
+        if (mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(true);
+        mgr->RemoveBulletBox(ScrewEvent::kBoardPanel);
+    }
+    BasePanel::OnClickedCloseBtn();
+}
+
+// --- guides
+
+void ScrewPanel::ShowGuide(int step, engine::Vec3 at, bool place) {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr || step >= static_cast<int>(mgr->GuideData.List.size())) return;
+    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
+    if (place) {
+        row.Position = {at.x, at.y};
+        row.FingerPosition = at;
+    }
+    mgr->ShowGuidePanel(step, row);
+}
+
+void ScrewPanel::GuideInit() {
+    ScrewData& data = ScrewEvent::Data();
+    if (!data.IsGuide) return;
+    const std::vector<engine::Node*> layers = Layers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        for (const auto& child : (*it)->children()) {
+            const auto* piece = child->GetComponent<ScrewPiece>();
+            const std::vector<ScrewNail*> nails = piece ? piece->Nails() : std::vector<ScrewNail*>{};
+            if (nails.empty()) continue;
+            data.IsGuide = false;
+            ShowGuide(kGuideStep, Local(nails.front()->node()->position()), true);
+            return;
+        }
+}
+
+void ScrewPanel::GuideTwoInit() {
+    UserOperateData& operate = RecordOf(Player().OperateData);
+    if (!operate.screw) return;
+    operate.screw = false;
+    ShowGuide(kBoxGuideStep, {}, false);
+}
+
+// --- buttons and props
+
+void ScrewPanel::Toast(int row) const {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowText(row);
+}
+
+void ScrewPanel::ShowTopMask() const {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
+}
+
+void ScrewPanel::HideTopMask() const {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+}
+
+void ScrewPanel::OnClickedQuitBtn() {
+    if (board.IsEventHammer) return Toast(kDescRow);
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewLifePanel(true);
+}
+
+void ScrewPanel::OnClickedAddLifeBtn() {
+    if (board.IsEventHammer) return Toast(kDescRow);
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewLifePanel(false);
+}
+
+// The checks every row-widening prop makes: hammer mode and the attempt's limit refuse with a
+// toast, an empty stock opens the pack; else one is spent under the top mask.
+bool ScrewPanel::TakeProp(int type, int& added, int limit) {
+    if (board.IsEventHammer) {
+        Toast(kDescRow);
+        return false;
+    }
+    if (added >= limit) {
+        Toast(kLimitRow);
+        return false;
+    }
+    if (Stock(type) < 1) {
+        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewPackPanel(type);
+        return false;
+    }
+    ShowTopMask();
+    Stock(type) -= 1;
+    added += 1;
+    return true;
+}
+
+void ScrewPanel::OnClickedHoleBtn() {
+    if (!TakeProp(0, board.HoleCount, ScrewBoard::kMaxExtraHoles)) return;
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    StartRoutine([](engine::Handle<ScrewPanel> me) -> engine::Routine {
+        co_await engine::Seconds{kHoleDelay};
+        ScrewPanel* panel = me.get();
+        if (!panel) co_return;
+        for (int i = 0; i < panel->board.HolesInUse(); ++i) {
+            engine::Node* hole = panel->HoleItem(i);
+            if (!hole) continue;
+            hole->SetActive(true);
+            engine::Tweens::Kill(hole);
+            engine::Tweens::LocalMoveX(hole, ScrewBoard::HoleX(i, panel->board.HoleCount), kSlide)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([me, held = hole->handle()] {
+                    if (engine::Node* h = held.get()) engine::Tweens::Kill(h);
+                    if (ScrewPanel* p = me.get()) p->HideTopMask();
+                });
+        }
+        panel->PropInit(0);
+    }(self));
+}
+
+void ScrewPanel::OnClickedBoxBtn() {
+    if (!TakeProp(2, board.BoxCount, ScrewBoard::kMaxExtraBoxes)) return;
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    StartRoutine([](engine::Handle<ScrewPanel> me) -> engine::Routine {
+        co_await engine::Seconds{kBoxDelay};
+        ScrewPanel* panel = me.get();
+        if (!panel) co_return;
+        const int added = panel->board.BoxCount;
+        for (int i = 0; i < panel->board.BoxesInUse(); ++i) {
+            engine::Node* box = panel->BoxItem(i);
+            if (!box) continue;
+            if (i == added) panel->BoxItemInit(i);
+            box->SetActive(true);
+            engine::Tweens::Kill(box);
+            box->SetLocalScale({1, 1, 1});
+            engine::Tweens::LocalMoveX(box, ScrewBoard::BoxX(i, added), kSlide)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([me, held = box->handle(), i, added] {
+                    if (engine::Node* b = held.get()) engine::Tweens::Kill(b);
+                    ScrewPanel* p = me.get();
+                    if (!p) return;
+                    p->HideTopMask();
+                    if (i == added) p->ReduceStoredList(i);
+                });
+        }
+        panel->PropInit(2);
+    }(self));
+}
+
+void ScrewPanel::SetHammerMode(bool on) {
+    board.IsEventHammer = on;
+    for (ScrewPiece* plate : Plates()) plate->SetIconRaycastTarget(on);
+}
+
+void ScrewPanel::OnClickedHammerBtn() {
+    if (board.IsEventHammer) return Toast(kDescRow);
+    if (ScrewEvent::Data().HammerCount < 1) {
+        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewPackPanel(1);
+        return;
+    }
+    ScrewEvent::Data().HammerCount -= 1;
+    PropInit(1);
+    NodeLookup::Show(DescText ? DescText->node() : nullptr, true);
+    SetHammerMode(true);
+}
+
+void ScrewPanel::HammerStartAnimation(engine::Vec3, engine::Vec2 pointer, std::vector<int> colours,
+                                      std::vector<engine::Vec3> positions, std::function<void()> onHit) {
+    ShowTopMask();
+    NodeLookup::Show(DescText ? DescText->node() : nullptr, false);
+    const engine::Vec3 at = Local({pointer.x, pointer.y, 0});
+    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
+    auto strike = [self, at, colours = std::move(colours), positions = std::move(positions), onHit = std::move(onHit)] {
+        ScrewPanel* panel = self.get();
+        if (!panel) return;
+        if (engine::Node* effect = panel->pool_ && panel->EffectParent ? panel->pool_->GetPool(ConfigMgr::ScrewEffect) : nullptr) {
+            effect->SetParent(panel->EffectParent, false);
+            effect->SetActive(true);
+            effect->SetLocalPosition(at);
+            effect->SetLocalScale({1, 1, 1});
+            effect->SetLocalEulerAngles({0, 0, 0});
+            PoolMgr* pool = panel->pool_;
+            engine::Tweens::Scale(effect, 1.0f, kEffectSeconds).OnComplete([pool, held = effect->handle()] {
+                if (engine::Node* e = held.get()) pool->PutPool(ConfigMgr::ScrewEffect, e);
+            });
+        }
+        if (panel->Hammer) {
+            engine::Tweens::Kill(panel->Hammer);
+            panel->Hammer->SetLocalEulerAngles({0, 0, 0});
+            panel->Hammer->SetActive(false);
+        }
+        if (onHit) onHit();
+        panel = self.get();
+        if (!panel) return;
+        panel->SetHammerMode(false);
+        for (size_t i = 0; i < colours.size() && i < positions.size(); ++i) {
+            if (panel->CheckHammerAbleEvent(colours[i])) {
+                panel->EventHammerNail(colours[i], positions[i]);
+                continue;
+            }
+            panel->board.StoredList.push_back(colours[i]);
+            const engine::Vec3 desc = panel->DescText ? panel->DescText->node()->position() : positions[i];
+            panel->NailAnimation(colours[i], positions[i], desc, nullptr);
+        }
+        panel->HideTopMask();
+    };
+    if (!Hammer) return strike();
+    Hammer->SetActive(true);
+    Hammer->SetLocalPosition(at + engine::Vec3{110, -80, 0});
+    Hammer->SetLocalEulerAngles({0, 0, -10});
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalRotate(Hammer, {0, 0, -30}, 0.2f).SetEase(engine::Ease::Linear))
+        .Append(engine::Tweens::LocalRotate(Hammer, {0, 0, 0}, 0.3f).SetEase(engine::Ease::Linear))
+        .AppendCallback(std::move(strike))
+        .SetTarget(Hammer);
+}
+
+// --- props and lives arriving
+
+void ScrewPanel::FuncAnimation(engine::Vec3 position, int type, int count) {
+    if (type < 0 || type > 2) {
+        engine::Log::Warning("ScrewPanel: no prop of type ", type);
+        return;
+    }
+    Stock(type) += count;
+    PropInit(type);
+    engine::Node* icon = PropIcon[static_cast<size_t>(type)];
+    const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    if (CanvasMgr* mgr = canvasMgr())
+        PuzzleLifeBar::FlyIcons(*mgr, pool_, position, icon, image ? image->sprite() : std::string(), 1, count, icon, 1);
+}
+
+PuzzleLifeBar ScrewPanel::LifeBar() const {
+    ScrewData& data = ScrewEvent::Data();
+    return {LifeText, LifeTimeText, LifeTimeBg, LifeAdd, LifeBtn, LifeIcon, kLifeIconScale, &data.Life,
+            &data.LifeRecoveryTime, ScrewEvent::Lives()};
+}
+
+void ScrewPanel::UpdateCall() { LifeBar().UpdateCall(); }
+
+void ScrewPanel::LifeAnimation(engine::Vec3 position, int count) {
+    if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, pool_, position, count);
+    else ScrewEvent::Data().Life += count;
+}
+
+engine::Routine ScrewPanel::CountDown() {
+    while (true) {
+        co_await engine::Seconds{1};
+        UpdateCall();
+    }
+}
+
+void ScrewPanel::StopCountDown() {
+    if (countdown_) StopRoutine(countdown_);
+    countdown_ = {};
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data/PlayerData.h"
+#include "events/puzzles/screw/ScrewEvent.h"
+#include "game/GameMgr.h"
+#include "support/GameTest.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+using game::ScrewEvent;
+
+constexpr const char* kStack = "GameCanvas/panelParent/ScrewPanel/bg/LayerParent/";
+
+// A player at level 7 past the tutorials who has seen the event's guides.
+game::PlayerData Player() {
+    game::PlayerData player = testing_support::PlayerAtLevelSeven();
+    player.ScrewData->IsGuide = false;
+    player.OperateData->screw = false;
+    return player;
+}
+
+class ScrewScenarioTest : public testing_support::GameTest {
+protected:
+    static std::string TapNail(int layer, int plate, int nail, double wait) {
+        return "tap " + std::string(kStack) + std::to_string(layer) + "/plate" + std::to_string(plate) + "/nailParent/nail" +
+               std::to_string(nail) + "\nwait " + std::to_string(wait) + "\n";
+    }
+};
+
+// The shipped schedule runs edition 1027_2 from level 1: the HUD's button opens level 0, and
+// taking its screws top down fills the boxes, drops the plates and wins.
+TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
+    const game::PlayerData start = Player();
+    ASSERT_TRUE(StartInTown(start));
+    const game::GameMgr* director = game::GameMgr::getInstance();
+    ASSERT_TRUE(director && director->ScrewData);
+    EXPECT_EQ(director->ScrewData->Code, "1027_2");
+    const std::string path = EventButtonPath(ScrewEvent::kActivity);
+    ASSERT_FALSE(path.empty()) << "the event runs";
+    Run("tap " + path + "\nwait 2");
+    ASSERT_TRUE(game::CanvasMgr::getInstance()->IsPanelActive("ScrewPanel"));
+    // Plates fall out of the stack before the layer under the four shown ones turns to colour.
+    Run(TapNail(6, 5, 0, 0.3) + TapNail(6, 5, 1, 3) + TapNail(5, 4, 0, 1.5) + TapNail(5, 4, 1, 0.3) +
+        TapNail(4, 3, 0, 0.3) + TapNail(4, 3, 1, 0.3) + TapNail(3, 2, 0, 0.3) + TapNail(2, 1, 0, 0.3) +
+        TapNail(2, 1, 1, 4) + TapNail(1, 0, 0, 0.3) + TapNail(1, 0, 1, 0.3) + TapNail(1, 0, 2, 3));
+    ASSERT_TRUE(game::CanvasMgr::getInstance()->IsPanelActive("GetPiecePanel"));
+
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.ScrewData->Level, 1);
+    EXPECT_EQ(saved.ScrewData->Code, "1027_2");
+    EXPECT_EQ(saved.ScrewData->Life, 4) << "a new record fills up to 5 at the first refresh; the attempt took one";
+    EXPECT_EQ(saved.Gold, start.Gold + 40) << "row 0 pays 40 gold";
+    Run("tap GameCanvas/panelParent/GetPiecePanel/bg/CloseBtn\nwait 2");
+    EXPECT_NE(ReadDataFile("analytics.log").find("A1027_1"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/GameDataMgr.h"
+#include "core/data/PlayerData.h"
+#include "hud/Interface.h"
+#include "support/EngineTest.h"
+#include "support/RecordingHost.h"
+#include "ui/CanvasMgr.h"
+
+namespace testing_support {
+
+// The game canvas with the shipped tables, the top bar, object pools from the shipped
+// prefabs, the bridge on a recording host and a fixed clock.
+class PanelCanvasTest : public EngineTest {
+protected:
+    static constexpr int kNow = 1'800'000'000;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    static game::PlayerData& Player();
+    bool Active(const std::string& panel) const { return mgr_->IsPanelActive(panel); }
+
+    game::GameDataMgr tables_;
+    std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
+    game::CanvasMgr* mgr_ = nullptr;
+    game::Interface* hud_ = nullptr;
+};
+
+}  // namespace testing_support
