@@ -92,6 +92,13 @@ TEST_F(RankingTest, TheRankingStartsOnEventDaysFourToSevenAndEndsAWeekAfterTheSt
         EXPECT_EQ(Alice().Integral, c.starts ? 0 : 7);
         EXPECT_EQ(mgr_->bulletBoxes().Contains("AliceRankPanel"), c.starts);
     }
+    // Kept as the game has it: a ranking first started on day 7 is already over.
+    Alice().IsPopRank = true;
+    SignIn("");
+    const int day7 = Start() + 7 * 86400 + 60;
+    EventRanking::CheckRank(alice, mgr_, day7);
+    EventRanking::CheckRankFinish(alice, day7 + 1, false);
+    EXPECT_EQ(Alice().RankTime, -1);
 }
 
 TEST_F(RankingTest, BelowFiftyPointsThePanelShowsTheLocalViewWithoutAsking) {
