@@ -39,9 +39,13 @@ def gift_row():
     slots = [node("item%d" % (s + 1), [160, 160], [-190 + 190 * s, 45], None,
                   [node("icon", [128, 128], [0, 0], [img()]), node("text", [100, 36], [40, -55], [text(28)])])
              for s in range(3)]
-    return top(node("Item", [760, 280], [0, -10], [img("icon/exchange_item_bg")], slots + [
+    # Hung from the list's top edge, but with its pivot at its centre: the slots stand around it.
+    row = node("Item", [760, 280], [0, -150], [img("icon/store_item_bg")], slots + [
         node("desc", [140, 90], [-300, 90], [text(28)]),
-        button("btn", [220, 80], [0, -95], "icon/btn_green", None, [node("text", [200, 60], [0, 0], [text(30)])])]))
+        button("btn", [220, 80], [0, -95], "icon/btn_green", None, [node("text", [200, 60], [0, 0], [text(30)])])])
+    row["rect"]["anchorMin"] = [0.5, 1]
+    row["rect"]["anchorMax"] = [0.5, 1]
+    return row
 
 
 def gift(ev):

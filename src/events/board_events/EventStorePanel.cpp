@@ -133,11 +133,14 @@ void EventStorePanel::SetToolEffectStatus(bool status, engine::Vec3 at) {
     engine::Node* effect = ToolEffect.get();
     if (!status) return NodeLookup::Show(effect, false);
     if (!effect) {
-        engine::Node* parent = Content ? Content : node();
+        // The glow frames the cell from behind the cells.
+        engine::Node* parent = Content && Content->parent() ? Content->parent() : node();
         effect = engine::Resources::Instantiate("prefab/Tool", parent);
         if (!effect) return;
         effect->SetLocalScale({1, 1, 1});
-        effect->SetLocalPosition(at);
+        const engine::Vec3 origin = Content && Content->parent() ? Content->localPosition() : engine::Vec3{};
+        effect->SetLocalPosition(origin + at);
+        if (Content && Content->parent()) effect->SetSiblingIndex(Content->GetSiblingIndex());
         ToolEffect = effect->handle();
     }
     effect->SetActive(true);
