@@ -69,7 +69,8 @@ def rank_row(name):
 
 
 def rank(ev):
-    podium = [node("Desc%dText" % (k + 1), [220, 40], [(k - 1) * 260, 430 - (0 if k == 1 else 40)], [text(28)])
+    # The podium: first in the middle and raised, second on the left, third on the right.
+    podium = [node("Desc%dText" % (k + 1), [220, 40], [[0, -260, 260][k], 430 - (0 if k == 0 else 40)], [text(28)])
               for k in range(3)]
     own = rank_row("self")
     own["rect"]["pos"] = [0, -420]

@@ -117,8 +117,6 @@ void EventRanking::Resume() {
     for (const BoardEventSpec* spec : BoardEventSpec::All()) Finish(*spec).failed = false;
 }
 
-bool EventRanking::FinishInFlight(const BoardEventSpec& spec) { return Finish(spec).inFlight; }
-
 // Without a user id the request layer answers nothing, so the local view shows instead of an
 // overlay that would never come down.
 void EventRanking::ShowRankPanel(const BoardEventSpec& spec, CanvasMgr& mgr) {

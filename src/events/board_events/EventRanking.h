@@ -35,7 +35,6 @@ public:
     static void RankRewardInit(const BoardEventSpec& spec, CanvasMgr* mgr);
     // A finish that failed may be sent again.
     static void Resume();
-    static bool FinishInFlight(const BoardEventSpec& spec);
 
     // The panel: the local view below 50 points (or without a user id), else the server's list.
     static void ShowRankPanel(const BoardEventSpec& spec, CanvasMgr& mgr);
