@@ -40,6 +40,8 @@ void BM_EventRankListFrame(benchmark::State& state) {
     panel->Init(std::any());
     panel->DataInit(Team());
     engine::Node* content = panel->Content->node();
+    state.counters["rows"] = static_cast<double>(panel->Content->mCount);
+    state.counters["rowObjects"] = static_cast<double>(panel->Content->mList.size());
     float y = 0;
     for (auto _ : state) {
         y = y > 5600 ? 0 : y + 37;
