@@ -160,5 +160,19 @@ TEST_F(PacksTest, AGiftsPiecesGoIntoTheEventChestWhileItsBoardIsHidden) {
     EXPECT_TRUE(game::Player().ChestData.empty()) << "not the main board's chest";
 }
 
+TEST_F(PacksTest, WhileItsBoardShowsAGiftsPiecesReachTheChestIcon) {
+    Open(BoardEventSpec::Alice(), {{10, 1910}});
+    mgr_->ShowAliceGiftPanel();
+    auto* gift = Shown<EventGiftPanel>("AliceGiftPanel");
+    ASSERT_NE(gift, nullptr);
+    const game::CommodityItem piece = EventGiftPanel::Rows(BoardEventSpec::Alice()).List.at(0).List.at(0);
+    ASSERT_EQ(piece.Type, game::CommodityType::Piece);
+    gift->OnClickedItemBtn(0);
+    Pay();
+    EXPECT_EQ(CountOf(game::Player().AliceData->ChestData, piece.ItemId), piece.Count);
+    EXPECT_EQ(TextAt(*board_, "bg/TaskParent/ContentSize/Chest/ChestText"), std::to_string(piece.Count));
+    EXPECT_TRUE(ShownAt(*board_, "bg/TaskParent/ContentSize/Chest"));
+}
+
 }  // namespace
 }  // namespace board_events_test

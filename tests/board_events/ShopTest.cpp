@@ -57,6 +57,8 @@ TEST_F(ShopTest, TheWizardLeadCellSellsItsOnePieceIntoTheEventChest) {
     const game::StoreSavePieceData lead = game::Player().WizardData->StoreList.at(0);
     EXPECT_EQ(lead.ItemId, 100000);
     EXPECT_EQ(lead.Count, 1);
+    ASSERT_NE(shop->ToolEffect.get(), nullptr) << "the lead item is a tool: its cell glows";
+    EXPECT_TRUE(shop->ToolEffect.get()->activeSelf());
     const int gems = tables_.MergeItemInfoExcelData.GetExcelItem(100000)->ShopGems;
     ASSERT_TRUE(shop->OnClickedItemBtn(0));
     EXPECT_EQ(game::Player().Diamond, 100 - gems);

@@ -50,7 +50,8 @@ void EventRankRow::Bind(engine::Node& root) {
 void EventRankRow::Show(int medal, int place, bool placeShown, const std::string& name, int points,
                         const PeakItemConfigs* band) const {
     if (Icon) {
-        Icon->SetSprite(EventRankPanel::kMedal + std::to_string(std::clamp(medal, 0, 3) + 1));
+        // No place yet (0) shows the picture of the later places, never a medal.
+        Icon->SetSprite(EventRankPanel::kMedal + std::to_string((medal < 0 ? 3 : std::min(medal, 3)) + 1));
         Icon->SetNativeSize();
     }
     NodeLookup::Write(RankText, place);
