@@ -73,6 +73,25 @@ TEST_F(GuidesTest, TheWizardDragRunsFromTheFirstNormalBrickToCellFortySix) {
     }
 }
 
+TEST_F(GuidesTest, ThePressStepPointsAtTheFirstTeapotInTheBoardsOrder) {
+    Flags().alice2 = false;
+    Open(BoardEventSpec::Alice(), {{20, 1900}, {5, 1900}});
+    EventBoardGuides::Of(*board_)->FourGuideInit();
+    ASSERT_EQ(Step(), 186);
+    const engine::Vec3 p = board_->PanelPosition(20);
+    EXPECT_EQ(Row(186).Position, (engine::Vec2{p.x, p.y}));
+    EXPECT_EQ(Row(186).FingerPosition, (engine::Vec3{p.x, p.y - 40, 0}));
+    EXPECT_EQ(Row(186).Size, (engine::Vec2{100, 100}));
+}
+
+TEST_F(GuidesTest, TheSecondAliceItemShowsItsOwnStepAndLeavesTheFirstsFlag) {
+    Flags().alice2 = false;
+    Open(BoardEventSpec::Alice(), {{12, 1960, PieceState::Normal}});
+    EXPECT_EQ(Step(), 189);
+    EXPECT_FALSE(Flags().alice5);
+    EXPECT_TRUE(Flags().alice4);
+}
+
 TEST_F(GuidesTest, WithoutANormalBrickTheWizardDragClosesTheOverlay) {
     Flags().wizard2 = false;
     Open(BoardEventSpec::Wizard(), {{46, 100001, PieceState::Normal}});
