@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kTitleRow = 8;
 constexpr int kFreeRow = 14;
-constexpr int kLeftRow = 2;
 constexpr int kSoldRow = 1;
 constexpr int kToolRow = 47;
 constexpr float kCellGap = 220;
