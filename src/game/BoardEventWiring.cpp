@@ -6,7 +6,12 @@
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventLife.h"
 #include "events/board_events/BoardEventSpec.h"
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "events/board_events/EventBoardGuides.h"
+#include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchangePanel.h"
+#include "events/board_events/EventRanking.h"
 #include "events/board_events/EventMainCard.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -49,10 +54,48 @@ void ConnectMainCards() {
     };
 }
 
+// The overlay's button runs the board's next guide step on the cached board panel.
+void ConnectBoardGuides(CanvasMgr& canvas) {
+    using Step = void (EventBoardGuides::*)();
+    const std::pair<const char*, Step> steps[] = {
+        {"TwoGuideInit", &EventBoardGuides::TwoGuideInit}, {"ThreeGuideInit", &EventBoardGuides::ThreeGuideInit},
+        {"FourGuideInit", &EventBoardGuides::FourGuideInit}, {"TwoGuide1959", &EventBoardGuides::TwoGuide1959},
+        {"TwoGuide1960", &EventBoardGuides::TwoGuide1960}};
+    for (const BoardEventSpec* spec : BoardEventSpec::All())
+        for (const auto& [name, step] : steps)
+            canvas.guideHooks().SetPanelOperation(spec->panel, name, [step = step](BasePanel& panel) {
+                auto* board = dynamic_cast<EventBoardPanel*>(&panel);
+                if (EventBoardGuides* guides = board ? EventBoardGuides::Of(*board) : nullptr) (guides->*step)();
+            });
+}
+
+// A ranking finish that failed is sent again once the game comes back.
+class RankFinishResume : public engine::Behaviour {
+public:
+    void OnApplicationPause(bool paused) override {
+        if (!paused) EventRanking::Resume();
+    }
+};
+
+void ConnectRankings(Interface& hud) {
+    EventHooks& hooks = hud.seams().events;
+    const engine::Handle<Interface> held = hud.handle<Interface>();
+    hooks.CheckBoardEventRank = [held](int activity, int time) {
+        const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity);
+        Interface* h = held.get();
+        if (spec && h) EventRanking::CheckRank(*spec, h->canvasMgr(), time);
+    };
+    hooks.CheckBoardEventRankFinish = [](int activity, int time, bool forced) {
+        if (const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity)) EventRanking::CheckRankFinish(*spec, time, forced);
+    };
+    hud.node()->AddComponent<RankFinishResume>();
+}
+
 }  // namespace
 
 void BoardEventWiring::Connect(CanvasMgr& canvas) {
     ConnectMainCards();
+    ConnectBoardGuides(canvas);
     // The exchange track's second guide step points at its preview button.
     for (const BoardEventSpec* spec : BoardEventSpec::All())
         canvas.guideHooks().SetPanelOperation(spec->exchangePanel, "GuideTwoInit", [](BasePanel& panel) {
@@ -87,6 +130,7 @@ void BoardEventWiring::ConnectInterface(Interface& hud) {
         const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity);
         return spec ? BoardEventLife::Exchange(*spec).ItemCount() : 0;
     };
+    ConnectRankings(hud);
     hooks.EndBoardEventEnergy = [] {
         if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->CheckPieceActivityEnergy();
     };

@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/EventRanking.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
 #include "story/CanvasPlotMode.h"
@@ -88,6 +90,9 @@ const std::map<std::string, Opener>& Table() {
         t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
         t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
+        // The board events' rankings open as their buttons do: local view or the team's list.
+        for (const BoardEventSpec* spec : BoardEventSpec::All())
+            t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};
         for (const auto& plain : EventOpeners::PlainOpeners()) {
             const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
             t[plain.first] = {Arg::None, [open = plain.second](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};

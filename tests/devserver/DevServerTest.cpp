@@ -313,16 +313,26 @@ TEST_F(DevServerTest, RecordsEveryRequestWithItsHeadersInArrivalOrder) {
 
 TEST_F(DevServerTest, TeamRankingsPlaceTheJoinedPlayerAmongTheSeeds) {
     const Account user = Guest();
-    const Json joined = Call("/tkv1/ActivityTeam/joinTeamToRefreshIntegral", SetB(user),
-                             Body(user.userid, {{"activity_id", 10046}, {"activity_number", 1040},
-                                                {"user_current_integral", 200}}));
-    ASSERT_EQ(joined["error"], 0);
-    const int64_t team = joined["data"]["team_id"];
-    const Json list = Call("/tkv1/ActivityTeam/getRankingListDataWithFalse", SetB(user),
-                           Body(user.userid, {{"team_id", team}, {"activity_id", 10046}}))["data"];
-    EXPECT_EQ(list["current_user_act_ranking"], 2);
-    EXPECT_EQ(list["activity_team_user_list"][1]["userid"], user.userid);
-    EXPECT_EQ(list["activity_team_user_list"][1]["ranking"], "2");
+    // The shared seeds (320, 140, 35 points), and a ranking with 60 rivals of its own.
+    struct Case {
+        int64_t ranking;
+        int place;
+        size_t rows;
+    };
+    for (const Case c : {Case{10011, 2, 4}, Case{10046, 57, 61}}) {
+        SCOPED_TRACE(c.ranking);
+        const Json joined = Call("/tkv1/ActivityTeam/joinTeamToRefreshIntegral", SetB(user),
+                                 Body(user.userid, {{"activity_id", c.ranking}, {"activity_number", 1040},
+                                                    {"user_current_integral", 200}}));
+        ASSERT_EQ(joined["error"], 0);
+        const int64_t team = joined["data"]["team_id"];
+        const Json list = Call("/tkv1/ActivityTeam/getRankingListDataWithFalse", SetB(user),
+                               Body(user.userid, {{"team_id", team}, {"activity_id", c.ranking}}))["data"];
+        EXPECT_EQ(list["current_user_act_ranking"], c.place);
+        EXPECT_EQ(list["activity_team_user_list"].size(), c.rows);
+        EXPECT_EQ(list["activity_team_user_list"][c.place - 1]["userid"], user.userid);
+        EXPECT_EQ(list["activity_team_user_list"][c.place - 1]["ranking"], std::to_string(c.place));
+    }
     // A team nobody of ours joined answers the seeds alone and no own rank.
     const Json peak = Call("/tkv1/ActivityTeam/getBeatListData", SetB(user), Body(user.userid, {{"team_id", 7000000}}))["data"];
     EXPECT_EQ(peak["activity_team_user_list"].size(), 3u);

@@ -249,6 +249,9 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
             });
         }
         for (const int kind : kinds) out.push_back(prefix + std::to_string(kind));
+    } else if (prefix == "icon/thanksGiving_rank_") {
+        // The rankings' medals of places 1 to 3 and the picture of every later place.
+        for (int place = 1; place <= 4; ++place) out.push_back(prefix + std::to_string(place));
     } else if (prefix == "icon/camera_icon_" || prefix == "icon/frame_icon_") {
         // Cameras and frames as rewards: no shipped content grants them yet.
     } else {

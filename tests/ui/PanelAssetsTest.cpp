@@ -241,6 +241,23 @@ std::map<std::string, Kind> EventSmallLookups(const std::string& kind) {
     if (kind == "Exchange")
         paths.insert({{"bg/Scroll/Content/Item/Content/Item", Kind::Button}, {"bg/Scroll/Content/Item/Lock", Kind::Node},
                       {"bg/Scroll/Content/Item/DescText", Kind::Text}, {"bg/Scroll/Content/Item/Content/Item/count", Kind::Text}});
+    if (kind == "Pick")
+        paths.insert({{"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text}, {"bg/BtnDescText", Kind::Text},
+                      {"bg/icon9", Kind::Node}, {"bg/text9", Kind::Text}, {"bg/Buy4Btn", Kind::Button},
+                      {"bg/Buy4Btn/Btn4Text", Kind::Text}});
+    if (kind == "Gift")
+        paths.insert({{"bg/TimeText", Kind::Text}, {"bg/Scroll/Content/Item/item3/icon", Kind::Node},
+                      {"bg/Scroll/Content/Item/item3/text", Kind::Text}, {"bg/Scroll/Content/Item/desc", Kind::Text},
+                      {"bg/Scroll/Content/Item/btn", Kind::Button}, {"bg/Scroll/Content/Item/btn/text", Kind::Text}});
+    if (kind == "Store")
+        paths.insert({{"bg/TimeText", Kind::Text}, {"bg/DescText", Kind::Text}, {"bg/Content/Item/btn", Kind::Button},
+                      {"bg/Content/Item/btn/text", Kind::Text}, {"bg/Content/Item/tip/text", Kind::Text},
+                      {"bg/Content/Item/icon", Kind::Node}, {"bg/DiamondBtn", Kind::Button},
+                      {"bg/DiamondBtn/BtnText", Kind::Text}, {"bg/VideoBtn", Kind::Button}, {"bg/VideoBtn/FreeText", Kind::Text}});
+    if (kind == "Rank")
+        paths.insert({{"bg/TimeText", Kind::Text}, {"bg/Desc3Text", Kind::Text}, {"bg/View", Kind::Node},
+                      {"bg/self/Icon", Kind::Node}, {"bg/self/CountText", Kind::Text}, {"bg/self/Items/item3/text", Kind::Text},
+                      {"bg/Nodes/NodesCountText", Kind::Text}, {"bg/StartBtn", Kind::Button}, {"bg/StartBtn/BtnText", Kind::Text}});
     return paths;
 }
 
@@ -285,6 +302,12 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"WizardInfoPanel", EventSmallLookups("Info")}, {"EasterInfoPanel", EventSmallLookups("Info")},
         {"AliceEnergyPanel", EventSmallLookups("Energy")}, {"WizardEnergyPanel", EventSmallLookups("Energy")},
         {"EasterEnergyPanel", EventSmallLookups("Energy")},
+        {"AlicePickPanel", EventSmallLookups("Pick")}, {"WizardPickPanel", EventSmallLookups("Pick")},
+        {"EasterPickPanel", EventSmallLookups("Pick")}, {"AliceGiftPanel", EventSmallLookups("Gift")},
+        {"WizardGiftPanel", EventSmallLookups("Gift")}, {"EasterGiftPanel", EventSmallLookups("Gift")},
+        {"WizardStorePanel", EventSmallLookups("Store")}, {"EasterStorePanel", EventSmallLookups("Store")},
+        {"AliceRankPanel", EventSmallLookups("Rank")}, {"WizardRankPanel", EventSmallLookups("Rank")},
+        {"EasterRankPanel", EventSmallLookups("Rank")},
         {"ExchangePanel", {{"black", Kind::Node}, {"bg/Gray/lock", Kind::Node}, {"bg/Gray/img", Kind::Node}}},
         {"PreviewParkPanel", {}},
         {"PickBoxPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/ItemList0/icon", Kind::Node}}},

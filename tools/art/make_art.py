@@ -53,6 +53,9 @@ for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size
     NAMED_IN_CODE["icon/triple_icon_%d" % i] = (70, 70)
+for i in range(1, 5):  # the board events' ranking medals, places 1 to 3 and the rest
+    NAMED_IN_CODE["icon/thanksGiving_rank_%d" % i] = (90, 90)
+NAMED_IN_CODE["icon/store_tool_bg"] = (200, 270)  # the event shop's cell of a tool
 for i in range(5):  # one wipe per board type
     NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
 

@@ -100,7 +100,8 @@ def strip(ev):
                 node("CountText", [110, 40], [30, 15], [text(30)]),
                 node("TimeText", [180, 30], [0, -40], [text(22)]),
                 node("Tip", [30, 30], [85, 45], [img("icon/red_dot")], active=False)]),
-        node("Rank", [120, 120], [420, 70], [img("icon/btn_rank")], active=False),
+        button("Rank", [120, 120], [420, 70], "icon/btn_rank", None,
+               [node("CountText", [110, 36], [0, -45], [text(26)])], active=False),
     ]
     if ev == "Alice":
         kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/btn_quit"),

@@ -31,7 +31,13 @@ void Fixtures::Load(const std::filesystem::path& folder) {
     giftCodes_ = Section(folder / "gift_codes.json", "list", Json::array());
     worldRanking_ = Section(folder / "rankings.json", "world", Json::array());
     teamRanking_ = Section(folder / "rankings.json", "team", Json::array());
+    teams_ = Section(folder / "rankings.json", "teams", Json::object());
     feedbackReply_ = Section(folder / "feedback.json", "reply", Json("")).get<std::string>();
+}
+
+const Json& Fixtures::teamRanking(int64_t ranking) const {
+    const auto it = teams_.find(std::to_string(ranking));
+    return it != teams_.end() && it->is_array() ? *it : teamRanking_;
 }
 
 std::optional<int64_t> Fixtures::ResolveTime(const Json& value, int64_t now) {

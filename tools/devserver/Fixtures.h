@@ -27,6 +27,8 @@ public:
     const Json& mails() const { return mails_; }
     const Json& worldRanking() const { return worldRanking_; }
     const Json& teamRanking() const { return teamRanking_; }
+    // The seeded rivals of one ranking id when the fixture has its own, else the shared ones.
+    const Json& teamRanking(int64_t ranking) const;
     const std::string& feedbackReply() const { return feedbackReply_; }
     // The gift code whose "words" equal the typed text; null when there is none.
     const Json* GiftCode(std::string_view words) const;
@@ -34,7 +36,7 @@ public:
 private:
     Json activities_ = Json::array(), version_ = Json::object(), otherConfig_ = Json::object();
     Json faq_ = Json::array(), mails_ = Json::array(), giftCodes_ = Json::array();
-    Json worldRanking_ = Json::array(), teamRanking_ = Json::array();
+    Json worldRanking_ = Json::array(), teamRanking_ = Json::array(), teams_ = Json::object();
     std::string feedbackReply_;
 };
 

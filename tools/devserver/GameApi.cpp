@@ -348,7 +348,8 @@ ApiAnswer GameApi::JoinTeam(const Call& c) {
 
 // The fixture's seeded rivals and the players who joined, highest score first.
 ApiAnswer GameApi::TeamList(const Call& c) {
-    std::vector<Json> seeds(fixtures_.teamRanking().begin(), fixtures_.teamRanking().end());
+    const Json& rivals = fixtures_.teamRanking(IntField(c.body, "activity_id"));
+    std::vector<Json> seeds(rivals.begin(), rivals.end());
     for (const ScoreRow& row : store_.Scores(IntField(c.body, "team_id"), IntField(c.body, "activity_id")))
         seeds.push_back(ScoreSeed(row));
     std::stable_sort(seeds.begin(), seeds.end(),

@@ -1,7 +1,6 @@
 #include "events/board_events/BoardEventLife.h"
 
 #include <algorithm>
-#include <map>
 
 #include "core/ConfigAsset.h"
 #include "core/ExtendTools.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "events/board_events/AliceConfigs.h"
+#include "events/board_events/BoardEventConfigs.h"
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventPieceFactory.h"
@@ -129,10 +129,7 @@ void BoardEventLife::RefreshStore(CanvasMgr* mgr, bool isRefresh) const {
 }
 
 const AliceConfigs& BoardEventLife::Exchange(const BoardEventSpec& spec) {
-    static std::map<int, AliceConfigs> loaded;
-    auto it = loaded.find(spec.activity);
-    if (it == loaded.end()) it = loaded.emplace(spec.activity, LoadConfigAsset<AliceConfigs>(spec.exchangeConfigs)).first;
-    return it->second;
+    return BoardEventConfig<AliceConfigs>(spec, spec.exchangeConfigs);
 }
 
 bool BoardEventLife::IsCheckPanelStatus(const CanvasMgr& mgr, const BoardEventSpec& spec) {

@@ -60,6 +60,21 @@ struct BoardEventSpec {
     void (CanvasMgr::*showExchangePanel)() = nullptr;
     void (CanvasMgr::*showBoard)() = nullptr;
     void (CanvasMgr::*showInfoPanel)() = nullptr;
+    // Packs, shop, ranking and board guides.
+    int pickTitleRow = 0;
+    int giftTitleRow = 0;
+    float giftSlotY = 0;
+    std::string giftConfigs;  // the gift rows
+    int storeDescRow = 0;
+    bool storeToolEffect = false;  // cell 0 shows "prefab/Tool" over a tool
+    std::string rankConfigs;  // the rank bands
+    std::string rankPanel;
+    int rankId = 0;  // the ranking's number on the server
+    int rankTitleRow = 0;
+    int firstGuide = 0;  // the board's first step at opening
+    int rankGuide = 0;  // 0: no ranking step
+    bool UserOperateData::*firstGuideFlag = nullptr;
+    bool UserOperateData::*rankGuideFlag = nullptr;
 
     static const BoardEventSpec& Alice();
     static const BoardEventSpec& Wizard();

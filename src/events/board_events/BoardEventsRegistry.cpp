@@ -6,6 +6,10 @@
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchangePanel.h"
+#include "events/board_events/EventGiftPanel.h"
+#include "events/board_events/EventPickPanel.h"
+#include "events/board_events/EventRankPanel.h"
+#include "events/board_events/EventStorePanel.h"
 #include "events/board_events/EventPiece.h"
 #include "events/board_events/EventSmallPanels.h"
 #include "events/board_events/ExchangePanel.h"
@@ -60,6 +64,10 @@ void BoardEventsRegistry::Register() {
         RegisterPanel<EventCompletePanel>(*spec, "CompletePanel");
         RegisterPanel<EventInfoPanel>(*spec, "InfoPanel");
         RegisterPanel<EventEnergyPanel>(*spec, "EnergyPanel");
+        RegisterPanel<EventPickPanel>(*spec, "PickPanel");
+        RegisterPanel<EventGiftPanel>(*spec, "GiftPanel");
+        RegisterPanel<EventRankPanel>(*spec, "RankPanel");
+        if (!spec->storePanel.empty()) RegisterPanel<EventStorePanel>(*spec, "StorePanel");
         engine::ComponentRegistry::Register(spec->panel, [spec](engine::Node& node, const nlohmann::json&) {
             node.AddComponent<EventBoardPanel>(*spec);
         });

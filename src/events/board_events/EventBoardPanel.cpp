@@ -15,7 +15,9 @@
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventBoardGrid.h"
 #include "events/board_events/EventBoardClock.h"
+#include "events/board_events/EventBoardGuides.h"
 #include "events/board_events/EventDetailsStrip.h"
+#include "events/board_events/EventRanking.h"
 #include "events/board_events/EventOrders.h"
 #include "events/board_events/EventPiece.h"
 #include "events/board_events/EventTaskStrip.h"
@@ -141,6 +143,7 @@ void EventBoardPanel::AwakeInit() {
     pool_->CreatePool(spec_->piecePool, kPoolSize);
     EventTaskStrip::Install(*this);
     EventDetailsStrip::Install(*this);
+    EventBoardGuides::Install(*this);
     BottomInit();
     CreateAllPiece();
 }
@@ -590,7 +593,9 @@ void EventBoardPanel::OpenOver(const std::string& what) {
 
 void EventBoardPanel::OnClickedExchangeBtn() { OpenOver("Exchange"); }
 
-void EventBoardPanel::OnClickedRankBtn() { OpenOver("Rank"); }
+void EventBoardPanel::OnClickedRankBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) EventRanking::ShowRankPanel(*spec_, *mgr);
+}
 
 void EventBoardPanel::OnClickedGiftBtn() { OpenOver("Gift"); }
 

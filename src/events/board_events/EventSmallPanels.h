@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Handle.h"
+#include "store/TickingPanel.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -16,12 +17,14 @@ namespace game {
 struct AliceData;
 struct BoardEventSpec;
 
-// What the four small panels of a board event share: their event's row and record.
-class EventSmallPanel : public BasePanel {
+// What the panels of a board event share: their event's row and record, and the one-second
+// countdown for those that show one.
+class EventSmallPanel : public TickingPanel {
 public:
     explicit EventSmallPanel(const BoardEventSpec& spec) : spec_(&spec) {}
     const BoardEventSpec& spec() const { return *spec_; }
     AliceData& Record() const;
+    void UpdateCall() override {}
 
 protected:
     std::string Text(int row) const;

@@ -134,6 +134,7 @@ void EventTaskStrip::BindButtons() {
         {"ContentSize/ExchangeBtn", &EventBoardPanel::OnClickedExchangeBtn},
         {"ContentSize/Exchange", &EventBoardPanel::OnClickedExchangeBtn},
         {"ContentSize/RankBtn", &EventBoardPanel::OnClickedRankBtn},
+        {"ContentSize/Rank", &EventBoardPanel::OnClickedRankBtn},
         {"ContentSize/GiftBtn", &EventBoardPanel::OnClickedGiftBtn},
         {"ContentSize/PickBtn", &EventBoardPanel::OnClickedPickBtn}};
     const engine::Handle<EventBoardPanel> board = board_->handle<EventBoardPanel>();
@@ -395,6 +396,7 @@ void EventTaskStrip::UpdateTime(int now) {
 void EventTaskStrip::UpdateProgress() {
     AliceData& record = board_->Record();
     SetText(node(), "ContentSize/Exchange/CountText", std::to_string(record.Count));
+    SetText(node(), "ContentSize/Rank/CountText", std::to_string(record.Integral));
     const EventExchange track(BoardEventLife::Exchange(board_->spec()), record);
     Show(node(), "ContentSize/Exchange/Tip", track.Tip());
 }
