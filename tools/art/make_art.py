@@ -53,6 +53,12 @@ for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size
     NAMED_IN_CODE["icon/triple_icon_%d" % i] = (70, 70)
 for i in range(5):  # one wipe per board type
     NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
+for i in (2, 3, 4, 6, 7):  # the Fishing list's frames, by rarity and uncaught
+    NAMED_IN_CODE["icon/blindbox_icon_%d" % i] = (130, 130)
+for i in range(1, 5):  # the Fishing rarity badges
+    NAMED_IN_CODE["icon/fish_level_%d" % i] = (60, 60)
+for i in range(0, 4):  # the Fishing first board's box covers
+    NAMED_IN_CODE["icon/fish_piece_%d" % i] = (100, 100)
 
 # Characters and the town: another set of drawings owns these.
 LEFT_TO_TOWN = re.compile(r"^portrait/|^icon/(dialogue_(?!frame_)|guide_role_|head_icon_|role_|camera_icon_|frame_icon_|\d+_\d+$)")

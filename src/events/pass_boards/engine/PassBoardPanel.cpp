@@ -12,13 +12,17 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/engine/PassProgress.h"
 #include "game/GameMgr.h"
+#include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -72,6 +76,12 @@ const PartTable<PassBoardPanel>& PassBoardPanel::Parts() {
 
 void PassBoardPanel::FindSceneObjects() {
     Parts().Bind(*this, *node());
+    // A board without a Collect row has no Collect button: its asset keeps the node hidden.
+    if (!settings_.CollectRow && CollectBtn) {
+        CollectBtn->SetActive(false);
+        CollectBtn = nullptr;
+        CollectBtnText = nullptr;
+    }
     if (!tables_ && canvasMgr()) tables_ = canvasMgr()->GetGameDataMgr();
     if (!pool_) pool_ = FindInWorld<PoolMgr>();
     if (!pool_) {
@@ -114,6 +124,16 @@ int PassBoardPanel::Now() {
 bool PassBoardPanel::UpdateWholeTime() const {
     const GameMgr* director = GameMgr::getInstance();
     return !director || director->GetUpdateWholeTime();
+}
+
+void PassBoardPanel::RefreshOrderCard() {
+    if (PassTaskItem* card = settings_.Activity ? PassTaskItem::Find(settings_.Activity) : nullptr) card->UpdateProgress();
+}
+
+std::string PassBoardPanel::HudTimeText() const {
+    const Interface* hud = settings_.Activity ? Interface::getInstance() : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(settings_.Activity) : nullptr;
+    return text ? text->text() : std::string();
 }
 
 // --- building and opening
@@ -163,6 +183,7 @@ void PassBoardPanel::UpdateCall() {
     const int now = Now();
     const bool welfareRuns = record.WelfareTime && !Player().IsPaidPlayers && *record.WelfareTime >= now;
     NodeLookup::Write(PickTimeText, welfareRuns ? "<sprite=0> " + UtilTools::TimeCountDown(*record.WelfareTime - now) : time);
+    EverySecond();
 }
 
 void PassBoardPanel::Update() {
@@ -349,7 +370,47 @@ void PassBoardPanel::ClosePanel() {
     }
 }
 
+void PassBoardPanel::ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill) {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr || step < 0 || step >= static_cast<int>(mgr->GuideData.List.size())) return;
+    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
+    if (fill) fill(row);
+    mgr->ShowGuidePanel(step, row);
+}
+
+engine::SkeletonAnimation* PassBoardPanel::SkeletonOn(engine::Node* at, const char* path) const {
+    if (!at) {
+        engine::Log::Error(node()->name(), ": the asset has no node for ", path);
+        return nullptr;
+    }
+    auto* skeleton = at->GetComponent<engine::SkeletonAnimation>();
+    if (!skeleton) skeleton = at->AddComponent<engine::SkeletonAnimation>();
+    if (!skeleton->data()) {
+        const auto text = engine::Resources::LoadText(path);
+        auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
+        if (!data) engine::Log::Error(node()->name(), ": the skeleton ", path, " is missing or unreadable");
+        else skeleton->SetSkeletonData(std::move(data));
+    }
+    return skeleton;
+}
+
+// Pooled objects carry their pool's name, so each goes back where it came from.
+void PassBoardPanel::ReturnToOwnPools(engine::Node* parent) {
+    if (!parent) return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        engine::Node* made = parent->GetChild(i);
+        engine::Tweens::Kill(made);
+        GiveToPool(made->name(), made);
+    }
+}
+
 void PassBoardPanel::ClearEffects() {
+    if (settings_.EffectsBackToOwnPool) {
+        ReturnToOwnPools(EffectParent);
+        ReturnToOwnPools(PrefabParent);
+        ClearExtras();
+        return;
+    }
     if (EffectParent)
         for (int i = EffectParent->childCount() - 1; i >= 0; --i) {
             engine::Node* effect = EffectParent->GetChild(i);

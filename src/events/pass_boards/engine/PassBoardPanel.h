@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 
 namespace engine {
 class Image;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -26,6 +29,7 @@ namespace game {
 class GameDataMgr;
 class PassPiece;
 class PoolMgr;
+struct GuideItemConfigs;
 struct MergeItemInfoExcelItem;
 
 // The panel half of every pass event board: building, opening, the countdown, the chest of
@@ -122,6 +126,14 @@ public:
     // A piece came to rest from the record or a flight in, or came out of a merge.
     virtual void PieceLanded(PassPiece&) {}
     virtual void PieceMerged(PassPiece&) {}
+    // An ordinary merge's target, before its upgrade.
+    virtual void PieceMerging(PassPiece&) {}
+    // The event's own answer to a confirmed tap; true when it handled the tap.
+    virtual bool PieceClicked(PassPiece&) { return false; }
+    // The event's own producer test, or none for the engine's.
+    virtual std::optional<bool> ProducerReadyOf(const PassPiece&) const { return std::nullopt; }
+    // A tutorial that lets drops only merge: every other drop glides back.
+    virtual bool OnlyMerges() const { return false; }
 
 protected:
     virtual void GuideInit() {}
@@ -134,11 +146,16 @@ protected:
     virtual void OpenPass() {}
     virtual void OpenPick() {}
     virtual void OpenWelfare() {}
-    virtual void RefreshOrderCard() {}
+    virtual void RefreshOrderCard();
     virtual void ClearExtras() {}  // the event's own effects, when the panel closes
+    virtual void EverySecond() {}  // after the countdown's texts, once at opening and each second
     // The HUD button's countdown text.
-    virtual std::string HudTimeText() const { return {}; }
+    virtual std::string HudTimeText() const;
     void ClosePanel();
+    // Fills the step's guide row, when the table has it, and shows the step.
+    void ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill);
+    // The skeletal clips of a picture's node, read once from `path`.
+    engine::SkeletonAnimation* SkeletonOn(engine::Node* at, const char* path) const;
 
 private:
     void FindSceneObjects();
@@ -148,6 +165,7 @@ private:
     void ChestIconLoopAnimation();
     void SetBoardEffects(bool on) const;
     void ClearEffects();
+    void ReturnToOwnPools(engine::Node* parent);
 
     PassBoardSettings settings_;
     PassBoard board_;

@@ -80,7 +80,7 @@ public:
     void ReturnPositionAniamtion();
     void PieceMoveFinishChangeIndexAnimation();
     void PieceMoveFinishChangeIndex(int index);
-    void OutputAnimation(engine::Vec3 start);
+    void OutputAnimation(engine::Vec3 start, bool fixedTimes = false);
     void GenerateFinish();
     void ItemUpdate();
     void ReduceEffect();
@@ -107,6 +107,7 @@ private:
     void MergeHigher();
     void BubbleBreak(int itemId);
     void CheckMergeCoin();
+    void BonusToChest(int itemId, int k);
     void PairGuide();
     void MergeAnimation();
     void ScaleAnimation();

@@ -42,23 +42,6 @@ MazeData& Maze() { return RecordOf(Player().MazeData); }
 
 void Pay(const std::vector<CommodityItem>& rewards) { UtilTools::getInstance().GetRewardList(rewards); }
 
-// The gardener's and the plant's clips on their picture's node.
-engine::SkeletonAnimation* SkeletonOn(engine::Node* at, const char* path) {
-    if (!at) {
-        engine::Log::Error("MazePanel: the asset has no node for ", path);
-        return nullptr;
-    }
-    auto* skeleton = at->GetComponent<engine::SkeletonAnimation>();
-    if (!skeleton) skeleton = at->AddComponent<engine::SkeletonAnimation>();
-    if (!skeleton->data()) {
-        const auto text = engine::Resources::LoadText(path);
-        auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
-        if (!data) engine::Log::Error("MazePanel: the skeleton ", path, " is missing or unreadable");
-        else skeleton->SetSkeletonData(std::move(data));
-    }
-    return skeleton;
-}
-
 }  // namespace
 
 PassBoardSettings MazePanel::Settings() {
@@ -550,14 +533,6 @@ void MazePanel::CreateMazeEffect() {
 }
 
 // --- guides
-
-void MazePanel::ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill) {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr || step >= static_cast<int>(mgr->GuideData.List.size())) return;
-    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
-    if (fill) fill(row);
-    mgr->ShowGuidePanel(step, row);
-}
 
 void MazePanel::GuideInit() {
     MazeData& maze = Maze();

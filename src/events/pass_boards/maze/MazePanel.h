@@ -112,7 +112,6 @@ protected:
 private:
     void PlaceTargets();
     void Seed();
-    void ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill);
 
     int roleListener_ = -1;
     engine::TweenSequenceRef rewardHide_;
