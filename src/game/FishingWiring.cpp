@@ -38,9 +38,9 @@ void ProducerOutput(const CanvasMgr* mgr, engine::Vec3 position) {
     if (!tables) return;
     const bool boost = Player().IsOutputLevelIncreased;
     if (Running(FishingRules::kActivity)) {
-        const float r = engine::Random::Value();
-        const int pick = UtilTools::WeightCalculation(std::span<const int>(FishingRules::kDropWeights));
-        if (const int item = FishingRules::UpdateFishingData(RecordOf(Player().FishingData), *tables, true, boost, r, pick))
+        const auto pick = [] { return UtilTools::WeightCalculation(std::span<const int>(FishingRules::kDropWeights)); };
+        if (const int item = FishingRules::UpdateFishingData(RecordOf(Player().FishingData), *tables, true, boost,
+                                                             engine::Random::Value(), pick))
             Dropped(FishingRules::kActivity, item, position, *tables);
     }
     if (Running(TreasuremapRules::kActivity)) {

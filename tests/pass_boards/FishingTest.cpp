@@ -93,13 +93,13 @@ TEST_F(FishingTest, TheMainBoardDropsOneOfThreeItemsAtEightPercentAndTheBoostDou
                                           {0.05f, 2, false, 177, 1}, {0.05f, 2, true, 177, 2}, {1.0f, 1, true, 0, 0}}) {
         game::FishingData record;
         record.Chest.clear();
-        EXPECT_EQ(FishingRules::UpdateFishingData(record, tables_, true, c.boost, c.r, c.pick), c.item) << c.r;
+        EXPECT_EQ(FishingRules::UpdateFishingData(record, tables_, true, c.boost, c.r, [&c] { return c.pick; }), c.item) << c.r;
         EXPECT_EQ(record.Chest, std::vector<int>(c.added, c.item)) << c.r;
         const int coin = c.item ? tables_.MergeItemInfoExcelData.GetExcelItem(c.item)->ShopCoin : 0;
         EXPECT_EQ(record.New, coin * static_cast<int>(c.added)) << c.r;
     }
     game::FishingData idle;
-    EXPECT_EQ(FishingRules::UpdateFishingData(idle, tables_, false, false, 0, 0), 0);
+    EXPECT_EQ(FishingRules::UpdateFishingData(idle, tables_, false, false, 0, [] { return 0; }), 0);
     EXPECT_EQ(idle.Chest.size(), 5u);
 
     // Over a seeded stream, the weights give 175, 176 and 177 about 5 : 3 : 2.

@@ -25,9 +25,9 @@ int FishingRules::DrawChestItem(float r, int pick) {
 }
 
 int FishingRules::UpdateFishingData(FishingData& record, const GameDataMgr& tables, bool running, bool boost, float r,
-                                    int pick) {
-    if (!running) return 0;
-    const int item = DrawChestItem(r, pick);
+                                    const std::function<int()>& pick) {
+    if (!running || r > kDropChance) return 0;
+    const int item = DrawChestItem(r, pick ? pick() : 0);
     return item ? PassChestFeed::Feed(record.Chest, record.New, tables, item, boost ? 2 : 1) : 0;
 }
 

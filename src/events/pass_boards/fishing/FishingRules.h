@@ -40,9 +40,10 @@ public:
     // The item a draw r in [0, 1] and a weighted pick give, or 0.
     static int DrawChestItem(float r, int pick);
     // One energy-paid main-board output: a lucky draw puts the item into the chest (twice
-    // with the output boost) with its points. Returns the item, or 0; no save.
+    // with the output boost) with its points. The weighted `pick` is drawn only for a lucky
+    // draw. Returns the item, or 0; no save.
     static int UpdateFishingData(FishingData& record, const GameDataMgr& tables, bool running, bool boost, float r,
-                                 int pick);
+                                 const std::function<int()>& pick);
     // A box starts with its first spawn count as charges and its outputs from the first.
     static PieceData GetFishingPieceData(PieceData data, const MergeLookup& mergeInfo);
     // The first board, cells counted from 1, each record through the filler.
