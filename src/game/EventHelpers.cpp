@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/FishingConfigs.h"
+#include "events/pass_boards/fishing/FishingConfigs.h"
+#include "events/pass_boards/fishing/FishingRules.h"
 #include "core/IllustratedConfigs.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/data/FishingData.h"
@@ -26,25 +27,9 @@ void RemoveOnce(std::vector<T>& list, const T& value) {
 
 }  // namespace
 
-PieceData EventHelpers::GetFishingPieceData(PieceData data, const MergeLookup& mergeInfo) {
-    const MergeItemInfoExcelItem* row = mergeInfo ? mergeInfo(data.ItemId) : nullptr;
-    if (row && row->ItemCate == static_cast<int>(PieceFunctionType::Box)) {
-        data.Count = row->SpawnNum.empty() ? 0 : row->SpawnNum.front();
-        data.OutputIndex = 0;
-    }
-    return data;
-}
-
 void EventHelpers::InitFishingCheckboardData(FishingData& fishing, const FishingConfigs& configs,
                                              const MergeLookup& mergeInfo) {
-    for (const FishinPieceConfigs& row : configs.Checkerboard) {
-        PieceData piece;
-        piece.Index = row.Index - 1;
-        piece.ItemId = row.ItemId;
-        piece.Status = row.Status;
-        piece.BoxIndex = row.Code;
-        fishing.List.push_back(GetFishingPieceData(piece, mergeInfo));
-    }
+    FishingRules::InitFishingCheckboardData(fishing, configs, mergeInfo);
 }
 
 void EventHelpers::InitTreasureCheckboardData(TreasuremapData& map) {

@@ -22,8 +22,6 @@ class EventHelpers {
 public:
     using MergeLookup = std::function<const MergeItemInfoExcelItem*(int itemId)>;
 
-    // The Fishing board's piece set-up: a box starts with its first spawn count.
-    static PieceData GetFishingPieceData(PieceData data, const MergeLookup& mergeInfo);
     static void InitFishingCheckboardData(FishingData& fishing, const FishingConfigs& configs,
                                           const MergeLookup& mergeInfo);
     static void InitTreasureCheckboardData(TreasuremapData& map);

@@ -1,7 +1,7 @@
 #include "game/EventServices.h"
 
 #include "core/ChallengeConfigs.h"
-#include "core/FishingConfigs.h"
+#include "events/pass_boards/fishing/FishingConfigs.h"
 #include "core/GameDataMgr.h"
 #include "core/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"

@@ -21,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
+#include "game/FishingWiring.h"
 #include "game/MonopolyWiring.h"
 #include "game/BinggoWiring.h"
 #include "events/binggo/BinggoRegistry.h"
@@ -201,6 +202,7 @@ void BuildCanvasScene() {
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
     MonopolyWiring::Connect(*mgr);
+    FishingWiring::Connect(*mgr);
     BinggoWiring::Connect(*mgr);
     PuzzleWiring::Connect(*mgr);
     SeasonWiring::Connect(*mgr);

@@ -25,7 +25,7 @@
 #include "engine/Tweens.h"
 #include "game/EventHelpers.h"
 #include "game/EventInitialisers.h"
-#include "core/FishingConfigs.h"
+#include "events/pass_boards/fishing/FishingConfigs.h"
 #include "core/IllustratedConfigs.h"
 #include "hud/Interface.h"
 #include "ui/InterfaceDown.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ChallengeConfigs.h"
-#include "core/FishingConfigs.h"
+#include "events/pass_boards/fishing/FishingConfigs.h"
 #include "core/IllustratedConfigs.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/MissionInfoExcelItem.h"

@@ -136,9 +136,10 @@ TEST_F(PassCardsTest, TheFirstTreasuremapTapAfterTheStartQueuesTheMapAndLaterTap
         return std::count(names.begin(), names.end(), "TreasuremapPanel");
     };
     EXPECT_EQ(queued(), 1);
-    testing_support::LogCapture log;
     card.OnClickedBtn();  // opens at once
-    EXPECT_TRUE(log.Contains("TreasuremapPanel"));
+    const game::BasePanel* panel = game::CanvasMgr::getInstance()->GetPanel("TreasuremapPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->node()->activeSelf());
 }
 
 }  // namespace

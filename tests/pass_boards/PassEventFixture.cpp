@@ -20,6 +20,18 @@ void PassEventFixture::DropOn(int from, int to) {
     board_->Board().PositionCheckPiece(*piece, at, false);
 }
 
+std::vector<game::PieceData> PassEventFixture::Records(const std::vector<std::pair<int, int>>& cells,
+                                                       const std::function<game::PieceData(game::PieceData)>& fill) {
+    std::vector<game::PieceData> out;
+    for (const auto& [cell, item] : cells) {
+        game::PieceData data;
+        data.Index = cell;
+        data.ItemId = item;
+        out.push_back(fill ? fill(data) : data);
+    }
+    return out;
+}
+
 void PassEventFixture::ShowButton(int activity, bool shown) {
     engine::Node* button = hud_->eventButtons().Button(activity);
     ASSERT_NE(button, nullptr) << activity;

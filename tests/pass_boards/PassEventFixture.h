@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CakeFixture.h"
@@ -32,6 +34,9 @@ protected:
         return piece ? piece->Data.ItemId : 0;
     }
     void DropOn(int from, int to);
+    // Bare records of (cell, item) pairs, each through `fill` when given.
+    static std::vector<game::PieceData> Records(const std::vector<std::pair<int, int>>& cells,
+                                                const std::function<game::PieceData(game::PieceData)>& fill = nullptr);
     void ShowButton(int activity, bool shown);
     // The strip cards, made from their prefab under the canvas.
     game::PassTaskItem& Card(const std::string& name);

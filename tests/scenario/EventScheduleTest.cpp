@@ -33,7 +33,7 @@ TEST_F(EventScheduleTest, TheStartDispatchesTheListAndOpeningTheBoardFetchesItAg
     EXPECT_EQ(player.TripleData->BackCount, 7);
     EXPECT_FALSE(player.TripleData->IsGuide);
     ASSERT_FALSE(player.FishingData->List.empty());  // the shipped first board
-    EXPECT_EQ(player.FishingData->List.front().Count, 4);
+    EXPECT_EQ(player.FishingData->List.front().Count, 3);  // the sea chest's first spawn count
     const size_t fetched = RequestsTo("/tkv2/Activity/index").size();
 
     std::ostringstream out;

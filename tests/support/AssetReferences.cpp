@@ -252,6 +252,16 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/thanksGiving_rank_") {
         // The rankings' medals of places 1 to 3 and the picture of every later place.
         for (int place = 1; place <= 4; ++place) out.push_back(prefix + std::to_string(place));
+    } else if (prefix == "icon/fish_piece_") {
+        // The Fishing first board's box covers.
+        std::set<int> covers = {game::PieceData{}.BoxIndex};
+        const json board = json::parse(ReadText(assets_ / "configs/FishingConfigs.json"), nullptr, false);
+        for (const json& row : board.value("Checkerboard", json::array())) covers.insert(row.value("Code", 0));
+        for (const int cover : covers) out.push_back(prefix + std::to_string(cover));
+    } else if (prefix == "icon/blindbox_icon_") {
+        for (const int frame : {2, 3, 4, 6, 7}) out.push_back(prefix + std::to_string(frame));  // by rarity, and uncaught
+    } else if (prefix == "icon/fish_level_") {
+        for (int rarity = 1; rarity <= 4; ++rarity) out.push_back(prefix + std::to_string(rarity));
     } else if (prefix == "icon/camera_icon_" || prefix == "icon/frame_icon_") {
         // Cameras and frames as rewards: no shipped content grants them yet.
     } else {

@@ -78,6 +78,13 @@
 #include "events/pass_boards/dinosaur/DinosaurVortexPanel.h"
 #include "events/pass_boards/farm/FarmEndPanel.h"
 #include "events/pass_boards/farm/FarmPanel.h"
+#include "events/pass_boards/fishing/FishingBoxPanel.h"
+#include "events/pass_boards/fishing/FishingCompletePanel.h"
+#include "events/pass_boards/fishing/FishingHelpPanel.h"
+#include "events/pass_boards/fishing/FishingListPanel.h"
+#include "events/pass_boards/fishing/FishingMovePanel.h"
+#include "events/pass_boards/fishing/FishingPanel.h"
+#include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "story/MissionPanel.h"
 #include "story/StoryRegistry.h"
@@ -187,6 +194,14 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "DinosaurPanel") ExpectParts(tree, game::DinosaurPanel::Parts());
     if (name == "FarmEndPanel") ExpectParts(tree, game::FarmEndPanel::Parts());
     if (name == "DinosaurVortexPanel") ExpectParts(tree, game::DinosaurVortexPanel::Parts());
+    if (name == "FishingPanel" || name == "TreasuremapPanel") ExpectParts(tree, game::PassBoardPanel::Parts());
+    if (name == "FishingPanel") ExpectParts(tree, game::FishingPanel::Parts());
+    if (name == "TreasuremapPanel") ExpectParts(tree, game::TreasuremapPanel::Parts());
+    if (name == "FishingMovePanel") ExpectParts(tree, game::FishingMovePanel::Parts());
+    if (name == "FishingCompletePanel") ExpectParts(tree, game::FishingCompletePanel::Parts());
+    if (name == "FishingBoxPanel") ExpectParts(tree, game::FishingBoxPanel::Parts());
+    if (name == "FishingListPanel") ExpectParts(tree, game::FishingListPanel::Parts());
+    if (name == "FishingHelpPanel") ExpectParts(tree, game::FishingHelpPanel::Parts());
     if (name == "PhotoPanel") ExpectParts(tree, game::PhotoPanel::Parts());
     if (name == "ActivityRewardPanel") ExpectParts(tree, game::ActivityRewardPanel::Parts());
     if (name == "ReplacementPanel") ExpectParts(tree, game::ReplacementPanel::Parts());
@@ -274,6 +289,19 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"FarmEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DinosaurPanel", {{"bg", Kind::Node}}},
         {"DinosaurVortexPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FishingPanel",
+         {{"bg", Kind::Node}, {"bg/Float", Kind::Node}, {"bg/List/Content/Item/img1", Kind::Node},
+          {"bg/List/Content/Item/icon", Kind::Node}, {"bg/List/Content/Item/star3", Kind::Node},
+          {"bg/List/Content/Item/tip/progress", Kind::Node}, {"bg/List/Content/Item/tip/text", Kind::Text},
+          {"bg/Reward/bg", Kind::Node}, {"bg/Reward/item4/icon", Kind::Node}, {"bg/Reward/item4/text", Kind::Text},
+          {"bg/ItemInfo/img2", Kind::Node}, {"bg/ItemInfo/name", Kind::Text}, {"bg/ItemInfo/level", Kind::Text},
+          {"bg/ItemInfo/desc", Kind::Text}}},
+        {"TreasuremapPanel", {{"bg", Kind::Node}, {"bg/Role", Kind::Button}}},
+        {"FishingMovePanel", {{"bg", Kind::Node}}},
+        {"FishingCompletePanel", {{"bg", Kind::Node}}},
+        {"FishingBoxPanel", {{"bg", Kind::Node}}},
+        {"FishingListPanel", {{"bg", Kind::Node}}},
+        {"FishingHelpPanel", {{"bg", Kind::Node}}},
         {"GetPiecePanel",
          {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
         {"CheckerboardPanel",

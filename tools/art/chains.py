@@ -281,6 +281,14 @@ TEMPLATES = {
     "dino": dict(body=body_shell, base="leaf", deep="darkleaf", rim="darkleaf"),
     "fossil": dict(body=body_gem, base="stone", deep="#6F6F80", rim="darkwood"),
     "eggnest": dict(body=body_chest, base="wood", deep="darkwood", rim="sun"),
+    # The Fishing and Treasuremap boards' chains.
+    "seabox": dict(body=body_chest, base="water", deep="#1D6FA3", rim="darkwood"),
+    "fishhook": dict(body=body_can, base="stone", deep="#6F6F80", rim="darkwood"),
+    "fishbox": dict(body=body_crate, base="sky", deep="water", rim="darkwood"),
+    "fishrewardbox": dict(body=body_chest, base="sun", deep="#E09B1A", rim="water"),
+    "fishdiamondbox": dict(body=body_shell, base="gem", deep="gemdeep", rim="#2B7FB0"),
+    "fishhookbox": dict(body=body_box, base="sky", deep="#3A6FC4", rim="darkwood"),
+    "map": dict(body=body_crate, base="paper", deep="wood", rim="darkwood"),
 }
 
 # Single-level props share one template; each gets its own colour and symbol.

@@ -58,6 +58,12 @@ for i in range(1, 5):  # the board events' ranking medals, places 1 to 3 and the
 NAMED_IN_CODE["icon/store_tool_bg"] = (200, 270)  # the event shop's cell of a tool
 for i in range(5):  # one wipe per board type
     NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
+for i in (2, 3, 4, 6, 7):  # the Fishing list's frames, by rarity and uncaught
+    NAMED_IN_CODE["icon/blindbox_icon_%d" % i] = (130, 130)
+for i in range(1, 5):  # the Fishing rarity badges
+    NAMED_IN_CODE["icon/fish_level_%d" % i] = (60, 60)
+for i in range(0, 4):  # the Fishing first board's box covers
+    NAMED_IN_CODE["icon/fish_piece_%d" % i] = (100, 100)
 
 # Characters and the town: another set of drawings owns these.
 LEFT_TO_TOWN = re.compile(r"^portrait/|^icon/(dialogue_(?!frame_)|guide_role_|head_icon_|role_|camera_icon_|frame_icon_|\d+_\d+$)")

@@ -210,11 +210,16 @@ void RoadPlayer::CloseWhatPopsUp() {
         bool closed = false;
         for (const std::string parent : {"GameCanvas/TopPanelParent", "GameCanvas/panelParent"}) {
             const Seen seen = Look(parent);
-            for (const SeenNode& panel : seen.nodes) {
+            // The topmost pop-up first: one it opened (a reward) covers its close button.
+            for (auto it = seen.nodes.rbegin(); it != seen.nodes.rend(); ++it) {
+                const SeenNode& panel = *it;
                 if (panel.depth != 1 || (panel.name == "GuidePanel" && !seen.Shows("Button"))) continue;
                 for (const std::string& name : CloseButtons()) {
-                    const SeenNode* button = seen.Find(name);
-                    if (!button || button->path.rfind(panel.path + "/", 0) != 0) continue;
+                    const auto inside = std::find_if(seen.nodes.begin(), seen.nodes.end(), [&](const SeenNode& n) {
+                        return n.name == name && n.path.rfind(panel.path + "/", 0) == 0;
+                    });
+                    const SeenNode* button = inside == seen.nodes.end() ? nullptr : &*inside;
+                    if (!button) continue;
                     Steps("tap " + button->path);
                     WaitUntil([&] { return !Shows(button->path) && Settled(); }, 0.6);
                     closed = true;

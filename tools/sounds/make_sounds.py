@@ -134,6 +134,9 @@ def clips():
         "ProducerCD": lambda: tone(note(2), 0.35, 0.35, shape="triangle", glide=-0.35, release=0.12),
         "ProducerCDFinished": lambda: arpeggio([3, 5], 0.08, 0.3, 0.35, bright=0.2),
         "MergeBubbleSpawn": lambda: tone(note(1), 0.3, 0.4, glide=0.8, vibrato=0.03, release=0.1),
+        # the fishing hook: a whoosh out over the water, and the catch coming up
+        "FishStart": lambda: mix(noise(0.35, 0.35, random.Random(29), 3000, 800, release=0.1), tone(note(4), 0.25, 0.25, glide=-0.5)),
+        "FishSuccess": lambda: mix(noise(0.25, 0.3, random.Random(30), 1500, 4000, release=0.08), at(0.1, arpeggio([4, 7, 9], 0.07, 0.3, 0.35, bright=0.3))),
         # rewards
         "MergeCollectCoins": lambda: coins(),
         "CoinHud": lambda: coins(),

@@ -10,8 +10,15 @@
 #include "events/pass_boards/dinosaur/DinosaurVortexPanel.h"
 #include "events/pass_boards/farm/FarmEndPanel.h"
 #include "events/pass_boards/farm/FarmPanel.h"
+#include "events/pass_boards/fishing/FishingBoxPanel.h"
+#include "events/pass_boards/fishing/FishingCompletePanel.h"
+#include "events/pass_boards/fishing/FishingHelpPanel.h"
+#include "events/pass_boards/fishing/FishingListPanel.h"
+#include "events/pass_boards/fishing/FishingMovePanel.h"
+#include "events/pass_boards/fishing/FishingPanel.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
 #include "events/pass_boards/maze/MazePanel.h"
+#include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -62,6 +69,17 @@ void PassBoardsRegistry::Register() {
     PanelRegistry::RegisterPanel<DinosaurVortexPanel>("DinosaurVortexPanel");
     PanelRegistry::RegisterComponent<PassPiece>("DinosaurPiece");
     RunnerBoards::Add(RunnerBoardOf<DinosaurPanel>("DinosaurPanel"));
+    PanelRegistry::RegisterPanel<FishingPanel>("FishingPanel");
+    PanelRegistry::RegisterComponent<PassPiece>("FishingPiece");
+    RunnerBoards::Add(RunnerBoardOf<FishingPanel>("FishingPanel"));
+    PanelRegistry::RegisterPanel<FishingMovePanel>(FishingMovePanel::kName);
+    PanelRegistry::RegisterPanel<FishingCompletePanel>(FishingCompletePanel::kName);
+    PanelRegistry::RegisterPanel<FishingBoxPanel>(FishingBoxPanel::kName);
+    PanelRegistry::RegisterPanel<FishingListPanel>(FishingListPanel::kName);
+    PanelRegistry::RegisterPanel<FishingHelpPanel>(FishingHelpPanel::kName);
+    PanelRegistry::RegisterPanel<TreasuremapPanel>("TreasuremapPanel");
+    PanelRegistry::RegisterComponent<PassPiece>("TreasurePiece");
+    RunnerBoards::Add(RunnerBoardOf<TreasuremapPanel>("TreasuremapPanel"));
     // Every card is the one card class; its node's name picks its row.
     for (const PassCardRow& row : PassCards::Rows()) PanelRegistry::RegisterComponent<PassTaskItem>(row.name);
     PanelRegistry::RegisterComponent<PassTaskCards>("PassTaskCards");

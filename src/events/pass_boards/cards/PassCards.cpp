@@ -5,11 +5,17 @@
 #include "board/CheckerboardPanel.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "events/pass_boards/cake/CakeRules.h"
 #include "events/pass_boards/engine/PassProgress.h"
+#include "events/pass_boards/fishing/FishingConfigs.h"
 #include "events/pass_boards/jigsaw/JigsawRules.h"
 #include "events/pass_boards/maze/MazeConfigs.h"
 #include "events/pass_boards/maze/MazeRules.h"
+#include "events/pass_boards/treasuremap/TreasuremapConfigs.h"
+#include "events/pass_boards/treasuremap/TreasuremapRules.h"
+#include "game/GameMgr.h"
+#include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -17,11 +23,6 @@ namespace {
 
 using Kind = PassCardRow::Kind;
 
-// Fishing's and Treasuremap's pass rows come with their boards; until then they have none.
-const std::vector<TreasuremapItemConfigs>& NoRows() {
-    static const std::vector<TreasuremapItemConfigs> none;
-    return none;
-}
 
 template <class R>
 int ChestOf(std::shared_ptr<R>& record) {
@@ -35,12 +36,18 @@ void OpenMaze(CanvasMgr& mgr) {
     else mgr.ShowMazePassPanel();
 }
 
-// The first tap after the start with the guide still due closes the main board and lets the
-// pop-up queue open the map.
+// The first tap after the start with the guide still due starts the event as the panel
+// manager's check does (the first period and the analytics code), closes the main board and
+// lets the pop-up queue open the map.
 void OpenTreasuremap(CanvasMgr& mgr) {
     TreasuremapData& map = RecordOf(Player().TreasuremapData);
     if (!(map.IsStart && map.IsGuide)) return mgr.ShowTreasuremapPanel();
-    map.IsStart = false;
+    const GameMgr* director = GameMgr::getInstance();
+    const auto info = director ? director->GetTreasuremapData() : nullptr;
+    const auto& now = UtilTools::getInstance().Now;
+    TreasuremapRules::FirstStart(map, now ? now() : 0, info ? info->Start : 0);
+    if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
+        bridge->SendUmengEvent(std::to_string(TreasuremapRules::kActivity));
     if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->ClosePanel();
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
     mgr.InsertBulletBox("TreasuremapPanel", [held] {
@@ -74,12 +81,14 @@ const std::vector<PassCardRow>& PassCards::Rows() {
     static const std::vector<PassCardRow> rows = {
         {.activity = 1020, .name = "TreasuremapTaskItem", .kind = Kind::Pass,
          .count = [] { return ChestOf(Player().TreasuremapData); },
-         .points = [] { return RecordOf(Player().TreasuremapData).New; }, .rows = NoRows, .hintAllowed = [] { return true; },
-         .barByWidth = true, .restScale = 0.5f, .peakScale = 0.6f, .open = OpenTreasuremap},
+         .points = [] { return RecordOf(Player().TreasuremapData).New; }, .rows = []() -> const std::vector<TreasuremapItemConfigs>& { return TreasuremapConfigs::Shipped().List; },
+         .hintAllowed = [] { return true; }, .barByWidth = true, .restScale = 0.5f, .peakScale = 0.6f,
+         .open = OpenTreasuremap},
         {.activity = 1029, .name = "FishingTaskItem", .kind = Kind::Pass,
          .count = [] { return ChestOf(Player().FishingData); },
-         .points = [] { return RecordOf(Player().FishingData).New; }, .rows = NoRows, .hintAllowed = [] { return true; },
-         .barByWidth = true, .restScale = 0.5f, .peakScale = 0.6f, .open = [](CanvasMgr& m) { m.ShowFishingPanel(); }},
+         .points = [] { return RecordOf(Player().FishingData).New; }, .rows = []() -> const std::vector<TreasuremapItemConfigs>& { return FishingConfigs::Shipped().Pass; },
+         .hintAllowed = [] { return true; }, .barByWidth = true, .restScale = 0.5f, .peakScale = 0.6f,
+         .open = [](CanvasMgr& m) { m.ShowFishingPanel(); }},
         {.activity = MazeRules::kActivity, .name = "MazeTaskItem", .kind = Kind::Pass,
          .count = [] { return ChestOf(Player().MazeData); }, .points = [] { return RecordOf(Player().MazeData).New; },
          .rows = []() -> const std::vector<TreasuremapItemConfigs>& { return MazeConfigs::Shipped().Pass; },

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/FishingConfigs.h"
 #include "events/pass_boards/engine/PassBoardConfigs.h"
 
 namespace game {

@@ -64,7 +64,8 @@ void PassBoard::CreateAllPiece() {
     ApplicationPause();
 }
 
-PassPiece* PassBoard::CreatePiece(PieceData info, int index, bool isOut, engine::Vec3 position, bool isChest) {
+PassPiece* PassBoard::CreatePiece(PieceData info, int index, bool isOut, engine::Vec3 position, bool isChest,
+                                  bool fixedArrival) {
     const int cell = isOut ? BackClosestIndex(grid_.Column(index), grid_.Row(index), -1, false) : index;
     const MergeItemInfoExcelItem* row = panel_.Row(info.ItemId);
     if (cell < 0 || !row) {
@@ -91,7 +92,7 @@ PassPiece* PassBoard::CreatePiece(PieceData info, int index, bool isOut, engine:
     const bool fromDefault = position.x == 0 && position.y == 0 && position.z == 0;
     if (fromDefault)
         position = isChest && panel_.settings().ChestStart ? panel_.ChestIconPosition() : IndexChangePosition(index);
-    piece->OutputAnimation(position);
+    piece->OutputAnimation(position, fixedArrival);
     ApplicationPause();
     return piece;
 }
@@ -139,6 +140,7 @@ int PassBoard::PositionCheckPiece(PassPiece& piece, engine::Vec3 p, bool isDrag)
 
 void PassBoard::Resolve(PassPiece& piece, const std::vector<PieceExchangeData>& list) {
     const PassBoardSettings& s = panel_.settings();
+    if (panel_.OnlyMerges()) return piece.ReturnPositionAniamtion();
     if (s.FeedingStep)
         for (const PieceExchangeData& c : list) {
             PassPiece* target = pieces_.Find(c.index);

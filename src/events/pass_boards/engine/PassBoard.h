@@ -31,7 +31,9 @@ public:
 
     // Building and placing.
     void CreateAllPiece();
-    PassPiece* CreatePiece(PieceData info, int index, bool isOut, engine::Vec3 position, bool isChest);
+    // With `fixedArrival` the flight takes 0.4 s and its settle 0.6 s, whatever the distance.
+    PassPiece* CreatePiece(PieceData info, int index, bool isOut, engine::Vec3 position, bool isChest,
+                           bool fixedArrival = false);
     void DeleteIndex(int index);
     void ApplicationPause();
     // Empties the map and sizes it for the settings' grid; the pieces are the caller's.

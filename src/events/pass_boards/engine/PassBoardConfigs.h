@@ -3,8 +3,25 @@
 #include <vector>
 
 #include "core/CommodityItem.h"
+#include "core/data/PieceState.h"
 
 namespace game {
+
+// One piece of an event board's first layout.
+struct FishinPieceConfigs {
+    int ItemId = 0;
+    int Index = 0;  // cell counted from 1
+    int Code = 0;  // the Fishing board copies it into the piece's cover number
+    PieceState Status = PieceState::Normal;
+
+    template <class V>
+    void Fields(V& v) {
+        v("ItemId", ItemId);
+        v("Index", Index);
+        v("Code", Code);
+        v("Status", Status);
+    }
+};
 
 // One level of an event's pass: the points it needs on top of the rows before it and the
 // reward of each track.
@@ -25,12 +42,17 @@ struct TreasuremapItemConfigs {
     }
 };
 
-// One pack of an event's pick shop or one step of its welfare offer.
+// One pack of an event's pick shop, one step of its welfare offer or one milestone (the
+// stars it needs beyond the one before it and its level).
 struct BaileyActivityItemConfigs {
+    int Count = 0;
+    int Level = 0;
     std::vector<CommodityItem> Items;
 
     template <class V>
     void Fields(V& v) {
+        v("Count", Count);
+        v("Level", Level);
         v("Items", Items);
     }
 };

@@ -12,13 +12,17 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/engine/PassProgress.h"
 #include "game/GameMgr.h"
+#include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
 
@@ -73,6 +77,12 @@ const PartTable<PassBoardPanel>& PassBoardPanel::Parts() {
 
 void PassBoardPanel::FindSceneObjects() {
     Parts().Bind(*this, *node());
+    // A board without a Collect row has no Collect button: its asset keeps the node hidden.
+    if (!settings_.CollectRow && CollectBtn) {
+        CollectBtn->SetActive(false);
+        CollectBtn = nullptr;
+        CollectBtnText = nullptr;
+    }
     if (!tables_ && canvasMgr()) tables_ = canvasMgr()->GetGameDataMgr();
     if (!pool_) pool_ = FindInWorld<PoolMgr>();
     if (!pool_) {
@@ -115,6 +125,16 @@ int PassBoardPanel::Now() {
 bool PassBoardPanel::UpdateWholeTime() const {
     const GameMgr* director = GameMgr::getInstance();
     return !director || director->GetUpdateWholeTime();
+}
+
+void PassBoardPanel::RefreshOrderCard() {
+    if (PassTaskItem* card = settings_.Activity ? PassTaskItem::Find(settings_.Activity) : nullptr) card->UpdateProgress();
+}
+
+std::string PassBoardPanel::HudTimeText() const {
+    const Interface* hud = settings_.Activity ? Interface::getInstance() : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(settings_.Activity) : nullptr;
+    return text ? text->text() : std::string();
 }
 
 // --- building and opening
@@ -164,6 +184,7 @@ void PassBoardPanel::UpdateCall() {
     const int now = Now();
     const bool welfareRuns = record.WelfareTime && !Player().IsPaidPlayers && *record.WelfareTime >= now;
     NodeLookup::Write(PickTimeText, welfareRuns ? "<sprite=0> " + UtilTools::TimeCountDown(*record.WelfareTime - now) : time);
+    EverySecond();
 }
 
 void PassBoardPanel::Update() {
@@ -391,7 +412,23 @@ void PassBoardPanel::ClosePanel() {
     }
 }
 
+// Pooled objects carry their pool's name, so each goes back where it came from.
+void PassBoardPanel::ReturnToOwnPools(engine::Node* parent) {
+    if (!parent) return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        engine::Node* made = parent->GetChild(i);
+        engine::Tweens::Kill(made);
+        GiveToPool(made->name(), made);
+    }
+}
+
 void PassBoardPanel::ClearEffects() {
+    if (settings_.EffectsBackToOwnPool) {
+        ReturnToOwnPools(EffectParent);
+        ReturnToOwnPools(PrefabParent);
+        ClearExtras();
+        return;
+    }
     if (EffectParent)
         for (int i = EffectParent->childCount() - 1; i >= 0; --i) {
             engine::Node* effect = EffectParent->GetChild(i);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 
 namespace engine {
 class Image;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -139,6 +142,10 @@ public:
     virtual void TouchEnd() {}
     // The piece's record or state was set, or a gesture on it ended: its event markers follow.
     virtual void PieceRefreshed(PassPiece&) {}
+    // An ordinary merge's target, before its upgrade.
+    virtual void PieceMerging(PassPiece&) {}
+    // A tutorial that lets drops only merge: every other drop glides back.
+    virtual bool OnlyMerges() const { return false; }
 
 protected:
     virtual void GuideInit() {}
@@ -152,10 +159,11 @@ protected:
     virtual void OpenPass() {}
     virtual void OpenPick() {}
     virtual void OpenWelfare() {}
-    virtual void RefreshOrderCard() {}
+    virtual void RefreshOrderCard();
     virtual void ClearExtras() {}  // the event's own effects, when the panel closes
+    virtual void EverySecond() {}  // after the countdown's texts, once at opening and each second
     // The HUD button's countdown text.
-    virtual std::string HudTimeText() const { return {}; }
+    virtual std::string HudTimeText() const;
     void ClosePanel();
     // Shows tutorial step `step` with its row filled in by `fill`; nothing without a row.
     void ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill);
@@ -170,6 +178,7 @@ private:
     void ChestIconLoopAnimation();
     void SetBoardEffects(bool on) const;
     void ClearEffects();
+    void ReturnToOwnPools(engine::Node* parent);
 
     PassBoardSettings settings_;
     PassBoard board_;

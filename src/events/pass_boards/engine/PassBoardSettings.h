@@ -13,6 +13,8 @@ namespace game {
 // the Cake board's; a later board fills in only what it changes and overrides the panel's rule
 // hooks for the rest.
 struct PassBoardSettings {
+    // The event's activity number: its HUD button's timer and its order card.
+    int Activity = 0;
     // Grid.
     int Columns = 6;
     int Rows = 8;
@@ -56,6 +58,11 @@ struct PassBoardSettings {
     bool MergeRecordHook = true;
     int MergeEffectFromLevel = ConfigMgr::UpLevelPlayMergeEffect;
     std::vector<int> MergeBonusChains{55};
+    bool MergeBonusEveryChain = false;  // every chain puts out its bonus items
+    bool MergeBonusAtTopLevel = false;  // also the merge that reaches the chain's top
+    // Bonus items that find the board full go into the event chest with a flight, instead of
+    // waiting on the merged piece.
+    bool BonusOverflowToChest = false;
     int DemandDoneIcon = 54;
     int PairGuideItem = 1725;
 
@@ -70,6 +77,33 @@ struct PassBoardSettings {
     // Closing puts the flying icons still under the panel back into their pool instead of
     // destroying them.
     bool PooledFlightIcons = false;
+    // Closing puts every effect and icon left under the panel back into the pool its name
+    // gives, whatever kind it is.
+    bool EffectsBackToOwnPool = false;
+
+    // A board of rows x columns from `origin`, full when every cell is taken.
+    void Grid(int columns, int rows, engine::Vec3 origin) {
+        Columns = columns;
+        Rows = rows;
+        Origin = origin;
+        Capacity = columns * rows;
+    }
+    // A board without demanded items, feeding or re-armed producers, on which every chain
+    // merges and moves, pieces are set up below the others and a board change only writes
+    // the board back; it has no Collect button.
+    void WithoutDemands() {
+        FeedingStep = false;
+        MoveNeedsMovable = false;
+        ToolRecheck = false;
+        MergeBlockedChain = -1;
+        MoveBlockedChain = -1;
+        InitDrawFirst = true;
+        HasDemandInput = false;
+        FirstTapDemand = false;
+        RearmChain = -1;
+        DemandDoneIcon = -1;
+        CollectRow = 0;
+    }
 };
 
 }  // namespace game

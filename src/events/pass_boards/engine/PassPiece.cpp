@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Tweens.h"
+#include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassBoardPanel.h"
 #include "events/pass_boards/engine/PassPieceCoins.h"
 #include "game/GameMgr.h"
@@ -208,6 +209,7 @@ void PassPiece::MergeBegin() {
         BubbleBreak(bubble->second);
         return;
     }
+    Script->PieceMerging(*this);
     MergeHigher();
     MergeAnimation();
     CheckMergeCoin();
@@ -256,13 +258,16 @@ void PassPiece::MergeHigher() {
 }
 
 void PassPiece::CheckMergeCoin() {
-    const auto& chains = Settings().MergeBonusChains;
-    if (std::find(chains.begin(), chains.end(), Chain()) == chains.end() || MergeInfo->GenerateIds.empty() ||
-        MergeInfo->Level >= MergeInfo->MaxLevel)
+    const PassBoardSettings& s = Settings();
+    const auto& chains = s.MergeBonusChains;
+    const bool chain = s.MergeBonusEveryChain || std::find(chains.begin(), chains.end(), Chain()) != chains.end();
+    if (!chain || MergeInfo->GenerateIds.empty() || (!s.MergeBonusAtTopLevel && MergeInfo->Level >= MergeInfo->MaxLevel))
         return;
+    int toChest = 0;
     for (const int id : MergeInfo->GenerateIds) {
         if (!Script->Board().IsCreatePiece()) {
-            Data.SavaTool.push_back(id);
+            if (s.BonusOverflowToChest) BonusToChest(id, toChest++);
+            else Data.SavaTool.push_back(id);
             continue;
         }
         PieceData bonus;
@@ -271,6 +276,19 @@ void PassPiece::CheckMergeCoin() {
     }
     Script->Board().ApplicationPause();
     PlayerDataManager::Save();
+}
+
+void PassPiece::BonusToChest(int itemId, int k) {
+    const PassRecord record = Script->Record();
+    if (!record.Chest) return;
+    record.Chest->push_back(itemId);
+    engine::Node* layer = PassBoardFlights::Layer(*Script);
+    engine::Vec3 from = layer ? layer->InverseTransformPoint(node()->position()) : engine::Vec3{};
+    from.z = 0;
+    const auto owner = Script->handle<PassBoardPanel>();
+    Script->MergeItemAnimation(from, MergeInfo->Icon, 1, [owner] {
+        if (PassBoardPanel* panel = owner.get()) panel->ChestInit(true);
+    }, 0.1f * static_cast<float>(k));
 }
 
 void PassPiece::CheckMergeTool() {
@@ -462,15 +480,17 @@ void PassPiece::MoveFinish() {
     if (Script && Script->Board().SetClick(Data.Index)) Script->Board().ChoooseAnimation(Data.Index);
 }
 
-void PassPiece::OutputAnimation(engine::Vec3 start) {
+void PassPiece::OutputAnimation(engine::Vec3 start, bool fixedTimes) {
     KillTweens();
     node()->SetAsLastSibling();
     const engine::Vec3 c = CellCentre();
     const engine::Vec3 landing = c + (start - c) * ConfigMgr::PieceMoveProportion;
     node()->SetLocalPosition(start);
     node()->SetLocalScale({0, 0, 0});
-    const float t =
-        std::min(0.6f, std::max(0.3f, engine::Vec3::Distance(start, landing) / (ConfigMgr::PieceSpeed * 1.2f)));
+    const float t = fixedTimes ? 0.4f
+                               : std::min(0.6f, std::max(0.3f, engine::Vec3::Distance(start, landing) /
+                                                                   (ConfigMgr::PieceSpeed * 1.2f)));
+    const float settle = fixedTimes ? 0.6f : 0.4f;
     const GameMgr* director = GameMgr::getInstance();
     const float radian = director ? director->PieceRadian : 50;
     const engine::Vec3 control = Bezier::CalcControlPosUp(start, landing, radian, {0, 1, 0});
@@ -481,7 +501,7 @@ void PassPiece::OutputAnimation(engine::Vec3 start) {
             ShowEffect(Effect::ToGround);
             GenerateFinish();
         })
-        .Append(engine::Tweens::LocalMove(node(), c, 0.4f).SetEase(engine::Ease::OutCubic))
+        .Append(engine::Tweens::LocalMove(node(), c, settle).SetEase(engine::Ease::OutCubic))
         .Join(engine::Tweens::Scale(node(), 1, 0.2f))
         .AppendCallback([this] { OutputAnimationFinish(); })
         .SetId(AnimationId);

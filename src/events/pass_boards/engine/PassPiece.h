@@ -83,7 +83,7 @@ public:
     void ReturnPositionAniamtion();
     void PieceMoveFinishChangeIndexAnimation();
     void PieceMoveFinishChangeIndex(int index);
-    void OutputAnimation(engine::Vec3 start);
+    void OutputAnimation(engine::Vec3 start, bool fixedTimes = false);
     void GenerateFinish();
     void ItemUpdate();
     void ReduceEffect();
@@ -111,6 +111,7 @@ private:
     void MergeHigher();
     void BubbleBreak(int itemId);
     void CheckMergeCoin();
+    void BonusToChest(int itemId, int k);
     void PairGuide();
     void MergeAnimation();
     void ScaleAnimation();

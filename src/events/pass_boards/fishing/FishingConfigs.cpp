@@ -1,4 +1,4 @@
-#include "core/FishingConfigs.h"
+#include "events/pass_boards/fishing/FishingConfigs.h"
 
 #include "core/ConfigAsset.h"
 
