@@ -4,6 +4,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "engine/Physics3D.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Tweens.h"
@@ -20,6 +21,7 @@ void ResetEngineServices() {
     engine::AudioBackend::Set(nullptr);
     engine::EventSystem::Get().Reset();
     engine::Tweens::Clear();
+    engine::Physics3D::Get().Reset();
 }
 
 }  // namespace app

@@ -112,7 +112,8 @@ void WindowRenderer::Draw(const WindowLetterbox& box) {
 }
 
 void WindowRenderer::DrawWorld() {
-    const engine::Camera* camera = engine::Camera::main();
+    // The view drawn on top: the town camera, or an event's own view of its world object.
+    const engine::Camera* camera = engine::Camera::top();
     if (!camera) return;
     std::vector<WorldShape> shapes;
     for (const auto& root : engine::World::Get().roots()) {

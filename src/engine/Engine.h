@@ -12,6 +12,7 @@ enum class FrameStage {
     Input,      // pointer events
     Routines,   // timed routines
     Scenes,     // background scene loads
+    Physics3D,  // fixed steps of the 3D world; nodes follow their bodies before behaviours run
     Update,     // behaviours' Start, Update and LateUpdate
     Tweens,
     Destroys,   // deferred destroys

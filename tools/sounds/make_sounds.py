@@ -175,6 +175,8 @@ def clips():
         # the Triple tiles (no noise, so the other clips keep their draws)
         "tripleEvent": lambda: tone(note(5), 0.1, 0.35, attack=0.002, release=0.04, shape="triangle", glide=0.2),
         "tripleRemove": lambda: mix(arpeggio([4, 7, 9], 0.05, 0.18, 0.3, bright=0.3), at(0.12, chord([9, 11], 0.3, 0.16))),
+        # the CatchGoose clock's last seconds
+        "Countdown": lambda: tone(note(9), 0.08, 0.3, attack=0.002, release=0.03, shape="square"),
     })
     return table
 

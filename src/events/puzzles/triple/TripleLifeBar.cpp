@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/puzzles/common/PuzzleWidgets.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
@@ -21,13 +22,7 @@ namespace game {
 void TripleLifeBar::UpdateCall() const {
     PlayerData& player = Player();
     const auto left = TripleEvent::Lives().Refresh(player.Life, player.LifeRecoveryTime, NetworkMgr::GetTime());
-    NodeLookup::Write(LifeText, player.Life);
-    const bool below = left.has_value();
-    NodeLookup::Show(LifeTimeBg, below);
-    NodeLookup::Show(Timer ? Timer->node() : nullptr, below);
-    NodeLookup::Show(LifeAdd, below);
-    if (auto* button = LifeBtn ? LifeBtn->GetComponent<engine::Button>() : nullptr) button->SetInteractable(below);
-    if (left) NodeLookup::Write(Timer, UtilTools::TimeCountDown(*left));
+    PuzzleWidgets::ShowLives({LifeText, Timer, LifeTimeBg, LifeAdd, LifeBtn}, player.Life, left);
 }
 
 void TripleLifeBar::LifeAnimation(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, int count) const {
