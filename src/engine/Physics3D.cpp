@@ -165,7 +165,9 @@ std::vector<Physics3D::Hit> Physics3D::RaycastAll(Vec3 origin, Vec3 direction, f
 std::vector<Physics3D::Hit> Physics3D::PickAll(const Camera& camera, Vec2 screenPos) {
     const Vec3 origin = camera.ScreenToWorldPoint({screenPos.x, screenPos.y, 0});
     const Vec3 direction = camera.node()->TransformVector({0, 0, 1});
-    return Get().RaycastAll(origin, direction, camera.farClipPlane());
+    std::vector<Hit> hits = Get().RaycastAll(origin, direction, camera.farClipPlane());
+    std::erase_if(hits, [](const Hit& h) { return h.node->layer() == kIgnoreRaycastLayer; });
+    return hits;
 }
 
 int Physics3D::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }

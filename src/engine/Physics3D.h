@@ -21,6 +21,8 @@ public:
     static constexpr float kStep = 1.0f / 60.0f;
     static constexpr int kMaxStepsPerFrame = 4;
     static constexpr float kDefaultGravity = -9.81f;
+    // Bodies on this node layer stop other bodies but never take a pick (walls, floors).
+    static constexpr int kIgnoreRaycastLayer = 2;
 
     struct Hit {
         Node* node = nullptr;
@@ -39,7 +41,7 @@ public:
     void Step();
     // Bodies along a ray from `origin` in `direction` (need not be unit), nearest first.
     std::vector<Hit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = 1000) const;
-    // Bodies under a screen point through `camera`'s view; nearest first.
+    // Bodies under a screen point through `camera`'s view that take picks; nearest first.
     static std::vector<Hit> PickAll(const class Camera& camera, Vec2 screenPos);
     int bodyCount() const;
     // Back to an empty world with the default gravity (tests).

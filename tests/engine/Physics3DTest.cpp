@@ -96,7 +96,8 @@ TEST_F(Physics3DTest, MovedNodesCarryTheirBodiesAndTheStageStepsTheWorld) {
     EXPECT_NEAR(item->position().y, 0.1f, 0.02f);
 }
 
-// A pick through the view on top goes to the nearest body, as a pointer down and up.
+// A pick through the view on top goes to the nearest body that takes picks, as a pointer down
+// and up; a body on the ignored layer in front of it lets the pick through.
 TEST_F(Physics3DTest, CameraPicksDeliverPointerDownAndUpToTheNearestBody) {
     Node* eye = Node::Create("eye");
     eye->SetLocalPosition({0, 0, -10});
@@ -107,6 +108,7 @@ TEST_F(Physics3DTest, CameraPicksDeliverPointerDownAndUpToTheNearestBody) {
     Physics3D::Get().SetGravity({0, 0, 0});
     Node* nearer = Item("nearer", {0, 0, -1}, Shape("sphere"));
     Node* farther = Item("farther", {0, 0, 1}, Shape("box"));
+    Item("glass", {0, 0, -3}, Shape("box"))->SetLayer(Physics3D::kIgnoreRaycastLayer);
     nearer->AddComponent<ui_test::Recorder>(PointerBit(PointerEventKind::Down) | PointerBit(PointerEventKind::Up), &log);
     farther->AddComponent<ui_test::Recorder>(PointerBit(PointerEventKind::Down) | PointerBit(PointerEventKind::Up), &log);
     ASSERT_EQ(Camera::top(), camera);

@@ -46,12 +46,14 @@ def item_template(n):
 def wall(name, pos, size):
     n = node(name, None, None, [{"type": "Body3D", "shape": "box", "size": size, "mass": 0, "friction": 0.6}])
     n["rect"] = {"pos": pos[:2], "z": pos[2]}
+    n["layer"] = 2  # stops items, never takes a tap
+
     return n
 
 
 def world():
     """The pile's box, built upside down so that a pull of +9.81 on y lays items on its floor,
-    far below the town; its own view turns with it, so the pile reads the right way up."""
+    below the town; its own view turns with it, so the pile reads the right way up."""
     view = node("view", None, None, [{"type": "Camera", "orthographicSize": 0.8, "depth": 1}])
     view["rect"] = {"pos": [0, 0.25], "z": -5}
     back = node("back", None, None, [{"type": "WorldImage", "sprite": "icon/catchgoose_box_bg", "size": [1.1, 1.3]}])
@@ -66,7 +68,7 @@ def world():
         wall("rear", (0, 0.9, 0.3), [1.0, 1.8, 0.1]),
         view,
     ])
-    root["rect"] = {"pos": [0, -10000], "z": 0}
+    root["rect"] = {"pos": [0, -500], "z": 0}
     root["rotation"] = [0, 0, 180]
     return root
 

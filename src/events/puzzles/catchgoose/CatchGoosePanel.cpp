@@ -150,8 +150,11 @@ void CatchGoosePanel::Update() {
 void CatchGoosePanel::CreateProp() {
     const int type = DataOperate[static_cast<size_t>(DataIndex)];
     engine::Node* item = engine::Resources::Instantiate(CatchGooseEvent::Template(type), Pile());
+    const int position = DataIndex;
     DataIndex = CatchGooseRules::SkipJumped(DataIndex + 1, JumpDataOperate);
     if (!item) return;
+    // Named by type and supply position, so a script can tap one item by its path.
+    item->SetName("Prop_" + std::to_string(type + 1) + "_" + std::to_string(position));
     item->SetLocalPosition(CatchGooseProp::SpawnPoint());
     item->SetLocalScale({1, 1, 1});
     CatchGooseProp* prop = item->GetComponent<CatchGooseProp>();
@@ -168,14 +171,15 @@ bool CatchGoosePanel::OnClickedItemBtn(int type, engine::Vec3 position, bool isE
     const int code = BackWaitCode();
     if (code < 0) return false;
     bar.Insert(code, type, slot);
-    if (isEvent) {
-        // The world point seen through the view on top, then into the panel's plane.
-        const engine::Camera* camera = engine::Camera::top();
-        const engine::Vec3 screen = camera ? camera->WorldToScreenPoint(position) : position;
-        position = Rect->InverseTransformPoint({screen.x, screen.y, 0});
-    }
-    CreateWaitTripleItem(code, type, slot, position);
+    CreateWaitTripleItem(code, type, slot, isEvent ? WorldToPanel(position) : position);
     return true;
+}
+
+// A world point seen through the view on top, then into the panel's plane.
+engine::Vec3 CatchGoosePanel::WorldToPanel(engine::Vec3 world) const {
+    const engine::Camera* camera = engine::Camera::top();
+    const engine::Vec3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+    return Rect->InverseTransformPoint({screen.x, screen.y, 0});
 }
 
 // The first free choose item; a new one when every item shows, since a prop or the delay row

@@ -110,6 +110,7 @@ public:
     bool OnClickedItemBtn(int type, engine::Vec3 position, bool isEvent);
     void OnClickedLifeBtn();
     void OnClickedQuitBtn();
+    engine::Vec3 WorldToPanel(engine::Vec3 world) const;
 
     // Props and deliveries.
     void OnClickedDeleteBtn();

@@ -36,7 +36,9 @@ void CatchGooseProp::OnPointerUp(engine::PointerEvent&) {
 bool CatchGooseProp::OnClickedItemBtn(bool status) {
     CanvasMgr* mgr = CanvasMgr::getInstance();
     CatchGoosePanel* round = mgr ? CatchGooseEvent::Round(*mgr) : nullptr;
-    if (!round || !round->OnClickedItemBtn(Type, node()->position(), status)) return false;
+    // A prop's pick starts its flight where the item is seen, as a tap's does.
+    const engine::Vec3 world = node()->position();
+    if (!round || !round->OnClickedItemBtn(Type, status ? world : round->WorldToPanel(world), status)) return false;
     // Gone at once, so the next frame tops the pile up again.
     engine::Node* self = node();
     engine::Node::Destroy(self);
