@@ -18,6 +18,8 @@ namespace {
 // Small items need a thin collision margin, or they float on one another.
 constexpr float kMargin = 0.004f;
 constexpr float kMoved = 1e-5f;
+constexpr float kLinearDamping = 0.1f;
+constexpr float kAngularDamping = 0.3f;
 // Bodies may outlive the world at program exit; they then leave nothing to remove.
 bool gWorldAlive = false;
 
@@ -172,6 +174,13 @@ std::vector<Physics3D::Hit> Physics3D::PickAll(const Camera& camera, Vec2 screen
 
 int Physics3D::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 
+int Physics3D::awakeCount() const {
+    int awake = 0;
+    for (const Body3D* b : impl_->bodies)
+        if (b->state() && b->state()->body && b->dynamic() && b->state()->body->isActive()) ++awake;
+    return awake;
+}
+
 void Physics3D::Reset() {
     for (Body3D* body : std::vector<Body3D*>(impl_->bodies)) Remove(*body);
     SetGravity({0, kDefaultGravity, 0});
@@ -260,6 +269,10 @@ void Body3D::OnEnable() {
         btRigidBody::btRigidBodyConstructionInfo info(m, state_->motion.get(), used, inertia);
         info.m_friction = friction;
         info.m_restitution = restitution;
+        // A little damping lets a pile come to rest, and resting bodies sleep, so a settled
+        // heap costs next to nothing until something touches it.
+        info.m_linearDamping = kLinearDamping;
+        info.m_angularDamping = kAngularDamping;
         state_->body = std::make_unique<btRigidBody>(info);
         state_->body->setUserPointer(this);
     }

@@ -44,6 +44,8 @@ public:
     // Bodies under a screen point through `camera`'s view that take picks; nearest first.
     static std::vector<Hit> PickAll(const class Camera& camera, Vec2 screenPos);
     int bodyCount() const;
+    // Bodies that are moving or were lately; the others sleep until something touches them.
+    int awakeCount() const;
     // Back to an empty world with the default gravity (tests).
     void Reset();
 

@@ -405,7 +405,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"TripleLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"TripleFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"TriplePackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
-        {"CatchGoosePanel", {{"bg", Kind::Node}, {"bg/choose/ChooseItem9/icon", Kind::Node}}},
+        {"CatchGoosePanel", {{"black", Kind::Node}, {"bg/choose/ChooseItem9/icon", Kind::Node}}},
         {"CatchGooseStartPanel", {{"black", Kind::Node}, {"bg/Reward/item4/text", Kind::Text}}},
         {"CatchGoosePickPanel", {{"black", Kind::Node}, {"bg/Item2/photo4", Kind::Node}}},
         {"CatchGooseLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},

@@ -17,14 +17,18 @@ import ui  # noqa: E402
 
 TYPES = 45
 ITEM = 0.12  # an item's size across, in the pile's units
+# The box is drawn ten times larger in the world than its own units: bodies of a metre or so rest
+# calmly where bodies of a few centimetres jitter and never sleep.
+SCALE = 10
 PROPS = [("Delete", "icon/catchgoose_delete"), ("Tips", "icon/catchgoose_tips"),
          ("Refresh", "icon/catchgoose_refresh"), ("Pause", "icon/catchgoose_pause")]
 LIFE = "icon/catchgoose_life"
 
 
 def body(n):
-    """The collider of item n: boxes, balls, capsules and hulls in turn."""
-    kind = n % 4
+    """The collider of item n: mostly boxes and balls, whose contacts are cheap, with a capsule and
+    a hull in every nine."""
+    kind = {4: 2, 8: 3}.get(n % 9, n % 2)
     if kind == 0:
         return {"type": "Body3D", "shape": "box", "size": [ITEM * 0.9, ITEM * 0.9, ITEM * 0.9], "mass": 1, "friction": 0.6}
     if kind == 1:
@@ -54,12 +58,9 @@ def wall(name, pos, size):
 def world():
     """The pile's box, built upside down so that a pull of +9.81 on y lays items on its floor,
     below the town; its own view turns with it, so the pile reads the right way up."""
-    view = node("view", None, None, [{"type": "Camera", "orthographicSize": 0.8, "depth": 1}])
+    view = node("view", None, None, [{"type": "Camera", "orthographicSize": 0.8 * SCALE, "depth": 1}])
     view["rect"] = {"pos": [0, 0.25], "z": -5}
-    back = node("back", None, None, [{"type": "WorldImage", "sprite": "icon/catchgoose_box_bg", "size": [1.1, 1.3]}])
-    back["rect"] = {"pos": [0, 0.55], "z": 0.4}
     root = node("catchGoose", None, None, [], [
-        back,
         node("propParent", None, None, []),
         wall("floor", (0, -0.05, 0), [1.0, 0.1, 0.6]),
         wall("left", (-0.45, 0.9, 0), [0.1, 1.8, 0.6]),
@@ -70,6 +71,7 @@ def world():
     ])
     root["rect"] = {"pos": [0, -500], "z": 0}
     root["rotation"] = [0, 0, 180]
+    root["scale"] = [SCALE, SCALE, SCALE]
     return root
 
 
@@ -89,13 +91,13 @@ def lives(timer):
         label("LifeText", (80, 60), (-380, 0), 40),
         node("LifeTimeBg", (170, 50), (-260, 0), [image("icon/bar_bg")], [label(timer, (170, 50), (0, 0), 28)]),
         node("LifeAdd", (40, 40), (-410, -30), [image("icon/add")]),
-        button("LifeBtn", (300, 90), (-330, 0), None),
+        node("LifeBtn", (300, 90), (-330, 0), [image(None, True, [1, 1, 1, 0]), {"type": "Button"}]),
     ])
 
 
 def marker(name, x, last):
-    kids = [node("bottom", (240, 44), (40, 0), [image("icon/catchgoose_stage_bg")]),
-            node("progressTop", (200, 30), (40, 0), [image("icon/catchgoose_progress")]),
+    kids = [node("bottom", (240, 44), (40, 0), [image("icon/bar_bg")]),
+            node("progressTop", (200, 30), (40, 0), [image("icon/bar_fill")]),
             label("progress", (200, 40), (40, 0), 26),
             node("icon", (80, 80), (-100, 0), [image("icon/castle_update_1")]),
             node("level", (80, 60), (-100, 0), [text(34, "1", True)])]
@@ -123,16 +125,18 @@ def round_panel():
     delay_item = node("DelayItem", (100, 100), (0, 0), [image("propIcon/prop_icon_1", True), {"type": "Button"}], active=False)
     # The panel covers no part of the pile with a raycast target, so taps between its parts reach
     # the items through the world's view.
+    # Its backdrop is clear, so the pile shows through.
     return node("CatchGoosePanel", (1080, 1920), None, [{"type": "CatchGoosePanel"}], [
+        node("black", (1080, 1920), None, [image(None, False, [0, 0, 0, 0])]),
         node("bg", (1080, 1920), (0, 0), [], [
-            node("Warn", (1080, 1920), (0, 0), [image("icon/catchgoose_warn", False, [1, 1, 1, 0.5])], active=False),
+            node("Warn", (1080, 1920), (0, 0), [image(None, False, [0.9, 0.1, 0.1, 0.5])], active=False),
             top,
             node("Items", (1080, 100), (0, 750), [], [marker("Item0", -220, False), marker("Item1", 220, True)]),
             label("DescText", (700, 50), (0, 680), 32),
-            node("img4", (760, 130), (0, -300), [image("icon/catchgoose_delay_bg")], active=False),
+            node("img4", (760, 130), (0, -300), [image("icon/triple_bar")], active=False),
             node("view", (720, 110), (0, -300), [{"type": "RectMask"}], [delay_parent], active=False),
             delay_item,
-            node("chooseBg", (720, 120), (0, -440), [image("icon/catchgoose_bar")]),
+            node("chooseBg", (720, 120), (0, -440), [image("icon/triple_bar")]),
             node("choose", (700, 110), (0, -440), [], choose),
             node("props", (900, 170), (0, -680), [], props),
             node("EffectParent", (1080, 1920), (0, 0), []),
@@ -214,10 +218,10 @@ def write_svg(sprite, drawing, size):
 
 
 def sprites():
-    """The item pictures and the box's back, which only world objects and the code name."""
+    """The item pictures, which only world objects and the code name."""
     for n in range(1, TYPES + 1):
         write_svg("propIcon/prop_icon_%d" % n, "catchgoose_item_%d" % n, (90, 90))
-    write_svg("icon/catchgoose_box_bg", "catchgoose_box_bg", (330, 390))
+
 
 
 def main():
