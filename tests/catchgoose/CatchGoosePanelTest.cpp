@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,25 @@ TEST_F(CatchGoosePanelTest, TheRoundFillsThePileAndLeavingRestoresTheTown) {
     EXPECT_FALSE(game::SceneMgr::getInstance()->CatchGoose.get()->activeSelf());
     EXPECT_FALSE(Active("CatchGoosePanel"));
     EXPECT_EQ(engine::Physics3D::Get().bodyCount(), 0);
+}
+
+// The supply's 900 items run out: the pile then only shrinks; and a bar that shows every choose
+// item still takes the delay row's items, with one more choose item made for each.
+TEST_F(CatchGoosePanelTest, ThePileStopsAtTheSupplysEndAndTheBarsItemsGrowOnDemand) {
+    CatchGoosePanel* round = OpenRound();
+    ASSERT_NE(round, nullptr);
+    RunFor(3);
+    round->Pile()->GetChild(0)->GetComponent<game::CatchGooseProp>()->OnClickedItemBtn(false);
+    round->DataIndex = static_cast<int>(round->DataOperate.size());
+    RunFrames(5);
+    EXPECT_EQ(round->Pile()->childCount(), CatchGoosePanel::kPileSize - 1);
+    const size_t made = round->WaitList.size();
+    std::vector<int> many;
+    for (int i = 0; i < static_cast<int>(made) + 2; ++i) many.push_back(10 + i);
+    for (const int t : many) round->OnClickedItemBtn(t, {0, 0, 0}, false);
+    EXPECT_EQ(round->bar.size(), static_cast<int>(made) + 3);
+    EXPECT_EQ(round->WaitList.size(), made + 3);
+    EXPECT_EQ(round->GetWaitCount(), static_cast<int>(made) + 3);
 }
 
 // A tap that would be the eighth entry is refused; a prop's item still enters, and its landing
@@ -177,7 +197,15 @@ TEST_F(CatchGoosePanelTest, TipsTakeFromTheDelayRowThenThePileThenTheSupply) {
     Data().TipsCount = 5;
     Data().DeleteCount = 1;
     // A type that is in neither the pile nor the delay row comes from the supply ahead.
-    const int later = round->DataOperate[100];
+    int later = -1;
+    for (int t = 0; t < 45 && later < 0; ++t) {
+        bool piled = false;
+        for (int i = 0; i < round->Pile()->childCount(); ++i)
+            piled = piled || round->Pile()->GetChild(i)->GetComponent<game::CatchGooseProp>()->Type == t;
+        const auto ahead = std::find(round->DataOperate.begin() + round->DataIndex, round->DataOperate.end(), t);
+        if (!piled && std::count(ahead, round->DataOperate.end(), t) >= 2) later = t;
+    }
+    ASSERT_GE(later, 0);
     Bring(*round, {later});
     const int before = round->CompleteCount;
     round->OnClickedTipsBtn();
