@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Physics2D.h"
+#include "engine/Physics3D.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Tweens.h"
@@ -22,6 +23,7 @@ void ResetEngineServices() {
     engine::AudioBackend::Set(nullptr);
     engine::EventSystem::Get().Reset();
     engine::Tweens::Clear();
+    engine::Physics3D::Get().Reset();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/Physics3D.h"
 #include "engine/Text.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
@@ -19,9 +20,10 @@ std::vector<engine::Node*> UiProbe::CanvasRoots() {
 }
 
 engine::Vec2 UiProbe::ScreenCentre(const engine::Node& node) {
-    // A scene object outside every canvas (the town) is seen through the main camera.
+    // A scene object outside every canvas (the town) is seen through the main camera, a body
+    // of the 3D world through the view drawn on top.
     if (!node.GetComponentInParent<engine::Canvas>())
-        if (engine::Camera* camera = engine::Camera::main()) {
+        if (engine::Camera* camera = node.GetComponent<engine::Body3D>() ? engine::Camera::top() : engine::Camera::main()) {
             const engine::Vec3 p = camera->WorldToScreenPoint(node.position());
             return {p.x, p.y};
         }

@@ -113,7 +113,8 @@ void WindowRenderer::Draw(const WindowLetterbox& box) {
 }
 
 void WindowRenderer::DrawWorld() {
-    const engine::Camera* camera = engine::Camera::main();
+    // The view drawn on top: the town camera, or an event's own view of its world object.
+    const engine::Camera* camera = engine::Camera::top();
     if (!camera) return;
     std::vector<WorldShape> shapes;
     for (const auto& root : engine::World::Get().roots()) {
@@ -139,7 +140,9 @@ WindowRenderer::WorldShape WindowRenderer::PictureShape(const engine::Camera& ca
     const engine::Node& node = *image.node();
     const engine::Node& eye = *camera.node();
     const engine::Vec3 c = node.TransformPoint(image.center);
-    const engine::Vec3 right = eye.TransformPoint({1, 0, 0}) - eye.position(), up = eye.TransformPoint({0, 1, 0}) - eye.position();
+    // Unit axes of the view: a camera ignores its node's scale, so a scaled world object's view
+    // draws its pictures at their size.
+    const engine::Vec3 right = eye.TransformVector({1, 0, 0}).Normalized(), up = eye.TransformVector({0, 1, 0}).Normalized();
     const Vec2 at = camera.WorldToScreenPoint(c).xy();
     const float perUnit = (camera.WorldToScreenPoint(c + up).xy() - at).Length();
     const engine::Vec3 scale = node.lossyScale();

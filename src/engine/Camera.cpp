@@ -50,6 +50,11 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
+Camera* Camera::top() {
+    const std::vector<Camera*> cameras = allCameras();
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
 Camera::~Camera() { Unregister(this); }
 
 void Camera::OnEnable() {

@@ -29,6 +29,9 @@ public:
     static int screenHeight();
     // The first enabled camera tagged MainCamera, else the first enabled camera; null when none.
     static Camera* main();
+    // The enabled camera drawn last (the highest depth): what the player sees on top, so picks
+    // of world bodies go through it. Null when none.
+    static Camera* top();
     // Enabled cameras by depth, lowest first (drawn first); equal depths in enabling order.
     static std::vector<Camera*> allCameras();
 

@@ -13,6 +13,7 @@ enum class FrameStage {
     Routines,   // timed routines
     Scenes,     // background scene loads
     Physics2D,  // 2D bodies at a fixed 1/60 s; dynamic bodies move their nodes before behaviours run
+    Physics3D,  // fixed steps of the 3D world; nodes follow their bodies before behaviours run
     Update,     // behaviours' Start, Update and LateUpdate
     Tweens,
     Destroys,   // deferred destroys

@@ -8,10 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AnimationClip.h"
+#include "engine/Camera.h"
 #include "engine/ClipPlayer.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Physics3D.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
@@ -116,6 +118,13 @@ void TownRegistry::Register() {
     engine::ComponentRegistry::Register("SpineItem", ReadSpineItem);
     engine::ComponentRegistry::RegisterFields<engine::TouchBox>("TouchBox");
     engine::ComponentRegistry::RegisterFields<engine::WorldImage>("WorldImage");
+    // The bodies and the own view of an event's world object in the town.
+    engine::ComponentRegistry::RegisterFields<engine::Body3D>("Body3D");
+    engine::ComponentRegistry::Register("Camera", [](engine::Node& node, const nlohmann::json& entry) {
+        auto* camera = node.AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(entry.value("orthographicSize", camera->orthographicSize()));
+        camera->SetDepth(entry.value("depth", camera->depth()));
+    });
     engine::ComponentRegistry::Register("ClipPlayer", ReadClipPlayer);
     PanelRegistry::RegisterComponent<PlotMask>("PlotMask");
     PanelRegistry::RegisterComponent<Repair>("Repair");

@@ -39,6 +39,7 @@ void MakeScene(engine::Node& root) {
     scene->Temporary = sceneNode->AddChild("Temporary")->handle();
     engine::Node* goose = sceneNode->AddChild("CatchGoose");
     goose->SetActive(false);
+    engine::Resources::Instantiate("prefab/catchGoose", goose);
     scene->CatchGoose = goose->handle();
     scene->Build = root.AddChild("Build")->AddComponent<BuildMgr>()->handle<BuildMgr>();
     root.AddChild("RoleMgr")->AddComponent<RoleMgr>();

@@ -85,7 +85,8 @@ TEST(AssetFilesTest, EveryClipTheGameNamesHasASound) {
 }
 
 TEST(AssetFilesTest, EverySpriteIsAPlainFolderAndName) {
-    const std::regex plain("[a-z]+(/[A-Za-z0-9_]+)+");
+    // Folders are lower camel case, as "propIcon" is.
+    const std::regex plain("[a-z][A-Za-z]*(/[A-Za-z0-9_]+)+");
     std::vector<std::string> odd;
     for (const auto& [name, where] : References().sprites())
         if (!std::regex_match(name, plain)) odd.push_back("\"" + name + "\" (" + where + ")");

@@ -36,6 +36,9 @@
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
+#include "events/puzzles/catchgoose/CatchGoosePanel.h"
+#include "events/puzzles/catchgoose/CatchGoosePickPanel.h"
+#include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
 #include "events/puzzles/common/PuzzleFinishPanel.h"
 #include "events/puzzles/common/PuzzleLifePanel.h"
 #include "events/puzzles/common/PuzzlePackPanel.h"
@@ -224,6 +227,11 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "ScrewLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
     if (name == "ScrewFinishPanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
     if (name == "ScrewPackPanel") ExpectParts(tree, game::PuzzlePackPanel::Parts());
+    if (name == "CatchGoosePanel") ExpectParts(tree, game::CatchGoosePanel::Parts());
+    if (name == "CatchGooseStartPanel") ExpectParts(tree, game::CatchGooseStartPanel::Parts());
+    if (name == "CatchGoosePickPanel") ExpectParts(tree, game::CatchGoosePickPanel::Parts());
+    if (name == "CatchGooseLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
+    if (name == "CatchGooseFinishPanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
     if (name == "AliceExchangePanel" || name == "WizardExchangePanel" || name == "EasterExchangePanel")
         ExpectParts(tree, game::EventExchangePanel::Parts());
     if (name == "ExchangePanel") ExpectParts(tree, game::ExchangePanel::Parts());
@@ -476,6 +484,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"ScrewLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"ScrewFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"ScrewPackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CatchGoosePanel", {{"black", Kind::Node}, {"bg/choose/ChooseItem9/icon", Kind::Node}}},
+        {"CatchGooseStartPanel", {{"black", Kind::Node}, {"bg/Reward/item4/text", Kind::Text}}},
+        {"CatchGoosePickPanel", {{"black", Kind::Node}, {"bg/Item2/photo4", Kind::Node}}},
+        {"CatchGooseLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CatchGooseFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }

@@ -181,6 +181,8 @@ def clips():
         # the Screw board (no noise either)
         "ScrewClicked": lambda: tone(note(7), 0.08, 0.3, attack=0.002, release=0.03, shape="triangle", glide=-0.15),
         "ModuleClose": lambda: mix(arpeggio([0, 4, 7], 0.05, 0.15, 0.3, bright=0.2), at(0.1, chord([7, 12], 0.25, 0.14))),
+        # the CatchGoose clock's last seconds
+        "Countdown": lambda: tone(note(9), 0.08, 0.3, attack=0.002, release=0.03, shape="square"),
     })
     return table
 

@@ -1,5 +1,11 @@
 #include "events/puzzles/PuzzlesRegistry.h"
 
+#include "events/puzzles/catchgoose/CatchGooseChooseItem.h"
+#include "events/puzzles/catchgoose/CatchGooseMembers.h"
+#include "events/puzzles/catchgoose/CatchGoosePanel.h"
+#include "events/puzzles/catchgoose/CatchGoosePickPanel.h"
+#include "events/puzzles/catchgoose/CatchGooseProp.h"
+#include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
 #include "events/puzzles/common/PuzzleFinishPanel.h"
 #include "events/puzzles/common/PuzzleLifePanel.h"
 #include "events/puzzles/common/PuzzlePackPanel.h"
@@ -27,6 +33,12 @@ void PuzzlesRegistry::Register() {
     PanelRegistry::RegisterComponent<ScrewPiece>("ScrewPiece");
     PanelRegistry::RegisterComponent<ScrewNail>("ScrewNail");
     ScrewMembers::Register();
+    PanelRegistry::RegisterPanel<CatchGoosePanel>("CatchGoosePanel");
+    PanelRegistry::RegisterPanel<CatchGooseStartPanel>("CatchGooseStartPanel");
+    PanelRegistry::RegisterPanel<CatchGoosePickPanel>("CatchGoosePickPanel");
+    PanelRegistry::RegisterComponent<CatchGooseChooseItem>("CatchGooseChooseItem");
+    PanelRegistry::RegisterComponent<CatchGooseProp>("CatchGooseProp");
+    CatchGooseMembers::Register();
 }
 
 }  // namespace game

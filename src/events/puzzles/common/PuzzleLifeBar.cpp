@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/puzzles/common/PuzzleWidgets.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
@@ -19,13 +20,7 @@ namespace game {
 void PuzzleLifeBar::UpdateCall() const {
     if (!lives || !recovery) return;
     const auto left = rule.Refresh(*lives, *recovery, NetworkMgr::GetTime());
-    NodeLookup::Write(LifeText, *lives);
-    const bool below = left.has_value();
-    NodeLookup::Show(LifeTimeBg, below);
-    NodeLookup::Show(Timer ? Timer->node() : nullptr, below);
-    NodeLookup::Show(LifeAdd, below);
-    if (auto* button = LifeBtn ? LifeBtn->GetComponent<engine::Button>() : nullptr) button->SetInteractable(below);
-    if (left) NodeLookup::Write(Timer, UtilTools::TimeCountDown(*left));
+    PuzzleWidgets::ShowLives({LifeText, Timer, LifeTimeBg, LifeAdd, LifeBtn}, *lives, left);
 }
 
 void PuzzleLifeBar::LifeAnimation(CanvasMgr& mgr, PoolMgr* pool, engine::Vec3 position, int count) const {

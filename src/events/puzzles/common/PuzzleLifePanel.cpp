@@ -107,6 +107,8 @@ void PuzzleLifePanel::OnClickedGiveupBtn() {
 
 void PuzzleLifePanel::OnClickedCloseBtn() {
     StopCountDown();
+    if (const PuzzleLifeExit* exit = PuzzleMembers::LifeExit(node()->name()); exit && exit->resume)
+        if (CanvasMgr* mgr = canvasMgr()) exit->resume(*mgr);
     BasePanel::OnClickedCloseBtn();
 }
 

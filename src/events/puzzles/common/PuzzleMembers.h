@@ -24,6 +24,13 @@ struct PuzzleLifeMember {
     std::function<void(CanvasMgr&)> giveUp;                    // leave the level being played
 };
 
+// What every way out of a puzzle's lives panel does besides closing: a timed game's clock runs
+// again. Only puzzles with a clock add one.
+struct PuzzleLifeExit {
+    std::string panel;  // "CatchGooseLifePanel"
+    std::function<void(CanvasMgr&)> resume;
+};
+
 // What the finish panel of one puzzle sends and calls.
 struct PuzzleFinishMember {
     std::string panel;  // "TripleFinishPanel"
@@ -61,10 +68,12 @@ public:
     static void Add(PuzzleLifeMember member);
     static void Add(PuzzleFinishMember member);
     static void Add(PuzzlePackMember member);
+    static void Add(PuzzleLifeExit exit);
 
     static const PuzzleLifeMember* Life(const std::string& panel);
     static const PuzzleFinishMember* Finish(const std::string& panel);
     static const PuzzlePackMember* Pack(const std::string& panel);
+    static const PuzzleLifeExit* LifeExit(const std::string& panel);
 };
 
 }  // namespace game

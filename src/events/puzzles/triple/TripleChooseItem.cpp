@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
+#include "events/puzzles/common/PuzzleWidgets.h"
 #include "events/puzzles/triple/TripleEvent.h"
 
 namespace game {
@@ -20,25 +21,16 @@ void TripleChooseItem::Init(const TriplePieceData& info, engine::Vec3 position, 
     IsMove = true;
     IsDestory = false;
     Data = info;
-    node()->SetActive(true);
-    engine::Tweens::Kill(node());
-    node()->SetLocalPosition(position);
-    node()->SetLocalScale({1, 1, 1});
     if (Icon) {
         Icon->SetSprite(TripleEvent::kIconPrefix + std::to_string(info.Type));
         Icon->SetNativeSize();
     }
     SetIndex(index);
     const engine::Handle<TripleChooseItem> self = handle<TripleChooseItem>();
-    engine::Tweens::LocalMove(node(), SlotPosition(index), kFlight)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self, call = std::move(call)] {
-            TripleChooseItem* item = self.get();
-            if (!item) return;
-            engine::Tweens::Kill(item->node());
-            item->IsMove = false;
-            if (call) call();
-        });
+    PuzzleWidgets::FlyIn(node(), position, SlotPosition(index), kFlight, [self, call = std::move(call)] {
+        if (TripleChooseItem* item = self.get()) item->IsMove = false;
+        if (call) call();
+    });
 }
 
 void TripleChooseItem::SetIndex(int index) {
@@ -48,23 +40,19 @@ void TripleChooseItem::SetIndex(int index) {
 
 void TripleChooseItem::Move() {
     if (IsMove || IsDestory) return;
-    engine::Tweens::Kill(node());
-    engine::Tweens::LocalMove(node(), SlotPosition(Index), kFlight).SetEase(engine::Ease::Linear);
+    PuzzleWidgets::Slide(node(), SlotPosition(Index), kFlight);
 }
 
 void TripleChooseItem::DestoryCall(int index) {
     if (IsDestory) return;
     SetIndex(-1);
     IsDestory = true;
-    engine::Tweens::Kill(node());
-    engine::Tweens::Scale(node(), 0.0f, kFlight).SetEase(engine::Ease::Linear);
     engine::Vec3 end = SlotPosition(index);
     end.x -= kVanishShift;
     const engine::Handle<TripleChooseItem> self = handle<TripleChooseItem>();
-    engine::Tweens::LocalMove(node(), end, kFlight).SetEase(engine::Ease::Linear).OnComplete([self] {
+    PuzzleWidgets::Vanish(node(), end, kFlight, [self] {
         TripleChooseItem* item = self.get();
         if (!item) return;
-        engine::Tweens::Kill(item->node());
         item->IsDestory = false;
         item->node()->SetActive(false);
     });

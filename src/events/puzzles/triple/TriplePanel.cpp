@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/puzzles/common/PuzzleWidgets.h"
 #include "events/puzzles/triple/TripleChooseItem.h"
 #include "events/puzzles/triple/TripleConfigs.h"
 #include "events/puzzles/triple/TripleEvent.h"
@@ -290,23 +291,7 @@ void TriplePanel::RemoveOperate(int kind) {
     }
 }
 
-void TriplePanel::CreateEffect(engine::Vec3 position) {
-    engine::Node* effect = pool_ && EffectParent ? pool_->GetPool(ConfigMgr::TripleEffect) : nullptr;
-    if (!effect) return;
-    effect->SetParent(EffectParent, false);
-    effect->SetActive(true);
-    effect->SetLocalPosition({position.x, position.y, 0});
-    effect->SetLocalScale({1, 1, 1});
-    effect->SetLocalEulerAngles({0, 0, 0});
-    const engine::NodeHandle made = effect->handle();
-    PoolMgr* pool = pool_;
-    engine::Tweens::Scale(effect, 1.0f, kEffectSeconds).OnComplete([made, pool] {
-        if (engine::Node* e = made.get()) {
-            engine::Tweens::Kill(e);
-            pool->PutPool(ConfigMgr::TripleEffect, e);
-        }
-    });
-}
+void TriplePanel::CreateEffect(engine::Vec3 position) { PuzzleWidgets::CreateEffect(pool_, EffectParent, position, kEffectSeconds); }
 
 void TriplePanel::CheckFinish() {
     if (!IsFinish && bar.ShouldFinish()) Finish();
@@ -519,13 +504,7 @@ void TriplePanel::OnClickedQuitBtn() {
 // --- props
 
 void TriplePanel::PropInit(int count, engine::Node* add, engine::Node* badge, engine::Text* text, engine::Node* icon) {
-    NodeLookup::Show(add, count < 1);
-    NodeLookup::Show(badge, count > 0);
-    NodeLookup::Write(text, count);
-    if (icon) {
-        engine::Tweens::Kill(icon);
-        icon->SetLocalScale({1, 1, 1});
-    }
+    PuzzleWidgets::ShowStock(count, add, badge, text, icon);
 }
 
 void TriplePanel::BackInit() { PropInit(Data().BackCount, BackAdd, BackCountObj, BackCountText, BackIcon); }

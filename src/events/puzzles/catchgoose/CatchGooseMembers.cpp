@@ -1,0 +1,64 @@
+#include "events/puzzles/catchgoose/CatchGooseMembers.h"
+
+#include "core/data/CatchGooseData.h"
+#include "events/puzzles/catchgoose/CatchGooseEvent.h"
+#include "events/puzzles/catchgoose/CatchGoosePanel.h"
+#include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
+#include "events/puzzles/common/PuzzleMembers.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kVideoCode = "1033_4_2";
+
+void CloseRound(CanvasMgr& mgr) {
+    if (CatchGoosePanel* round = CatchGooseEvent::ShowingRound(mgr)) round->OnClickedCloseBtn();
+}
+
+void Resume(CanvasMgr& mgr) {
+    if (CatchGoosePanel* round = CatchGooseEvent::ShowingRound(mgr)) round->SetIsUpdate();
+}
+
+// A bought life lands on the round when it shows, else on the start panel.
+void GiveLife(CanvasMgr& mgr, engine::Vec3 from) {
+    if (CatchGoosePanel* round = CatchGooseEvent::ShowingRound(mgr)) {
+        round->ItemAnimation(from, 1, 4);
+        round->SetIsUpdate();
+        return;
+    }
+    if (CatchGooseStartPanel* start = CatchGooseEvent::Start(mgr)) return start->LifeAnimation(from, 1);
+    CatchGooseEvent::Data().Life += 1;
+}
+
+}  // namespace
+
+void CatchGooseMembers::Register() {
+    PuzzleMembers::Add(PuzzleLifeMember{
+        .panel = CatchGooseEvent::kLifePanel,
+        .rule = CatchGooseEvent::Lives(),
+        .price = CatchGooseEvent::kLifePrice,
+        .lives = [] () -> int& { return CatchGooseEvent::Data().Life; },
+        .recovery = [] () -> int& { return CatchGooseEvent::Data().LifeRecoveryTime; },
+        .iconPath = "",
+        .give = GiveLife,
+        .giveUp = CloseRound,
+    });
+    PuzzleMembers::Add(PuzzleLifeExit{.panel = CatchGooseEvent::kLifePanel, .resume = Resume});
+    PuzzleMembers::Add(PuzzleFinishMember{
+        .panel = CatchGooseEvent::kFinishPanel,
+        .videoSprite = true,
+        .videoCode = kVideoCode,
+        .diamondCode = "",
+        .revive = [](CanvasMgr& mgr) {
+            if (CatchGoosePanel* round = CatchGooseEvent::Round(mgr)) round->Revive();
+        },
+        .finalAction = [](CanvasMgr& mgr) {
+            mgr.ShowCatchGooseStartPanel();
+            CloseRound(mgr);
+        },
+        .giveUp = CloseRound,
+    });
+}
+
+}  // namespace game

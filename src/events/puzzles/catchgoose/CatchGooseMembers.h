@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+// The CatchGoose rows of the shared lives and finish panels.
+class CatchGooseMembers {
+public:
+    static void Register();
+};
+
+}  // namespace game
