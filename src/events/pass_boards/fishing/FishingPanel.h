@@ -95,6 +95,7 @@ public:
     void ItemInfoInit(int index);
     void HideItemInfo();
 
+    using PassBoardPanel::ThreeGuideInit;
     void ThreeGuideInit();
     void FourGuideInit();
 
