@@ -272,8 +272,8 @@ TEST_F(MailClaimTest, AMailWithAnUnreadableSavedStateChangesNothing) {
 json Faq(int groups) {
     json list = json::array();
     for (int g = 0; g < groups; ++g)
-        list.push_back({{"associated_id", 3075}, {"childs", json::array({{{"title_associated_id", 3073}, {"content_associated_id", 3074}},
-                                                                          {{"title_associated_id", 3071}, {"content_associated_id", 3072}}})}});
+        list.push_back({{"associated_id", 30705}, {"childs", json::array({{{"title_associated_id", 30703}, {"content_associated_id", 30704}},
+                                                                          {{"title_associated_id", 30701}, {"content_associated_id", 30702}}})}});
     return {{"error", "0"}, {"data", {{"list", list}}}};
 }
 
@@ -303,7 +303,7 @@ TEST_F(FaqTest, GroupsOpenOneByOneAndTheFaqIsAskedOncePerRun) {
     game::QuestionItem* second = panel->Row(1);
     ASSERT_TRUE(first && second);
     EXPECT_GT(first->Height, 100);
-    EXPECT_EQ(first->TitleText->text(), mgr().LanguageText(3075));
+    EXPECT_EQ(first->TitleText->text(), mgr().LanguageText(30705));
 
     first->OnClickedItemBtn();
     EXPECT_TRUE(mgr().TopMask->activeSelf());
