@@ -130,6 +130,10 @@ private:
         if (!tag) return false;
         if (tag->name == "noparse" && !tag->closing) { Flush(); noparse_ = true; return true; }
         if (tag->name == "sprite" && !tag->closing) return AddSprite(*tag);
+        if (tag->name == "br" && !tag->closing) {  // a line break written as a tag ("50%<br>OFF")
+            current_ += '\n';
+            return true;
+        }
         if (tag->name == "b") return Depth(bold_, tag->closing);
         if (tag->name == "i") return Depth(italic_, tag->closing);
         if (tag->name == "color") return ColorTag(*tag);

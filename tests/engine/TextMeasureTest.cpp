@@ -62,6 +62,9 @@ TEST_F(TextMeasureTest, LinesBreakAtNewlinesAndWrapAtTheRectWidth) {
     t->SetText("one\ntwo\n");
     EXPECT_NEAR(t->preferredHeight(), 3 * oneLine, 0.01f);
     EXPECT_NEAR(t->preferredWidth(), Width("one"), 0.01f);
+    t->SetText("one<br>two");
+    EXPECT_NEAR(t->preferredHeight(), 2 * oneLine, 0.01f) << "<br> breaks the line";
+    EXPECT_NEAR(t->preferredWidth(), Width("one"), 0.01f);
 }
 
 TEST_F(TextMeasureTest, MissingFontFallsBackWithoutCrashing) {
