@@ -20,6 +20,7 @@
 #include "events/pass_boards/cake/CakeRules.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "game/Game.h"
+#include "BoardScene.h"
 
 namespace {
 
@@ -35,20 +36,10 @@ void LayFullCakeBoard(const game::GameDataMgr& tables) {
 }
 
 void BM_CakeBoardFrame(benchmark::State& state) {
-    engine::RegisterUiComponents();
-    game::InstallSubsystems();
-    engine::Resources::SetRoot(MG_ASSET_DIR);
-    game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     static game::GameDataMgr tables;
-    tables.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR));
-    game::UtilTools::getInstance().Now = [] { return 1700000000; };
+    bench::PrepareBoardScene(tables, 1700000000);
     LayFullCakeBoard(tables);
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    auto* panel = engine::Resources::Instantiate("panel/CakePanel", root)->GetComponent<game::CakePanel>();
-    panel->SetTables(&tables);
-    panel->AwakeInit();
-    panel->Init(std::any());
+    auto* panel = bench::OpenPanel<game::CakePanel>("panel/CakePanel", tables);
     game::PassPiece* dragged = panel->Board().Pieces().Find(0);
     dragged->IsUpdate = true;
     dragged->TargetPosition = {120, -40, 0};
@@ -57,7 +48,7 @@ void BM_CakeBoardFrame(benchmark::State& state) {
         engine::Tweens::Tick(1.0f / 60.0f, 1.0f / 60.0f);
     }
     state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
-    engine::Node::DestroyImmediate(root);
+    engine::Node::DestroyImmediate(bench::Root(panel));
 }
 BENCHMARK(BM_CakeBoardFrame);
 

@@ -32,20 +32,9 @@ void BM_DinosaurVortexFrame(benchmark::State& state) {
     static game::GameDataMgr tables;
     bench::PrepareBoardScene(tables, 1700000000);
     LayFullThirdRound();
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    auto* panel = engine::Resources::Instantiate("panel/DinosaurPanel", root)->GetComponent<game::DinosaurPanel>();
-    panel->SetTables(&tables);
-    panel->AwakeInit();
-    panel->Init(std::any());
+    auto* panel = bench::OpenPanel<game::DinosaurPanel>("panel/DinosaurPanel", tables);
     panel->EventUpgrade();
-    for (auto _ : state) {
-        panel->Update();
-        // Ticks short enough that the pieces stay on their way for the whole run.
-        engine::Tweens::Tick(1e-7f, 1e-7f);
-    }
-    state.counters["pieces"] = panel->Board().Pieces().Count();
-    engine::Node::DestroyImmediate(root);
+    bench::RunBoardFrames(state, panel);
 }
 BENCHMARK(BM_DinosaurVortexFrame);
 

@@ -34,12 +34,7 @@ void BM_FishingBoardFrame(benchmark::State& state) {
     static game::GameDataMgr tables;
     bench::PrepareBoardScene(tables, 1700000000);
     LayFullFishingBoard(tables);
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    auto* panel = engine::Resources::Instantiate("panel/FishingPanel", root)->GetComponent<game::FishingPanel>();
-    panel->SetTables(&tables);
-    panel->AwakeInit();
-    panel->Init(std::any());
+    auto* panel = bench::OpenPanel<game::FishingPanel>("panel/FishingPanel", tables);
     // The first cast of the hook: the board is full, so its item flies to the chest.
     game::PassPiece* hook = panel->Board().Pieces().Find(kHookCell);
     engine::PointerEvent e;
@@ -47,13 +42,7 @@ void BM_FishingBoardFrame(benchmark::State& state) {
         hook->OnPointerDown(e);
         hook->OnPointerUp(e);
     }
-    for (auto _ : state) {
-        panel->Update();
-        // Ticks short enough that the cast stays under way for the whole run.
-        engine::Tweens::Tick(1e-7f, 1e-7f);
-    }
-    state.counters["pieces"] = panel->Board().Pieces().Count();
-    engine::Node::DestroyImmediate(root);
+    bench::RunBoardFrames(state, panel);
 }
 BENCHMARK(BM_FishingBoardFrame);
 

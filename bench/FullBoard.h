@@ -30,13 +30,7 @@ inline void FillTheBoard() {
 inline game::CheckerboardPanel* OpenBoard() {
     static game::GameDataMgr tables;
     PrepareBoardScene(tables, 1700000000);
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    auto* board = engine::Resources::Instantiate("panel/CheckerboardPanel", root)->GetComponent<game::CheckerboardPanel>();
-    board->SetTables(&tables);
-    board->AwakeInit();
-    board->Init(std::any());
-    return board;
+    return OpenPanel<game::CheckerboardPanel>("panel/CheckerboardPanel", tables);
 }
 
 }  // namespace bench

@@ -37,20 +37,9 @@ void BM_MazeBoardFrame(benchmark::State& state) {
     static game::GameDataMgr tables;
     bench::PrepareBoardScene(tables, 1700000000);
     LayFullMazeBoard();
-    engine::Node* root = engine::Node::Create("Canvas");
-    root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-    auto* panel = engine::Resources::Instantiate("panel/MazePanel", root)->GetComponent<game::MazePanel>();
-    panel->SetTables(&tables);
-    panel->AwakeInit();
-    panel->Init(std::any());
+    auto* panel = bench::OpenPanel<game::MazePanel>("panel/MazePanel", tables);
     panel->CheckPiece();  // cell 0 claims its target and starts flying
-    for (auto _ : state) {
-        panel->Update();
-        // Ticks short enough that the 0.6 s flight stays under way for the whole run.
-        engine::Tweens::Tick(1e-7f, 1e-7f);
-    }
-    state.counters["pieces"] = panel->Board().Pieces().Count();
-    engine::Node::DestroyImmediate(root);
+    bench::RunBoardFrames(state, panel);
 }
 BENCHMARK(BM_MazeBoardFrame);
 
