@@ -637,7 +637,31 @@ def ground_flavour(name):
     return (tones[i % 4], paths[i % 3], flowers_[i % 4], "stream" if i % 5 == 0 else "")
 
 
+# The tiles behind the sections: one flat colour to the edge, so neighbours meet without a seam,
+# with a few marks kept off the edges.
+def ground_tile(name, size):
+    unit = 32
+    w, h = round(size[0] * unit), round(size[1] * unit)
+    svg = Svg(w, h, 128)
+    rnd = random.Random(name)
+    if name == "river":
+        svg.add('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (w, h, WATER))
+        for _ in range(9):
+            x, y = rnd.uniform(w * 0.1, w * 0.8), rnd.uniform(h * 0.1, h * 0.9)
+            svg.add('<path d="M%s %sq%s %s %s 0" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="0.5"/>'
+                    % (f(x), f(y), f(w * 0.03), f(-h * 0.02), f(w * 0.06), light(WATER, 0.4)))
+        return svg
+    svg.add('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (w, h, LEAF))
+    for _ in range(14):
+        x, y = rnd.uniform(w * 0.06, w * 0.94), rnd.uniform(h * 0.06, h * 0.94)
+        svg.add('<path d="M%s %sQ%s %s %s %sQ%s %s %s %s" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+                % (f(x - 5), f(y), f(x - 3), f(y - 8), f(x), f(y - 10), f(x + 3), f(y - 8), f(x + 5), f(y), DARK_LEAF))
+    return svg
+
+
 def ground(name, size):
+    if name in ("meadow", "river"):
+        return ground_tile(name, size)
     unit = 32
     w, h = round(size[0] * unit), round(size[1] * unit)
     svg = Svg(w, h, 128)

@@ -129,7 +129,7 @@ WIDE = [
                                                               "right" if n.endswith("_1") and n.startswith("dialogue") else "left")),
     (r"^empty_task$|^mission_empty$|^down_bg$|^counter_bg$|^time_bg$|^appear_stage$", lambda n: frame("#FBEBCB", 24, inner="wood")),
     (r"^column_bg$", lambda n: frame("paper", 32)),
-    (r"^btn_green$|^clear$|^boost_on$", lambda n: button("leaf")),
+    (r"^btn_green$|^boost_on$", lambda n: button("leaf")),
     (r"^btn_red$", lambda n: button("coral")),
     (r"^btn_gray$|^boost_off$", lambda n: button("stone")),
     (r"^btn_jump$|^btn_skip$|^board_tip$", lambda n: button("water")),
