@@ -43,6 +43,7 @@ void LoongFixture::UseBundle(const std::vector<std::pair<std::string, std::strin
 
 game::PointData LoongFixture::Board(std::vector<game::LoongPieceData> upright, std::vector<game::LoongPieceData> oblique) {
     game::PointData level;
+    level.UprightPosition = level.ObliquePosition = {0, kDrop, 0};
     level.UprightList = std::move(upright);
     level.ObliqueList = std::move(oblique);
     return level;

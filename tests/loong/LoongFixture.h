@@ -18,6 +18,8 @@ namespace loong_test {
 // level 1 and its own path file in place of "point1".
 class LoongFixture : public testing_support::PanelCanvasTest {
 protected:
+    static constexpr float kDrop = -80;  // the shipped levels' grid offset, below the turret row
+
     void SetUp() override;
 
     static game::LoongData& Data();

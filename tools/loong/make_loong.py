@@ -26,7 +26,7 @@ MAPS = 3
 COLOURS = ["#F2765D", "#3FA7D6", "#6DBE4B", "#FFC93C", "#C04D8E", "#9B7FD1"]
 COS, SIN = 0.7880108, 0.6156615
 HX, HY = 34 * COS, 34 * SIN
-DROP = -60  # both grids sit this much lower, leaving the top of the screen to the dragon
+DROP = -80  # both grids sit this much lower, leaving the top of the screen to the dragon
 INSET = 2   # colliders stay this far inside their box: neighbouring rays run along box edges
 BOARD = (-340, 340, 323 - 20 + DROP - 15 * 34 - 17, 323 - 20 + DROP + 17)  # rows 0 to 15, x and y bounds
 
@@ -273,7 +273,7 @@ def belt_template():
             node("Items1", (800, 70), (0, 0), [image(sprite("belt_strip"))]),
             node("Items2", (800, 70), (798, 0), [image(sprite("belt_strip"))]),
         ]),
-        node("PieceParent", (750, 110), (323, -90), [{"type": "RectMask"}]),
+        node("Strip", (750, 110), (323, -90), [{"type": "RectMask"}], [node("PieceParent", (0, 0), (0, 0), [])]),
         node("CountText", (60, 40), (-20, -40), [text(28, "0", True)]),
         node("Tip", (300, 50), (323, 10), [text(26, "")], active=False),
     ])
