@@ -16,13 +16,7 @@ using game::LoongPanel;
 using game::PieceNormal;
 using game::TurretLineAnimation;
 
-class LoongAnimationTest : public LoongFixture {
-protected:
-    void TearDown() override {
-        LoongPanel::hooks() = {};
-        LoongFixture::TearDown();
-    }
-};
+using LoongAnimationTest = LoongFixture;
 
 // A blocker's lowest row decides the cell the head bumps into: 1 or 6 cells ahead of u185.
 TEST_F(LoongAnimationTest, ABumpTakesItsDistanceAtAThousandUnitsASecondThenShakesTheBlocker) {

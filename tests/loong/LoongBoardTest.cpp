@@ -52,6 +52,14 @@ TEST_F(LoongBoardTest, EnteringResetsTheLevelAndSavesTheClearedGuide) {
     for (const char* name : {"u185", "u109", "u191", "u229"}) EXPECT_NE(Piece(name), nullptr) << name;
 }
 
+TEST_F(LoongBoardTest, PlayTakesALifeForALevelThatOpens) {
+    UseBundle();
+    Data().Life = 2;
+    EXPECT_TRUE(game::LoongEvent::Play(*mgr_));
+    EXPECT_EQ(Data().Life, 1);
+    EXPECT_NE(Board(), nullptr);
+}
+
 TEST_F(LoongBoardTest, TheOpeningSlidesThePanelThenTheBar) {
     UseBundle();
     Data().Level = 1;
@@ -93,12 +101,12 @@ TEST_F(LoongBoardTest, ALevelThatFailsItsChecksIsRefused) {
         Data().Level = 1;
         Data().Life = 2;
         testing_support::LogCapture log;
-        mgr_->ShowLoongPanel(1);
+        EXPECT_FALSE(game::LoongEvent::Play(*mgr_));
         RunFor(0.5);
         EXPECT_TRUE(log.Has(engine::LogLevel::Error, c.why));
         EXPECT_EQ(Board(), nullptr);
         EXPECT_FALSE(mgr_->LoongCanvas->activeSelf());
-        EXPECT_EQ(Data().Life, 3);
+        EXPECT_EQ(Data().Life, 2) << "the play gave its life back";
         LoongPanel* closed = game::LoongEvent::Board(*mgr_);
         ASSERT_NE(closed, nullptr);
         EXPECT_EQ(closed->PrefabParent->childCount(), 0);

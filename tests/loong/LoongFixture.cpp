@@ -25,6 +25,13 @@ void LoongFixture::SetUp() {
     RunFrames(1);
 }
 
+// The bundle points at this test's files; later tests must not find it.
+void LoongFixture::TearDown() {
+    game::AssetBundleMgr::getInstance().SetAssetBundle(game::AssetBundleType::Loong, nullptr);
+    game::LoongPanel::hooks() = {};
+    PanelCanvasTest::TearDown();
+}
+
 game::LoongData& LoongFixture::Data() { return game::LoongEvent::Data(); }
 
 void LoongFixture::UseBundle(const std::vector<std::pair<std::string, std::string>>& overrides) {

@@ -21,6 +21,7 @@ protected:
     static constexpr float kDrop = -80;  // the shipped levels' grid offset, below the turret row
 
     void SetUp() override;
+    void TearDown() override;
 
     static game::LoongData& Data();
     // The bundle, with these files (asset name -> text) laid over the shipped ones.
