@@ -305,6 +305,7 @@ def board_panel():
     layers = [node(n, (0, 0), (0, 0), []) for n in ("ShadowParent", "PrefabParent", "TurretPanent", "LidParent",
                                                   "AnimationParent", "BulletParent", "ImpactParent", "EffectParent")]
     turret = node("turret", (750, 100), (0, 300), [], [
+        node("bar", (1000, 180), (0, 0), [image(sprite("turret_bar"))]),
         node("TurretPositionParent", (750, 100), (0, 0), [], [
             node("slot%d" % k, (84, 84), (SLOT_X[k], 0), [image(sprite("turret_slot"))]) for k in range(7)]),
         *[node("video%d" % k, (84, 84), (SLOT_X[k + 3], 0), [image(sprite("video"), True), {"type": "Button"}])
@@ -415,6 +416,8 @@ def pictures():
     out["trail"] = svg(120, 40, '<ellipse cx="60" cy="20" rx="56" ry="14" fill="#FFF4DC" opacity="0.8"/>', (120, 40))
     out["impact"] = svg(60, 60, '<circle cx="30" cy="30" r="26" fill="#FFC93C" stroke="%s" stroke-width="3"/>' % OUTLINE, (60, 60))
     out["turret_slot"] = flat(84, 84, "#F7E6C4", rx=20)
+    out["turret_bar"] = svg(1000, 180, '<rect width="1000" height="180" fill="#7A4E2D"/>'
+                                       '<rect y="8" width="1000" height="164" fill="#B9804A"/>', (1000, 180))
     out["video"] = flat(84, 84, "#A9A9B3", '<path d="M32 26 L60 42 L32 58 Z" fill="#FFFFFF"/>', 20)
     out["bg_top"] = svg(1000, 1024, '<rect width="1000" height="1024" fill="#8FD3F4"/>', (1000, 1024))
     out["bg_bottom"] = svg(1000, 1024, '<rect width="1000" height="1024" fill="#EFD9AE"/>', (1000, 1024))
