@@ -220,6 +220,18 @@ TEST_F(LoongBoardTest, WithNoSlotATapToastsAndDoesNotBump) {
     EXPECT_EQ(blocked->Icon->localPosition(), blocked->IconInitPosition);
 }
 
+TEST_F(LoongBoardTest, WhileReduceWaitsATapSpendsThePieceWhateverBlocksIt) {
+    std::vector<int> strikes;
+    LoongPanel::hooks().reduce = [&strikes](LoongPanel&, int count, int, engine::Vec3) { strikes.push_back(count); };
+    LoongPanel* board = Open({P(185, 1, 1), P(105, 2, 1), P(25, 3, 1)});
+    ASSERT_NE(board, nullptr);
+    board->SetReduce(true);
+    for (const char* name : {"u185", "u105", "u25"}) TapPiece(name);
+    EXPECT_EQ(strikes, (std::vector<int>{4, 6, 10}));
+    EXPECT_TRUE(board->List.empty()) << "no slot is taken";
+    for (const char* name : {"u185", "u105", "u25"}) EXPECT_EQ(Piece(name), nullptr) << name;
+}
+
 // The belt's piece is put where the case needs it and tapped through its handler.
 TEST_F(LoongBoardTest, BeltTapsLiftIntoTheColumnOrToast) {
     struct Case {
