@@ -8,6 +8,8 @@
 
 #include "BenchCanvas.h"
 #include "core/AssetBundleMgr.h"
+#include "core/GameDataMgr.h"
+#include "core/TableTextSource.h"
 #include "core/PoolMgr.h"
 #include "engine/AssetBundle.h"
 #include "engine/Json.h"
@@ -44,6 +46,9 @@ std::shared_ptr<engine::AssetBundle> BundleWith(const fs::path& levelFile) {
 
 void BM_LoongBoardFrame(benchmark::State& state) {
     bench::BenchCanvas scene;
+    game::GameDataMgr tables;
+    tables.Load(game::TableTextSource::AssetFolder(engine::Resources::Root().string()));
+    scene.mgr->SetGameDataMgr(&tables);
     game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     const fs::path levelFile = fs::temp_directory_path() / "loong-bench-level.json";
     std::ofstream(levelFile) << engine::Json::Write(FullBoard());

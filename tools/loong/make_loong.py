@@ -432,24 +432,22 @@ def pictures():
 
 
 def assets():
-    used = set()
     for n in range(1, LEVELS + 1):
         level = make_level(n)
         fault = check_level(level)
         if fault:
             sys.exit("level %d: %s" % (n, fault))
         write_json(BUNDLE + "%d.json" % n, level, compact=True)
-        for p in level["UprightList"] + level["ObliqueList"]:
-            used.add((p["Color"], p["Code"], p["Type"]))
-        for group in level["ParkList"] + level["ConveyerBeltList"]:
-            used.update((p["Color"], p["Code"], p["Type"]) for p in group["List"])
     for m in range(1, MAPS + 1):
         path = path_file(m)
         if len(path["List"]) < 20:
             sys.exit("point%d has %d points" % (m, len(path["List"])))
         write_json(BUNDLE + "point%d.json" % m, path, compact=True)
-    for colour, code, t in sorted(used):
-        write_json(BUNDLE + "piece_%d_%d_%d.json" % (colour, code, t), piece_template(colour, code, t))
+    # Every colour, size and direction, so a generated or hand-made level finds its piece.
+    for colour in range(1, len(COLOURS) + 1):
+        for code in (1, 2, 3):
+            for t in range(1, 9):
+                write_json(BUNDLE + "piece_%d_%d_%d.json" % (colour, code, t), piece_template(colour, code, t))
     for t in range(1, 9):
         write_json(BUNDLE + "piece_9_1_%d.json" % t, park_template(t))
     write_json(BUNDLE + "piece_10_1_1.json", belt_template())
