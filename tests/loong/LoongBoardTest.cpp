@@ -39,6 +39,9 @@ TEST_F(LoongBoardTest, EnteringResetsTheLevelAndSavesTheClearedGuide) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(Data().Video, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(Data().Prop, (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_FALSE(audio_->voices().empty());
+    EXPECT_EQ(audio_->voices().back().clip, "LoongBgm");
+    EXPECT_TRUE(audio_->voices().back().loop);
     EXPECT_FALSE(game::PlayerDataManager::playerData().LoongData->IsGuide);
     EXPECT_FALSE(nlohmann::json::parse(Stored("save_player_data"))["LoongData"]["IsGuide"].get<bool>());
     EXPECT_EQ(board->UnlockList, (std::vector<int>{0, 1, 2, 3}));
@@ -111,6 +114,14 @@ TEST_F(LoongBoardTest, ALevelThatFailsItsChecksIsRefused) {
         ASSERT_NE(closed, nullptr);
         EXPECT_EQ(closed->PrefabParent->childCount(), 0);
     }
+}
+
+// Lower pieces are drawn over higher ones; on one height the one further right goes first.
+TEST_F(LoongBoardTest, PiecesAreDrawnTopDownAndRightToLeftOnOneHeight) {
+    ASSERT_NE(Open({P(229, 1, 1), P(185, 1, 1), P(191, 1, 1), P(109, 1, 1)}), nullptr);
+    std::vector<int> order;
+    for (const char* name : {"u109", "u191", "u185", "u229"}) order.push_back(Piece(name)->node()->GetSiblingIndex());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(LoongBoardTest, TapsTakeTheOpenSlotsInOrderThenToast) {
