@@ -258,6 +258,7 @@ TEST_F(LoongBoardTest, BeltTapsLiftIntoTheColumnOrToast) {
         {"left of the columns", -340, 1, false, "Insufficient space, please remove the upper box and try again", 0},
         {"size 2 below a blocker in row 12", -221, 2, true, nullptr, 13},
         {"size 3 below a blocker in row 12", -221, 3, true, "Insufficient space, please remove the upper box and try again", 0},
+        {"a clear column and no free slot", -221, 3, false, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,12 +279,28 @@ TEST_F(LoongBoardTest, BeltTapsLiftIntoTheColumnOrToast) {
             continue;
         }
         RunFor(0.3);
+        EXPECT_EQ(board->Belt()->PieceParent->childCount(), 0);
         PieceNormal* lifted = Piece("u" + std::to_string(c.row * 20 + 3));
         ASSERT_NE(lifted, nullptr);
         EXPECT_EQ(lifted->Data.Code, c.code);
         EXPECT_EQ(lifted->node()->localPosition(), board->GetPiecePosition(1, c.row * 20 + 3));
-        EXPECT_EQ(board->Belt()->PieceParent->childCount(), 0);
     }
+}
+
+TEST_F(LoongBoardTest, ABeltPieceWithAClearColumnAndAFreeSlotLeavesFromTheBeltRow) {
+    game::PointData level = Board({});
+    level.ConveyerBeltList.push_back({{P(0, 2, 1, 5)}});
+    LoongPanel* board = OpenBoard(level);
+    ASSERT_NE(board, nullptr);
+    engine::Node* riding = board->Belt()->PieceParent->GetChild(0);
+    engine::Tweens::Kill(riding);
+    riding->SetLocalPosition({-221, 50, 0});
+    riding->GetComponent<PieceNormal>()->OnClickedConveyerBeltBtn();
+    ASSERT_TRUE(board->List.contains(0));
+    EXPECT_EQ(board->List.at(0).Index, 323);
+    EXPECT_EQ(board->AnimationParent->childCount(), 1);
+    RunFor(0.05);
+    EXPECT_EQ(board->Belt()->PieceParent->childCount(), 0);
 }
 
 TEST_F(LoongBoardTest, BeltsLoopOverTheirLengthAndKeepTheirLabelAtZero) {
