@@ -121,6 +121,7 @@ Physics2D::Physics2D() = default;
 Physics2D::World& Physics2D::world() {
     if (!world_) {
         world_ = std::make_shared<World>(*this);
+        world_->world.SetContactListener(ContactListener());
         world_->world.SetGravity(b2Vec2(gravity_.x / scale_, gravity_.y / scale_));
     }
     return *world_;
@@ -180,6 +181,7 @@ void Physics2D::Step() {
     PushNodes();
     world_->world.Step(kStep, kVelocityIterations, kPositionIterations);
     PullNodes();
+    DispatchContacts();
 }
 
 // Static and kinematic bodies stand where their nodes are; layers follow the nodes too.
@@ -234,6 +236,7 @@ void Physics2D::Reset() {
             if (auto* owner = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer)) owner->body_ = nullptr;
     }
     world_.reset();
+    contacts_.reset();
     scale_ = 100;
     gravity_ = {0, -981};
     leftover_ = 0;
@@ -276,6 +279,9 @@ void Physics2D::Rebuild(Rigidbody2D& body) {
         b2FixtureDef fd;
         fd.shape = shape.get();
         fd.density = body.density;
+        fd.isSensor = c->isTrigger;
+        fd.restitution = c->bounciness;
+        fd.friction = c->friction;
         fd.userData.pointer = static_cast<uintptr_t>(body.node()->layer());
         b->CreateFixture(&fd);
     }
