@@ -137,8 +137,18 @@ void Physics2D::SetScale(float unitsPerMetre) {
         Log::Warning("Physics2D: scale ", unitsPerMetre, " refused; it stays ", scale_);
         return;
     }
+    const bool changed = unitsPerMetre != scale_;
     scale_ = unitsPerMetre;
     SetGravity(gravity_);
+    if (!changed || !world_) return;
+    // Shapes and places in metres were made with the old scale: make them again.
+    for (b2Body* b = world_->world.GetBodyList(); b; b = b->GetNext()) {
+        auto* owner = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+        if (!owner || !owner->node()) continue;
+        Rebuild(*owner);
+        const b2Transform xf = TransformOf(*owner->node(), scale_);
+        b->SetTransform(xf.p, xf.q.GetAngle());
+    }
 }
 
 void Physics2D::SetGravity(Vec2 gravity) {

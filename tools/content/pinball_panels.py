@@ -6,7 +6,7 @@ import copy
 import json
 import math
 
-from board_event_panels import node, img, text, button, write
+from board_event_panels import node, img, text as plain_text, button, write
 
 STATIC, DYNAMIC = 0, 2
 BOX, CIRCLE = 0, 2
@@ -20,6 +20,10 @@ BAFFLES = [("baffleLeft1", -327, -222, -30), ("baffleLeft2", -327, -390, -30),
            ("baffleRight1", 222, -222, 30), ("baffleRight2", 222, -390, 30)]
 PINS = ([(x, 220) for x in (-280, -190, -100, -10, 80, 170)] + [(x, 75) for x in (-240, -115, 10, 135)]
         + [(x, -60) for x in (-240, -115, 10, 135)] + [(x, -270) for x in (-176, -50, 74)])
+
+
+def text(size=32, value=""):
+    return dict(plain_text(size, value), alignment="MiddleCenter")
 
 
 def colour(r, g, b, a=1.0):
@@ -156,7 +160,7 @@ def start_panel():
         node("bg", [820, 960], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [640, 70], [0, 400], [text(44)]),
             node("icon", [260, 260], [0, 200], [img("icon/pinball_icon")]),
-            node("DescText", [700, 120], [0, 20], [dict(text(30), wrap=True, alignment="MiddleCenter")]),
+            node("DescText", [700, 120], [0, 20], [dict(text(30), wrap=True)]),
             end,
             button("Btn", [300, 100], [0, -360], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
             button("HideBtn", [90, 90], [360, 420], "icon/btn_close"),

@@ -43,7 +43,6 @@ void PinballStartPanel::AwakeInit() {
     NodeLookup::Write(EndDesc2Text, StoreUi::Text(*this, kEndDesc2Row));
     StoreUi::OnClick(Btn, [this] { OnClickedStartBtn(); });
     StoreUi::OnClick(root.Find("bg/HideBtn"), [this] { OnClickedHideBtn(); });
-    StoreUi::OnClick(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
 }
 
 void PinballStartPanel::Init(const std::any& data) {
