@@ -143,6 +143,20 @@ TEST_F(PinballPanelsTest, TheCardShowsItsBadgeOnlyWithBallsAndFollowsTheButton) 
     EXPECT_FALSE(made->activeSelf());
 }
 
+TEST_F(PinballPanelsTest, AMergeDropsABallByTheItemsChanceOnlyWhileTheButtonShows) {
+    struct Case {
+        bool shown;
+        float chance;
+        int balls;
+    };
+    for (const Case c : {Case{true, 1, 1}, Case{true, 0, 0}, Case{false, 1, 0}}) {
+        SetShown(c.shown);
+        Data().Count = 0;
+        EXPECT_EQ(PinballEvent::MergeBall(c.chance), c.balls == 1);
+        EXPECT_EQ(Data().Count, c.balls) << c.shown << " " << c.chance;
+    }
+}
+
 TEST_F(PinballPanelsTest, TheLevelListDimsAndTicksTheLevelsBelowThePoints) {
     struct Case {
         int total;

@@ -151,6 +151,13 @@ TEST_F(PinballTableTest, TheNinthBumperHitCompletesTheComboAndTheNextBallStartsA
     EXPECT_EQ(table->HitCount, 1);
     EXPECT_EQ(table->FullParent->childCount(), 0);
     for (const std::string& name : table->ImpactList) EXPECT_FALSE(ColliderOf(*table, name)->isTrigger) << name;
+    // A reset within the 0.3 s leaves no effects behind for the next ball.
+    Release(*table, 0);
+    RunFor(0.15);
+    for (int hit = 1; hit <= 9; ++hit) table->OnBallContact("bouncinessCir1");
+    table->OnBallContact("wall4");
+    RunFor(0.5);
+    EXPECT_EQ(table->FullParent->childCount(), 0);
 }
 
 TEST_F(PinballTableTest, PinsAndBafflesSoundAndKick) {

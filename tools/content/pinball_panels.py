@@ -169,7 +169,7 @@ def start_panel():
 
 
 def card():
-    return {"name": "PinballTaskItem", "rect": {"size": [130, 130], "pos": [240, -140]},
+    return {"name": "PinballTaskItem", "rect": {"size": [130, 130], "pos": [510, -140]},
             "components": [img("icon/pinball", True), {"type": "Button"}, {"type": "PinballTaskItem"}],
             "children": [
                 node("Icon", [90, 90], [0, 10], [img("icon/pinball_icon")]),

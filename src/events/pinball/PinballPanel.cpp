@@ -95,12 +95,14 @@ constexpr Rest kRests[] = {
     {"bouncinessCir6", -176, -132}, {"bouncinessCir7", 74, -132},
 };
 
+constexpr const char* kFullTimeOut = "PinballFull";
+
 template <class F>
-void After(PinballPanel* panel, float delay, F step) {
+void After(PinballPanel* panel, float delay, F step, std::string name = {}) {
     const engine::Handle<PinballPanel> held = panel->handle<PinballPanel>();
     ExtendTools::SetTimeOut(panel, [held, step] {
         if (PinballPanel* p = held.get()) step(*p);
-    }, delay);
+    }, delay, std::move(name));
 }
 
 void Sound(const std::string& name) {
@@ -468,7 +470,7 @@ void PinballPanel::HitCountChangeInit() {
     const int mul = PinballEvent::Data().Mul;
     MulInit("x" + std::to_string(HitCount * mul));
     const bool full = HitCount >= ConfigMgr::PinballMulMax;
-    if (full) After(this, kFullDelay, [](PinballPanel& p) { p.CreateFull(); });
+    if (full) After(this, kFullDelay, [](PinballPanel& p) { p.CreateFull(); }, kFullTimeOut);
     for (const std::string& name : ImpactList) {
         Node* bumper = Obstacle(name);
         if (!bumper) continue;
@@ -538,7 +540,9 @@ void PinballPanel::ClearFull() {
     for (Node* child : children) Node::DestroyImmediate(child);
 }
 
+// A reset also drops the full-combo effects still to come for the last ball.
 void PinballPanel::StarDefault() {
+    ExtendTools::UnsetTimeOut(this, kFullTimeOut);
     ClearFull();
     HitCount = 1;
     for (const std::string& name : ImpactList) {
