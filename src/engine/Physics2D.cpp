@@ -121,6 +121,7 @@ Physics2D::Physics2D() = default;
 Physics2D::World& Physics2D::world() {
     if (!world_) {
         world_ = std::make_shared<World>(*this);
+        world_->world.SetContactListener(ContactListener());
         world_->world.SetGravity(b2Vec2(gravity_.x / scale_, gravity_.y / scale_));
     }
     return *world_;
@@ -136,8 +137,18 @@ void Physics2D::SetScale(float unitsPerMetre) {
         Log::Warning("Physics2D: scale ", unitsPerMetre, " refused; it stays ", scale_);
         return;
     }
+    const bool changed = unitsPerMetre != scale_;
     scale_ = unitsPerMetre;
     SetGravity(gravity_);
+    if (!changed || !world_) return;
+    // Shapes and places in metres were made with the old scale: make them again.
+    for (b2Body* b = world_->world.GetBodyList(); b; b = b->GetNext()) {
+        auto* owner = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+        if (!owner || !owner->node()) continue;
+        Rebuild(*owner);
+        const b2Transform xf = TransformOf(*owner->node(), scale_);
+        b->SetTransform(xf.p, xf.q.GetAngle());
+    }
 }
 
 void Physics2D::SetGravity(Vec2 gravity) {
@@ -180,6 +191,7 @@ void Physics2D::Step() {
     PushNodes();
     world_->world.Step(kStep, kVelocityIterations, kPositionIterations);
     PullNodes();
+    DispatchContacts();
 }
 
 // Static and kinematic bodies stand where their nodes are; layers follow the nodes too.
@@ -234,6 +246,7 @@ void Physics2D::Reset() {
             if (auto* owner = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer)) owner->body_ = nullptr;
     }
     world_.reset();
+    contacts_.reset();
     scale_ = 100;
     gravity_ = {0, -981};
     leftover_ = 0;
@@ -276,6 +289,9 @@ void Physics2D::Rebuild(Rigidbody2D& body) {
         b2FixtureDef fd;
         fd.shape = shape.get();
         fd.density = body.density;
+        fd.isSensor = c->isTrigger;
+        fd.restitution = c->bounciness;
+        fd.friction = c->friction;
         fd.userData.pointer = static_cast<uintptr_t>(body.node()->layer());
         b->CreateFixture(&fd);
     }

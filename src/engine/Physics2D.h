@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/Math.h"
 
 class b2Body;
+class b2ContactListener;
 class b2Joint;
 
 namespace engine {
@@ -69,8 +71,13 @@ private:
     void Disconnect(HingeJoint2D& hinge);
     void PullNodes();
     void PushNodes();
+    // Contacts and triggers (Physics2DContacts.cpp): queued inside the step, told after it.
+    struct Contacts;
+    b2ContactListener* ContactListener();
+    void DispatchContacts();
 
     std::shared_ptr<World> world_;
+    std::shared_ptr<Contacts> contacts_;
     float scale_ = 100;
     Vec2 gravity_{0, -981};
     float leftover_ = 0;
@@ -99,6 +106,8 @@ public:
     bool simulated() const { return body_ != nullptr; }
     // The colliders changed (added, resized, switched): the body's shapes are made again.
     void RefreshShapes();
+    // A kick at once, in mass times metres per second; only a simulated dynamic body moves.
+    void AddImpulse(Vec2 impulse);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -131,8 +140,13 @@ public:
     std::vector<Vec2> points;
     float radius = 50;
     bool enabled = true;
+    bool isTrigger = false;  // overlaps are told, nothing bounces off it
+    float bounciness = 0;    // 0 keeps no speed, 1 keeps all of it
+    float friction = 0.4f;
 
     void SetEnabled(bool on);
+    // Switches between trigger and solid while the game runs.
+    void SetTrigger(bool on);
 
     template <class V>
     void Fields(V& v) {
@@ -142,6 +156,9 @@ public:
         v("points", points);
         v("radius", radius);
         v("enabled", enabled);
+        v("isTrigger", isTrigger);
+        v("bounciness", bounciness);
+        v("friction", friction);
     }
 };
 
@@ -184,6 +201,20 @@ struct RayHit2D {
 RayHit2D RayCast2D(Vec2 origin, Vec2 direction, float distance);
 // Every collider the ray crosses within `distance`, nearest first, each once.
 std::vector<RayHit2D> RayCastAll2D(Vec2 origin, Vec2 direction, float distance);
+
+// Mixed into a behaviour on a body's node that wants to hear what the body touches: the other
+// object's name, after the physics step (so the handler may switch bodies and colliders).
+// Contacts are between two solid colliders; a trigger on either side makes it a trigger.
+class ContactHandler2D {
+public:
+    virtual ~ContactHandler2D() = default;
+    virtual void OnContactEnter2D(const std::string& /*other*/) {}
+    virtual void OnTriggerEnter2D(const std::string& /*other*/) {}
+
+protected:
+    ContactHandler2D() = default;
+    ContactHandler2D(const ContactHandler2D&) = default;
+};
 
 // Lets node-tree assets name "Rigidbody2D", "Collider2D" and "HingeJoint2D".
 void RegisterPhysics2DComponents();

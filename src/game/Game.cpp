@@ -24,7 +24,9 @@
 #include "game/FishingWiring.h"
 #include "game/MonopolyWiring.h"
 #include "game/BinggoWiring.h"
+#include "game/PinballWiring.h"
 #include "events/binggo/BinggoRegistry.h"
+#include "events/pinball/PinballRegistry.h"
 #include "game/TaskWiring.h"
 #include "game/FarmDinosaurWiring.h"
 #include "game/PassBoardWiring.h"
@@ -120,6 +122,7 @@ void BuildInterface(CanvasMgr& canvas) {
     PassBoardWiring::ConnectInterface(*hud);
     FarmDinosaurWiring::ConnectInterface(*hud);
     BinggoWiring::ConnectInterface(*hud);
+    PinballWiring::ConnectInterface(*hud);
     StoreWiring::ConnectInterface(*hud);
     BoardEventWiring::ConnectInterface(*hud);
     MonopolyWiring::ConnectInterface(*hud);
@@ -205,6 +208,7 @@ void BuildCanvasScene() {
     MonopolyWiring::Connect(*mgr);
     FishingWiring::Connect(*mgr);
     BinggoWiring::Connect(*mgr);
+    PinballWiring::Connect(*mgr);
     PuzzleWiring::Connect(*mgr);
     SeasonWiring::Connect(*mgr);
     director->canvasMgr = mgr;
@@ -257,6 +261,8 @@ void InstallSubsystems() {
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
     BinggoRegistry::Register();
     BinggoWiring::ConnectRoutes();
+    PinballRegistry::Register();
+    PinballWiring::ConnectRoutes();
 }
 
 void StartScenes() {

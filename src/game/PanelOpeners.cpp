@@ -91,6 +91,7 @@ const std::map<std::string, Opener>& Table() {
         t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
         t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
+        t["PinballStartPanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowPinballStartPanel(b); }};
         // The board events' rankings open as their buttons do: local view or the team's list.
         for (const BoardEventSpec* spec : BoardEventSpec::All())
             t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};

@@ -132,13 +132,6 @@ protected:
         mgr_->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
     }
     static std::string TextOf(const engine::Text* text) { return text ? text->text() : "<none>"; }
-    static int ActiveWith(const engine::Node& root, const std::string& sprite) {
-        int n = 0;
-        const auto* image = root.GetComponent<engine::Image>();
-        if (root.activeInHierarchy() && image && image->sprite() == sprite) ++n;
-        for (const auto& child : root.children()) n += ActiveWith(*child, sprite);
-        return n;
-    }
 
     game::GameDataMgr tables_;
     std::shared_ptr<Host> host_ = std::make_shared<Host>();
@@ -249,9 +242,9 @@ TEST_F(BinggoPanelTest, BoughtBallsFlyAtMostFiveIconsThenTheLauncherPops) {
     ASSERT_NE(panel, nullptr);
     panel->BallPickAnimation({0, -300, 0}, 12);
     RunFrames(2);
-    EXPECT_EQ(ActiveWith(*panel->IconParent, BinggoEvent::kBallSprite), 5);
+    EXPECT_EQ(testing_support::ActiveWithSprite(*panel->IconParent, BinggoEvent::kBallSprite), 5);
     RunFor(1.5);
-    EXPECT_EQ(ActiveWith(*panel->IconParent, BinggoEvent::kBallSprite), 0);
+    EXPECT_EQ(testing_support::ActiveWithSprite(*panel->IconParent, BinggoEvent::kBallSprite), 0);
 }
 
 TEST_F(BinggoPanelTest, PackFourHandsOutEveryGoodUnderItsTag) {

@@ -82,6 +82,15 @@ protected:
     void NeedItems(const std::vector<int>& ids, const std::string& where) {
         for (const int id : ids) NeedItem(id, where);
     }
+    // Goods of a known kind and a count; pieces name merge items.
+    void NeedGoods(const json& goods, const std::string& where) {
+        for (const auto& good : goods) {
+            const int type = good.value("Type", -1);
+            if (type < 0 || type > 35) Fault(where + ": kind " + std::to_string(type) + " is unknown");
+            if (type == 2) NeedItem(good.value("ItemId", 0), where);
+            if (good.value("Count", 0) < 1) Fault(where + ": a good of no count");
+        }
+    }
     void NeedText(int id, const std::string& where) {
         const game::LanguageExcelItem* row = T().GetLanuageItem(id);
         if (!row) Fault(where + ": language row " + std::to_string(id) + " is missing");
@@ -340,14 +349,6 @@ TEST_F(ContentTest, TheSpecialOrderChainAndTheAtlasNameWhatExists) {
 TEST_F(ContentTest, TheBinggoLevelsNameMergeItemsAndItsPanelsTheirTexts) {
     const auto configs = ReadJson(kAssets / "configs/BinggoConfigs.json");
     ASSERT_TRUE(configs && configs->contains("Items"));
-    const auto need = [this](const json& goods, const std::string& where) {
-        for (const auto& good : goods) {
-            const int type = good.value("Type", -1);
-            if (type < 0 || type > 35) Fault(where + ": kind " + std::to_string(type) + " is unknown");
-            if (type == 2) NeedItem(good.value("ItemId", 0), where);
-            if (good.value("Count", 0) < 1) Fault(where + ": a good of no count");
-        }
-    };
     const auto& levels = configs->at("Items");
     if (levels.empty()) Fault("BinggoConfigs: no level");
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -356,13 +357,37 @@ TEST_F(ContentTest, TheBinggoLevelsNameMergeItemsAndItsPanelsTheirTexts) {
         if (stages.empty()) Fault(where + ": no stage");
         for (const auto& stage : stages) {
             if (stage.at("Items").empty()) Fault(where + ": a stage pays nothing");
-            need(stage.at("Items"), where);
+            NeedGoods(stage.at("Items"), where);
         }
-        need(levels[i].at("Reward"), where + " shown reward");
+        NeedGoods(levels[i].at("Reward"), where + " shown reward");
     }
-    need(configs->at("Reward"), "BinggoConfigs final reward");
+    NeedGoods(configs->at("Reward"), "BinggoConfigs final reward");
     for (const int row : {2, 11, 18, 88, 239, 296, 629, 851, 929, 930, 931, 932, 933, 934, 935, 936, 941})
         NeedText(row, "Binggo panels");
+}
+
+// The table's track pays only merge items and known kinds, every level needs points, and the
+// panels' and tutorial's rows exist.
+TEST_F(ContentTest, ThePinballTrackNamesMergeItemsAndItsPanelsTheirTexts) {
+    const auto configs = ReadJson(kAssets / "configs/PinballConfigs.json");
+    ASSERT_TRUE(configs && configs->contains("List"));
+    const auto& rows = configs->at("List");
+    if (rows.size() != 8) Fault("PinballConfigs: " + std::to_string(rows.size()) + " levels, not 8");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string where = "PinballConfigs level " + std::to_string(i);
+        if (rows[i].value("Count", 0) < 1) Fault(where + ": needs no points");
+        if (rows[i].at("Items").empty()) Fault(where + ": pays nothing");
+        NeedGoods(rows[i].at("Items"), where);
+    }
+    for (const int row : {18, 46, 88, 232, 296, 299, 488, 489, 491, 492, 493, 494, 495, 496, 511, 512, 513, 514, 515, 629, 851})
+        NeedText(row, "Pinball panels");
+    const auto guide = ReadJson(kAssets / "configs/GuideConfigs.json");
+    ASSERT_TRUE(guide && guide->contains("List"));
+    for (const size_t step : {173u, 174u, 175u, 176u, 177u}) {
+        ASSERT_LT(step, guide->at("List").size());
+        const int text = guide->at("List")[step].value("LanguageId", 0);
+        if (text != 0) NeedText(text, "Pinball tutorial step " + std::to_string(step));
+    }
 }
 
 }  // namespace

@@ -70,14 +70,6 @@ protected:
         return nlohmann::json::parse(Stored("save_player_data")).at("MonopolyData");
     }
 
-    // Active icons under the canvas showing `sprite`.
-    static int Showing(const engine::Node& root, const std::string& sprite) {
-        int n = 0;
-        const auto* image = root.GetComponent<engine::Image>();
-        if (root.activeInHierarchy() && image && image->sprite() == sprite) ++n;
-        for (const auto& child : root.children()) n += Showing(*child, sprite);
-        return n;
-    }
     // Runs in small steps for `seconds`, calling `look` after each.
     void Watch(double seconds, const std::function<void()>& look) {
         for (double t = 0; t < seconds; t += kStep) {
@@ -185,13 +177,13 @@ TEST_F(MonopolyPanelTest, ADiceCellOfThreeAtTimesFivePaysFifteenAndFliesFive) {
     MonopolyPanel* board = Open();
     ASSERT_NE(board, nullptr);
     engine::Node& root = *mgr_->node();
-    const int resting = Showing(root, "icon/dice_icon");
+    const int resting = testing_support::ActiveWithSprite(root, "icon/dice_icon");
     Data().Grid = 10;
     Data().Mul = 5;
     Data().Sieve = 5;
     board->Roll(6);
     int flying = 0;
-    Watch(8, [&] { flying = std::max(flying, Showing(root, "icon/dice_icon") - resting); });
+    Watch(8, [&] { flying = std::max(flying, testing_support::ActiveWithSprite(root, "icon/dice_icon") - resting); });
     EXPECT_EQ(Data().Grid, 16);
     EXPECT_EQ(Data().Sieve, 15);
     EXPECT_EQ(flying, 5);

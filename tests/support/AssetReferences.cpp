@@ -249,6 +249,9 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
             });
         }
         for (const int kind : kinds) out.push_back(prefix + std::to_string(kind));
+    } else if (prefix == "icon/pinball_star_") {
+        // The Pinball bumpers: the plain star, and one of five at the full combo.
+        for (int n = 1; n <= 6; ++n) out.push_back(prefix + std::to_string(n));
     } else if (prefix == "icon/thanksGiving_rank_") {
         // The rankings' medals of places 1 to 3 and the picture of every later place.
         for (int place = 1; place <= 4; ++place) out.push_back(prefix + std::to_string(place));

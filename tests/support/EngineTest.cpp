@@ -6,6 +6,8 @@
 #include "app/EngineReset.h"
 #include "app/ScriptRunner.h"
 #include "app/UiProbe.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
 
 namespace testing_support {
 
@@ -16,6 +18,14 @@ void ExpectOk(const app::ScriptRunner::Outcome& o) {
 }  // namespace
 
 void ResetEngine() { app::ResetEngineServices(); }
+
+int ActiveWithSprite(const engine::Node& root, const std::string& sprite) {
+    int n = 0;
+    const auto* image = root.GetComponent<engine::Image>();
+    if (root.activeInHierarchy() && image && image->sprite() == sprite) ++n;
+    for (const auto& child : root.children()) n += ActiveWithSprite(*child, sprite);
+    return n;
+}
 
 void EngineTest::SetUp() {
     ResetEngine();

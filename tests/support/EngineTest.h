@@ -9,10 +9,17 @@
 
 #include "app/FrameLoop.h"
 
+namespace engine {
+class Node;
+}
+
 namespace testing_support {
 
 // Every engine service back to its start: an empty world, no routines, tweens or scenes.
 void ResetEngine();
+
+// The active images at or below `root` that show `sprite` (flying icons, lit markers).
+int ActiveWithSprite(const engine::Node& root, const std::string& sprite);
 
 // Boots the engine headless on an empty world, a manual clock and a temporary data folder.
 class EngineTest : public ::testing::Test {

@@ -33,6 +33,7 @@
 #include "events/monopoly/MonopolyPanel.h"
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
+#include "events/pinball/PinballPanel.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
@@ -166,6 +167,7 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "BoostPanel") ExpectParts(tree, game::BoostPanel::Parts());
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
+    if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
     if (name == "MonopolyExchangePanel") ExpectParts(tree, game::MonopolyExchangePanel::Parts());
     if (name == "MonopolyPassPanel") ExpectParts(tree, game::MonopolyPassPanel::Parts());
     if (name == "MonopolyRewardPanel") ExpectParts(tree, game::MonopolyRewardPanel::Parts());
@@ -375,6 +377,27 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                               {"bg/Btn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"BinggoInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                              {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"PinballPanel", {{"black", Kind::Node}, {"bg/obstacle/baffleLeft1", Kind::Node},
+                          {"bg/obstacle/bouncinessCir7/progress", Kind::Node}, {"bg/obstacle/bouncinessCir7/text", Kind::Text},
+                          {"bg/Multiple/10", Kind::Text}, {"bg/MultipleAnimation/10", Kind::Text}, {"bg/walls/wall4", Kind::Node},
+                          {"bg/walls/7", Kind::Node}, {"bg/walls/cir17", Kind::Node}, {"bg/Arrow/arrow1", Kind::Node}}},
+        {"PinballPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text},
+                              {"bg/DescText", Kind::Text}, {"bg/BtnDescText", Kind::Text}, {"bg/icon1", Kind::Node},
+                              {"bg/icon9", Kind::Node}, {"bg/text1", Kind::Text}, {"bg/text9", Kind::Text},
+                              {"bg/Buy1Btn", Kind::Button}, {"bg/Buy4Btn", Kind::Button}, {"bg/Buy4Btn/Btn4Text", Kind::Text},
+                              {"bg/CloseBtn", Kind::Button}}},
+        {"PinballRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                                {"bg/Desc2Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Content/Item/level", Kind::Text},
+                                {"bg/Scroll/Content/Item/img1", Kind::Node}, {"bg/Scroll/Content/Item/icon3", Kind::Node},
+                                {"bg/Scroll/Content/Item/text3", Kind::Text}, {"bg/Scroll/Content/Item/right", Kind::Node},
+                                {"bg/Box", Kind::Button}, {"bg/Reward/bg", Kind::Node}, {"bg/Reward/HideBoxBtn", Kind::Button},
+                                {"bg/CloseBtn", Kind::Button}}},
+        {"PinballStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
+                               {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text}, {"bg/HideBtn", Kind::Button},
+                               {"bg/EndObj/EndDesc1Text", Kind::Text}, {"bg/EndObj/EndDesc2Text", Kind::Text},
+                               {"bg/EndObj/EndCountText", Kind::Text}, {"bg/EndObj/Icon", Kind::Node}}},
+        {"PinballInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                              {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"MonopolyExchangePanel",
          {{"black", Kind::Node}, {"bg/Item/DescText", Kind::Text}, {"bg/Item/Bg", Kind::Node}, {"bg/Item/Content", Kind::Node},
           {"bg/Item/Item", Kind::Button}, {"bg/Item/Item/icon", Kind::Node}, {"bg/Item/Item/text", Kind::Text},

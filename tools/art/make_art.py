@@ -49,6 +49,9 @@ NAMED_IN_CODE = {
     "icon/scythe_icon": (100, 100), "icon/shovel_icon": (100, 100),
     "icon/binggo_icon_1": (96, 96), "icon/binggo_icon_2": (96, 96),
 }
+for i in range(2, 7):  # the Pinball bumpers' star sprites at the full combo
+    NAMED_IN_CODE["icon/pinball_star_%d" % i] = (72, 72)
+NAMED_IN_CODE["icon/pinball_arrow_2"] = (48, 48)  # the lit arrow marker
 for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size

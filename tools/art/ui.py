@@ -65,6 +65,22 @@ def tile(index):
     return draw
 
 
+def lamps(fill):
+    """Small round lamps along the edge of a frame, nothing inside."""
+    def draw(p, w, h):
+        r = 7.0
+        step = 48.0
+        for i in range(int(w // step) + 1):
+            x = min(w - r, r + i * step)
+            p.el("circle", fill, cx=x, cy=r, r=r)
+            p.el("circle", fill, cx=x, cy=h - r, r=r)
+        for j in range(1, int(h // step)):
+            y = j * step
+            p.el("circle", fill, cx=r, cy=y, r=r)
+            p.el("circle", fill, cx=w - r, cy=y, r=r)
+    return draw
+
+
 def strip(fill):
     """The orders' strip under the board, or a card's bottom: a rounded band with a lighter top."""
     def draw(p, w, h):
@@ -117,6 +133,16 @@ WIDE = [
     (r"^binggo_icon_2$", lambda n: frame("sun", 20)),
     (r"^binggo_(banner|finish)$", lambda n: frame("coral", 40, ribbon=True)),
     (r"^binggo_launchar$", lambda n: button("water")),
+    # The pinball table: a night backdrop, a lavender table, the lane's spring and stripes, the
+    # baffles, the bet banner and the ring of lamps around the table.
+    (r"^pinball_bg$", lambda n: solid("#3B2F63")),
+    (r"^pinball_table$", lambda n: frame("#5B4A92", 40, inner="sun")),
+    (r"^pinball_banner$", lambda n: frame("coral", 40, ribbon=True)),
+    (r"^pinball_spring$", lambda n: bar("stone")),
+    (r"^pinball_spring_outside$", lambda n: bar("darkwood", track=True)),
+    (r"^pinball_stripe$", lambda n: bar("sun")),
+    (r"^pinball_baffle$", lambda n: button("coral")),
+    (r"^pinball_lamp$", lambda n: lamps("sun")),
     (r"^board_bg", lambda n: solid(["#9ED8A0", "#B7A6E0", "#8FD3F4"][int(n[-1]) % 3] if n[-1].isdigit() else "#9ED8A0")),
     (r"^board_bottom", lambda n: strip(["wood", "lavender", "water"][int(n[-1]) % 3])),
     (r"^task_bottom|^task_icon_", lambda n: strip({"task_bottom_1": "#F2A35D", "task_bottom_2": "#E0B46A", "task_icon_2": "lavender",
@@ -598,6 +624,12 @@ ICONS = [
                                                                                        "effect_to_ground": "wood", "effect_reduce": "sky",
                                                                                        "effect_decompose": "lavender"}[n])),
     (r"^effect_(infinite|unlimited)$", lambda n: icon_sparkles("exp")),
+    (r"^pinball_star_\d$", lambda n: icon_star(["sun", "sun", "coral", "berry", "lavender", "water", "leaf"][int(n[-1])])),
+    (r"^pinball_arrow_\d$", lambda n: icon_circle("sun" if n.endswith("2") else "stone", "star")),
+    (r"^pinball_(pin|ball|knob)$", lambda n: icon_circle({"pin": "stone", "ball": "white", "knob": "coral"}[n.split("_")[1]])),
+    (r"^pinball_ring$", lambda n: icon_ring),
+    (r"^pinball_(trail|spotlight)$", lambda n: icon_sparkles("sky" if n.endswith("trail") else "cream")),
+    (r"^pinball_(goal|full)$", lambda n: icon_burst("sun" if n.endswith("goal") else "coral")),
     (r"^triple_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)])),
 ]
 

@@ -187,6 +187,11 @@ def clips():
         "LoongBgm": lambda: music(bpm=112, tune=[4, 3, 2, 4, 5, 4, 3, 2, 0, 2, 3, 4, 2, 1, 0, 1]),
         "Boxsound": lambda: tone(note(3), 0.07, 0.25, attack=0.002, release=0.03, shape="triangle", glide=0.4),
         "Hit": lambda: tone(note(-3), 0.09, 0.35, attack=0.002, release=0.04, shape="square", glide=-0.3),
+        # the Pinball table (no noise either): the pins, the baffles, the launch and a pocket
+        "PinballNail": lambda: tone(note(9), 0.06, 0.3, attack=0.002, release=0.03, shape="triangle"),
+        "PinballBaffle": lambda: tone(note(2, 262), 0.12, 0.4, attack=0.002, release=0.05, shape="square", glide=0.4),
+        "PinBallLaunch": lambda: tone(note(0, 262), 0.35, 0.4, attack=0.01, release=0.1, glide=1.2),
+        "PinBallFinish": lambda: mix(arpeggio([0, 4, 7], 0.06, 0.2, 0.3, bright=0.3), at(0.18, chord([7, 12], 0.4, 0.18))),
     })
     return table
 

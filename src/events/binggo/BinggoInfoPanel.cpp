@@ -7,20 +7,15 @@
 #include "ui/NodeLookup.h"
 
 namespace game {
-namespace {
-
-constexpr std::array<int, 5> kInfoRows{296, 933, 929, 934, 88};
-
-}  // namespace
-
 void BinggoInfoPanel::AwakeInit() {
     const engine::Node& root = *node();
     constexpr const char* kOwner = "BinggoInfoPanel";
     const std::array<engine::Text**, 5> texts{&TitleText, &Desc1Text, &Desc2Text, &Desc3Text, &Desc4Text};
     const std::array<const char*, 5> paths{"bg/TitleText", "bg/Desc1Text", "bg/Desc2Text", "bg/Desc3Text", "bg/Desc4Text"};
+    const std::array<int, 5> rows = Rows();
     for (size_t i = 0; i < texts.size(); ++i) {
         *texts[i] = NodeLookup::TextAt(root, paths[i], kOwner);
-        NodeLookup::Write(*texts[i], StoreUi::Text(*this, kInfoRows[i]));
+        NodeLookup::Write(*texts[i], StoreUi::Text(*this, rows[i]));
     }
     StoreUi::OnClick(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 
 #include "ui/BasePanel.h"
 
@@ -10,7 +11,7 @@ class Text;
 
 namespace game {
 
-// The rules.
+// The rules: a title and four lines. The table game shows its own rows in the same panel shape.
 class BinggoInfoPanel : public BasePanel {
 public:
     engine::Text* TitleText = nullptr;
@@ -21,6 +22,10 @@ public:
 
     void AwakeInit() override;
     void Init(const std::any& data) override;
+
+protected:
+    // The language rows of the title and the four lines.
+    virtual std::array<int, 5> Rows() const { return {296, 933, 929, 934, 88}; }
 };
 
 }  // namespace game

@@ -62,7 +62,6 @@ constexpr Vec3 kStarTo{-225, 305, 0};
 constexpr float kBarSeconds = 0.4f;
 constexpr float kFinishMove = 2;
 constexpr float kFinishHold = 1.6f;
-constexpr float kEffectSeconds = 2;
 constexpr float kPopSeconds = 0.15f;
 constexpr float kBubbleSeconds = 0.3f;
 constexpr float kBubbleHold = 3;
@@ -434,26 +433,7 @@ void BinggoPanel::LaunchLanded(int index, bool isBingo) {
 }
 
 void BinggoPanel::CreateEffect(Vec3 position) {
-    if (!EffectParent) return;
-    PoolMgr* pool = Pool();
-    Node* effect = pool ? pool->GetPool(ConfigMgr::TripleEffect)
-                        : engine::Resources::Instantiate("prefab/" + ConfigMgr::TripleEffect, EffectParent);
-    if (!effect) return;
-    effect->SetActive(true);
-    effect->SetParent(EffectParent, false);
-    const Vec3 at = EffectParent->InverseTransformPoint(position);
-    effect->SetLocalPosition({at.x, at.y, 0});
-    effect->SetLocalScale({1, 1, 1});
-    effect->SetLocalEulerAngles({0, 0, 0});
-    const engine::NodeHandle held = effect->handle();
-    const engine::Handle<PoolMgr> pools = pool ? pool->handle<PoolMgr>() : engine::Handle<PoolMgr>{};
-    Tweens::Scale(effect, 1.0f, kEffectSeconds).OnComplete([held, pools] {
-        Node* done = held.get();
-        if (!done) return;
-        Tweens::Kill(done);
-        if (PoolMgr* back = pools.get()) back->PutPool(ConfigMgr::TripleEffect, done);
-        else Node::Destroy(done);
-    });
+    EventIconFlight::Burst({Pool(), EffectParent, {}}, position);
 }
 
 // --- the bingo sequence

@@ -1,53 +1,29 @@
 #pragma once
 
-#include <any>
 #include <array>
+#include <string>
 #include <vector>
 
-#include "core/CommodityItem.h"
-#include "store/TickingPanel.h"
-
-namespace engine {
-class Text;
-}
+#include "events/binggo/EventPackPanel.h"
 
 namespace game {
 
-// The ball shop: four packs for money over nine goods. Bought balls fly into the launcher;
-// the other goods fly and are granted at once.
-class BinggoPickPanel : public TickingPanel {
+// The card's ball shop. Bought balls fly into the launcher; while the top bar's button is down
+// no purchase starts (the balls would be dropped).
+class BinggoPickPanel : public EventPackPanel {
 public:
-    static constexpr int kGoods = 9;
-
-    engine::Text* TitleText = nullptr;
-    engine::Text* TimeText = nullptr;
-    engine::Text* DescText = nullptr;
-    engine::Text* BtnDescText = nullptr;
-    std::array<engine::Text*, 4> BtnTexts{};
-    std::vector<CommodityItem> List;
-
-    // The goods in shop order, and the positions [first, end) each pack hands out.
-    static const std::vector<CommodityItem>& Goods();
-    static std::array<int, 2> PackRange(int pack);
+    // The goods in shop order.
+    static const std::vector<CommodityItem>& GoodsList();
     // The pack's price id from the schedule and its purchase tag.
     static int PriceId(int pack);
     static std::string Tag(int pack);
 
-    void AwakeInit() override;
-    void Init(const std::any& data) override;
-    void UpdateCall() override;
-    void OnClickedCloseBtn() override;
-
-    void OnClickedBuy1Btn() { Buy(0); }
-    void OnClickedBuy2Btn() { Buy(1); }
-    void OnClickedBuy3Btn() { Buy(2); }
-    void OnClickedBuy4Btn() { Buy(3); }
-    void Reward(int min, int max);
-
-private:
-    void Buy(int pack);
-    void Normal(const CommodityItem& item, engine::Vec3 start) const;
-    void SetPriceTexts();
+protected:
+    Shop Kind() const override;
+    const std::vector<CommodityItem>& Goods() const override { return GoodsList(); }
+    int PriceIdOf(int pack) const override { return PriceId(pack); }
+    bool IsOpen() const override;
+    void AddBalls(int count, engine::Vec3 start) override;
 };
 
 }  // namespace game

@@ -1,44 +1,21 @@
 #pragma once
 
-#include <any>
+#include <vector>
 
-#include "ui/BasePanel.h"
-
-namespace engine {
-class Node;
-class Text;
-}  // namespace engine
+#include "events/binggo/LevelListPanel.h"
 
 namespace game {
 
-// The level list: each level's goods, the levels done dimmed with a tick, and the final reward
-// behind a wiggling chest.
-class BinggoRewardPanel : public BasePanel {
-public:
-    static constexpr float kDoneAlpha = 0.5f;
-
-    engine::Text* TitleText = nullptr;
-    engine::Text* Desc1Text = nullptr;
-    engine::Text* Desc2Text = nullptr;
-    engine::Node* Content = nullptr;
-    engine::Node* Item = nullptr;
-    engine::Node* Box = nullptr;
-    engine::Node* Reward = nullptr;
-
-    void AwakeInit() override;
-    void Init(const std::any& data) override;
-    void OnClickedCloseBtn() override;
-    void OnClickedBoxBtn();
-    void OnClickedHideBoxBtn();
-    void ClosePanel();
-
-private:
-    void ContentInit();
-    void ItemInit(engine::Node& row, int index) const;
-    void ItemsInit();
-    void BoxAnimation();
-    void KillBoxAnimation();
-    void HideRewardBox();
+// The card's level list: the levels below the current one are done; the chest holds the
+// reward of the last level.
+class BinggoRewardPanel : public LevelListPanel {
+protected:
+    Texts TextRows() const override { return {18, 931, 932}; }
+    int Rows() const override;
+    const std::vector<CommodityItem>* LevelReward(int index) const override;
+    const std::vector<CommodityItem>& FinalReward() const override;
+    int DoneLevels() const override;
+    int BoxAnimationId() const override;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "core/PoolMgr.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "ui/CanvasMgr.h"
@@ -20,8 +21,33 @@ constexpr int kLegPoints = 12;
 constexpr float kLegTime = 0.4f;
 constexpr float kStagger = 0.08f;
 constexpr float kStartScale = 0.5f;
+constexpr float kBurstSeconds = 2;
 
 }  // namespace
+
+void EventIconFlight::Burst(const Space& space, engine::Vec3 position) {
+    engine::Node* layer = space.layer;
+    if (!layer) return;
+    PoolMgr* pool = space.pool;
+    engine::Node* effect = pool ? pool->GetPool(ConfigMgr::TripleEffect)
+                                : engine::Resources::Instantiate("prefab/" + ConfigMgr::TripleEffect, layer);
+    if (!effect) return;
+    effect->SetActive(true);
+    effect->SetParent(layer, false);
+    const engine::Vec3 at = layer->InverseTransformPoint(position);
+    effect->SetLocalPosition({at.x, at.y, 0});
+    effect->SetLocalScale({1, 1, 1});
+    effect->SetLocalEulerAngles({0, 0, 0});
+    const engine::NodeHandle held = effect->handle();
+    const engine::Handle<PoolMgr> pools = pool ? pool->handle<PoolMgr>() : engine::Handle<PoolMgr>{};
+    engine::Tweens::Scale(effect, 1.0f, kBurstSeconds).OnComplete([held, pools] {
+        engine::Node* done = held.get();
+        if (!done) return;
+        engine::Tweens::Kill(done);
+        if (PoolMgr* back = pools.get()) back->PutPool(ConfigMgr::TripleEffect, done);
+        else engine::Node::Destroy(done);
+    });
+}
 
 engine::Vec3 EventIconFlight::ScatterPoint(engine::Vec3 p1, float side, float a, float b, engine::Vec2 canvas) {
     const float x = canvas.x / 2 - 64;

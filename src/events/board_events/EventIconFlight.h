@@ -38,6 +38,8 @@ public:
                               float escale, const std::string& sprite, std::function<void()> call);
     static void ItemAnimation(const Space& space, engine::Vec3 p1, engine::Vec3 p2, int count, float sscale, float escale,
                               const std::string& sprite, std::function<void()> call);
+    // The pooled burst effect at a world position in `space.layer`, back in its pool after 2 s.
+    static void Burst(const Space& space, engine::Vec3 position);
     static Legs RandomLegs(engine::Vec3 p1, engine::Vec3 p2, engine::Vec2 canvas);
     // Where an icon scatters to: the start point enters twice, then the point is kept on screen.
     static engine::Vec3 ScatterPoint(engine::Vec3 p1, float side, float a, float b, engine::Vec2 canvas);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+
+#include "events/binggo/BinggoInfoPanel.h"
+
+namespace game {
+
+// The table's rules.
+class PinballInfoPanel : public BinggoInfoPanel {
+protected:
+    std::array<int, 5> Rows() const override { return {296, 511, 512, 513, 88}; }
+};
+
+}  // namespace game
