@@ -1,0 +1,7 @@
+#include "events/pass_panels/PassPanelsRegistry.h"
+
+namespace game {
+
+void PassPanelsRegistry::Register() {}
+
+}  // namespace game
