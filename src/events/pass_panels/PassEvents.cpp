@@ -8,6 +8,7 @@
 #include "core/RecordOf.h"
 #include "core/schedule/EventSchedules.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "events/pass_boards/cake/CakeConfigs.h"
 #include "events/pass_boards/cake/CakePanel.h"
 #include "events/pass_boards/dinosaur/DinosaurConfigs.h"
@@ -23,6 +24,7 @@
 #include "events/pass_boards/treasuremap/TreasuremapConfigs.h"
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "game/GameMgr.h"
+#include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -186,6 +188,12 @@ bool PassEvents::FlyToBoard(const PassEvent& event, engine::Vec3 start, int coun
     if (!board || !event.Flight || count < 1) return false;
     event.Flight(*board, start, count, picture);
     return true;
+}
+
+std::string PassEvents::HudTimerText(const PassEvent& event) {
+    const Interface* hud = Interface::getInstance();
+    const engine::Text* text = hud ? hud->eventButtons().Text(event.Activity) : nullptr;
+    return text ? text->text() : std::string();
 }
 
 }  // namespace game

@@ -89,6 +89,8 @@ public:
     static BasePanel* CachedBoard(const PassEvent& event);
     // The board's flight, when its board is cached; false when nothing flies.
     static bool FlyToBoard(const PassEvent& event, engine::Vec3 start, int count, const std::string& picture);
+    // What the HUD's timer of the event shows now; empty without a top bar.
+    static std::string HudTimerText(const PassEvent& event);
 };
 
 }  // namespace game
