@@ -78,6 +78,61 @@ def pass_panel(ev, go, timer, bar):
     return shell(ev + "PassPanel", ev + "PassPanel", kids, (900, 1760))
 
 
+# Event, description nodes, price text of pack 4, icons per pack (fixed goods, or the configuration's).
+PICK = [("Cake", ("Desc1Text", "Desc2Text"), "Btn4Text", "CakeConfigs"),
+        ("Dinosaur", ("Desc1Text", "Desc2Text"), "Btn4Text", "DinosaurConfigs"),
+        ("Jigsaw", ("Desc1Text", "BtnDescText"), "Btn4Text", "JigsawConfigs"),
+        ("Farm", ("DescText", "BtnDescText"), "Btn4Text", "FarmPassData"),
+        ("Fishing", ("Dese1Text", "Desc2Text"), "BtnText", [2, 3, 4]),
+        ("Maze", ("DescText", "BtnDescText"), "Btn4Text", [2, 3, 4])]
+
+
+def pack_sizes(source):
+    if isinstance(source, list):
+        return source
+    rows = json.load(open("assets/configs/%s.json" % source))["Pick"]
+    return [len(r["Items"]) for r in rows[:3]]
+
+
+def goods_band(first, count, y, buy, price):
+    kids = []
+    for i in range(count):
+        x = -300 + 150 * i
+        kids.append(node("icon%d" % (first + i), [128, 128], [x, y], [img()]))
+        kids.append(node("text%d" % (first + i), [100, 36], [x + 40, y - 55], [text(26)]))
+    kids.append(button(buy, [200, 80], [290, y], "icon/btn_green", None, [node(price, [180, 60], [0, 0], [text(30)])]))
+    kids.append(node("band%d" % first, [820, 180], [0, y], [img("icon/reward_cell")]))
+    return kids
+
+
+def bands_first(kids):
+    """The bands' backgrounds go under their icons."""
+    return sorted(kids, key=lambda n: 0 if n["name"].startswith("band") else 1)
+
+
+def pick_panel(ev, descs, last_price, source):
+    sizes = pack_sizes(source)
+    kids = [node("TitleText", [700, 70], [0, 590], [text(44)]),
+            node("TimeText", [400, 40], [0, 535], [text(28)]),
+            node(descs[0], [760, 50], [0, 480], [text(28)])]
+    first = 1
+    for k, size in enumerate(sizes):
+        kids += goods_band(first, size, 320 - 230 * k, "Buy%dBtn" % (k + 1), "Btn%dText" % (k + 1))
+        first += size
+    kids += [node(descs[1], [760, 50], [0, -370], [text(28)]),
+             button("Buy4Btn", [320, 90], [0, -470], "icon/btn_red", None, [node(last_price, [300, 70], [0, 0], [text(32)])])]
+    return shell(ev + "PickPanel", ev + "PickPanel", bands_first(kids), (880, 1300))
+
+
+def treasuremap_pack_panel():
+    kids = [node("TitleText", [700, 70], [0, 430], [text(44)]),
+            node("TimeText", [400, 40], [0, 375], [text(28)]),
+            node("DescText", [760, 50], [0, 320], [text(28)])]
+    for p in range(2):
+        kids += goods_band(3 * p + 1, 3, 150 - 260 * p, "Buy%dBtn" % (p + 1), "Btn%dText" % (p + 1))
+    return shell("TreasuremapPackPanel", "TreasuremapPackPanel", bands_first(kids), (880, 1000))
+
+
 def star(name, size):
     return node(name, [size, size], [0, 0], [img("icon/star")])
 
@@ -85,6 +140,9 @@ def star(name, size):
 def main():
     for ev, go, timer, bar in PASS:
         write("assets/panel/%sPassPanel.json" % ev, pass_panel(ev, go, timer, bar))
+    for ev, descs, last_price, source in PICK:
+        write("assets/panel/%sPickPanel.json" % ev, pick_panel(ev, descs, last_price, source))
+    write("assets/panel/TreasuremapPackPanel.json", treasuremap_pack_panel())
     write("assets/prefab/StarBig.json", star("StarBig", 70))
     write("assets/prefab/StarSmall.json", star("StarSmall", 40))
 

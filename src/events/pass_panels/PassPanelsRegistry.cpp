@@ -5,6 +5,9 @@
 #include "events/pass_panels/PassItem.h"
 #include "events/pass_panels/PassPanel.h"
 #include "events/pass_panels/PassPanelCopies.h"
+#include "events/pass_panels/PickPanel.h"
+#include "events/pass_panels/PickPanelCopies.h"
+#include "events/pass_panels/TreasuremapPackPanel.h"
 
 namespace game {
 
@@ -20,6 +23,18 @@ void PassPanelsRegistry::Register() {
             node.AddComponent<PassItem>(*c, *event);
         });
     }
+    for (const PickPanelCopy& copy : PickPanelCopy::All()) {
+        const PassEvent* event = PassEvents::Find(copy.Activity);
+        if (!event) continue;
+        const PickPanelCopy* c = &copy;
+        engine::ComponentRegistry::Register(PickPanel::NameOf(*event), [c, event](engine::Node& node, const nlohmann::json&) {
+            node.AddComponent<PickPanel>(*c, *event);
+        });
+    }
+    if (const PassEvent* map = PassEvents::Find(PassEvents::kTreasuremap))
+        engine::ComponentRegistry::Register(TreasuremapPackPanel::kName, [map](engine::Node& node, const nlohmann::json&) {
+            node.AddComponent<TreasuremapPackPanel>(*map);
+        });
 }
 
 }  // namespace game
