@@ -34,6 +34,7 @@
 #include "game/SeasonWiring.h"
 #include "store/season/SeasonRegistry.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
+#include "events/pass_panels/PassPanelsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
 #include "ui/InterfaceDown.h"
@@ -250,6 +251,7 @@ void InstallSubsystems() {
     TownRegistry::Register();
     StoryRegistry::Register();
     PassBoardsRegistry::Register();
+    PassPanelsRegistry::Register();
     PassBoardWiring::Connect();
     FarmDinosaurWiring::Connect();
     StoreRegistry::Register();
