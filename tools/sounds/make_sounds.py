@@ -183,6 +183,9 @@ def clips():
         "ModuleClose": lambda: mix(arpeggio([0, 4, 7], 0.05, 0.15, 0.3, bright=0.2), at(0.1, chord([7, 12], 0.25, 0.14))),
         # the CatchGoose clock's last seconds
         "Countdown": lambda: tone(note(9), 0.08, 0.3, attack=0.002, release=0.03, shape="square"),
+        # the Loong battle: a turret's shot and a segment hit (own seeds, so the draws above stay)
+        "Launching": lambda: mix(noise(0.12, 0.3, random.Random(47), 4000, 900, release=0.05), tone(note(5), 0.1, 0.25, glide=-0.4)),
+        "ShootDragon": lambda: mix(noise(0.2, 0.35, random.Random(48), 1200, 300, release=0.08), tone(note(-3), 0.18, 0.3, glide=-0.5)),
     })
     return table
 
