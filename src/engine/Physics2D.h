@@ -171,6 +171,20 @@ private:
     b2Joint* joint_ = nullptr;
 };
 
+// --- ray casts: straight lines against every enabled collider of the world's active nodes,
+// in world units. A ray that starts inside a shape does not report that shape.
+struct RayHit2D {
+    Collider2D* collider = nullptr;  // null: nothing was hit
+    Vec2 point;
+    float distance = 0;  // from the ray's origin
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+// The nearest hit within `distance` from `origin` along `direction`, or an empty hit.
+RayHit2D RayCast2D(Vec2 origin, Vec2 direction, float distance);
+// Every collider the ray crosses within `distance`, nearest first, each once.
+std::vector<RayHit2D> RayCastAll2D(Vec2 origin, Vec2 direction, float distance);
+
 // Lets node-tree assets name "Rigidbody2D", "Collider2D" and "HingeJoint2D".
 void RegisterPhysics2DComponents();
 

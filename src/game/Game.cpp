@@ -50,6 +50,7 @@
 #include "hud/account/AccountRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
+#include "events/loong/LoongRegistry.h"
 #include "events/monopoly/MonopolyRegistry.h"
 #include "events/puzzles/PuzzlesRegistry.h"
 #include "story/StoryRegistry.h"
@@ -252,6 +253,7 @@ void InstallSubsystems() {
     BoardEventsRegistry::Register();
     MonopolyRegistry::Register();
     PuzzlesRegistry::Register();
+    LoongRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
     BinggoRegistry::Register();
     BinggoWiring::ConnectRoutes();

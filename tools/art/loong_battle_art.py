@@ -119,7 +119,6 @@ def main():
     write("loong/monster_head", picture(96, 96, 128, 128, head))
     write("loong/monster_tail", picture(48, 48, 128, 128, tail))
     write("loong/ice_covered", picture(120, 120, 128, 128, ice, shadow=False))
-    write("loong/impact", picture(64, 64, 128, 128, burst("sun", 6), shadow=False))
     write("loong/missile", picture(80, 160, 128, 128, missile))
     write("icon/loong_turret_glow", picture(150, 150, 128, 128, glow, shadow=False))
 

@@ -321,12 +321,7 @@ def pictures():
                           '<stop offset="1" stop-color="#F7E6C4"/></linearGradient></defs><rect width="1080" height="1920" fill="url(#b)"/>',
                           (1080, 1920))
     for name, body in out.items():
-        full = os.path.join(ASSETS, "nail", name + ".svg")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        old = open(full).read() if os.path.exists(full) else None
-        if old != body:
-            with open(full, "w") as f:
-                f.write(body)
+        base.write_text(os.path.join("nail", name + ".svg"), body)
 
 
 if __name__ == "__main__":

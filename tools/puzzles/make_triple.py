@@ -79,7 +79,11 @@ def make_level(n):
 
 def write_json(path, value, compact=False):
     text = json.dumps(value, separators=(",", ":")) if compact else json.dumps(value, indent=1)
-    text += "\n"
+    write_text(path, text + "\n")
+
+
+def write_text(path, text):
+    """Writes assets/<path> only when its text changes, so a remake leaves files untouched."""
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     old = open(full).read() if os.path.exists(full) else None

@@ -183,6 +183,10 @@ def clips():
         "ModuleClose": lambda: mix(arpeggio([0, 4, 7], 0.05, 0.15, 0.3, bright=0.2), at(0.1, chord([7, 12], 0.25, 0.14))),
         # the CatchGoose clock's last seconds
         "Countdown": lambda: tone(note(9), 0.08, 0.3, attack=0.002, release=0.03, shape="square"),
+        # the Loong board: its loop, a leg of a flight to a turret, a blocked arrow's bump
+        "LoongBgm": lambda: music(bpm=112, tune=[4, 3, 2, 4, 5, 4, 3, 2, 0, 2, 3, 4, 2, 1, 0, 1]),
+        "Boxsound": lambda: tone(note(3), 0.07, 0.25, attack=0.002, release=0.03, shape="triangle", glide=0.4),
+        "Hit": lambda: tone(note(-3), 0.09, 0.35, attack=0.002, release=0.04, shape="square", glide=-0.3),
         # the Loong battle: a turret's shot and a segment hit (own seeds, so the draws above stay)
         "Launching": lambda: mix(noise(0.12, 0.3, random.Random(47), 4000, 900, release=0.05), tone(note(5), 0.1, 0.25, glide=-0.4)),
         "ShootDragon": lambda: mix(noise(0.2, 0.35, random.Random(48), 1200, 300, release=0.08), tone(note(-3), 0.18, 0.3, glide=-0.5)),
@@ -232,13 +236,12 @@ def fountain(rng):
     return mix(noise(seconds, 0.15, rng, 900, 900, loop=True), drops(rng, seconds, 40, 0.1, 500, 1200))
 
 
-def music():
-    # Four bars at 96 beats a minute over C, A minor, F and G: soft triangle pads and a plucked
-    # pentatonic tune; every note ends inside the loop, and the tails fold back to its start.
-    beat = 60 / 96
+def music(bpm=96, tune=(0, 2, 3, 2, 4, 3, 2, 0, 1, 2, 3, 5, 4, 3, 2, 1)):
+    # Four bars over C, A minor, F and G: soft triangle pads and a plucked pentatonic tune;
+    # every note ends inside the loop, and the tails fold back to its start.
+    beat = 60 / bpm
     seconds = 16 * beat
     pads = [[-5, -3, 0], [-4, -2, 0], [-6, -3, -1], [-5, -2, 1]]
-    tune = [0, 2, 3, 2, 4, 3, 2, 0, 1, 2, 3, 5, 4, 3, 2, 1]
     tracks = []
     for bar, pad in enumerate(pads):
         for s in pad:
