@@ -8,6 +8,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "engine/Tweens.h"
+#include "events/loong/LoongEvent.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ engine::Node* LoongBundleObjects::Instantiate(std::string_view name, engine::Nod
 
 void LoongBundleObjects::SetSprite(engine::Image* image, const std::string& sprite) {
     if (!image) return;
-    image->SetSprite(kSpriteFolder + sprite);
+    image->SetSprite(LoongEvent::Sprite(sprite));
     image->SetNativeSize();
 }
 

@@ -15,9 +15,6 @@ namespace game {
 // error line and an empty result, so the callers fall back instead of faulting.
 class LoongBundleObjects {
 public:
-    // The bundle's pictures lie in its folder, where the window finds them by this prefix.
-    static constexpr const char* kSpriteFolder = "loong/";
-
     static engine::Node* Instantiate(std::string_view name, engine::Node* parent);
     // The bundle's picture `sprite` ("monster_3") on `image`, at native size.
     static void SetSprite(engine::Image* image, const std::string& sprite);
