@@ -60,6 +60,7 @@
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
 #include "game/TutorialWiring.h"
+#include "game/LoongBattleWiring.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -260,6 +261,7 @@ void InstallSubsystems() {
     MonopolyRegistry::Register();
     PuzzlesRegistry::Register();
     LoongRegistry::Register();
+    LoongBattleWiring::Connect();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
     BinggoRegistry::Register();
     BinggoWiring::ConnectRoutes();

@@ -192,6 +192,9 @@ def clips():
         "PinballBaffle": lambda: tone(note(2, 262), 0.12, 0.4, attack=0.002, release=0.05, shape="square", glide=0.4),
         "PinBallLaunch": lambda: tone(note(0, 262), 0.35, 0.4, attack=0.01, release=0.1, glide=1.2),
         "PinBallFinish": lambda: mix(arpeggio([0, 4, 7], 0.06, 0.2, 0.3, bright=0.3), at(0.18, chord([7, 12], 0.4, 0.18))),
+        # the Loong battle: a turret's shot and a segment hit (own seeds, so the draws above stay)
+        "Launching": lambda: mix(noise(0.12, 0.3, random.Random(47), 4000, 900, release=0.05), tone(note(5), 0.1, 0.25, glide=-0.4)),
+        "ShootDragon": lambda: mix(noise(0.2, 0.35, random.Random(48), 1200, 300, release=0.08), tone(note(-3), 0.18, 0.3, glide=-0.5)),
     })
     return table
 
