@@ -32,6 +32,7 @@
 #include "game/SeasonWiring.h"
 #include "store/season/SeasonRegistry.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
+#include "events/pass_panels/PassEndPanelsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
 #include "ui/InterfaceDown.h"
@@ -245,6 +246,7 @@ void InstallSubsystems() {
     TownRegistry::Register();
     StoryRegistry::Register();
     PassBoardsRegistry::Register();
+    PassEndPanelsRegistry::Register();
     PassBoardWiring::Connect();
     FarmDinosaurWiring::Connect();
     StoreRegistry::Register();

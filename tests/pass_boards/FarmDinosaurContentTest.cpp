@@ -57,10 +57,14 @@ TEST_F(FarmDinosaurContentTest, TheFarmsRowsResolveAndItsShopsPayScythes) {
     ASSERT_FALSE(farm.Checkerboard.empty());
     NeedSeeds(farm.Checkerboard, 0, 49, -1, "farm seed");
     NeedRewards(farm.Pass, "farm");
-    for (const auto* shop : {&farm.Pick, &farm.Welfare}) {
-        ASSERT_FALSE(shop->empty());
-        for (const auto& pack : *shop)
-            for (const auto& item : pack.Items) EXPECT_EQ(item.Type, CommodityType::Scythe);
+    ASSERT_FALSE(farm.Pick.empty());
+    for (const auto& pack : farm.Pick)
+        for (const auto& item : pack.Items) EXPECT_EQ(item.Type, CommodityType::Scythe);
+    // Each welfare step leads with the Farm's own scythes beside goods of the main game.
+    ASSERT_FALSE(farm.Welfare.empty());
+    for (const auto& step : farm.Welfare) {
+        ASSERT_FALSE(step.Items.empty());
+        EXPECT_EQ(step.Items.front().Type, CommodityType::Scythe);
     }
     NeedChain(game::FarmRules::kProgressChain, 1789, game::FarmRules::kStripItems);
     for (const int id : {game::FarmRules::kHarvestItem, game::FarmRules::kHarvestBonus, game::FarmRules::kPenOutput,
@@ -84,13 +88,19 @@ TEST_F(FarmDinosaurContentTest, TheDinosaursRoundsResolveAndItsShopsPayChainItem
         }
     }
     NeedRewards(dino.Pass, "dinosaur");
-    for (const auto* shop : {&dino.Pick, &dino.Welfare})
-        for (const auto& pack : *shop)
-            for (const auto& item : pack.Items) {
-                const auto* row = Row(item.ItemId);
-                ASSERT_NE(row, nullptr);
-                EXPECT_EQ(row->MergeType, game::DinosaurRules::kChain);
-            }
+    for (const auto& pack : dino.Pick)
+        for (const auto& item : pack.Items) {
+            const auto* row = Row(item.ItemId);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->MergeType, game::DinosaurRules::kChain);
+        }
+    // Each welfare step leads with a dinosaur beside goods of the main game.
+    for (const auto& step : dino.Welfare) {
+        ASSERT_FALSE(step.Items.empty());
+        const auto* row = Row(step.Items.front().ItemId);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->MergeType, game::DinosaurRules::kChain);
+    }
     NeedChain(game::DinosaurRules::kChain, game::DinosaurRules::kFirstItem, game::DinosaurRules::kStripItems);
     NeedItem(game::DinosaurRules::kDoor, "door");
 }
