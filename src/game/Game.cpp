@@ -32,7 +32,7 @@
 #include "game/SeasonWiring.h"
 #include "store/season/SeasonRegistry.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
-#include "events/pass_panels/PassEndPanelsRegistry.h"
+#include "events/pass_panels/PassPanelsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
 #include "ui/InterfaceDown.h"
@@ -246,7 +246,7 @@ void InstallSubsystems() {
     TownRegistry::Register();
     StoryRegistry::Register();
     PassBoardsRegistry::Register();
-    PassEndPanelsRegistry::Register();
+    PassPanelsRegistry::Register();
     PassBoardWiring::Connect();
     FarmDinosaurWiring::Connect();
     StoreRegistry::Register();

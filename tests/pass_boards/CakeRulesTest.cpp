@@ -242,9 +242,9 @@ TEST(PassProgressTest, ThePassButtonCountsReachedRowsAndShowsTheNextOne) {
 }
 
 TEST_F(CakeRulesTest, OpeningShowsThePassProgressAndTheEventTimer) {
-    Cake().New = 25;  // the shipped rows need 10, then 20
+    Cake().New = 40;  // the shipped rows need 0, 10, 15, then 20
     Cake().IsVip = true;
-    Cake().Get = {0};
+    Cake().Get = {0, 1, 2, 100, 101};
     Lay({});
     Open();
     EXPECT_EQ(panel_->PassProgressText->text(), "15/20");

@@ -57,14 +57,19 @@ TEST_F(FarmDinosaurContentTest, TheFarmsRowsResolveAndItsShopsPayScythes) {
     ASSERT_FALSE(farm.Checkerboard.empty());
     NeedSeeds(farm.Checkerboard, 0, 49, -1, "farm seed");
     NeedRewards(farm.Pass, "farm");
-    ASSERT_FALSE(farm.Pick.empty());
-    for (const auto& pack : farm.Pick)
-        for (const auto& item : pack.Items) EXPECT_EQ(item.Type, CommodityType::Scythe);
     // Each welfare step leads with the Farm's own scythes beside goods of the main game.
     ASSERT_FALSE(farm.Welfare.empty());
     for (const auto& step : farm.Welfare) {
         ASSERT_FALSE(step.Items.empty());
         EXPECT_EQ(step.Items.front().Type, CommodityType::Scythe);
+    }
+    // Each pick pack sells scythes beside other goods.
+    ASSERT_EQ(farm.Pick.size(), 3u);
+    for (const auto& pack : farm.Pick) {
+        EXPECT_TRUE(std::any_of(pack.Items.begin(), pack.Items.end(),
+                                [](const auto& item) { return item.Type == CommodityType::Scythe; }));
+        for (const auto& item : pack.Items)
+            if (item.Type == CommodityType::Piece) NeedItem(item.ItemId, "farm pick");
     }
     NeedChain(game::FarmRules::kProgressChain, 1789, game::FarmRules::kStripItems);
     for (const int id : {game::FarmRules::kHarvestItem, game::FarmRules::kHarvestBonus, game::FarmRules::kPenOutput,
@@ -88,12 +93,6 @@ TEST_F(FarmDinosaurContentTest, TheDinosaursRoundsResolveAndItsShopsPayChainItem
         }
     }
     NeedRewards(dino.Pass, "dinosaur");
-    for (const auto& pack : dino.Pick)
-        for (const auto& item : pack.Items) {
-            const auto* row = Row(item.ItemId);
-            ASSERT_NE(row, nullptr);
-            EXPECT_EQ(row->MergeType, game::DinosaurRules::kChain);
-        }
     // Each welfare step leads with a dinosaur beside goods of the main game.
     for (const auto& step : dino.Welfare) {
         ASSERT_FALSE(step.Items.empty());
@@ -101,6 +100,13 @@ TEST_F(FarmDinosaurContentTest, TheDinosaursRoundsResolveAndItsShopsPayChainItem
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->MergeType, game::DinosaurRules::kChain);
     }
+    // Each pick pack sells chain items beside other goods.
+    ASSERT_EQ(dino.Pick.size(), 3u);
+    for (const auto& pack : dino.Pick)
+        EXPECT_TRUE(std::any_of(pack.Items.begin(), pack.Items.end(), [this](const auto& item) {
+            const auto* row = item.Type == CommodityType::Piece ? Row(item.ItemId) : nullptr;
+            return row && row->MergeType == game::DinosaurRules::kChain;
+        }));
     NeedChain(game::DinosaurRules::kChain, game::DinosaurRules::kFirstItem, game::DinosaurRules::kStripItems);
     NeedItem(game::DinosaurRules::kDoor, "door");
 }

@@ -75,7 +75,7 @@ TEST_F(PassRewardPanelTest, TheFirstStepFollowsTheOwnedTracksAndWhatIsOwed) {
         Cake().IsStart = false;
         Cake().IsVip = c.vip;
         Cake().IsSuperVip = c.super;
-        Cake().New = c.rows ? PointsOf(c.rows) : 0;
+        Cake().New = c.rows ? PointsOf(c.rows) : -1;  // below the first row's count (0)
         Cake().Chest = c.chest;
         Cake().List.clear();
         PassRewardPanel* panel = OpenCake();
@@ -255,7 +255,7 @@ protected:
 
 TEST_F(TreasuremapRewardPanelTest, EmptyOffersArePassedOverAndTheLeftoverPiecesStillPaid) {
     Map().IsStart = false;
-    Map().New = 0;
+    Map().New = -1;  // below the first row's count
     Map().List = Board({kGem, kTreasure});
     game::TreasuremapRewardPanel* panel = Open();
     ASSERT_NE(panel, nullptr);

@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassStartPanel.h"
 #include "events/pass_panels/PassWelfareCopies.h"
 #include "events/pass_panels/PassWelfarePanel.h"
@@ -76,10 +77,14 @@ TEST_F(PassWelfareTest, TheStepsOpenInOrderAndTheFreeOneEndsTheOffer) {
 
 TEST_F(PassWelfareTest, FarmCountsItsScythesAndEveryLadderHasNineSlots) {
     for (const game::WelfareCopy& copy : game::PassWelfareCopies::All()) {
-        const auto& steps = copy.steps();
+        const game::PassEvent* event = game::PassEvents::Find(copy.activity);
+        ASSERT_TRUE(event && event->Welfare) << copy.name;
+        const auto& steps = *event->Welfare();
         ASSERT_EQ(steps.size(), 3u) << copy.name;
-        for (const auto& step : steps) EXPECT_EQ(step.Items.size(), 3u) << copy.name;
-        EXPECT_TRUE(copy.IsOwn(steps[0].Items[0], &tables_)) << copy.name << ": the first reward is the event's own";
+        for (const auto& step : steps) {
+            ASSERT_EQ(step.Items.size(), 3u) << copy.name;
+            EXPECT_TRUE(game::PassEvents::IsOwnKind(*event, step.Items[0], &tables_)) << copy.name << ": led by its own kind";
+        }
     }
     auto& farm = game::RecordOf(Player().FarmData);
     farm.IsStart = false;

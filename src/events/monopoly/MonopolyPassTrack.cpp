@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
+#include "core/PassTrack.h"
+
 namespace game {
 
-int MonopolyPassTrack::Sum(int i) const {
-    int sum = 0;
-    for (int k = 0; k <= i && k < Rows(); ++k) sum += rows_[static_cast<size_t>(k)].Count;
-    return sum;
-}
+int MonopolyPassTrack::Sum(int i) const { return PassTrack::Sum(rows_, i); }
 
-int MonopolyPassTrack::Level(int snow) const {
-    int level = -1;
-    int sum = 0;
-    for (int i = 0; i < Rows(); ++i) {
-        sum += rows_[static_cast<size_t>(i)].Count;
-        if (snow < sum) break;
-        level = i;
-    }
-    return level;
-}
+int MonopolyPassTrack::Level(int snow) const { return PassTrack::Reached(rows_, snow); }
 
 float MonopolyPassTrack::Fraction(int level, int points) const {
     const int next = level + 1;

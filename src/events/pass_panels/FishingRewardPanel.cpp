@@ -64,7 +64,6 @@ const PartTable<FishingRewardPanel>& FishingRewardPanel::Parts() {
 }
 
 void FishingRewardPanel::AwakeInit() {
-    FindCopy();
     Parts().Bind(*this, *node());
     // The end steps run on the reward view.
     DescText = TwoDescText;
@@ -103,6 +102,7 @@ void FishingRewardPanel::OneContentInit() {
     const int count = static_cast<int>(fish.size());
     while (OneContent->childCount() < count) {
         engine::Node* row = engine::Node::Instantiate(*OneItem, OneContent);
+        row->SetName(OneItem->name() + std::to_string(OneContent->childCount() - 1));
         row->SetLocalScale({1, 1, 1});
         row->SetLocalEulerAngles({0, 0, 0});
     }
@@ -155,7 +155,7 @@ void FishingRewardPanel::OnClickedQuitBtn() {
     NodeLookup::Show(Bg1, false);
     NodeLookup::Show(Two, true);
     NodeLookup::Show(Bg2, true);
-    if (copy_) PassRewardPanel::One();
+    PassRewardPanel::One();
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ namespace game {
 // event in a second view.
 class FishingRewardPanel : public PassRewardPanel {
 public:
+    using PassRewardPanel::PassRewardPanel;
+
     static constexpr int kSummary = -1;  // `Type` while the summary shows
     static constexpr int kStarCatches[] = {0, 2, 6};
 

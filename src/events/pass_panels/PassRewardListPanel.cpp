@@ -1,10 +1,13 @@
 #include "events/pass_panels/PassRewardListPanel.h"
 
+#include <string>
+
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassRewardCopies.h"
 #include "ui/CanvasMgr.h"
 
@@ -35,6 +38,7 @@ engine::Routine PassRewardListPanel::CountDown() {
 
 void PassRewardListPanel::CreateItem() {
     engine::Node* row = engine::Node::Instantiate(*Item, Content);
+    row->SetName(Item->name() + std::to_string(Rows() - 1));
     row->SetLocalScale({1, 1, 1});
     row->SetLocalEulerAngles({0, 0, 0});
     ItemInit(Rows() - 1);
@@ -70,23 +74,29 @@ void PassRewardListPanel::FlyList() const {
     }
 }
 
-bool PassRewardListPanel::FillFinal(const RewardCopy& copy) {
-    const PassRecord record = copy.record(Player());
-    const PassRewardList::Claims claims{*record.IsVip, *record.IsSuperVip, record.Get, copy.superOffset};
-    const PassRewardList::Leftovers leftovers{record.Chest, record.List, copy.chestRule, copy.boardRule};
+bool PassRewardListPanel::FillFinal() {
+    const PassRecord record = PassEvents::RecordOf(*event_);
+    const PassRewardList::Claims claims{*record.IsVip, *record.IsSuperVip, record.Get, event_->SuperOffset};
+    const PassRewardList::Leftovers leftovers{record.Chest, record.List, copy_->chestRule, copy_->boardRule};
     const CanvasMgr* mgr = canvasMgr();
-    List = PassRewardList::Final(copy.Rows(), *record.New, claims, leftovers, mgr ? mgr->GetGameDataMgr() : nullptr);
+    static const std::vector<TreasuremapItemConfigs> kNoRows;
+    const auto& rows = copy_->offers ? event_->PassRows() : kNoRows;
+    List = PassRewardList::Final(rows, *record.New, claims, leftovers, mgr ? mgr->GetGameDataMgr() : nullptr);
     if (!List.empty()) return true;
-    *copy.isEnd(Player()) = false;
+    *record.IsEnd = false;
     PlayerDataManager::Save();
     return false;
 }
 
-void PassRewardListPanel::PayFinal(const RewardCopy& copy) {
+void PassRewardListPanel::PayFinal() {
     UtilTools::getInstance().GetRewardList(List);
-    *copy.isEnd(Player()) = false;
+    *PassEvents::RecordOf(*event_).IsEnd = false;
     PlayerDataManager::Save();
     FlyList();
+}
+
+std::vector<CommodityItem> PassRewardListPanel::TrackList(int track) const {
+    return PassRewardList::Track(event_->PassRows(), *PassEvents::RecordOf(*event_).New, track);
 }
 
 }  // namespace game

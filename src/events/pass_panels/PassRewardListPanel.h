@@ -12,6 +12,7 @@ class Node;
 
 namespace game {
 
+struct PassEvent;
 struct RewardCopy;
 
 // What the end panels share: the list of the current step shown as rows under `Content`,
@@ -19,6 +20,8 @@ struct RewardCopy;
 // list that has just been paid.
 class PassRewardListPanel : public BasePanel {
 public:
+    PassRewardListPanel(const RewardCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+
     static constexpr float kRowInterval = 0.05f;
     static constexpr float kIconFit = 128;
     // Language rows of the offers.
@@ -41,9 +44,15 @@ public:
     void FlyList() const;
     // The last step's list: what the event still owes. With nothing owed the event's end is
     // over (cleared and saved) and false comes back.
-    bool FillFinal(const RewardCopy& copy);
+    bool FillFinal();
     // Pays the list, clears the event's end and saves in one step, then flies it.
-    void PayFinal(const RewardCopy& copy);
+    void PayFinal();
+    // The reached rewards of a track (1 VIP, 2 super) of the event's pass.
+    std::vector<CommodityItem> TrackList(int track) const;
+
+protected:
+    const RewardCopy* copy_;
+    const PassEvent* event_;
 
 private:
     engine::Routine CountDown();

@@ -6,6 +6,7 @@
 #include "core/UtilTools.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassRewardCopies.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -34,17 +35,11 @@ const PartTable<PassRewardPanel>& PassRewardPanel::Parts() {
     return table;
 }
 
-void PassRewardPanel::FindCopy() { copy_ = PassRewardCopies::Find(node()->name()); }
-
-void PassRewardPanel::AwakeInit() {
-    FindCopy();
-    Parts().Bind(*this, *node());
-}
+void PassRewardPanel::AwakeInit() { Parts().Bind(*this, *node()); }
 
 void PassRewardPanel::Init(const std::any&) {
     ShowAni();
-    if (!copy_) return;
-    if (!copy_->HasOffers()) return Five(false);
+    if (!copy_->offers) return Five(false);
     One();
 }
 
@@ -58,12 +53,13 @@ void PassRewardPanel::Texts(int title, int desc, const std::string& button) {
 // no row is reached.
 bool PassRewardPanel::Offer(int type, int track, bool isAnimation) {
     Type = type;
-    const PassRecord record = copy_->record(Player());
+    const PassRecord record = PassEvents::RecordOf(*event_);
     const bool owned = *(track == 1 ? record.IsVip : record.IsSuperVip);
-    List = owned ? std::vector<CommodityItem>{} : PassRewardList::Track(copy_->Rows(), *record.New, track);
+    List = owned ? std::vector<CommodityItem>{} : TrackList(track);
     if (List.empty()) return false;
     if (isAnimation) ShowAni();
-    const int priceId = track == 1 ? copy_->vipPrice() : copy_->superPrice();
+    const PassPrices prices = PassEvents::PricesOf(*event_);
+    const int priceId = track == 1 ? prices.Vip : prices.Super;
     Texts(track == 1 ? kVipTitleRow : kSuperTitleRow, kOfferDescRow, StoreTables::Shipped().PriceText(priceId));
     ViewInit();
     return true;
@@ -90,17 +86,17 @@ void PassRewardPanel::Four() { Bought(kSuperBought, kSuperTitleRow); }
 
 void PassRewardPanel::Five(bool isAnimation) {
     Type = kFinal;
-    if (!FillFinal(*copy_)) return OnClickedCloseBtn();
+    if (!FillFinal()) return OnClickedCloseBtn();
     if (isAnimation) ShowAni();
     Texts(kFinalTitle, kFinalDesc, StoreUi::Text(*this, kCollectRow));
     ViewInit();
 }
 
-std::vector<CommodityItem> PassRewardPanel::PayTrack(const RewardCopy& copy, int track) {
-    const PassRecord record = copy.record(Player());
-    const int offset = track == 1 ? PassRewardList::kVipOffset : copy.superOffset;
-    std::vector<CommodityItem> bought = PassRewardList::Track(copy.Rows(), *record.New, track);
-    const std::vector<int> codes = PassRewardList::TrackCodes(copy.Rows(), *record.New, offset, *record.Get);
+std::vector<CommodityItem> PassRewardPanel::PayTrack(const PassEvent& event, int track) {
+    const PassRecord record = PassEvents::RecordOf(event);
+    const int offset = track == 1 ? PassRewardList::kVipOffset : event.SuperOffset;
+    std::vector<CommodityItem> bought = PassRewardList::Track(event.PassRows(), *record.New, track);
+    const std::vector<int> codes = PassRewardList::TrackCodes(event.PassRows(), *record.New, offset, *record.Get);
     UtilTools::getInstance().GetRewardList(bought);
     *(track == 1 ? record.IsVip : record.IsSuperVip) = true;
     record.Get->insert(record.Get->end(), codes.begin(), codes.end());
@@ -112,21 +108,24 @@ std::vector<CommodityItem> PassRewardPanel::PayTrack(const RewardCopy& copy, int
 // loses nothing; the bought step only shows them.
 void PassRewardPanel::Buy(int track) {
     const RewardCopy& copy = *copy_;
-    const int priceId = track == 1 ? copy.vipPrice() : copy.superPrice();
+    const PassEvent& event = *event_;
+    const PassPrices prices = PassEvents::PricesOf(event);
+    const int priceId = track == 1 ? prices.Vip : prices.Super;
     const std::string id = std::to_string(priceId);
-    PlatfromMgr::getInstance()->Buy(priceId, copy.purchasePrefix + id, [held = handle<PassRewardPanel>(), &copy, track, id] {
-        std::vector<CommodityItem> bought = PayTrack(copy, track);
-        PlatfromMgr::getInstance()->SendUmengEvent(copy.analyticsPrefix + id);
-        PassRewardPanel* panel = held.get();
-        if (!panel) return;
-        panel->List = std::move(bought);
-        if (track == 1) panel->Two();
-        else panel->Four();
-    }, nullptr);
+    PlatfromMgr::getInstance()->Buy(priceId, copy.purchasePrefix + id,
+                                    [held = handle<PassRewardPanel>(), &copy, &event, track, id] {
+                                        std::vector<CommodityItem> bought = PayTrack(event, track);
+                                        PlatfromMgr::getInstance()->SendUmengEvent(copy.analyticsPrefix + id);
+                                        PassRewardPanel* panel = held.get();
+                                        if (!panel) return;
+                                        panel->List = std::move(bought);
+                                        if (track == 1) panel->Two();
+                                        else panel->Four();
+                                    },
+                                    nullptr);
 }
 
 void PassRewardPanel::OnClickedCollectBtn() {
-    if (!copy_) return;
     switch (Type) {
         case kVipOffer: return Buy(1);
         case kVipBought: FlyList(); return Three(true);
@@ -137,7 +136,6 @@ void PassRewardPanel::OnClickedCollectBtn() {
 }
 
 void PassRewardPanel::OnClickedQuitBtn() {
-    if (!copy_) return;
     switch (Type) {
         case kVipOffer: return Three(true);
         case kSuperOffer: return Five(true);
@@ -145,11 +143,11 @@ void PassRewardPanel::OnClickedQuitBtn() {
     }
 }
 
-void PassRewardPanel::RewardInit() { PayFinal(*copy_); }
+void PassRewardPanel::RewardInit() { PayFinal(); }
 
 void PassRewardPanel::ClosePanel() {
     StopRows();
-    if (CanvasMgr* mgr = canvasMgr(); mgr && copy_) mgr->RemoveBulletBox(copy_->name);
+    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(copy_->name);
 }
 
 void PassRewardPanel::OnClickedCloseBtn() {

@@ -11,12 +11,12 @@ class Text;
 
 namespace game {
 
-struct RewardCopy;
-
 // The end panel of a pass event: the VIP and the super track offered once more for the
-// reached rows, then everything left to collect. The asset's name picks the copy.
+// reached rows, then everything left to collect.
 class PassRewardPanel : public PassRewardListPanel {
 public:
+    using PassRewardListPanel::PassRewardListPanel;
+
     // The steps (`Type`).
     static constexpr int kVipOffer = 0;
     static constexpr int kVipBought = 1;
@@ -46,19 +46,15 @@ public:
     void RewardInit();
     void ClosePanel();
 
-    const RewardCopy* copy() const { return copy_; }
     // A bought track (1 VIP, 2 super): its reached rewards paid, the flag and the rows' codes
     // recorded, saved; returns what was paid.
-    static std::vector<CommodityItem> PayTrack(const RewardCopy& copy, int track);
+    static std::vector<CommodityItem> PayTrack(const PassEvent& event, int track);
 
 protected:
-    void FindCopy();
     void Texts(int title, int desc, const std::string& button);
     bool Offer(int type, int track, bool isAnimation);
     void Bought(int type, int title);
     void Buy(int track);
-
-    const RewardCopy* copy_ = nullptr;
 };
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 namespace game {
 
 class CanvasMgr;
-struct PlayerData;
 
 // How the finger of the start panel's tutorial step is placed on the main button.
 enum class StartFinger {
@@ -19,8 +17,8 @@ enum class StartFinger {
 // and Fishing with the start only).
 struct StartCopy {
     const char* name;  // the panel class, its asset and its pop-up entry
+    int activity;
     bool twoModes;
-    bool* (*isGuide)(PlayerData&);
     // Texts set on creation; 0 leaves the text as it is.
     int titleRow;
     int desc1Row;
@@ -43,8 +41,6 @@ struct StartCopy {
 class PassStartCopies {
 public:
     static std::span<const StartCopy> All();
-    // The copy of that panel name; null (with a line) when none is.
-    static const StartCopy* Find(const std::string& name);
 };
 
 }  // namespace game

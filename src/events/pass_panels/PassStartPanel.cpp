@@ -1,9 +1,9 @@
 #include "events/pass_panels/PassStartPanel.h"
 
-#include "core/PlayerDataManager.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassStartCopies.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
@@ -34,14 +34,12 @@ const PartTable<PassStartPanel>& PassStartPanel::Parts() {
 }
 
 void PassStartPanel::AwakeInit() {
-    copy_ = PassStartCopies::Find(node()->name());
     Parts().Bind(*this, *node());
-    if (copy_ && copy_->backdrop) Backdrop = NodeLookup::NodeAt(*node(), copy_->backdrop, node()->name());
+    if (copy_->backdrop) Backdrop = NodeLookup::NodeAt(*node(), copy_->backdrop, node()->name());
     SetLanguageInit();
 }
 
 void PassStartPanel::SetLanguageInit() {
-    if (!copy_) return;
     WriteRow(*this, TitleText, copy_->titleRow);
     WriteRow(*this, Desc1Text, copy_->desc1Row);
     WriteRow(*this, Desc2Text, copy_->desc2Row);
@@ -57,7 +55,7 @@ void PassStartPanel::Init(const std::any& data) {
     ShowAni([held] {
         if (PassStartPanel* panel = held.get()) panel->GuideInit();
     });
-    if (!copy_ || !copy_->twoModes) return;
+    if (!copy_->twoModes) return;
     if (IsStart) ActivityStart();
     else ActivityComplete();
 }
@@ -80,7 +78,10 @@ void PassStartPanel::ActivityComplete() {
     NodeLookup::Show(Desc3Text ? Desc3Text->node() : nullptr, true);
 }
 
-bool PassStartPanel::IsGuide() const { return copy_ && *copy_->isGuide(Player()); }
+bool PassStartPanel::IsGuide() const {
+    const PassRecord record = PassEvents::RecordOf(*event_);
+    return record.IsGuide && *record.IsGuide;
+}
 
 // While the event's first visit is due, the main button is raised above the guide's mask.
 void PassStartPanel::GuideInit() {
@@ -100,7 +101,7 @@ void PassStartPanel::GuideInit() {
 
 void PassStartPanel::OnClickedStartBtn() {
     CanvasMgr* mgr = canvasMgr();
-    if (!copy_ || !mgr) return;
+    if (!mgr) return;
     if (copy_->twoModes) {
         mgr->CloseGuidePanel();
         if (!IsStart) return OnClickedHideBtn();
@@ -115,7 +116,7 @@ void PassStartPanel::OnClickedStartBtn() {
 }
 
 void PassStartPanel::OnClickedHideBtn() {
-    if (copy_ && copy_->twoModes) {
+    if (copy_->twoModes) {
         RemoveEntry();
         return BasePanel::OnClickedCloseBtn();
     }
@@ -124,12 +125,12 @@ void PassStartPanel::OnClickedHideBtn() {
 
 // One-mode copies keep their entry while the tutorial is due: the board's close removes it.
 void PassStartPanel::OnClickedCloseBtn() {
-    if (copy_ && !copy_->twoModes && !IsGuide()) RemoveEntry();
+    if (!copy_->twoModes && !IsGuide()) RemoveEntry();
     BasePanel::OnClickedCloseBtn();
 }
 
 void PassStartPanel::RemoveEntry() const {
-    if (CanvasMgr* mgr = canvasMgr(); mgr && copy_) mgr->RemoveBulletBox(copy_->name);
+    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(copy_->name);
 }
 
 }  // namespace game

@@ -11,12 +11,15 @@ class Text;
 
 namespace game {
 
+struct PassEvent;
 struct StartCopy;
 
 // The announcement of a pass event's start, and for Cake, Dinosaur and Jigsaw also of the
-// event's chain completed; it leads to the event's board. The asset's name picks the copy.
+// event's chain completed; it leads to the event's board.
 class PassStartPanel : public BasePanel {
 public:
+    PassStartPanel(const StartCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+
     engine::Text* TitleText = nullptr;
     engine::Text* BtnText = nullptr;
     engine::Text* Desc1Text = nullptr;
@@ -41,13 +44,14 @@ public:
     void ActivityComplete();
     void GuideInit();
 
-    const StartCopy* copy() const { return copy_; }
+    const StartCopy& copy() const { return *copy_; }
 
 private:
     void RemoveEntry() const;
     bool IsGuide() const;
 
-    const StartCopy* copy_ = nullptr;
+    const StartCopy* copy_;
+    const PassEvent* event_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/pass_boards/engine/PassBoardConfigs.h"
+#include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassWelfareCopies.h"
 #include "game/GameMgr.h"
 #include "net/PlatfromMgr.h"
@@ -75,13 +76,13 @@ std::vector<Part<P>> PartList() {
     return parts;
 }
 
-const std::vector<CommodityItem>* StepItems(const WelfareCopy& copy, int index) {
-    const auto& steps = copy.steps();
-    if (index < 0 || index >= static_cast<int>(steps.size())) {
-        engine::Log::Error(copy.name, ": no welfare step ", index + 1, " in the configuration");
+const std::vector<CommodityItem>* StepItems(const PassEvent& event, int index) {
+    const auto* steps = event.Welfare ? event.Welfare() : nullptr;
+    if (!steps || index < 0 || index >= static_cast<int>(steps->size())) {
+        engine::Log::Error(event.Name, ": no welfare step ", index + 1, " in the configuration");
         return nullptr;
     }
-    return &steps[static_cast<size_t>(index)].Items;
+    return &(*steps)[static_cast<size_t>(index)].Items;
 }
 
 const GameDataMgr* Tables() {
@@ -97,18 +98,16 @@ const PartTable<PassWelfarePanel>& PassWelfarePanel::Parts() {
 }
 
 void PassWelfarePanel::AwakeInit() {
-    copy_ = PassWelfareCopies::Find(node()->name());
     Parts().Bind(*this, *node());
     ItemInit();
     SetLanguageInit();
 }
 
 void PassWelfarePanel::ItemInit() {
-    if (!copy_) return;
     const UtilTools& tools = UtilTools::getInstance();
     int n = 0;
     for (int step = 0; step < PassWelfareCopies::kSteps; ++step) {
-        const std::vector<CommodityItem>* items = StepItems(*copy_, step);
+        const std::vector<CommodityItem>* items = StepItems(*event_, step);
         if (!items) continue;
         for (const CommodityItem& reward : *items) {
             if (n >= kSlots) break;
@@ -117,7 +116,7 @@ void PassWelfarePanel::ItemInit() {
                 tools.SetSprite(icon, reward);
                 UtilTools::SetAdaptIconSize(icon, kIconFit);
                 if (copy_->ownIconScale > 0) {
-                    const float s = reward.Type == copy_->ownType ? copy_->ownIconScale : 1.0f;
+                    const float s = PassEvents::IsOwnKind(*event_, reward, Tables()) ? copy_->ownIconScale : 1.0f;
                     icon->node()->SetLocalScale({s, s, s});
                 }
             }
@@ -127,10 +126,10 @@ void PassWelfarePanel::ItemInit() {
 }
 
 void PassWelfarePanel::SetLanguageInit() {
-    if (!copy_) return;
     const StoreTables& prices = StoreTables::Shipped();
-    const std::string first = prices.PriceText(copy_->price7());
-    const std::string second = prices.PriceText(copy_->price8());
+    const PassPrices ids = PassEvents::PricesOf(*event_);
+    const std::string first = prices.PriceText(ids.Welfare[0]);
+    const std::string second = prices.PriceText(ids.Welfare[1]);
     NodeLookup::Write(TitleText, StoreUi::Text(*this, copy_->titleRow));
     for (engine::Text* text : {Btn1Text, Gray1Text, Desc2Text, Desc3Text, Gray2DescText}) NodeLookup::Write(text, first);
     for (engine::Text* text : {Btn2Text, Gray2Text}) NodeLookup::Write(text, second);
@@ -139,8 +138,7 @@ void PassWelfarePanel::SetLanguageInit() {
 }
 
 void PassWelfarePanel::Init(const std::any&) {
-    if (!copy_) return;
-    *copy_->record(Player()).IsPopWelfare = false;
+    if (bool* pop = Record().IsPopWelfare) *pop = false;
     PlayerDataManager::Save();
     ShowAni();
     CheckLock();
@@ -158,8 +156,9 @@ engine::Routine PassWelfarePanel::CountDown() {
 
 void PassWelfarePanel::UpdateCall() {
     const GameMgr* director = GameMgr::getInstance();
-    if (!copy_ || (director && !director->GetUpdateWholeTime())) return;
-    const int left = *copy_->record(Player()).WelfareTime - StoreUi::Now();
+    const PassRecord record = Record();
+    if (!record.WelfareTime || (director && !director->GetUpdateWholeTime())) return;
+    const int left = *record.WelfareTime - StoreUi::Now();
     NodeLookup::Write(TimeText, "<sprite=0> " + UtilTools::TimeCountDown(left));
 }
 
@@ -170,7 +169,7 @@ void PassWelfarePanel::CheckLock() {
         lock->SetLocalPosition(kLockHome);
     }
     ReleaseMask();
-    const int count = copy_ ? *copy_->record(Player()).WelfareCount : 0;
+    const int count = Count();
     NodeLookup::Show(Btn1, count < 1);
     NodeLookup::Show(Lock2, count < 1);
     NodeLookup::Show(Arrow1, count < 1);
@@ -181,22 +180,18 @@ void PassWelfarePanel::CheckLock() {
     NodeLookup::Show(GrayBtn2, count > 1);
 }
 
-void PassWelfarePanel::OnClickedBuy1Btn() {
-    if (copy_) Buy(copy_->price7(), 0);
-}
+void PassWelfarePanel::OnClickedBuy1Btn() { Buy(PassEvents::PricesOf(*event_).Welfare[0], 0); }
 
 void PassWelfarePanel::OnClickedBuy2Btn() {
-    if (!copy_) return;
-    if (*copy_->record(Player()).WelfareCount < 1) {
+    if (Count() < 1) {
         if (CanvasMgr* mgr = canvasMgr()) mgr->ShowText(kOutOfOrderRow);
         return;
     }
-    Buy(copy_->price8(), 1);
+    Buy(PassEvents::PricesOf(*event_).Welfare[1], 1);
 }
 
 void PassWelfarePanel::OnClickedBuy3Btn() {
-    if (!copy_) return;
-    if (*copy_->record(Player()).WelfareCount < 2) {
+    if (Count() < 2) {
         if (CanvasMgr* mgr = canvasMgr()) mgr->ShowText(kOutOfOrderRow);
         return;
     }
@@ -205,40 +200,36 @@ void PassWelfarePanel::OnClickedBuy3Btn() {
 }
 
 void PassWelfarePanel::Buy(int priceId, int index) {
-    const WelfareCopy& copy = *copy_;
-    const std::string tag = copy.Tag(priceId);
-    PlatfromMgr::getInstance()->Buy(priceId, tag, [held = handle<PassWelfarePanel>(), &copy, tag, index] {
+    const PassEvent& event = *event_;
+    const std::string tag = copy_->Tag(priceId);
+    PlatfromMgr::getInstance()->Buy(priceId, tag, [held = handle<PassWelfarePanel>(), &event, tag, index] {
         PlatfromMgr::getInstance()->SendUmengEvent(tag);
         PassWelfarePanel* panel = held.get();
-        PayStep(copy, index, panel);
-        if (panel) panel->CheckAnimation();
-        else *copy.record(Player()).WelfareCount = index + 1;
+        PayStep(event, index, panel);
+        if (panel) return panel->CheckAnimation();
+        if (int* count = PassEvents::RecordOf(event).WelfareCount) *count = index + 1;
     }, nullptr);
 }
 
-void PassWelfarePanel::Reward(int index) {
-    if (copy_) PayStep(*copy_, index, this);
-}
+void PassWelfarePanel::Reward(int index) { PayStep(*event_, index, this); }
 
-void PassWelfarePanel::PayStep(const WelfareCopy& copy, int index, PassWelfarePanel* shown) {
-    const std::vector<CommodityItem>* items = StepItems(copy, index);
+void PassWelfarePanel::PayStep(const PassEvent& event, int index, PassWelfarePanel* shown) {
+    const std::vector<CommodityItem>* items = StepItems(event, index);
     if (!items) return;
-    const WelfareRecord record = copy.record(Player());
-    CanvasMgr* mgr = CanvasMgr::getInstance();
-    BasePanel* board = mgr ? mgr->GetPanel(copy.board) : nullptr;
+    PassRecord record = PassEvents::RecordOf(event);
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
     for (size_t i = 0; i < items->size(); ++i) {
         const CommodityItem& reward = (*items)[i];
         const size_t slot = static_cast<size_t>(index) * PassWelfareCopies::kRewardsPerStep + i;
         engine::Image* icon = shown && slot < shown->Icons.size() ? shown->Icons[slot] : nullptr;
         const engine::Vec3 from = mgr && icon ? mgr->PrefabSpacePosition(icon->node()) : engine::Vec3{};
-        if (!copy.IsOwn(reward, Tables())) {
+        if (!PassEvents::IsOwnKind(event, reward, Tables())) {
             if (shown) shown->RewardInit(reward, from);
             else UtilTools::getInstance().GetRewardNoAnimation(reward);
             continue;
         }
-        if (record.Scythes) *record.Scythes += reward.Count;
-        else if (record.Chest) record.Chest->insert(record.Chest->end(), static_cast<size_t>(std::max(0, reward.Count)), reward.ItemId);
-        if (board && icon) copy.fly(*board, from, reward.Count, icon->sprite());
+        PassEvents::Keep(event, record, reward);
+        if (icon) PassEvents::FlyToBoard(event, from, reward.Count, icon->sprite());
     }
 }
 
@@ -249,8 +240,8 @@ void PassWelfarePanel::RewardInit(const CommodityItem& reward, engine::Vec3 posi
 }
 
 void PassWelfarePanel::CheckAnimation() {
-    if (!copy_) return;
-    const WelfareRecord record = copy_->record(Player());
+    const PassRecord record = Record();
+    if (!record.WelfareCount || !record.WelfareTime) return;
     const int before = *record.WelfareCount;
     *record.WelfareCount = before < 2 ? before + 1 : 0;
     if (before < 2) {
@@ -314,7 +305,7 @@ void PassWelfarePanel::ReleaseMask() {
 }
 
 void PassWelfarePanel::ClosePanel() {
-    if (CanvasMgr* mgr = canvasMgr(); mgr && copy_) mgr->RemoveBulletBox(copy_->name);
+    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(copy_->name);
     if (countDown_) StopRoutine(countDown_);
     countDown_ = {};
 }
@@ -322,6 +313,13 @@ void PassWelfarePanel::ClosePanel() {
 void PassWelfarePanel::OnClickedCloseBtn() {
     ClosePanel();
     BasePanel::OnClickedCloseBtn();
+}
+
+PassRecord PassWelfarePanel::Record() const { return PassEvents::RecordOf(*event_); }
+
+int PassWelfarePanel::Count() const {
+    const PassRecord record = Record();
+    return record.WelfareCount ? *record.WelfareCount : 0;
 }
 
 }  // namespace game

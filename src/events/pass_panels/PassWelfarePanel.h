@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "events/pass_boards/engine/PassRecord.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -16,13 +17,15 @@ class Text;
 namespace game {
 
 struct CommodityItem;
+struct PassEvent;
 struct WelfareCopy;
-struct WelfareRecord;
 
 // The three-step welfare offer of the Cake, Dinosaur, Jigsaw and Farm events: two paid packs,
-// then a free gift, each opening only after the one before. The asset's name picks the copy.
+// then a free gift, each opening only after the one before.
 class PassWelfarePanel : public BasePanel {
 public:
+    PassWelfarePanel(const WelfareCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+
     static constexpr engine::Vec3 kLockHome{63, -29, 0};
     static constexpr int kSlots = 9;
 
@@ -67,17 +70,19 @@ public:
     void ClosePanel();
     void UpdateCall();
 
-    const WelfareCopy* copy() const { return copy_; }
     // A purchase whose answer comes when no panel is left still pays, without flights.
-    static void PayStep(const WelfareCopy& copy, int index, PassWelfarePanel* shown);
+    static void PayStep(const PassEvent& event, int index, PassWelfarePanel* shown);
 
 private:
     void RewardInit(const CommodityItem& reward, engine::Vec3 position) const;
     void Buy(int priceId, int index);
     void ReleaseMask();
+    PassRecord Record() const;
+    int Count() const;
     engine::Routine CountDown();
 
-    const WelfareCopy* copy_ = nullptr;
+    const WelfareCopy* copy_;
+    const PassEvent* event_;
     engine::RoutineHandle countDown_;
     bool holdsMask_ = false;
 };

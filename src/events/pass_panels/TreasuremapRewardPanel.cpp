@@ -5,6 +5,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassRewardCopies.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -37,23 +38,21 @@ const PartTable<TreasuremapRewardPanel>& TreasuremapRewardPanel::Parts() {
 }
 
 void TreasuremapRewardPanel::AwakeInit() {
-    copy_ = PassRewardCopies::Find("TreasuremapRewardPanel");
     Parts().Bind(*this, *node());
     SetLanguageInit();
 }
 
 void TreasuremapRewardPanel::SetLanguageInit() {
-    if (!copy_) return;
     const StoreTables& prices = StoreTables::Shipped();
-    NodeLookup::Write(Btn1Text, prices.PriceText(copy_->vipPrice()));
-    NodeLookup::Write(Btn2Text, prices.PriceText(copy_->superPrice()));
+    const PassPrices ids = PassEvents::PricesOf(*event_);
+    NodeLookup::Write(Btn1Text, prices.PriceText(ids.Vip));
+    NodeLookup::Write(Btn2Text, prices.PriceText(ids.Super));
     NodeLookup::Write(Btn3Text, StoreUi::Text(*this, kCollectRow));
 }
 
 void TreasuremapRewardPanel::Init(const std::any&) {
     ShowAni();
-    if (!copy_) return;
-    const PassRecord record = copy_->record(Player());
+    const PassRecord record = PassEvents::RecordOf(*event_);
     if (!*record.IsVip) return VipInit();
     if (*record.IsSuperVip) return RewardInit();
     SuperInit();
@@ -72,7 +71,7 @@ void TreasuremapRewardPanel::Step(int type, engine::Node* button, int title, int
 // An offer with nothing in it is passed over; only an empty collection closes the panel, so
 // no leftover piece is lost to an empty offer.
 void TreasuremapRewardPanel::Offer(int type, int track, engine::Node* button, int title) {
-    List = PassRewardList::Track(copy_->Rows(), *copy_->record(Player()).New, track);
+    List = TrackList(track);
     if (!List.empty()) return Step(type, button, title, kOfferDescRow);
     Type = type;
     CheckInit();
@@ -83,25 +82,25 @@ void TreasuremapRewardPanel::VipInit() { Offer(kVipOffer, 1, Btn1, kVipTitleRow)
 void TreasuremapRewardPanel::SuperInit() { Offer(kSuperOffer, 2, Btn2, kSuperTitleRow); }
 
 void TreasuremapRewardPanel::RewardInit() {
-    if (!FillFinal(*copy_)) return OnClickedCloseBtn();
+    if (!FillFinal()) return OnClickedCloseBtn();
     Step(kCollect, Btn3, kCollectTitle, kCollectDesc);
 }
 
 void TreasuremapRewardPanel::CheckInit() {
-    if (!copy_) return;
     switch (Type) {
-        case kVipOffer: return *copy_->record(Player()).IsSuperVip ? RewardInit() : SuperInit();
+        case kVipOffer: return *PassEvents::RecordOf(*event_).IsSuperVip ? RewardInit() : SuperInit();
         case kSuperOffer: return RewardInit();
         default: return OnClickedRewardBtn();
     }
 }
 
 void TreasuremapRewardPanel::Buy(bool super) {
-    const RewardCopy& copy = *copy_;
-    const int priceId = super ? copy.superPrice() : copy.vipPrice();
-    PlatfromMgr::getInstance()->Buy(priceId, copy.purchasePrefix + std::to_string(priceId),
-                                    [held = handle<TreasuremapRewardPanel>(), &copy, super] {
-                                        const PassRecord record = copy.record(Player());
+    const PassEvent& event = *event_;
+    const PassPrices prices = PassEvents::PricesOf(event);
+    const int priceId = super ? prices.Super : prices.Vip;
+    PlatfromMgr::getInstance()->Buy(priceId, copy_->purchasePrefix + std::to_string(priceId),
+                                    [held = handle<TreasuremapRewardPanel>(), &event, super] {
+                                        const PassRecord record = PassEvents::RecordOf(event);
                                         *(super ? record.IsSuperVip : record.IsVip) = true;
                                         TreasuremapRewardPanel* panel = held.get();
                                         if (!panel) return;
@@ -111,13 +110,9 @@ void TreasuremapRewardPanel::Buy(bool super) {
                                     nullptr);
 }
 
-void TreasuremapRewardPanel::OnClickedBuyVipBtn() {
-    if (copy_) Buy(false);
-}
+void TreasuremapRewardPanel::OnClickedBuyVipBtn() { Buy(false); }
 
-void TreasuremapRewardPanel::OnClickedBuySuperBtn() {
-    if (copy_) Buy(true);
-}
+void TreasuremapRewardPanel::OnClickedBuySuperBtn() { Buy(true); }
 
 void TreasuremapRewardPanel::OnClickedEndBtn() {
     ShowAni();
@@ -126,8 +121,7 @@ void TreasuremapRewardPanel::OnClickedEndBtn() {
 
 // Everything is credited at once and the end cleared in one save; the flights only show it.
 void TreasuremapRewardPanel::OnClickedRewardBtn() {
-    if (!copy_) return;
-    PayFinal(*copy_);
+    PayFinal();
     OnClickedCloseBtn();
 }
 

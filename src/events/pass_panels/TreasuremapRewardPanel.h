@@ -11,13 +11,13 @@ class Text;
 
 namespace game {
 
-struct RewardCopy;
-
 // The Treasuremap end panel: the VIP and the super track offered once more (a purchase sets
 // the track's flag, its rewards come with the collection), then everything but the treasure
 // chain's pieces collected.
 class TreasuremapRewardPanel : public PassRewardListPanel {
 public:
+    using PassRewardListPanel::PassRewardListPanel;
+
     static constexpr int kVipOffer = 0;
     static constexpr int kSuperOffer = 1;
     static constexpr int kCollect = 2;
@@ -52,8 +52,6 @@ private:
     void Step(int type, engine::Node* button, int title, int desc);
     void Offer(int type, int track, engine::Node* button, int title);
     void Buy(bool super);
-
-    const RewardCopy* copy_ = nullptr;
 };
 
 }  // namespace game

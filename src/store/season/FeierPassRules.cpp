@@ -5,6 +5,7 @@
 #include "core/data/FeierPassData.h"
 #include "core/schedule/FeierPassInfo.h"
 #include "core/ExtendTools.h"
+#include "core/PassTrack.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -20,23 +21,9 @@ void MergeAll(FeierPassRules::Items& into, const FeierPassRules::Items& list, co
 
 }  // namespace
 
-int FeierPassRules::Total(const Rows& rows, int i) {
-    int total = 0;
-    const int last = std::min(i, static_cast<int>(rows.size()) - 1);
-    for (int k = 0; k <= last; ++k) total += rows[static_cast<size_t>(k)].Count;
-    return total;
-}
+int FeierPassRules::Total(const Rows& rows, int i) { return PassTrack::Sum(rows, i); }
 
-int FeierPassRules::ReachedLevel(const Rows& rows, int points) {
-    int level = -1;
-    int total = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        total += rows[i].Count;
-        if (points < total) break;
-        level = static_cast<int>(i);
-    }
-    return level;
-}
+int FeierPassRules::ReachedLevel(const Rows& rows, int points) { return PassTrack::Reached(rows, points); }
 
 FeierPassRules::Progress FeierPassRules::NextLevel(const Rows& rows, int points) {
     if (rows.empty()) return {0, 0, true};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/PassTrack.h"
+
 namespace game {
 namespace {
 
@@ -9,29 +11,18 @@ bool Claimed(const std::vector<int>& got, int code) { return std::find(got.begin
 
 }  // namespace
 
-int PassProgress::Total(const std::vector<TreasuremapItemConfigs>& rows) {
-    int total = 0;
-    for (const auto& row : rows) total += row.Count;
-    return total;
-}
+int PassProgress::Total(const std::vector<TreasuremapItemConfigs>& rows) { return PassTrack::Total(rows); }
 
 PassProgress PassProgress::Of(const std::vector<TreasuremapItemConfigs>& rows, int points, bool isVip, bool isSuperVip,
                               const std::vector<int>& got, int paidOffset) {
     PassProgress p;
-    int reached = 0;  // points of the rows reached
-    size_t next = rows.size();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (reached + rows[i].Count > points) {
-            next = i;
-            break;
-        }
-        reached += rows[i].Count;
-        const int code = static_cast<int>(i);
+    const int last = PassTrack::Reached(rows, points);
+    for (int code = 0; code <= last; ++code)
         p.claimable += !Claimed(got, code) + (isVip && !Claimed(got, code + 100)) +
                        (isSuperVip && !Claimed(got, code + paidOffset));
-    }
+    const size_t next = static_cast<size_t>(last + 1);
     if (points < Total(rows) && next < rows.size()) {
-        p.have = points - reached;
+        p.have = points - PassTrack::Sum(rows, last);
         p.need = rows[next].Count;
         p.fill = p.need > 0 ? static_cast<float>(p.have) / static_cast<float>(p.need) : 1.0f;
     } else {

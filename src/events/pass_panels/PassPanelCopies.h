@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// How the seven pass panels and their rows differ, beyond the event's own row in PassEvents.
+struct PassPanelCopy {
+    int Activity = 0;
+    int TitleRow = 0;
+    std::string TagPrefix;  // both purchases' tag: this + the price id
+    bool Analytics = true;  // the tag goes to analytics after a purchase
+    float BarWidth = 344;
+    bool BarCapped = false;       // the fill never passes its full width
+    bool CanvasWidth = false;     // the list takes the canvas's width, else its layout's
+    bool MirrorsTimer = false;    // TimeText follows the HUD's timer of the event
+    std::string GoButton = "StartBtn";
+    float StretchWidth = 20;  // a row's part of the track
+
+    static const std::vector<PassPanelCopy>& All();
+    // Null, with a line, for an activity without a pass panel.
+    static const PassPanelCopy* Find(int activity);
+};
+
+}  // namespace game
