@@ -164,6 +164,15 @@ TEST_F(PassEventsTest, OwnKindsFollowEachEventsChainsTypeOrItem) {
         EXPECT_EQ(PassEvents::IsOwnKind(*PassEvents::Find(c.activity), c.good, &tables_), c.own) << testing::PrintToString(c);
 }
 
+TEST_F(PassEventsTest, TheMazesItem1717IsItsOwnKindOnlyAsAWaterDrop) {
+    const CommodityItem drop{CommodityType::Piece, 1717, 1};
+    const PassEvent& maze = *PassEvents::Find(1031);
+    EXPECT_FALSE(PassEvents::IsOwnKind(maze, drop, &tables_));
+    for (auto& row : tables_.MergeItemInfoExcelData.items)
+        if (row.Id == 1717) row.MergeType = 52;
+    EXPECT_TRUE(PassEvents::IsOwnKind(maze, drop, &tables_));
+}
+
 TEST_F(PassEventsTest, KeepingAddsCountItemsToTheChestOrScythesToTheFarm) {
     game::PlayerData p;
     game::RecordOf(p.CakeData).Chest.clear();

@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/PassBoardPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapConfigs.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PickPanel.h"
@@ -34,8 +35,16 @@ protected:
         return *shown;
     }
     PickPanel& OpenPick(int activity) { return Open<PickPanel>(Event(activity).Name + "PickPanel"); }
-    // Flying copies under the flights' layer.
-    int Flying() const { return mgr_->PrefabParent ? mgr_->PrefabParent->childCount() : 0; }
+    // Active copies of the test's picture under a flights' layer.
+    static int Showing(const engine::Node* layer) {
+        int n = 0;
+        for (int i = 0; layer && i < layer->childCount(); ++i) {
+            const engine::Node* copy = layer->GetChild(i);
+            const auto* image = copy->GetComponent<engine::Image>();
+            n += copy->activeSelf() && image && image->sprite() == "icon/item_1721";
+        }
+        return n;
+    }
 };
 
 TEST_F(PickPanelTest, EveryShopsAssetHoldsAnIconPerGoodAndTheFourthPackIsTheOtherThree) {
@@ -176,6 +185,37 @@ TEST_F(PickPanelTest, ATreasuremapPackClosedByItsTimerStillPaysAndClosesOnce) {
         paid += good.Type == CommodityType::Diamond ? good.Count : 0;
     EXPECT_GT(paid, 0);
     EXPECT_EQ(Player().Diamond, diamonds + paid);
+}
+
+// Each event's row flies its own board's flight, which caps its copies; Fishing's and the
+// map's copies leave one after another, so only part of them is under way at once.
+TEST_F(PickPanelTest, TwelveOwnGoodsFlyAsManyCopiesAsTheirBoardFlies) {
+    const struct {
+        int activity;
+        int copies;
+        bool staggered;
+    } cases[] = {{1032, 8, false}, {1046, 5, false}, {1038, 5, false}, {1045, 5, false},
+                 {1029, 8, true},  {1031, 7, false}, {1020, 7, true}};
+    for (const auto& c : cases) {
+        const game::PassEvent& event = Event(c.activity);
+        game::EventOpeners::Open(*mgr_, "Show" + event.BoardName(), {}, nullptr);
+        RunFor(0.5);
+        auto* board = dynamic_cast<game::PassBoardPanel*>(game::PassEvents::CachedBoard(event));
+        ASSERT_NE(board, nullptr) << event.Name;
+        auto flying = [this, board] { return Showing(mgr_->PrefabParent) + Showing(board->PrefabParent); };
+        const int before = flying();
+        EXPECT_TRUE(game::PassEvents::FlyToBoard(event, {0, 0, 0}, 12, "icon/item_1721"));
+        RunFor(0.05);
+        if (c.staggered) {
+            EXPECT_GT(flying() - before, 0) << event.Name;
+            EXPECT_LE(flying() - before, c.copies) << event.Name;
+        } else {
+            EXPECT_EQ(flying() - before, c.copies) << event.Name;
+        }
+        RunFor(2);  // the copies land before the board closes
+        board->OnClickedCloseBtn();
+        RunFor(0.5);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board_event_panels import button, img, node, shell, text, top, write  # noqa: E402
+from board_event_panels import button, img, node, shell, top, write  # noqa: E402
+from board_event_panels import text as left_text  # noqa: E402
+
+
+def text(size=32):
+    return dict(left_text(size), alignment="MiddleCenter")
 
 # Event, go button, follows the HUD's timer, bar width.
 PASS = [("Cake", "StartBtn", False, 344), ("Dinosaur", "StartBtn", False, 360), ("Jigsaw", "StartBtn", False, 344),
@@ -69,7 +74,7 @@ def pass_panel(ev, go, timer, bar):
         node("Desc3Text", [200, 40], [SUPER_X, 590], [text(26)]),
         button("Buy1Btn", [190, 70], [VIP_X, 520], "icon/btn_red", None, [node("VipText", [170, 56], [0, 0], [text(30)])]),
         button("Buy2Btn", [190, 70], [SUPER_X, 520], "icon/btn_red", None, [node("SuperText", [170, 56], [0, 0], [text(30)])]),
-        node("Scroll", [740, VIEW], [0, -100], [img(None, True), {"type": "RectMask"},
+        node("Scroll", [740, VIEW], [0, -100], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                                 {"type": "ScrollRect", "horizontal": False}], [content]),
         button(go, [300, 90], [0, -760], "icon/btn_green", None, [node("BtnText", [280, 70], [0, 0], [text(34)])]),
     ]

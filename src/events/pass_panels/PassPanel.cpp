@@ -87,7 +87,9 @@ void PassPanel::ContentInit() {
         Content->SetSizeDelta({width, kRowPitch * static_cast<float>(n) + kContentMargin});
     }
     const std::vector<engine::Node*> rows = TemplateRows::Match(Items, Item, n);
+    // Copies are named by their row, so a script can reach each one.
     for (size_t i = 1; i < rows.size(); ++i) {
+        rows[i]->SetName("Item" + std::to_string(i));
         rows[i]->SetLocalPosition({0, -kRowPitch / 2 - kRowPitch * static_cast<float>(i), 0});
         rows[i]->SetLocalEulerAngles({0, 0, 0});
     }

@@ -57,4 +57,14 @@ struct BaileyActivityItemConfigs {
     }
 };
 
+// A reward track asset: its rows in order.
+struct BaileyActivityConfigs {
+    std::vector<BaileyActivityItemConfigs> List;
+
+    template <class V>
+    void Fields(V& v) {
+        v("List", List);
+    }
+};
+
 }  // namespace game
