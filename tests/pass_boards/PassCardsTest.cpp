@@ -99,9 +99,8 @@ TEST_F(PassCardsTest, TheMazeCardShowsItsPassAndAfterTheLastLevelOpensThePassPan
     maze.Level = game::MazeRules::Levels(game::MazeConfigs::Shipped());
     card.UpdateProgress();
     EXPECT_FALSE(card.Tip->activeSelf());
-    testing_support::LogCapture log;
     card.OnClickedBtn();
-    EXPECT_TRUE(log.Contains("MazePassPanel"));
+    EXPECT_TRUE(mgr_->IsPanelActive("MazePassPanel"));
     EXPECT_EQ(mgr_->GetPanel("MazePanel"), nullptr);
 }
 

@@ -60,10 +60,9 @@ TEST_F(PassEventsScenarioTest, TheMazeWaitsForTheAlbumButtonThenSeedsLevelZeroAn
     EXPECT_TRUE(Queued("MazePanel"));
 
     // The button leads to the board while levels are left, then to the pass.
-    testing_support::LogCapture log;
     game::RecordOf(game::Player().MazeData).Level = MazeRules::Levels(game::MazeConfigs::Shipped());
     game::EventButtonHandlers::OnClicked(*hud, *game::EventButtonHandlers::Find("OnClickedMazeBtn"));
-    EXPECT_TRUE(log.Contains("MazePassPanel"));
+    EXPECT_TRUE(game::CanvasMgr::getInstance()->IsPanelActive("MazePassPanel"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "PassPanelFixture.h"
 #include "core/PassTrack.h"
 #include "engine/ClipPlayer.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_panels/PassEvents.h"
@@ -160,6 +161,13 @@ TEST_F(PassPanelTest, ClaimsAppendTheirCodesOnceAndOnlyWhenOwned) {
         EXPECT_EQ(*record.Get, (std::vector<int>{3, 103, super})) << activity;
         EXPECT_TRUE(row.Complete1->activeSelf());
         EXPECT_FALSE(row.Btn1->activeSelf());
+        // Claimed rewards fade and lose their counts; two rewards stand at -36 and 36.
+        ASSERT_EQ(Event(activity).PassRows()[3].Vip1.size(), 2u);
+        EXPECT_FLOAT_EQ(row.Icon2[0]->color().a, 0.6f);
+        EXPECT_FALSE(row.Text2[1]->node()->activeSelf());
+        EXPECT_FLOAT_EQ(row.Icon2[0]->node()->localPosition().x, -36);
+        EXPECT_FLOAT_EQ(row.Icon2[1]->node()->localPosition().x, 36);
+        EXPECT_FALSE(row.Icon2[2]->node()->activeSelf());
         Row(panel, 4).OnClickedGet1Btn();
         EXPECT_EQ(record.Get->size(), 3u) << "a row ahead pays nothing";
         panel.OnClickedCloseBtn();
@@ -171,6 +179,10 @@ TEST_F(PassPanelTest, BuyingTheVipPassOpensTheVipCellsOfReachedRows) {
     *record.New = *record.Old = 45;
     PassPanel& panel = OpenPass(1038);
     EXPECT_FALSE(Row(panel, 2).Btn2->activeSelf());
+    // The Jigsaw's stretch of the track is 22 wide: full below the reached row, half on it.
+    EXPECT_EQ(Row(panel, 2).ProgressTop->sizeDelta(), (engine::Vec2{22, 194}));
+    EXPECT_EQ(Row(panel, 3).ProgressTop->sizeDelta(), (engine::Vec2{22, 97}));
+    EXPECT_EQ(Row(panel, 4).ProgressTop->sizeDelta(), (engine::Vec2{22, 0}));
     panel.OnClickedBuy1Btn();
     Pay();
     EXPECT_TRUE(*record.IsVip);

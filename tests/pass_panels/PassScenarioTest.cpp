@@ -68,6 +68,14 @@ TEST_F(PassScenarioTest, TheCakeBoardsPassWalksTwoRowsAndPaysRowOneFreeAndVipOnc
             if (game::PassEvents::IsOwnKind(*game::PassEvents::Find(1032), good, game::CanvasMgr::getInstance()->GetGameDataMgr()))
                 own += static_cast<size_t>(good.Count);
     EXPECT_EQ(Saved().CakeData->Chest.size(), chest + own);
+
+    // The go button leaves the pass and the board for the main board.
+    Run("tap GameCanvas/BottomPanelParent/CakePanel/bg/PassBtn\n"
+        "wait 1\ntap " + std::string(kPass) + "StartBtn\nwait 1.5");
+    const game::CanvasMgr& mgr = *game::CanvasMgr::getInstance();
+    EXPECT_FALSE(mgr.IsPanelActive("CakePassPanel"));
+    EXPECT_FALSE(mgr.IsPanelActive("CakePanel"));
+    EXPECT_TRUE(mgr.IsCheckerboardPanelStatus());
 }
 
 }  // namespace

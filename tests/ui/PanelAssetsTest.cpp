@@ -95,6 +95,13 @@
 #include "events/pass_boards/fishing/FishingListPanel.h"
 #include "events/pass_boards/fishing/FishingMovePanel.h"
 #include "events/pass_boards/fishing/FishingPanel.h"
+#include "events/pass_panels/PassEvents.h"
+#include "events/pass_panels/PassItem.h"
+#include "events/pass_panels/PassPanel.h"
+#include "events/pass_panels/PassPanelCopies.h"
+#include "events/pass_panels/PickPanel.h"
+#include "events/pass_panels/PickPanelCopies.h"
+#include "events/pass_panels/TreasuremapPackPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "story/MissionPanel.h"
@@ -255,6 +262,17 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         ExpectParts(tree, game::EventExchangePanel::Parts());
     if (name == "ExchangePanel") ExpectParts(tree, game::ExchangePanel::Parts());
     if (name == "PreviewParkPanel") ExpectParts(tree, game::PreviewParkPanel::Parts());
+    // The pass events' panels: one layout per event, checked against that event's copy.
+    for (const game::PassEvent& event : game::PassEvents::All()) {
+        if (name == game::PassPanel::NameOf(event)) {
+            ExpectParts(tree, game::PassPanel::Parts());
+            ExpectParts(tree, game::PassPanel::CopyParts(*game::PassPanelCopy::Find(event.Activity)));
+            ExpectParts(*tree.Find("bg/Scroll/Content/Items/Item"), game::PassItem::Parts());
+        }
+        if (name == game::PickPanel::NameOf(event))
+            ExpectParts(tree, game::PickPanel::Parts(*game::PickPanelCopy::Find(event.Activity)));
+    }
+    if (name == game::TreasuremapPackPanel::kName) ExpectParts(tree, game::TreasuremapPackPanel::Parts());
 }
 
 // Every node the game's code looks up in each shipped panel asset beyond its part table, and
@@ -524,6 +542,20 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CatchGoosePickPanel", {{"black", Kind::Node}, {"bg/Item2/photo4", Kind::Node}}},
         {"CatchGooseLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"CatchGooseFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CakePassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DinosaurPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"JigsawPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FarmPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FishingPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MazePassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"TreasuremapPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CakePickPanel", {{"black", Kind::Node}, {"bg/icon8", Kind::Node}, {"bg/text8", Kind::Text}}},
+        {"DinosaurPickPanel", {{"black", Kind::Node}, {"bg/icon8", Kind::Node}, {"bg/text8", Kind::Text}}},
+        {"JigsawPickPanel", {{"black", Kind::Node}, {"bg/icon7", Kind::Node}, {"bg/text7", Kind::Text}}},
+        {"FarmPickPanel", {{"black", Kind::Node}, {"bg/icon8", Kind::Node}, {"bg/text8", Kind::Text}}},
+        {"FishingPickPanel", {{"black", Kind::Node}, {"bg/icon9", Kind::Node}, {"bg/text9", Kind::Text}}},
+        {"MazePickPanel", {{"black", Kind::Node}, {"bg/icon9", Kind::Node}, {"bg/text9", Kind::Text}}},
+        {"TreasuremapPackPanel", {{"black", Kind::Node}, {"bg/icon6", Kind::Node}, {"bg/text6", Kind::Text}}},
     };
     return lookups;
 }
