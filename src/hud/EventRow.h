@@ -69,13 +69,15 @@ enum class PanelArg {
     SeabedChoice,   // the notice panel when the event panel showed at the end step
 };
 
-// A pop-up: the queue's name, the panel its callback opens, and the finish-list key when it
-// differs from the queue's name.
+// A pop-up: the queue's name, the panel its callback opens, the finish-list key when it
+// differs from the queue's name, and the board while which the entry waits (a start panel left
+// queued for the board's close to remove is not opened again over that board).
 struct EventPopUp {
     const char* queue = nullptr;
     const char* panel = nullptr;
     PanelArg arg = PanelArg::None;
     const char* key = nullptr;
+    const char* waitsOn = nullptr;
 };
 
 enum class StartKind {
@@ -86,6 +88,7 @@ enum class StartKind {
 
 enum class EndKind {
     PopUp,   // the end pop-up, once per run until its callback clears IsEnd
+    Payout,  // the end pop-up, once per run until its panel has paid out and cleared IsEnd
     Silent,  // IsEnd is cleared, nothing is queued
     None,
 };

@@ -124,12 +124,14 @@ std::function<void()> EventSteps::EndClosed(const EventRow& row, bool isEnd) {
 void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, const EndState& state) const {
     CanvasMgr* mgr = hud_.canvasMgr();
     if (!mgr) return;
+    if (popUp.waitsOn && mgr->IsPanelActive(popUp.waitsOn)) return;
     PlayerData& player = Player();
     const EventFlags data = row.record(player);
     // The owed rewards (and the pass's payout) keep the end open until they are collected, so
-    // a quit before that offers them again at the next start. A board event's end layout clears
-    // it itself, when it pays or closes.
-    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards && popUp.arg != PanelArg::NotVip && row.single != Single::BoardEvent)
+    // a quit before that offers them again at the next start. A board event's end layout and a
+    // pass event's end panel clear it themselves, when they pay or close.
+    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards && popUp.arg != PanelArg::NotVip && row.single != Single::BoardEvent &&
+        row.end != EndKind::Payout)
         *data.IsEnd = false;
     switch (popUp.arg) {
         case PanelArg::None: return EventPanels::Show(*mgr, popUp.panel);

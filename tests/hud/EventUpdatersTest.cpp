@@ -85,7 +85,7 @@ TEST_F(EventUpdatersTest, CakeEndsOnlyForAPlayerWhoSawItRun) {
         EXPECT_EQ(Queued("CakeRewardPanel"), c.wantEnd);
         if (!c.wantEnd) continue;
         RunFirstPopUp();
-        EXPECT_FALSE(Player().CakeData->IsEnd);
+        EXPECT_TRUE(Player().CakeData->IsEnd) << "the end stays until its panel pays";
         hud_->UpdateEventTime(kCake, kNow + 1);
         EXPECT_FALSE(Queued("CakeRewardPanel")) << "once per run";
     }

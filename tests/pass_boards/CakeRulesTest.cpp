@@ -183,7 +183,7 @@ TEST_F(CakeRulesTest, TheFirstCakeAboveLevel10CompletesTheEventOnce) {
     EXPECT_TRUE(Cake().IsPopComplete);  // the flight ends first
     RunFor(1.5);
     EXPECT_FALSE(Cake().IsPopComplete);
-    EXPECT_TRUE(log.Saw("CakeStartPanel"));
+    EXPECT_TRUE(mgr_->IsPanelActive("CakeStartPanel")) << "the start panel in its complete mode";
     const auto saved = nlohmann::json::parse(Stored("save_player_data"), nullptr, false);
     EXPECT_EQ(saved["CakeData"]["IsPopComplete"], false);
     // The strip has ten pictures: the eleventh level flies to the last one.

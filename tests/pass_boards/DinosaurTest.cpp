@@ -193,17 +193,17 @@ TEST_F(DinosaurTest, TheTopOfTheChainCompletesTheEventOnce) {
     DropOn(11, 10);
     EXPECT_FALSE(Panel().Key->activeSelf());  // the last round has no door to open
     {
-        testing_support::LogCapture log;
         RunFor(3);
         EXPECT_EQ(Dino().Level, 12);
         EXPECT_FALSE(Dino().IsPopComplete);
-        EXPECT_TRUE(log.Contains("DinosaurStartPanel"));
+        EXPECT_TRUE(mgr_->IsPanelActive("DinosaurStartPanel")) << "the start panel in its complete mode";
     }
+    mgr_->GetPanel("DinosaurStartPanel")->OnClickedCloseBtn();
     Panel().OnClickedCloseBtn();
-    testing_support::LogCapture log;
+    RunFrames(30);
     Open();
     RunFor(1);
-    EXPECT_FALSE(log.Contains("DinosaurStartPanel"));
+    EXPECT_FALSE(mgr_->IsPanelActive("DinosaurStartPanel"));
 }
 
 TEST_F(DinosaurTest, AMarkedPieceGoesToTheMainChestAndACurrencyPieceIsNeverMarked) {

@@ -57,9 +57,12 @@ TEST_F(FarmDinosaurContentTest, TheFarmsRowsResolveAndItsShopsPayScythes) {
     ASSERT_FALSE(farm.Checkerboard.empty());
     NeedSeeds(farm.Checkerboard, 0, 49, -1, "farm seed");
     NeedRewards(farm.Pass, "farm");
+    // Each welfare step leads with the Farm's own scythes beside goods of the main game.
     ASSERT_FALSE(farm.Welfare.empty());
-    for (const auto& pack : farm.Welfare)
-        for (const auto& item : pack.Items) EXPECT_EQ(item.Type, CommodityType::Scythe);
+    for (const auto& step : farm.Welfare) {
+        ASSERT_FALSE(step.Items.empty());
+        EXPECT_EQ(step.Items.front().Type, CommodityType::Scythe);
+    }
     // Each pick pack sells scythes beside other goods.
     ASSERT_EQ(farm.Pick.size(), 3u);
     for (const auto& pack : farm.Pick) {
@@ -90,12 +93,13 @@ TEST_F(FarmDinosaurContentTest, TheDinosaursRoundsResolveAndItsShopsPayChainItem
         }
     }
     NeedRewards(dino.Pass, "dinosaur");
-    for (const auto& pack : dino.Welfare)
-        for (const auto& item : pack.Items) {
-            const auto* row = Row(item.ItemId);
-            ASSERT_NE(row, nullptr);
-            EXPECT_EQ(row->MergeType, game::DinosaurRules::kChain);
-        }
+    // Each welfare step leads with a dinosaur beside goods of the main game.
+    for (const auto& step : dino.Welfare) {
+        ASSERT_FALSE(step.Items.empty());
+        const auto* row = Row(step.Items.front().ItemId);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->MergeType, game::DinosaurRules::kChain);
+    }
     // Each pick pack sells chain items beside other goods.
     ASSERT_EQ(dino.Pick.size(), 3u);
     for (const auto& pack : dino.Pick)

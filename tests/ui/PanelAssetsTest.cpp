@@ -81,6 +81,14 @@
 #include "events/pass_boards/dinosaur/DinosaurPanel.h"
 #include "events/pass_boards/dinosaur/DinosaurVortexPanel.h"
 #include "events/pass_boards/farm/FarmEndPanel.h"
+#include "events/pass_panels/FishingRewardPanel.h"
+#include "events/pass_panels/PassRewardCopies.h"
+#include "events/pass_panels/PassRewardPanel.h"
+#include "events/pass_panels/PassStartCopies.h"
+#include "events/pass_panels/PassStartPanel.h"
+#include "events/pass_panels/PassWelfareCopies.h"
+#include "events/pass_panels/PassWelfarePanel.h"
+#include "events/pass_panels/TreasuremapRewardPanel.h"
 #include "events/pass_boards/farm/FarmPanel.h"
 #include "events/pass_boards/fishing/FishingBoxPanel.h"
 #include "events/pass_boards/fishing/FishingCompletePanel.h"
@@ -205,6 +213,17 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "FarmPanel") ExpectParts(tree, game::FarmPanel::Parts());
     if (name == "DinosaurPanel") ExpectParts(tree, game::DinosaurPanel::Parts());
     if (name == "FarmEndPanel") ExpectParts(tree, game::FarmEndPanel::Parts());
+    // The pass events' start, welfare and end panels: one class per template, one copy per name.
+    for (const auto& copy : game::PassStartCopies::All())
+        if (name == copy.name) ExpectParts(tree, game::PassStartPanel::Parts());
+    for (const auto& copy : game::PassWelfareCopies::All())
+        if (name == copy.name) ExpectParts(tree, game::PassWelfarePanel::Parts());
+    for (const auto& copy : game::PassRewardCopies::All()) {
+        if (name != copy.name) continue;
+        if (name == "FishingRewardPanel") ExpectParts(tree, game::FishingRewardPanel::Parts());
+        else if (name == "TreasuremapRewardPanel") ExpectParts(tree, game::TreasuremapRewardPanel::Parts());
+        else ExpectParts(tree, game::PassRewardPanel::Parts());
+    }
     if (name == "DinosaurVortexPanel") ExpectParts(tree, game::DinosaurVortexPanel::Parts());
     if (name == "FishingPanel" || name == "TreasuremapPanel") ExpectParts(tree, game::PassBoardPanel::Parts());
     if (name == "FishingPanel") ExpectParts(tree, game::FishingPanel::Parts());
@@ -315,6 +334,22 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
          {{"bg", Kind::Node}, {"bg/Cattle", Kind::Node}, {"bg/Clouds/CloudParent0/lock", Kind::Node},
           {"bg/Clouds/CloudParent4/lock", Kind::Node}, {"bg/img6/Grass", Kind::Node}, {"bg/img11/Grass", Kind::Node}}},
         {"FarmEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CakeStartPanel", {{"black", Kind::Node}, {"bg/img4", Kind::Node}}},
+        {"DinosaurStartPanel", {{"black", Kind::Node}, {"BlackBg", Kind::Node}}},
+        {"JigsawStartPanel", {{"black", Kind::Node}, {"BlackMask", Kind::Node}}},
+        {"FarmStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FishingStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CakeWelfarePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DinosaurWelfarePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"JigsawWelfarePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FarmWelfarePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"CakeRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DinosaurRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"JigsawRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"MazeRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FarmRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"FishingRewardPanel", {{"black", Kind::Node}, {"bg/Role", Kind::Node}}},
+        {"TreasuremapRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DinosaurPanel", {{"bg", Kind::Node}}},
         {"DinosaurVortexPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"FishingPanel",

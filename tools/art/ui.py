@@ -119,6 +119,11 @@ WIDE = [
     (r"^farm_bar_fill$", lambda n: bar("leaf")),
     (r"^farm_bar_bg$", lambda n: bar("darkwood", track=True)),
     (r"^(farm_end_bg|dinosaur_vortex_bg)$", lambda n: frame("paper", 32, inner="wood", ribbon=True)),
+    # The pass events' start, welfare and end panels; the welfare ladder's rows and its locks.
+    (r"^(cake|dinosaur|jigsaw|farm|maze|fishing|treasuremap)_(start|welfare|reward)_bg\d?$",
+     lambda n: frame("paper", 32, inner="wood", ribbon=True)),
+    (r"^welfare_row_bg$", lambda n: frame("cream", 24, inner="paper")),
+    (r"^welfare_lock$", lambda n: frame("stone", 24, inner="darkwood")),
     (r"^(farm_grass_btn|farm_pass_btn|dinosaur_pass_btn)$", lambda n: button("leaf")),
     (r"^(farm_pick_btn|dinosaur_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
@@ -595,7 +600,7 @@ ICONS = [
     (r"^piece_tip$|^info_tip$|^mission_tip$", lambda n: icon_info),
     (r"^(finger|guide_finger)$", lambda n: icon_finger),
     (r"^guide_finger_cir$", lambda n: icon_ring),
-    (r"^guide_arrow$", lambda n: icon_arrow),
+    (r"^(guide_arrow|welfare_arrow)$", lambda n: icon_arrow),
     (r"^(info_arrow|info_tip_arrow)$", lambda n: icon_info_arrow),
     (r"^info_unknown$", lambda n: icon_question),
     (r"^(info_slot|slot_bg|reward_cell)$", lambda n: icon_slot),

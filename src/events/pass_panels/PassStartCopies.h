@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+namespace game {
+
+class CanvasMgr;
+
+// How the finger of the start panel's tutorial step is placed on the main button.
+enum class StartFinger {
+    AsConfigured,
+    BelowButton,  // the button's local position less 30 in y
+    OnButton,
+};
+
+// How the five start panels differ (Cake, Dinosaur, Jigsaw with a chain-complete mode; Farm
+// and Fishing with the start only).
+struct StartCopy {
+    const char* name;  // the panel class, its asset and its pop-up entry
+    int activity;
+    bool twoModes;
+    // Texts set on creation; 0 leaves the text as it is.
+    int titleRow;
+    int desc1Row;
+    int desc2Row;
+    int desc3Row;
+    int btnRow;
+    // Two-mode copies: title and caption of each mode, and the backdrop shown in each.
+    int startTitleRow;
+    int startBtnRow;
+    int completeTitleRow;
+    int completeBtnRow;
+    const char* backdrop;  // path under the panel; null for none
+    bool backdropInComplete;
+    int guideStep;
+    StartFinger finger;
+    void (CanvasMgr::*openBoard)();
+    bool closesBeforeBoard;  // one-mode: its own close runs before the board opens
+};
+
+class PassStartCopies {
+public:
+    static std::span<const StartCopy> All();
+};
+
+}  // namespace game
