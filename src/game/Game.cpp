@@ -58,6 +58,7 @@
 #include "town/BuildSection.h"
 #include "game/TutorialWiring.h"
 #include "game/LoongBattleWiring.h"
+#include "game/LoongPropsWiring.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -207,6 +208,7 @@ void BuildCanvasScene() {
     FishingWiring::Connect(*mgr);
     BinggoWiring::Connect(*mgr);
     PuzzleWiring::Connect(*mgr);
+    LoongPropsWiring::Connect(*mgr);
     SeasonWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
@@ -256,6 +258,7 @@ void InstallSubsystems() {
     PuzzlesRegistry::Register();
     LoongRegistry::Register();
     LoongBattleWiring::Connect();
+    LoongPropsWiring::Connect();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
     BinggoRegistry::Register();
     BinggoWiring::ConnectRoutes();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+// A numbered node of a level puzzle's map path: passed, current or still ahead, with the bouncing
+// arrow over the current one.
+class PuzzleLevelNode {
+public:
+    static constexpr engine::Vec3 kArrowRest{-1, 48, 0};
+    static constexpr float kBobTop = 63;
+    static constexpr float kBobSeconds = 0.8f;
+
+    // Places node `index` at `position`, numbers it and gives it the look of its place against
+    // the current level's index; `images` are the passed, current and ahead pictures. Returns the
+    // node's "arrow" child, shown and bouncing on the current node, hidden on the others.
+    static engine::Node* Style(engine::Node& item, int index, int current, const std::array<std::string, 3>& images,
+                               engine::Vec3 position, int arrowTween, std::string_view owner);
+    // The arrow's endless bob, one sequence under the tween id `arrowTween` so a restyle never
+    // leaves a second one running.
+    static void ArrowAnimation(engine::Node* arrow, int arrowTween);
+};
+
+}  // namespace game
