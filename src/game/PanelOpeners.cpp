@@ -86,10 +86,10 @@ const std::map<std::string, Opener>& Table() {
         }};
         t["SkinPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSkinPanelOnItem(m, i); }};
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
+        t["LoongPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowLoongPanel(i); }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
         t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};
-        t["LoongPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowLoongPanel(i); }};
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
         // The board events' rankings open as their buttons do: local view or the team's list.
         for (const BoardEventSpec* spec : BoardEventSpec::All())

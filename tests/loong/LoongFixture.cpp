@@ -25,6 +25,13 @@ void LoongFixture::SetUp() {
     RunFrames(1);
 }
 
+// The bundle points at this test's files; later tests must not find it.
+void LoongFixture::TearDown() {
+    game::AssetBundleMgr::getInstance().SetAssetBundle(game::AssetBundleType::Loong, nullptr);
+    game::LoongPanel::hooks() = {};
+    PanelCanvasTest::TearDown();
+}
+
 game::LoongData& LoongFixture::Data() { return game::LoongEvent::Data(); }
 
 void LoongFixture::UseBundle(const std::vector<std::pair<std::string, std::string>>& overrides) {
@@ -43,6 +50,7 @@ void LoongFixture::UseBundle(const std::vector<std::pair<std::string, std::strin
 
 game::PointData LoongFixture::Board(std::vector<game::LoongPieceData> upright, std::vector<game::LoongPieceData> oblique) {
     game::PointData level;
+    level.UprightPosition = level.ObliquePosition = {0, kDrop, 0};
     level.UprightList = std::move(upright);
     level.ObliqueList = std::move(oblique);
     return level;

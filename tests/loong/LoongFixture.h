@@ -18,7 +18,10 @@ namespace loong_test {
 // level 1 and its own path file in place of "point1".
 class LoongFixture : public testing_support::PanelCanvasTest {
 protected:
+    static constexpr float kDrop = -80;  // the shipped levels' grid offset, below the turret row
+
     void SetUp() override;
+    void TearDown() override;
 
     static game::LoongData& Data();
     // The bundle, with these files (asset name -> text) laid over the shipped ones.

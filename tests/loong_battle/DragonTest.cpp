@@ -5,6 +5,7 @@
 #include "DragonFixture.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/PlayerData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "events/loong/battle/Monster.h"
@@ -65,6 +66,10 @@ TEST_F(DragonFixture, RushesThenCrawlsAndSlowsNearTheEnd) {
     EXPECT_EQ(dragon->TimeDistance, 30);
     EXPECT_EQ(dragon->GetTimeDistance() * 0.5f, 16.5f);
     EXPECT_FALSE(script.roleChecks.empty());
+    // Head and segments only mirror: they face the way the path runs and never turn.
+    EXPECT_EQ(dragon->Head->localEulerAngles(), engine::Vec3{});
+    EXPECT_EQ(dragon->Head->localScale().x, 1);
+    for (const game::MonsterBoby* boby : dragon->BobyList) EXPECT_EQ(boby->Icon->node()->localEulerAngles(), engine::Vec3{});
 }
 
 TEST_F(DragonFixture, ThePausedDragonTakesNoStep) {

@@ -110,7 +110,11 @@ TEST_F(BattleFixture, ALidWhoseSlotLostItsRecordMakesNoTurret) {
     EXPECT_EQ(Board()->TurretPanent->childCount(), 0);
     Board()->InsertTurret(3, {0, 1, 2, 1});
     Battle().CreateTurret(1, 2, 3);
-    EXPECT_EQ(Board()->TurretPanent->childCount(), 1);
+    ASSERT_EQ(Board()->TurretPanent->childCount(), 1);
+    const engine::Vec3 at = Board()->TurretPanent->GetChild(0)->position();
+    const engine::Vec3 slot = Board()->TurretPositionParent->GetChild(3)->position();
+    EXPECT_NEAR(at.x, slot.x, 1e-3);
+    EXPECT_NEAR(at.y, slot.y, 1e-3);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ MAPS = 3
 COLOURS = ["#F2765D", "#3FA7D6", "#6DBE4B", "#FFC93C", "#C04D8E", "#9B7FD1"]
 COS, SIN = 0.7880108, 0.6156615
 HX, HY = 34 * COS, 34 * SIN
-DROP = -60  # both grids sit this much lower, leaving the top of the screen to the dragon
+DROP = -80  # both grids sit this much lower, leaving the top of the screen to the dragon
 INSET = 2   # colliders stay this far inside their box: neighbouring rays run along box edges
 BOARD = (-340, 340, 323 - 20 + DROP - 15 * 34 - 17, 323 - 20 + DROP + 17)  # rows 0 to 15, x and y bounds
 
@@ -273,7 +273,7 @@ def belt_template():
             node("Items1", (800, 70), (0, 0), [image(sprite("belt_strip"))]),
             node("Items2", (800, 70), (798, 0), [image(sprite("belt_strip"))]),
         ]),
-        node("PieceParent", (750, 110), (323, -90), [{"type": "RectMask"}]),
+        node("Strip", (750, 110), (323, -90), [{"type": "RectMask"}], [node("PieceParent", (0, 0), (0, 0), [])]),
         node("CountText", (60, 40), (-20, -40), [text(28, "0", True)]),
         node("Tip", (300, 50), (323, 10), [text(26, "")], active=False),
     ])
@@ -305,6 +305,7 @@ def board_panel():
     layers = [node(n, (0, 0), (0, 0), []) for n in ("ShadowParent", "PrefabParent", "TurretPanent", "LidParent",
                                                   "AnimationParent", "BulletParent", "ImpactParent", "EffectParent")]
     turret = node("turret", (750, 100), (0, 300), [], [
+        node("bar", (1000, 180), (0, 0), [image(sprite("turret_bar"))]),
         node("TurretPositionParent", (750, 100), (0, 0), [], [
             node("slot%d" % k, (84, 84), (SLOT_X[k], 0), [image(sprite("turret_slot"))]) for k in range(7)]),
         *[node("video%d" % k, (84, 84), (SLOT_X[k + 3], 0), [image(sprite("video"), True), {"type": "Button"}])
@@ -415,6 +416,8 @@ def pictures():
     out["trail"] = svg(120, 40, '<ellipse cx="60" cy="20" rx="56" ry="14" fill="#FFF4DC" opacity="0.8"/>', (120, 40))
     out["impact"] = svg(60, 60, '<circle cx="30" cy="30" r="26" fill="#FFC93C" stroke="%s" stroke-width="3"/>' % OUTLINE, (60, 60))
     out["turret_slot"] = flat(84, 84, "#F7E6C4", rx=20)
+    out["turret_bar"] = svg(1000, 180, '<rect width="1000" height="180" fill="#7A4E2D"/>'
+                                       '<rect y="8" width="1000" height="164" fill="#B9804A"/>', (1000, 180))
     out["video"] = flat(84, 84, "#A9A9B3", '<path d="M32 26 L60 42 L32 58 Z" fill="#FFFFFF"/>', 20)
     out["bg_top"] = svg(1000, 1024, '<rect width="1000" height="1024" fill="#8FD3F4"/>', (1000, 1024))
     out["bg_bottom"] = svg(1000, 1024, '<rect width="1000" height="1024" fill="#EFD9AE"/>', (1000, 1024))
@@ -429,24 +432,22 @@ def pictures():
 
 
 def assets():
-    used = set()
     for n in range(1, LEVELS + 1):
         level = make_level(n)
         fault = check_level(level)
         if fault:
             sys.exit("level %d: %s" % (n, fault))
         write_json(BUNDLE + "%d.json" % n, level, compact=True)
-        for p in level["UprightList"] + level["ObliqueList"]:
-            used.add((p["Color"], p["Code"], p["Type"]))
-        for group in level["ParkList"] + level["ConveyerBeltList"]:
-            used.update((p["Color"], p["Code"], p["Type"]) for p in group["List"])
     for m in range(1, MAPS + 1):
         path = path_file(m)
         if len(path["List"]) < 20:
             sys.exit("point%d has %d points" % (m, len(path["List"])))
         write_json(BUNDLE + "point%d.json" % m, path, compact=True)
-    for colour, code, t in sorted(used):
-        write_json(BUNDLE + "piece_%d_%d_%d.json" % (colour, code, t), piece_template(colour, code, t))
+    # Every colour, size and direction, so a generated or hand-made level finds its piece.
+    for colour in range(1, len(COLOURS) + 1):
+        for code in (1, 2, 3):
+            for t in range(1, 9):
+                write_json(BUNDLE + "piece_%d_%d_%d.json" % (colour, code, t), piece_template(colour, code, t))
     for t in range(1, 9):
         write_json(BUNDLE + "piece_9_1_%d.json" % t, park_template(t))
     write_json(BUNDLE + "piece_10_1_1.json", belt_template())

@@ -18,4 +18,15 @@ const LoongGameConfigsExcelItem* LoongEvent::Row(const GameDataMgr& tables, int 
 
 LoongPanel* LoongEvent::Board(const CanvasMgr& mgr) { return dynamic_cast<LoongPanel*>(mgr.GetPanel(kBoardPanel)); }
 
+bool LoongEvent::Play(CanvasMgr& mgr) {
+    LoongData& data = Data();
+    data.Life -= 1;
+    mgr.ShowLoongPanel(data.Level);
+    const LoongPanel* board = Board(mgr);
+    if (board && !board->LevelRefused) return true;
+    data.Life += 1;
+    PlayerDataManager::Save();
+    return false;
+}
+
 }  // namespace game

@@ -23,6 +23,9 @@ public:
     // A picture of the event's bundle by its own name ("lid_1_3_2" is "loong/lid_1_3_2").
     static std::string Sprite(const std::string& name) { return kSpritePrefix + name; }
     static LoongPanel* Board(const CanvasMgr& mgr);
+    // The start panel's play: one life enters the saved level; a level the board refuses gives
+    // the life back. False when refused.
+    static bool Play(CanvasMgr& mgr);
 };
 
 }  // namespace game

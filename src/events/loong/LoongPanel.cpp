@@ -101,6 +101,7 @@ void LoongPanel::Init(const std::any&) {
         sound->PlaySound(kMusic, 1, -1);
     }
     LoongEvent::Data().Video = {0, 0, 0, 0};
+    LevelRefused = false;
     ClearBoard();
     if (!DataInit()) return;
     NodeInit();
@@ -179,12 +180,11 @@ bool LoongPanel::DataInit() {
     return true;
 }
 
-// A level the bundle cannot build costs nothing: the board and its canvas close, the town
-// comes back, and the start panel's play gives its life back.
+// A level the bundle cannot build: the board and its canvas close and the town comes back;
+// the play that entered it sees LevelRefused and gives its life back.
 void LoongPanel::LevelFault(const std::string& why) {
     engine::Log::Error(kOwner, ": level ", LoongEvent::Data().Level, " cannot be played (", why, "); closing");
-    LoongEvent::Data().Life += 1;
-    PlayerDataManager::Save();
+    LevelRefused = true;
     OnClickedCloseBtn();
 }
 

@@ -111,6 +111,7 @@ public:
     bool IsSpeedup = false;
     bool IsPause = false;
     bool IsUseRevive = false;
+    bool LevelRefused = false;  // the last entry found its files or resources faulty and closed
 
     static const PartTable<LoongPanel>& Parts();
     void AwakeInit() override;

@@ -20,7 +20,7 @@ void PieceConveyerBelt::Init(const PieceConveyerBeltData& data, LoongPanel& scri
     Items1 = node()->Find("ItemsParent/Items1");
     Items2 = node()->Find("ItemsParent/Items2");
     Tip = node()->Find("Tip");
-    PieceParent = node()->Find("PieceParent");
+    PieceParent = node()->Find("Strip/PieceParent");
     DataInit();
     NodeInit();
     CountInit();

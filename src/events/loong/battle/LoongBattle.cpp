@@ -136,7 +136,7 @@ void LoongBattle::CreateTurret(int color, int code, int index) {
     auto* turret = made ? made->GetComponent<Turret>() : nullptr;
     if (!turret) return;
     made->SetActive(true);
-    made->SetLocalPosition(Under(panel.TurretPanent, ToPanel(panel.GetTurretPosition(index))));
+    made->SetLocalPosition(Under(panel.TurretPanent, panel.GetTurretPosition(index)));
     made->SetLocalScale(engine::Vec3::One());
     made->SetLocalEulerAngles({});
     turret->Init(index, color, code, this);

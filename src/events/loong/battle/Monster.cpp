@@ -172,10 +172,10 @@ void Monster::StartMove(bool isResume) {
         if (facing.x != Head->localScale().x) Head->SetLocalEulerAngles({});
         Head->SetLocalScale(facing);
     }
-    engine::Tweens::Kill(Head);
+    headMotion_.Kill();
     Head->SetLocalEulerAngles({});
     const engine::Handle<Monster> self = handle<Monster>();
-    engine::Tweens::LocalMove(Head, Point(Index + 1), time).SetEase(engine::Ease::Linear).OnComplete([self] {
+    headMotion_ = engine::Tweens::LocalMove(Head, Point(Index + 1), time).SetEase(engine::Ease::Linear).OnComplete([self] {
         if (Monster* m = self.get()) {
             m->Index += 1;
             m->StartMove(false);
@@ -188,8 +188,8 @@ void Monster::StartMove(bool isResume) {
 // The tail faces from `from` to `to` and moves onto `to`, a little above the path.
 void Monster::MoveTail(int from, int to, float time) {
     Tail->SetLocalScale(GetScale(Point(from), Point(to), Tail->localScale()));
-    engine::Tweens::Kill(Tail);
-    engine::Tweens::LocalMove(Tail, Point(to) + engine::Vec3{0, kTailRise, 0}, time).SetEase(engine::Ease::Linear);
+    tailMotion_.Kill();
+    tailMotion_ = engine::Tweens::LocalMove(Tail, Point(to) + engine::Vec3{0, kTailRise, 0}, time).SetEase(engine::Ease::Linear);
 }
 
 void Monster::SetTimeDistance(float distance) {
@@ -223,9 +223,9 @@ void Monster::StartRetreat() {
     const engine::Vec3 facing = GetScale(Point(Index - 1), Point(Index), Head->localScale());
     if (facing.x != Head->localScale().x) Head->SetLocalEulerAngles({});
     Head->SetLocalScale(facing);
-    engine::Tweens::Kill(Head);
+    headMotion_.Kill();
     const engine::Handle<Monster> self = handle<Monster>();
-    engine::Tweens::LocalMove(Head, Point(Index - 1), time).SetEase(engine::Ease::Linear).OnComplete([self] {
+    headMotion_ = engine::Tweens::LocalMove(Head, Point(Index - 1), time).SetEase(engine::Ease::Linear).OnComplete([self] {
         if (Monster* m = self.get()) {
             m->Index -= 1;
             m->StartRetreat();
@@ -236,7 +236,7 @@ void Monster::StartRetreat() {
 }
 
 void Monster::StopMotion() {
-    engine::Tweens::Kill(Head);
+    headMotion_.Kill();
     for (MonsterBoby* boby : BobyList) boby->StopMotion();
 }
 
@@ -337,8 +337,10 @@ void Monster::DelayFaucetAnimation() {
 void Monster::GameDestory() {
     while (Boby && Boby->childCount() > 0) {
         engine::Node* child = Boby->GetChild(0);
-        engine::Tweens::Kill(child);
-        if (auto* boby = child->GetComponent<MonsterBoby>()) boby->PutPoolFunc();
+        if (auto* boby = child->GetComponent<MonsterBoby>()) {
+            boby->StopMotion();
+            boby->PutPoolFunc();
+        }
         engine::Node::DestroyImmediate(child);
     }
     BobyList.clear();
@@ -461,9 +463,9 @@ void Monster::SpecifyEliminationMotion(int step) {
     while (step < steps && !SpecifyEliminationList[static_cast<size_t>(step)]) ++step;
     if (step >= steps) return EndElimination();
     for (MonsterBoby* boby : BobyList) boby->SpecifyEliminationMotion(step);
-    engine::Tweens::Kill(Head);
+    headMotion_.Kill();
     const engine::Handle<Monster> self = handle<Monster>();
-    engine::Tweens::LocalMove(Head, *SpecifyEliminationList[static_cast<size_t>(step)], kEliminationStep)
+    headMotion_ = engine::Tweens::LocalMove(Head, *SpecifyEliminationList[static_cast<size_t>(step)], kEliminationStep)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, step] {
             if (Monster* m = self.get()) m->SpecifyEliminationMotion(step + 1);

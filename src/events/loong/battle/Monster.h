@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/TweenRef.h"
 
 namespace engine {
 class Node;
@@ -106,6 +107,8 @@ private:
     void SpecifyEliminationMotion(int step);
     void EndElimination();
 
+    engine::TweenRef headMotion_;  // held, so a stop costs nothing per other tween
+    engine::TweenRef tailMotion_;
     bool retreating_ = false;  // one movement state: a forward step asked for now waits
     bool eliminating_ = false;
     int faucetListener_ = 0;

@@ -34,12 +34,11 @@ void MonsterBoby::Init(int color, int index, int buffIndex, Monster* script, eng
     Buff = nullptr;
     LoongBundleObjects::SetSprite(Icon, "monster_" + std::to_string(color));
     IsAttacked = true;
-    engine::Tweens::Kill(node());
+    StopMotion();
     node()->SetLocalPosition(p);
     node()->SetLocalScale(engine::Vec3::One());
     node()->SetLocalEulerAngles({});
     engine::Node* icon = Icon->node();
-    engine::Tweens::Kill(icon);
     icon->SetLocalScale(engine::Vec3::One());
     icon->SetLocalEulerAngles(angle);
     CheckBuff(buffIndex);
@@ -53,16 +52,17 @@ void MonsterBoby::CheckBuff(int index) {
 void MonsterBoby::StartMove(int num, engine::Vec3 scale, engine::Vec3 angle, engine::Vec3 p, float time, bool isResume) {
     if (num < 1) return;
     engine::Node* icon = Icon->node();
-    engine::Tweens::Kill(node());
-    engine::Tweens::Kill(icon);
     // The pictures never turn: only the mirroring changes, so the angle is set, not tweened.
     if (!isResume) icon->SetLocalScale(scale);
     icon->SetLocalEulerAngles(angle);
-    engine::Tweens::LocalMove(node(), p, time).SetEase(engine::Ease::Linear);
-    if (Buff) {
-        engine::Tweens::Kill(Buff);
-        engine::Tweens::LocalMove(Buff, p + engine::Vec3{0, kBadgeRise, 0}, time).SetEase(engine::Ease::Linear);
-    }
+    MoveTo(p, time);
+}
+
+void MonsterBoby::MoveTo(engine::Vec3 p, float time) {
+    StopMotion();
+    motion_ = engine::Tweens::LocalMove(node(), p, time).SetEase(engine::Ease::Linear);
+    if (Buff)
+        badgeMotion_ = engine::Tweens::LocalMove(Buff, p + engine::Vec3{0, kBadgeRise, 0}, time).SetEase(engine::Ease::Linear);
 }
 
 void MonsterBoby::SetColor(int color) {
@@ -83,14 +83,13 @@ void MonsterBoby::StartIceCovered() {
 void MonsterBoby::FinishIceCovered() { LoongBundleObjects::DestroyChildren(EffectParent); }
 
 void MonsterBoby::StopMotion() {
-    engine::Tweens::Kill(node());
-    if (Icon) engine::Tweens::Kill(Icon->node());
-    if (Buff) engine::Tweens::Kill(Buff);
+    motion_.Kill();
+    badgeMotion_.Kill();
 }
 
 void MonsterBoby::PutPoolFunc() {
     if (!Buff) return;
-    engine::Tweens::Kill(Buff);
+    badgeMotion_.Kill();
     engine::Node::Destroy(Buff);
     Buff = nullptr;
 }
@@ -110,15 +109,7 @@ engine::Vec3 MonsterBoby::Position() const { return node()->localPosition(); }
 
 void MonsterBoby::SpecifyEliminationMotion(int index) {
     if (index < 0 || index >= static_cast<int>(SpecifyEliminationList.size())) return;
-    const auto& p = SpecifyEliminationList[static_cast<size_t>(index)];
-    if (!p) return;
-    engine::Tweens::Kill(node());
-    engine::Tweens::LocalMove(node(), *p, Monster::kEliminationStep).SetEase(engine::Ease::Linear);
-    if (Buff) {
-        engine::Tweens::Kill(Buff);
-        engine::Tweens::LocalMove(Buff, *p + engine::Vec3{0, kBadgeRise, 0}, Monster::kEliminationStep)
-            .SetEase(engine::Ease::Linear);
-    }
+    if (const auto& p = SpecifyEliminationList[static_cast<size_t>(index)]) MoveTo(*p, Monster::kEliminationStep);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/TweenRef.h"
 
 namespace engine {
 class Image;
@@ -58,6 +59,11 @@ public:
 
 private:
     void Bind();
+    void MoveTo(engine::Vec3 p, float time);
+
+    // The segment's own moves, held so that stopping them costs nothing per other tween.
+    engine::TweenRef motion_;
+    engine::TweenRef badgeMotion_;
 };
 
 }  // namespace game
