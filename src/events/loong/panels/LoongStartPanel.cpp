@@ -58,9 +58,7 @@ void LoongStartPanel::SetLanguageInit() {
 
 void LoongStartPanel::Init(const std::any&) {
     NodeLookup::Show(Btn, LoongEvent::Data().Level <= ConfigMgr::LoongMaxLevel);
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    StartCountDown();
     SetContentPosition();
     const engine::Handle<LoongStartPanel> self = handle<LoongStartPanel>();
     ShowAni([self] {
@@ -71,31 +69,14 @@ void LoongStartPanel::Init(const std::any&) {
     });
 }
 
-void LoongStartPanel::Update() {
-    if (IsUpdate) CreateItem();
-}
-
-// One node a frame, so the first opening does not wait for all 90.
-void LoongStartPanel::CreateItem() {
-    if (!NodeParent || !Item) {
-        IsUpdate = false;
-        return;
-    }
-    engine::Node* copy = engine::Node::Instantiate(*Item, NodeParent);
-    ItemInit(copy, NodeParent->childCount() - 1);
-    if (NodeParent->childCount() < ConfigMgr::LoongMaxLevel) return;
-    IsUpdate = false;
-    ContentInit();
-}
+int LoongStartPanel::PathLength() const { return ConfigMgr::LoongMaxLevel; }
 
 void LoongStartPanel::ContentInit() {
     if (!NodeParent) return;
     for (int i = 0; i < NodeParent->childCount(); ++i) ItemInit(NodeParent->GetChild(i), i);
 }
 
-engine::Node* LoongStartPanel::LevelItem(int index) const {
-    return NodeParent && index >= 0 && index < NodeParent->childCount() ? NodeParent->GetChild(index) : nullptr;
-}
+engine::Node* LoongStartPanel::LevelItem(int index) const { return PuzzleLevelNode::At(NodeParent, index); }
 
 void LoongStartPanel::ItemInit(engine::Node* item, int index) {
     if (!item) return;
@@ -126,18 +107,9 @@ void LoongStartPanel::RewardInit() {
 // --- lives and time
 
 PuzzleLifeBar LoongStartPanel::LifeBar() const {
-    PuzzleLifeBar bar;
-    bar.LifeText = LifeText;
-    bar.Timer = LifeTimeText;
-    bar.LifeTimeBg = LifeTimeBg;
-    bar.LifeAdd = LifeAdd;
-    bar.LifeBtn = LifeBtn;
-    bar.LifeIcon = LifeIcon;
-    bar.iconScale = kLifeIconScale;
-    bar.lives = &LoongEvent::Data().Life;
-    bar.recovery = &LoongEvent::Data().LifeRecoveryTime;
-    bar.rule = LivesRule{ConfigMgr::TripleMaxLife, ConfigMgr::TripleRestoreTime};
-    return bar;
+    LoongData& data = LoongEvent::Data();
+    return {LifeText, LifeTimeText, LifeTimeBg, LifeAdd, LifeBtn, LifeIcon, kLifeIconScale, &data.Life, &data.LifeRecoveryTime,
+            LivesRule{ConfigMgr::TripleMaxLife, ConfigMgr::TripleRestoreTime}};
 }
 
 void LoongStartPanel::UpdateCall() {
@@ -150,18 +122,6 @@ void LoongStartPanel::UpdateCall() {
 void LoongStartPanel::LifeAnimation(engine::Vec3 position, int count) {
     if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, TripleEvent::Pool(*node()), position, count);
     else LoongEvent::Data().Life += count;
-}
-
-engine::Routine LoongStartPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void LoongStartPanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
 }
 
 // --- the tutorial
@@ -185,11 +145,9 @@ void LoongStartPanel::GuideTwoInit() {
 void LoongStartPanel::OnClickedPlayBtn() {
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;
-    LoongData& data = LoongEvent::Data();
-    if (data.Life < 1) return mgr->ShowLoongLifePanel(false);
-    data.Life -= 1;
+    if (LoongEvent::Data().Life < 1) return mgr->ShowLoongLifePanel(false);
     OnClickedCloseBtn();
-    mgr->ShowLoongPanel(data.Level);
+    LoongEvent::Play(*mgr);
 }
 
 void LoongStartPanel::OnClickedAddLifeBtn() {

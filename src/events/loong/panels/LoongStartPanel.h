@@ -5,9 +5,8 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/Routine.h"
 #include "events/puzzles/common/PuzzleLifeBar.h"
-#include "ui/BasePanel.h"
+#include "events/puzzles/common/PuzzleMapPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ namespace game {
 // The Loong event's home screen: 90 levels on a winding path with the current one marked, the
 // Loong lives and their countdown, the event's time and the play button that spends a life.
 // Opening pays the energy of the levels won since the last visit.
-class LoongStartPanel : public BasePanel {
+class LoongStartPanel : public PuzzleMapPanel {
 public:
     static constexpr const char* kName = "LoongStartPanel";
     static constexpr int kTitleRow = 3102;
@@ -44,7 +43,6 @@ public:
     engine::Node* Item = nullptr;
     std::array<std::string, 3> PointImage{"icon/loong_point_0", "icon/loong_point_1", "icon/loong_point_2"};
     engine::Node* Btn = nullptr;
-    bool IsUpdate = false;
 
     static const PartTable<LoongStartPanel>& Parts();
     // Where `Content` scrolls to show level `level`.
@@ -53,7 +51,6 @@ public:
     void AwakeInit() override;
     void SetLanguageInit();
     void Init(const std::any& data) override;
-    void Update() override;
     void OnClickedCloseBtn() override;
 
     void LifeAnimation(engine::Vec3 position, int count);
@@ -61,23 +58,21 @@ public:
     void OnClickedPlayBtn();
     void OnClickedAddLifeBtn();
     void OnClickedQuitBtn();
-    void UpdateCall();
+    void UpdateCall() override;
     void RewardInit();
 
     engine::Node* LevelItem(int index) const;
 
 private:
-    void CreateItem();
-    void ContentInit();
-    void ItemInit(engine::Node* item, int index);
+    engine::Node* PathParent() const override { return NodeParent; }
+    engine::Node* PathItem() const override { return Item; }
+    int PathLength() const override;
+    void ContentInit() override;
+    void ItemInit(engine::Node* item, int index) override;
     void SetContentPosition();
     void GuideInit();
-    engine::Routine CountDown();
-    void StopCountDown();
     void ClosePanel();
     PuzzleLifeBar LifeBar() const;
-
-    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

@@ -39,6 +39,20 @@ engine::Node* PuzzleLevelNode::Style(engine::Node& item, int index, int current,
     return arrow;
 }
 
+bool PuzzleLevelNode::Grow(engine::Node* parent, const engine::Node* item, int count, const StyleCall& style,
+                           bool& complete) {
+    complete = false;
+    if (!parent || !item || parent->childCount() >= count) return false;
+    engine::Node* copy = engine::Node::Instantiate(*item, parent);
+    style(copy, parent->childCount() - 1);
+    complete = parent->childCount() >= count;
+    return true;
+}
+
+engine::Node* PuzzleLevelNode::At(const engine::Node* parent, int index) {
+    return parent && index >= 0 && index < parent->childCount() ? parent->GetChild(index) : nullptr;
+}
+
 void PuzzleLevelNode::ArrowAnimation(engine::Node* arrow, int arrowTween) {
     if (!arrow) return;
     engine::Tweens::Kill(arrowTween);

@@ -69,9 +69,7 @@ void TripleMapPanel::AwakeInit() {
 void TripleMapPanel::Init(const std::any&) {
     NodeLookup::Show(Tip, false);
     NodeLookup::Show(Btn, Data().Level < ConfigMgr::TripleMaxLevel);
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    StartCountDown();
     SetContentPosition(TripleMapPath::BackItemPosition(Data().Reward).y);
     ShowTopMask();
     const engine::Handle<TripleMapPanel> self = handle<TripleMapPanel>();
@@ -86,22 +84,7 @@ void TripleMapPanel::Init(const std::any&) {
     });
 }
 
-void TripleMapPanel::Update() {
-    if (IsUpdate) CreateItem();
-}
-
-// One copy of the template a frame, so the first opening does not stall.
-void TripleMapPanel::CreateItem() {
-    if (!Items || !Item) {
-        IsUpdate = false;
-        return;
-    }
-    engine::Node* copy = engine::Node::Instantiate(*Item, Items);
-    ItemInit(copy, Items->childCount() - 1);
-    if (Items->childCount() < ConfigMgr::TripleMaxLevel) return;
-    IsUpdate = false;
-    ContentInit();
-}
+int TripleMapPanel::PathLength() const { return ConfigMgr::TripleMaxLevel; }
 
 void TripleMapPanel::ContentInit() {
     HideTopMask();
@@ -110,9 +93,7 @@ void TripleMapPanel::ContentInit() {
     StartAnimation();
 }
 
-engine::Node* TripleMapPanel::LevelItem(int index) const {
-    return Items && index >= 0 && index < Items->childCount() ? Items->GetChild(index) : nullptr;
-}
+engine::Node* TripleMapPanel::LevelItem(int index) const { return PuzzleLevelNode::At(Items, index); }
 
 void TripleMapPanel::ItemInit(engine::Node* item, int index) {
     if (!item) return;
@@ -273,18 +254,6 @@ void TripleMapPanel::UpdateCall() {
 void TripleMapPanel::LifeAnimation(engine::Vec3 position, int count) {
     if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, pool_, position, count);
     else Player().Life += count;
-}
-
-engine::Routine TripleMapPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void TripleMapPanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
 }
 
 void TripleMapPanel::GuideInit() {
