@@ -31,6 +31,7 @@ TEST_F(LoongAnimationTest, ABumpTakesItsDistanceAtAThousandUnitsASecondThenShake
         PieceNormal* piece = Piece("u185");
         PieceNormal* blocker = Piece("u" + std::to_string(c.blocker));
         const float start = piece->Icon->localPosition().y;
+        const int hits = Played("Hit");
         piece->OnClickedEventBtn();
         EXPECT_TRUE(board->List.empty()) << "a blocked piece takes no slot";
         RunFor(c.seconds - 0.03);
@@ -38,6 +39,7 @@ TEST_F(LoongAnimationTest, ABumpTakesItsDistanceAtAThousandUnitsASecondThenShake
         EXPECT_EQ(board->ImpactParent->childCount(), 0) << "not there yet";
         RunFor(0.07);
         EXPECT_EQ(board->ImpactParent->childCount(), 1) << "the head hit";
+        EXPECT_EQ(Played("Hit"), hits + 1);
         EXPECT_NE(blocker->Icon->localEulerAngles().z, 0) << "the blocker shakes";
         RunFor(c.seconds + 0.35);
         EXPECT_EQ(piece->Icon->localPosition(), piece->IconInitPosition);
@@ -134,7 +136,9 @@ TEST_F(LoongAnimationTest, ATappedPieceLandsInItsSlotAndItsLidHandsOnToTheTurret
     ASSERT_NE(board, nullptr);
     TapPiece("u185");
     EXPECT_EQ(board->AnimationParent->childCount(), 1);
+    EXPECT_EQ(Played("Boxsound"), 1) << "the first leg";
     ASSERT_TRUE(RunUntil([board] { return board->AnimationParent->childCount() == 0; }));
+    EXPECT_EQ(Played("Boxsound"), 3) << "up its column, along row 0, up into the slot";
     ASSERT_EQ(board->LidParent->childCount(), 1);
     auto* lid = board->LidParent->GetChild(0)->GetComponent<game::PieceLid>();
     EXPECT_EQ(lid->Photo3->sprite(), "loong/lid_4_3_2");

@@ -39,6 +39,9 @@ TEST_F(LoongBoardTest, EnteringResetsTheLevelAndSavesTheClearedGuide) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(Data().Video, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(Data().Prop, (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_FALSE(audio_->voices().empty());
+    EXPECT_EQ(audio_->voices().back().clip, "LoongBgm");
+    EXPECT_TRUE(audio_->voices().back().loop);
     EXPECT_FALSE(game::PlayerDataManager::playerData().LoongData->IsGuide);
     EXPECT_FALSE(nlohmann::json::parse(Stored("save_player_data"))["LoongData"]["IsGuide"].get<bool>());
     EXPECT_EQ(board->UnlockList, (std::vector<int>{0, 1, 2, 3}));
@@ -111,6 +114,14 @@ TEST_F(LoongBoardTest, ALevelThatFailsItsChecksIsRefused) {
         ASSERT_NE(closed, nullptr);
         EXPECT_EQ(closed->PrefabParent->childCount(), 0);
     }
+}
+
+// Lower pieces are drawn over higher ones; on one height the one further right goes first.
+TEST_F(LoongBoardTest, PiecesAreDrawnTopDownAndRightToLeftOnOneHeight) {
+    ASSERT_NE(Open({P(229, 1, 1), P(185, 1, 1), P(191, 1, 1), P(109, 1, 1)}), nullptr);
+    std::vector<int> order;
+    for (const char* name : {"u109", "u191", "u185", "u229"}) order.push_back(Piece(name)->node()->GetSiblingIndex());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(LoongBoardTest, TapsTakeTheOpenSlotsInOrderThenToast) {
@@ -247,6 +258,7 @@ TEST_F(LoongBoardTest, BeltTapsLiftIntoTheColumnOrToast) {
         {"left of the columns", -340, 1, false, "Insufficient space, please remove the upper box and try again", 0},
         {"size 2 below a blocker in row 12", -221, 2, true, nullptr, 13},
         {"size 3 below a blocker in row 12", -221, 3, true, "Insufficient space, please remove the upper box and try again", 0},
+        {"a clear column and no free slot", -221, 3, false, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,12 +279,28 @@ TEST_F(LoongBoardTest, BeltTapsLiftIntoTheColumnOrToast) {
             continue;
         }
         RunFor(0.3);
+        EXPECT_EQ(board->Belt()->PieceParent->childCount(), 0);
         PieceNormal* lifted = Piece("u" + std::to_string(c.row * 20 + 3));
         ASSERT_NE(lifted, nullptr);
         EXPECT_EQ(lifted->Data.Code, c.code);
         EXPECT_EQ(lifted->node()->localPosition(), board->GetPiecePosition(1, c.row * 20 + 3));
-        EXPECT_EQ(board->Belt()->PieceParent->childCount(), 0);
     }
+}
+
+TEST_F(LoongBoardTest, ABeltPieceWithAClearColumnAndAFreeSlotLeavesFromTheBeltRow) {
+    game::PointData level = Board({});
+    level.ConveyerBeltList.push_back({{P(0, 2, 1, 5)}});
+    LoongPanel* board = OpenBoard(level);
+    ASSERT_NE(board, nullptr);
+    engine::Node* riding = board->Belt()->PieceParent->GetChild(0);
+    engine::Tweens::Kill(riding);
+    riding->SetLocalPosition({-221, 50, 0});
+    riding->GetComponent<PieceNormal>()->OnClickedConveyerBeltBtn();
+    ASSERT_TRUE(board->List.contains(0));
+    EXPECT_EQ(board->List.at(0).Index, 323);
+    EXPECT_EQ(board->AnimationParent->childCount(), 1);
+    RunFor(0.05);
+    EXPECT_EQ(board->Belt()->PieceParent->childCount(), 0);
 }
 
 TEST_F(LoongBoardTest, BeltsLoopOverTheirLengthAndKeepTheirLabelAtZero) {

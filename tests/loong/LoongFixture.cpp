@@ -6,6 +6,8 @@
 
 #include "core/AssetBundleMgr.h"
 #include "core/RecordOf.h"
+#include "core/SoundManager.h"
+#include "engine/AudioBackend.h"
 #include "engine/AssetBundle.h"
 #include "engine/Json.h"
 #include "engine/Node.h"
@@ -21,6 +23,8 @@ namespace fs = std::filesystem;
 
 void LoongFixture::SetUp() {
     PanelCanvasTest::SetUp();
+    engine::AudioBackend::Set(audio_);
+    engine::Node::Create("SoundManager")->AddComponent<game::SoundManager>();
     UseBundle();
     RunFrames(1);
 }
@@ -94,6 +98,12 @@ std::vector<std::string> LoongFixture::Toasts() const {
         if (const auto* text = label ? label->GetComponent<engine::Text>() : nullptr) out.push_back(text->text());
     }
     return out;
+}
+
+int LoongFixture::Played(const std::string& clip) const {
+    int count = 0;
+    for (const auto& voice : audio_->voices()) count += voice.clip == clip;
+    return count;
 }
 
 }  // namespace loong_test

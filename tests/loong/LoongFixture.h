@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/LoongData.h"
+#include "engine/NullAudioBackend.h"
 #include "events/loong/LoongLevel.h"
 #include "support/PanelCanvasTest.h"
 
@@ -34,6 +35,10 @@ protected:
     void TapPiece(const std::string& name);
     // The texts of the toasts shown so far.
     std::vector<std::string> Toasts() const;
+    // How many times the clip started.
+    int Played(const std::string& clip) const;
+
+    std::shared_ptr<engine::NullAudioBackend> audio_ = std::make_shared<engine::NullAudioBackend>();
 
     static game::LoongPieceData P(int index, int code, int type, int color = 1) { return {index, color, code, type}; }
     static game::PointData Board(std::vector<game::LoongPieceData> upright, std::vector<game::LoongPieceData> oblique = {});

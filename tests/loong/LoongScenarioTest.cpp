@@ -46,7 +46,7 @@ TEST_F(LoongScenarioTest, TheFirstLevelsFirstArrowFliesToSlotZeroAndItsLidPlays)
     EXPECT_EQ(board->AnimationParent->childCount(), 1) << "the arrow is on its way";
     RunFor(1.5);
     EXPECT_EQ(board->LidParent->childCount(), 0) << "the lid has played";
-    EXPECT_TRUE(log.Contains("the turret of slot 0"));
+    EXPECT_EQ(board->TurretPanent->childCount(), 1) << "the lid's turret stands on slot 0";
     EXPECT_FALSE(Saved().LoongData->IsGuide);
 }
 

@@ -8,6 +8,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "events/loong/LoongEvent.h"
 #include "events/loong/LoongPanel.h"
 #include "events/loong/battle/LoongBattle.h"
 #include "events/loong/battle/Monster.h"
@@ -45,7 +46,8 @@ TEST_F(BattleFixture, TappingEveryPieceOfLevelOneWinsThroughTheTutorial) {
         ASSERT_TRUE(TapCell(cell)) << cell;
         EXPECT_EQ(GuideShown(), -1) << "the tapped step closes";
         if (next > 0) {
-            ASSERT_TRUE(RunUntil([&] { return GuideShown() == next; }, 600)) << "after " << cell;
+            const int want = next;
+            ASSERT_TRUE(RunUntil([&] { return GuideShown() == want; }, 600)) << "after " << cell;
         }
     }
     ASSERT_TRUE(RunUntil([&] { return Data().Level == 2; }, 6000));
@@ -57,6 +59,9 @@ TEST_F(BattleFixture, TappingEveryPieceOfLevelOneWinsThroughTheTutorial) {
     EXPECT_NE(saved.find("\"LoongData\":{\"Level\":2,\"Life\":" + std::to_string(life + 1)), std::string::npos);
     RunFor(1.1);
     EXPECT_EQ(Board(), nullptr) << "the board closes a second after the win";
+    const game::LoongPanel& closed = *game::LoongEvent::Board(*mgr_);
+    for (const engine::Node* parent : {closed.MonsterParent, closed.TurretPanent, closed.BulletParent, closed.EffectParent})
+        EXPECT_EQ(parent->childCount(), 0) << parent->name();
 }
 
 TEST_F(BattleFixture, ALossOffersOneReviveAndEndsTheTutorial) {

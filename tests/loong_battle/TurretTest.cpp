@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/loong/battle/LoongAngle.h"
+#include "events/loong/battle/Missile.h"
 #include "events/loong/battle/MonsterBoby.h"
 #include "events/loong/battle/Turret.h"
 #include "events/loong/battle/TurretScript.h"
@@ -77,6 +78,28 @@ TEST(LoongAngleTest, PointsAlongTheAxes) {
     };
     for (const Case c : {Case{{0, -1, 0}, 270}, Case{{-1, 0, 0}, 180}, Case{{1, 0, 0}, 0}, Case{{0, 1, 0}, 90}})
         EXPECT_NEAR(game::GetLoongAngle({0, 0, 0}, c.to), c.degrees, 1e-4) << c.to.x << ", " << c.to.y;
+}
+
+TEST_F(TurretTest, MissileEffectsPlayTheirTimeThenCallBackAndGo) {
+    using game::MissileEffectType;
+    struct Case {
+        MissileEffectType type;
+        float seconds;
+    };
+    const engine::Vec3 from{0, 0, 0}, to{0, 500, 0};
+    for (const Case c : {Case{MissileEffectType::Revive, 0.53f}, Case{MissileEffectType::Explosion, 0.46f},
+                         Case{MissileEffectType::Smoke, 0.4f}, Case{MissileEffectType::Missile, 0.5f}}) {
+        EXPECT_FLOAT_EQ(game::Missile::Duration(c.type, from, to), c.seconds);
+        engine::Node* node = game::AssetBundleMgr::getInstance().GetAssestBundle(game::AssetBundleType::Loong)->Instantiate("Missile", engine::Node::Create("EffectParent"));
+        const engine::NodeHandle held = node->handle();
+        int calls = 0;
+        node->GetComponent<game::Missile>()->Init(c.type, from, to, [&] { ++calls; });
+        RunFor(c.seconds - 0.05);
+        EXPECT_EQ(calls, 0);
+        RunFor(0.1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(held.get());
+    }
 }
 
 TEST_F(TurretTest, SizesGiveTheirShots) {

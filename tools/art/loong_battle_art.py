@@ -110,8 +110,8 @@ def glow(p):
 def main():
     for c, colour in COLOURS.items():
         write("loong/monster_%d" % c, picture(64, 64, 128, 128, segment(colour)))
-        write("loong/turret_%d_1" % c, picture(110, 110, 128, 128, base(colour)))
-        write("loong/turret_%d_2" % c, picture(80, 100, 128, 128, barrel(colour)))
+        write("loong/turret_%d_1" % c, picture(84, 84, 128, 128, base(colour)))
+        write("loong/turret_%d_2" % c, picture(60, 76, 128, 128, barrel(colour)))
         write("loong/turret_%d_3" % c, picture(24, 48, 128, 128, bullet(colour)))
         write("icon/loong_explosion_%d" % c, picture(120, 120, 128, 128, burst(colour), shadow=False))
     for k, colour in BUFF_COLOURS.items():

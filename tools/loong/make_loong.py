@@ -269,7 +269,7 @@ def park_template(t):
 
 def belt_template():
     return node("piece_10_1_1", (0, 0), None, [{"type": "PieceConveyerBelt"}], [
-        node("ItemsParent", (750, 70), (323, -40), [image(sprite("belt_bg"))], [
+        node("ItemsParent", (750, 70), (323, -40), [image(sprite("belt_bg")), {"type": "RectMask"}], [
             node("Items1", (800, 70), (0, 0), [image(sprite("belt_strip"))]),
             node("Items2", (800, 70), (798, 0), [image(sprite("belt_strip"))]),
         ]),
