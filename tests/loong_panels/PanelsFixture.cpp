@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 void PanelsFixture::SetUp() {
     PanelCanvasTest::SetUp();
     mgr_->GuideData = game::GuideConfigs::Load();
+    UseBundle();
     game::LoongPropsWiring::Connect(*mgr_);
     // The top bar sits under the Loong canvas, as in the game.
     hud_->node()->SetSiblingIndex(mgr_->BottomPanelParent->GetSiblingIndex() + 1);
@@ -37,7 +38,7 @@ void PanelsFixture::SetUp() {
 
 game::LoongData& PanelsFixture::Data() { return game::LoongEvent::Data(); }
 
-game::LoongPanel* PanelsFixture::Open(const std::vector<game::LoongPieceData>& upright) {
+void PanelsFixture::UseBundle(const std::vector<game::LoongPieceData>& upright) {
     const fs::path folder = engine::Resources::Root() / "bundles/loong";
     std::map<std::string, engine::AssetBundle::Entry> entries;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -51,6 +52,10 @@ game::LoongPanel* PanelsFixture::Open(const std::vector<game::LoongPieceData>& u
     }
     game::AssetBundleMgr::getInstance().SetAssetBundle(game::AssetBundleType::Loong,
                                                        std::make_shared<engine::AssetBundle>("loong", entries));
+}
+
+game::LoongPanel* PanelsFixture::Open(const std::vector<game::LoongPieceData>& upright) {
+    if (!upright.empty()) UseBundle(upright);
     Data().Level = 1;
     mgr_->ShowLoongPanel(1);
     RunFor(0.7);

@@ -23,6 +23,8 @@ protected:
 
     static game::LoongData& Data();
     static game::LoongPieceData P(int index, int color, int code, int type) { return {index, color, code, type}; }
+    // The shipped bundle, with level 1 made of these upright pieces when there are any.
+    void UseBundle(const std::vector<game::LoongPieceData>& upright = {});
     // The board of level 1 built from these upright pieces (none: the shipped level), its opening played.
     game::LoongPanel* Open(const std::vector<game::LoongPieceData>& upright = {});
     game::LoongPanel* Board() const;

@@ -55,7 +55,7 @@ const PartTable<LoongPickPanel>& LoongPickPanel::Parts() {
 }
 
 std::string LoongPickPanel::Tag(int type, int priceId) {
-    return std::to_string(kActivity) + "_" + std::to_string(type) + "_" + std::to_string(priceId);
+    return std::to_string(LoongEvent::kActivity) + "_" + std::to_string(type) + "_" + std::to_string(priceId);
 }
 
 std::array<int, 3> LoongPickPanel::PriceIds() {

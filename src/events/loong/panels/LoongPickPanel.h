@@ -21,7 +21,6 @@ class LoongPanel;
 class LoongPickPanel : public BasePanel {
 public:
     static constexpr const char* kName = "LoongPickPanel";
-    static constexpr int kActivity = 1047;
     static constexpr const char* kVideoCode = "1047_4_0";
     static constexpr int kBoughtRow = 467;
     static constexpr int kVideoRow = 14;
