@@ -72,6 +72,25 @@ TEST_F(DragonFixture, RushesThenCrawlsAndSlowsNearTheEnd) {
     for (const game::MonsterBoby* boby : dragon->BobyList) EXPECT_EQ(boby->Icon->node()->localEulerAngles(), engine::Vec3{});
 }
 
+TEST_F(DragonFixture, TheAttackEverySixSecondsLeavesTheStepsGoing) {
+    MakeDragon({1}, 200);
+    dragon->StartMove(false);
+    RunFor(5.9);
+    const int before = dragon->Index;
+    RunFor(0.6);
+    EXPECT_GT(dragon->Index, before);
+    EXPECT_EQ(script.fails, 0);
+}
+
+TEST_F(DragonFixture, ARetreatOnAShortPathStopsAtItsFirstPoint) {
+    MakeDragon({1, 2}, 25);
+    Settle(10);
+    dragon->Revive({});
+    ASSERT_TRUE(RunUntil([&] { return !dragon->IsRetreating(); }));
+    EXPECT_EQ(dragon->Index, 0);
+    EXPECT_TRUE(script.canAttack);
+}
+
 TEST_F(DragonFixture, ThePausedDragonTakesNoStep) {
     MakeDragon({1}, 30);
     script.pause = true;

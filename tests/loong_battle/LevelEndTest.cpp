@@ -86,6 +86,25 @@ TEST_F(BattleFixture, ALossOffersOneReviveAndEndsTheTutorial) {
     EXPECT_EQ(Data().Level, 2) << "a loss saves nothing";
 }
 
+TEST_F(BattleFixture, PauseHoldsTheDragonAndAgainStartsTheLevelOver) {
+    ASSERT_NE(Open(2), nullptr);
+    const int life = Data().Life;
+    Battle().OnClickedPauseBtn();
+    EXPECT_TRUE(Board()->IsPause);
+    const int index = Dragon()->Index;
+    RunFor(1.0);
+    EXPECT_EQ(Dragon()->Index, index);
+    const engine::Handle<game::Monster> old = Dragon()->handle<game::Monster>();
+    Battle().GameAgain();
+    RunFor(0.7);
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_FALSE(Board()->IsPause);
+    EXPECT_FALSE(old.get());
+    ASSERT_NE(Dragon(), nullptr);
+    EXPECT_EQ(Board()->CollectCount, 0);
+    EXPECT_EQ(Data().Life, life) << "playing again takes no life";
+}
+
 TEST_F(BattleFixture, WinningTheLastLevelGoesBeyondIt) {
     ASSERT_NE(Open(90), nullptr);
     Battle().GameSuccess();
