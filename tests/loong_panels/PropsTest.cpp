@@ -34,6 +34,11 @@ protected:
     void Tap(LoongProps::Prop prop) { PanelsFixture::Tap(Board()->node()->Find(LoongProps::kButtons[prop])->Path()); }
 
     int Reach() const { return Dragon() ? Dragon()->GetAttackedDistance() : -1; }
+
+    bool Toasted(const std::string& text) const {
+        const std::vector<std::string> shown = Toasts();
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    }
 };
 
 TEST(LoongFullReach, EverySegmentOnTheVisibleStretch) {
@@ -61,7 +66,7 @@ TEST_F(PropsTest, FullRunsTwelveSecondsAndASecondTapOnlyToasts) {
     EXPECT_EQ(Shown(board->FullTimeText), Timer(LoongProps::kFullRow, 1));
     Tap(LoongProps::Full);
     EXPECT_EQ(Data().Prop[3], 1) << "nothing is spent while Full runs";
-    EXPECT_NE(std::find(Toasts().begin(), Toasts().end(), Timer(LoongProps::kFullRow, 1)), Toasts().end());
+    EXPECT_TRUE(Toasted(Timer(LoongProps::kFullRow, 1)));
     RunFor(1);
     EXPECT_EQ(Shown(board->FullTimeText), "hidden");
     EXPECT_EQ(board->FullTime, -1);
@@ -143,7 +148,7 @@ TEST_F(PropsTest, InsertOpensTheNextSlotOrRefuses) {
     EXPECT_FALSE(board->IsPause);
     Tap(LoongProps::Insert);
     EXPECT_EQ(Data().Prop[0], 1);
-    EXPECT_NE(std::find(Toasts().begin(), Toasts().end(), Row(LoongProps::kAllOpenRow)), Toasts().end());
+    EXPECT_TRUE(Toasted(Row(LoongProps::kAllOpenRow)));
 
     Data().Prop = {0, 0, 0, 0};
     for (const auto prop : {LoongProps::Reduce, LoongProps::Change, LoongProps::Full}) {
@@ -191,7 +196,7 @@ TEST_F(PropsTest, NoArrowLeftOnlyToasts) {
     for (const auto prop : {LoongProps::Insert, LoongProps::Reduce, LoongProps::Change, LoongProps::Full}) Tap(prop);
     EXPECT_EQ(Data().Prop, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_FALSE(board->IsPause);
-    EXPECT_NE(std::find(Toasts().begin(), Toasts().end(), Row(LoongProps::kNoPieceRow)), Toasts().end());
+    EXPECT_TRUE(Toasted(Row(LoongProps::kNoPieceRow)));
 }
 
 // Goods from the pick panel: the count arrives whole, at most two icons fly; none for zero.
