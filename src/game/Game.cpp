@@ -61,6 +61,7 @@
 #include "town/BuildSection.h"
 #include "game/TutorialWiring.h"
 #include "game/LoongBattleWiring.h"
+#include "game/LoongPropsWiring.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -212,6 +213,7 @@ void BuildCanvasScene() {
     BinggoWiring::Connect(*mgr);
     PinballWiring::Connect(*mgr);
     PuzzleWiring::Connect(*mgr);
+    LoongPropsWiring::Connect(*mgr);
     SeasonWiring::Connect(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
@@ -262,6 +264,7 @@ void InstallSubsystems() {
     PuzzlesRegistry::Register();
     LoongRegistry::Register();
     LoongBattleWiring::Connect();
+    LoongPropsWiring::Connect();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
     BinggoRegistry::Register();
     BinggoWiring::ConnectRoutes();

@@ -55,6 +55,10 @@ const std::vector<Spec>& Table() {
         Fixed("DrawPackPanel", true),
         Make("SeekPanel", Layer::Panel, Before::HideArrow),
         Make("LoongPanel", Layer::Loong),
+        Make("LoongStartPanel", Layer::Loong),
+        Make("LoongPickPanel", Layer::Loong),
+        Make("LoongLifePanel", Layer::Loong),
+        Make("LoongFinishPanel", Layer::Loong),
     };
     return table;
 }

@@ -328,9 +328,16 @@ def board_panel():
         node("Role", (90, 120), (0, 500), [image(sprite("role"))]),
         turret, content, *layers,
     ])
+    # The prop icons only show the prop (at scale 0.4); the buttons over them take the taps and carry
+    # the "+" for none left, the badge and the count.
+    props = ("insert", "reduce", "change", "full")
     bottom = node("Bottom", (914, 170), (0, -727), [image(sprite("bottom_bar"))], [
-        node("IconList%d" % k, (120, 120), (-270 + 180 * k, 0), [image(sprite("prop_%d" % k), True), {"type": "Button"}])
-        for k in range(4)])
+        *[node("IconList%d" % k, (260, 260), (-270 + 180 * k, 0), [image(sprite("prop_%d" % k))]) for k in range(4)],
+        *[node(props[k], (130, 130), (-270 + 180 * k, 0), [image(None, True, [1, 1, 1, 0]), {"type": "Button"}], [
+            node("add", (44, 44), (44, -44), [image("icon/add")]),
+            node("red", (44, 44), (46, 46), [image("icon/red_dot")], active=False),
+            node("count", (44, 44), (46, 46), [text(28, "0")], active=False),
+        ]) for k in range(4)]])
     top = node("Top", (914, 1624), (0, 0), [image(None, True, [0, 0, 0, 0.5])], active=False)
     red = node("RedMask", (914, 1624), (0, 0), [image(None, False, [0.9, 0.1, 0.1, 0.25])], active=False)
     panel = node("LoongPanel", (914, 1624), None, [{"type": "LoongPanel"}], [bg, bottom, top, red])

@@ -74,7 +74,7 @@ void EventIconFlight::ItemAnimation(EventBoardPanel& panel, engine::Vec3 p1, eng
 
 void EventIconFlight::ItemAnimation(const Space& space, engine::Vec3 p1, engine::Vec3 p2, int count, float sscale,
                                     float escale, const std::string& sprite, std::function<void()> call) {
-    const int n = std::min(count, kMaxIcons);
+    const int n = std::min(count, space.maxIcons);
     PoolMgr* pool = space.pool;
     if (n < 1 || !pool) return;
     engine::Node* layer = space.layer;

@@ -26,6 +26,7 @@ public:
         PoolMgr* pool = nullptr;
         engine::Node* layer = nullptr;
         engine::Vec2 canvas{};
+        int maxIcons = kMaxIcons;
     };
     // The two legs of one icon: out to a random scatter point, then on to the target.
     struct Legs {

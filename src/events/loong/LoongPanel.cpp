@@ -200,6 +200,7 @@ void LoongPanel::NodeInit() {
     MapsInit();
     CollectCount = 0;
     VideoInit();
+    if (hooks().built) hooks().built(*this);
 }
 
 engine::Node* LoongPanel::Create(const std::string& resource, engine::Node* parent) const {
@@ -305,6 +306,7 @@ void LoongPanel::InitAnimation() {
 
 void LoongPanel::OnClickedCloseBtn() {
     if (hooks().close) hooks().close(*this);
+    if (hooks().closeProps) hooks().closeProps(*this);
     ClearBoard();
     ExtendTools::UnsetTimeOutAll(this);
     if (SoundManager* sound = SoundManager::getInstance()) sound->CloseLoopSound(kMusic);
@@ -563,7 +565,7 @@ void LoongPanel::PieceCheckGuide() {
 
 void LoongPanel::ReducePrefabCanvas(int count, int color, engine::Vec3 world) {
     if (hooks().reduce) hooks().reduce(*this, count, color, world);
-    else engine::Log::Info(kOwner, ": the Reduce strike of ", count, " is not built yet");
+    else engine::Log::Error(kOwner, ": no Reduce strike is wired; ", count, " shots are lost");
 }
 
 }  // namespace game

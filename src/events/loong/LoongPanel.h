@@ -56,6 +56,9 @@ public:
         std::function<void(LoongPanel&)> guide;                 // a piece left for a turret
         std::function<void(LoongPanel&, int count, int color, engine::Vec3 world)> reduce;  // the Reduce prop took a piece
         std::function<void(LoongPanel&)> close;                 // the board closes: the battle's clean-up
+        std::function<void(LoongPanel&)> built;                 // a level's board is built: the prop bar and timers
+        std::function<void(LoongPanel&)> closeProps;            // the board closes: the props' clean-up
+        std::function<void(LoongPanel&, int kind)> buff;        // a segment carrying a buff died
     };
     static Hooks& hooks();
 

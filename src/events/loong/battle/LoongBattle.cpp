@@ -253,9 +253,9 @@ void LoongBattle::SetIsCanAttacked(bool value) { Panel().IsCanAttacked = value; 
 
 int LoongBattle::GetRangeIndex() const { return Panel().RangeIndex; }
 
-// Buffs come with the props; until then a buff segment's death is a plain hit.
+// The props own the buffs; unwired, a buff segment's death is a plain hit.
 void LoongBattle::CheckBuff(int kind) {
-    engine::Log::Info(kOwner, ": buff ", kind, " not built yet; a plain hit");
+    if (const auto& buff = LoongPanel::hooks().buff) return buff(Panel(), kind);
     if (Monster* dragon = GetMonster()) dragon->StartMove(false);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/puzzles/common/PuzzleLevelNode.h"
 #include "events/puzzles/triple/TripleConfigs.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPath.h"
@@ -25,12 +26,6 @@ namespace {
 
 TripleData& Data() { return RecordOf(Player().TripleData); }
 
-constexpr engine::Color Outline(int r, int g, int b) {
-    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
-}
-constexpr engine::Color kCurrentOutline = Outline(47, 119, 171);
-constexpr engine::Color kWonOutline = Outline(39, 112, 165);
-constexpr engine::Color kAheadOutline = Outline(98, 98, 98);
 constexpr float kTipIcon = 75;
 constexpr float kTipPitch = 80;
 constexpr float kTipHeight = 102;
@@ -74,9 +69,7 @@ void TripleMapPanel::AwakeInit() {
 void TripleMapPanel::Init(const std::any&) {
     NodeLookup::Show(Tip, false);
     NodeLookup::Show(Btn, Data().Level < ConfigMgr::TripleMaxLevel);
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    StartCountDown();
     SetContentPosition(TripleMapPath::BackItemPosition(Data().Reward).y);
     ShowTopMask();
     const engine::Handle<TripleMapPanel> self = handle<TripleMapPanel>();
@@ -91,22 +84,7 @@ void TripleMapPanel::Init(const std::any&) {
     });
 }
 
-void TripleMapPanel::Update() {
-    if (IsUpdate) CreateItem();
-}
-
-// One copy of the template a frame, so the first opening does not stall.
-void TripleMapPanel::CreateItem() {
-    if (!Items || !Item) {
-        IsUpdate = false;
-        return;
-    }
-    engine::Node* copy = engine::Node::Instantiate(*Item, Items);
-    ItemInit(copy, Items->childCount() - 1);
-    if (Items->childCount() < ConfigMgr::TripleMaxLevel) return;
-    IsUpdate = false;
-    ContentInit();
-}
+int TripleMapPanel::PathLength() const { return ConfigMgr::TripleMaxLevel; }
 
 void TripleMapPanel::ContentInit() {
     HideTopMask();
@@ -115,22 +93,13 @@ void TripleMapPanel::ContentInit() {
     StartAnimation();
 }
 
-engine::Node* TripleMapPanel::LevelItem(int index) const {
-    return Items && index >= 0 && index < Items->childCount() ? Items->GetChild(index) : nullptr;
-}
+engine::Node* TripleMapPanel::LevelItem(int index) const { return PuzzleLevelNode::At(Items, index); }
 
 void TripleMapPanel::ItemInit(engine::Node* item, int index) {
     if (!item) return;
-    item->SetName("Item" + std::to_string(index));
-    item->SetLocalPosition(TripleMapPath::BackItemPosition(index));
-    engine::Text* text = NodeLookup::TextAt(*item, "text", "TripleMapPanel");
-    NodeLookup::Write(text, index + 1);
     const int reward = Data().Reward;
-    const size_t look = index == reward ? 1 : index < reward ? 0 : 2;
-    NodeLookup::SetIcon(item->Find("icon"), PointImage[look]);
-    NodeLookup::Show(item->Find("piece"), index < reward);
-    if (text) text->SetOutlineColor(index == reward ? kCurrentOutline : index < reward ? kWonOutline : kAheadOutline);
-    engine::Node* arrow = item->Find("arrow");
+    PuzzleLevelNode::Style(*item, index, reward, PointImage, TripleMapPath::BackItemPosition(index),
+                           ConfigMgr::TripleArrowAnimationId, "TripleMapPanel");
     engine::Node* gift = item->Find("gift");
     const TripleItemConfigs* row = TripleConfigs::Shipped().Row(index);
     const bool box = index > reward && row && row->IsBox;
@@ -143,27 +112,9 @@ void TripleMapPanel::ItemInit(engine::Node* item, int index) {
                 if (TripleMapPanel* panel = self.get()) panel->OnClickedGiftBtn(index);
             });
         }
-    if (index == reward) {
-        NodeLookup::Show(arrow, true);
-        ArrowAnimation(arrow);
-    } else if (arrow) {
-        engine::Tweens::Kill(arrow);
-        arrow->SetActive(false);
-    }
 }
 
-void TripleMapPanel::ArrowAnimation(engine::Node* arrow) {
-    if (!arrow) return;
-    engine::Tweens::Kill(ConfigMgr::TripleArrowAnimationId);
-    engine::Tweens::Kill(arrow);
-    arrow->SetLocalPosition(kArrowRest);
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::LocalMoveY(arrow, kBobTop, kBobSeconds).SetEase(engine::Ease::Linear))
-        .Append(engine::Tweens::LocalMoveY(arrow, kArrowRest.y, kBobSeconds).SetEase(engine::Ease::Linear))
-        .SetLoops(-1)
-        .SetId(ConfigMgr::TripleArrowAnimationId)
-        .SetTarget(arrow);
-}
+void TripleMapPanel::ArrowAnimation(engine::Node* arrow) { PuzzleLevelNode::ArrowAnimation(arrow, ConfigMgr::TripleArrowAnimationId); }
 
 void TripleMapPanel::StartAnimation() {
     TripleData& data = Data();
@@ -303,18 +254,6 @@ void TripleMapPanel::UpdateCall() {
 void TripleMapPanel::LifeAnimation(engine::Vec3 position, int count) {
     if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, pool_, position, count);
     else Player().Life += count;
-}
-
-engine::Routine TripleMapPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void TripleMapPanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
 }
 
 void TripleMapPanel::GuideInit() {

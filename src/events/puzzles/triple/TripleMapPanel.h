@@ -5,9 +5,8 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/Routine.h"
 #include "events/puzzles/common/PuzzleLifeBar.h"
-#include "ui/BasePanel.h"
+#include "events/puzzles/common/PuzzleMapPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ class PoolMgr;
 
 // The Triple event's start screen: 90 level items on a winding path, the arrow over the
 // current level that walks on after each win, gift bubbles, the lives and the play button.
-class TripleMapPanel : public BasePanel {
+class TripleMapPanel : public PuzzleMapPanel {
 public:
     static constexpr int kTitleRow = 483;
     static constexpr int kPlayRow = 232;
@@ -50,13 +49,11 @@ public:
     engine::Node* TipItem = nullptr;
     engine::Node* Btn = nullptr;
     std::array<std::string, 3> PointImage{"icon/triple_point_0", "icon/triple_point_1", "icon/triple_point_2"};
-    bool IsUpdate = false;
 
     static const PartTable<TripleMapPanel>& Parts();
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedCloseBtn() override;
-    void Update() override;
 
     void GuideTwoInit();
     void LifeAnimation(engine::Vec3 position, int count);
@@ -65,28 +62,27 @@ public:
     void OnClickedQuitBtn();
     void OnClickedViewBtn();
     void OnClickedGiftBtn(int index);
-    void UpdateCall();
+    void UpdateCall() override;
 
     // The level item `index`; null before it is made.
     engine::Node* LevelItem(int index) const;
 
 private:
-    void CreateItem();
-    void ContentInit();
-    void ItemInit(engine::Node* item, int index);
+    engine::Node* PathParent() const override { return Items; }
+    engine::Node* PathItem() const override { return Item; }
+    int PathLength() const override;
+    void ContentInit() override;
+    void ItemInit(engine::Node* item, int index) override;
     void ArrowAnimation(engine::Node* arrow);
     void StartAnimation();
     void SetContentPosition(float y);
     void ShowTip(int index);
     void GuideInit();
-    engine::Routine CountDown();
-    void StopCountDown();
     void ShowTopMask() const;
     void HideTopMask() const;
     PuzzleLifeBar LifeBar() const;
 
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

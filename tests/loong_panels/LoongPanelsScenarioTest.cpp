@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/AssetBundleMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/data/PlayerData.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "events/loong/LoongEvent.h"
+#include "events/loong/LoongPanel.h"
+#include "events/loong/panels/LoongStartPanel.h"
+#include "support/GameTest.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+constexpr const char* kParent = "GameCanvas/LoongCanvas/LoongPanelParent/";
+
+class LoongPanelsScenarioTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const auto shelf = dir_ / "shelf" / game::AssetBundleMgr::GetAssestBundleName(game::AssetBundleType::Loong);
+        std::filesystem::remove_all(shelf);
+        std::filesystem::copy(engine::Resources::Root() / "bundles/loong", shelf, std::filesystem::copy_options::recursive);
+        ServeActivityParam(game::LoongEvent::kActivity, "1,1047_2,1,2,3");
+    }
+
+    static bool Shown(const std::string& panel) {
+        const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        return mgr && mgr->IsPanelActive(panel);
+    }
+};
+
+// A new player's first visit: the top bar's button opens the start panel with its tutorial,
+// play enters level 1, the win brings the start panel back with the level's 5 energy.
+TEST_F(LoongPanelsScenarioTest, TheButtonAndPlayWinLevelOneAndThePanelPaysItsEnergy) {
+    ASSERT_TRUE(StartInTown(testing_support::PlayerAtLevelSeven()));
+    ASSERT_TRUE(RunUntil([] { return !EventButtonPath(game::LoongEvent::kActivity).empty(); }, 30))
+        << "the button shows once the bundle is in";
+    const std::string button = EventButtonPath(game::LoongEvent::kActivity);
+    const int energy = game::PlayerDataManager::playerData().Energy;
+    Run("tap " + button + "\nwait 1");
+    ASSERT_TRUE(Shown(game::LoongStartPanel::kName));
+    const int life = game::LoongEvent::Data().Life;  // with the lives that came due meanwhile
+    Run("tap GameCanvas/TopPanelParent/GuidePanel/Button\nwait 0.5");
+    Run("tap " + std::string(kParent) + "LoongStartPanel/bg/Btn\nwait 1.2");
+    ASSERT_FALSE(Shown(game::LoongStartPanel::kName));
+    for (const int cell : {185, 109, 191, 229})
+        Run("tap " + std::string(kParent) + "LoongPanel/bg/PrefabParent/u" + std::to_string(cell) + "/icon\nwait 4");
+    ASSERT_TRUE(RunUntil([] { return Shown(game::LoongStartPanel::kName); }, 60));
+    Run("wait 1");
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.LoongData->Level, 2);
+    EXPECT_EQ(saved.LoongData->Reward, 1);
+    EXPECT_EQ(saved.LoongData->Life, life);
+    EXPECT_EQ(saved.Energy, energy + 5);
+    EXPECT_FALSE(saved.LoongData->IsGuide);
+}
+
+}  // namespace
