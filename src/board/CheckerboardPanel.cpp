@@ -27,6 +27,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
@@ -37,12 +38,7 @@ constexpr int kDescRow = 25;
 constexpr float kBackpackFlightSeconds = 0.15f;
 constexpr int kEmptyTaskRow = 281;
 
-template <class T>
-T* FindInWorld() {
-    for (const auto& root : engine::World::Get().roots())
-        if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
+using engine::FindInWorld;
 
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -58,9 +59,7 @@ int Now() { return CheckerboardPanel::Now(); }
 }  // namespace
 
 TaskMgr* TaskMgr::Find() {
-    for (const auto& root : engine::World::Get().roots())
-        if (TaskMgr* found = root->GetComponentInChildren<TaskMgr>(true)) return found;
-    return nullptr;
+    return engine::FindInWorld<TaskMgr>();
 }
 
 // --- binding

@@ -5,6 +5,7 @@
 #include "core/RewardRoutes.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "game/GameMgr.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -19,9 +20,7 @@ RewardFlights* Flights() {
 }
 
 GameMgr* Director() {
-    for (const auto& root : engine::World::Get().roots())
-        if (auto* director = root->GetComponentInChildren<GameMgr>(true)) return director;
-    return nullptr;
+    return engine::FindInWorld<GameMgr>();
 }
 
 }  // namespace

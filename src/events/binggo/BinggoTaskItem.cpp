@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "events/binggo/BinggoEvent.h"
 #include "events/binggo/BinggoRules.h"
 #include "hud/EventButtons.h"
@@ -18,9 +19,7 @@
 namespace game {
 
 BinggoTaskItem* BinggoTaskItem::Find() {
-    for (const auto& root : engine::World::Get().roots())
-        if (BinggoTaskItem* found = root->GetComponentInChildren<BinggoTaskItem>(true)) return found;
-    return nullptr;
+    return engine::FindInWorld<BinggoTaskItem>();
 }
 
 void BinggoTaskItem::Awake() {

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventBoardGrid.h"
 #include "events/board_events/EventBoardClock.h"
@@ -35,12 +36,7 @@ namespace {
 
 constexpr int kDescRow = 25;
 
-template <class T>
-T* FindInWorld() {
-    for (const auto& root : engine::World::Get().roots())
-        if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
+using engine::FindInWorld;
 
 // Alice's merge cells that open fixed regions instead of their neighbours.
 struct Region {

@@ -516,7 +516,7 @@ void LoongPanel::CreateTurret(int color, int index) {
     const auto it = List.find(index);
     const int code = it == List.end() ? 3 : it->second.Code;
     if (hooks().turret) hooks().turret(*this, color, code, index);
-    else engine::Log::Info(kOwner, ": the turret of slot ", index, " is not built yet");
+    else engine::Log::Error(kOwner, ": no battle is wired; slot ", index, " gets no turret");
 }
 
 void LoongPanel::CreateImpact(engine::Vec3 p) {

@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassPanel.h"
 #include "events/pass_panels/PassPanelCopies.h"
@@ -280,8 +281,7 @@ PassPanel* PassItem::Panel() const {
 
 // The game's pools, or pools of the panel manager's own when the game has none yet.
 PoolMgr* PassItem::Pool() const {
-    for (const auto& root : engine::World::Get().roots())
-        if (PoolMgr* found = root->GetComponentInChildren<PoolMgr>(true)) return found;
+    if (PoolMgr* found = engine::FindInWorld<PoolMgr>()) return found;
     CanvasMgr* mgr = CanvasMgr::getInstance();
     return mgr ? mgr->node()->AddChild("PoolMgr")->AddComponent<PoolMgr>() : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballRules.h"
 #include "hud/EventButtons.h"
@@ -22,9 +23,7 @@ constexpr float kPulse = 0.15f;
 }  // namespace
 
 PinballTaskItem* PinballTaskItem::Find() {
-    for (const auto& root : engine::World::Get().roots())
-        if (PinballTaskItem* found = root->GetComponentInChildren<PinballTaskItem>(true)) return found;
-    return nullptr;
+    return engine::FindInWorld<PinballTaskItem>();
 }
 
 void PinballTaskItem::Awake() {

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -29,9 +30,7 @@ constexpr engine::Vec3 kVipEffect{158, 22, 0};
 constexpr const char* kOwner = "FeierPassItem";
 
 PoolMgr* Pool() {
-    for (const auto& root : engine::World::Get().roots())
-        if (PoolMgr* found = root->GetComponentInChildren<PoolMgr>(true)) return found;
-    return nullptr;
+    return engine::FindInWorld<PoolMgr>();
 }
 
 // Where the rewards lie on a track, by how many there are.

@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
@@ -33,12 +34,7 @@ constexpr float kChestIconBox = 90;
 constexpr int kMaxItemFlights = 8;
 constexpr int kMaxMergeFlights = 7;
 
-template <class T>
-T* FindInWorld() {
-    for (const auto& root : engine::World::Get().roots())
-        if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
+using engine::FindInWorld;
 
 }  // namespace
 

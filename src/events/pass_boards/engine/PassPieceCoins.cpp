@@ -4,6 +4,7 @@
 
 #include "core/UtilTools.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "events/pass_boards/engine/PassBoardPanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "ui/CanvasMgr.h"
@@ -36,9 +37,7 @@ std::function<void()> Payout(int chain, int amount) {
 }
 
 RewardFlights* Flights() {
-    for (const auto& root : engine::World::Get().roots())
-        if (RewardFlights* found = root->GetComponentInChildren<RewardFlights>(true)) return found;
-    return nullptr;
+    return engine::FindInWorld<RewardFlights>();
 }
 
 }  // namespace

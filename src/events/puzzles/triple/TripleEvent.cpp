@@ -4,6 +4,7 @@
 #include "core/PoolMgr.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "engine/WorldFind.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
 #include "ui/CanvasMgr.h"
@@ -32,8 +33,7 @@ const LivesRule& TripleEvent::Lives() {
 }
 
 PoolMgr* TripleEvent::Pool(engine::Node& owner) {
-    for (const auto& root : engine::World::Get().roots())
-        if (PoolMgr* found = root->GetComponentInChildren<PoolMgr>(true)) return found;
+    if (PoolMgr* found = engine::FindInWorld<PoolMgr>()) return found;
     PoolMgr* made = owner.AddChild("PoolMgr")->AddComponent<PoolMgr>();
     made->Init();
     return made;
