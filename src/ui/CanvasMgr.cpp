@@ -239,6 +239,19 @@ void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowC
     SetShowPanelList(name, true);
     BlackStatus();
     Run(hooks_.checkMonopolyPanelStatus);
+    CheckBoardCover();
+}
+
+void CanvasMgr::CheckBoardCover() {
+    // The main board keeps the HUD (energy, orders, play); the story's picture lies behind it.
+    std::string board;
+    if (BottomPanelParent)
+        for (const auto& child : BottomPanelParent->children())
+            if (child->activeInHierarchy() && !child->pendingDestroy() && child->name() != kCheckerboardPanel && child->name() != "PhotoPanel")
+                board = child->name();
+    if (board == coveringBoard_) return;
+    coveringBoard_ = board;
+    if (hooks_.boardCover) hooks_.boardCover(board);
 }
 
 void CanvasMgr::DropQueuedPopUp(const std::string& name) {
@@ -283,6 +296,7 @@ void CanvasMgr::DisablePanelInit(const std::string& name) {
     SetShowPanelList(name, false);
     BlackStatus();
     Run(hooks_.checkMonopolyPanelStatus);
+    CheckBoardCover();
     CheckPanelStatus(name);
 }
 

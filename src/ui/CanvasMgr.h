@@ -63,6 +63,8 @@ public:
         std::function<void(bool)> arrowStatus;      // the HUD's guide arrow on or off
         std::function<void(bool isOpen, bool isJump)> refreshSailboatListData;  // the Sailboat race's list
         Callback refreshStorePieceListData;     // the store's piece draw, rolled anew
+        // The full-screen event board now showing ("" when none): the HUD makes way for it.
+        std::function<void(const std::string& board)> boardCover;
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -121,6 +123,8 @@ public:
     void DisablePanelInit(const std::string& name);
     bool IsCheckerboardPanelStatus() const;
     bool IsPanelActive(const std::string& name) const;
+    // Tells the HUD when a full-screen event board starts or stops covering the screen.
+    void CheckBoardCover();
 
     // Masks and indicators.
     void ShowTopMask();
@@ -260,6 +264,7 @@ private:
     int64_t RefreshTime = 0;
     std::map<std::string, engine::Handle<BasePanel>> PanelList;
     std::vector<std::string> ShowPanelList;
+    std::string coveringBoard_;
     BulletBoxQueue AutoBulletBoxList;
     std::vector<std::pair<std::string, Callback>> pendingChecks_;
     int SpecityTopMaskCount = 0;
