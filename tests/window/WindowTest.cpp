@@ -857,7 +857,7 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
                 std::filesystem::create_directories(home);
                 std::ofstream steps(home / "steps.txt");
                 // The day's pop-ups open first, one after another; they are put away before the checks.
-                steps << "ready\nframes 120\nclose *\nframes 30\n";
+                steps << "ready 120\nframes 120\nclose *\nframes 30\n";
                 int line = 4;
                 std::vector<std::pair<int, size_t>> starts;
                 for (size_t k = next; k < mine.size(); ++k) {
