@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <chrono>
 #include <vector>
 
 #include "app/FrameLoop.h"
@@ -853,6 +854,9 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
             const std::filesystem::path home = dir / ("game" + std::to_string(g));
             std::vector<size_t> mine;
             for (size_t i = g; i < panels.size(); i += kGames) mine.push_back(i);
+            // The games log in one after another: the local server makes one guest at a time.
+            std::this_thread::sleep_for(std::chrono::seconds(6 * g));
+            int starts_left = 3;
             for (size_t next = 0; next < mine.size();) {
                 std::filesystem::create_directories(home);
                 std::ofstream steps(home / "steps.txt");
@@ -895,6 +899,7 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
                     break;
                 }
                 const int failed = std::atoi(err.c_str() + at + 5);
+                if (failed == 1 && --starts_left > 0) continue;  // the game did not start: again
                 size_t stopped = mine.size();
                 for (const auto& [first, k] : starts)
                     if (first <= failed) stopped = k;

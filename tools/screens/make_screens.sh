@@ -84,7 +84,7 @@ events=$(grep -o 'Show[A-Z][A-Za-z]*Panel' src/ui/EventOpenerList.h | sed 's/^Sh
   for png in "$out"/panels/*.png; do
     name=$(basename "$png" .png)
     if grep -qx "$name" <<<"$events"; then
-      need="its event running (${name%%[A-Z]*Panel}$(sed -E 's/^([A-Z][a-z]+).*/\1/' <<<"$name")) in the shipped schedule, the level-30 save"
+      need="its event ($(sed -E 's/^([A-Z][a-z]+).*/\1/' <<<"$name")) running in the shipped schedule, the level-30 save"
     elif [[ "$name" == Interface ]]; then
       need="the town with the HUD, the level-30 save"
     else
