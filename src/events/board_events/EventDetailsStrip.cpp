@@ -117,7 +117,7 @@ EventDetailsStrip::View EventDetailsStrip::Describe(const BoardEventSpec& spec, 
         case PieceFunctionType::Res:
             v.desc = Prefix(row, text) +
                      ExtendTools::ReplaceAll(ExtendTools::ReplaceAll(text(21), "|A|", std::to_string(row.ShopCoin)), "|B|",
-                                             text(row.Id));
+                                             text(row.NameRow()));
             break;
         case PieceFunctionType::Box:
             SellOrDelete(row, v);
@@ -260,7 +260,7 @@ void EventDetailsStrip::BtnInit(EventPiece* piece) {
     if (!piece || !piece->MergeInfo) return;
     const MergeItemInfoExcelItem& row = *piece->MergeInfo;
     NodeLookup::Show(Find("Tag"), true);
-    NodeLookup::WriteText(Find("NameText"), board_->Language(row.Id) + "(lv." + std::to_string(row.Level) + ")");
+    NodeLookup::WriteText(Find("NameText"), board_->Language(row.NameRow()) + "(lv." + std::to_string(row.Level) + ")");
     const EventBoardPanel* board = board_;
     View v = Describe(board_->spec(), piece->Data, row, piece->SpendDiamond(), [board](int r) { return board->Language(r); });
     if (piece->Data.Status == PieceState::Boxed) {
