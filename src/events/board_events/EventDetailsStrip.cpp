@@ -24,6 +24,7 @@
 #include "ui/CanvasMgr.h"
 #include "ui/InfoPanel.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardFlights.h"
 
 namespace game {
 namespace {
@@ -313,6 +314,7 @@ void EventDetailsStrip::Remove(bool sell) {
     if (!piece || !piece->MergeInfo) return;
     const int coins = sell ? piece->MergeInfo->ShopCoin : 0;
     const std::string sprite = piece->MergeInfo->Icon;
+    const engine::Vec3 from = board_->PanelPosition(piece->Data.Index);
     DeletePiece = piece->Data;
     board_->DeleteIndex(piece->Data.Index, true);
     board_->AppearNewPieceCheck();
@@ -325,9 +327,20 @@ void EventDetailsStrip::Remove(bool sell) {
     NodeLookup::Show(Find("BtnParent/RevokeBtn/RevokeBtnText"), coins > 0);
     NodeLookup::WriteText(Find("BtnParent/RevokeBtn/RevokeBtnText"), "-" + std::to_string(coins));
     DescInit(board_->Language(sell ? kSoldRow : kDeletedRow), 1, 0);
-    if (coins > 0)
-        if (Interface* hud = Interface::getInstance()) hud->ChangeGold(coins, true, true, false, false);
+    if (coins > 0) PayFlying(from, coins);
     piece->Destroy();
+}
+
+// The sale's coins are added as their flight starts; the top bar's counter moves when the
+// icons land, as on the main board. The gain stays out of other events' coin counts.
+void EventDetailsStrip::PayFlying(engine::Vec3 from, int coins) const {
+    const auto pay = [coins] {
+        if (Interface* hud = Interface::getInstance()) hud->ChangeGold(coins, true, true, false, false);
+    };
+    CanvasMgr* mgr = board_->canvasMgr();
+    RewardFlights* flights = mgr ? mgr->node()->GetComponent<RewardFlights>() : nullptr;
+    if (!flights) return pay();
+    flights->IconBezier(from, RewardFlights::Coin, coins, pay, 0, nullptr);
 }
 
 void EventDetailsStrip::OnClickedSellBtn() {
