@@ -45,9 +45,10 @@ protected:
         ASSERT_TRUE(server_.Start(0, dir_ / "server.db", fixtures));
     }
 
-    void StartWith(bool isGuide) {
-        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false},
-                "ActivityEnergy": 80, "AliceData": {"IsGuide": )") + (isGuide ? "true" : "false") +
+    // `flags`: more one-time flags of the save, after a comma.
+    void StartWith(bool isGuide, const std::string& flags = "") {
+        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false)") + flags +
+                R"(}, "ActivityEnergy": 80, "AliceData": {"IsGuide": )" + (isGuide ? "true" : "false") +
                 R"(, "Code": "1040_1", "Count": 9}})");
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
@@ -56,13 +57,14 @@ protected:
 
     static const game::CanvasMgr& Mgr() { return *game::GameMgr::getInstance()->canvasMgr; }
 
-    // As a player: the start's pop-ups closed, the HUD's Alice button tapped.
+    // As a player: the start's pop-ups closed, the HUD's Alice button tapped (it opens the
+    // exchange track), and the track's start button.
     void OpenFromHud(game::EventBoardPanel*& board) {
-        StartWith(false);
+        StartWith(false, R"(, "alice1": false, "alice2": false, "alice3": false)");  // its guides seen
         CloseStartPopUps();
         const std::string button = EventButtonPath(1040);
         ASSERT_FALSE(button.empty());
-        Run("tap " + button + "\nwait 2");
+        Run("tap " + button + "\nwait 2\ntap GameCanvas/panelParent/AliceExchangePanel/bg/Btn\nwait 3");
         board = game::EventBoardPanel::Find(game::BoardEventSpec::Alice());
         ASSERT_TRUE(board && board->node()->activeInHierarchy());
     }
@@ -133,7 +135,7 @@ TEST_F(AliceStartScenarioTest, TheHudButtonOpensTheBoardAndASaleFliesItsCoinsToT
     game::EventBoardPanel* board = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenFromHud(board));
     int cell = -1;
-    for (int i = 0; i < 63 && cell < 0; ++i) {
+    for (int i = 7; i < 63 && cell < 0; ++i) {  // below the top row, which the order cards overhang
         const game::EventPiece* piece = board->Pieces.Find(i);
         if (piece && piece->MergeInfo && piece->MergeInfo->ItemCate == 2 && piece->MergeInfo->ShopCoin > 0 &&
             piece->Data.Status == game::PieceState::Normal)
@@ -153,7 +155,7 @@ TEST_F(AliceStartScenarioTest, TheHudButtonOpensTheBoardAndASaleFliesItsCoinsToT
         << "the counter moves when the coins land";
     Run("tap " + strip + "RevokeBtn\nwait 1");
     EXPECT_EQ(game::Player().Gold, before);
-    EXPECT_EQ(board->Pieces.Find(cell) != nullptr, true) << "undo puts the piece back";
+    EXPECT_NE(board->Pieces.Find(cell), nullptr) << "undo puts the piece back";
 }
 
 // The exchange track's preview closes the board under it (once, hidden, not left on screen),
@@ -168,8 +170,8 @@ TEST_F(AliceStartScenarioTest, ThePreviewFromTheBoardClosesItOnceAndItStaysClose
         closes += on;  // the board's close brings the town back
         if (shown) shown(on);
     };
-    Run("tap GameCanvas/BottomPanelParent/AlicePanel/bg/TaskParent/ContentSize/ExchangeBtn\nwait 1\n"
-        "tap GameCanvas/panelParent/AliceExchangePanel/bg/PreviewBtn\nwait 1");
+    // The track over the board, as the board's exchange button opens it.
+    Run("open AliceExchangePanel\nwait 1\ntap GameCanvas/panelParent/AliceExchangePanel/bg/PreviewBtn\nwait 1");
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(board->node()->activeInHierarchy()) << "the board is not left under the preview";
     ASSERT_TRUE(Mgr().IsPanelActive("PreviewParkPanel"));

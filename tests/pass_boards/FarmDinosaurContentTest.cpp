@@ -80,7 +80,9 @@ TEST_F(FarmDinosaurContentTest, TheFarmsRowsResolveAndItsShopsPayScythes) {
     const game::MergeItemInfoExcelItem* harvest = Row(game::FarmRules::kHarvestItem);
     ASSERT_NE(harvest, nullptr);
     for (const auto& row : tables_.MergeItemInfoExcelData.items)
-        if (row.Id != harvest->Id) EXPECT_NE(row.MergeType, harvest->MergeType) << "item " << row.Id << " shares the harvest's chain";
+        if (row.Id != harvest->Id) {
+            EXPECT_NE(row.MergeType, harvest->MergeType) << "item " << row.Id << " shares the harvest's chain";
+        }
 }
 
 TEST_F(FarmDinosaurContentTest, TheDinosaursRoundsResolveAndItsShopsPayChainItems) {

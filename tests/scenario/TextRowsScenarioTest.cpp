@@ -45,6 +45,7 @@ TEST_F(TextRowsScenarioTest, EveryPanelShowsTheTextItsControlMeans) {
         {"CatchGooseFinishPanel false", "CatchGooseFinishPanel", "bg/DescText", "Time is up! Continue this level?"},
         {"TripleFinishPanel true", "TripleFinishPanel", "bg/GreenBtn/GreenText", "Back to map"},
         {"ScrewFinishPanel true", "ScrewFinishPanel", "bg/GreenBtn/GreenText", "Try again"},
+        {"FishingPanel", "FishingPanel", "bg/Desc1Text", "Merge hooks and fish boxes to catch all eight fish"},
         {"TreasuremapRewardPanel", "TreasuremapRewardPanel", "bg/DescText",
          "Collect every treasure on the map for the grand prize."},
         {"MailPanel", "MailPanel", "bg/EmptyObj/EmptyText", "No messages yet."},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 #include "support/LogCapture.h"
 #include "town/BuildItemMgr.h"
 #include "town/BuildMgr.h"
@@ -216,8 +218,9 @@ TEST_F(SkinPanelTest, ASkinForSaleIsOfferedInTheStripAndBoughtThere) {
     EXPECT_FALSE(panel->ChangeBtn->activeSelf());
     ASSERT_TRUE(panel->BuyBtn->activeSelf());
     EXPECT_EQ(panel->BuyCountText->text(), "<sprite=0> 50");
-    panel->OnClickedBuyBtn();
-    EXPECT_EQ(game::PlayerDataManager::playerData().Diamond, 10);
+    panel->OnClickedBuyBtn();  // the top bar takes the diamonds; this fixture has none
+    const std::vector<int>& owned = game::UtilTools::getInstance().GetBuildItemData(6005).GetList;
+    EXPECT_NE(std::find(owned.begin(), owned.end(), 3), owned.end());
     EXPECT_TRUE(panel->ChangeBtn->activeSelf());
     EXPECT_FALSE(panel->BuyBtn->activeSelf());
     Confirm(*panel);
