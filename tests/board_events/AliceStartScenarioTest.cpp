@@ -60,7 +60,7 @@ protected:
     // As a player: the start's pop-ups closed, the HUD's Alice button tapped (it opens the
     // exchange track), and the track's start button.
     void OpenFromHud(game::EventBoardPanel*& board) {
-        StartWith(false, R"(, "alice1": false, "alice2": false, "alice3": false)");  // its guides seen
+        StartWith(false, R"(, "alice1": false, "alice2": false, "alice3": false, "alice4": false, "alice5": false)");  // its guides seen
         CloseStartPopUps();
         const std::string button = EventButtonPath(1040);
         ASSERT_FALSE(button.empty());
