@@ -13,6 +13,8 @@
 namespace game {
 namespace {
 
+constexpr int kSailboat = 1003;  // the race that a reward's coins also feed
+
 constexpr float kChestFlightSeconds = 0.3f;
 
 engine::Image* ImageAt(engine::Node& node, const char* path) {
@@ -69,7 +71,7 @@ bool SpecialRewards::Pay(const CommodityItem& reward, engine::Vec3 from, bool wi
             break;
         case CommodityType::Gold:
             flight = static_cast<int>(PieceType::Coin);
-            credit = [f = routes.ChangeGold, race = withRace ? tools.eventFeeds.UpdateSailboatData : nullptr, count] {
+            credit = [f = routes.ChangeGold, race = withRace ? tools.eventFeeds.Of(kSailboat).order : nullptr, count] {
                 if (race) race(count);
                 if (f) f(count, true, false, false, true);
             };

@@ -27,24 +27,28 @@ int EventFeeds::OrderProgress(int missionStar) {
 void EventFeeds::OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player,
                                 engine::Vec3 progressPosition) const {
     const int progress = OrderProgress(row.MissionStar);
-    Call(UpdateSeabedData, row.OTank);
-    Call(UpdateSailboatData, row.MissionStar);
-    Call(UpdateHalloweenData, Doubles(player.HalloweenData) ? 2 * row.IslandCoin : row.IslandCoin);
-    Call(UpdateHalloweenProgressData, progress, progressPosition);
-    Call(UpdateThanksGivingData, Doubles(player.ThanksGivingData) ? 2 * row.IslandCoin : row.IslandCoin);
-    Call(UpdateThanksGivingProgressData, progress, progressPosition);
-    Call(UpdateTreasureData, row.Candy);
-    Call(UpdateMonopolyData, row.Candy + 1);
-    Call(UpdateDrawData, row.Candy - 1);
+    const auto order = [this](int activity, int value) { Call(Of(activity).order, value); };
+    const auto placed = [this, progress, progressPosition](int activity) {
+        Call(Of(activity).progress, progress, progressPosition);
+    };
+    order(1006, row.OTank);  // Seabed
+    order(1003, row.MissionStar);  // Sailboat
+    order(1007, Doubles(player.HalloweenData) ? 2 * row.IslandCoin : row.IslandCoin);
+    placed(1007);
+    order(1011, Doubles(player.ThanksGivingData) ? 2 * row.IslandCoin : row.IslandCoin);
+    placed(1011);
+    order(1008, row.Candy);  // Treasure
+    order(1013, row.Candy + 1);  // Monopoly
+    order(1021, row.Candy - 1);  // Draw
     Call(UpdateCardData, row.Card);
-    Call(UpdateGardenData, row.Candy);
-    Call(UpdateCakeMatchData, row.Match);
-    Call(UpdateSearchData, row.Candy);
-    Call(UpdateArchaeologyData, row.Pickaxe);
-    Call(UpdateFortuneData, row.Candy);
-    Call(UpdateFarmData, row.Pickaxe);
-    Call(UpdateDinosaurTaskData, row.Match);
-    Call(UpdateDressData, 1);
+    order(1030, row.Candy);  // Garden
+    order(1032, row.Match);  // Cake
+    order(1036, row.Candy);  // Search
+    order(1041, row.Pickaxe);  // Archaeology
+    order(1042, row.Candy);  // Fortune
+    order(1045, row.Pickaxe);  // Farm
+    order(1046, row.Match);  // Dinosaur
+    order(1048, 1);  // Dress
 }
 
 }  // namespace game

@@ -75,12 +75,12 @@ void Sports(Interface&, CanvasMgr& mgr) {
 
 void Sand(Interface& hud, CanvasMgr& mgr) {
     if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
-    CallHook(hud.seams().events.ReloadSandData);
+    CallHook(hud.seams().events.Of(EventRules::kSand).reload);
     mgr.ShowSandPanel();
 }
 
 void Maze(Interface& hud, CanvasMgr& mgr) {
-    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.MazeBoards)) mgr.ShowMazePanel();
+    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.Of(EventRules::kMaze).boards)) mgr.ShowMazePanel();
     else mgr.ShowMazePassPanel();
 }
 

@@ -20,6 +20,7 @@
 #include "hud/EventButtonHandlers.h"
 #include "hud/HudButtons.h"
 #include "hud/HudFlights.h"
+#include "hud/EventRules.h"
 #include "hud/HookCall.h"
 #include "hud/PiggyDiamondDriver.h"
 #include "net/NetworkMgr.h"
@@ -195,7 +196,7 @@ void Interface::SetPiggyDiamondTip() { PiggyDiamondDriver(*this).SetPiggyDiamond
 
 void Interface::IllustratedTimeInit(int time) {
     RecordOf(Player().IllustratedSeasonData).ActivityTime = -1;
-    CallHook(seams_.updateIllustratedTime, time);
+    CallHook(seams_.events.Of(EventRules::kIllustrated).second, time);
 }
 
 // --- the one-second driver
@@ -234,7 +235,7 @@ void Interface::UpdateCall() {
     CallHook(seams_.updatePeakTime, t);
     UpdateLimitedPickTime(t);
     UpdateStrengthPack(t);
-    CallHook(seams_.updateAnnaPickTime, t);
+    CallHook(seams_.events.Of(EventRules::kAnna).second, t);
     UpdateUnlimited(t);
     if (CanvasMgr* mgr = canvasMgr()) CallHook(mgr->hooks().refreshInit, static_cast<int64_t>(t));
     Player().OutLineCount += 1;
@@ -267,12 +268,12 @@ void Interface::ChangeEnergy(int value, bool isUp, bool isUpdate) {
 
 void Interface::CountEnergySpend(int spent) const {
     CountCurrency(static_cast<int>(PieceType::Energy), spent);
-    CallHook(seams_.updateBalloonProgress, spent);
+    CallHook(seams_.events.Of(EventRules::kBalloon).progress, spent);
 }
 
 void Interface::CountCurrency(int type, int value) const {
-    if (NodeLookup::IsShown(CastleBtn)) CallHook(seams_.updateCastleData, type, value);
-    else if (NodeLookup::IsShown(FruitBtn)) CallHook(seams_.updateFruitData, type, value);
+    if (NodeLookup::IsShown(CastleBtn)) CallHook(seams_.events.Of(EventRules::kCastle).currency, type, value);
+    else if (NodeLookup::IsShown(FruitBtn)) CallHook(seams_.events.Of(EventRules::kFruit).currency, type, value);
 }
 
 void Interface::CheckEnergyPack(int value) {
@@ -336,7 +337,7 @@ void Interface::ChangeGold(int value, bool isArrow, bool isRevoke, bool isPeak, 
     ArrowStatus(isArrow);
     if (value >= 1 && !isRevoke) {
         CountCurrency(static_cast<int>(PieceType::Coin), value);
-        if (NodeLookup::IsShown(ChallengeBtn)) CallHook(seams_.updateChallengeData, value);
+        if (NodeLookup::IsShown(ChallengeBtn)) CallHook(seams_.events.Of(EventRules::kChallenge).progress, value);
     }
 }
 
@@ -457,7 +458,7 @@ void Interface::MailDataSuccess(const std::vector<NotiveInfo>& list) {
 void Interface::AtlasTipStatus(bool status) { NodeLookup::Show(dots_.AtlasTip, status); }
 
 void Interface::IllustratedTipStatus() {
-    NodeLookup::Show(dots_.IllustratedTip, seams_.illustratedTip && seams_.illustratedTip());
+    NodeLookup::Show(dots_.IllustratedTip, CallHook(seams_.events.Of(EventRules::kIllustrated).tip));
 }
 
 void Interface::MissionTipStatus() { dots_.ShowMissionTip(MissionCost()); }

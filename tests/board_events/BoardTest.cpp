@@ -2,7 +2,7 @@
 
 #include "BoardEventFixture.h"
 #include "core/PlayerDataManager.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
 
 namespace board_events_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "events/monopoly/MonopolyPanel.h"
 #include "events/monopoly/MonopolyRules.h"
 #include "events/monopoly/Slots.h"
-#include "game/MonopolyWiring.h"
+#include "events/monopoly/MonopolyModule.h"
 #include "hud/Interface.h"
 #include "support/EngineTest.h"
 #include "support/GameServices.h"
@@ -47,7 +47,7 @@ protected:
         engine::Node* bar = engine::Resources::Instantiate("panel/Interface", canvas);
         hud_ = bar->AddComponent<game::Interface>();
         hud_->SetCanvasMgr(mgr_);
-        game::MonopolyWiring::Connect(*mgr_);
+        game::MonopolyModule::Connect(*mgr_);
         hud_->MonopolyStage = game::ActivityStage::Ing;
         Data().IsGuide = false;
         RunFrames(1);
@@ -85,10 +85,10 @@ protected:
 
 TEST_F(MonopolyPanelTest, OrdersPayDiceOnlyWhileTheEventRuns) {
     const int before = Data().Sieve;
-    game::UtilTools::getInstance().eventFeeds.UpdateMonopolyData(0 + 1);
+    game::UtilTools::getInstance().eventFeeds.Of(game::MonopolyEvent::kActivity).order(0 + 1);
     EXPECT_EQ(Data().Sieve, before + 1);
     hud_->MonopolyStage = game::ActivityStage::None;
-    game::UtilTools::getInstance().eventFeeds.UpdateMonopolyData(0 + 1);
+    game::UtilTools::getInstance().eventFeeds.Of(game::MonopolyEvent::kActivity).order(0 + 1);
     EXPECT_EQ(Data().Sieve, before + 1);
 }
 

@@ -127,7 +127,7 @@ TEST_F(DinosaurTest, AnOrderAddsItsMatchInEggsAndPointsOnlyWhileTheEventRuns) {
     for (const Case& c : std::vector<Case>{{true, 3, 8, 3}, {true, 0, 5, 0}, {false, 3, 5, 0}}) {
         Dino() = game::DinosaurData{};
         ShowButton(DinosaurRules::kActivity, c.shown);
-        game::UtilTools::getInstance().eventFeeds.UpdateDinosaurTaskData(c.match);
+        game::UtilTools::getInstance().eventFeeds.Of(DinosaurRules::kActivity).order(c.match);
         EXPECT_EQ(Dino().Chest.size(), c.chest) << c.shown << " " << c.match;
         EXPECT_EQ(Dino().New, c.points);
         EXPECT_EQ(Dino().Chest.back(), DinosaurRules::kFirstItem);

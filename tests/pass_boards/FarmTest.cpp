@@ -13,7 +13,7 @@
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/farm/FarmEndPanel.h"
 #include "events/pass_boards/farm/FarmPanel.h"
@@ -144,7 +144,7 @@ TEST_F(FarmTest, SeedingLaysTheFirstBoardFromCellZeroAndOrdersPayScythesOnlyWhil
     for (const Case& c : std::vector<Case>{{true, 2, 4}, {false, 2, 2}, {true, 0, 2}}) {
         Farm().Count = 2;
         ShowButton(FarmRules::kActivity, c.shown);
-        game::UtilTools::getInstance().eventFeeds.UpdateFarmData(c.pickaxe);
+        game::UtilTools::getInstance().eventFeeds.Of(FarmRules::kActivity).order(c.pickaxe);
         EXPECT_EQ(Farm().Count, c.count) << c.shown << " " << c.pickaxe;
     }
 }

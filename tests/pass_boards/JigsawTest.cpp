@@ -8,7 +8,7 @@
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
 #include "events/pass_boards/jigsaw/JigsawRules.h"
