@@ -64,7 +64,7 @@ void CollectionNotice(Interface&, CanvasMgr& mgr) {
 }
 
 // The race panel opens from its list refresh, not as a start.
-void SailboatRace(Interface&, CanvasMgr& mgr) { CallHook(mgr.hooks().refreshSailboatListData, true, false); }
+void SailboatRace(Interface&, CanvasMgr& mgr) { mgr.RefreshSailboatListData(true, false); }
 
 void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
 

@@ -204,9 +204,7 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
     static const std::array<std::pair<int, Open>, 38> jumps = {{
         {1001, [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
         {1002, [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
-        {1003, [](CanvasMgr& m) {
-             if (m.hooks().refreshSailboatListData) m.hooks().refreshSailboatListData(true, false);
-         }},
+        {1003, [](CanvasMgr& m) { m.RefreshSailboatListData(true, false); }},
         {1004, [](CanvasMgr& m) { m.ShowBaileyPanel(false); }},
         {1005, [](CanvasMgr& m) { m.ShowFruitPanel(nullptr); }},
         {1006, [](CanvasMgr& m) { m.ShowSeabedPanel(); }},

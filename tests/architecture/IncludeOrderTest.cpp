@@ -30,6 +30,53 @@ constexpr std::array kAllowed{
     "game/GameMgr.h",
 };
 
+int FloorOf(const std::string& folder) {
+    for (size_t i = 0; i < kFloors.size(); ++i)
+        if (std::find(kFloors[i].begin(), kFloors[i].end(), folder) != kFloors[i].end()) return static_cast<int>(i);
+    return -1;
+}
+
+fs::path SourceRoot() { return fs::path(MG_TEST_DATA_DIR).parent_path().parent_path() / "src"; }
+
+struct Include {
+    std::string file;
+    std::string target;
+};
+
+// The quoted target of an `#include "..."` line, or empty.
+std::string QuotedInclude(const std::string& line) {
+    const size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line.compare(hash, 8, "#include") != 0) return {};
+    const size_t open = line.find('"', hash + 8);
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
+// Read once: every test walks the same tree.
+const std::vector<Include>& ReadIncludes() {
+    static const std::vector<Include> all = [] {
+        std::vector<Include> found;
+        const fs::path root = SourceRoot();
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream in(entry.path());
+            const std::string file = fs::relative(entry.path(), root).generic_string();
+            for (std::string line; std::getline(in, line);) {
+                if (std::string target = QuotedInclude(line); !target.empty()) found.push_back({file, std::move(target)});
+            }
+        }
+        return found;
+    }();
+    return all;
+}
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+bool IsAllowed(const Include& inc) {
+    return std::find(kAllowed.begin(), kAllowed.end(), inc.target) != kAllowed.end();
+}
+
 // The events floor holds sibling folders that may not lean on each other: an event's folder
 // includes `common/` (what several events use) and its own family's engine, never another
 // event's folder. A family keeps its engine beside its events' folders; its engine may name its
@@ -78,53 +125,6 @@ bool EventIncludeAllowed(const Include& inc) {
     if (from.unit == "common") return false;
     if (!from.family.empty() && from.family == to.family && (to.engine || from.engine)) return true;
     return std::find(kEventAllowed.begin(), kEventAllowed.end(), std::make_pair(inc.file, inc.target)) != kEventAllowed.end();
-}
-
-int FloorOf(const std::string& folder) {
-    for (size_t i = 0; i < kFloors.size(); ++i)
-        if (std::find(kFloors[i].begin(), kFloors[i].end(), folder) != kFloors[i].end()) return static_cast<int>(i);
-    return -1;
-}
-
-fs::path SourceRoot() { return fs::path(MG_TEST_DATA_DIR).parent_path().parent_path() / "src"; }
-
-struct Include {
-    std::string file;
-    std::string target;
-};
-
-// The quoted target of an `#include "..."` line, or empty.
-std::string QuotedInclude(const std::string& line) {
-    const size_t hash = line.find_first_not_of(" \t");
-    if (hash == std::string::npos || line.compare(hash, 8, "#include") != 0) return {};
-    const size_t open = line.find('"', hash + 8);
-    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
-}
-
-// Read once: every test walks the same tree.
-const std::vector<Include>& ReadIncludes() {
-    static const std::vector<Include> all = [] {
-        std::vector<Include> found;
-        const fs::path root = SourceRoot();
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-            std::ifstream in(entry.path());
-            const std::string file = fs::relative(entry.path(), root).generic_string();
-            for (std::string line; std::getline(in, line);) {
-                if (std::string target = QuotedInclude(line); !target.empty()) found.push_back({file, std::move(target)});
-            }
-        }
-        return found;
-    }();
-    return all;
-}
-
-std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }
-
-bool IsAllowed(const Include& inc) {
-    return std::find(kAllowed.begin(), kAllowed.end(), inc.target) != kAllowed.end();
 }
 
 TEST(IncludeOrderTest, EveryFolderOfSrcHasAFloor) {

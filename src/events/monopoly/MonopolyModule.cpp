@@ -36,7 +36,7 @@ void MonopolyModule::Connect(CanvasMgr& canvas) {
     canvas.SetPendingCheck("CheckMonopoly", [held] {
         if (CanvasMgr* mgr = held.get()) MonopolyEvent::CheckMonopoly(*mgr);
     });
-    canvas.hooks().checkMonopolyPanelStatus = [held] {
+    canvas.eventCalls(MonopolyEvent::kActivity).panelStatus = [held] {
         if (const CanvasMgr* mgr = held.get()) MonopolyEvent::CheckMonopolyPanelStatus(*mgr);
     };
     canvas.guideHooks().SetPanelOperation(MonopolyEvent::kPanel, "GuideTwoInit", [](BasePanel& panel) {
