@@ -32,6 +32,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/WorldFind.h"
+#include "hud/EventRules.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -407,9 +408,11 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, const OrderPoints& 
     board_->IsTaskDisappear = true;
     player.CompleteTaskTime = now;
     if (Interface* hud = Interface::getInstance()) {
-        const auto& s = hud->seams();
-        if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && s.updateCastleData) s.updateCastleData(kCastleTask, 1);
-        else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && s.updateFruitData) s.updateFruitData(kCastleTask, 1);
+        const EventHooks& s = hud->seams().events;
+        const auto& castle = s.Of(Id(Activity::Castle)).currency;
+        const auto& fruit = s.Of(Id(Activity::Fruit)).currency;
+        if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && castle) castle(kCastleTask, 1);
+        else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && fruit) fruit(kCastleTask, 1);
     }
     CheckerboardTasks::DestroyPiece(*board_, row.TargetIds, at.flightTarget);
     const int code = OrderList(player, *t).ReduceTaskItem(row, now);

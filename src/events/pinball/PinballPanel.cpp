@@ -23,7 +23,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
 #include "events/pinball/PinballConfigs.h"
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballRules.h"

@@ -18,7 +18,7 @@
 #include "engine/Tweens.h"
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventPieceFactory.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassBoardSkeleton.h"

@@ -11,7 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/cards/PassCards.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"

@@ -12,12 +12,12 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/puzzles/catchgoose/CatchGooseConfigs.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGooseRules.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
-#include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleWidgets.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
@@ -58,7 +58,7 @@ const PartTable<CatchGooseStartPanel>& CatchGooseStartPanel::Parts() {
 
 void CatchGooseStartPanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (RewardContent && RewardItem)
         for (int i = 1; i < kBoxes; ++i) {
             engine::Node* box = engine::Node::Instantiate(*RewardItem, RewardContent);

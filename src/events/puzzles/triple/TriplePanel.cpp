@@ -17,9 +17,10 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
+#include "events/common/EventPool.h"
+#include "events/common/PuzzleWidgets.h"
 #include "events/puzzles/triple/TripleChooseItem.h"
-#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -67,7 +68,7 @@ const PartTable<TriplePanel>& TriplePanel::Parts() {
 
 void TriplePanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (pool_) pool_->CreatePool(ConfigMgr::TriplePiece, kPoolSize);
     if (Choose)
         for (int i = 0; i < Choose->childCount(); ++i)
