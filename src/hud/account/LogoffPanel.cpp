@@ -15,8 +15,10 @@
 #include "hud/account/PlayerStateSwap.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 
 namespace game {
+
 namespace {
 
 constexpr int kTitleRow = 3068;
@@ -76,16 +78,7 @@ void LogoffPanel::OnClickedLogoffBtn() {
     NodeLookup::Show(Btn1, true);
     NodeLookup::Show(Btn2, false);
     DownTimeCount = kStartCount;
-    StopRoutine(counting_);
-    CountStep();
-    counting_ = StartRoutine(CountDown());
-}
-
-engine::Routine LogoffPanel::CountDown() {
-    while (DownTimeCount >= 1) {
-        co_await engine::Seconds{1};
-        CountStep();
-    }
+    Countdown::StartOn(*this, [this] { CountStep(); }, true, [this] { return DownTimeCount >= 1; });
 }
 
 void LogoffPanel::CountStep() {
@@ -123,7 +116,7 @@ void LogoffPanel::SendDeletion() {
 
 void LogoffPanel::Success() {
     engine::Tweens::KillAll();
-    StopRoutine(counting_);
+    Countdown::StopOn(*this);
     ExtendTools::SetTimeOut(this, [] {
         PlayerStateSwap::Replace(std::make_shared<PlayerData>());
         PlayerStateSwap::Restart();
@@ -143,7 +136,7 @@ void LogoffPanel::Fail() {
 }
 
 void LogoffPanel::OnClickedCloseBtn() {
-    StopRoutine(counting_);
+    Countdown::StopOn(*this);
     BasePanel::OnClickedCloseBtn();
 }
 

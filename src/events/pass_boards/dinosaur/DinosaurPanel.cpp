@@ -26,6 +26,7 @@
 #include "ui/GuideItemConfigs.h"
 
 namespace game {
+
 namespace {
 
 constexpr float kStripStep = 70;
@@ -45,6 +46,7 @@ bool IsOpen(const PassPiece& piece) { return IsDoor(piece) && piece.Data.Additio
 PassBoardSettings DinosaurPanel::Settings(int round) {
     const DinosaurRules::RoundShape& shape = DinosaurRules::Round(round);
     PassBoardSettings s;
+    s.Activity = DinosaurRules::kActivity;
     s.Columns = shape.columns;
     s.Rows = shape.rows;
     s.Origin = shape.origin;
@@ -581,15 +583,7 @@ void DinosaurPanel::OpenWelfare() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowDinosaurWelfarePanel();
 }
 
-void DinosaurPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(DinosaurRules::kActivity)) card->UpdateProgress();
-}
 
-std::string DinosaurPanel::HudTimeText() const {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(DinosaurRules::kActivity) : nullptr;
-    return text ? text->text() : std::string();
-}
 
 void DinosaurPanel::ClearExtras() {
     // A door opening cut short by the close keeps its glow; its mask must not outlive the panel.

@@ -91,9 +91,7 @@ protected:
     void OpenPass() override;
     void OpenPick() override;
     void OpenWelfare() override;
-    void RefreshOrderCard() override;
     void ClearExtras() override;
-    std::string HudTimeText() const override;
 
 private:
     void OnBuilt() override;

@@ -19,6 +19,7 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
+
 namespace {
 
 CakeData& Jigsaw() { return RecordOf(Player().JigsawData); }
@@ -27,6 +28,7 @@ CakeData& Jigsaw() { return RecordOf(Player().JigsawData); }
 
 PassBoardSettings JigsawPanel::Settings() {
     PassBoardSettings s;
+    s.Activity = JigsawRules::kActivity;
     s.BoardPiecePool = ConfigMgr::JigsawPiecePool;
     s.SelectionTweenId = ConfigMgr::JigsawChooseAnimationId;
     s.ChestTweenId = ConfigMgr::JigsawChestAnimationId;
@@ -177,14 +179,5 @@ void JigsawPanel::OpenWelfare() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowJigsawWelfarePanel();
 }
 
-void JigsawPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(JigsawRules::kActivity)) card->UpdateProgress();
-}
-
-std::string JigsawPanel::HudTimeText() const {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(JigsawRules::kActivity) : nullptr;
-    return text ? text->text() : std::string();
-}
 
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
+
 namespace {
 
 constexpr int kPathPoints = 12;
@@ -46,6 +47,7 @@ void Pay(const std::vector<CommodityItem>& rewards) { UtilTools::getInstance().G
 
 PassBoardSettings MazePanel::Settings() {
     PassBoardSettings s;
+    s.Activity = MazeRules::kActivity;
     s.Columns = 5;
     s.Rows = 5;
     s.Origin = {-200, 200, 0};
@@ -591,14 +593,5 @@ void MazePanel::OpenPick() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowMazePickPanel();
 }
 
-void MazePanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(MazeRules::kActivity)) card->UpdateProgress();
-}
-
-std::string MazePanel::HudTimeText() const {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(MazeRules::kActivity) : nullptr;
-    return text ? text->text() : std::string();
-}
 
 }  // namespace game

@@ -105,8 +105,6 @@ protected:
     void AfterChestTaken() override;
     void OpenPass() override;
     void OpenPick() override;
-    void RefreshOrderCard() override;
-    std::string HudTimeText() const override;
 
 private:
     void PlaceTargets();

@@ -31,9 +31,11 @@
 #include "net/NetworkMgr.h"
 #include "town/SceneMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
+
 namespace {
 
 using P = CatchGoosePanel;
@@ -110,9 +112,7 @@ void CatchGoosePanel::Init(const std::any&) {
     ShowAni([self] {
         if (CatchGoosePanel* panel = self.get()) panel->GameStart();
     });
-    if (countdown_) StopRoutine(countdown_);
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
     ClearRound();
     SetWorld(true);
     DownTimeCount = kRoundSeconds;
@@ -369,8 +369,7 @@ void CatchGoosePanel::OnClickedCloseBtn() {
     IsUpdateProp = false;
     IsUpdate = false;
     ClearRound();
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
+    Countdown::StopOn(*this);
     SetWorld(false);
     BasePanel::OnClickedCloseBtn();
 }
@@ -419,13 +418,6 @@ void CatchGoosePanel::OnClickedQuitBtn() {
 }
 
 // --- the clock and the lives
-
-engine::Routine CatchGoosePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
 
 void CatchGoosePanel::UpdateCall() {
     LifeUpdate();

@@ -22,9 +22,11 @@
 #include "events/puzzles/triple/TripleEvent.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
+
 namespace {
 
 TripleData& Data() { return RecordOf(Player().TripleData); }
@@ -107,9 +109,7 @@ void TriplePanel::Init(const std::any& data) {
     TipInit();
     RefreshInit();
     GuideInit();
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
 // A level that cannot be played costs nothing: the life comes back and the map shows.
@@ -475,17 +475,7 @@ void TriplePanel::LifeAnimation(engine::Vec3 position, int count) {
     else Player().Life += count;
 }
 
-engine::Routine TriplePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void TriplePanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
+void TriplePanel::StopCountDown() { Countdown::StopOn(*this); }
 
 // --- buttons
 

@@ -132,7 +132,6 @@ private:
     void GuideInit();
     void GuideTwoInit();
     void ShowGuide(int step);
-    engine::Routine CountDown();
     void StopCountDown();
     void PlaySound(const char* name) const;
     void ShowTopMask() const;
@@ -140,7 +139,6 @@ private:
     PuzzleLifeBar LifeBar() const;
 
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countdown_;
     std::vector<std::string> created_;  // piece codes in creation order
     int level_ = 0;
 };
