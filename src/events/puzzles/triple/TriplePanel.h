@@ -23,6 +23,7 @@ namespace game {
 
 class PoolMgr;
 class TripleChooseItem;
+struct TripleData;
 
 // The Triple board: layers of tiles over one origin, the seven-slot choose bar below, the lives
 // and the three props. A level lives only here; leaving loses its progress.
@@ -99,6 +100,7 @@ public:
     int Level() const { return level_; }
 
 private:
+    static TripleData& Data();
     bool DataInit(int level);
     void GridInit(bool isLicens);
     engine::Node* CreateTriplePiece(const TriplePieceData& info, bool isLicens);
