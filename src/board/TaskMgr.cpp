@@ -36,7 +36,6 @@
 #include "ui/NodeLookup.h"
 
 namespace game {
-
 namespace {
 
 const engine::Vec3 kSpecialCardPlace{82, -56, 0};

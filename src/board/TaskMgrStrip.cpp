@@ -25,7 +25,6 @@
 #include "ui/NodeLookup.h"
 
 namespace game {
-
 namespace {
 
 constexpr float kMoveSeconds = 0.3f;

@@ -29,7 +29,6 @@
 #include "ui/NodeLookup.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kShopTextRow = 8;

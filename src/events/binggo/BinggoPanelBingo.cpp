@@ -25,7 +25,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 using engine::Node;

@@ -27,7 +27,6 @@
 #include "ui/PanelParts.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kPackTextRow = 468;

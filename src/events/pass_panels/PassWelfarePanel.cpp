@@ -23,7 +23,6 @@
 #include "ui/PanelParts.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kFreeRow = 14;

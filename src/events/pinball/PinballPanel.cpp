@@ -33,7 +33,6 @@
 #include "ui/RewardFlights.h"
 
 namespace game {
-
 namespace {
 
 using engine::Node;

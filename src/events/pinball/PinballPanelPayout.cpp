@@ -30,7 +30,6 @@
 #include "ui/RewardFlights.h"
 
 namespace game {
-
 namespace {
 
 using engine::Node;

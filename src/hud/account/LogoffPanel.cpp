@@ -18,7 +18,6 @@
 #include "ui/Countdown.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kTitleRow = 3068;

@@ -32,7 +32,6 @@
 #include "ui/PanelParts.h"
 
 namespace game {
-
 namespace {
 
 constexpr const char* kOwner = "LoongProps";

@@ -23,7 +23,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 CakeData& Cake() { return RecordOf(Player().CakeData); }

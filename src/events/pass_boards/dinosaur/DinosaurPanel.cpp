@@ -23,7 +23,6 @@
 #include "ui/GuideItemConfigs.h"
 
 namespace game {
-
 namespace {
 
 constexpr float kStripStep = 70;

@@ -25,7 +25,6 @@
 #include "ui/GuideItemConfigs.h"
 
 namespace game {
-
 namespace {
 
 constexpr float kUpgradeDelay = 1.2f;

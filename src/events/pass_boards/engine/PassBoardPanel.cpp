@@ -29,7 +29,6 @@
 #include "ui/GuideItemConfigs.h"
 
 namespace game {
-
 namespace {
 
 constexpr float kChestIconBox = 90;

@@ -16,7 +16,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kFlyPoints = 12;

@@ -12,7 +12,6 @@
 #include "events/pass_boards/engine/PassBoardPanel.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kMaxMergeSound = 10;

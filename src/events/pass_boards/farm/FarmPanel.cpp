@@ -26,7 +26,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 constexpr float kHarvestPayout = 0.3f;

@@ -13,7 +13,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 const engine::Vec3 kPenToast{-204, -575, 0};

@@ -26,7 +26,6 @@
 #include "ui/GuideItemConfigs.h"
 
 namespace game {
-
 namespace {
 
 using R = FishingRules;

@@ -20,7 +20,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 using R = FishingRules;

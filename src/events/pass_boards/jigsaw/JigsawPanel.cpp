@@ -19,7 +19,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 CakeData& Jigsaw() { return RecordOf(Player().JigsawData); }

@@ -28,7 +28,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kPathPoints = 12;

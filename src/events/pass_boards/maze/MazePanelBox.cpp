@@ -18,7 +18,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 constexpr int kRewardSlots = 4;

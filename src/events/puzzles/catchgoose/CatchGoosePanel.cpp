@@ -33,7 +33,6 @@
 #include "ui/PanelParts.h"
 
 namespace game {
-
 namespace {
 
 using P = CatchGoosePanel;

@@ -25,7 +25,6 @@
 #include "ui/PanelParts.h"
 
 namespace game {
-
 namespace {
 
 using P = CatchGooseStartPanel;

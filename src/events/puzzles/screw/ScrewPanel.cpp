@@ -26,7 +26,6 @@
 #include "ui/PanelParts.h"
 
 namespace game {
-
 namespace {
 
 constexpr const char* kPropNames[] = {"Hole", "Hammer", "Box"};

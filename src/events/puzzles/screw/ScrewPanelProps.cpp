@@ -16,7 +16,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-
 namespace {
 
 int& Stock(int type) {

@@ -25,7 +25,6 @@
 #include "ui/PanelParts.h"
 
 namespace game {
-
 namespace {
 
 void Fill(std::string& text, const std::string& key, const std::string& value) {
