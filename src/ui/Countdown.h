@@ -13,7 +13,8 @@ namespace game {
 class Countdown : public engine::Behaviour {
 public:
     Countdown() = default;
-    Countdown(const Countdown&) = delete;  // never copied with a cloned node: its tick is the owner's
+    // A copy made with a cloned node belongs to no one and does not run: its tick was the owner's.
+    Countdown(const Countdown& other) : engine::Behaviour(other) {}
     Countdown& operator=(const Countdown&) = delete;
 
     // The owner's countdown, added to the owner's node when it has none yet (none without a node).

@@ -81,6 +81,18 @@ TEST_F(CountdownTest, EachOwnerHasItsOwnAndATickMayRestartIt) {
     EXPECT_EQ(a, 12);  // ticks at 1 and 2, the restart's first tick at 3
     EXPECT_EQ(b, 0);
     EXPECT_EQ(node->GetComponents<Countdown>().size(), 2u);
+
+    // A copied node carries a countdown of no one: it neither ticks nor serves the copy's owner.
+    Node* copy = Node::Instantiate(*node);
+    auto* copied = copy->GetComponents<Owner>()[0];
+    RunFor(2);
+    EXPECT_EQ(a, 32);
+    EXPECT_EQ(Countdown::Find(*copied), nullptr);
+    int c = 0;
+    Countdown::StartOn(*copied, [&] { ++c; }, false);
+    RunFor(1.2);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(a, 42);
 }
 
 }  // namespace
