@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
@@ -30,7 +31,7 @@ CakeData& Cake() { return RecordOf(Player().CakeData); }
 // Every setting but the activity is the engine's default.
 PassBoardSettings Settings() {
     PassBoardSettings s;
-    s.Activity = CakeRules::kActivity;
+    s.Activity = Id(Activity::Cake);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -38,7 +39,7 @@ DinosaurData& DinosaurPanel::Dino() { return RecordOf(Player().DinosaurData); }
 PassBoardSettings DinosaurPanel::Settings(int round) {
     const DinosaurRules::RoundShape& shape = DinosaurRules::Round(round);
     PassBoardSettings s;
-    s.Activity = DinosaurRules::kActivity;
+    s.Activity = Id(Activity::Dinosaur);
     s.Columns = shape.columns;
     s.Rows = shape.rows;
     s.Origin = shape.origin;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -27,7 +28,7 @@ CakeData& Jigsaw() { return RecordOf(Player().JigsawData); }
 
 PassBoardSettings JigsawPanel::Settings() {
     PassBoardSettings s;
-    s.Activity = JigsawRules::kActivity;
+    s.Activity = Id(Activity::Jigsaw);
     s.BoardPiecePool = ConfigMgr::JigsawPiecePool;
     s.SelectionTweenId = ConfigMgr::JigsawChooseAnimationId;
     s.ChestTweenId = ConfigMgr::JigsawChestAnimationId;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
@@ -41,7 +42,7 @@ MazeData& MazePanel::Maze() { return RecordOf(Player().MazeData); }
 
 PassBoardSettings MazePanel::Settings() {
     PassBoardSettings s;
-    s.Activity = MazeRules::kActivity;
+    s.Activity = Id(Activity::Maze);
     s.Columns = 5;
     s.Rows = 5;
     s.Origin = {-200, 200, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
@@ -104,7 +105,7 @@ void CatchGooseStartPanel::Init(const std::any&) {
 
 void CatchGooseStartPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* left = hud ? hud->eventButtons().Text(CatchGooseEvent::kActivity) : nullptr;
+    const engine::Text* left = hud ? hud->eventButtons().Text(Id(Activity::CatchGoose)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (left ? left->text() : std::string()));
     CatchGooseData& data = CatchGooseEvent::Data();
     const auto next = CatchGooseEvent::Lives().Refresh(data.Life, data.LifeRecoveryTime, NetworkMgr::GetTime());
