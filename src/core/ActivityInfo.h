@@ -5,12 +5,13 @@
 
 namespace game {
 
-// One timed activity of the server's schedule; times are game-clock Unix seconds.
+// One timed activity of the server's schedule; times are game-clock Unix seconds, read whole
+// (a time past 2038 is the server's to send).
 struct ActivityInfo {
     int activity_number = 0;
     std::string activity_param;  // comma-separated, read by the event's set-up
-    int start_time = 0;
-    int end_time = 0;
+    int64_t start_time = 0;
+    int64_t end_time = 0;
     int is_ranking = 0;
     int id = 0;
     std::string android_version;  // lowest app version that may run it; empty for any
@@ -22,7 +23,7 @@ struct ActivityInfo {
     bool InUpdateWindow(int64_t now) const {
         constexpr int64_t kLead = 259200, kTail = 129600, kCollectionTail = 388800;
         const int64_t tail = activity_number == 1007 || activity_number == 1011 ? kCollectionTail : kTail;
-        return int64_t{start_time} - kLead <= now && now <= int64_t{end_time} + tail;
+        return start_time - kLead <= now && now <= end_time + tail;
     }
 
     template <class V>
