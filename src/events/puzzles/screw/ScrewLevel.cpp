@@ -13,8 +13,9 @@ int ScrewCheckerboardData::NailTotal() const {
 
 std::optional<ScrewCheckerboardData> ScrewLevel::Read(std::string_view text, std::string& fault) {
     ScrewCheckerboardData data;
-    if (!engine::Json::Read(text, data)) {
-        fault = "it is not a level";
+    std::string why;
+    if (!engine::Json::ReadExact(text, data, why)) {
+        fault = "it is not a level: " + why;
         return std::nullopt;
     }
     if (data.List.size() > static_cast<size_t>(kMaxLayers)) {

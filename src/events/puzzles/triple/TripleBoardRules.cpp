@@ -171,8 +171,9 @@ std::string TripleBoardRules::CheckLevel(const TripleCheckerboardData& data) {
 
 std::optional<TripleCheckerboardData> TripleBoardRules::ReadLevel(std::string_view text, std::string& fault) {
     TripleCheckerboardData data;
-    if (!engine::Json::Read(text, data)) {
-        fault = "it is not a level's JSON";
+    std::string why;
+    if (!engine::Json::ReadExact(text, data, why)) {
+        fault = "it is not a level: " + why;
         return std::nullopt;
     }
     fault = CheckLevel(data);
