@@ -23,7 +23,8 @@ struct ActivityInfo {
     bool InUpdateWindow(int64_t now) const {
         constexpr int64_t kLead = 259200, kTail = 129600, kCollectionTail = 388800;
         const int64_t tail = activity_number == 1007 || activity_number == 1011 ? kCollectionTail : kTail;
-        return start_time - kLead <= now && now <= end_time + tail;
+        // Moved to the side of `now`, so a server time near the ends of 64 bits cannot overflow.
+        return start_time <= now + kLead && now - tail <= end_time;
     }
 
     template <class V>

@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!tree || !tree->is_array()) return 0;
     static const game::EventServices services = Services();
     const auto list = game::ActivityList::Read(*tree, "1.0.0", 1700000000);
+    for (const game::ActivityInfo& info : list) info.InUpdateWindow(1700000000);
     game::EventSchedules schedules;
     game::PlayerData player;
     const game::EventInitialisers initialisers(schedules, player, services);

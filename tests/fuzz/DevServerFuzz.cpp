@@ -28,8 +28,10 @@ struct Server {
     devserver::ServerSettings settings;
     std::unique_ptr<devserver::GameApi> api;
 
+    const std::filesystem::path db =
+        std::filesystem::temp_directory_path() / ("mergegame-devserver-fuzz-" + std::to_string(::getpid()));
+
     Server() {
-        const auto db = std::filesystem::temp_directory_path() / ("mergegame-devserver-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove(db);
         store.Open(db);
         fixtures.Load(devserver::DevServer::DefaultFixtures());
@@ -56,10 +58,16 @@ struct Server {
 
     std::string Named(std::string_view text) const {
         std::string out(text);
-        for (const auto& [mark, value] : {std::pair<std::string_view, const std::string&>{"$USER", user}, {"$TOKEN", token}, {"$APPKEY", settings.appKey}})
-            for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + value.size()))
-                out.replace(at, mark.size(), value);
+        const std::pair<std::string_view, const std::string*> marks[] = {
+            {"$USER", &user}, {"$TOKEN", &token}, {"$APPKEY", &settings.appKey}};
+        for (const auto& [mark, pointer] : marks)
+            for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + pointer->size()))
+                out.replace(at, mark.size(), *pointer);
         return out;
+    }
+
+    ~Server() {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
     }
 
     std::string user, token;
