@@ -60,12 +60,12 @@ void AndroidMgr::ShowVideo(BridgeCallback success, BridgeCallback fail) {
 }
 
 void AndroidMgr::Buy(int32_t priceId, const std::string& tag, BridgeCallback success, BridgeCallback fail) {
-    if (requests_.PurchaseWaits(tag)) return;
     const int32_t now = PlatfromMgr::hooks().GetTime();
     if (std::llabs(static_cast<int64_t>(now) - LastTime) < 1) {
         PlatfromMgr::hooks().ShowText(kSameSecondPurchaseRow);
         return;
     }
+    if (requests_.PurchaseWaits(tag)) return;
     LastTime = now;
     requests_.pay.Begin({std::move(success), std::move(fail)});
     PriceInfo = tag;
