@@ -490,21 +490,6 @@ public:
         return value;
     }
 
-    // As Read, but false (value untouched) unless every value present has its field's type and
-    // range: for files that must be read whole or refused. `fault` then names the first value
-    // that has not ("UprightList", "List.Items"), or says what the text is not.
-    template <class T>
-    static bool ReadExact(std::string_view text, T& value, std::string& fault) {
-        const auto tree = json_detail::ParseOrdered(text);
-        if (!tree) return fault = "not JSON", false;
-        T fresh{};
-        const TreeRead read = ReadTree(*tree, fresh);
-        if (!read.shaped) return fault = "not of its shape", false;
-        if (read.rejected > 0) return fault = (read.firstRejected.empty() ? "a value" : read.firstRejected) + " has the wrong type", false;
-        value = std::move(fresh);
-        return true;
-    }
-
     // The tree of a server answer or an asset; empty when the text is not JSON.
     static std::optional<nlohmann::json> ParseTree(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/ExactJson.h"
 #include "engine/Json.h"
 #include "events/loong/LoongGrid.h"
 
@@ -61,7 +62,7 @@ bool CheckParks(const std::vector<PieceParkData>& parks, std::string& fault) {
 std::optional<PointData> LoongLevel::ReadLevel(std::string_view text, std::string& fault) {
     PointData data;
     std::string why;
-    if (!engine::Json::ReadExact(text, data, why)) {
+    if (!engine::ExactJson::Read(text, data, why)) {
         fault = "it is not a level: " + why;
         return std::nullopt;
     }
@@ -86,7 +87,7 @@ std::optional<PointData> LoongLevel::ReadLevel(std::string_view text, std::strin
 std::optional<SampledListData> LoongLevel::ReadPath(std::string_view text, std::string& fault) {
     SampledListData data;
     std::string why;
-    if (!engine::Json::ReadExact(text, data, why)) {
+    if (!engine::ExactJson::Read(text, data, why)) {
         fault = "it is not a path: " + why;
         return std::nullopt;
     }

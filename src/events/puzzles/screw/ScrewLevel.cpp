@@ -1,5 +1,6 @@
 #include "events/puzzles/screw/ScrewLevel.h"
 
+#include "engine/ExactJson.h"
 #include "engine/Json.h"
 
 namespace game {
@@ -14,7 +15,7 @@ int ScrewCheckerboardData::NailTotal() const {
 std::optional<ScrewCheckerboardData> ScrewLevel::Read(std::string_view text, std::string& fault) {
     ScrewCheckerboardData data;
     std::string why;
-    if (!engine::Json::ReadExact(text, data, why)) {
+    if (!engine::ExactJson::Read(text, data, why)) {
         fault = "it is not a level: " + why;
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/ExactJson.h"
 #include "engine/Json.h"
 
 namespace game {
@@ -172,7 +173,7 @@ std::string TripleBoardRules::CheckLevel(const TripleCheckerboardData& data) {
 std::optional<TripleCheckerboardData> TripleBoardRules::ReadLevel(std::string_view text, std::string& fault) {
     TripleCheckerboardData data;
     std::string why;
-    if (!engine::Json::ReadExact(text, data, why)) {
+    if (!engine::ExactJson::Read(text, data, why)) {
         fault = "it is not a level: " + why;
         return std::nullopt;
     }
