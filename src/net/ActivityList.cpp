@@ -24,10 +24,10 @@ std::string EntryName(const nlohmann::json& element, size_t index) {
 // event on at the wrong time, so a wrong-typed field costs the entry.
 const char* Fault(const nlohmann::json& element, std::optional<ActivityInfo>& info) {
     info = ServerAnswer::ExactRecord<ActivityInfo>(element);
-    if (!info) return element.is_object() ? "a field of the wrong type or range" : "not an object";
+    if (!info) return element.is_object() ? "has a field of the wrong type or range" : "is not an object";
     if (!info->android_version.empty() && !ActivityList::IsVersionText(info->android_version))
-        return "an android_version that is not a version";
-    if (info->end_time < info->start_time) return "an end before its start";
+        return "has an android_version that is not a version";
+    if (info->end_time < info->start_time) return "ends before it starts";
     return nullptr;
 }
 
@@ -40,7 +40,7 @@ std::vector<ActivityInfo> ActivityList::Read(const nlohmann::json& list, const s
     for (const nlohmann::json& element : list) {
         std::optional<ActivityInfo> info;
         if (const char* fault = Fault(element, info)) {
-            engine::Log::Warning("NetworkMgr: activity ", EntryName(element, index++), " has ", fault, "; skipped");
+            engine::Log::Warning("NetworkMgr: activity ", EntryName(element, index++), " ", fault, "; skipped");
             continue;
         }
         ++index;

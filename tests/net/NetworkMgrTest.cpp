@@ -182,8 +182,9 @@ TEST_F(NetworkMgrTest, MalformedOrRefusedAnswersReachTheFailureCallbackOnce) {
         {"not JSON", "/tkv1/index/getCurrentTime", "<html>", 200, false},
         {"error status", "/tkv1/index/getCurrentTime", R"({"data":{"current_time":1}})", 500, false},
         {"activity list without list", "/tkv2/Activity/index", R"({"error":"0","data":{}})", 200, false},
-        {"activity entry not an object", "/tkv2/Activity/index", R"({"data":{"list":[5]}})", 200, false},
-        {"activity version not numeric", "/tkv2/Activity/index", R"({"data":{"list":[{"android_version":"1.x"}]}})", 200, false},
+        // A bad entry costs only itself: the list stands without it.
+        {"activity entry not an object", "/tkv2/Activity/index", R"({"data":{"list":[5]}})", 200, true},
+        {"activity version not numeric", "/tkv2/Activity/index", R"({"data":{"list":[{"android_version":"1.x"}]}})", 200, true},
         {"empty activity list", "/tkv2/Activity/index", R"({"data":{"list":[]}})", 200, true},
         {"version refused", "/tkv1/index/version", R"({"error":"00","data":{}})", 200, false},
         {"version", "/tkv1/index/version", R"({"error":0,"data":{"v":"2"}})", 200, true},
@@ -457,7 +458,7 @@ TEST_F(NetworkMgrTest, AnActivityEntryThatCannotBeReadIsSkippedAndTheRestStand) 
         {R"({"activity_number":1006,"is_ranking":true})", "activity_number 1006", "wrong type"},
         {R"({"activity_number":1007,"end_time":18446744073709551616})", "activity_number 1007", "wrong type"},
         {R"({"activity_number":1008,"android_version":"1.x"})", "activity_number 1008", "not a version"},
-        {R"({"activity_number":1009,"start_time":900,"end_time":800})", "activity_number 1009", "end before its start"},
+        {R"({"activity_number":1009,"start_time":900,"end_time":800})", "activity_number 1009", "ends before it starts"},
         {R"([1009])", "entry 1", "not an object"},
     };
     for (const Case& c : bad) {
