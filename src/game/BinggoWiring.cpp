@@ -5,6 +5,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/UtilTools.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -36,7 +37,7 @@ void StripCardInit() {
     card->Init();
     if (CheckerboardPanel* board = strip->board()) {
         const engine::Handle<BinggoTaskItem> held = card->handle<BinggoTaskItem>();
-        board->eventHooks.Widget(BinggoRules::kActivity).update = [held] {
+        board->eventHooks.Widget(Id(Activity::Binggo)).update = [held] {
             if (BinggoTaskItem* c = held.get()) c->UpdateTime();
         };
     }

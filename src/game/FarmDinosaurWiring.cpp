@@ -1,5 +1,6 @@
 #include "game/FarmDinosaurWiring.h"
 
+#include "core/Activity.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -38,14 +39,14 @@ void RefreshCard(int activity) {
 void FarmDinosaurWiring::Connect() {
     EventFeeds& feeds = UtilTools::getInstance().eventFeeds;
     feeds.UpdateFarmData = [](int count) {
-        const bool running = Running(FarmRules::kActivity);
+        const bool running = Running(Id(Activity::Farm));
         FarmRules::UpdateFarmData(RecordOf(Player().FarmData), count, running);
-        if (running) RefreshCard(FarmRules::kActivity);
+        if (running) RefreshCard(Id(Activity::Farm));
     };
     feeds.UpdateDinosaurTaskData = [](int count) {
-        const bool running = Running(DinosaurRules::kActivity);
+        const bool running = Running(Id(Activity::Dinosaur));
         DinosaurRules::UpdateDinosaurTaskData(RecordOf(Player().DinosaurData), count, running);
-        if (running) RefreshCard(DinosaurRules::kActivity);
+        if (running) RefreshCard(Id(Activity::Dinosaur));
     };
 }
 

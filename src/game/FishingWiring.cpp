@@ -2,6 +2,7 @@
 
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
+#include "core/Activity.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -29,7 +30,7 @@ void Dropped(int activity, int item, engine::Vec3 position, const GameDataMgr& t
     CheckerboardPanel* board = CheckerboardPanel::Find();
     const MergeItemInfoExcelItem* row = tables.MergeItemInfoExcelData.GetExcelItem(item);
     if (!board || !row) return;
-    if (activity == FishingRules::kActivity) board->FishingAnimation(position, row->Icon);
+    if (activity == Id(Activity::Fishing)) board->FishingAnimation(position, row->Icon);
     else board->TreasuremapAnimation(position, row->Icon);
 }
 
@@ -37,19 +38,19 @@ void ProducerOutput(const CanvasMgr* mgr, engine::Vec3 position) {
     const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
     if (!tables) return;
     const bool boost = Player().IsOutputLevelIncreased;
-    if (Running(FishingRules::kActivity)) {
+    if (Running(Id(Activity::Fishing))) {
         const auto pick = [] { return UtilTools::WeightCalculation(std::span<const int>(FishingRules::kDropWeights)); };
         if (const int item = FishingRules::UpdateFishingData(RecordOf(Player().FishingData), *tables, true, boost,
                                                              engine::Random::Value(), pick))
-            Dropped(FishingRules::kActivity, item, position, *tables);
+            Dropped(Id(Activity::Fishing), item, position, *tables);
     }
-    if (Running(TreasuremapRules::kActivity)) {
+    if (Running(Id(Activity::Treasuremap))) {
         // Drawn in [0, 1): a draw of exactly 1 is drawn again.
         float r = engine::Random::Value();
         while (r >= 1) r = engine::Random::Value();
         if (const int item = TreasuremapRules::UpdateTreasuremapData(RecordOf(Player().TreasuremapData), *tables, true,
                                                                      boost, r))
-            Dropped(TreasuremapRules::kActivity, item, position, *tables);
+            Dropped(Id(Activity::Treasuremap), item, position, *tables);
     }
 }
 

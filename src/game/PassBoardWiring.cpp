@@ -1,5 +1,6 @@
 #include "game/PassBoardWiring.h"
 
+#include "core/Activity.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -27,7 +28,7 @@ namespace {
 
 bool CakeRunning() {
     const Interface* hud = Interface::getInstance();
-    return hud && hud->eventButtons().IsShown(CakeRules::kActivity);
+    return hud && hud->eventButtons().IsShown(Id(Activity::Cake));
 }
 
 bool Running(int activity) {
@@ -46,7 +47,7 @@ void ChestFed(int activity, int item, engine::Vec3 position, const GameDataMgr& 
     CheckerboardPanel* board = CheckerboardPanel::Find();
     const MergeItemInfoExcelItem* row = tables.MergeItemInfoExcelData.GetExcelItem(item);
     if (!board || !row) return;
-    if (activity == JigsawRules::kActivity) board->JigsawAnimation(position, row->Icon);
+    if (activity == Id(Activity::Jigsaw)) board->JigsawAnimation(position, row->Icon);
     else board->MazeAnimation(position, row->Icon);
 }
 
@@ -55,16 +56,16 @@ void ProducerOutput(engine::Vec3 position) {
     const GameDataMgr* tables = Tables();
     if (!tables) return;
     const bool boost = Player().IsOutputLevelIncreased;
-    if (Running(MazeRules::kActivity)) {
+    if (Running(Id(Activity::Maze))) {
         const float r = engine::Random::Value();
         const float s = engine::Random::Value();
         if (const int item = MazeRules::UpdateMazeChestData(RecordOf(Player().MazeData), *tables, true, boost, r, s))
-            ChestFed(MazeRules::kActivity, item, position, *tables);
+            ChestFed(Id(Activity::Maze), item, position, *tables);
     }
-    if (Running(JigsawRules::kActivity)) {
+    if (Running(Id(Activity::Jigsaw))) {
         const float r = engine::Random::Value();
         if (const int item = JigsawRules::UpdateJigsawChestData(RecordOf(Player().JigsawData), *tables, true, boost, r))
-            ChestFed(JigsawRules::kActivity, item, position, *tables);
+            ChestFed(Id(Activity::Jigsaw), item, position, *tables);
     }
 }
 

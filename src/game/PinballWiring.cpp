@@ -5,6 +5,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -38,7 +39,7 @@ void StripCardInit() {
     card->Init();
     if (CheckerboardPanel* board = strip->board()) {
         const engine::Handle<PinballTaskItem> held = card->handle<PinballTaskItem>();
-        board->eventHooks.Widget(PinballRules::kActivity).update = [held] {
+        board->eventHooks.Widget(Id(Activity::Pinball)).update = [held] {
             if (PinballTaskItem* c = held.get()) c->UpdateTime();
         };
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "hud/EventPanels.h"
 #include "hud/EventRules.h"
@@ -79,7 +80,7 @@ EventSteps::EndState EventSteps::EndStateOf(const EventRow& row) const {
     EndState state;
     PlayerData& player = Player();
     if (row.endPopUp.arg == PanelArg::Rewards) {
-        const bool different = row.activity == EventRules::kDifferent;
+        const bool different = row.activity == Id(Activity::Different);
         const auto& sections = different ? hooks().DifferentRewards : hooks().SeekGoodsRewards;
         const int level = different ? RecordOf(player.DifferentData).Level : RecordOf(player.SeekGoodsData).Level;
         const auto& claimed = different ? RecordOf(player.DifferentData).GetList : RecordOf(player.SeekGoodsData).GetList;

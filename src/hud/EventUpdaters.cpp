@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Activity.h"
 #include "core/AssetBundleMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -22,6 +23,8 @@
 namespace game {
 namespace {
 
+using A = Activity;
+
 constexpr int kSportsDay = 86400;
 
 // Set-up steps of the HUD's own widgets, between the events in the fixed order.
@@ -31,10 +34,14 @@ constexpr int kIllustratedInit = -3;
 constexpr int kPiggyBankTip = -4;
 
 constexpr int kSetUpOrder[] = {
-    1001, 1002, 1003, 1004, 1006, 1005, 1007, 1011, 1008, 1010, 1009, 1012, 1013,
-    1014, 1015, 1016, 1017, 1018, kPeakInit, kStrengthPack, 1019, 1020, 1021, 1022, kIllustratedInit,
-    1024, 1025, 1026, kPiggyBankTip, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1036, 1037,
-    1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048,
+    Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Seabed), Id(A::Fruit), Id(A::Halloween),
+    Id(A::ThanksGiving), Id(A::Treasure), Id(A::Anna), Id(A::Find), Id(A::ChristmasTree), Id(A::Monopoly),
+    Id(A::DoubleStore), Id(A::Triple), Id(A::Different), Id(A::Blindbox), Id(A::SeekGoods), kPeakInit,
+    kStrengthPack, Id(A::PiggyDiamond), Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), kIllustratedInit,
+    Id(A::Magic), Id(A::Racing), Id(A::Sand), kPiggyBankTip, Id(A::Screw), Id(A::Balloon), Id(A::Fishing),
+    Id(A::Garden), Id(A::Maze), Id(A::Cake), Id(A::CatchGoose), Id(A::Challenge), Id(A::Search), Id(A::Baby),
+    Id(A::Jigsaw), Id(A::Pinball), Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard), Id(A::Easter),
+    Id(A::Farm), Id(A::Dinosaur), Id(A::Loong), Id(A::Dress),
 };
 
 AssetBundleType OwnBundle(const EventRow& row) {

@@ -218,7 +218,7 @@ public:
     void ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call);
     void ShowMagicRewardPanel(std::vector<CommodityItem> list, int index, Callback call, bool isGray);
     void ShowRacingRankingPanel(int headIndex, std::string name);
-    // The jump from an item's event code ("1030_2") to its event's panel.
+    // The jump from an item's event code (activity number, "_", edition) to its event's panel.
     void ShowGoodsActivityPanel(const std::string& str);
     EventOpeners& eventOpeners() { return eventOpeners_; }
 

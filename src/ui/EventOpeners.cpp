@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/Activity.h"
 #include "core/EventCode.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -13,6 +14,8 @@
 
 namespace game {
 namespace {
+
+using A = Activity;
 
 using Layer = EventOpeners::Layer;
 using Before = EventOpeners::Before;
@@ -202,46 +205,46 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
     }
     using Open = void (*)(CanvasMgr&);
     static const std::array<std::pair<int, Open>, 38> jumps = {{
-        {1001, [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
-        {1002, [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
-        {1003, [](CanvasMgr& m) {
+        {Id(A::FeierPass), [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
+        {Id(A::Castle), [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
+        {Id(A::Sailboat), [](CanvasMgr& m) {
              if (m.hooks().refreshSailboatListData) m.hooks().refreshSailboatListData(true, false);
          }},
-        {1004, [](CanvasMgr& m) { m.ShowBaileyPanel(false); }},
-        {1005, [](CanvasMgr& m) { m.ShowFruitPanel(nullptr); }},
-        {1006, [](CanvasMgr& m) { m.ShowSeabedPanel(); }},
-        {1007, [](CanvasMgr& m) { m.ShowHalloweenPanel(); }},
-        {1008, [](CanvasMgr& m) { m.ShowTreasurePanel(); }},
-        {1009, [](CanvasMgr& m) { m.ShowFindPanel(); }},
-        {1010, [](CanvasMgr& m) { m.ShowAnnaPanel(); }},
-        {1011, [](CanvasMgr& m) { m.ShowThanksGivingPanel(); }},
-        {1012, [](CanvasMgr& m) { m.ShowChristmasTreePanel(); }},
-        {1013, [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
-        {1017, [](CanvasMgr& m) { m.ShowBlindboxPanel(); }},
-        {1019, [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
-        {1020, [](CanvasMgr& m) { m.ShowTreasuremapPanel(); }},
-        {1021, [](CanvasMgr& m) { m.ShowDrawPanel(); }},
-        {1022, [](CanvasMgr& m) { m.ShowSportsPanel(SportsPanelStatus::None); }},
-        {1024, [](CanvasMgr& m) { m.ShowMagicPanel(); }},
-        {1025, [](CanvasMgr& m) { m.ShowRacingPanel(false); }},
-        {1026, [](CanvasMgr& m) { m.ShowSandPanel(); }},
-        {1028, [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
-        {1029, [](CanvasMgr& m) { m.ShowFishingPanel(); }},
-        {1030, [](CanvasMgr& m) { m.ShowGardenPanel(); }},
-        {1031, [](CanvasMgr& m) { m.ShowMazePanel(); }},
-        {1032, [](CanvasMgr& m) { m.ShowCakePanel(); }},
-        {1035, [](CanvasMgr& m) { m.ShowBinggoPanel(); }},
-        {1036, [](CanvasMgr& m) { m.ShowSearchPanel(); }},
-        {1037, [](CanvasMgr& m) { m.ShowBabyPanel(); }},
-        {1038, [](CanvasMgr& m) { m.ShowJigsawPanel(); }},
-        {1039, [](CanvasMgr& m) { m.ShowPinballPanel(); }},
-        {1040, [](CanvasMgr& m) { m.ShowAlicePanel(); }},
-        {1041, [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
-        {1042, [](CanvasMgr& m) { m.ShowFortunePanel(); }},
-        {1043, [](CanvasMgr& m) { m.ShowWizardPanel(); }},
-        {1044, [](CanvasMgr& m) { m.ShowEasterPanel(); }},
-        {1045, [](CanvasMgr& m) { m.ShowFarmPanel(); }},
-        {1046, [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
+        {Id(A::Bailey), [](CanvasMgr& m) { m.ShowBaileyPanel(false); }},
+        {Id(A::Fruit), [](CanvasMgr& m) { m.ShowFruitPanel(nullptr); }},
+        {Id(A::Seabed), [](CanvasMgr& m) { m.ShowSeabedPanel(); }},
+        {Id(A::Halloween), [](CanvasMgr& m) { m.ShowHalloweenPanel(); }},
+        {Id(A::Treasure), [](CanvasMgr& m) { m.ShowTreasurePanel(); }},
+        {Id(A::Find), [](CanvasMgr& m) { m.ShowFindPanel(); }},
+        {Id(A::Anna), [](CanvasMgr& m) { m.ShowAnnaPanel(); }},
+        {Id(A::ThanksGiving), [](CanvasMgr& m) { m.ShowThanksGivingPanel(); }},
+        {Id(A::ChristmasTree), [](CanvasMgr& m) { m.ShowChristmasTreePanel(); }},
+        {Id(A::Monopoly), [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
+        {Id(A::Blindbox), [](CanvasMgr& m) { m.ShowBlindboxPanel(); }},
+        {Id(A::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
+        {Id(A::Treasuremap), [](CanvasMgr& m) { m.ShowTreasuremapPanel(); }},
+        {Id(A::Draw), [](CanvasMgr& m) { m.ShowDrawPanel(); }},
+        {Id(A::Sports), [](CanvasMgr& m) { m.ShowSportsPanel(SportsPanelStatus::None); }},
+        {Id(A::Magic), [](CanvasMgr& m) { m.ShowMagicPanel(); }},
+        {Id(A::Racing), [](CanvasMgr& m) { m.ShowRacingPanel(false); }},
+        {Id(A::Sand), [](CanvasMgr& m) { m.ShowSandPanel(); }},
+        {Id(A::Balloon), [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
+        {Id(A::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
+        {Id(A::Garden), [](CanvasMgr& m) { m.ShowGardenPanel(); }},
+        {Id(A::Maze), [](CanvasMgr& m) { m.ShowMazePanel(); }},
+        {Id(A::Cake), [](CanvasMgr& m) { m.ShowCakePanel(); }},
+        {Id(A::Binggo), [](CanvasMgr& m) { m.ShowBinggoPanel(); }},
+        {Id(A::Search), [](CanvasMgr& m) { m.ShowSearchPanel(); }},
+        {Id(A::Baby), [](CanvasMgr& m) { m.ShowBabyPanel(); }},
+        {Id(A::Jigsaw), [](CanvasMgr& m) { m.ShowJigsawPanel(); }},
+        {Id(A::Pinball), [](CanvasMgr& m) { m.ShowPinballPanel(); }},
+        {Id(A::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
+        {Id(A::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
+        {Id(A::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},
+        {Id(A::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
+        {Id(A::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
+        {Id(A::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); }},
+        {Id(A::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
     }};
     for (const auto& [number, open] : jumps)
         if (number == *activity) return open(*this);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PassEventFixture.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -143,7 +144,7 @@ TEST_F(FarmTest, SeedingLaysTheFirstBoardFromCellZeroAndOrdersPayScythesOnlyWhil
     };
     for (const Case& c : std::vector<Case>{{true, 2, 4}, {false, 2, 2}, {true, 0, 2}}) {
         Farm().Count = 2;
-        ShowButton(FarmRules::kActivity, c.shown);
+        ShowButton(Id(game::Activity::Farm), c.shown);
         game::UtilTools::getInstance().eventFeeds.UpdateFarmData(c.pickaxe);
         EXPECT_EQ(Farm().Count, c.count) << c.shown << " " << c.pickaxe;
     }

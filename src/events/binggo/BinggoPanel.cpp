@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
@@ -224,7 +225,7 @@ void BinggoPanel::UpdateCall() {
     const GameMgr* director = GameMgr::getInstance();
     if (director && !director->IsUpdateWholeTime) return;
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(BinggoRules::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Binggo)) : nullptr;
     const std::string text = "<sprite=0> " + (button ? button->text() : std::string());
     NodeLookup::Write(TimeText, text);
     NodeLookup::Write(PickTimeText, text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Activity.h"
 #include "core/data/BinggoData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -41,7 +42,7 @@ void BinggoTaskItem::Init() {
 
 void BinggoTaskItem::UpdateTime() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(BinggoRules::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Binggo)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
     node()->SetActive(BinggoEvent::IsShown());
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/data/PinballData.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -47,7 +48,7 @@ void PinballTaskItem::Init() {
 
 void PinballTaskItem::UpdateTime() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(PinballRules::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Pinball)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
     node()->SetActive(PinballEvent::IsShown());
 }

@@ -5,6 +5,7 @@
 
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
+#include "core/Activity.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -28,7 +29,7 @@ namespace game {
 namespace {
 
 constexpr int kTitleRow = 291;
-constexpr int kBuyRow = 41;
+constexpr int kBuyRow = 31008;
 constexpr int kStartRow = 233;
 constexpr int kCompleteRow = 327;
 constexpr int kDescRow = 292;
@@ -153,7 +154,7 @@ void FeierPassPanel::Init(const std::any&) {
 
 void FeierPassPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* countdown = hud ? hud->eventButtons().Text(FeierPassRules::kActivity) : nullptr;
+    const engine::Text* countdown = hud ? hud->eventButtons().Text(Id(Activity::FeierPass)) : nullptr;
     NodeLookup::Write(TimeText, countdown ? countdown->text() : std::string());
 }
 

@@ -1,5 +1,6 @@
 #include "events/loong/panels/LoongStartPanel.h"
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
@@ -114,7 +115,7 @@ PuzzleLifeBar LoongStartPanel::LifeBar() const {
 
 void LoongStartPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(LoongEvent::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Loong)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
     LifeBar().UpdateCall();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
@@ -168,7 +169,7 @@ void CakePanel::OpenWelfare() {
 
 std::string CakePanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(CakeRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Cake)) : nullptr;
     return text ? text->text() : std::string();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
@@ -353,12 +354,12 @@ void DinosaurPanel::UpgradeTwoAnimation() {
     PassBoardFlights::ShowIcon(*copy, *PrefabParent, at, picture->sprite(), 0.25f);
     TripleEffect(at);
     const engine::NodeHandle made = copy->handle();
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::Scale(copy, 1, 0.5f))
-        .Join(engine::Tweens::LocalRotateZ(copy, 30, 0.5f))
-        .Append(engine::Tweens::Scale(copy, 1.2f, 0.2f).SetLoops(4, engine::LoopType::Yoyo))
-        .Join(engine::Tweens::LocalRotateZ(copy, 0, 0.2f).SetLoops(4, engine::LoopType::Yoyo))
-        .AppendCallback([glow, made] { glow(made.get()); });
+    const auto flight = engine::Tweens::Sequence()
+                            .Append(engine::Tweens::Scale(copy, 1, 0.5f))
+                            .Join(engine::Tweens::LocalRotateZ(copy, 30, 0.5f))
+                            .Append(engine::Tweens::Scale(copy, 1.2f, 0.2f).SetLoops(4, engine::LoopType::Yoyo))
+                            .Join(engine::Tweens::LocalRotateZ(copy, 0, 0.2f).SetLoops(4, engine::LoopType::Yoyo));
+    PassBoardFlights::EndWithIcon(flight, *copy, [glow, made] { glow(made.get()); }, [glow] { glow(nullptr); });
 }
 
 void DinosaurPanel::StartUpgrade() {
@@ -582,12 +583,12 @@ void DinosaurPanel::OpenWelfare() {
 }
 
 void DinosaurPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(DinosaurRules::kActivity)) card->UpdateProgress();
+    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Dinosaur))) card->UpdateProgress();
 }
 
 std::string DinosaurPanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(DinosaurRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Dinosaur)) : nullptr;
     return text ? text->text() : std::string();
 }
 

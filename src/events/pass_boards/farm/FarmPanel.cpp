@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -148,7 +149,16 @@ void FarmPanel::Init(const std::any& data) {
     NodeLookup::Show(Scissors, false);
 }
 
+// GCC 12 at -O3 warns that the inlined "x" + string may copy overlapping bytes (GCC bug 105329);
+// nothing overlaps, and the warning is silenced here only, so a real one elsewhere stands out.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void FarmPanel::RefreshCount() { NodeLookup::Write(CountText, "x" + std::to_string(Farm().Count)); }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 void FarmPanel::GrassInit() {
     for (int i = 0; i < FarmRules::kPlots; ++i) {
@@ -742,12 +752,12 @@ void FarmPanel::OpenWelfare() {
 }
 
 void FarmPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(FarmRules::kActivity)) card->UpdateProgress();
+    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Farm))) card->UpdateProgress();
 }
 
 std::string FarmPanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(FarmRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Farm)) : nullptr;
     return text ? text->text() : std::string();
 }
 

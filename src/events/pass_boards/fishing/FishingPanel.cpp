@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
@@ -70,7 +71,7 @@ bool AtTop(const PassPiece& piece) { return piece.MergeInfo && piece.MergeInfo->
 
 PassBoardSettings FishingPanel::Settings() {
     PassBoardSettings s;
-    s.Activity = R::kActivity;
+    s.Activity = Id(Activity::Fishing);
     s.Grid(6, 5, {-250, 200, 0});
     s.WithoutDemands();
     s.BoardPiecePool = ConfigMgr::FishingPiecePool;
@@ -84,7 +85,7 @@ PassBoardSettings FishingPanel::Settings() {
     s.BonusOverflowToChest = true;
     s.PairGuideItem = R::kGuideItem;
     s.TitleRow = 810;
-    s.DescRows[0] = 814;
+    s.DescRows[0] = 31010;
     s.DescRows[1] = 0;
     s.SecondPaidOffset = 10000;
     s.GuideSteps[0] = kGuideFirst;

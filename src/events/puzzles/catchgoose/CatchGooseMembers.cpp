@@ -1,5 +1,6 @@
 #include "events/puzzles/catchgoose/CatchGooseMembers.h"
 
+#include "core/Activity.h"
 #include "core/data/CatchGooseData.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
@@ -10,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kVideoCode = "1033_4_2";
+constexpr const char* kVideoCode = kActivityCode<Activity::CatchGoose, 4, 2>;
 
 void CloseRound(CanvasMgr& mgr) {
     if (CatchGoosePanel* round = CatchGooseEvent::ShowingRound(mgr)) round->OnClickedCloseBtn();
@@ -43,6 +44,7 @@ void CatchGooseMembers::Register() {
         .iconPath = "",
         .give = GiveLife,
         .giveUp = CloseRound,
+        .recoveryRow = 31003,
     });
     PuzzleMembers::Add(PuzzleLifeExit{.panel = CatchGooseEvent::kLifePanel, .resume = Resume});
     PuzzleMembers::Add(PuzzleFinishMember{
@@ -58,6 +60,7 @@ void CatchGooseMembers::Register() {
             CloseRound(mgr);
         },
         .giveUp = CloseRound,
+        .continueDescRow = 31005,
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
@@ -112,7 +113,7 @@ engine::Routine CatchGooseStartPanel::CountDown() {
 
 void CatchGooseStartPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* left = hud ? hud->eventButtons().Text(CatchGooseEvent::kActivity) : nullptr;
+    const engine::Text* left = hud ? hud->eventButtons().Text(Id(Activity::CatchGoose)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (left ? left->text() : std::string()));
     CatchGooseData& data = CatchGooseEvent::Data();
     const auto next = CatchGooseEvent::Lives().Refresh(data.Life, data.LifeRecoveryTime, NetworkMgr::GetTime());

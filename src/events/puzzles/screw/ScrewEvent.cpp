@@ -1,5 +1,6 @@
 #include "events/puzzles/screw/ScrewEvent.h"
 
+#include "core/Activity.h"
 #include "core/ConfigAsset.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
@@ -66,7 +67,7 @@ void ScrewEvent::SetLayer(engine::Node& node, const std::string& name) {
 void ScrewEvent::LifeAnimation(CanvasMgr& mgr, engine::Vec3 position, int count, const std::string& sprite) {
     Data().Life += count;
     const Interface* hud = Interface::getInstance();
-    engine::Node* button = hud ? hud->eventButtons().Button(kActivity) : nullptr;
+    engine::Node* button = hud ? hud->eventButtons().Button(Id(Activity::Screw)) : nullptr;
     PoolMgr* pool = TripleEvent::Pool(*mgr.node());
     PuzzleLifeBar::FlyIcons(mgr, pool, position, button, sprite, 0.6f, count, nullptr, 1);
 }

@@ -1,5 +1,6 @@
 #include "events/puzzles/screw/ScrewMembers.h"
 
+#include "core/Activity.h"
 #include "core/RecordOf.h"
 #include "core/data/ScrewData.h"
 #include "core/schedule/EventSchedules.h"
@@ -52,10 +53,12 @@ void ScrewMembers::Register() {
         },
         .finalAction = [](CanvasMgr& mgr) { mgr.ShowScrewPanel(); },
         .giveUp = CloseBoard,
+        .finalButtonRow = 31006,
+        .continueDescRow = 31004,
     });
     PuzzleMembers::Add(PuzzlePackMember{
         .panel = ScrewEvent::kPackPanel,
-        .activity = ScrewEvent::kActivity,
+        .activity = Id(Activity::Screw),
         .videoCode = kPackVideoCode,
         .packs = {{{{{1, 0}, {10, 3}, {25, 5}}}, {{{1, 0}, {2, 3}, {5, 5}}}, {{{1, 0}, {6, 3}, {15, 5}}}}},
         .priceIds = PriceIds,

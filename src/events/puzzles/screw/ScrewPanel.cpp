@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
@@ -591,7 +592,7 @@ void ScrewPanel::Success() {
     const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
     auto next = [self] {
         if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
-            bridge->SendUmengEvent(std::to_string(ScrewEvent::kActivity) + "_" + std::to_string(ScrewEvent::Data().Level));
+            bridge->SendUmengEvent(kActivityPrefix<Activity::Screw> + std::to_string(ScrewEvent::Data().Level));
         ScrewEvent::Data().Life += 1;
         if (ScrewPanel* panel = self.get()) panel->Init({});
     };

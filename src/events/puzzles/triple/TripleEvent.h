@@ -16,7 +16,6 @@ class TripleMapPanel;
 // The Triple event's names and the look-ups its panels share.
 class TripleEvent {
 public:
-    static constexpr int kActivity = 1015;
     static constexpr const char* kBoardPanel = "TriplePanel";
     static constexpr const char* kMapPanel = "TripleMapPanel";
     static constexpr const char* kLifePanel = "TripleLifePanel";

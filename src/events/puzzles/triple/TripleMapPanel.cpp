@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
@@ -246,7 +247,7 @@ PuzzleLifeBar TripleMapPanel::LifeBar() const {
 
 void TripleMapPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(TripleEvent::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Triple)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
     LifeBar().UpdateCall();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
@@ -376,7 +377,7 @@ void TriplePanel::CheckSuccess() {
 void TriplePanel::Success() {
     TripleData& data = Data();
     if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
-        bridge->SendUmengEvent(std::to_string(TripleEvent::kActivity) + std::to_string(data.Level));
+        bridge->SendUmengEvent(kActivityCode<Activity::Triple> + std::to_string(data.Level));
     const TripleItemConfigs* row = TripleConfigs::Shipped().Row(data.Level);
     const std::vector<CommodityItem> rewards = row ? row->Reward : std::vector<CommodityItem>{};
     if (!row) engine::Log::Error("TriplePanel: the reward track has no row for level ", data.Level);
