@@ -20,7 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
 #include "events/pinball/PinballConfigs.h"
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballRules.h"

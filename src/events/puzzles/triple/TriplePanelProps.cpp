@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
+#include "events/common/PuzzleWidgets.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
 
