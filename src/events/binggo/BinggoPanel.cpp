@@ -75,8 +75,6 @@ engine::SkeletonAnimation* SkeletonOn(Node* node) {
     return skeleton;
 }
 
-}
-
 }  // namespace
 
 using namespace binggo_look;

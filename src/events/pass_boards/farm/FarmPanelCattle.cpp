@@ -6,7 +6,6 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Tweens.h"
-#include "events/board_events/BoardEventSpec.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "hud/Interface.h"

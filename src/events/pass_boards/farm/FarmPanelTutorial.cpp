@@ -6,7 +6,6 @@
 #include "core/RecordOf.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
-#include "events/board_events/BoardEventSpec.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "hud/Interface.h"
