@@ -32,6 +32,9 @@ public:
     bool IsRunning() const;
 
 private:
+    // The behaviour's own start hook stays reachable beside the countdown's Start.
+    using engine::Behaviour::Start;
+
     engine::Routine Run(std::function<void()> tick, std::function<bool()> more);
 
     const engine::Behaviour* owner_ = nullptr;
