@@ -68,7 +68,9 @@ events=$(grep -o 'Show[A-Z][A-Za-z]*Panel' src/ui/EventOpenerList.h | sed 's/^Sh
   echo "The first screens come from a new game with the story and the first guides behind it; every"
   echo "panel and board from the run of the window's layout check: a save at level 30 (missions"
   echo "6001 to 6009 done) against the local game server's shipped schedule, each panel opened"
-  echo "through its opener as its caller does and left to settle."
+  echo "through its opener as its caller does and left to settle. The panel pictures (\`panels/\`,"
+  echo "some 14 MB) and the check's fault list (\`layout-faults.txt\`) are not kept in git: run the"
+  echo "script to see them."
   echo
   echo "## First screens"
   echo
