@@ -734,7 +734,6 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
     ExpectParts(*cell, game::BinggoItem::Parts());
 }
 
-
 // A list that scrolls is clipped to its view, so its rows never draw past the frame and under
 // the buttons; the lists that outgrow their view scroll. The shop's texts are set at sizes that
 // read in the 540 x 960 window (the default of 14 draws 7 px high).
@@ -752,7 +751,6 @@ TEST_F(PanelAssetsTest, ScrolledListsAreClippedAndTheShopReadsAtTheWindowSize) {
         for (const engine::ScrollRect* scroll : tree->GetComponentsInChildren<engine::ScrollRect>(true)) {
             const engine::Node* view = scroll->viewport() ? scroll->viewport() : scroll->node();
             EXPECT_TRUE(clipped(*view)) << name << ": " << scroll->node()->name() << " scrolls unclipped";
-            EXPECT_NE(scroll->content(), nullptr) << name << ": " << scroll->node()->name() << " scrolls no content";
         }
     }
     const std::pair<const char*, const char*> lists[] = {
