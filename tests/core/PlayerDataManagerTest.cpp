@@ -124,6 +124,43 @@ TEST_F(PlayerDataManagerTest, ASaveHoldingABadUtf8ByteLoadsAfterARestart) {
     EXPECT_EQ(p.SettingData->Name, "A\uFFFDB\uFFFD\uFFFDC\uFFFD\uFFFDD\uFFFD\uFFFD\uFFFD\u00E9\U0001F3B2\uFFFD");
 }
 
+// A stored save that is damaged in one place: the value at that place takes its default with a
+// log line, everything else is played on, and the whole text is kept aside for a later mend.
+TEST_F(PlayerDataManagerTest, ADamagedSaveKeepsWhatCanBeReadAndSetsTheTextAside) {
+    struct Case {
+        std::string text;
+        int gold, diamond, pieces;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"{\"Gold\":50,\"Diamond\":7,\"SettingData\":{\"Name\":\"A\x80" "B\"},\"PieceDataList\":[{\"Index\":3}]}", 50, 7, 1, "Clerk"},
+        {R"({"Gold":50,"Level":NaN,"Diamond":7,"PieceDataList":[{"Index":3}]})", 50, 7, 1, "Clerk"},
+        {R"({"Gold":50,"Diamond":7,"PieceDataList":[{"Index":3,"ItemId":Infinity},{"Index":4}]})", 50, 7, 2, "Clerk"},
+        {R"({"Gold":50,"Diamond":7,"SettingData":{"Name":"Ann"},"PieceDataList":[{"Index":3},{"Ind)", 50, 7, 2, "Ann"},
+        {"{\"Gold\":50,\"\xFF\xFE\":1,\"Diamond\":7,\"SettingData\":{\"Name\":\"Ann\"}}", 50, 7, 0, "Ann"},
+        {R"({"Gold":50 "Diamond":7})", 50, 200, 0, "Clerk"},
+        {R"({"Gold":"x","Diamond":"y","Level":"z","PieceDataList":{}})", 0, 200, 0, "Clerk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Prefs::DeleteAll();
+        testing_support::LogCapture log;
+        Store(c.text);
+        const PlayerData& p = PlayerDataManager::playerData();
+        EXPECT_EQ(p.Gold, c.gold);
+        EXPECT_EQ(p.Diamond, c.diamond);
+        EXPECT_EQ(p.PieceDataList.size(), static_cast<size_t>(c.pieces));
+        EXPECT_EQ(p.SettingData->Name, c.name);
+        EXPECT_TRUE(p.IsOldPlayer);
+        EXPECT_TRUE(log.Saw("cannot be read")) << "a line for the value lost";
+        EXPECT_TRUE(log.Saw(PlayerDataManager::backupkey));
+        Restart();  // the text set aside and the record read from it both reached the disk
+        EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey), c.text);
+        EXPECT_EQ(PlayerDataManager::playerData().Gold, c.gold);
+        EXPECT_FALSE(engine::Prefs::HasKey(PlayerDataManager::backupkey + "_1")) << "the mended save reads whole";
+    }
+}
+
 TEST_F(PlayerDataManagerTest, SaveBeforeAnyReadLoadsFirst) {
     Store(R"({"Gold":77})");
     PlayerDataManager::Save();
