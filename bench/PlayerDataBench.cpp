@@ -73,8 +73,9 @@ BENCHMARK(PlayerDataParse)->Unit(benchmark::kMicrosecond);
 
 // A late-game record of about `megabytes` MB.
 game::PlayerData OfSize(double megabytes) {
-    const size_t base = LateGame().ToString().size();
-    const auto scale = static_cast<int>(megabytes * 1024 * 1024 / static_cast<double>(base));
+    const auto one = static_cast<double>(LateGame(1).ToString().size());
+    const auto step = static_cast<double>(LateGame(2).ToString().size()) - one;
+    const auto scale = 1 + static_cast<int>((megabytes * 1024 * 1024 - one) / step);
     return LateGame(scale < 1 ? 1 : scale);
 }
 

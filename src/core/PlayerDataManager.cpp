@@ -67,8 +67,8 @@ void PlayerDataManager::Save(bool /*status*/) {
         gBatchSavePending = true;
         return;
     }
-    const std::string text = playerData().ToString();
-    engine::Prefs::SetString(savekey, text);
+    // Moved, not copied: at a few megabytes a copy costs as much as SQLite's own write.
+    engine::Prefs::SetString(savekey, playerData().ToString());
     if (!engine::Prefs::Save()) engine::Log::Error("PlayerDataManager: the settings store did not save");
 }
 

@@ -221,6 +221,13 @@ int32_t UnicodeEscape(const char*& p, const char* end) {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
+// The bytes a string's scan must stop at: its end, an escape, a control or a non-ASCII byte.
+constexpr auto kStringSpecial = [] {
+    std::array<bool, 256> special{};
+    for (int c = 0; c < 256; ++c) special[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return special;
+}();
+
 }  // namespace
 
 Scan ScanString(Stream& s, std::string_view& raw, bool& escaped) {
@@ -230,6 +237,8 @@ Scan ScanString(Stream& s, std::string_view& raw, bool& escaped) {
     bool wellFormed = true;
     const std::string_view whole(s.p, static_cast<size_t>(s.end - s.p));
     while (p < s.end) {
+        while (p < s.end && !kStringSpecial[static_cast<unsigned char>(*p)]) ++p;
+        if (p >= s.end) break;
         const auto c = static_cast<unsigned char>(*p);
         if (c == '"') {
             raw = std::string_view(begin, static_cast<size_t>(p - begin));
@@ -315,6 +324,21 @@ Scan StreamText(Stream& s, std::string& out) {
 
 // The grammar of a JSON number; an integer that does not fit 64 bits is read as a double, and a
 // double that does not fit is not JSON, as the tree parser has it.
+// A fraction, an exponent or more than 19 digits: rare in what we read, so kept out of the way.
+[[gnu::noinline]] bool LongNumber(Stream& s, const char* start, bool unsignedInteger, Number& n) {
+    if (unsignedInteger && std::from_chars(start, s.p, n.u).ec == std::errc{}) {
+        n.kind = Number::Unsigned;
+        return true;
+    }
+    n.kind = Number::Float;
+    if (std::from_chars(start, s.p, n.d).ec == std::errc{}) return true;
+    const std::string copy(start, s.p);
+    n.d = std::strtod(copy.c_str(), nullptr);  // out of range: an underflow reads as 0 or a subnormal
+    if (std::isfinite(n.d)) return true;
+    s.broken = true;
+    return false;
+}
+
 bool ScanNumber(Stream& s, Number& n) {
     const char* p = s.p;
     const char* start = p;
@@ -324,8 +348,13 @@ bool ScanNumber(Stream& s, Number& n) {
         s.broken = true;
         return false;
     }
+    // Up to 19 digits are summed as they are read: most numbers in a save are small integers.
+    const char* digits = p;
+    uint64_t sum = 0;
     if (*p == '0') ++p;
-    else while (p < s.end && IsDigit(*p)) ++p;
+    else
+        for (; p < s.end && IsDigit(*p); ++p) sum = sum * 10 + static_cast<uint64_t>(*p - '0');
+    const auto count = p - digits;
     bool integer = true;
     if (p < s.end && *p == '.') {
         integer = false;
@@ -347,25 +376,35 @@ bool ScanNumber(Stream& s, Number& n) {
         while (p < s.end && IsDigit(*p)) ++p;
     }
     s.p = p;
-    if (integer) {
-        if (negative) {
-            if (std::from_chars(start, p, n.i).ec == std::errc{}) {
-                n.kind = Number::Integer;
-                return true;
-            }
-        } else if (std::from_chars(start, p, n.u).ec == std::errc{}) {
+    if (integer && count <= 19) [[likely]] {
+        constexpr uint64_t kMostNegative = uint64_t{1} << 63;
+        if (!negative) {
             n.kind = Number::Unsigned;
+            n.u = sum;
+            return true;
+        }
+        if (sum <= kMostNegative) {
+            n.kind = Number::Integer;
+            n.i = sum == kMostNegative ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(sum);
             return true;
         }
     }
-    n.kind = Number::Float;
-    const auto result = std::from_chars(start, p, n.d);
-    if (result.ec == std::errc{}) return true;
-    const std::string copy(start, p);
-    n.d = std::strtod(copy.c_str(), nullptr);  // out of range: an underflow reads as 0 or a subnormal
-    if (std::isfinite(n.d)) return true;
+    return LongNumber(s, start, integer && !negative, n);
+}
+
+After AfterElement(Stream& s) {
+    s.Space();
+    if (s.Peek() == ',') {
+        ++s.p;
+        s.Space();
+        return After::More;
+    }
+    if (s.Peek() == ']') {
+        ++s.p;
+        return After::End;
+    }
     s.broken = true;
-    return false;
+    return After::Broken;
 }
 
 bool Literal(Stream& s, std::string_view word) {

@@ -425,7 +425,7 @@ struct Stream {
     bool broken = false;  // a syntax error not yet recovered from
     char Peek() const { return p < end ? *p : '\0'; }
     void Space() {
-        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+        while (p < end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
     }
 };
 
@@ -449,6 +449,10 @@ bool SkipValue(Stream& s);
 const char* TolerantEnd(const char* from, const char* end);
 // After a syntax error in the value that started at `from`: a lenient read goes on after it.
 bool Recover(Stream& s, const char* from);
+
+// After an element of a list: More after a comma, End after the closing bracket, Broken else.
+enum class After { More, End, Broken };
+After AfterElement(Stream& s);
 
 // A string into `out`; Bad and Broken leave it alone.
 Scan StreamText(Stream& s, std::string& out);
@@ -567,18 +571,9 @@ bool StreamPoint(Stream& s, T& value) {
             if (!SkipValue(s)) return false;
         }
         ++count;
-        s.Space();
-        if (s.Peek() == ',') {
-            ++s.p;
-            s.Space();
-            continue;
-        }
-        if (s.Peek() == ']') {
-            ++s.p;
-            break;
-        }
-        s.broken = true;
-        return false;
+        const After after = AfterElement(s);
+        if (after == After::Broken) return false;
+        if (after == After::End) break;
     }
     if (!good || count != target.size()) return false;
     value = fresh;
@@ -639,19 +634,12 @@ bool StreamSequence(Stream& s, T& value) {
             s.ctx.Wrong();
         }
         fresh.push_back(std::move(entry));
-        s.Space();
-        if (s.Peek() == ',') {
-            ++s.p;
-            s.Space();
-            continue;
+        const After after = AfterElement(s);
+        if (after == After::More) continue;
+        if (after == After::Broken) {
+            if (!Recover(s, open)) return false;
+            s.ctx.Wrong();  // what was read of the list stands
         }
-        if (s.Peek() == ']') {
-            ++s.p;
-            break;
-        }
-        s.broken = true;
-        if (!Recover(s, open)) return false;
-        s.ctx.Wrong();
         break;
     }
     value = std::move(fresh);
