@@ -200,7 +200,17 @@ bool WriteChanges(sqlite3* db, Store& store) {
 void Set(const std::string& key, Value value) {
     Store& store = State();
     store.deleted.erase(key);
+    // The same value again is already on disk (or pending): it costs no write.
+    const auto it = store.values.find(key);
+    if (it != store.values.end() && it->second.value == value) return;
     store.values[key] = Entry{std::move(value), true};
+}
+
+bool Pending(const Store& store) {
+    if (store.clearAll || !store.deleted.empty()) return true;
+    for (const auto& [key, entry] : store.values)
+        if (entry.dirty) return true;
+    return false;
 }
 
 template <class T>
@@ -273,6 +283,8 @@ bool Prefs::Save() {
         Log::Warning("Prefs: save without an open store");
         return false;
     }
+    // Saves that follow one another with nothing changed between them commit once.
+    if (!Pending(store)) return true;
     if (!Exec(db, "BEGIN IMMEDIATE")) return false;
     const bool written = WriteChanges(db, store) && (!store.beforeCommit || store.beforeCommit());
     if (!written || !Exec(db, "COMMIT")) {

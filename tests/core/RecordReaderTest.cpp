@@ -18,10 +18,10 @@ std::string ReadWith(std::string_view text, bool stream) {
         read = engine::json_detail::StreamDocument(text, record, false);
     } else {
         const auto tree = engine::json_detail::ParseOrdered(text);
-        if (!tree) return "not JSON";
+        if (!tree) return "not read";
         read = engine::Json::ReadTree(*tree, record);
     }
-    if (!read.shaped) return "not a record";
+    if (!read.shaped) return "not read";
     return record.ToString() + " rejected " + std::to_string(read.rejected);
 }
 
