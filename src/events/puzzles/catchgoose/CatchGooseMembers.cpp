@@ -43,6 +43,7 @@ void CatchGooseMembers::Register() {
         .iconPath = "",
         .give = GiveLife,
         .giveUp = CloseRound,
+        .recoveryRow = 31003,
     });
     PuzzleMembers::Add(PuzzleLifeExit{.panel = CatchGooseEvent::kLifePanel, .resume = Resume});
     PuzzleMembers::Add(PuzzleFinishMember{
@@ -58,6 +59,7 @@ void CatchGooseMembers::Register() {
             CloseRound(mgr);
         },
         .giveUp = CloseRound,
+        .continueDescRow = 31005,
     });
 }
 
