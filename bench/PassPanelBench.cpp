@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCanvas.h"
+#include "core/Activity.h"
 #include "core/PassTrack.h"
 #include "engine/Log.h"
 #include "events/pass_panels/PassEvents.h"
@@ -17,7 +18,7 @@ void BM_PassPanelWalkFrame(benchmark::State& state) {
     bench::BenchCanvas scene;
     engine::Log::SetMinLevel(engine::LogLevel::Error);  // the bench loads no tables, so item icons log
     app::FrameLoop& loop = *scene.loop;
-    const game::PassEvent& fishing = *game::PassEvents::Find(game::PassEvents::kFishing);
+    const game::PassEvent& fishing = *game::PassEvents::Find(Id(game::Activity::Fishing));
     game::PassRecord record = game::PassEvents::RecordOf(fishing);
     *record.New = game::PassTrack::Total(fishing.PassRows());
     *record.Old = 0;

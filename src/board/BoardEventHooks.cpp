@@ -6,6 +6,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/ActivityInfo.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
@@ -26,10 +27,6 @@
 namespace game {
 namespace {
 
-constexpr int kCastle = 1002;
-constexpr int kFruit = 1005;
-constexpr int kAnna = 1010;
-constexpr int kMagic = 1024;
 constexpr int kCastleMergeChain = static_cast<int>(PieceType::CastleMerge);
 constexpr float kFollowGap = 80;
 constexpr float kChallengeGap = 55;
@@ -100,9 +97,15 @@ const BoardEventWidget* BoardEventHooks::FindWidget(int activity) const {
 }
 
 const std::vector<int>& BoardEventHooks::UpdaterActivities() {
-    static const std::vector<int> list = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 1013,
-                                          1020, 1021, 1022, 1024, 1025, 1026, 1028, 1029, 1030, 1031, 1032, 1035,
-                                          1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046};
+    using A = Activity;
+    static const std::vector<int> list = {
+        Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Fruit), Id(A::Seabed),
+        Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
+        Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Sand), Id(A::Balloon),
+        Id(A::Fishing), Id(A::Garden), Id(A::Maze), Id(A::Cake), Id(A::Binggo), Id(A::Search), Id(A::Baby),
+        Id(A::Jigsaw), Id(A::Pinball), Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
+        Id(A::Easter), Id(A::Farm), Id(A::Dinosaur)
+    };
     return list;
 }
 
@@ -157,19 +160,19 @@ void BoardEventHooks::UpdatePiggyDiamondData(CheckerboardPanel& board, engine::V
     }
     piggy.Count = std::min(bank->Max, piggy.Count + 4);
     board.IsUpdatePiggyDiamond = false;
-    FeedFlight(board, kPiggyDiamond, "icon/diamond", 2 + engine::Random::Range(0, 4), point);
+    FeedFlight(board, Id(Activity::PiggyDiamond), "icon/diamond", 2 + engine::Random::Range(0, 4), point);
 }
 
 void BoardEventHooks::UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const {
     board.IsUpdateChallenge = false;
-    FeedFlight(board, kChallenge, "icon/gold", std::clamp(count, 0, kMaxGold), point);
+    FeedFlight(board, Id(Activity::Challenge), "icon/gold", std::clamp(count, 0, kMaxGold), point);
 }
 
 // The widget waits at the feed point while `count` icons fly into it, then follows the cards
 // again and refreshes. With nothing to fly it follows again at once.
 void BoardEventHooks::FeedFlight(CheckerboardPanel& board, int activity, const std::string& sprite, int count,
                                  engine::Vec3 point) const {
-    const bool piggy = activity == kPiggyDiamond;
+    const bool piggy = activity == Id(Activity::PiggyDiamond);
     engine::Node* widget = piggy ? board.PiggyDiamond : board.Challenge;
     const engine::Vec2 size = CanvasSize(board);
     if (widget) PlaceInBoard(board, *widget, size.x * 0.5f - kFeedX, size.y * 0.5f - kPiggyY);
@@ -219,17 +222,17 @@ void BoardEventHooks::FeedFlight(CheckerboardPanel& board, int activity, const s
 }
 
 void BoardEventHooks::CreateCaseleChild(CheckerboardPanel& board, int chain) {
-    CreateTip(board, kCastle, CastleTipList, chain, chain == kCastleMergeChain);
+    CreateTip(board, Id(Activity::Castle), CastleTipList, chain, chain == kCastleMergeChain);
 }
 
 void BoardEventHooks::CreateFruitChild(CheckerboardPanel& board, int chain) {
-    CreateTip(board, kFruit, FruitTipList, chain, chain == kCastleMergeChain);
+    CreateTip(board, Id(Activity::Fruit), FruitTipList, chain, chain == kCastleMergeChain);
 }
 
 void BoardEventHooks::CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, bool merge) const {
     engine::Node* tip = tips[chain].get();
     if (!tip) {
-        const bool castle = activity == kCastle;
+        const bool castle = activity == Id(Activity::Castle);
         const std::string& pool = castle ? (merge ? ConfigMgr::CastleMergeItem : ConfigMgr::CastleOtherItem)
                                          : (merge ? ConfigMgr::FruitMergeItem : ConfigMgr::FruitOtherItem);
         tip = board.TakeFromPool(pool);
@@ -249,9 +252,9 @@ void BoardEventHooks::CreateTip(CheckerboardPanel& board, int activity, TipList&
     if (slot && slot->tipInit) slot->tipInit(*tip, chain);
 }
 
-void BoardEventHooks::ClearCastleContent() const { ClearTips(kCastle, CastleTipList); }
+void BoardEventHooks::ClearCastleContent() const { ClearTips(Id(Activity::Castle), CastleTipList); }
 
-void BoardEventHooks::ClearFruitContent() const { ClearTips(kFruit, FruitTipList); }
+void BoardEventHooks::ClearFruitContent() const { ClearTips(Id(Activity::Fruit), FruitTipList); }
 
 void BoardEventHooks::ClearTips(int activity, const TipList& tips) const {
     const BoardEventWidget* slot = FindWidget(activity);
@@ -264,7 +267,7 @@ void BoardEventHooks::ClearTips(int activity, const TipList& tips) const {
 }
 
 void BoardEventHooks::CheckMagicCheckerboard(const std::map<int, int>& counts) const {
-    const BoardEventWidget* slot = FindWidget(kMagic);
+    const BoardEventWidget* slot = FindWidget(Id(Activity::Magic));
     if (!slot || !slot->checkTipStatus) return;
     const MagicData& magic = RecordOf(PlayerDataManager::playerData().MagicData);
     for (size_t i = 0; i < magic.Items.size(); ++i) {
@@ -312,7 +315,7 @@ void BoardEventHooks::CompleteSpecityDestoryPiece(CheckerboardPanel& board, cons
 }
 
 void BoardEventHooks::AnnaActiveityFinish(CheckerboardPanel& board) {
-    const bool anna = HudShows(kAnna);
+    const bool anna = HudShows(Id(Activity::Anna));
     for (const int cell : board.Pieces.Keys())
         if (Piece* piece = board.Pieces.Find(cell))
             NodeLookup::Show(piece->Bat, anna && piece->Data.Additional == AdditionalType::Bat);

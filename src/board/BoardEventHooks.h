@@ -21,8 +21,6 @@ struct ActivityInfo;
 // widgets. The widgets themselves come with their events, through one slot per activity.
 class BoardEventHooks {
 public:
-    static constexpr int kPiggyDiamond = 1019;
-    static constexpr int kChallenge = 1034;
     static constexpr int kRemovedItem = 100;
 
     // The slot of an activity's widget, made on first use.

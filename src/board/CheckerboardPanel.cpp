@@ -13,6 +13,7 @@
 #include "board/CheckerboardInfoBar.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/MergeItemInfoExcelItem.h"
@@ -139,7 +140,7 @@ void CheckerboardPanel::Init(const std::any& data) {
     IsTaskDisappear = false;
     IsTaskUpdate = true;
     if (TaskMgr* strip = Strip()) strip->Init();
-    for (const int widget : {BoardEventHooks::kPiggyDiamond, BoardEventHooks::kChallenge})
+    for (const int widget : {Id(Activity::PiggyDiamond), Id(Activity::Challenge)})
         if (const BoardEventWidget* slot = eventHooks.FindWidget(widget); slot && slot->init) slot->init(0);
     AppearNewPieceCheck(1);
     SetFingerStatus(true);

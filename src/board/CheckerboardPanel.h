@@ -12,6 +12,7 @@
 #include "board/CheckerboardPanelTextType.h"
 #include "board/PieceExchangeData.h"
 #include "board/PieceMap.h"
+#include "core/Activity.h"
 #include "core/data/PieceData.h"
 #include "core/data/PieceType.h"
 #include "engine/Handle.h"
@@ -165,11 +166,21 @@ public:
     void CompleteChristmasTreeDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::ChristmasTree)}); }
     void CompleteSpecityDestoryPiece(const std::vector<int>& chains) { BoardEventHooks::CompleteSpecityDestoryPiece(*this, chains); }
     void AnnaActiveityFinish() { BoardEventHooks::AnnaActiveityFinish(*this); }
-    void TreasuremapAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1020, p, sprite); }
-    void FishingAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1029, p, sprite); }
-    void MazeAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1031, p, sprite); }
-    void BabyAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1037, p, sprite); }
-    void JigsawAnimation(engine::Vec3 p, const std::string& sprite) { eventHooks.TokenFlight(*this, 1038, p, sprite); }
+    void TreasuremapAnimation(engine::Vec3 p, const std::string& sprite) {
+        eventHooks.TokenFlight(*this, Id(Activity::Treasuremap), p, sprite);
+    }
+    void FishingAnimation(engine::Vec3 p, const std::string& sprite) {
+        eventHooks.TokenFlight(*this, Id(Activity::Fishing), p, sprite);
+    }
+    void MazeAnimation(engine::Vec3 p, const std::string& sprite) {
+        eventHooks.TokenFlight(*this, Id(Activity::Maze), p, sprite);
+    }
+    void BabyAnimation(engine::Vec3 p, const std::string& sprite) {
+        eventHooks.TokenFlight(*this, Id(Activity::Baby), p, sprite);
+    }
+    void JigsawAnimation(engine::Vec3 p, const std::string& sprite) {
+        eventHooks.TokenFlight(*this, Id(Activity::Jigsaw), p, sprite);
+    }
 
     // The orders strip, once it has named itself.
     TaskMgr* Strip() const;

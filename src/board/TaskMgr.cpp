@@ -14,6 +14,7 @@
 #include "board/TaskChest.h"
 #include "board/TaskItemMgr.h"
 #include "board/TaskSiblingOrder.h"
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -31,6 +32,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/WorldFind.h"
+#include "hud/EventRules.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -51,7 +53,6 @@ constexpr float kIconLegSeconds = 0.4f;
 constexpr int kBezierPoints = 12;
 constexpr int kCastleTask = 36;
 constexpr float kRoleMargin = 112;
-constexpr int kMonopoly = 1013;
 constexpr float kMonopolyFlightDrop = 100;
 
 int Now() { return CheckerboardPanel::Now(); }
@@ -115,7 +116,7 @@ void TaskMgr::BindBoard() {
     if (board_) {
         board_->SetStrip(*this);
         const engine::Handle<TaskMgr> self = handle<TaskMgr>();
-        board_->eventHooks.Widget(kMonopoly).update = [self] {
+        board_->eventHooks.Widget(Id(Activity::Monopoly)).update = [self] {
             if (TaskMgr* strip = self.get()) strip->MonopolyInit();
         };
     } else engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
@@ -407,9 +408,11 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, const OrderPoints& 
     board_->IsTaskDisappear = true;
     player.CompleteTaskTime = now;
     if (Interface* hud = Interface::getInstance()) {
-        const auto& s = hud->seams();
-        if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && s.updateCastleData) s.updateCastleData(kCastleTask, 1);
-        else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && s.updateFruitData) s.updateFruitData(kCastleTask, 1);
+        const EventHooks& s = hud->seams().events;
+        const auto& castle = s.Of(Id(Activity::Castle)).currency;
+        const auto& fruit = s.Of(Id(Activity::Fruit)).currency;
+        if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && castle) castle(kCastleTask, 1);
+        else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && fruit) fruit(kCastleTask, 1);
     }
     CheckerboardTasks::DestroyPiece(*board_, row.TargetIds, at.flightTarget);
     const int code = OrderList(player, *t).ReduceTaskItem(row, now);
@@ -418,8 +421,8 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, const OrderPoints& 
     if (row.Card > 0) player.ChestData.push_back(row.Card);
     UtilTools::getInstance().eventFeeds.OrderCompleted(row, player, at.progress);
     if (const Interface* hud = Interface::getInstance()) {
-        if (hud->eventButtons().IsShown(BoardEventHooks::kPiggyDiamond)) board_->UpdatePiggyDiamondData(at.card);
-        if (hud->eventButtons().IsShown(BoardEventHooks::kChallenge)) board_->UpdateChallengeData(at.coin, row.MissionStar);
+        if (hud->eventButtons().IsShown(Id(Activity::PiggyDiamond))) board_->UpdatePiggyDiamondData(at.card);
+        if (hud->eventButtons().IsShown(Id(Activity::Challenge))) board_->UpdateChallengeData(at.coin, row.MissionStar);
     }
     // Everything the order changed reaches storage in this one save.
     Save();
@@ -516,7 +519,7 @@ void TaskMgr::MonopolyInit() {
     const bool running = hud && hud->MonopolyStage == ActivityStage::Ing;
     NodeLookup::Show(MonopolyBtn, running);
     if (!running) return;
-    const engine::Text* countdown = hud->eventButtons().Text(kMonopoly);
+    const engine::Text* countdown = hud->eventButtons().Text(Id(Activity::Monopoly));
     if (MonopolyText) MonopolyText->SetText("<sprite=0>" + (countdown ? countdown->text() : std::string()));
     if (MonopolyCountText) MonopolyCountText->SetText(std::to_string(RecordOf(Player().MonopolyData).Sieve));
 }

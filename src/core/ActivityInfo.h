@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // One timed activity of the server's schedule; times are game-clock Unix seconds.
@@ -18,10 +20,11 @@ struct ActivityInfo {
 
     // Whether its widgets and buttons are kept up to date at `now`: from three days before the
     // start to a day and a half after the end, both ends included. The two collection events
-    // (1007, 1011) keep four and a half days for their extension.
+    // (Halloween, ThanksGiving) keep four and a half days for their extension.
     bool InUpdateWindow(int64_t now) const {
         constexpr int64_t kLead = 259200, kTail = 129600, kCollectionTail = 388800;
-        const int64_t tail = activity_number == 1007 || activity_number == 1011 ? kCollectionTail : kTail;
+        const bool collection = activity_number == Id(Activity::Halloween) || activity_number == Id(Activity::ThanksGiving);
+        const int64_t tail = collection ? kCollectionTail : kTail;
         return int64_t{start_time} - kLead <= now && now <= int64_t{end_time} + tail;
     }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 // The texts the server sends about events: whole numbers in parameter lists, and event codes
-// made of an activity number, "_" and an edition ("1030_1").
+// made of an activity number, "_" and an edition (as core/Activity.h builds them).
 class EventCode {
 public:
     // An optional sign and digits that fit an int; nothing is trimmed.

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/Activity.h"
 #include "core/ChallengeConfigs.h"
 #include "core/EventCode.h"
 #include "core/MissionInfoExcelItem.h"
@@ -15,6 +16,8 @@
 
 namespace game {
 namespace {
+
+using A = Activity;
 
 constexpr int kFallbackItem = 115;
 constexpr int kLastPieceId = 5999;
@@ -59,7 +62,7 @@ bool MagicItems(FeierPassInfo& s, const EntryRead& e) {
     return true;
 }
 
-// The album season is the edition number of the code ("1023_4" is season 4).
+// The album season is the edition number of the code (edition 4 is season 4).
 bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
     const size_t first = s.Code.find('_');
     const std::string_view code = s.Code;
@@ -115,92 +118,92 @@ void LoongProps(const LoongData& old, LoongData& fresh, const EntryRead&) {
 const std::map<int, InitialiserRow>& Rows() {
     static const std::map<int, InitialiserRow> rows = [] {
         std::map<int, InitialiserRow> t;
-        t.emplace(1001, EventMember(&E::FeierPassData, &P::FeierPassData)
+        t.emplace(Id(A::FeierPass), EventMember(&E::FeierPassData, &P::FeierPassData)
                             .CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
-        t.emplace(1002, EventMember(&E::CastleData, &P::CastleData).Prices(2, {3, 10}));
-        t.emplace(1003, EventMember(&E::SailboatData, &P::SailboatData)
+        t.emplace(Id(A::Castle), EventMember(&E::CastleData, &P::CastleData).Prices(2, {3, 10}));
+        t.emplace(Id(A::Sailboat), EventMember(&E::SailboatData, &P::SailboatData)
                             .Fill([](SailboatInfo& s, const EntryRead& e) { return s.ActivityId = e.info.id, true; })
                             .Carry([](const SailboatData& o, SailboatData& f, const EntryRead&) {
                                 f.IsSecondGuide = o.IsSecondGuide;
                             }));
-        t.emplace(1004, EventMember(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>));
-        t.emplace(1005, EventMember(&E::FruitData, &P::FruitData).Prices(2, {3, 4}));
-        t.emplace(1006, EventMember(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>));
-        t.emplace(1007, EventMember(&E::HalloweenData, &P::HalloweenData).Required(2, &HalloweenInfo::PriceId)
+        t.emplace(Id(A::Bailey), EventMember(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>));
+        t.emplace(Id(A::Fruit), EventMember(&E::FruitData, &P::FruitData).Prices(2, {3, 4}));
+        t.emplace(Id(A::Seabed), EventMember(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Halloween), EventMember(&E::HalloweenData, &P::HalloweenData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
-        t.emplace(1008, EventMember(&E::TreasureData, &P::TreasureData)
+        t.emplace(Id(A::Treasure), EventMember(&E::TreasureData, &P::TreasureData)
                             .Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
-        t.emplace(1009, EventMember(&E::FindData, &P::FindData).Required(2, &FindInfo::ItemId)
+        t.emplace(Id(A::Find), EventMember(&E::FindData, &P::FindData).Required(2, &FindInfo::ItemId)
                             .Renew([](FindData&, const FindInfo&, const EntryRead& e) {
                                 e.player.SeekItemData.clear();
                             }));
-        t.emplace(1010, EventMember(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
-        t.emplace(1011, EventMember(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)
+        t.emplace(Id(A::Anna), EventMember(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
+        t.emplace(Id(A::ThanksGiving), EventMember(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
-        t.emplace(1012, EventMember(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>));
-        t.emplace(1013, EventMember(&E::MonopolyData, &P::MonopolyData)
+        t.emplace(Id(A::ChristmasTree), EventMember(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>));
+        t.emplace(Id(A::Monopoly), EventMember(&E::MonopolyData, &P::MonopolyData)
                             .Price(2, &MonopolyInfo::PassPriceId, 3).Price(3, &MonopolyInfo::Pack1PriceId, 1)
                             .Price(4, &MonopolyInfo::Pack2PriceId, 13).Price(5, &MonopolyInfo::Pack3PriceId, 9)
                             .Price(6, &MonopolyInfo::Pack4PriceId, 3));
-        t.emplace(1014, EventMember(&E::DoubleStoreData, &P::DoubleStoreData).Kept().NoEnd().After(DoubleStoreWindow));
-        t.emplace(1015, EventMember(&E::TripleData, &P::TripleData).Kept().Prices(2, {1, 2})
+        t.emplace(Id(A::DoubleStore), EventMember(&E::DoubleStoreData, &P::DoubleStoreData).Kept().NoEnd().After(DoubleStoreWindow));
+        t.emplace(Id(A::Triple), EventMember(&E::TripleData, &P::TripleData).Kept().Prices(2, {1, 2})
                             .Carry([](const TripleData& o, TripleData& f, const EntryRead&) {
                                 f.BackCount = o.BackCount, f.TipCount = o.TipCount, f.RefreshCount = o.RefreshCount;
                             }));
-        t.emplace(1016, EventMember(&E::DifferentData, &P::DifferentData).Kept().Required(2, &DifferentInfo::PriceId)
+        t.emplace(Id(A::Different), EventMember(&E::DifferentData, &P::DifferentData).Kept().Required(2, &DifferentInfo::PriceId)
                             .Carry([](const DifferentData& o, DifferentData& f, const EntryRead&) {
                                 f.PropCount = o.PropCount;
                             }));
-        t.emplace(1017, EventMember(&E::BlindboxData, &P::BlindboxData).Kept());
-        t.emplace(1018, EventMember(&E::SeekGoodsData, &P::SeekGoodsData).Kept().Required(2, &SeekGoodsInfo::PriceId)
+        t.emplace(Id(A::Blindbox), EventMember(&E::BlindboxData, &P::BlindboxData).Kept());
+        t.emplace(Id(A::SeekGoods), EventMember(&E::SeekGoodsData, &P::SeekGoodsData).Kept().Required(2, &SeekGoodsInfo::PriceId)
                             .Renew(DrawSeekGoods).RenewalSavesItself());
-        t.emplace(1019, EventMember(&E::PiggyDiamondData, &P::PiggyDiamondData).Kept());
-        t.emplace(1020, EventMember(&E::TreasuremapData, &P::TreasuremapData).Kept().Prices(2, {2, 3})
+        t.emplace(Id(A::PiggyDiamond), EventMember(&E::PiggyDiamondData, &P::PiggyDiamondData).Kept());
+        t.emplace(Id(A::Treasuremap), EventMember(&E::TreasuremapData, &P::TreasuremapData).Kept().Prices(2, {2, 3})
                             .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) {
                                 EventHelpers::InitTreasureCheckboardData(f);
                             }));
-        t.emplace(1021, EventMember(&E::DrawData, &P::DrawData).Prices(2, {2, 3}));
-        t.emplace(1022, EventMember(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>)
+        t.emplace(Id(A::Draw), EventMember(&E::DrawData, &P::DrawData).Prices(2, {2, 3}));
+        t.emplace(Id(A::Sports), EventMember(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>)
                             .After([](BaileyInfo& s, SportsData& d, const EntryRead&) {
                                 s.End = std::max(s.End, EventHelpers::AddSeconds(d.StartTime, kDaySeconds));
                             }));
-        t.emplace(1023, EventMember(&E::IllustratedData, &P::IllustratedSeasonData)
+        t.emplace(Id(A::Illustrated), EventMember(&E::IllustratedData, &P::IllustratedSeasonData)
                             .Fill(AlbumSeason).Prices(2, {3, 2, 9, 9}).Renew(ClearAlbumSeason));
-        t.emplace(1024, EventMember(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems));
-        t.emplace(1025, EventMember(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>));
-        t.emplace(1026, EventMember(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>));
-        t.emplace(1027, EventMember(&E::ScrewData, &P::ScrewData).Kept().Prices(2, {2, 3})
+        t.emplace(Id(A::Magic), EventMember(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems));
+        t.emplace(Id(A::Racing), EventMember(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Sand), EventMember(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Screw), EventMember(&E::ScrewData, &P::ScrewData).Kept().Prices(2, {2, 3})
                             .Carry([](const ScrewData& o, ScrewData& f, const EntryRead&) {
                                 f.HoleCount = o.HoleCount, f.HammerCount = o.HammerCount, f.BoxCount = o.BoxCount;
                             }));
-        t.emplace(1028, EventMember(&E::BalloonData, &P::BalloonData).Required(2, &HalloweenInfo::PriceId));
-        t.emplace(1029, EventMember(&E::FishingData, &P::FishingData).Prices(2, {3, 2, 9, 9, 3, 2})
+        t.emplace(Id(A::Balloon), EventMember(&E::BalloonData, &P::BalloonData).Required(2, &HalloweenInfo::PriceId));
+        t.emplace(Id(A::Fishing), EventMember(&E::FishingData, &P::FishingData).Prices(2, {3, 2, 9, 9, 3, 2})
                             .Renew([](FishingData& f, const FishingInfo&, const EntryRead& e) {
                                 if (e.services.fishing)
                                     EventHelpers::InitFishingCheckboardData(f, *e.services.fishing, e.services.mergeInfo);
                             }));
-        t.emplace(1030, EventMember(&E::GardenData, &P::GardenData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(1031, EventMember(&E::MazeData, &P::MazeData).Prices(2, {1, 13, 1, 13, 9, 3}));
-        t.emplace(1032, EventMember(&E::CakeData, &P::CakeData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
-        t.emplace(1033, EventMember(&E::CatchGooseData, &P::CatchGooseData).Prices(2, {2, 3, 5}));
-        t.emplace(1034, EventMember(&E::ChallengeData, &P::ChallengeData).Carry(ChallengeLevel));
-        t.emplace(1035, EventMember(&E::BinggoData, &P::BinggoData).Prices(2, {1, 2, 3, 4}));
-        t.emplace(1036, EventMember(&E::SearchData, &P::SearchData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(1037, EventMember(&E::BabyData, &P::BabyData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(1038, EventMember(&E::JigsawData, &P::JigsawData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3})
+        t.emplace(Id(A::Garden), EventMember(&E::GardenData, &P::GardenData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Maze), EventMember(&E::MazeData, &P::MazeData).Prices(2, {1, 13, 1, 13, 9, 3}));
+        t.emplace(Id(A::Cake), EventMember(&E::CakeData, &P::CakeData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(Id(A::CatchGoose), EventMember(&E::CatchGooseData, &P::CatchGooseData).Prices(2, {2, 3, 5}));
+        t.emplace(Id(A::Challenge), EventMember(&E::ChallengeData, &P::ChallengeData).Carry(ChallengeLevel));
+        t.emplace(Id(A::Binggo), EventMember(&E::BinggoData, &P::BinggoData).Prices(2, {1, 2, 3, 4}));
+        t.emplace(Id(A::Search), EventMember(&E::SearchData, &P::SearchData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Baby), EventMember(&E::BabyData, &P::BabyData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Jigsaw), EventMember(&E::JigsawData, &P::JigsawData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3})
                             .Renew([](CakeData& f, const CakeInfo&, const EntryRead&) {
                                 f.Chest = {kJigsawChestItem, kJigsawChestItem};
                             }));
-        t.emplace(1039, EventMember(&E::PinballData, &P::PinballData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(1040, EventMember(&E::AliceData, &P::AliceData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(1041, EventMember(&E::ArchaeologyData, &P::ArchaeologyData).Prices(2, {1, 13, 9, 3, 3}));
-        t.emplace(1042, EventMember(&E::FortuneData, &P::FortuneData).Prices(2, {1}));
-        t.emplace(1043, EventMember(&E::WizardData, &P::WizardData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(1044, EventMember(&E::EasterData, &P::EasterData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(1045, EventMember(&E::FarmData, &P::FarmData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
-        t.emplace(1046, EventMember(&E::DinosaurData, &P::DinosaurData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
-        t.emplace(1047, EventMember(&E::LoongData, &P::LoongData).Kept().Prices(2, {1, 2, 3}).Carry(LoongProps));
-        t.emplace(1048, EventMember(&E::DressData, &P::DressData).Kept().Prices(2, {1, 13, 9}));
+        t.emplace(Id(A::Pinball), EventMember(&E::PinballData, &P::PinballData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Alice), EventMember(&E::AliceData, &P::AliceData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Archaeology), EventMember(&E::ArchaeologyData, &P::ArchaeologyData).Prices(2, {1, 13, 9, 3, 3}));
+        t.emplace(Id(A::Fortune), EventMember(&E::FortuneData, &P::FortuneData).Prices(2, {1}));
+        t.emplace(Id(A::Wizard), EventMember(&E::WizardData, &P::WizardData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Easter), EventMember(&E::EasterData, &P::EasterData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Farm), EventMember(&E::FarmData, &P::FarmData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(Id(A::Dinosaur), EventMember(&E::DinosaurData, &P::DinosaurData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(Id(A::Loong), EventMember(&E::LoongData, &P::LoongData).Kept().Prices(2, {1, 2, 3}).Carry(LoongProps));
+        t.emplace(Id(A::Dress), EventMember(&E::DressData, &P::DressData).Kept().Prices(2, {1, 13, 9}));
         return t;
     }();
     return rows;
@@ -208,16 +211,22 @@ const std::map<int, InitialiserRow>& Rows() {
 
 // Events whose editions never count as running for a skin or a frame.
 bool NeverRunning(int activity) {
-    static constexpr int kNever[] = {1014, 1023, 1027, 1033, 1034, 1047, 1048};
-    return activity < 1001 || activity > 1046 || std::ranges::find(kNever, activity) != std::end(kNever);
+    static constexpr int kNever[] = {
+        Id(A::DoubleStore), Id(A::Illustrated), Id(A::Screw), Id(A::CatchGoose), Id(A::Challenge), Id(A::Loong),
+        Id(A::Dress)
+    };
+    if (activity < Id(A::FeierPass) || activity > Id(A::Dinosaur)) return true;
+    return std::ranges::find(kNever, activity) != std::end(kNever);
 }
 
 const std::map<int, ActivityStage Interface::*>& Stages() {
     static const std::map<int, ActivityStage Interface::*> stages = {
-        {1003, &Interface::SailboatStage}, {1004, &Interface::BaileyStage},       {1006, &Interface::SeabedStage},
-        {1007, &Interface::HalloweenStage}, {1011, &Interface::ThanksGivingStage}, {1013, &Interface::MonopolyStage},
-        {1017, &Interface::BlindboxStage},  {1026, &Interface::SandStage},         {1040, &Interface::AliceStage},
-        {1043, &Interface::WizardStage},    {1044, &Interface::EasterStage},
+        {Id(A::Sailboat), &Interface::SailboatStage}, {Id(A::Bailey), &Interface::BaileyStage},
+        {Id(A::Seabed), &Interface::SeabedStage}, {Id(A::Halloween), &Interface::HalloweenStage},
+        {Id(A::ThanksGiving), &Interface::ThanksGivingStage}, {Id(A::Monopoly), &Interface::MonopolyStage},
+        {Id(A::Blindbox), &Interface::BlindboxStage}, {Id(A::Sand), &Interface::SandStage},
+        {Id(A::Alice), &Interface::AliceStage}, {Id(A::Wizard), &Interface::WizardStage},
+        {Id(A::Easter), &Interface::EasterStage},
     };
     return stages;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "board/SpecialOrders.h"
+#include "core/Activity.h"
 #include "core/AssetBundleMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -46,8 +47,6 @@ constexpr int kAlbumLevel = 15;
 constexpr int kStarsPerGift = 20;
 constexpr int kDaySeconds = 86400;
 constexpr float kRebaseDelay = 0.2f;
-constexpr int kHalloween = 1007;
-constexpr int kThanksGiving = 1011;
 // A failed bundle is asked for again after 2 s, then twice as long each time, at most 60 s.
 constexpr float kFirstRetryDelay = 2.0f;
 constexpr float kLongestRetryDelay = 60.0f;
@@ -254,11 +253,11 @@ void GameMgr::LoopClearGetList(const std::string& key) const {
 }
 
 void GameMgr::UpdateHalloween() {
-    UpdateCollectionEnd(kHalloween, *HalloweenData, RecordOf(Player().HalloweenData).ExtendTime);
+    UpdateCollectionEnd(Id(Activity::Halloween), *HalloweenData, RecordOf(Player().HalloweenData).ExtendTime);
 }
 
 void GameMgr::UpdateThanksGiving() {
-    UpdateCollectionEnd(kThanksGiving, *ThanksgivingData, RecordOf(Player().ThanksGivingData).ExtendTime);
+    UpdateCollectionEnd(Id(Activity::ThanksGiving), *ThanksgivingData, RecordOf(Player().ThanksGivingData).ExtendTime);
 }
 
 // Without an entry of the event the end stays as the last dispatch set it.

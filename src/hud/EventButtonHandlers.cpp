@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "game/GameMgr.h"
@@ -15,6 +16,8 @@
 
 namespace game {
 namespace {
+
+using A = Activity;
 
 // A panel manager opener with fixed arguments, as a row's step.
 template <auto F, auto... Args>
@@ -39,9 +42,9 @@ struct Collection {
     void (CanvasMgr::*cannot)();
 };
 
-constexpr Collection kHalloween{1007, &PlayerData::HalloweenData, "HalloweenPanel", &CanvasMgr::ShowHalloweenStartPanel,
+constexpr Collection kHalloween{Id(A::Halloween), &PlayerData::HalloweenData, "HalloweenPanel", &CanvasMgr::ShowHalloweenStartPanel,
                                 &CanvasMgr::ShowHalloweenPanel, &CanvasMgr::ShowHalloweenCannotPanel};
-constexpr Collection kThanksGiving{1011, &PlayerData::ThanksGivingData, "ThanksGivingPanel",
+constexpr Collection kThanksGiving{Id(A::ThanksGiving), &PlayerData::ThanksGivingData, "ThanksGivingPanel",
                                    &CanvasMgr::ShowThanksGivingStartPanel, &CanvasMgr::ShowThanksGivingPanel,
                                    &CanvasMgr::ShowThanksGivingCannotPanel};
 
@@ -64,7 +67,7 @@ void CollectionNotice(Interface&, CanvasMgr& mgr) {
 }
 
 // The race panel opens from its list refresh, not as a start.
-void SailboatRace(Interface&, CanvasMgr& mgr) { CallHook(mgr.hooks().refreshSailboatListData, true, false); }
+void SailboatRace(Interface&, CanvasMgr& mgr) { mgr.RefreshSailboatListData(true, false); }
 
 void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
 
@@ -75,12 +78,12 @@ void Sports(Interface&, CanvasMgr& mgr) {
 
 void Sand(Interface& hud, CanvasMgr& mgr) {
     if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
-    CallHook(hud.seams().events.ReloadSandData);
+    CallHook(hud.seams().events.Of(Id(Activity::Sand)).reload);
     mgr.ShowSandPanel();
 }
 
 void Maze(Interface& hud, CanvasMgr& mgr) {
-    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.MazeBoards)) mgr.ShowMazePanel();
+    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.Of(Id(Activity::Maze)).boards)) mgr.ShowMazePanel();
     else mgr.ShowMazePassPanel();
 }
 
@@ -93,67 +96,67 @@ using M = CanvasMgr;
 using I = Interface;
 
 const EventButtonRow kRows[] = {
-    {.handler = "OnClickedCastleBtn", .activity = 1002, .open = Open<&M::ShowCastlePanel, nullptr>},
+    {.handler = "OnClickedCastleBtn", .activity = Id(A::Castle), .open = Open<&M::ShowCastlePanel, nullptr>},
     {.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = Open<&M::ShowCastlePickPanel>},
-    {.handler = "OnClickedFruitBtn", .activity = 1005, .open = Open<&M::ShowFruitPanel, nullptr>},
+    {.handler = "OnClickedFruitBtn", .activity = Id(A::Fruit), .open = Open<&M::ShowFruitPanel, nullptr>},
     {.handler = "OnClickedFruitPickBtn", .path = "Left/Events/FruitPickBtn", .open = Open<&M::ShowFruitPickPanel>},
-    {.handler = "OnClickedSailboatBtn", .activity = 1003, .open = SailboatRace, .stage = &I::SailboatStage,
+    {.handler = "OnClickedSailboatBtn", .activity = Id(A::Sailboat), .open = SailboatRace, .stage = &I::SailboatStage,
      .notice = Open<&M::ShowSailboatNoticePanel>, .end = Open<&M::ShowSailboatEndPanel>},
-    {.handler = "OnClickedBaileyBtn", .activity = 1004, .open = Open<&M::ShowBaileyPanel, false>,
+    {.handler = "OnClickedBaileyBtn", .activity = Id(A::Bailey), .open = Open<&M::ShowBaileyPanel, false>,
      .stage = &I::BaileyStage, .notice = Open<&M::ShowBaileyNoticePanel>},
-    {.handler = "OnClickedSeabedBtn", .activity = 1006, .open = Open<&M::ShowSeabedPanel>, .stage = &I::SeabedStage,
+    {.handler = "OnClickedSeabedBtn", .activity = Id(A::Seabed), .open = Open<&M::ShowSeabedPanel>, .stage = &I::SeabedStage,
      .notice = Open<&M::ShowSeabedNoticePanel>},
-    {.handler = "OnClickedHalloweenBtn", .activity = 1007, .guideFirst = true, .open = CollectionRunning<kHalloween>,
+    {.handler = "OnClickedHalloweenBtn", .activity = Id(A::Halloween), .guideFirst = true, .open = CollectionRunning<kHalloween>,
      .stage = &I::HalloweenStage, .notice = CollectionNotice<kHalloween>, .end = Open<&M::ShowHalloweenExtendPanel>},
-    {.handler = "OnClickedThanksGivingBtn", .activity = 1011, .guideFirst = true,
+    {.handler = "OnClickedThanksGivingBtn", .activity = Id(A::ThanksGiving), .guideFirst = true,
      .open = CollectionRunning<kThanksGiving>, .stage = &I::ThanksGivingStage,
      .notice = CollectionNotice<kThanksGiving>, .end = Open<&M::ShowThanksGivingExtendPanel>},
-    {.handler = "OnClickedTreasureBtn", .activity = 1008, .open = Open<&M::ShowTreasurePanel>},
-    {.handler = "OnClickedFindBtn", .activity = 1009, .open = Open<&M::ShowFindPanel>},
-    {.handler = "OnClickedAnnaBtn", .activity = 1010, .open = Open<&M::ShowAnnaPanel>},
-    {.handler = "OnClickedChristmasTreeBtn", .activity = 1012, .guideFirst = true,
+    {.handler = "OnClickedTreasureBtn", .activity = Id(A::Treasure), .open = Open<&M::ShowTreasurePanel>},
+    {.handler = "OnClickedFindBtn", .activity = Id(A::Find), .open = Open<&M::ShowFindPanel>},
+    {.handler = "OnClickedAnnaBtn", .activity = Id(A::Anna), .open = Open<&M::ShowAnnaPanel>},
+    {.handler = "OnClickedChristmasTreeBtn", .activity = Id(A::ChristmasTree), .guideFirst = true,
      .open = Open<&M::ShowChristmasTreePanel>},
-    {.handler = "OnClickedMonopolyBtn", .activity = 1013, .guideFirst = true, .open = Open<&M::ShowMonopolyPanel>,
+    {.handler = "OnClickedMonopolyBtn", .activity = Id(A::Monopoly), .guideFirst = true, .open = Open<&M::ShowMonopolyPanel>,
      .stage = &I::MonopolyStage, .notice = Open<&M::ShowMonopolyNoticePanel>},
-    {.handler = "OnClickedTripleBtn", .activity = 1015, .open = Open<&M::ShowTripleMapPanel>},
-    {.handler = "OnClickedDifferentBtn", .activity = 1016, .open = Open<&M::ShowDifferentMapPanel>},
-    {.handler = "OnClickedBlindboxBtn", .activity = 1017, .guideFirst = true, .open = Open<&M::ShowBlindboxPanel>,
+    {.handler = "OnClickedTripleBtn", .activity = Id(A::Triple), .open = Open<&M::ShowTripleMapPanel>},
+    {.handler = "OnClickedDifferentBtn", .activity = Id(A::Different), .open = Open<&M::ShowDifferentMapPanel>},
+    {.handler = "OnClickedBlindboxBtn", .activity = Id(A::Blindbox), .guideFirst = true, .open = Open<&M::ShowBlindboxPanel>,
      .stage = &I::BlindboxStage, .notice = Open<&M::ShowBlindboxNoticePanel>},
-    {.handler = "OnClickedSeekGoodsBtn", .activity = 1018, .guideFirst = true, .open = Open<&M::ShowSeekGoodsMapPanel>},
+    {.handler = "OnClickedSeekGoodsBtn", .activity = Id(A::SeekGoods), .guideFirst = true, .open = Open<&M::ShowSeekGoodsMapPanel>},
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-    {.handler = "OnClickedTreasuremapBtn", .activity = 1020, .guideFirst = true, .open = Open<&M::ShowTreasuremapPanel>},
-    {.handler = "OnClickedDrawBtn", .activity = 1021, .open = Open<&M::ShowDrawPanel>},
-    {.handler = "OnClickedSportsBtn", .activity = 1022, .open = Sports},
-    {.handler = "OnClickedMagicBtn", .activity = 1024, .open = Open<&M::ShowMagicPanel>},
-    {.handler = "OnClickedRacingBtn", .activity = 1025, .open = Open<&M::ShowRacingPanel, false>},
-    {.handler = "OnClickedSandBtn", .activity = 1026, .open = Sand},
-    {.handler = "OnClickedScrewBtn", .activity = 1027, .open = Open<&M::ShowScrewPanel>},
-    {.handler = "OnClickedBalloonBtn", .activity = 1028, .open = Open<&M::ShowBalloonPanel>},
-    {.handler = "OnClickedFishingBtn", .activity = 1029, .open = Open<&M::ShowFishingPanel>},
-    {.handler = "OnClickedGardenBtn", .activity = 1030, .open = Open<&M::ShowGardenPanel>},
-    {.handler = "OnClickedMazeBtn", .activity = 1031, .open = Maze},
-    {.handler = "OnClickedCakeBtn", .activity = 1032, .open = Open<&M::ShowCakePanel>},
-    {.handler = "OnClickedCatchGooseBtn", .activity = 1033, .open = Open<&M::ShowCatchGooseStartPanel>},
-    {.handler = "OnClickedChallengeBtn", .activity = 1034, .open = Open<&M::ShowChallengePanel>},
-    {.handler = "OnClickedBinggoBtn", .activity = 1035, .open = Open<&M::ShowBinggoPanel>},
-    {.handler = "OnClickedSearchBtn", .activity = 1036, .open = Open<&M::ShowSearchPanel>},
-    {.handler = "OnClickedBabyBtn", .activity = 1037, .open = Open<&M::ShowBabyPanel>},
-    {.handler = "OnClickedJigsawBtn", .activity = 1038, .open = Open<&M::ShowJigsawPanel>},
-    {.handler = "OnClickedPinballBtn", .activity = 1039, .open = Open<&M::ShowPinballPanel>},
+    {.handler = "OnClickedTreasuremapBtn", .activity = Id(A::Treasuremap), .guideFirst = true, .open = Open<&M::ShowTreasuremapPanel>},
+    {.handler = "OnClickedDrawBtn", .activity = Id(A::Draw), .open = Open<&M::ShowDrawPanel>},
+    {.handler = "OnClickedSportsBtn", .activity = Id(A::Sports), .open = Sports},
+    {.handler = "OnClickedMagicBtn", .activity = Id(A::Magic), .open = Open<&M::ShowMagicPanel>},
+    {.handler = "OnClickedRacingBtn", .activity = Id(A::Racing), .open = Open<&M::ShowRacingPanel, false>},
+    {.handler = "OnClickedSandBtn", .activity = Id(A::Sand), .open = Sand},
+    {.handler = "OnClickedScrewBtn", .activity = Id(A::Screw), .open = Open<&M::ShowScrewPanel>},
+    {.handler = "OnClickedBalloonBtn", .activity = Id(A::Balloon), .open = Open<&M::ShowBalloonPanel>},
+    {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = Open<&M::ShowFishingPanel>},
+    {.handler = "OnClickedGardenBtn", .activity = Id(A::Garden), .open = Open<&M::ShowGardenPanel>},
+    {.handler = "OnClickedMazeBtn", .activity = Id(A::Maze), .open = Maze},
+    {.handler = "OnClickedCakeBtn", .activity = Id(A::Cake), .open = Open<&M::ShowCakePanel>},
+    {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = Open<&M::ShowCatchGooseStartPanel>},
+    {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = Open<&M::ShowChallengePanel>},
+    {.handler = "OnClickedBinggoBtn", .activity = Id(A::Binggo), .open = Open<&M::ShowBinggoPanel>},
+    {.handler = "OnClickedSearchBtn", .activity = Id(A::Search), .open = Open<&M::ShowSearchPanel>},
+    {.handler = "OnClickedBabyBtn", .activity = Id(A::Baby), .open = Open<&M::ShowBabyPanel>},
+    {.handler = "OnClickedJigsawBtn", .activity = Id(A::Jigsaw), .open = Open<&M::ShowJigsawPanel>},
+    {.handler = "OnClickedPinballBtn", .activity = Id(A::Pinball), .open = Open<&M::ShowPinballPanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
-    {.handler = "OnClickedAliceBtn", .activity = 1040, .guideFirst = true, .open = Open<&M::ShowAliceExchangePanel>,
+    {.handler = "OnClickedAliceBtn", .activity = Id(A::Alice), .guideFirst = true, .open = Open<&M::ShowAliceExchangePanel>,
      .below = Open<&M::ShowAliceCompletePanel, false, nullptr>},
-    {.handler = "OnClickedWizardBtn", .activity = 1043, .guideFirst = true, .open = Open<&M::ShowWizardExchangePanel>,
+    {.handler = "OnClickedWizardBtn", .activity = Id(A::Wizard), .guideFirst = true, .open = Open<&M::ShowWizardExchangePanel>,
      .below = Open<&M::ShowWizardCompletePanel, false, nullptr>},
-    {.handler = "OnClickedEasterBtn", .activity = 1044, .guideFirst = true, .open = Open<&M::ShowEasterExchangePanel>,
+    {.handler = "OnClickedEasterBtn", .activity = Id(A::Easter), .guideFirst = true, .open = Open<&M::ShowEasterExchangePanel>,
      .below = Open<&M::ShowEasterCompletePanel, false, nullptr>},
-    {.handler = "OnClickedArchaeologyBtn", .activity = 1041, .open = Open<&M::ShowArchaeologyPanel>},
-    {.handler = "OnClickedFortuneBtn", .activity = 1042, .open = Open<&M::ShowFortunePanel>},
-    {.handler = "OnClickedFarmBtn", .activity = 1045, .open = Open<&M::ShowFarmPanel>},
-    {.handler = "OnClickedDinosaurBtn", .activity = 1046, .open = Open<&M::ShowDinosaurPanel>},
-    {.handler = "OnClickedLoongBtn", .activity = 1047, .open = Open<&M::ShowLoongStartPanel>},
-    {.handler = "OnClickedDressBtn", .activity = 1048, .open = Open<&M::ShowDressMapPanel, DressMapStatus::None>},
+    {.handler = "OnClickedArchaeologyBtn", .activity = Id(A::Archaeology), .open = Open<&M::ShowArchaeologyPanel>},
+    {.handler = "OnClickedFortuneBtn", .activity = Id(A::Fortune), .open = Open<&M::ShowFortunePanel>},
+    {.handler = "OnClickedFarmBtn", .activity = Id(A::Farm), .open = Open<&M::ShowFarmPanel>},
+    {.handler = "OnClickedDinosaurBtn", .activity = Id(A::Dinosaur), .open = Open<&M::ShowDinosaurPanel>},
+    {.handler = "OnClickedLoongBtn", .activity = Id(A::Loong), .open = Open<&M::ShowLoongStartPanel>},
+    {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = Open<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 
 }  // namespace

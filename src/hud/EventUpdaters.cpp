@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Activity.h"
 #include "core/AssetBundleMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -22,6 +23,8 @@
 namespace game {
 namespace {
 
+using A = Activity;
+
 constexpr int kSportsDay = 86400;
 
 // Set-up steps of the HUD's own widgets, between the events in the fixed order.
@@ -31,10 +34,14 @@ constexpr int kIllustratedInit = -3;
 constexpr int kPiggyBankTip = -4;
 
 constexpr int kSetUpOrder[] = {
-    1001, 1002, 1003, 1004, 1006, 1005, 1007, 1011, 1008, 1010, 1009, 1012, 1013,
-    1014, 1015, 1016, 1017, 1018, kPeakInit, kStrengthPack, 1019, 1020, 1021, 1022, kIllustratedInit,
-    1024, 1025, 1026, kPiggyBankTip, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1036, 1037,
-    1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048,
+    Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Seabed), Id(A::Fruit), Id(A::Halloween),
+    Id(A::ThanksGiving), Id(A::Treasure), Id(A::Anna), Id(A::Find), Id(A::ChristmasTree), Id(A::Monopoly),
+    Id(A::DoubleStore), Id(A::Triple), Id(A::Different), Id(A::Blindbox), Id(A::SeekGoods), kPeakInit,
+    kStrengthPack, Id(A::PiggyDiamond), Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), kIllustratedInit,
+    Id(A::Magic), Id(A::Racing), Id(A::Sand), kPiggyBankTip, Id(A::Screw), Id(A::Balloon), Id(A::Fishing),
+    Id(A::Garden), Id(A::Maze), Id(A::Cake), Id(A::CatchGoose), Id(A::Challenge), Id(A::Search), Id(A::Baby),
+    Id(A::Jigsaw), Id(A::Pinball), Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard), Id(A::Easter),
+    Id(A::Farm), Id(A::Dinosaur), Id(A::Loong), Id(A::Dress),
 };
 
 AssetBundleType OwnBundle(const EventRow& row) {
@@ -65,7 +72,7 @@ void EventUpdaters::Update(int activity, int time) const {
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
     if (row->single == Single::Later) return;
     if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
-    if (row->single == Single::Illustrated) return CallHook(hud_.seams().updateIllustratedTime, time);
+    if (row->single == Single::Illustrated) return CallHook(hud_.seams().events.Of(row->activity).second, time);
     if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
     if (row->start == StartKind::Store) return DoubleStore(*row, time);
     Common(*row, time);
@@ -100,7 +107,7 @@ void EventUpdaters::SetUp(int activity, int time) const {
     }
     Update(activity, time);
     if (row.single == Single::Challenge && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
-        CallHook(hud_.seams().updateChallengeData, 0);
+        CallHook(hud_.seams().events.Of(activity).progress, 0);
 }
 
 // The welfare offer of an event started in an earlier run, while its timer lasts.
@@ -132,7 +139,7 @@ bool EventUpdaters::Waits(const EventRow& row) const {
 
 bool EventUpdaters::LimitHolds(const EventRow& row) const {
     if (row.limitScope == LimitScope::None || !row.progress) return true;
-    const int limit = row.rows ? CallHook(hud_.seams().events.*row.rows) : row.limit;
+    const int limit = row.rows ? CallHook(hud_.seams().events.Of(row.rows).rows) : row.limit;
     return row.progress(Player()) < limit;
 }
 
@@ -175,18 +182,18 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
     if (row.single == Single::Sports) SportsRace(row, time, open, rem);
     TryEnd(row, data, rem <= 0, open);
     if (row.single == Single::Pinball) TryEnd(row, data, !within, open);
-    if (row.single == Single::Archaeology && shown) CallHook(hud_.seams().events.UpdateArchaeologyPick, time);
+    if (shown) CallHook(hud_.seams().events.Of(row.activity).tick, time);
     if (HasOwnBundle(row)) LoadBundle(row);
 }
 
 void EventUpdaters::EveryTick(const EventRow& row, const EventWindow& info, int time, bool shown) const {
-    EventHooks& hooks = hud_.seams().events;
+    const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
     switch (row.single) {
         case Single::Castle:
-            NodeLookup::Show(hud_.offers().CastlePackBtn, shown && CallHook(hooks.CastlePickDispperStatus, info.Start, time));
+            NodeLookup::Show(hud_.offers().CastlePackBtn, shown && CallHook(hooks.packShown, info.Start, time));
             break;
         case Single::Fruit:
-            NodeLookup::Show(hud_.eventButtons().FruitPickBtn, shown && CallHook(hooks.FruitPickDispperStatus, info.Start, time));
+            NodeLookup::Show(hud_.eventButtons().FruitPickBtn, shown && CallHook(hooks.packShown, info.Start, time));
             break;
         case Single::Treasuremap: {
             auto& map = RecordOf(Player().TreasuremapData);
@@ -210,14 +217,14 @@ void EventUpdaters::TryEnd(const EventRow& row, const EventFlags& data, bool due
         return;
     }
     if (steps.EndQueued(row)) return;
-    EventHooks& hooks = hud_.seams().events;
-    if (row.single == Single::FeierPass) CallHook(hooks.FeierPieceDestory);
-    if (row.single == Single::ChristmasTree) CallHook(hooks.ChristmasTreePieceDestory);
+    // Anna's board clean-up follows its end pop-up; the others' come first.
+    const EventHooks::Step& finish = hud_.seams().events.Of(row.activity).finish;
+    if (row.single != Single::Anna) CallHook(finish);
     if (row.single == Single::Sports) RecordOf(Player().SportsData).Status = SportsStatus::Fail;
     NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
     steps.Refresh(row, Refresh::End);
     steps.QueueEnd(row);
-    if (row.single == Single::Anna) CallHook(hooks.AnnaActiveityFinish);
+    if (row.single == Single::Anna) CallHook(finish);
 }
 
 // The double store has no button: it opens once inside its window.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/PiggyBankConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -24,13 +25,13 @@ void PiggyDiamondDriver::UpdatePiggyDiamondTime(int t) const {
     const PiggyBankConfigs& rows = PiggyBankConfigs::Shipped();
     const PiggyBankItemConfigs* bank = rows.Row(data.Level);
     const bool open = Player().Level >= info->Level && bank != nullptr;
-    engine::Node* button = hud_.eventButtons().Button(kActivity);
+    engine::Node* button = hud_.eventButtons().Button(Id(Activity::PiggyDiamond));
     const bool shown = t >= info->Start && info->End - t >= 0 && open;
     NodeLookup::Show(button, shown);
     if (shown) {
-        NodeLookup::Write(hud_.eventButtons().Text(kActivity), UtilTools::TimeCountDown(info->End - t));
+        NodeLookup::Write(hud_.eventButtons().Text(Id(Activity::PiggyDiamond)), UtilTools::TimeCountDown(info->End - t));
         if (data.IsStart) {
-            PlatfromMgr::getInstance()->SendUmengEvent("1019");
+            PlatfromMgr::getInstance()->SendUmengEvent(kActivityCode<Activity::PiggyDiamond>);
             data.IsStart = false;
             QueuePanel(false);
             BoardItem();

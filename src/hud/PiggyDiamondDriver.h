@@ -8,7 +8,6 @@ class Interface;
 // also ends once its ladder is complete.
 class PiggyDiamondDriver {
 public:
-    static constexpr int kActivity = 1019;
     static constexpr const char* kPanel = "PiggyBankDiamondPanel";
 
     explicit PiggyDiamondDriver(Interface& hud) : hud_(hud) {}

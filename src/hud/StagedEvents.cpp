@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "game/GameMgr.h"
@@ -56,7 +57,7 @@ void StagedEvents::Update(const EventRow& row, int time) const {
     NodeLookup::Show(button, stage != ActivityStage::None);
     const int shownTime = stage == ActivityStage::Notice ? info.Start - time : info.End - time;
     NodeLookup::Write(hud_.eventButtons().Text(row.activity), UtilTools::TimeCountDown(shownTime));
-    if (row.activity == EventRules::kSailboat)
+    if (row.activity == Id(Activity::Sailboat))
         NodeLookup::Write(hud_.eventButtons().SailboatRankText, std::to_string(RecordOf(Player().SailboatData).Ranking + 1));
     if (stage == ActivityStage::Ing && *data.IsStart && row.start == StartKind::Hud) steps.Start(row, data, time);
     Notice(row, stage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
@@ -21,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kActivity = 1019;
 constexpr int kTitleRow = 631;
 constexpr int kDesc1Row = 632;
 constexpr int kSavedRow = 633;
@@ -77,8 +77,8 @@ void PiggyBankDiamondPanel::Init(const std::any&) {
 
 void PiggyBankDiamondPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const bool shown = hud && hud->eventButtons().IsShown(kActivity);
-    const engine::Text* countdown = shown ? hud->eventButtons().Text(kActivity) : nullptr;
+    const bool shown = hud && hud->eventButtons().IsShown(Id(Activity::PiggyDiamond));
+    const engine::Text* countdown = shown ? hud->eventButtons().Text(Id(Activity::PiggyDiamond)) : nullptr;
     NodeLookup::Write(Desc3Text, countdown ? StoreUi::Text(*this, kEndsRow) + countdown->text() : std::string());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/CheckerboardPanel.h"
+#include "core/Activity.h"
 #include "core/PiggyBankConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -16,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr int kActivity = 1019;
 
 CheckerboardPanel* BoardOf(const engine::Node* n) {
     for (; n; n = n->parent())
@@ -35,7 +35,7 @@ void PiggyDiamondItem::Awake() {
     ListenTo(*node(), [this] { OnClickedPiggyDiamondBtn(); });
     CheckerboardPanel* board = BoardOf(node());
     if (!board) return;
-    BoardEventWidget& slot = board->eventHooks.Widget(kActivity);
+    BoardEventWidget& slot = board->eventHooks.Widget(Id(Activity::PiggyDiamond));
     const engine::Handle<PiggyDiamondItem> held = handle<PiggyDiamondItem>();
     slot.init = [held](int status) {
         if (PiggyDiamondItem* item = held.get()) item->Init(status);
@@ -51,7 +51,7 @@ void PiggyDiamondItem::Init(int) {
     Interface* hud = Interface::getInstance();
     PiggyDiamondData& data = RecordOf(Player().PiggyDiamondData);
     const PiggyBankItemConfigs* bank = PiggyBankConfigs::Shipped().Row(data.Level);
-    const bool shown = bank && hud && hud->eventButtons().IsShown(kActivity);
+    const bool shown = bank && hud && hud->eventButtons().IsShown(Id(Activity::PiggyDiamond));
     node()->SetActive(shown);
     if (shown) {
         const float fill = bank->Max > 0 ? std::min(1.0f, static_cast<float>(data.Count) / static_cast<float>(bank->Max)) : 1.0f;
@@ -72,7 +72,7 @@ void PiggyDiamondItem::OnClickedPiggyDiamondBtn() {
 
 void PiggyDiamondItem::InitOnBoard(int status) {
     const CheckerboardPanel* board = CheckerboardPanel::Find();
-    const BoardEventWidget* slot = board ? board->eventHooks.FindWidget(kActivity) : nullptr;
+    const BoardEventWidget* slot = board ? board->eventHooks.FindWidget(Id(Activity::PiggyDiamond)) : nullptr;
     if (slot && slot->init) slot->init(status);
 }
 

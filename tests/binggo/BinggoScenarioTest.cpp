@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/BinggoData.h"
@@ -49,7 +50,7 @@ class BinggoScenarioTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ServeActivityParam(game::BinggoRules::kActivity, kParam);
+        ServeActivityParam(Id(game::Activity::Binggo), kParam);
     }
     void Start(const game::PlayerData& save) {
         PutSave(save.ToString());

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Activity.h"
 #include "core/data/PlayerData.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
@@ -97,7 +98,7 @@ protected:
 // life, tapping pile items through the view clears the first stage's 15, which pays 5 energy,
 // and leaving saves the day's best stage.
 TEST_F(CatchGooseScenarioTest, StartTapThePileUntilAStagePaysAndLeave) {
-    ServeOnly(CatchGooseEvent::kActivity);
+    ServeOnly(Id(game::Activity::CatchGoose));
     const game::PlayerData start = Player();
     PutSave(start.ToString());
     Boot();

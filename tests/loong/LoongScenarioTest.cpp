@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Activity.h"
 #include "core/AssetBundleMgr.h"
 #include "core/data/PlayerData.h"
 #include "engine/AssetBundle.h"
@@ -25,7 +26,7 @@ protected:
         const auto shelf = dir_ / "shelf" / game::AssetBundleMgr::GetAssestBundleName(game::AssetBundleType::Loong);
         std::filesystem::remove_all(shelf);
         std::filesystem::copy(engine::Resources::Root() / "bundles/loong", shelf, std::filesystem::copy_options::recursive);
-        ServeActivityParam(game::LoongEvent::kActivity, "1,1047_2,1,2,3");
+        ServeActivityParam(Id(game::Activity::Loong), "1,1047_2,1,2,3");
     }
 };
 

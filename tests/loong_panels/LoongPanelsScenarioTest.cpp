@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Activity.h"
 #include "core/AssetBundleMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/PlayerData.h"
@@ -24,7 +25,7 @@ protected:
         const auto shelf = dir_ / "shelf" / game::AssetBundleMgr::GetAssestBundleName(game::AssetBundleType::Loong);
         std::filesystem::remove_all(shelf);
         std::filesystem::copy(engine::Resources::Root() / "bundles/loong", shelf, std::filesystem::copy_options::recursive);
-        ServeActivityParam(game::LoongEvent::kActivity, "1,1047_2,1,2,3");
+        ServeActivityParam(Id(game::Activity::Loong), "1,1047_2,1,2,3");
     }
 
     static bool Shown(const std::string& panel) {
@@ -37,9 +38,9 @@ protected:
 // play enters level 1, the win brings the start panel back with the level's 5 energy.
 TEST_F(LoongPanelsScenarioTest, TheButtonAndPlayWinLevelOneAndThePanelPaysItsEnergy) {
     ASSERT_TRUE(StartInTown(testing_support::PlayerAtLevelSeven()));
-    ASSERT_TRUE(RunUntil([] { return !EventButtonPath(game::LoongEvent::kActivity).empty(); }, 30))
+    ASSERT_TRUE(RunUntil([] { return !EventButtonPath(Id(game::Activity::Loong)).empty(); }, 30))
         << "the button shows once the bundle is in";
-    const std::string button = EventButtonPath(game::LoongEvent::kActivity);
+    const std::string button = EventButtonPath(Id(game::Activity::Loong));
     const int energy = game::PlayerDataManager::playerData().Energy;
     Run("tap " + button + "\nwait 1");
     ASSERT_TRUE(Shown(game::LoongStartPanel::kName));

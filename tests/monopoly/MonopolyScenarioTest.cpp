@@ -8,6 +8,7 @@
 
 #include "app/UiProbe.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
@@ -56,7 +57,7 @@ class MonopolyScenarioTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ServeActivityParam(game::MonopolyEvent::kActivity, kParam);
+        ServeActivityParam(Id(game::Activity::Monopoly), kParam);
     }
     void Start(const game::PlayerData& save) {
         PutSave(save.ToString());
@@ -143,7 +144,7 @@ class MonopolyEndedTest : public MonopolyScenarioTest {
 protected:
     void SetUp() override {
         MonopolyScenarioTest::SetUp();
-        ServeActivity(game::MonopolyEvent::kActivity, [](nlohmann::json& entry) {
+        ServeActivity(Id(game::Activity::Monopoly), [](nlohmann::json& entry) {
             entry["start_time"] = "now-604800";
             entry["end_time"] = "now-60";
         });

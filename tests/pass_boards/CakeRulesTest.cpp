@@ -6,13 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "CakeFixture.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cake/CakeRules.h"
 #include "events/pass_boards/engine/PassProgress.h"
 #include "hud/Interface.h"
@@ -92,7 +93,7 @@ TEST_F(CakeRulesTest, CompletedOrdersFillTheChestOnlyWhileTheButtonShows) {
         order.Match = match;
         game::UtilTools::getInstance().eventFeeds.OrderCompleted(order, game::Player(), {});
     };
-    engine::Node* button = hud_->eventButtons().Button(game::CakeRules::kActivity);
+    engine::Node* button = hud_->eventButtons().Button(Id(game::Activity::Cake));
     ASSERT_NE(button, nullptr);
     button->SetActive(false);
     complete(3);

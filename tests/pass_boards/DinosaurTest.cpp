@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PassEventFixture.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -126,8 +127,8 @@ TEST_F(DinosaurTest, AnOrderAddsItsMatchInEggsAndPointsOnlyWhileTheEventRuns) {
     };
     for (const Case& c : std::vector<Case>{{true, 3, 8, 3}, {true, 0, 5, 0}, {false, 3, 5, 0}}) {
         Dino() = game::DinosaurData{};
-        ShowButton(DinosaurRules::kActivity, c.shown);
-        game::UtilTools::getInstance().eventFeeds.UpdateDinosaurTaskData(c.match);
+        ShowButton(Id(Activity::Dinosaur), c.shown);
+        game::UtilTools::getInstance().eventFeeds.Of(Id(Activity::Dinosaur)).order(c.match);
         EXPECT_EQ(Dino().Chest.size(), c.chest) << c.shown << " " << c.match;
         EXPECT_EQ(Dino().New, c.points);
         EXPECT_EQ(Dino().Chest.back(), DinosaurRules::kFirstItem);

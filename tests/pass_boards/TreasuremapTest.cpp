@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PassEventFixture.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
@@ -35,7 +36,7 @@ protected:
         director_ = engine::Node::Create(game::GameMgr::kClassName)->AddComponent<game::GameMgr>();
         director_->SetEnabled(false);
         director_->TreasuremapData->Start = start_;
-        ShowButton(R::kActivity, true);
+        ShowButton(Id(game::Activity::Treasuremap), true);
         Map().IsGuide = false;  // the first-open guide has its own test
     }
     game::TreasuremapData& Map() const { return game::RecordOf(game::Player().TreasuremapData); }

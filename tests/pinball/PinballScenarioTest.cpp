@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PinballData.h"
@@ -39,7 +40,7 @@ class PinballScenarioTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ServeActivityParam(game::PinballRules::kActivity, kParam);
+        ServeActivityParam(Id(game::Activity::Pinball), kParam);
     }
     static game::PinballData& Data() { return game::RecordOf(game::PlayerDataManager::playerData().PinballData); }
 };

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Activity.h"
 #include "core/data/PlayerData.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "game/GameMgr.h"
@@ -36,7 +37,7 @@ TEST_F(TripleScenarioTest, TheHudButtonLeadsToLevelZeroAndAWinIsSaved) {
     ASSERT_TRUE(director && director->TripleData);
     EXPECT_EQ(director->TripleData->Code, "1015_2");
     EXPECT_EQ(director->TripleData->Level, 1);
-    const std::string path = EventButtonPath(TripleEvent::kActivity);
+    const std::string path = EventButtonPath(Id(game::Activity::Triple));
     ASSERT_FALSE(path.empty()) << "the event runs";
     Run("tap " + path + "\nwait 3\ntap GameCanvas/panelParent/TripleMapPanel/bg/Btn\nwait 1.5");
     const std::string taps[] = {"1/1_1_26", "1/1_1_28", "1/1_1_30", "0/0_0_29", "0/0_0_38",

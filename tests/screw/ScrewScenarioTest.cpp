@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/data/PlayerData.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "game/GameMgr.h"
@@ -38,7 +39,7 @@ TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->ScrewData);
     EXPECT_EQ(director->ScrewData->Code, "1027_2");
-    const std::string path = EventButtonPath(ScrewEvent::kActivity);
+    const std::string path = EventButtonPath(Id(game::Activity::Screw));
     ASSERT_FALSE(path.empty()) << "the event runs";
     Run("tap " + path + "\nwait 2");
     ASSERT_TRUE(game::CanvasMgr::getInstance()->IsPanelActive("ScrewPanel"));

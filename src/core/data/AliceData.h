@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/PieceData.h"
 #include "core/data/StoreSavePieceData.h"
 #include "core/data/TaskData.h"
@@ -33,7 +34,7 @@ struct AliceData {
     std::vector<std::string> GetList;  // exchange items bought: level, "_", position
     std::vector<int> GetReward;  // exchange levels whose reward was paid
     std::vector<StoreSavePieceData> StoreList;
-    std::string Code = "1040_0";
+    std::string Code = kActivityCode<Activity::Alice, 0>;
 
     template <class V>
     void Fields(V& v) {

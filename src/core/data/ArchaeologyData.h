@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/PieceData.h"
 
 namespace game {
@@ -20,7 +21,7 @@ struct ArchaeologyData {
     bool IsStart = true;
     bool IsEnd = true;
     bool IsGuide = true;
-    std::string Code = "1040_0";
+    std::string Code = kActivityCode<Activity::Alice, 0>;  // another event's number: the default new records have always had
 
     template <class V>
     void Fields(V& v) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Baby track shared with a simulated partner.
@@ -20,7 +22,7 @@ struct BabyData {
     std::vector<int> Other;  // steps taken by the partner
     std::vector<int> Get;  // every step taken
     std::vector<int> Reward;  // sections paid
-    std::string Code = "1038_0";
+    std::string Code = kActivityCode<Activity::Jigsaw, 0>;  // another event's number: the default new records have always had
 
     template <class V>
     void Fields(V& v) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/PieceData.h"
 
 namespace game {
@@ -22,7 +23,7 @@ struct DinosaurData {
     bool IsPopWelfare = true;
     int WelfareTime = -1;
     int WelfareCount = 0;
-    std::string Code = "1046_0";
+    std::string Code = kActivityCode<Activity::Dinosaur, 0>;
     std::vector<int> Get;  // claimed pass rewards: row i free, then offsets per paid track
     std::vector<int> Chest{245, 245, 245, 245, 245};  // waiting items; the last comes out first
     std::vector<PieceData> List;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/DrawItemData.h"
 
 namespace game {
@@ -17,7 +18,7 @@ struct DrawData {
     bool IsFinish = false;  // the final reward was paid
     std::vector<int> Random;  // the hidden code
     std::vector<DrawItemData> List;  // the rows, oldest first
-    std::string Code = "1021_0";
+    std::string Code = kActivityCode<Activity::Draw, 0>;
 
     template <class V>
     void Fields(V& v) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/DressAdriftItemData.h"
 #include "core/data/PlayerVector3.h"
 
@@ -25,7 +26,7 @@ struct DressData {
     bool IsGuide = true;
     bool IsBest = true;  // the first purchase offer is still on
     std::vector<int> Video{0, 0, 0, 0};  // videos watched: Tip, Time, Help, tokens
-    std::string Code = "1048_1";
+    std::string Code = kActivityCode<Activity::Dress, 1>;
 
     template <class V>
     void Fields(V& v) {

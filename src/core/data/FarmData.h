@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/PieceData.h"
 
 namespace game {
@@ -23,7 +24,7 @@ struct FarmData {
     bool IsEnd = true;
     bool IsGuide = true;
     std::vector<int> Get;  // claimed pass rewards: row i free, then offsets per paid track
-    std::string Code = "1045_0";
+    std::string Code = kActivityCode<Activity::Farm, 0>;
     std::vector<int> Chest;  // waiting items; the last comes out first
     std::vector<PieceData> List;
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Fortune grid shooter.
@@ -17,7 +19,7 @@ struct FortuneData {
     bool IsGuide = true;
     int ChooseIndex = 12;  // marker cell; 12 is the centre
     std::vector<int> List;  // piece types of every cell but the marker's
-    std::string Code = "1041_0";
+    std::string Code = kActivityCode<Activity::Archaeology, 0>;  // another event's number: the default new records have always had
 
     template <class V>
     void Fields(V& v) {

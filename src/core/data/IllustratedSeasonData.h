@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The season album; replaced at each new season.
@@ -19,7 +21,7 @@ struct IllustratedSeasonData {
     bool IsStart = true;
     bool IsEnd = true;
     bool IsGuide = true;
-    std::string Code = "1023_0";
+    std::string Code = kActivityCode<Activity::Illustrated, 0>;
 
     template <class V>
     void Fields(V& v) {

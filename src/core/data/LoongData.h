@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Loong shooter event.
@@ -15,7 +17,7 @@ struct LoongData {
     bool IsStart = true;
     bool IsEnd = true;
     bool IsGuide = true;
-    std::string Code = "1046_0";
+    std::string Code = kActivityCode<Activity::Dinosaur, 0>;  // another event's number: the default new records have always had
     std::vector<int> Prop{0, 0, 0, 0};  // props owned: Insert, Reduce, Change, Full
     std::vector<int> Video{0, 0, 0, 0};  // videos watched per prop this level
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Magic line board.
@@ -15,7 +17,7 @@ struct MagicData {
     bool IsGuide = true;
     std::vector<int> Items;  // item id of each of the 25 cells
     std::vector<int> Complete;  // cells handed in, in order
-    std::string Code = "1024_1";
+    std::string Code = kActivityCode<Activity::Magic, 1>;
 
     template <class V>
     void Fields(V& v) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Pinball event.
@@ -14,7 +16,7 @@ struct PinballData {
     bool IsStart = true;
     bool IsEnd = true;
     bool IsGuide = true;
-    std::string Code = "1039_0";
+    std::string Code = kActivityCode<Activity::Pinball, 0>;
 
     template <class V>
     void Fields(V& v) {

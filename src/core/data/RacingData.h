@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Racing race.
@@ -20,7 +22,7 @@ struct RacingData {
     std::vector<int> Items;  // item asked for in each round
     std::vector<int> Times;  // rival's checkpoint times
     std::vector<int> Ranking;  // 1 won, 2 lost, per finished race
-    std::string Code = "1025_1";
+    std::string Code = kActivityCode<Activity::Racing, 1>;
 
     template <class V>
     void Fields(V& v) {

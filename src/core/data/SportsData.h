@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/SportsItemData.h"
 #include "core/data/SportsStatus.h"
 
@@ -19,7 +20,7 @@ struct SportsData {
     bool IsStart = true;
     bool IsEnd = true;
     bool IsGuide = true;
-    std::string Code = "1022_1";
+    std::string Code = kActivityCode<Activity::Sports, 1>;
 
     template <class V>
     void Fields(V& v) {

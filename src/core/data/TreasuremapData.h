@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/Activity.h"
 #include "core/data/PieceData.h"
 
 namespace game {
@@ -23,7 +24,7 @@ struct TreasuremapData {
     std::vector<int> Chest;
     std::vector<PieceData> List;
     std::vector<int> LevelAnimation;  // map chain levels already celebrated
-    std::string Code = "1020_0";
+    std::string Code = kActivityCode<Activity::Treasuremap, 0>;
 
     template <class V>
     void Fields(V& v) {

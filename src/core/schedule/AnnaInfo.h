@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct AnnaInfo {
     int Start = 0;
     int End = 0;
     CommodityItem Item;
-    std::string Code = "1010_1";
+    std::string Code = kActivityCode<Activity::Anna, 1>;
 };
 
 }  // namespace game

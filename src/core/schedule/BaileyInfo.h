@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct BaileyInfo {
     int Start = 0;
     int End = 0;
     CommodityItem Item;
-    std::string Code = "1004_1";
+    std::string Code = kActivityCode<Activity::Bailey, 1>;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // Cake, Jigsaw, Farm and Dinosaur: the server's schedule of one edition (level gate, window, prices, code).
@@ -17,7 +19,7 @@ struct CakeInfo {
     int Price6Id = 2;
     int Price7Id = 3;
     int Price8Id = 2;
-    std::string Code = "1032_1";
+    std::string Code = kActivityCode<Activity::Cake, 1>;
 };
 
 }  // namespace game

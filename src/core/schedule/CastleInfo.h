@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // Castle and Fruit: the server's schedule of one edition (level gate, window, prices, code).
@@ -11,7 +13,7 @@ struct CastleInfo {
     int End = 0;
     int Price1Id = 3;
     int Price2Id = 10;
-    std::string Code = "1002_1";
+    std::string Code = kActivityCode<Activity::Castle, 1>;
 };
 
 }  // namespace game

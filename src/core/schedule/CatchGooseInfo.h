@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The goose catch: the server's schedule of one edition (level gate, window, prices, code).
@@ -12,7 +14,7 @@ struct CatchGooseInfo {
     int Price1Id = 2;
     int Price2Id = 3;
     int Price3Id = 5;
-    std::string Code = "1033_1";
+    std::string Code = kActivityCode<Activity::CatchGoose, 1>;
 };
 
 }  // namespace game

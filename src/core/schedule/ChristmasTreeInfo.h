@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct ChristmasTreeInfo {
     int Start = 0;
     int End = 0;
     CommodityItem Item;
-    std::string Code = "1012_1";
+    std::string Code = kActivityCode<Activity::ChristmasTree, 1>;
 };
 
 }  // namespace game

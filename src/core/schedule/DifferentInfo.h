@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The spot-the-difference event: the server's schedule of one edition (level gate, window, prices, code).
@@ -10,7 +12,7 @@ struct DifferentInfo {
     int Start = 0;
     int End = 0;
     int PriceId = 7;
-    std::string Code = "1016_1";
+    std::string Code = kActivityCode<Activity::Different, 1>;
 };
 
 }  // namespace game

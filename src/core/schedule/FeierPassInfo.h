@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 
 namespace game {
@@ -13,7 +14,7 @@ struct FeierPassInfo {
     int Start = 0;
     int End = 0;
     int PriceId = 2;
-    std::string Code = "1001_1";
+    std::string Code = kActivityCode<Activity::FeierPass, 1>;
     std::vector<CommodityItem> List;
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // Find and the double store: the server's schedule of one edition (level gate, window, prices, code).
@@ -10,7 +12,7 @@ struct FindInfo {
     int Start = 0;
     int End = 0;
     int ItemId = 0;
-    std::string Code = "1009_1";
+    std::string Code = kActivityCode<Activity::Find, 1>;
 };
 
 }  // namespace game

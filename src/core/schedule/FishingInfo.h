@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The fishing board: the server's schedule of one edition (level gate, window, prices, code).
@@ -15,7 +17,7 @@ struct FishingInfo {
     int Price4Id = 3;
     int Price5Id = 3;
     int Price6Id = 2;
-    std::string Code = "1029_1";
+    std::string Code = kActivityCode<Activity::Fishing, 1>;
 };
 
 }  // namespace game

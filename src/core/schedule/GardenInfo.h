@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The garden family of boards: the server's schedule of one edition (level gate, window, prices, code).
@@ -15,7 +17,7 @@ struct GardenInfo {
     int Price4Id = 3;
     int Price5Id = 9;
     int Price6Id = 3;
-    std::string Code = "1030_1";
+    std::string Code = kActivityCode<Activity::Garden, 1>;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // Halloween, ThanksGiving and Balloon: the server's schedule of one edition (level gate, window, prices, code).
@@ -10,7 +12,7 @@ struct HalloweenInfo {
     int Start = 0;
     int End = 0;
     int PriceId = 2;
-    std::string Code = "1007_1";
+    std::string Code = kActivityCode<Activity::Halloween, 1>;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The card album: the server's schedule of one edition (level gate, window, prices, code).
@@ -14,7 +16,7 @@ struct IllustratedInfo {
     int Price2Id = 2;
     int Price3Id = 9;
     int Price4Id = 3;
-    std::string Code = "1023_1";
+    std::string Code = kActivityCode<Activity::Illustrated, 1>;
 };
 
 }  // namespace game

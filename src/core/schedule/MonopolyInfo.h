@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The dice board: the server's schedule of one edition (level gate, window, prices, code).
@@ -14,7 +16,7 @@ struct MonopolyInfo {
     int Pack2PriceId = 13;
     int Pack3PriceId = 9;
     int Pack4PriceId = 3;
-    std::string Code = "1015_1";
+    std::string Code = kActivityCode<Activity::Triple, 1>;  // another event's number: the default new records have always had
 };
 
 }  // namespace game

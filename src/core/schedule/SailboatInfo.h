@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The sailboat race: the server's schedule of one edition (level gate, window, prices, code).
@@ -11,7 +13,7 @@ struct SailboatInfo {
     int End = 0;
     int ActivityId = 0;
     int PriceId = 1;
-    std::string Code = "1003_1";
+    std::string Code = kActivityCode<Activity::Sailboat, 1>;
 };
 
 }  // namespace game

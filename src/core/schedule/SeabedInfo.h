@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct SeabedInfo {
     int Start = 0;
     int End = 0;
     CommodityItem Item;
-    std::string Code = "1006_1";
+    std::string Code = kActivityCode<Activity::Seabed, 1>;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The hidden-object event: the server's schedule of one edition (level gate, window, prices, code).
@@ -10,7 +12,7 @@ struct SeekGoodsInfo {
     int Start = 0;
     int End = 0;
     int PriceId = 1;
-    std::string Code = "1018_1";
+    std::string Code = kActivityCode<Activity::SeekGoods, 1>;
 };
 
 }  // namespace game

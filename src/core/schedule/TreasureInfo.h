@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 
 namespace game {
@@ -16,7 +17,7 @@ struct TreasureInfo {
     int Price3Id = 9;
     int Price4Id = 3;
     CommodityItem Item;
-    std::string Code = "1008_1";
+    std::string Code = kActivityCode<Activity::Treasure, 1>;
 };
 
 }  // namespace game

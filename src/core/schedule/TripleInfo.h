@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Activity.h"
+
 namespace game {
 
 // Triple, Treasuremap, Screw, Loong and Dress: the server's schedule of one edition (level gate, window, prices, code).
@@ -12,7 +14,7 @@ struct TripleInfo {
     int Price1Id = 1;
     int Price2Id = 2;
     int Price3Id = 3;
-    std::string Code = "1013_1";
+    std::string Code = kActivityCode<Activity::Monopoly, 1>;  // another event's number: the default new records have always had
 };
 
 }  // namespace game

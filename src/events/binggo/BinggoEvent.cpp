@@ -1,5 +1,6 @@
 #include "events/binggo/BinggoEvent.h"
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "events/binggo/BinggoConfigs.h"
@@ -18,7 +19,7 @@ const BinggoConfigs& BinggoEvent::Configs() { return BinggoConfigs::Shipped(); }
 
 bool BinggoEvent::IsShown() {
     const Interface* hud = Interface::getInstance();
-    return hud && hud->eventButtons().IsShown(BinggoRules::kActivity);
+    return hud && hud->eventButtons().IsShown(Id(Activity::Binggo));
 }
 
 void BinggoEvent::UpdateBinggoData(int value) {

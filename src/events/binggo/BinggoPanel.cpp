@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
@@ -20,7 +21,8 @@
 #include "events/binggo/BinggoEvent.h"
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoRules.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/RewardBubble.h"
+#include "events/common/EventIconFlight.h"
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
@@ -63,9 +65,6 @@ constexpr float kBarSeconds = 0.4f;
 constexpr float kFinishMove = 2;
 constexpr float kFinishHold = 1.6f;
 constexpr float kPopSeconds = 0.15f;
-constexpr float kBubbleSeconds = 0.3f;
-constexpr float kBubbleHold = 3;
-constexpr float kBubbleSlot = 80;
 constexpr Vec3 kBoxBubble{224, 105, 0};
 constexpr Vec3 kFinalBubble{224, -648, 0};
 constexpr engine::Vec2 kMarkerIcon{80, 80};
@@ -96,15 +95,6 @@ void Play(engine::SkeletonAnimation* skeleton, const char* name) {
 }
 
 Node* NodeOf(engine::SkeletonAnimation* skeleton) { return skeleton ? skeleton->node() : nullptr; }
-
-void ShowItem(Node* slot, const CommodityItem& item, engine::Vec2 fit) {
-    UtilTools& tools = UtilTools::getInstance();
-    if (auto* icon = slot ? ExtendTools::GetChildByPath<engine::Image>(slot, "icon") : nullptr) {
-        tools.SetSprite(icon, item);
-        UtilTools::SetAdaptIconSize(icon, fit);
-    }
-    UtilTools::SetText(slot ? ExtendTools::GetChildByPath<engine::Text>(slot, "text") : nullptr, item, "");
-}
 
 // A time-out owned by the panel, dropped when the panel is hidden.
 template <class F>
@@ -224,7 +214,7 @@ void BinggoPanel::UpdateCall() {
     const GameMgr* director = GameMgr::getInstance();
     if (director && !director->IsUpdateWholeTime) return;
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(BinggoRules::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Binggo)) : nullptr;
     const std::string text = "<sprite=0> " + (button ? button->text() : std::string());
     NodeLookup::Write(TimeText, text);
     NodeLookup::Write(PickTimeText, text);
@@ -281,7 +271,7 @@ void BinggoPanel::PointInit() {
         if (!shown) continue;
         marker->SetLocalPosition({step * static_cast<float>(j + 1) - kTrackWidth / 2, 0, 0});
         const auto& items = row->List[static_cast<size_t>(j)].Items;
-        if (!items.empty()) ShowItem(marker, items.front(), kMarkerIcon);
+        if (!items.empty()) RewardBubble::ShowItem(marker, items.front(), kMarkerIcon);
     }
     if (Progress) {
         Tweens::Kill(Progress);
@@ -598,44 +588,11 @@ void BinggoPanel::IconAnimation() {
     if (!IsLaunchar) ScaleAnimation(Icon, 1.0f);
 }
 
-void BinggoPanel::FillRewardBubble(Node& bubble, const std::vector<CommodityItem>& list) {
-    const int count = static_cast<int>(list.size());
-    if (Node* bg = bubble.Find("bg")) bg->SetSizeDelta({kBubbleSlot * static_cast<float>(count) + 20, 104});
-    const float x0 = count <= 1 ? 0.0f : count == 2 ? -40.0f : count == 3 ? -80.0f : -120.0f;
-    for (int j = 0; j < 4; ++j) {
-        Node* slot = bubble.Find("item" + std::to_string(j + 1));
-        if (!slot) continue;
-        slot->SetActive(j < count);
-        if (j >= count) continue;
-        slot->SetLocalPosition({x0 + kBubbleSlot * static_cast<float>(j), 0, 0});
-        ShowItem(slot, list[static_cast<size_t>(j)], kMarkerIcon);
-    }
-}
-
-void BinggoPanel::HideBubble(Node* bubble, float delay) {
-    if (!bubble) return;
-    const engine::NodeHandle held = bubble->handle();
-    Tweens::Scale(bubble, 0.0f, kBubbleSeconds).SetDelay(delay).SetEase(engine::Ease::InBack).OnComplete([held] {
-        if (Node* n = held.get()) n->SetActive(false);
-    });
-}
-
-void BinggoPanel::PopBubble(Node* bubble) {
-    if (!bubble) return;
-    Tweens::Kill(bubble);
-    bubble->SetActive(true);
-    bubble->SetLocalScale({0, 0, 0});
-    const engine::NodeHandle held = bubble->handle();
-    Tweens::Scale(bubble, 1.0f, kBubbleSeconds).SetEase(engine::Ease::OutBack).OnComplete([held] {
-        HideBubble(held.get(), kBubbleHold);
-    });
-}
-
 void BinggoPanel::RewardAnimation(const std::vector<CommodityItem>& list, Vec3 position) {
     if (!Reward) return;
-    PopBubble(Reward);
+    RewardBubble::Pop(Reward);
     Reward->SetLocalPosition(position);
-    FillRewardBubble(*Reward, list);
+    RewardBubble::Fill(*Reward, list);
 }
 
 // --- buttons
@@ -650,7 +607,7 @@ void BinggoPanel::OnClickedFinalBtn() { RewardAnimation(BinggoEvent::Configs().R
 void BinggoPanel::OnClickedHideRewardBtn() {
     if (!Reward) return;
     Tweens::Kill(Reward);
-    HideBubble(Reward, 0);
+    RewardBubble::Hide(Reward, 0);
 }
 
 void BinggoPanel::OnClickedShowRewardBtn() {

@@ -1,5 +1,6 @@
 #include "events/binggo/BinggoPickPanel.h"
 
+#include "core/Activity.h"
 #include "core/schedule/GardenInfo.h"
 #include "engine/Node.h"
 #include "events/binggo/BinggoEvent.h"
@@ -24,11 +25,11 @@ int BinggoPickPanel::PriceId(int pack) {
     return EventPackPanel::PriceId(director && director->BinggoData ? *director->BinggoData : fallback, pack);
 }
 
-std::string BinggoPickPanel::Tag(int pack) { return std::to_string(BinggoRules::kActivity) + "_" + std::to_string(PriceId(pack)); }
+std::string BinggoPickPanel::Tag(int pack) { return kActivityPrefix<Activity::Binggo> + std::to_string(PriceId(pack)); }
 
 EventPackPanel::Shop BinggoPickPanel::Kind() const {
     constexpr int kTitleRow = 941;
-    return {BinggoRules::kActivity, kTitleRow, {90, 90}, CommodityType::Ball};
+    return {Id(Activity::Binggo), kTitleRow, {90, 90}, CommodityType::Ball};
 }
 
 bool BinggoPickPanel::IsOpen() const { return BinggoEvent::IsShown(); }

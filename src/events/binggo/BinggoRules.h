@@ -16,7 +16,6 @@ struct BinggoItemConfigs;
 // up; while it is down no ball is added and no number drawn.
 class BinggoRules {
 public:
-    static constexpr int kActivity = 1035;
     static constexpr float kCellPitch = 100;
 
     // N of a level: 3, 4, then 5.

@@ -1,5 +1,6 @@
 #include "events/board_events/BoardEventSpec.h"
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/RecordOf.h"
 #include "hud/Interface.h"
@@ -10,7 +11,7 @@ namespace game {
 const BoardEventSpec& BoardEventSpec::Alice() {
     static const BoardEventSpec spec = [] {
         BoardEventSpec s;
-        s.activity = 1040;
+        s.activity = Id(Activity::Alice);
         s.name = "Alice";
         s.panel = "AlicePanel";
         s.piecePool = ConfigMgr::AlicePiecePool;
@@ -60,7 +61,7 @@ const BoardEventSpec& BoardEventSpec::Alice() {
 const BoardEventSpec& BoardEventSpec::Wizard() {
     static const BoardEventSpec spec = [] {
         BoardEventSpec s;
-        s.activity = 1043;
+        s.activity = Id(Activity::Wizard);
         s.name = "Wizard";
         s.panel = "WizardPanel";
         s.piecePool = ConfigMgr::WizardPiecePool;
@@ -119,7 +120,7 @@ const BoardEventSpec& BoardEventSpec::Easter() {
     // The Easter box picture is 128 x 128 fitted into a 100 x 100 cell.
     static const BoardEventSpec spec = [] {
         BoardEventSpec s;
-        s.activity = 1044;
+        s.activity = Id(Activity::Easter);
         s.name = "Easter";
         s.panel = "EasterPanel";
         s.piecePool = ConfigMgr::EasterPiecePool;

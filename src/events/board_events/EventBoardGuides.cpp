@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -18,6 +19,8 @@
 
 namespace game {
 namespace {
+
+using A = Activity;
 
 constexpr const char* kStripContent = "bg/TaskParent/ContentSize/Content";
 constexpr const char* kRankCard = "bg/TaskParent/ContentSize/Rank";
@@ -42,13 +45,13 @@ struct ItemGuide {
 const std::vector<ItemGuide>& ItemGuides() {
     using U = UserOperateData;
     static const std::vector<ItemGuide> rows = {
-        {1040, 1959, &U::alice4, nullptr, 187, Kind::Select, false, 0},
-        {1040, 1960, &U::alice5, nullptr, 189, Kind::Select, false, 0},
-        {1043, 100058, &U::wizard4, &U::wizard3, 211, Kind::Select, false, 0},
-        {1044, 100088, &U::easter4, nullptr, 220, Kind::Drag, false, 45},
-        {1044, 100089, &U::easter5, &U::easter4, 221, Kind::Plain, true, 0},
-        {1044, 100122, &U::easter6, nullptr, 222, Kind::Talk, false, 0},
-        {1044, 100123, &U::easter7, nullptr, 223, Kind::Talk, false, 0},
+        {Id(A::Alice), 1959, &U::alice4, nullptr, 187, Kind::Select, false, 0},
+        {Id(A::Alice), 1960, &U::alice5, nullptr, 189, Kind::Select, false, 0},
+        {Id(A::Wizard), 100058, &U::wizard4, &U::wizard3, 211, Kind::Select, false, 0},
+        {Id(A::Easter), 100088, &U::easter4, nullptr, 220, Kind::Drag, false, 45},
+        {Id(A::Easter), 100089, &U::easter5, &U::easter4, 221, Kind::Plain, true, 0},
+        {Id(A::Easter), 100122, &U::easter6, nullptr, 222, Kind::Talk, false, 0},
+        {Id(A::Easter), 100123, &U::easter7, nullptr, 223, Kind::Talk, false, 0},
     };
     return rows;
 }

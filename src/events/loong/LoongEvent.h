@@ -13,7 +13,6 @@ struct LoongGameConfigsExcelItem;
 // The Loong event's names and the look-ups its board shares.
 class LoongEvent {
 public:
-    static constexpr int kActivity = 1047;
     static constexpr const char* kBoardPanel = "LoongPanel";
     static constexpr const char* kSpritePrefix = "loong/";
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -44,7 +45,7 @@ void MonopolyEvent::CheckMonopoly(CanvasMgr& mgr) {
             if (CanvasMgr* m = held.get()) m->ShowMonopolyPanel();
         });
     }
-    if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent(std::to_string(kActivity));
+    if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent(kActivityCode<Activity::Monopoly>);
     mgr.InsertBulletBox(kPanel, nullptr);
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
     ExtendTools::SetTimeOut(&mgr, [held] {
@@ -54,7 +55,7 @@ void MonopolyEvent::CheckMonopoly(CanvasMgr& mgr) {
 
 void MonopolyEvent::ShowHudGuide(CanvasMgr& mgr) {
     Interface* hud = Interface::getInstance();
-    engine::Node* button = hud ? hud->eventButtons().Button(kActivity) : nullptr;
+    engine::Node* button = hud ? hud->eventButtons().Button(Id(Activity::Monopoly)) : nullptr;
     if (!button || !mgr.PanelParent || mgr.GuideData.List.size() <= static_cast<size_t>(kHudGuideStep)) return;
     GuideItemConfigs& step = mgr.GuideData.List[kHudGuideStep];
     step.PointAt(*button, *mgr.PanelParent);

@@ -9,7 +9,6 @@ class MonopolyPanel;
 // opens the board once per edition, and the role hidden while something covers the board.
 class MonopolyEvent {
 public:
-    static constexpr int kActivity = 1013;
     static constexpr const char* kPanel = "MonopolyPanel";
     static constexpr const char* kBadge = "MonopolyItem";
     static constexpr int kHudGuideStep = 63;

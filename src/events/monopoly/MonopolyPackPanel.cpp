@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -110,7 +111,7 @@ void MonopolyPackPanel::BuyPack(int pack) {
     PlatfromMgr* bridge = PlatfromMgr::getInstance();
     if (!bridge || priceId == 0) return;
     const engine::Handle<MonopolyPackPanel> self = handle<MonopolyPackPanel>();
-    bridge->Buy(priceId, "1013_1_" + std::to_string(priceId), [self, pack] {
+    bridge->Buy(priceId, kActivityPrefix<Activity::Monopoly, 1> + std::to_string(priceId), [self, pack] {
         const auto [min, max] = Range(pack);
         MonopolyPackPanel* p = self.get();
         Reward(p, min, max);

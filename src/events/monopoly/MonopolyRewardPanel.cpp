@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -159,7 +160,7 @@ void MonopolyRewardPanel::OnClickedRewardBtn() {
 }
 
 void MonopolyRewardPanel::OnClickedBuyBtn() {
-    const std::string tag = "1013_" + std::to_string(priceId_);
+    const std::string tag = kActivityPrefix<Activity::Monopoly> + std::to_string(priceId_);
     PlatfromMgr* bridge = PlatfromMgr::getInstance();
     if (!bridge) return;
     const engine::Handle<MonopolyRewardPanel> self = handle<MonopolyRewardPanel>();

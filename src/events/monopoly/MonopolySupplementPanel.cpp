@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"
@@ -115,7 +116,8 @@ void MonopolySupplementPanel::ShowParts(bool shown) {
 
 void MonopolySupplementPanel::RewardInit() {
     const int point = RecordOf(Player().MonopolyData).Point;
-    if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent("1013_0_" + std::to_string(point - 1));
+    if (PlatfromMgr* bridge = PlatfromMgr::getInstance())
+        bridge->SendUmengEvent(kActivityPrefix<Activity::Monopoly, 0> + std::to_string(point - 1));
     ShowParts(true);
     NodeLookup::Write(TitleText, ReplaceAll(MonopolyUi::Text(kRewardTitleRow), "|A|", std::to_string(point)));
     NodeLookup::Write(DescText, MonopolyUi::Text(kRewardDescRow));

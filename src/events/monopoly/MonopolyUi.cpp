@@ -1,5 +1,6 @@
 #include "events/monopoly/MonopolyUi.h"
 
+#include "core/Activity.h"
 #include "core/UtilTools.h"
 #include "core/schedule/MonopolyInfo.h"
 #include "engine/Image.h"
@@ -41,7 +42,7 @@ bool MonopolyUi::IsActivityIng() {
 
 std::string MonopolyUi::Countdown() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(MonopolyEvent::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Monopoly)) : nullptr;
     return button ? button->text() : std::string();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/GameDataMgr.h"
 #include "core/PassTrack.h"
 #include "core/PlayerDataManager.h"
@@ -9,7 +10,7 @@
 #include "core/schedule/EventSchedules.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cake/CakePanel.h"
 #include "events/pass_boards/dinosaur/DinosaurConfigs.h"
 #include "events/pass_boards/dinosaur/DinosaurPanel.h"
@@ -63,26 +64,26 @@ void TreasuremapFly(BasePanel& board, engine::Vec3 start, int count, const std::
 
 std::vector<PassEvent> MakeAll() {
     std::vector<PassEvent> all;
-    all.push_back({PassEvents::kCake, "Cake", [](PlayerData& p) { return PassRecord::Of(RecordOf(p.CakeData)); },
+    all.push_back({Id(Activity::Cake), "Cake", [](PlayerData& p) { return PassRecord::Of(RecordOf(p.CakeData)); },
                    []() -> const std::vector<TreasuremapItemConfigs>& { return CakeConfigs::Shipped().Pass; },
                    []() -> const Rows* { return &CakeConfigs::Shipped().Pick; },
                    []() -> const Rows* { return &CakeConfigs::Shipped().Welfare; },
                    [](const EventSchedules& s) { return CakeLike(Or(s.CakeData)); }, 1000,
                    {CommodityType::Piece, {53, 54, 55, 56}, 0}, Fly<PassBoardPanel, &PassBoardPanel::ItemAnimation>});
-    all.push_back({PassEvents::kDinosaur, "Dinosaur",
+    all.push_back({Id(Activity::Dinosaur), "Dinosaur",
                    [](PlayerData& p) { return PassRecord::Of(RecordOf(p.DinosaurData)); },
                    []() -> const std::vector<TreasuremapItemConfigs>& { return DinosaurConfigs::Shipped().Pass; },
                    []() -> const Rows* { return &DinosaurConfigs::Shipped().Pick; },
                    []() -> const Rows* { return &DinosaurConfigs::Shipped().Welfare; },
                    [](const EventSchedules& s) { return CakeLike(Or(s.DinosaurData)); }, 1000,
                    {CommodityType::Piece, {130}, 0}, Fly<DinosaurPanel, &DinosaurPanel::DinosaurPickAnimation>});
-    all.push_back({PassEvents::kJigsaw, "Jigsaw", [](PlayerData& p) { return PassRecord::Of(RecordOf(p.JigsawData)); },
+    all.push_back({Id(Activity::Jigsaw), "Jigsaw", [](PlayerData& p) { return PassRecord::Of(RecordOf(p.JigsawData)); },
                    []() -> const std::vector<TreasuremapItemConfigs>& { return JigsawRules::Shipped().Pass; },
                    []() -> const Rows* { return &JigsawRules::Shipped().Pick; },
                    []() -> const Rows* { return &JigsawRules::Shipped().Welfare; },
                    [](const EventSchedules& s) { return CakeLike(Or(s.JigsawData)); }, 1000,
                    {CommodityType::Piece, {58, 59}, 0}, Fly<JigsawPanel, &JigsawPanel::JigsawPickAnimation>});
-    all.push_back({PassEvents::kFarm, "Farm",
+    all.push_back({Id(Activity::Farm), "Farm",
                    [](PlayerData& p) {
                        FarmData& farm = RecordOf(p.FarmData);
                        PassRecord record = PassRecord::Of(farm);
@@ -94,7 +95,7 @@ std::vector<PassEvent> MakeAll() {
                    []() -> const Rows* { return &FarmRules::Shipped().Welfare; },
                    [](const EventSchedules& s) { return CakeLike(Or(s.FarmData)); }, 1000,
                    {CommodityType::Scythe, {}, 0}, Fly<FarmPanel, &FarmPanel::FarmPickAnimation>});
-    all.push_back({PassEvents::kFishing, "Fishing",
+    all.push_back({Id(Activity::Fishing), "Fishing",
                    [](PlayerData& p) { return PassRecord::Of(RecordOf(p.FishingData)); },
                    []() -> const std::vector<TreasuremapItemConfigs>& { return FishingConfigs::Shipped().Pass; }, nullptr,
                    nullptr,
@@ -103,7 +104,7 @@ std::vector<PassEvent> MakeAll() {
                        return PassPrices{i.Price5Id, i.Price6Id, {i.Price1Id, i.Price2Id, i.Price3Id, i.Price4Id}, {}};
                    },
                    10000, {CommodityType::Piece, {}, 179}, Fly<PassBoardPanel, &PassBoardPanel::ItemAnimation>});
-    all.push_back({PassEvents::kMaze, "Maze", [](PlayerData& p) { return PassRecord::Of(RecordOf(p.MazeData)); },
+    all.push_back({Id(Activity::Maze), "Maze", [](PlayerData& p) { return PassRecord::Of(RecordOf(p.MazeData)); },
                    []() -> const std::vector<TreasuremapItemConfigs>& { return MazeConfigs::Shipped().Pass; }, nullptr,
                    nullptr,
                    [](const EventSchedules& s) {
@@ -111,7 +112,7 @@ std::vector<PassEvent> MakeAll() {
                        return PassPrices{i.Price1Id, i.Price2Id, {i.Price3Id, i.Price4Id, i.Price5Id, i.Price6Id}, {}};
                    },
                    10000, {CommodityType::Piece, {52}, 0}, MazeFly});
-    all.push_back({PassEvents::kTreasuremap, "Treasuremap",
+    all.push_back({Id(Activity::Treasuremap), "Treasuremap",
                    [](PlayerData& p) { return PassRecord::Of(RecordOf(p.TreasuremapData)); },
                    []() -> const std::vector<TreasuremapItemConfigs>& { return TreasuremapConfigs::Shipped().List; },
                    nullptr, nullptr,

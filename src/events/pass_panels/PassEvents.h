@@ -58,13 +58,6 @@ struct PassEvent {
 // The table of the seven pass events and the rules their panels share.
 class PassEvents {
 public:
-    static constexpr int kCake = 1032;
-    static constexpr int kDinosaur = 1046;
-    static constexpr int kJigsaw = 1038;
-    static constexpr int kFarm = 1045;
-    static constexpr int kFishing = 1029;
-    static constexpr int kMaze = 1031;
-    static constexpr int kTreasuremap = 1020;
 
     static const std::vector<PassEvent>& All();
     // Null, with a line, for an activity or name that is not a pass event.

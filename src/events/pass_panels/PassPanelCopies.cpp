@@ -1,18 +1,21 @@
 #include "events/pass_panels/PassPanelCopies.h"
 
+#include "core/Activity.h"
 #include "engine/Log.h"
 
 namespace game {
 
+using A = Activity;
+
 const std::vector<PassPanelCopy>& PassPanelCopy::All() {
     static const std::vector<PassPanelCopy> all = {
-        {1032, 905, "1032_2_", true, 344, false, false, false, "StartBtn", 20},
-        {1046, 3099, "1046_2_", true, 360, false, false, false, "StartBtn", 20},
-        {1038, 972, "1038_1_", true, 344, false, false, false, "StartBtn", 22},
-        {1045, 3086, "1045_1_", true, 344, false, false, false, "StartBtn", 20},
-        {1029, 852, "1029_2_", true, 360, false, true, true, "CollectBtn", 20},
-        {1031, 870, "1031_2_", true, 360, false, true, false, "CollectBtn", 20},
-        {1020, 646, "1020_1_", false, 358, true, true, true, "CollectBtn", 20},
+        {Id(A::Cake), 905, kActivityPrefix<A::Cake, 2>, true, 344, false, false, false, "StartBtn", 20},
+        {Id(A::Dinosaur), 3099, kActivityPrefix<A::Dinosaur, 2>, true, 360, false, false, false, "StartBtn", 20},
+        {Id(A::Jigsaw), 972, kActivityPrefix<A::Jigsaw, 1>, true, 344, false, false, false, "StartBtn", 22},
+        {Id(A::Farm), 3086, kActivityPrefix<A::Farm, 1>, true, 344, false, false, false, "StartBtn", 20},
+        {Id(A::Fishing), 852, kActivityPrefix<A::Fishing, 2>, true, 360, false, true, true, "CollectBtn", 20},
+        {Id(A::Maze), 870, kActivityPrefix<A::Maze, 2>, true, 360, false, true, false, "CollectBtn", 20},
+        {Id(A::Treasuremap), 646, kActivityPrefix<A::Treasuremap, 1>, false, 358, true, true, true, "CollectBtn", 20},
     };
     return all;
 }

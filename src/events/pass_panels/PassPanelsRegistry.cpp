@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/Activity.h"
 #include "engine/ComponentRegistry.h"
 #include "events/pass_panels/FishingRewardPanel.h"
 #include "events/pass_panels/PassEvents.h"
@@ -57,7 +58,7 @@ void PassPanelsRegistry::Register() {
             node.AddComponent<PickPanel>(*c, *event);
         });
     }
-    if (const PassEvent* map = PassEvents::Find(PassEvents::kTreasuremap))
+    if (const PassEvent* map = PassEvents::Find(Id(Activity::Treasuremap)))
         engine::ComponentRegistry::Register(TreasuremapPackPanel::kName, [map](engine::Node& node, const nlohmann::json&) {
             node.AddComponent<TreasuremapPackPanel>(*map);
         });

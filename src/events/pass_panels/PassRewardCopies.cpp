@@ -1,18 +1,22 @@
 #include "events/pass_panels/PassRewardCopies.h"
 
+#include "core/Activity.h"
+
 namespace game {
 namespace {
+
+using A = Activity;
 
 using PR = PieceRule;
 
 constexpr RewardCopy kCopies[] = {
-    {"CakeRewardPanel", 1032, true, "1032_3_", "1032_4_", PR::Currency, PR::Currency},
-    {"DinosaurRewardPanel", 1046, true, "1046_3_", "1046_4_", PR::Currency, PR::Currency},
-    {"JigsawRewardPanel", 1038, true, "1038_3_", "1038_4_", PR::Currency, PR::Currency},
-    {"MazeRewardPanel", 1031, true, "1031_3_", "1031_3_", PR::Currency, PR::Currency},
-    {"FishingRewardPanel", 1029, true, "1029_3_", "1029_3_", PR::Currency, PR::Currency},
-    {"FarmRewardPanel", 1045, false, "", "", PR::Currency, PR::CurrencyOrShop},
-    {"TreasuremapRewardPanel", 1020, true, "1020_3_", "", PR::NotTreasure, PR::NotTreasure},
+    {"CakeRewardPanel", Id(A::Cake), true, kActivityPrefix<A::Cake, 3>, kActivityPrefix<A::Cake, 4>, PR::Currency, PR::Currency},
+    {"DinosaurRewardPanel", Id(A::Dinosaur), true, kActivityPrefix<A::Dinosaur, 3>, kActivityPrefix<A::Dinosaur, 4>, PR::Currency, PR::Currency},
+    {"JigsawRewardPanel", Id(A::Jigsaw), true, kActivityPrefix<A::Jigsaw, 3>, kActivityPrefix<A::Jigsaw, 4>, PR::Currency, PR::Currency},
+    {"MazeRewardPanel", Id(A::Maze), true, kActivityPrefix<A::Maze, 3>, kActivityPrefix<A::Maze, 3>, PR::Currency, PR::Currency},
+    {"FishingRewardPanel", Id(A::Fishing), true, kActivityPrefix<A::Fishing, 3>, kActivityPrefix<A::Fishing, 3>, PR::Currency, PR::Currency},
+    {"FarmRewardPanel", Id(A::Farm), false, "", "", PR::Currency, PR::CurrencyOrShop},
+    {"TreasuremapRewardPanel", Id(A::Treasuremap), true, kActivityPrefix<A::Treasuremap, 3>, "", PR::NotTreasure, PR::NotTreasure},
 };
 
 }  // namespace

@@ -1,20 +1,23 @@
 #include "events/pass_panels/PassStartCopies.h"
 
+#include "core/Activity.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
 
+using A = Activity;
+
 const StartCopy kCopies[] = {
-    {"CakeStartPanel", 1032, true, 0, 900, 901, 903, 0, 899, 360, 902, 11, "bg/img4", false,
+    {"CakeStartPanel", Id(A::Cake), true, 0, 900, 901, 903, 0, 899, 360, 902, 11, "bg/img4", false,
      146, StartFinger::AsConfigured, &CanvasMgr::ShowCakePanel, false},
-    {"DinosaurStartPanel", 1046, true, 0, 3095, 901, 3098, 0, 3094, 360, 3094, 236,
+    {"DinosaurStartPanel", Id(A::Dinosaur), true, 0, 3095, 901, 3098, 0, 3094, 360, 3094, 236,
      "BlackBg", true, 240, StartFinger::AsConfigured, &CanvasMgr::ShowDinosaurPanel, false},
-    {"JigsawStartPanel", 1038, true, 0, 968, 901, 971, 0, 967, 360, 970, 11, "BlackMask",
+    {"JigsawStartPanel", Id(A::Jigsaw), true, 0, 968, 901, 971, 0, 967, 360, 970, 11, "BlackMask",
      false, 166, StartFinger::BelowButton, &CanvasMgr::ShowJigsawPanel, false},
-    {"FarmStartPanel", 1045, false, 3074, 3075, 901, 0, 360, 0, 0, 0, 0, nullptr, false, 225,
+    {"FarmStartPanel", Id(A::Farm), false, 3074, 3075, 901, 0, 360, 0, 0, 0, 0, nullptr, false, 225,
      StartFinger::BelowButton, &CanvasMgr::ShowFarmPanel, true},
-    {"FishingStartPanel", 1029, false, 810, 811, 812, 0, 813, 0, 0, 0, 0, nullptr, false,
+    {"FishingStartPanel", Id(A::Fishing), false, 810, 811, 812, 0, 813, 0, 0, 0, 0, nullptr, false,
      131, StartFinger::OnButton, &CanvasMgr::ShowFishingPanel, false},
 };
 

@@ -1,13 +1,17 @@
 #include "events/pass_panels/PassWelfareCopies.h"
 
+#include "core/Activity.h"
+
 namespace game {
 namespace {
 
+using A = Activity;
+
 constexpr WelfareCopy kCopies[] = {
-    {"CakeWelfarePanel", 1032, 906, 0},
-    {"DinosaurWelfarePanel", 1046, 906, 0},
-    {"JigsawWelfarePanel", 1038, 973, 0},
-    {"FarmWelfarePanel", 1045, 973, 0.8f},
+    {"CakeWelfarePanel", Id(A::Cake), 906, 0},
+    {"DinosaurWelfarePanel", Id(A::Dinosaur), 906, 0},
+    {"JigsawWelfarePanel", Id(A::Jigsaw), 973, 0},
+    {"FarmWelfarePanel", Id(A::Farm), 973, 0.8f},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "events/pass_panels/TreasuremapPackPanel.h"
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kTitleRow = 643;
 constexpr int kDescRow = 649;
-constexpr const char* kTagPrefix = "1020_2_";
+constexpr const char* kTagPrefix = kActivityPrefix<Activity::Treasuremap, 2>;
 
 TreasuremapData& Map() { return RecordOf(Player().TreasuremapData); }
 

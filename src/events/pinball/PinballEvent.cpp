@@ -1,5 +1,6 @@
 #include "events/pinball/PinballEvent.h"
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PinballData.h"
@@ -20,7 +21,7 @@ const PinballConfigs& PinballEvent::Configs() { return PinballConfigs::Shipped()
 
 bool PinballEvent::IsShown() {
     const Interface* hud = Interface::getInstance();
-    return hud && hud->eventButtons().IsShown(PinballRules::kActivity);
+    return hud && hud->eventButtons().IsShown(Id(Activity::Pinball));
 }
 
 bool PinballEvent::MergeBall(float chance) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
@@ -22,7 +23,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
 #include "events/pinball/PinballConfigs.h"
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballRules.h"
@@ -244,7 +245,7 @@ void PinballPanel::UpdateCall() {
     const GameMgr* director = GameMgr::getInstance();
     if (!director || !director->IsUpdateWholeTime) return;
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(PinballRules::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Pinball)) : nullptr;
     const std::string text = button ? button->text() : std::string();
     NodeLookup::Write(TimeText, "<sprite=0> " + text);
     NodeLookup::Write(PickTimeText, text);

@@ -1,5 +1,6 @@
 #include "events/pinball/PinballPickPanel.h"
 
+#include "core/Activity.h"
 #include "core/data/PinballData.h"
 #include "core/schedule/GardenInfo.h"
 #include "engine/Node.h"
@@ -25,11 +26,11 @@ int PinballPickPanel::PriceId(int pack) {
     return EventPackPanel::PriceId(director && director->PinballData ? *director->PinballData : fallback, pack);
 }
 
-std::string PinballPickPanel::Tag(int pack) { return std::to_string(PinballRules::kActivity) + "_" + std::to_string(PriceId(pack)); }
+std::string PinballPickPanel::Tag(int pack) { return kActivityPrefix<Activity::Pinball> + std::to_string(PriceId(pack)); }
 
 EventPackPanel::Shop PinballPickPanel::Kind() const {
     constexpr int kTitleRow = 496;
-    return {PinballRules::kActivity, kTitleRow, {128, 128}, CommodityType::Pinball};
+    return {Id(Activity::Pinball), kTitleRow, {128, 128}, CommodityType::Pinball};
 }
 
 void PinballPickPanel::AddBalls(int count, engine::Vec3 start) {

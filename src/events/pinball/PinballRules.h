@@ -22,7 +22,6 @@ struct PinballLevel {
 // combo and the progress track.
 class PinballRules {
 public:
-    static constexpr int kActivity = 1039;
     static constexpr int kPockets = 7;
     static constexpr float kKnobRest = -292;
     static constexpr float kKnobLowest = -552;

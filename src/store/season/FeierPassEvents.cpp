@@ -2,6 +2,7 @@
 
 #include "board/CheckerboardPanel.h"
 #include "board/SpecialOrders.h"
+#include "core/Activity.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -28,7 +29,7 @@ const FeierPassInfo& FeierPassEvents::Schedule() {
 void FeierPassEvents::CheckFeierPass(CanvasMgr& mgr) {
     Interface* hud = Interface::getInstance();
     FeierPassData& pass = Pass();
-    if (!hud || !hud->eventButtons().IsShown(FeierPassRules::kActivity) || !pass.IsStart) return;
+    if (!hud || !hud->eventButtons().IsShown(Id(Activity::FeierPass)) || !pass.IsStart) return;
     pass.IsStart = false;
     if (!pass.IsGuide) {
         mgr.InsertBulletBox(FeierPassPanel::kName, [&mgr] { mgr.ShowFeierPassPanel(); });
@@ -40,7 +41,7 @@ void FeierPassEvents::CheckFeierPass(CanvasMgr& mgr) {
     ExtendTools::SetTimeOut(&mgr, [held = mgr.handle<CanvasMgr>()] {
         CanvasMgr* m = held.get();
         const Interface* bar = Interface::getInstance();
-        engine::Node* button = bar ? bar->eventButtons().Button(FeierPassRules::kActivity) : nullptr;
+        engine::Node* button = bar ? bar->eventButtons().Button(Id(Activity::FeierPass)) : nullptr;
         if (!m || !button || m->GuideData.List.size() <= static_cast<size_t>(kStartGuide)) return;
         GuideItemConfigs& row = m->GuideData.List[kStartGuide];
         row.PointAt(*button, m->PanelParent ? *m->PanelParent : *m->node());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Activity.h"
+
 namespace game {
 
 class CanvasMgr;
@@ -10,7 +12,7 @@ struct FeierPassInfo;
 // checks, the drops after merges, the points of a collected pass item and the end's clean-up.
 class FeierPassEvents {
 public:
-    static constexpr const char* kStartCode = "1001";
+    static constexpr const char* kStartCode = kActivityCode<Activity::FeierPass>;
     static constexpr int kStartGuide = 17;
     static constexpr float kGuideDelay = 0.2f;
 

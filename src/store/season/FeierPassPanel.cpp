@@ -5,6 +5,7 @@
 
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
+#include "core/Activity.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -153,7 +154,7 @@ void FeierPassPanel::Init(const std::any&) {
 
 void FeierPassPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* countdown = hud ? hud->eventButtons().Text(FeierPassRules::kActivity) : nullptr;
+    const engine::Text* countdown = hud ? hud->eventButtons().Text(Id(Activity::FeierPass)) : nullptr;
     NodeLookup::Write(TimeText, countdown ? countdown->text() : std::string());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Activity.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -55,7 +56,7 @@ const PartTable<FeierPassRewardPanel>& FeierPassRewardPanel::Parts() {
     return table;
 }
 
-std::string FeierPassRewardPanel::Tag(int priceId) { return "1001_" + std::to_string(priceId); }
+std::string FeierPassRewardPanel::Tag(int priceId) { return kActivityPrefix<Activity::FeierPass> + std::to_string(priceId); }
 
 void FeierPassRewardPanel::AwakeInit() {
     Parts().Bind(*this, *node());

@@ -18,7 +18,6 @@ public:
     using Rows = std::vector<FeierPassItemConfigs>;
     using Items = std::vector<CommodityItem>;
 
-    static constexpr int kActivity = 1001;
     static constexpr int kPassItem = 135;
     static constexpr int kPlainItem = 100;
     static constexpr int kFirstRowHeight = 150;

@@ -6,6 +6,7 @@
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Image.h"
@@ -63,7 +64,7 @@ void FeierPassTaskItem::ConnectBoard() {
     CheckerboardPanel* board = node()->GetComponentInParent<CheckerboardPanel>();
     if (!board) return;
     const engine::Handle<FeierPassTaskItem> held = handle<FeierPassTaskItem>();
-    BoardEventWidget& slot = board->eventHooks.Widget(FeierPassRules::kActivity);
+    BoardEventWidget& slot = board->eventHooks.Widget(Id(Activity::FeierPass));
     slot.update = [held] {
         if (FeierPassTaskItem* card = held.get()) card->UpdateStatus();
     };
@@ -108,13 +109,13 @@ void FeierPassTaskItem::UpdateProgress() {
 
 void FeierPassTaskItem::UpdateTime() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* countdown = hud ? hud->eventButtons().Text(FeierPassRules::kActivity) : nullptr;
+    const engine::Text* countdown = hud ? hud->eventButtons().Text(Id(Activity::FeierPass)) : nullptr;
     NodeLookup::Write(TimeText, countdown ? countdown->text() : std::string());
 }
 
 void FeierPassTaskItem::UpdateStatus() {
     const Interface* hud = Interface::getInstance();
-    const bool shown = hud && hud->eventButtons().IsShown(FeierPassRules::kActivity) &&
+    const bool shown = hud && hud->eventButtons().IsShown(Id(Activity::FeierPass)) &&
                        FeierPassRules::RewardWholeComplete(Track(), Pass());
     node()->SetActive(shown);
     if (shown) UpdateTime();

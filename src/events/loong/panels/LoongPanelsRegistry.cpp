@@ -8,7 +8,7 @@
 #include "events/loong/battle/LoongBattle.h"
 #include "events/loong/panels/LoongPickPanel.h"
 #include "events/loong/panels/LoongStartPanel.h"
-#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/common/PuzzleMembers.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Loong event's start and pick panels, and its rows of the shared lives and finish panels.
@@ -7,8 +9,8 @@ class LoongPanelsRegistry {
 public:
     static constexpr const char* kLifePanel = "LoongLifePanel";
     static constexpr const char* kFinishPanel = "LoongFinishPanel";
-    static constexpr const char* kReviveVideoCode = "1047_4_1";
-    static constexpr const char* kReviveDiamondCode = "1047_4_2";
+    static constexpr const char* kReviveVideoCode = kActivityCode<Activity::Loong, 4, 1>;
+    static constexpr const char* kReviveDiamondCode = kActivityCode<Activity::Loong, 4, 2>;
 
     static void Register();
 };

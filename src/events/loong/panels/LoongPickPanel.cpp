@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/LoongData.h"
 #include "engine/Image.h"
@@ -55,7 +56,7 @@ const PartTable<LoongPickPanel>& LoongPickPanel::Parts() {
 }
 
 std::string LoongPickPanel::Tag(int type, int priceId) {
-    return std::to_string(LoongEvent::kActivity) + "_" + std::to_string(type) + "_" + std::to_string(priceId);
+    return kActivityPrefix<Activity::Loong> + std::to_string(type) + "_" + std::to_string(priceId);
 }
 
 std::array<int, 3> LoongPickPanel::PriceIds() {

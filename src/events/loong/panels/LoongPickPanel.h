@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Activity.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -21,7 +22,7 @@ class LoongPanel;
 class LoongPickPanel : public BasePanel {
 public:
     static constexpr const char* kName = "LoongPickPanel";
-    static constexpr const char* kVideoCode = "1047_4_0";
+    static constexpr const char* kVideoCode = kActivityCode<Activity::Loong, 4, 0>;
     static constexpr int kBoughtRow = 467;
     static constexpr int kVideoRow = 14;
     static constexpr std::array<int, 4> kTitleRows{3109, 3103, 3104, 3105};

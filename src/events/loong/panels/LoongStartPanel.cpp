@@ -1,15 +1,16 @@
 #include "events/loong/panels/LoongStartPanel.h"
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/LoongData.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "events/common/EventPool.h"
 #include "events/loong/LoongEvent.h"
-#include "events/puzzles/common/PuzzleLevelNode.h"
-#include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/triple/TripleMapPath.h"
+#include "events/common/PuzzleLevelNode.h"
+#include "events/common/TripleMapPath.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -114,13 +115,13 @@ PuzzleLifeBar LoongStartPanel::LifeBar() const {
 
 void LoongStartPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(LoongEvent::kActivity) : nullptr;
+    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Loong)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
     LifeBar().UpdateCall();
 }
 
 void LoongStartPanel::LifeAnimation(engine::Vec3 position, int count) {
-    if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, TripleEvent::Pool(*node()), position, count);
+    if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, EventPool::Of(*node()), position, count);
     else LoongEvent::Data().Life += count;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
@@ -15,7 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cake/CakeRules.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
@@ -168,7 +169,7 @@ void CakePanel::OpenWelfare() {
 
 std::string CakePanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(CakeRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Cake)) : nullptr;
     return text ? text->text() : std::string();
 }
 

@@ -12,7 +12,6 @@ struct CakeConfigs;
 // Cake piece's record, and the chest points of a completed main-board order.
 class CakeRules {
 public:
-    static constexpr int kActivity = 1032;
     static constexpr int kChestItem = 1721;
     static constexpr int kCakeChain = 55;
 

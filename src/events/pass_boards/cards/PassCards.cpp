@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/CheckerboardPanel.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -20,6 +21,8 @@
 
 namespace game {
 namespace {
+
+using A = Activity;
 
 using Kind = PassCardRow::Kind;
 
@@ -47,7 +50,7 @@ void OpenTreasuremap(CanvasMgr& mgr) {
     const auto& now = UtilTools::getInstance().Now;
     TreasuremapRules::FirstStart(map, now ? now() : 0, info ? info->Start : 0);
     if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
-        bridge->SendUmengEvent(std::to_string(TreasuremapRules::kActivity));
+        bridge->SendUmengEvent(kActivityCode<Activity::Treasuremap>);
     if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->ClosePanel();
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
     mgr.InsertBulletBox("TreasuremapPanel", [held] {
@@ -79,28 +82,28 @@ PassCardProgress PassCardProgress::Of(const std::vector<TreasuremapItemConfigs>&
 
 const std::vector<PassCardRow>& PassCards::Rows() {
     static const std::vector<PassCardRow> rows = {
-        {.activity = 1020, .name = "TreasuremapTaskItem", .kind = Kind::Pass,
+        {.activity = Id(A::Treasuremap), .name = "TreasuremapTaskItem", .kind = Kind::Pass,
          .count = [] { return ChestOf(Player().TreasuremapData); },
          .points = [] { return RecordOf(Player().TreasuremapData).New; }, .rows = []() -> const std::vector<TreasuremapItemConfigs>& { return TreasuremapConfigs::Shipped().List; },
          .hintAllowed = [] { return true; }, .barByWidth = true, .restScale = 0.5f, .peakScale = 0.6f,
          .open = OpenTreasuremap},
-        {.activity = 1029, .name = "FishingTaskItem", .kind = Kind::Pass,
+        {.activity = Id(A::Fishing), .name = "FishingTaskItem", .kind = Kind::Pass,
          .count = [] { return ChestOf(Player().FishingData); },
          .points = [] { return RecordOf(Player().FishingData).New; }, .rows = []() -> const std::vector<TreasuremapItemConfigs>& { return FishingConfigs::Shipped().Pass; },
          .hintAllowed = [] { return true; }, .barByWidth = true, .restScale = 0.5f, .peakScale = 0.6f,
          .open = [](CanvasMgr& m) { m.ShowFishingPanel(); }},
-        {.activity = MazeRules::kActivity, .name = "MazeTaskItem", .kind = Kind::Pass,
+        {.activity = Id(Activity::Maze), .name = "MazeTaskItem", .kind = Kind::Pass,
          .count = [] { return ChestOf(Player().MazeData); }, .points = [] { return RecordOf(Player().MazeData).New; },
          .rows = []() -> const std::vector<TreasuremapItemConfigs>& { return MazeConfigs::Shipped().Pass; },
          .hintAllowed = MazeLevelsLeft, .restScale = 0.5f, .peakScale = 0.6f, .open = OpenMaze},
-        {.activity = CakeRules::kActivity, .name = "CakeTaskItem", .kind = Kind::Chest,
+        {.activity = Id(Activity::Cake), .name = "CakeTaskItem", .kind = Kind::Chest,
          .count = [] { return ChestOf(Player().CakeData); }, .hasPicture = false,
          .open = [](CanvasMgr& m) { m.ShowCakePanel(); }},
-        {.activity = JigsawRules::kActivity, .name = "JigsawTaskItem", .kind = Kind::Chest,
+        {.activity = Id(Activity::Jigsaw), .name = "JigsawTaskItem", .kind = Kind::Chest,
          .count = [] { return ChestOf(Player().JigsawData); }, .open = [](CanvasMgr& m) { m.ShowJigsawPanel(); }},
-        {.activity = 1045, .name = "FarmTaskItem", .kind = Kind::Chest,
+        {.activity = Id(A::Farm), .name = "FarmTaskItem", .kind = Kind::Chest,
          .count = [] { return RecordOf(Player().FarmData).Count; }, .open = [](CanvasMgr& m) { m.ShowFarmPanel(); }},
-        {.activity = 1046, .name = "DinosaurTaskItem", .kind = Kind::Chest,
+        {.activity = Id(A::Dinosaur), .name = "DinosaurTaskItem", .kind = Kind::Chest,
          .count = [] { return ChestOf(Player().DinosaurData); }, .open = [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
     };
     return rows;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
@@ -582,12 +583,12 @@ void DinosaurPanel::OpenWelfare() {
 }
 
 void DinosaurPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(DinosaurRules::kActivity)) card->UpdateProgress();
+    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Dinosaur))) card->UpdateProgress();
 }
 
 std::string DinosaurPanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(DinosaurRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Dinosaur)) : nullptr;
     return text ? text->text() : std::string();
 }
 

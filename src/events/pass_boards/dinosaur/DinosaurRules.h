@@ -15,7 +15,6 @@ struct DinosaurConfigs;
 // seeding of a round, the record filler, when a door opens and the data of a round change.
 class DinosaurRules {
 public:
-    static constexpr int kActivity = 1046;
     static constexpr int kChain = 130;
     static constexpr int kFossilChain = 131;
     static constexpr int kFirstItem = 245;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -17,7 +18,7 @@
 #include "engine/Tweens.h"
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventPieceFactory.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassBoardSkeleton.h"
@@ -751,12 +752,12 @@ void FarmPanel::OpenWelfare() {
 }
 
 void FarmPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(FarmRules::kActivity)) card->UpdateProgress();
+    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Farm))) card->UpdateProgress();
 }
 
 std::string FarmPanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(FarmRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Farm)) : nullptr;
     return text ? text->text() : std::string();
 }
 

@@ -15,7 +15,6 @@ struct CakeConfigs;
 // filler, the clouds over the board and what a harvest of one plot yields.
 class FarmRules {
 public:
-    static constexpr int kActivity = 1045;
     static constexpr int kColumns = 7;
     static constexpr int kRows = 7;
     static constexpr int kProgressChain = 127;

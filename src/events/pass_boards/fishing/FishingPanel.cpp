@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
@@ -70,7 +71,7 @@ bool AtTop(const PassPiece& piece) { return piece.MergeInfo && piece.MergeInfo->
 
 PassBoardSettings FishingPanel::Settings() {
     PassBoardSettings s;
-    s.Activity = R::kActivity;
+    s.Activity = Id(Activity::Fishing);
     s.Grid(6, 5, {-250, 200, 0});
     s.WithoutDemands();
     s.BoardPiecePool = ConfigMgr::FishingPiecePool;

@@ -19,7 +19,6 @@ struct MergeItemInfoExcelItem;
 // the star milestones.
 class FishingRules {
 public:
-    static constexpr int kActivity = 1029;
     static constexpr float kDropChance = 0.08f;
     static constexpr int kDropItems[3] = {175, 176, 177};
     static constexpr int kDropWeights[3] = {50, 30, 20};

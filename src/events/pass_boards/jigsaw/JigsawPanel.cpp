@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -10,7 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/cards/PassCards.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
@@ -178,12 +179,12 @@ void JigsawPanel::OpenWelfare() {
 }
 
 void JigsawPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(JigsawRules::kActivity)) card->UpdateProgress();
+    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Jigsaw))) card->UpdateProgress();
 }
 
 std::string JigsawPanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(JigsawRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Jigsaw)) : nullptr;
     return text ? text->text() : std::string();
 }
 

@@ -12,7 +12,6 @@ struct CakeConfigs;
 // main-board producer, its first board and the filler of every new Jigsaw piece's record.
 class JigsawRules {
 public:
-    static constexpr int kActivity = 1038;
     static constexpr int kCommonItem = 1743;
     static constexpr int kRareItem = 1744;
     static constexpr float kRareChance = 0.01f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
@@ -592,12 +593,12 @@ void MazePanel::OpenPick() {
 }
 
 void MazePanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(MazeRules::kActivity)) card->UpdateProgress();
+    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Maze))) card->UpdateProgress();
 }
 
 std::string MazePanel::HudTimeText() const {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(MazeRules::kActivity) : nullptr;
+    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Maze)) : nullptr;
     return text ? text->text() : std::string();
 }
 

@@ -15,7 +15,6 @@ struct MazeConfigs;
 // board and the seeding of a level's targets.
 class MazeRules {
 public:
-    static constexpr int kActivity = 1031;
     static constexpr int kCommonItem = 1713;
     static constexpr int kRareItem = 1714;
     static constexpr float kFeedChance = 0.08f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -50,14 +51,14 @@ int EventStart() {
 
 bool HudShowing() {
     const Interface* hud = Interface::getInstance();
-    return hud && hud->eventButtons().IsShown(R::kActivity);
+    return hud && hud->eventButtons().IsShown(Id(Activity::Treasuremap));
 }
 
 }  // namespace
 
 PassBoardSettings TreasuremapPanel::Settings() {
     PassBoardSettings s;
-    s.Activity = R::kActivity;
+    s.Activity = Id(Activity::Treasuremap);
     s.Grid(5, 5, {-200, 200, 0});
     s.WithoutDemands();
     s.BoardPiecePool = ConfigMgr::TreasurePiecePool;
@@ -131,14 +132,14 @@ void TreasuremapPanel::CheckTreasuremap(CanvasMgr& mgr) {
         });
         return;
     }
-    if (const PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent(std::to_string(R::kActivity));
+    if (const PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent(kActivityCode<Activity::Treasuremap>);
     // Held until the panel closes; the player opens it from the HUD button the step points at.
     mgr.InsertBulletBox(kPanel, nullptr);
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
     ExtendTools::SetTimeOut(&mgr, [held] {
         CanvasMgr* m = held.get();
         const Interface* hud = Interface::getInstance();
-        engine::Node* button = hud ? hud->eventButtons().Button(R::kActivity) : nullptr;
+        engine::Node* button = hud ? hud->eventButtons().Button(Id(Activity::Treasuremap)) : nullptr;
         if (!m || !button || kGuideStart >= static_cast<int>(m->GuideData.List.size())) return;
         GuideItemConfigs& row = m->GuideData.List[kGuideStart];
         engine::Node* layer = m->PanelParent ? m->PanelParent : m->node();

@@ -13,7 +13,6 @@ class GameDataMgr;
 // the role reward's 24-hour period and its draw table.
 class TreasuremapRules {
 public:
-    static constexpr int kActivity = 1020;
     static constexpr int kMapChain = 43;
     static constexpr int kFirstMap = 157;
     static constexpr int kTopMap = 166;

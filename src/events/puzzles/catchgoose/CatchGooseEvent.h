@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "events/puzzles/common/PuzzleLives.h"
+#include "events/common/PuzzleLives.h"
 
 namespace game {
 
@@ -15,7 +15,6 @@ struct CatchGooseInfo;
 // The CatchGoose event's names and the look-ups its panels share.
 class CatchGooseEvent {
 public:
-    static constexpr int kActivity = 1033;
     static constexpr const char* kRoundPanel = "CatchGoosePanel";
     static constexpr const char* kStartPanel = "CatchGooseStartPanel";
     static constexpr const char* kPickPanel = "CatchGoosePickPanel";

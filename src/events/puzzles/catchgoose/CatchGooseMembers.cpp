@@ -1,16 +1,17 @@
 #include "events/puzzles/catchgoose/CatchGooseMembers.h"
 
+#include "core/Activity.h"
 #include "core/data/CatchGooseData.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
 #include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
-#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/common/PuzzleMembers.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kVideoCode = "1033_4_2";
+constexpr const char* kVideoCode = kActivityCode<Activity::CatchGoose, 4, 2>;
 
 void CloseRound(CanvasMgr& mgr) {
     if (CatchGoosePanel* round = CatchGooseEvent::ShowingRound(mgr)) round->OnClickedCloseBtn();

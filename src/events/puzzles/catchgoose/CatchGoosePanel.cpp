@@ -20,13 +20,13 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/puzzles/catchgoose/CatchGooseChooseItem.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGooseProp.h"
 #include "events/puzzles/catchgoose/CatchGooseRules.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
-#include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleWidgets.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "town/SceneMgr.h"
@@ -92,7 +92,7 @@ const PartTable<CatchGoosePanel>& CatchGoosePanel::Parts() {
 void CatchGoosePanel::AwakeInit() {
     Parts().Bind(*this, *node());
     Rect = node();
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (const SceneMgr* scene = SceneMgr::getInstance())
         if (engine::Node* goose = scene->CatchGoose.get())
             if (engine::Node* pile = goose->Find(CatchGooseEvent::kWorldPath)) PropParent = pile->handle();

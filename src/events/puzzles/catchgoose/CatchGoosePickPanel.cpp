@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/CatchGooseData.h"
 #include "core/schedule/CatchGooseInfo.h"
@@ -98,7 +99,7 @@ void CatchGoosePickPanel::Place() {
 }
 
 std::string CatchGoosePickPanel::Tag(int k) const {
-    return std::to_string(CatchGooseEvent::kActivity) + "_" + std::to_string(Type) + "_" + std::to_string(PriceId(k));
+    return kActivityPrefix<Activity::CatchGoose> + std::to_string(Type) + "_" + std::to_string(PriceId(k));
 }
 
 void CatchGoosePickPanel::Buy(int k) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "core/Activity.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -22,7 +23,7 @@ public:
     static constexpr int kTitleRow = 913;
     static constexpr int kDesc1Row = 917;
     static constexpr int kVideosPerProp = 2;
-    static constexpr const char* kVideoCode = "1033_4_1";
+    static constexpr const char* kVideoCode = kActivityCode<Activity::CatchGoose, 4, 1>;
 
     int Type = 0;
     std::vector<engine::Node*> Items{nullptr, nullptr, nullptr, nullptr};

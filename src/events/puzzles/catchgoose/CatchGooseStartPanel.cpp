@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
@@ -11,12 +12,12 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/puzzles/catchgoose/CatchGooseConfigs.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGooseRules.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
-#include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleWidgets.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
@@ -57,7 +58,7 @@ const PartTable<CatchGooseStartPanel>& CatchGooseStartPanel::Parts() {
 
 void CatchGooseStartPanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (RewardContent && RewardItem)
         for (int i = 1; i < kBoxes; ++i) {
             engine::Node* box = engine::Node::Instantiate(*RewardItem, RewardContent);
@@ -112,7 +113,7 @@ engine::Routine CatchGooseStartPanel::CountDown() {
 
 void CatchGooseStartPanel::UpdateCall() {
     const Interface* hud = Interface::getInstance();
-    const engine::Text* left = hud ? hud->eventButtons().Text(CatchGooseEvent::kActivity) : nullptr;
+    const engine::Text* left = hud ? hud->eventButtons().Text(Id(Activity::CatchGoose)) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (left ? left->text() : std::string()));
     CatchGooseData& data = CatchGooseEvent::Data();
     const auto next = CatchGooseEvent::Lives().Refresh(data.Life, data.LifeRecoveryTime, NetworkMgr::GetTime());

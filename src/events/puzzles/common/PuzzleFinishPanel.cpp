@@ -3,7 +3,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/common/PuzzleMembers.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"

@@ -4,7 +4,7 @@
 #include "core/UtilTools.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/common/PuzzleMembers.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"

@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
-#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/common/PuzzleMembers.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
 #include "ui/CanvasMgr.h"

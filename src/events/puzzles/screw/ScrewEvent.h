@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "events/puzzles/common/PuzzleLives.h"
+#include "events/common/PuzzleLives.h"
 
 namespace engine {
 class Node;
@@ -20,7 +20,6 @@ struct TripleConfigs;
 // The Screw event's names and the look-ups its panels share.
 class ScrewEvent {
 public:
-    static constexpr int kActivity = 1027;
     static constexpr const char* kBoardPanel = "ScrewPanel";
     static constexpr const char* kLifePanel = "ScrewLifePanel";
     static constexpr const char* kFinishPanel = "ScrewFinishPanel";

@@ -1,9 +1,10 @@
 #include "events/puzzles/screw/ScrewMembers.h"
 
+#include "core/Activity.h"
 #include "core/RecordOf.h"
 #include "core/data/ScrewData.h"
 #include "core/schedule/EventSchedules.h"
-#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/common/PuzzleMembers.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "events/puzzles/screw/ScrewPanel.h"
 #include "game/GameMgr.h"
@@ -57,7 +58,7 @@ void ScrewMembers::Register() {
     });
     PuzzleMembers::Add(PuzzlePackMember{
         .panel = ScrewEvent::kPackPanel,
-        .activity = ScrewEvent::kActivity,
+        .activity = Id(Activity::Screw),
         .videoCode = kPackVideoCode,
         .packs = {{{{{1, 0}, {10, 3}, {25, 5}}}, {{{1, 0}, {2, 3}, {5, 5}}}, {{{1, 0}, {6, 3}, {15, 5}}}}},
         .priceIds = PriceIds,

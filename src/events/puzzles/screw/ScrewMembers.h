@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Screw rows of the shared lives, finish and pack panels.
 class ScrewMembers {
 public:
-    static constexpr const char* kVideoCode = "1027_2_1_2";
-    static constexpr const char* kDiamondCode = "1027_2_1_1";
-    static constexpr const char* kPackVideoCode = "1027_2_0";
+    static constexpr const char* kVideoCode = kActivityCode<Activity::Screw, 2, 1, 2>;
+    static constexpr const char* kDiamondCode = kActivityCode<Activity::Screw, 2, 1, 1>;
+    static constexpr const char* kPackVideoCode = kActivityCode<Activity::Screw, 2, 0>;
     static constexpr const char* kLifeSprite = "icon/triple_life";
 
     static void Register();

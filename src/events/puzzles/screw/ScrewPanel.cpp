@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
@@ -18,11 +19,11 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "events/puzzles/screw/ScrewNail.h"
 #include "events/puzzles/screw/ScrewPiece.h"
-#include "events/puzzles/triple/TripleConfigs.h"
-#include "events/puzzles/triple/TripleEvent.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
@@ -85,7 +86,7 @@ void ScrewPanel::AwakeInit() {
     ScrewEvent::RegisterLayers();
     DefaultMaterial = engine::Material::Shared(ScrewEvent::kDefaultMaterial);
     GrayMaterial = engine::Material::Shared(ScrewEvent::kGrayMaterial);
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (pool_) {
         pool_->CreatePool(ConfigMgr::ScrewNail, kPoolSize);
         pool_->CreatePool(ConfigMgr::ScrewMask, 8);
@@ -591,7 +592,7 @@ void ScrewPanel::Success() {
     const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
     auto next = [self] {
         if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
-            bridge->SendUmengEvent(std::to_string(ScrewEvent::kActivity) + "_" + std::to_string(ScrewEvent::Data().Level));
+            bridge->SendUmengEvent(kActivityPrefix<Activity::Screw> + std::to_string(ScrewEvent::Data().Level));
         ScrewEvent::Data().Life += 1;
         if (ScrewPanel* panel = self.get()) panel->Init({});
     };

@@ -8,7 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "events/puzzles/screw/ScrewBoard.h"
 #include "events/puzzles/screw/ScrewLevel.h"
 #include "ui/BasePanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/puzzles/common/PuzzleLives.h"
+#include "events/common/PuzzleLives.h"
 
 namespace engine {
 class Node;
@@ -16,7 +16,6 @@ class TripleMapPanel;
 // The Triple event's names and the look-ups its panels share.
 class TripleEvent {
 public:
-    static constexpr int kActivity = 1015;
     static constexpr const char* kBoardPanel = "TriplePanel";
     static constexpr const char* kMapPanel = "TripleMapPanel";
     static constexpr const char* kLifePanel = "TripleLifePanel";
@@ -35,8 +34,6 @@ public:
     static TripleMapPanel* ShowingMap(const CanvasMgr& mgr);
     static TriplePanel* Board(const CanvasMgr& mgr);
     static const LivesRule& Lives();
-    // The scene's object pools; made under `owner` when the scene has none.
-    static PoolMgr* Pool(engine::Node& owner);
 };
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #include "events/puzzles/triple/TripleMembers.h"
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/schedule/EventSchedules.h"
-#include "events/puzzles/common/PuzzleMembers.h"
+#include "events/common/PuzzleMembers.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
@@ -58,7 +59,7 @@ void TripleMembers::Register() {
     });
     PuzzleMembers::Add(PuzzlePackMember{
         .panel = TripleEvent::kPackPanel,
-        .activity = TripleEvent::kActivity,
+        .activity = Id(Activity::Triple),
         .videoCode = kPackVideoCode,
         .packs = {{{{{2, 0}, {10, 5}, {30, 10}}}, {{{1, 0}, {5, 5}, {15, 10}}}, {{{1, 0}, {5, 5}, {15, 10}}}}},
         .priceIds = PriceIds,

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/Activity.h"
+
 namespace game {
 
 // The Triple rows of the shared lives, finish and pack panels.
 class TripleMembers {
 public:
-    static constexpr const char* kVideoCode = "1015_2_1_1";
-    static constexpr const char* kDiamondCode = "1015_2_1_2";
-    static constexpr const char* kPackVideoCode = "1015_2_0";
+    static constexpr const char* kVideoCode = kActivityCode<Activity::Triple, 2, 1, 1>;
+    static constexpr const char* kDiamondCode = kActivityCode<Activity::Triple, 2, 1, 2>;
+    static constexpr const char* kPackVideoCode = kActivityCode<Activity::Triple, 2, 0>;
 
     static void Register();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
@@ -16,9 +17,10 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
+#include "events/common/EventPool.h"
+#include "events/common/PuzzleWidgets.h"
 #include "events/puzzles/triple/TripleChooseItem.h"
-#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -66,7 +68,7 @@ const PartTable<TriplePanel>& TriplePanel::Parts() {
 
 void TriplePanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (pool_) pool_->CreatePool(ConfigMgr::TriplePiece, kPoolSize);
     if (Choose)
         for (int i = 0; i < Choose->childCount(); ++i)
@@ -376,7 +378,7 @@ void TriplePanel::CheckSuccess() {
 void TriplePanel::Success() {
     TripleData& data = Data();
     if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
-        bridge->SendUmengEvent(std::to_string(TripleEvent::kActivity) + std::to_string(data.Level));
+        bridge->SendUmengEvent(kActivityCode<Activity::Triple> + std::to_string(data.Level));
     const TripleItemConfigs* row = TripleConfigs::Shipped().Row(data.Level);
     const std::vector<CommodityItem> rewards = row ? row->Reward : std::vector<CommodityItem>{};
     if (!row) engine::Log::Error("TriplePanel: the reward track has no row for level ", data.Level);

@@ -11,7 +11,7 @@
 #include "engine/Routine.h"
 #include "events/puzzles/triple/TripleBar.h"
 #include "events/puzzles/triple/TripleBoardRules.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
