@@ -254,7 +254,7 @@ void EventUpdaters::LoadBundle(const EventRow& row) const {
     const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    if (auto bundle = engine::AssetBundle::LoadFromFile(file)) bundles.SetAssetBundle(type, std::move(bundle));
+    if (auto bundle = AssetBundleMgr::LoadFile(type)) bundles.SetAssetBundle(type, std::move(bundle));
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "net/NetworkMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -203,24 +204,12 @@ void Interface::IllustratedTimeInit(int time) {
 // --- the one-second driver
 
 void Interface::StartCountDown() {
-    UpdateCall();
-    StopCountDown();
-    driver_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
-void Interface::StopCountDown() {
-    if (driver_) StopRoutine(driver_);
-    driver_ = {};
-}
+void Interface::StopCountDown() { Countdown::StopOn(*this); }
 
-bool Interface::IsCountingDown() const { return driver_ && engine::Routines::IsRunning(driver_); }
-
-engine::Routine Interface::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
+bool Interface::IsCountingDown() const { return Countdown::IsRunningOn(*this); }
 
 void Interface::UpdateCall() {
     if (!GameMgr::getInstance()->IsUpdateWholeTime) return;

@@ -146,8 +146,8 @@ TEST_F(FarmTest, SeedingLaysTheFirstBoardFromCellZeroAndOrdersPayScythesOnlyWhil
     };
     for (const Case& c : std::vector<Case>{{true, 2, 4}, {false, 2, 2}, {true, 0, 2}}) {
         Farm().Count = 2;
-        ShowButton(Id(Activity::Farm), c.shown);
-        game::UtilTools::getInstance().eventFeeds.Of(Id(Activity::Farm)).order(c.pickaxe);
+        ShowButton(game::Id(game::Activity::Farm), c.shown);
+        game::UtilTools::getInstance().eventFeeds.Of(game::Id(game::Activity::Farm)).order(c.pickaxe);
         EXPECT_EQ(Farm().Count, c.count) << c.shown << " " << c.pickaxe;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "events/common/PuzzleLevelNode.h"
+#include "ui/Countdown.h"
 
 namespace game {
 
@@ -19,21 +20,9 @@ void PuzzleMapPanel::CreateItem() {
 }
 
 void PuzzleMapPanel::StartCountDown() {
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
-void PuzzleMapPanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
-
-engine::Routine PuzzleMapPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
+void PuzzleMapPanel::StopCountDown() { Countdown::StopOn(*this); }
 
 }  // namespace game

@@ -33,9 +33,7 @@ protected:
 
 private:
     void CreateItem();
-    engine::Routine CountDown();
 
-    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

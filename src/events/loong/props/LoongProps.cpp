@@ -27,6 +27,7 @@
 #include "events/common/PuzzleWidgets.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/NodeLookup.h"
 #include "ui/PanelParts.h"
 
@@ -83,9 +84,7 @@ void LoongProps::LevelInit() {
     RemovePrefabCanvas();
     FullTimeInit();
     BottomInit();
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
 void LoongProps::LevelClose() {
@@ -94,17 +93,7 @@ void LoongProps::LevelClose() {
     pendingRetreat_ = false;
 }
 
-engine::Routine LoongProps::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void LoongProps::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
+void LoongProps::StopCountDown() { Countdown::StopOn(*this); }
 
 // --- the prop bar
 

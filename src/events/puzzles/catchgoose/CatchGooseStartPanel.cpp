@@ -22,6 +22,7 @@
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -89,9 +90,7 @@ void CatchGooseStartPanel::Init(const std::any&) {
         engine::Tweens::Kill(LifeIcon);
         LifeIcon->SetLocalScale({kLifeIconScale, kLifeIconScale, kLifeIconScale});
     }
-    if (countdown_) StopRoutine(countdown_);
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
     const engine::Handle<P> self = handle<P>();
     ShowAni([self] {
         if (P* panel = self.get()) panel->CheckReward();
@@ -102,13 +101,6 @@ void CatchGooseStartPanel::Init(const std::any&) {
     }
     RewardInit();
     PointInit();
-}
-
-engine::Routine CatchGooseStartPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
 }
 
 void CatchGooseStartPanel::UpdateCall() {
@@ -256,8 +248,7 @@ void CatchGooseStartPanel::LifeAnimation(engine::Vec3 position, int count) {
 }
 
 void CatchGooseStartPanel::OnClickedCloseBtn() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
+    Countdown::StopOn(*this);
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(CatchGooseEvent::kStartPanel);
     BasePanel::OnClickedCloseBtn();
 }

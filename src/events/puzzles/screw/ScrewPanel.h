@@ -138,12 +138,10 @@ private:
     void Toast(int row) const;
     std::vector<int> ShownColours() const;
     engine::Vec3 Local(engine::Vec3 world) const;
-    engine::Routine CountDown();
     void StopCountDown();
     PuzzleLifeBar LifeBar() const;
 
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countdown_;
     engine::Node* progressBar_ = nullptr;
     engine::Text* progressText_ = nullptr;
     float distance_ = ScrewPath::kWidth;
