@@ -502,7 +502,16 @@ bool Recover(Stream& s, const char* from) {
     return true;
 }
 
-Members::Members(Stream& s) : s_(s), start_(s.p) { ++s_.p; }
+Members::Members(Stream& s, NamesField names, void* record, bool lastWins)
+    : s_(s), start_(s.p), names_(names), record_(record), lastWins_(lastWins) {
+    ++s_.p;
+    if (!lastWins_) return;
+    std::string_view key;
+    while (Next(key)) {
+        pending_.push_back({std::string(key), s_.p});
+        SkipMember();
+    }
+}
 
 bool Members::Fail() {
     s_.broken = true;
@@ -545,6 +554,15 @@ bool Members::Next(std::string_view& key) {
 }
 
 bool Members::Find(std::string_view key) {
+    if (lastWins_) {
+        for (size_t k = pending_.size(); k-- > 0;) {
+            if (pending_[k].key != key) continue;
+            resume_ = s_.p;
+            s_.p = pending_[k].value;
+            return true;
+        }
+        return false;
+    }
     for (size_t k = 0; k < pending_.size(); ++k) {
         if (pending_[k].key != key) continue;
         resume_ = s_.p;
@@ -572,9 +590,21 @@ void Members::SkipMember() {
     if (!SkipValue(s_)) Recover(s_, start);
 }
 
+// Left over at the end: unknown keys, and a second value of a key that was read. Only a
+// record's reader names its fields, and then only what is left over is looked up.
 void Members::Finish() {
+    if (lastWins_) return;
     std::string_view key;
-    while (Next(key)) SkipMember();
+    while (Next(key)) {
+        if (names_ && !repeated_ && names_(record_, key)) repeated_ = true;
+        SkipMember();
+    }
+    if (!names_ || repeated_ || s_.broken) return;
+    for (const Pending& p : pending_) {
+        if (!names_(record_, p.key)) continue;
+        repeated_ = true;
+        return;
+    }
 }
 
 bool StreamStart(Stream& s) {

@@ -461,7 +461,11 @@ Scan StreamText(Stream& s, std::string& out);
 // in declaration order, so a field is almost always the next member.
 class Members {
 public:
-    explicit Members(Stream& s);  // at '{'
+    // Whether `key` names a field of the record being read.
+    using NamesField = bool (*)(void* record, std::string_view key);
+    // At '{'. With `lastWins` every member is indexed first and a key that comes twice gives
+    // its last value, as a parsed tree has it.
+    explicit Members(Stream& s, NamesField names = nullptr, void* record = nullptr, bool lastWins = false);
     // True with the stream at the member's value; call Done after reading it.
     bool Find(std::string_view key);
     void Done();
@@ -470,6 +474,8 @@ public:
     // Skips the value at the stream; a lenient read counts a malformed one and goes on.
     void SkipMember();
     void Finish();
+    // After Finish: a member left over names a field that was read, so its key came twice.
+    bool Repeated() const { return repeated_; }
 
 private:
     struct Pending {
@@ -480,8 +486,12 @@ private:
     Stream& s_;
     const char* start_;
     const char* resume_ = nullptr;
+    NamesField names_;
+    void* record_;
+    bool lastWins_;
     bool first_ = true;
     bool ended_ = false;
+    bool repeated_ = false;
     std::string scratch_;
     std::vector<Pending> pending_;
 };
@@ -581,11 +591,34 @@ bool StreamPoint(Stream& s, T& value) {
 }
 
 template <class T>
-bool StreamRecord(Stream& s, T& record) {
-    Members members(s);
+bool NamesFieldOf(void* record, std::string_view key) {
+    bool named = false;
+    auto probe = [&](std::string_view name, const auto&) { named = named || name == key; };
+    static_cast<T*>(record)->Fields(probe);
+    return named;
+}
+
+template <class T>
+bool StreamRecordOnce(Stream& s, T& record, bool lastWins) {
+    Members members(s, &NamesFieldOf<T>, &record, lastWins);
     StreamFieldReader reader(s, members);
     record.Fields(reader);
     if (!s.broken) members.Finish();
+    return !s.broken && members.Repeated();
+}
+
+// A key that comes twice is rare (our own texts never hold one), so the record is then read
+// again from its defaults with the last value of each key, as the parsed tree gave it.
+template <class T>
+bool StreamRecord(Stream& s, T& record) {
+    const char* open = s.p;
+    const int wrong = s.ctx.wrong;
+    if (!StreamRecordOnce(s, record, false)) return !s.broken;
+    s.p = open;
+    s.ctx.wrong = wrong;
+    if (wrong == 0) s.ctx.firstWrong.clear();
+    record = T{};
+    StreamRecordOnce(s, record, true);
     return !s.broken;
 }
 

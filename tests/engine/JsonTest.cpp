@@ -326,6 +326,12 @@ TEST(Json, TheStreamingReaderReadsEveryTextAsTheTreeReaderDid) {
         "{\"G\\u006fld\":9}", "{\"ByLevel\":{\"1\":\"a\",\"x\":\"b\",\"2\":3,\"-4\":\"d\",\" 5\":\"e\"}}",
         "{\"Counts\":{\"\\u00e9\":1,\"b\":\"x\"}}", "{\"Items\":[{\"Id\":2},3,{\"Id\":\"x\",\"Name\":\"n\"}]}",
         "{\"List\":[1,[2],3.0,3.5,-2147483649]}", "{\"State\":2}", "{\"State\":-1}", "{\"Speed\":1e39}",
+        // A key that comes twice: the tree kept the last value, right or wrong.
+        "{\"Gold\":1,\"Gold\":2}", "{\"Gold\":1,\"X\":0,\"Gold\":2,\"Gold\":3}", "{\"Gold\":1,\"Gold\":\"x\"}",
+        "{\"List\":[9],\"Gold\":3,\"List\":\"no\"}", "{\"Main\":{\"Id\":2},\"Main\":{\"Name\":\"b\"}}",
+        "{\"Items\":[{\"Id\":2,\"Id\":3},{\"Name\":\"a\",\"Id\":4,\"Name\":5}]}", "{\"Counts\":{\"a\":1,\"a\":2}}",
+        "{\"Name\":\"a\",\"Gold\":1,\"Name\":\"b\",\"Gold\":2}", "{\"Rows\":[],\"Count\":1,\"Rows\":[{\"Id\":7}],\"Count\":2}",
+        "{\"Gold\":1,\"Gold\":2,\"Gold\":}",
         "[1]", "null", "\"text\"", "", "   ", "{", "}", "{\"Gold\":}", "{\"Gold\":1]", "[{]",
         std::string(3000, '[') + std::string(3000, ']'),
         "{\"X\":" + std::string(3000, '[') + std::string(3000, ']') + ",\"Gold\":4}",
