@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/PlayerDataManager.h"
 #include "engine/Prefs.h"
@@ -159,6 +160,44 @@ TEST_F(PlayerDataManagerTest, ADamagedSaveKeepsWhatCanBeReadAndSetsTheTextAside)
         EXPECT_EQ(PlayerDataManager::playerData().Gold, c.gold);
         EXPECT_FALSE(engine::Prefs::HasKey(PlayerDataManager::backupkey + "_1")) << "the mended save reads whole";
     }
+}
+
+// A save the game wrote, with one byte of one piece's record damaged: the other pieces and the
+// rest of the record are played on whole; the damaged text stays aside through later saves,
+// and a second damaged save is set aside beside it, never over it.
+TEST_F(PlayerDataManagerTest, OneBadByteInOneRecordKeepsTheOtherRecords) {
+    PlayerData& written = PlayerDataManager::playerData();
+    written.Gold = 4321;
+    for (int i = 0; i < 3; ++i) {
+        game::PieceData piece;
+        piece.Index = 10 + i;
+        piece.ItemId = 101000 + i;
+        piece.DTool = {7, 8};
+        written.PieceDataList.push_back(piece);
+    }
+    PlayerDataManager::Save();
+    std::string damaged = Stored();
+    const size_t at = damaged.find("101001");
+    ASSERT_NE(at, std::string::npos);
+    damaged[at + 2] = '\xFF';
+    Store(damaged);
+
+    const PlayerData& p = PlayerDataManager::playerData();
+    EXPECT_EQ(p.Gold, 4321);
+    ASSERT_EQ(p.PieceDataList.size(), 3u);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(p.PieceDataList[static_cast<size_t>(i)].ItemId, 101000 + i);
+        EXPECT_EQ(p.PieceDataList[static_cast<size_t>(i)].DTool, (std::vector<int>{7, 8}));
+    }
+    EXPECT_EQ(p.PieceDataList[1].Index, 11) << "read before the damage";
+
+    PlayerDataManager::playerData().Gold = 5000;
+    PlayerDataManager::Save();
+    Store("{\"Gold\":1,\"Diamond\":NaN}");
+    EXPECT_EQ(PlayerDataManager::playerData().Gold, 1);
+    Restart();
+    EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey), damaged);
+    EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey + "_1"), "{\"Gold\":1,\"Diamond\":NaN}");
 }
 
 TEST_F(PlayerDataManagerTest, SaveBeforeAnyReadLoadsFirst) {
