@@ -4,8 +4,12 @@
 #include <charconv>
 #include <fstream>
 #include <istream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "app/FrameLoop.h"
 #include "app/UiProbe.h"
@@ -25,6 +29,48 @@ std::vector<std::string> Split(const std::string& line) {
     std::istringstream in(line);
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+// One part of a path: "Item" is the first child of that name, "Item[2]" the third, so rows that
+// share a name can each be reached without renaming them.
+struct PathPart {
+    std::string_view name;
+    size_t index = 0;
+};
+
+std::optional<PathPart> ParsePart(std::string_view part) {
+    const size_t open = part.find('[');
+    if (open == std::string_view::npos) return PathPart{part, 0};
+    const std::string_view digits = part.substr(open + 1, part.size() - open - 2);
+    size_t index = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (part.back() != ']' || digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return PathPart{part.substr(0, open), index};
+}
+
+// The index-th node of that name among `nodes` (destroyed ones and, for roots, inactive ones
+// do not count).
+engine::Node* Nth(const std::vector<std::shared_ptr<engine::Node>>& nodes, const PathPart& part, bool activeOnly) {
+    size_t seen = 0;
+    for (const auto& n : nodes) {
+        if (n->destroyed() || (activeOnly && !n->activeInHierarchy()) || n->name() != part.name) continue;
+        if (seen++ == part.index) return n.get();
+    }
+    return nullptr;
+}
+
+// Walks `path` down from `from`'s children; null when a part does not parse or is missing.
+engine::Node* Walk(engine::Node* from, std::string_view path) {
+    for (size_t start = 0; from && start <= path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view text = path.substr(start, slash - start);
+        if (!text.empty()) {
+            const auto part = ParsePart(text);
+            from = part ? Nth(from->children(), *part, false) : nullptr;
+        }
+        start = slash + 1;
+    }
+    return from;
 }
 
 bool ParseNumber(const std::string& text, double& out) {
@@ -75,8 +121,20 @@ ScriptRunner::Outcome ScriptRunner::Fail(int line, const std::string& message) c
 
 engine::Node* ScriptRunner::Resolve(const std::string& path) {
     for (engine::Node* canvas : UiProbe::CanvasRoots())
-        if (engine::Node* n = canvas->Find(path)) return n;
-    return engine::World::Get().Find(path);
+        if (engine::Node* n = Walk(canvas, path)) return n;
+    // Among the scene's active roots: the one of that index, or without an index the first
+    // of that name under which the rest is found, as the world's lookup does.
+    const std::string_view text = path;
+    const size_t slash = std::min(text.find('/'), text.size());
+    const auto first = ParsePart(text.substr(0, slash));
+    if (!first) return nullptr;
+    const bool indexed = text.substr(0, slash).find('[') != std::string_view::npos;
+    const auto& roots = engine::World::Get().roots();
+    for (PathPart part = *first; engine::Node* root = Nth(roots, part, true); ++part.index) {
+        engine::Node* n = slash < text.size() ? Walk(root, text.substr(slash + 1)) : root;
+        if (n || indexed) return n;
+    }
+    return nullptr;
 }
 
 engine::Node* ScriptRunner::ActiveNode(const std::string& path, int line, Outcome& error) const {

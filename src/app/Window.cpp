@@ -139,15 +139,19 @@ void Window::Pace() {
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
-// A picture asked for at a new size waits until the one before it is drawn.
+// A picture asked for at a new size waits until the one before it is drawn, so a few rounds.
 constexpr int kSettleFrames = 8;
 
 bool Window::SaveScreenshot(const std::string& pngPath) {
     if (!ok()) return false;
     // The back buffer is only defined before it is shown, so the frame is drawn again here, and
-    // again until every picture it shows is drawn at its size.
+    // again until it showed every picture at its size. It asks the frame itself: a picture that
+    // was finished while the frame was drawn is taken by the frame's end, not by the wait.
     Render();
-    for (int i = 0; i < kSettleFrames && renderer_->WaitForPictures(); ++i) Render();
+    for (int i = 0; i < kSettleFrames && !renderer_->ShowedAllPictures(); ++i) {
+        renderer_->WaitForPictures();
+        Render();
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
     SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -92,6 +92,7 @@ WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer), sp
 void WindowRenderer::Draw(const WindowLetterbox& box) {
     box_ = &box;
     placeholders_.clear();
+    sprites_.ResetWaiting();
     const Rect a = box.area();
     const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
     list_.Clip(area);

@@ -46,6 +46,8 @@ public:
     void Draw(const WindowLetterbox& box);
     // Waits for the pictures the frames so far asked for; false when none was being drawn.
     bool WaitForPictures() { return sprites_.WaitForPictures(); }
+    // Whether the last frame showed every picture it asked for at its size.
+    bool ShowedAllPictures() const { return sprites_.waiting() == 0; }
     // The sprites (or, for a bare touch box, node names) the last frame drew as placeholders,
     // once per shape, so tests can tell a missing picture without reading pixels.
     const std::vector<std::string>& placeholders() const { return placeholders_; }

@@ -88,6 +88,7 @@ WindowSpriteCache::Result WindowSpriteCache::SvgAt(const std::string& path, Size
     if (!svg.text) return {};
     auto it = svg.sizes.find(size);
     if (it == svg.sizes.end()) {
+        ++waiting_;
         if (!svg.drawing) {
             svg.drawing = true;
             rasters_.Push({path, svg.text, size});

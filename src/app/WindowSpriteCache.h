@@ -34,6 +34,10 @@ public:
     // Waits for every picture asked for so far and takes it (a screenshot shows them all);
     // false when none was being drawn.
     bool WaitForPictures();
+    // How many asks since the last ResetWaiting found their size not drawn yet (shown as
+    // nothing or as another size): a frame with none shows every picture as it should.
+    int waiting() const { return waiting_; }
+    void ResetWaiting() { waiting_ = 0; }
 
     static constexpr long kKeepFrames = 600;
     static constexpr std::int64_t kMaxBytes = std::int64_t{128} << 20;
@@ -69,6 +73,7 @@ private:
     std::unordered_map<std::string, Svg> svgs_;
     std::int64_t bytes_ = 0;
     long frame_ = 0;
+    int waiting_ = 0;
     // Last, so its threads stop before what they report to goes.
     WindowRasterQueue rasters_;
 };

@@ -184,7 +184,7 @@ void CheckerboardInfoBar::BtnInit(int cell) {
         return;
     }
     const MergeItemInfoExcelItem& item = *piece->MergeInfo;
-    TagInit(item.Id, item.Level);
+    TagInit(item.NameRow(), item.Level);
     switch (piece->Data.Status) {
         case PieceState::Normal:
         case PieceState::Disable: StatusNormalInit(*piece, item); break;
@@ -227,7 +227,7 @@ void CheckerboardInfoBar::StatusNormalInit(const Piece& piece, const MergeItemIn
         case PieceFunctionType::Res: {
             std::string text = Text(kResRow);
             ReplaceAll(text, "|A|", std::to_string(item.ShopCoin));
-            ReplaceAll(text, "|B|", Text(item.Id));
+            ReplaceAll(text, "|B|", Text(item.NameRow()));
             Layout(MergeText(item) + text, tip, true);
             break;
         }

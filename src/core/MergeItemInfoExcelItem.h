@@ -10,7 +10,7 @@ namespace game {
 // One merge item. ItemCate and MergeType hold the numbers of the item's kind and chain.
 struct MergeItemInfoExcelItem : ExcelItemBase {
     int ItemCate = 0;
-    std::string ItemName_Cn;  // read by nothing; the shown name is the language row of the item id
+    std::string ItemName_Cn;  // read by nothing; the shown name is the language row NameRow()
     int Level = 0;
     int MergeType = 0;
     std::string Icon;
@@ -33,6 +33,10 @@ struct MergeItemInfoExcelItem : ExcelItemBase {
     std::vector<int> ChangeId;
     int LevelupId = 0;
     std::vector<int> Shop;
+    // The language row of the name when the item's own id is a row of some other text; 0: the id.
+    int NameId = 0;
+
+    int NameRow() const { return NameId > 0 ? NameId : Id; }
 
     template <class V>
     void Fields(V& v) {
@@ -61,6 +65,7 @@ struct MergeItemInfoExcelItem : ExcelItemBase {
         v("ChangeId", ChangeId);
         v("LevelupId", LevelupId);
         v("Shop", Shop);
+        v("NameId", NameId);
     }
 };
 

@@ -13,7 +13,7 @@ SpriteLabels::SpriteLabels(const GameDataMgr& tables) {
     std::map<int, std::string> chainInitial;
     for (const auto& row : items) {
         if (row.Level != 1 || chainInitial.count(row.MergeType)) continue;
-        const std::string name = tables.BackLanuageText(row.Id, 0);
+        const std::string name = tables.BackLanuageText(row.NameRow(), 0);
         if (!name.empty()) chainInitial[row.MergeType] = engine::Utf8::Truncate(name, 1);
     }
     for (const auto& row : items) {

@@ -20,6 +20,14 @@ class Collider2D;
 class HingeJoint2D;
 class Rigidbody2D;
 
+// What a ray cast of Physics2D met.
+struct RayHit2D {
+    Collider2D* collider = nullptr;  // null: nothing was hit
+    Vec2 point;
+    float distance = 0;  // from the ray's origin
+    explicit operator bool() const { return collider != nullptr; }
+};
+
 // The one 2D physics world. Bodies live on nodes (Rigidbody2D) and take the colliders of their
 // own node; a static or kinematic body follows its node, a dynamic body moves its node. The
 // world works in world units, converted to metres by one scale, and steps at a fixed 1/60 s
@@ -52,6 +60,15 @@ public:
     // bodies' states, so it answers for hidden or sleeping shapes as well.
     bool Overlap(const Collider2D& a, const Collider2D& b) const;
 
+    // Ray casts in world units with Box2D's shape maths, against every enabled collider of the
+    // world's active nodes (bodies or not), as cast from `layer`: only colliders on layers that
+    // the matrix lets collide with it, never those on the ignore-raycast layer. A ray that
+    // starts inside a shape does not report that shape.
+    // The nearest hit within `distance` from `origin` along `direction`, or an empty hit.
+    RayHit2D RayCast(Vec2 origin, Vec2 direction, float distance, int layer = Layers::kDefault) const;
+    // Every collider the ray crosses within `distance`, nearest first, each once.
+    std::vector<RayHit2D> RayCastAll(Vec2 origin, Vec2 direction, float distance, int layer = Layers::kDefault) const;
+
     int bodyCount() const;
     // Forgets every body and joint and restores the defaults (tests and scene resets).
     void Reset();
@@ -71,6 +88,9 @@ private:
     void Disconnect(HingeJoint2D& hinge);
     void PullNodes();
     void PushNodes();
+    // Ray casts (Physics2DRays.cpp).
+    bool RayHits(int layer, int casterLayer) const;
+    std::vector<RayHit2D> Cast(Vec2 origin, Vec2 direction, float distance, int layer, bool firstOnly) const;
     // Contacts and triggers (Physics2DContacts.cpp): queued inside the step, told after it.
     struct Contacts;
     b2ContactListener* ContactListener();
@@ -187,20 +207,6 @@ private:
     friend class Physics2D;
     b2Joint* joint_ = nullptr;
 };
-
-// --- ray casts: straight lines against every enabled collider of the world's active nodes,
-// in world units. A ray that starts inside a shape does not report that shape.
-struct RayHit2D {
-    Collider2D* collider = nullptr;  // null: nothing was hit
-    Vec2 point;
-    float distance = 0;  // from the ray's origin
-    explicit operator bool() const { return collider != nullptr; }
-};
-
-// The nearest hit within `distance` from `origin` along `direction`, or an empty hit.
-RayHit2D RayCast2D(Vec2 origin, Vec2 direction, float distance);
-// Every collider the ray crosses within `distance`, nearest first, each once.
-std::vector<RayHit2D> RayCastAll2D(Vec2 origin, Vec2 direction, float distance);
 
 // Mixed into a behaviour on a body's node that wants to hear what the body touches: the other
 // object's name, after the physics step (so the handler may switch bodies and colliders).

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <optional>
 
+#include <box2d/box2d.h>
+
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
 #include "engine/World.h"
@@ -9,85 +11,74 @@
 namespace engine {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
-Vec2 World2D(const Node& node, Vec2 local) {
+b2Vec2 World2D(const Node& node, Vec2 local, float unitsPerMetre) {
     const Vec3 p = node.TransformPoint({local.x, local.y, 0});
-    return {p.x, p.y};
+    return {p.x / unitsPerMetre, p.y / unitsPerMetre};
 }
 
-// The collider's outline in world units, following its node's full transform.
-std::vector<Vec2> Outline(const Collider2D& c) {
+// The collider's outline in world metres, following its node's full transform.
+std::vector<b2Vec2> Outline(const Collider2D& c, float unitsPerMetre) {
     const Node& node = *c.node();
-    std::vector<Vec2> out;
+    std::vector<b2Vec2> out;
     if (c.shape == ColliderShape2D::Polygon && c.points.size() >= 3) {
-        for (const Vec2& p : c.points) out.push_back(World2D(node, c.offset + p));
+        for (const Vec2& p : c.points) out.push_back(World2D(node, c.offset + p, unitsPerMetre));
         return out;
     }
     const Vec2 h = c.size / 2;
     for (const Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
-        out.push_back(World2D(node, c.offset + corner));
+        out.push_back(World2D(node, c.offset + corner, unitsPerMetre));
     return out;
 }
 
-bool Inside(const std::vector<Vec2>& polygon, Vec2 p) {
-    int sign = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const float cross = Cross(b - a, p - a);
-        if (cross == 0) continue;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign != 0 && s != sign) return false;
-        sign = s;
+// Where along the ray (0 to 1) Box2D's shape maths has it enter the collider, if it does; a ray
+// that starts inside a shape does not enter it.
+std::optional<float> Entry(const Collider2D& c, const b2RayCastInput& ray, float unitsPerMetre) {
+    b2RayCastOutput out;
+    const b2Transform placed(b2Vec2(0, 0), b2Rot(0));
+    if (c.shape == ColliderShape2D::Circle) {
+        const Vec3 scale = c.node()->lossyScale();
+        b2CircleShape circle;
+        circle.m_p = World2D(*c.node(), c.offset, unitsPerMetre);
+        circle.m_radius = c.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) / unitsPerMetre;
+        if (!(circle.m_radius > 0)) return std::nullopt;
+        // Box2D reports a ray from inside as entering at once; it enters nothing.
+        if (b2DistanceSquared(ray.p1, circle.m_p) <= circle.m_radius * circle.m_radius) return std::nullopt;
+        return circle.RayCast(&out, ray, placed, 0) ? std::optional<float>(out.fraction) : std::nullopt;
     }
-    return true;
+    const std::vector<b2Vec2> outline = Outline(c, unitsPerMetre);
+    if (outline.size() > static_cast<size_t>(b2_maxPolygonVertices)) return std::nullopt;
+    float area = 0;
+    for (size_t i = 0; i < outline.size(); ++i) area += b2Cross(outline[i], outline[(i + 1) % outline.size()]);
+    if (std::fabs(area) < 1e-8f) return std::nullopt;  // a shape with no inside is never entered
+    b2PolygonShape polygon;
+    polygon.Set(outline.data(), static_cast<int32>(outline.size()));
+    return polygon.RayCast(&out, ray, placed, 0) ? std::optional<float>(out.fraction) : std::nullopt;
 }
 
-// Distance along the unit direction to where the ray first enters the shape, if within reach.
-std::optional<float> EntryPolygon(const std::vector<Vec2>& polygon, Vec2 origin, Vec2 dir, float reach) {
-    if (Inside(polygon, origin)) return std::nullopt;
-    std::optional<float> best;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], edge = polygon[(i + 1) % polygon.size()] - a;
-        const float denom = Cross(dir, edge);
-        if (denom == 0) continue;  // parallel: a ray along an edge touches, it does not enter
-        const Vec2 to = a - origin;
-        const float t = Cross(to, edge) / denom;
-        const float s = Cross(to, dir) / denom;
-        if (t < 0 || t > reach || s < 0 || s > 1) continue;
-        if (!best || t < *best) best = t;
-    }
-    return best;
+}  // namespace
+
+bool Physics2D::RayHits(int layer, int casterLayer) const {
+    return layer != Layers::kIgnoreRaycast && Collides(casterLayer, layer);
 }
 
-std::optional<float> EntryCircle(const Collider2D& c, Vec2 origin, Vec2 dir, float reach) {
-    const Node& node = *c.node();
-    const Vec3 scale = node.lossyScale();
-    const float radius = c.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    const Vec2 to = origin - World2D(node, c.offset);
-    const float b = Dot(to, dir);
-    const float cc = Dot(to, to) - radius * radius;
-    if (cc <= 0) return std::nullopt;  // starts inside
-    const float disc = b * b - cc;
-    if (disc < 0) return std::nullopt;
-    const float t = -b - std::sqrt(disc);
-    if (t < 0 || t > reach) return std::nullopt;
-    return t;
-}
-
-std::vector<RayHit2D> Cast(Vec2 origin, Vec2 direction, float distance, bool firstOnly) {
+std::vector<RayHit2D> Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, int layer, bool firstOnly) const {
     std::vector<RayHit2D> hits;
     const float length = direction.Length();
-    if (!(length > 0) || !(distance >= 0)) return hits;
+    if (!(length > 0) || !(distance > 0)) return hits;
     const Vec2 dir = direction / length;
-    for (const auto& root : World::Get().roots()) {
+    const Vec2 end = origin + dir * distance;
+    b2RayCastInput ray;
+    ray.p1 = b2Vec2(origin.x / scale_, origin.y / scale_);
+    ray.p2 = b2Vec2(end.x / scale_, end.y / scale_);
+    ray.maxFraction = 1;
+    for (const auto& root : engine::World::Get().roots()) {
         if (!root || !root->activeInHierarchy()) continue;
         for (Collider2D* c : root->GetComponentsInChildren<Collider2D>()) {
-            if (!c->enabled) continue;
-            const auto t = c->shape == ColliderShape2D::Circle ? EntryCircle(*c, origin, dir, distance)
-                                                               : EntryPolygon(Outline(*c), origin, dir, distance);
-            if (t) hits.push_back({c, origin + dir * *t, *t});
+            if (!c->enabled || !RayHits(c->node()->layer(), layer)) continue;
+            if (const auto fraction = Entry(*c, ray, scale_)) {
+                const float t = *fraction * distance;
+                hits.push_back({c, origin + dir * t, t});
+            }
         }
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RayHit2D& a, const RayHit2D& b) { return a.distance < b.distance; });
@@ -95,15 +86,13 @@ std::vector<RayHit2D> Cast(Vec2 origin, Vec2 direction, float distance, bool fir
     return hits;
 }
 
-}  // namespace
-
-RayHit2D RayCast2D(Vec2 origin, Vec2 direction, float distance) {
-    auto hits = Cast(origin, direction, distance, true);
+RayHit2D Physics2D::RayCast(Vec2 origin, Vec2 direction, float distance, int layer) const {
+    auto hits = Cast(origin, direction, distance, layer, true);
     return hits.empty() ? RayHit2D{} : hits.front();
 }
 
-std::vector<RayHit2D> RayCastAll2D(Vec2 origin, Vec2 direction, float distance) {
-    return Cast(origin, direction, distance, false);
+std::vector<RayHit2D> Physics2D::RayCastAll(Vec2 origin, Vec2 direction, float distance, int layer) const {
+    return Cast(origin, direction, distance, layer, false);
 }
 
 }  // namespace engine

@@ -173,7 +173,10 @@ void NetworkMgr::Login(const std::string& path, const Tree& loginData, std::opti
         const std::string token = ServerAnswer::Text(*data, "accesstoken").value_or("");
         record->userid = *userid;
         record->accesstoken = token;
-        PlayerName() = namePrefix + ServerAnswer::Text(*data, "nickname").value_or("");
+        // An account login sends the current name, which the server keeps as the nickname it
+        // answers: a name that carries the prefix already does not get it twice.
+        const std::string nickname = ServerAnswer::Text(*data, "nickname").value_or("");
+        PlayerName() = nickname.starts_with(namePrefix) ? nickname : namePrefix + nickname;
         Invoke(success, *record);
         Invoke(Bridge().SetUserId, *userid, token);
         return true;

@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 constexpr int kSlots = 3;
-constexpr int kTitleRow = 255;
+constexpr int kTitleRow = 31018;
 constexpr int kFreeRow = 14;
 constexpr int kSoldRow = 1;
 constexpr int kRewardTitleRow = 18;

@@ -67,6 +67,7 @@ void ReplacementPanel::SetLanguageInit() {
     if (TitleText) TitleText->SetText(PanelParts::Text(mgr, kTitleRow));
     if (GetBtnText) GetBtnText->SetText(PanelParts::Text(mgr, kGetRow));
     if (GrayBtnText) GrayBtnText->SetText(PanelParts::Text(mgr, kGetRow));
+    NodeLookup::WriteText(node()->Find("bg/Btn/BtnText"), PanelParts::Text(mgr, kUseRow));
 }
 
 void ReplacementPanel::Init(const std::any& data) {

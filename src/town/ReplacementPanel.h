@@ -28,6 +28,7 @@ public:
     static constexpr const char* kName = "ReplacementPanel";
     static constexpr int kTitleRow = 585;
     static constexpr int kGetRow = 388;
+    static constexpr int kUseRow = 219;  // "Use", the choose button's label
     static constexpr int kChangedRow = 81;
     static constexpr float kStartAngle = 45;
     static constexpr float kTurnPerPixel = -0.5f;

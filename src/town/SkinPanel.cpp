@@ -132,10 +132,11 @@ void SkinPanel::Init(const std::any& data) {
     }
 }
 
+// Owned skins and those for sale, so that the strip offers a choice and its buy button shows.
 void SkinPanel::SkinListInit() {
     if (!Data) engine::Log::Warning("SkinPanel: item ", ItemId, " has no mission row; it has no skins to show");
     for (int skin : Data ? Data->Skin : std::vector<int>{}) {
-        if (!Owns(skin)) continue;
+        if (!Owns(skin) && !ForSale(skin)) continue;
         if (skin == Info.UseId) Index = static_cast<int>(SkinList.size());
         SkinList.push_back(skin);
     }
@@ -146,6 +147,11 @@ void SkinPanel::SkinListInit() {
 }
 
 bool SkinPanel::Owns(int skin) const { return std::find(Info.GetList.begin(), Info.GetList.end(), skin) != Info.GetList.end(); }
+
+bool SkinPanel::ForSale(int skin) const {
+    const bool listed = Data && skin >= 1 && skin <= static_cast<int>(std::min(Data->SkinGet.size(), Data->SkinSpend.size()));
+    return listed && Data->SkinGet[static_cast<size_t>(skin - 1)] == kBuyable;
+}
 
 // The skin the strip has chosen; the one worn when the strip is empty.
 int SkinPanel::Chosen() const { return SkinList.empty() ? Info.UseId : SkinList[static_cast<size_t>(Index)]; }
@@ -299,8 +305,7 @@ void SkinPanel::FinishClose() {
 
 void SkinPanel::OnClickedBuyBtn() {
     const int skin = Chosen();
-    const bool listed = Data && skin >= 1 && skin <= static_cast<int>(std::min(Data->SkinGet.size(), Data->SkinSpend.size()));
-    if (!listed || Data->SkinGet[static_cast<size_t>(skin - 1)] != kBuyable) return;
+    if (Owns(skin) || !ForSale(skin)) return;
     const int price = Data->SkinSpend[static_cast<size_t>(skin - 1)];
     if (Player().Diamond < price) {
         if (CanvasMgr* mgr = canvasMgr()) mgr->ShowStorePanel(true);

@@ -88,6 +88,8 @@ private:
     void RemovePreviews();
     void FinishClose();
     bool Owns(int skin) const;
+    // A skin the buy button sells for diamonds.
+    bool ForSale(int skin) const;
     int Chosen() const;
 };
 

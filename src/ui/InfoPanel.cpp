@@ -105,7 +105,7 @@ void InfoPanel::Init(const std::any& data) {
     ShowItemId = itemId ? *itemId : 0;
     HideAll();
     MergeInfo = PanelParts::Row(canvasMgr(), ShowItemId);
-    if (NameText) NameText->SetText(PanelParts::Text(canvasMgr(), ShowItemId));
+    if (NameText) NameText->SetText(PanelParts::Text(canvasMgr(), MergeInfo ? MergeInfo->NameRow() : ShowItemId));
     if (!MergeInfo) {
         engine::Log::Error("InfoPanel: item ", ShowItemId, " has no row; only its name is shown");
         ShowAni();

@@ -48,7 +48,7 @@ void ToolInfo::Init(int itemId, engine::Vec3 p) {
         return;
     }
     node()->SetActive(true);
-    if (NameText) NameText->SetText(PanelParts::Text(mgr, itemId));
+    if (NameText) NameText->SetText(PanelParts::Text(mgr, Info->NameRow()));
     if (LevelText) LevelText->SetText(PanelParts::Text(mgr, kLevelRow) + std::to_string(Info->Level));
     if (Icon) {
         Icon->SetSprite(Info->Icon);

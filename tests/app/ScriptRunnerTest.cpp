@@ -15,6 +15,7 @@
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "support/EngineTest.h"
 
 using engine::Node;
@@ -109,6 +110,29 @@ TEST_F(ScriptRunnerTest, PrintAndTreeShowActiveFlagsAndTexts) {
               "MissionPanel\n"
               "  CloseBtn\n"
               "    Label \"Close\"\n");
+}
+
+// Rows that share a name are reached by an index among their namesakes, from 0, without
+// renaming them; the canvas's own root and the scene's roots take an index too.
+TEST_F(ScriptRunnerTest, PathsTakeAnIndexAmongNodesOfTheSameName) {
+    Node* list = engine::World::Get().Find("Canvas")->AddChild("List");
+    for (const char* label : {"first", "second", "third"})
+        list->AddChild("Item")->AddChild("Label")->AddComponent<engine::Text>()->SetText(label);
+    list->AddChild("Other");
+    Node::Create("Row")->AddChild("Label")->AddComponent<engine::Text>()->SetText("row 0");
+    Node::Create("Row")->AddChild("Label")->AddComponent<engine::Text>()->SetText("row 1");
+    ASSERT_TRUE(Run("print List/Item\nprint List/Item[0]\nprint List/Item[2]/Label\nprint Row[1]/Label\nprint Row/Label\n").ok);
+    EXPECT_EQ(out.str(),
+              "List/Item active=1 text=first\n"
+              "List/Item[0] active=1 text=first\n"
+              "List/Item[2]/Label active=1 text=third\n"
+              "Row[1]/Label active=1 text=row 1\n"
+              "Row/Label active=1 text=row 0\n");
+    for (const char* path : {"List/Item[3]", "List/Item[x]", "List/Item[2", "List/Item[]", "Row[2]/Label"}) {
+        const auto outcome = Run(std::string("print ") + path + "\n");
+        EXPECT_FALSE(outcome.ok) << path;
+        EXPECT_EQ(outcome.message, std::string("line 1: no such node: ") + path);
+    }
 }
 
 // Whoever drives the game through a pipe reads each step's lines as the step ends.

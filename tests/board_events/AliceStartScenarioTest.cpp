@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "events/board_events/BoardEventSpec.h"
 #include "events/board_events/EventBoardPanel.h"
+#include "events/board_events/EventPiece.h"
 #include "events/board_events/EventTaskStrip.h"
 #include "engine/Scenes.h"
 #include "game/GameMgr.h"
@@ -44,9 +45,10 @@ protected:
         ASSERT_TRUE(server_.Start(0, dir_ / "server.db", fixtures));
     }
 
-    void StartWith(bool isGuide) {
-        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false},
-                "ActivityEnergy": 80, "AliceData": {"IsGuide": )") + (isGuide ? "true" : "false") +
+    // `flags`: more one-time flags of the save, after a comma.
+    void StartWith(bool isGuide, const std::string& flags = "") {
+        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false)") + flags +
+                R"(}, "ActivityEnergy": 80, "AliceData": {"IsGuide": )" + (isGuide ? "true" : "false") +
                 R"(, "Code": "1040_1", "Count": 9}})");
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
@@ -54,6 +56,18 @@ protected:
     }
 
     static const game::CanvasMgr& Mgr() { return *game::GameMgr::getInstance()->canvasMgr; }
+
+    // As a player: the start's pop-ups closed, the HUD's Alice button tapped (it opens the
+    // exchange track), and the track's start button.
+    void OpenFromHud(game::EventBoardPanel*& board) {
+        StartWith(false, R"(, "alice1": false, "alice2": false, "alice3": false, "alice4": false, "alice5": false)");  // its guides seen
+        CloseStartPopUps();
+        const std::string button = EventButtonPath(1040);
+        ASSERT_FALSE(button.empty());
+        Run("tap " + button + "\nwait 2\ntap GameCanvas/panelParent/AliceExchangePanel/bg/Btn\nwait 3");
+        board = game::EventBoardPanel::Find(game::BoardEventSpec::Alice());
+        ASSERT_TRUE(board && board->node()->activeInHierarchy());
+    }
 };
 
 TEST_F(AliceStartScenarioTest, ANewCodeStartsAFreshRecordWithItsFirstBoardAndTheStartPanel) {
@@ -113,6 +127,58 @@ TEST_F(AliceStartScenarioTest, TheFirstOrderCompletesFromTheFirstBoardAndTheSave
     EXPECT_EQ(saved["PieceDataList"].size(), pieces - 2);
     RunFor(2);
     EXPECT_EQ(strip->Order().size(), 2u) << "the follow-ups get their cards";
+}
+
+// Played as a player does through the runner: the HUD's button opens the board, a tapped
+// plain piece sells for its coins, which fly to the top bar's counter; undo takes them back.
+TEST_F(AliceStartScenarioTest, TheHudButtonOpensTheBoardAndASaleFliesItsCoinsToTheTopBar) {
+    game::EventBoardPanel* board = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFromHud(board));
+    int cell = -1;
+    for (int i = 7; i < 63 && cell < 0; ++i) {  // below the top row, which the order cards overhang
+        const game::EventPiece* piece = board->Pieces.Find(i);
+        if (piece && piece->MergeInfo && piece->MergeInfo->ItemCate == 2 && piece->MergeInfo->ShopCoin > 0 &&
+            piece->Data.Status == game::PieceState::Normal)
+            cell = i;
+    }
+    ASSERT_GE(cell, 0) << "the first board has a plain piece to sell";
+    const int coins = board->Pieces.Find(cell)->MergeInfo->ShopCoin;
+    const std::string strip = "GameCanvas/BottomPanelParent/AlicePanel/bg/Strip/BtnParent/";
+    const std::string gold = "print GameCanvas/Interface/Top/Gold/GoldText\n";
+    const int before = game::Player().Gold;
+    const std::string shown = Run(gold + "tap cell " + std::to_string(cell) + "\nprint " + strip + "SellBtn\ntap " + strip +
+                                  "SellBtn\n" + gold + "wait 2\n" + gold);
+    EXPECT_EQ(game::Player().Gold, before + coins);
+    const std::string counter = "GameCanvas/Interface/Top/Gold/GoldText active=1 text=";
+    EXPECT_EQ(shown, counter + std::to_string(before) + "\n" + strip + "SellBtn active=1 text=+" + std::to_string(coins) +
+                         "\n" + counter + std::to_string(before) + "\n" + counter + std::to_string(before + coins) + "\n")
+        << "the counter moves when the coins land";
+    Run("tap " + strip + "RevokeBtn\nwait 1");
+    EXPECT_EQ(game::Player().Gold, before);
+    EXPECT_NE(board->Pieces.Find(cell), nullptr) << "undo puts the piece back";
+}
+
+// The exchange track's preview closes the board under it (once, hidden, not left on screen),
+// and the board stays closed after the preview.
+TEST_F(AliceStartScenarioTest, ThePreviewFromTheBoardClosesItOnceAndItStaysClosed) {
+    game::EventBoardPanel* board = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFromHud(board));
+    int closes = 0;
+    auto& hooks = game::GameMgr::getInstance()->canvasMgr->hooks();
+    const auto shown = hooks.sceneRoleStatus;
+    hooks.sceneRoleStatus = [&closes, shown](bool on) {
+        closes += on;  // the board's close brings the town back
+        if (shown) shown(on);
+    };
+    // The track over the board, as the board's exchange button opens it.
+    Run("open AliceExchangePanel\nwait 1\ntap GameCanvas/panelParent/AliceExchangePanel/bg/PreviewBtn\nwait 1");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(board->node()->activeInHierarchy()) << "the board is not left under the preview";
+    ASSERT_TRUE(Mgr().IsPanelActive("PreviewParkPanel"));
+    Run("tap GameCanvas/panelParent/PreviewParkPanel/Btn\nwait 1");
+    EXPECT_FALSE(Mgr().IsPanelActive("PreviewParkPanel"));
+    EXPECT_FALSE(board->node()->activeInHierarchy());
+    hooks.sceneRoleStatus = shown;
 }
 
 }  // namespace

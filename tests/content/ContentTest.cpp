@@ -243,11 +243,11 @@ TEST_F(ContentTest, EveryStepTheGameShowsHasARowThatShowsSomething) {
     }
 }
 
-// Language rows that content names by number: item names (the item's id), mission titles (the
+// Language rows that content names by number: item names (`NameRow`), mission titles (the
 // mission's id), atlas groups, characters and the plots' lines.
 TEST_F(ContentTest, EveryLanguageRowTheContentNamesHasAnEnglishText) {
     NeedUniqueIds(T().LanguageExcelData, "language");
-    for (const auto& r : T().MergeItemInfoExcelData.items) NeedText(r.Id, "item " + std::to_string(r.Id) + " name");
+    for (const auto& r : T().MergeItemInfoExcelData.items) NeedText(r.NameRow(), "item " + std::to_string(r.Id) + " name");
     for (const auto& m : T().MissionInfoExcelData.items) NeedText(m.Id, "mission " + std::to_string(m.Id) + " title");
 
     const auto atlas = ReadJson(kAssets / "configs/PieceTypeConfigs.json");
@@ -279,6 +279,19 @@ TEST_F(ContentTest, EveryLanguageRowTheContentNamesHasAnEnglishText) {
                 for (const json& v : node) walk(v);
         };
         walk(*plot);
+    }
+}
+
+// An item's name is a row of its own: two items never share one, and none is a row that the
+// interface shows for something else (the bubble's pop button, the offers title, Play...).
+TEST_F(ContentTest, EveryItemIsNamedByARowOfItsOwn) {
+    const std::set<int> interfaceRows = {245, 246, 249, 250, 251, 253, 254, 255, 256, 257, 258, 259, 260, 261, 263};
+    std::map<int, int> named;
+    for (const auto& r : T().MergeItemInfoExcelData.items) {
+        const std::string where = "item " + std::to_string(r.Id);
+        if (interfaceRows.count(r.NameRow())) Fault(where + ": named by the interface's row " + std::to_string(r.NameRow()));
+        if (const auto [at, fresh] = named.emplace(r.NameRow(), r.Id); !fresh)
+            Fault(where + ": shares its name row with item " + std::to_string(at->second));
     }
 }
 

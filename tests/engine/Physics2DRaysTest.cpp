@@ -7,11 +7,17 @@
 using engine::Collider2D;
 using engine::ColliderShape2D;
 using engine::Node;
-using engine::RayCast2D;
-using engine::RayCastAll2D;
+using engine::Physics2D;
 using engine::Vec2;
 
 namespace {
+
+engine::RayHit2D RayCast2D(Vec2 from, Vec2 dir, float reach, int layer = engine::Layers::kDefault) {
+    return Physics2D::Get().RayCast(from, dir, reach, layer);
+}
+std::vector<engine::RayHit2D> RayCastAll2D(Vec2 from, Vec2 dir, float reach) {
+    return Physics2D::Get().RayCastAll(from, dir, reach);
+}
 
 class Physics2DRaysTest : public testing_support::EngineTest {
 protected:
@@ -93,6 +99,31 @@ TEST_F(Physics2DRaysTest, AllHitsComeNearestFirstEachOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "wedge"}));
     EXPECT_NEAR(distances.back(), 395, 1e-3);
     EXPECT_EQ(RayCastAll2D({0, 0}, {1, 0}, 250).size(), 2u);
+}
+
+// A ray is cast from a layer: the collision matrix decides which layers it meets, and the
+// ignore-raycast layer is never met; a collider on a body is met as one without.
+TEST_F(Physics2DRaysTest, RaysMeetOnlyTheLayersTheMatrixLetsTheCasterMeet) {
+    constexpr int kPieces = 8, kLids = 9;
+    Box("ignored", {50, 0}, {20, 20})->node()->SetLayer(engine::Layers::kIgnoreRaycast);
+    Box("lid", {100, 0}, {20, 20})->node()->SetLayer(kLids);
+    Box("piece", {200, 0}, {20, 20})->node()->SetLayer(kPieces);
+    Collider2D* body = Box("body", {300, 0}, {20, 20});
+    body->node()->AddComponent<engine::Rigidbody2D>();
+    Physics2D::Get().SetCollision(kPieces, kLids, false);
+    struct Case {
+        int caster;
+        const char* first;
+        size_t all;
+    };
+    for (const Case c : {Case{engine::Layers::kDefault, "lid", 3}, Case{kPieces, "piece", 2}, Case{kLids, "lid", 2}}) {
+        SCOPED_TRACE(c.caster);
+        const engine::RayHit2D hit = RayCast2D({0, 0}, {1, 0}, 1000, c.caster);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->node()->name(), c.first);
+        EXPECT_EQ(Physics2D::Get().RayCastAll({0, 0}, {1, 0}, 1000, c.caster).size(), c.all);
+    }
+    EXPECT_NEAR(RayCast2D({400, 0}, {-1, 0}, 1000).distance, 90, 1e-3) << "the body's collider";
 }
 
 }  // namespace

@@ -369,6 +369,29 @@ TEST_F(NetworkMgrTest, GuestLoginNeedsAUuidAndJudgesTheAnswerByItsUserId) {
     EXPECT_TRUE(seen.body.empty());
 }
 
+// A Google login sends the guest's name ("Player_N"), which a server answers back as the
+// nickname: the name keeps one prefix.
+TEST_F(NetworkMgrTest, AnAccountLoginNamesThePlayerWithOnePrefix) {
+    struct Case {
+        const char* nickname;
+        const char* name;
+    };
+    for (const Case c : {Case{"N", "Player_N"}, Case{"Player_N", "Player_N"}, Case{"", "Player_"}}) {
+        SCOPED_TRACE(c.nickname);
+        PlayerDataManager::playerData().SettingData->Name = "Player_N";
+        server_.Answer("/tkv1/token/googleLoginValid",
+                       std::string(R"({"data":{"userid":"77","accesstoken":"t","nickname":")") + c.nickname + R"("}})");
+        Outcome o;
+        NetworkMgr::getInstance()->GetGoogleLoginValid(R"({"google_id":"g"})", [&](auto&) { ++o.success; }, [&] { ++o.fail; });
+        Settle(o);
+        EXPECT_EQ(o.success, 1);
+        EXPECT_EQ(PlayerDataManager::playerData().SettingData->Name, c.name);
+    }
+    const auto sent = engine::Json::ParseTree(server_.Requests().back().body);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["nickname"].get<std::string>(), "Player_N") << "the login sends the name as it stands";
+}
+
 TEST_F(NetworkMgrTest, ANumericUserIdLogsIn) {
     std::string hostId, hostToken;
     NetworkMgr::SetBridge({[] { return std::string("android"); }, [this] { return appVersion_; },

@@ -75,6 +75,14 @@ TEST_F(FarmDinosaurContentTest, TheFarmsRowsResolveAndItsShopsPayScythes) {
     for (const int id : {game::FarmRules::kHarvestItem, game::FarmRules::kHarvestBonus, game::FarmRules::kPenOutput,
                          game::FarmRules::kPenFeed, game::FarmRules::kGrassItem})
         NeedItem(id, "farm rule");
+    // The harvest is the Farm's own item: one that belonged to the Maze's water drops merged
+    // into the Maze's next drop on the Farm.
+    const game::MergeItemInfoExcelItem* harvest = Row(game::FarmRules::kHarvestItem);
+    ASSERT_NE(harvest, nullptr);
+    for (const auto& row : tables_.MergeItemInfoExcelData.items)
+        if (row.Id != harvest->Id) {
+            EXPECT_NE(row.MergeType, harvest->MergeType) << "item " << row.Id << " shares the harvest's chain";
+        }
 }
 
 TEST_F(FarmDinosaurContentTest, TheDinosaursRoundsResolveAndItsShopsPayChainItems) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PassEventFixture.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
 #include "core/RecordOf.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "events/pass_boards/cake/CakeConfigs.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
@@ -151,6 +155,26 @@ TEST_F(JigsawTest, APackOfEightAddsEightEntriesButFliesFiveIcons) {
     EXPECT_EQ(ActiveChildren(panel.PrefabParent), 0);
     EXPECT_TRUE(panel.Chest->activeSelf());
     EXPECT_EQ(panel.ChestCountText->text(), "8");
+}
+
+// Closing the board mid-flight takes the icons back with its effects; the flights stop with
+// them, so no icon goes back twice (a pool that holds one twice hands it to two flights).
+TEST_F(JigsawTest, ClosingTheBoardWhileItsIconsFlyReturnsEachToThePoolOnce) {
+    Jigsaw().Chest = {1744, 1744, 1744};
+    game::JigsawPanel& panel = Open();
+    panel.JigsawPickAnimation({0, -300, 0}, 3, "icon/item_1744");
+    RunFor(0.3);
+    panel.OnClickedCloseBtn();
+    RunFor(2);
+    const game::PoolMgr* pool = nullptr;
+    for (const auto& root : engine::World::Get().roots())
+        if ((pool = root->GetComponentInChildren<game::PoolMgr>(true))) break;
+    ASSERT_NE(pool, nullptr);
+    const auto& icons = pool->Pool().at(game::ConfigMgr::OrdinaryIcon);
+    std::set<const engine::Node*> distinct;
+    for (const engine::NodeHandle& icon : icons) distinct.insert(icon.get());
+    EXPECT_EQ(distinct.size(), icons.size()) << "an icon is in the pool twice";
+    EXPECT_EQ(ActiveChildren(panel.PrefabParent), 0);
 }
 
 TEST_F(JigsawTest, ADropOnAnotherItemNeverFeedsItAndAnOvenNeverMoves) {

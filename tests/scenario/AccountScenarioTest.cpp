@@ -65,6 +65,9 @@ TEST_F(AccountScenarioTest, TheFirstSignInPaysOnceAndAnotherPhoneMayTakeTheStore
     BootToGame();
     SignInWithGoogle();
     EXPECT_EQ(Player().Diamond, 70);
+    // The guest's name went to the server with the sign-in and came back: one prefix.
+    EXPECT_TRUE(Player().SettingData->Name.starts_with("Player_")) << Player().SettingData->Name;
+    EXPECT_FALSE(Player().SettingData->Name.starts_with("Player_Player_")) << Player().SettingData->Name;
     EXPECT_TRUE(Player().UserLoginSave->hasSignIn);
     ASSERT_TRUE(RunUntil([this] { return !RequestsTo("/tkv1/UserGameProgress/add").empty(); }, 5));
     RunFor(1);

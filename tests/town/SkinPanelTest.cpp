@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 #include "support/LogCapture.h"
 #include "town/BuildItemMgr.h"
 #include "town/BuildMgr.h"
@@ -197,6 +199,32 @@ TEST_F(SkinPanelTest, ASkinWithoutALoadedPreviewShowsNoneAndTheTownItemStays) {
     Confirm(*panel);
     EXPECT_EQ(build().GetBuildItemData(6003), standing) << "nothing to put in its place";
     EXPECT_TRUE(standing->node()->activeSelf());
+}
+
+// A skin for sale stands in the strip beside the owned ones: choosing it shows the buy button
+// with its price, and buying owns it (mission 6005's row: 1 free, 2 from an event, 3 for 50).
+TEST_F(SkinPanelTest, ASkinForSaleIsOfferedInTheStripAndBoughtThere) {
+    Own(6005, {0, 1}, 1, {1, 2, 3});
+    row_.SkinGet = {1, 2, 3};
+    row_.SkinSpend = {0, 30, 50};
+    game::PlayerDataManager::playerData().Diamond = 60;
+    SkinPanel* panel = Open(6005);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->SkinList, (std::vector<int>{1, 3}));
+    EXPECT_EQ(panel->Index, 0);
+    EXPECT_TRUE(panel->ChangeBtn->activeSelf());
+    EXPECT_FALSE(panel->BuyBtn->activeSelf());
+    panel->OnClickedChooseBtn(1);
+    EXPECT_FALSE(panel->ChangeBtn->activeSelf());
+    ASSERT_TRUE(panel->BuyBtn->activeSelf());
+    EXPECT_EQ(panel->BuyCountText->text(), "<sprite=0> 50");
+    panel->OnClickedBuyBtn();  // the top bar takes the diamonds; this fixture has none
+    const std::vector<int>& owned = game::UtilTools::getInstance().GetBuildItemData(6005).GetList;
+    EXPECT_NE(std::find(owned.begin(), owned.end(), 3), owned.end());
+    EXPECT_TRUE(panel->ChangeBtn->activeSelf());
+    EXPECT_FALSE(panel->BuyBtn->activeSelf());
+    Confirm(*panel);
+    EXPECT_EQ(Worn(6005), 3);
 }
 
 // A row that lists none of the owned skins leaves the strip empty; confirming still closes it.

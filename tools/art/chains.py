@@ -276,6 +276,7 @@ TEMPLATES = {
     "farmcrop": dict(body=body_tree, base="#F2E2B6", deep="sun", rim="wood"),
     "wool": dict(body=body_shell, base="white", deep="lavender", rim="#6B55A8"),
     "haybale": dict(body=body_crate, base="sun", deep="#E09B1A", rim="wood"),
+    "harvestbasket": dict(body=body_box, base="leaf", deep="darkleaf", rim="wood"),
     "feedbag": dict(body=body_gift, base="#F2B46D", deep="#C9733A", rim="darkwood"),
     "grassseed": dict(body=body_can, base="leaf", deep="darkleaf", rim="darkleaf"),
     "dino": dict(body=body_shell, base="leaf", deep="darkleaf", rim="darkleaf"),

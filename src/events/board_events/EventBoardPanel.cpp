@@ -557,6 +557,7 @@ void EventBoardPanel::Close(bool next) {
         EventBoardPanel* panel = self.get();
         if (!panel) return;
         panel->DisableInit();
+        panel->node()->SetActive(false);
         if (CanvasMgr* mgr = panel->canvasMgr(); mgr && next) mgr->RemoveBulletBox("Next_Call");
     });
 }

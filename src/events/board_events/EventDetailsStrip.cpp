@@ -24,6 +24,7 @@
 #include "ui/CanvasMgr.h"
 #include "ui/InfoPanel.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardFlights.h"
 
 namespace game {
 namespace {
@@ -117,7 +118,7 @@ EventDetailsStrip::View EventDetailsStrip::Describe(const BoardEventSpec& spec, 
         case PieceFunctionType::Res:
             v.desc = Prefix(row, text) +
                      ExtendTools::ReplaceAll(ExtendTools::ReplaceAll(text(21), "|A|", std::to_string(row.ShopCoin)), "|B|",
-                                             text(row.Id));
+                                             text(row.NameRow()));
             break;
         case PieceFunctionType::Box:
             SellOrDelete(row, v);
@@ -260,7 +261,7 @@ void EventDetailsStrip::BtnInit(EventPiece* piece) {
     if (!piece || !piece->MergeInfo) return;
     const MergeItemInfoExcelItem& row = *piece->MergeInfo;
     NodeLookup::Show(Find("Tag"), true);
-    NodeLookup::WriteText(Find("NameText"), board_->Language(row.Id) + "(lv." + std::to_string(row.Level) + ")");
+    NodeLookup::WriteText(Find("NameText"), board_->Language(row.NameRow()) + "(lv." + std::to_string(row.Level) + ")");
     const EventBoardPanel* board = board_;
     View v = Describe(board_->spec(), piece->Data, row, piece->SpendDiamond(), [board](int r) { return board->Language(r); });
     if (piece->Data.Status == PieceState::Boxed) {
@@ -313,6 +314,7 @@ void EventDetailsStrip::Remove(bool sell) {
     if (!piece || !piece->MergeInfo) return;
     const int coins = sell ? piece->MergeInfo->ShopCoin : 0;
     const std::string sprite = piece->MergeInfo->Icon;
+    const engine::Vec3 from = board_->PanelPosition(piece->Data.Index);
     DeletePiece = piece->Data;
     board_->DeleteIndex(piece->Data.Index, true);
     board_->AppearNewPieceCheck();
@@ -325,9 +327,20 @@ void EventDetailsStrip::Remove(bool sell) {
     NodeLookup::Show(Find("BtnParent/RevokeBtn/RevokeBtnText"), coins > 0);
     NodeLookup::WriteText(Find("BtnParent/RevokeBtn/RevokeBtnText"), "-" + std::to_string(coins));
     DescInit(board_->Language(sell ? kSoldRow : kDeletedRow), 1, 0);
-    if (coins > 0)
-        if (Interface* hud = Interface::getInstance()) hud->ChangeGold(coins, true, true, false, false);
+    if (coins > 0) PayFlying(from, coins);
     piece->Destroy();
+}
+
+// The sale's coins are added as their flight starts; the top bar's counter moves when the
+// icons land, as on the main board. The gain stays out of other events' coin counts.
+void EventDetailsStrip::PayFlying(engine::Vec3 from, int coins) const {
+    const auto pay = [coins] {
+        if (Interface* hud = Interface::getInstance()) hud->ChangeGold(coins, true, true, false, false);
+    };
+    CanvasMgr* mgr = board_->canvasMgr();
+    RewardFlights* flights = mgr ? mgr->node()->GetComponent<RewardFlights>() : nullptr;
+    if (!flights) return pay();
+    flights->IconBezier(from, RewardFlights::Coin, coins, pay, 0, nullptr);
 }
 
 void EventDetailsStrip::OnClickedSellBtn() {

@@ -86,6 +86,7 @@ public:
 private:
     EventPiece* Selected() const;
     void Remove(bool sell);
+    void PayFlying(engine::Vec3 from, int coins) const;
     void Apply(const View& view);
     engine::Node* Find(const char* path) const;
     void Bind();

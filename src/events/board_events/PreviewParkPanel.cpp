@@ -65,10 +65,8 @@ std::vector<CommodityItem> PreviewParkPanel::Rewards(int type) {
     return list;
 }
 
+// The boards under the preview are closed by its Init, once.
 void PreviewParkPanel::Show(CanvasMgr& mgr, int type, std::function<void()> call) {
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
-        if (EventBoardPanel* board = EventBoardPanel::Find(*spec); board && board->node()->activeInHierarchy())
-            board->OnClickedCloseBtn();
     mgr.ShowPanel("PreviewParkPanel", [type](BasePanel* panel) {
         if (auto* p = dynamic_cast<PreviewParkPanel*>(panel)) p->DataInit(type);
         panel->Init(std::any{});

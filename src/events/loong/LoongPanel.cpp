@@ -354,13 +354,13 @@ engine::Vec3 LoongPanel::ToBoard(engine::Vec3 world) const { return node()->Inve
 engine::RayHit2D LoongPanel::CheckPieceStatus(engine::Vec3 p1, engine::Vec3 p2) const {
     const engine::Vec3 a = node()->TransformPoint(p1), b = node()->TransformPoint(p2);
     const engine::Vec2 from{a.x, a.y}, dir{b.x - a.x, b.y - a.y};
-    return engine::RayCast2D(from, dir, dir.Length());
+    return engine::Physics2D::Get().RayCast(from, dir, dir.Length(), node()->layer());
 }
 
 std::vector<engine::RayHit2D> LoongPanel::CheckAllPieceStatus(engine::Vec3 p1, engine::Vec3 p2) const {
     const engine::Vec3 a = node()->TransformPoint(p1), b = node()->TransformPoint(p2);
     const engine::Vec2 from{a.x, a.y}, dir{b.x - a.x, b.y - a.y};
-    return engine::RayCastAll2D(from, dir, dir.Length());
+    return engine::Physics2D::Get().RayCastAll(from, dir, dir.Length(), node()->layer());
 }
 
 void LoongPanel::PrefabParentSortChild() {

@@ -20,9 +20,9 @@ namespace game {
 namespace {
 
 constexpr int kTitleRow = 457;
-constexpr int kDesc1Row = 328;
+constexpr int kDesc1Row = 31009;
 constexpr int kDesc2Row = 329;
-constexpr int kVipRow = 41;
+constexpr int kVipRow = 31008;
 constexpr float kLineWidth = 48;
 constexpr float kTopHeight = 33;
 constexpr float kContentWidth = 630;

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 constexpr int kBtnRow = 239;
-constexpr int kDesc1Row = 328;
+constexpr int kDesc1Row = 31009;
 constexpr int kDesc2Row = 647;
 constexpr int kDesc3Row = 648;
 constexpr float kContentMargin = 10;

@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kCollectTitle = 646;
-constexpr int kCollectDesc = 323;
+constexpr int kCollectDesc = 31011;
 
 }  // namespace
 

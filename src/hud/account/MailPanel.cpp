@@ -24,7 +24,7 @@ constexpr int kMailTabRow = 220;
 constexpr int kFedbackTabRow = 221;
 constexpr int kPageNoteRow = 223;
 constexpr int kComplaintNoteRow = 222;
-constexpr int kEmptyRow = 88;
+constexpr int kEmptyRow = 31012;
 constexpr size_t kQuestionKept = 27;
 
 constexpr engine::Color kChosenOutline = Rgb(47, 117, 168);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kTitleRow = 3032;
 constexpr int kDescRow = 3033;
+constexpr int kJumpRow = 221;  // "Feedback": the button leads to the feedback form
 constexpr float kFrame = 440;  // the canvas height the title and buttons take
 constexpr float kGroupGap = 12;
 
@@ -43,6 +44,7 @@ void QuestionPanel::AwakeInit() {
     if (const CanvasMgr* mgr = canvasMgr()) {
         NodeLookup::Write(TitleText, mgr->LanguageText(kTitleRow));
         NodeLookup::Write(DescText, mgr->LanguageText(kDescRow));
+        NodeLookup::WriteText(node()->Find("bg/JumpBtn/text"), mgr->LanguageText(kJumpRow));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
@@ -37,6 +38,11 @@ constexpr int kChangedRow = 81;
 constexpr int kOkRow = 46;
 constexpr int kSignOutAndroidRow = 256;
 constexpr int kSignOutIosRow = 257;
+constexpr int kMoreGamesRow = 258;
+// Labels that no field holds: the five switches and the more-games button.
+constexpr std::pair<const char*, int> kLabels[] = {{"bg/MusicText", 31013},   {"bg/SoundText", 31014},
+                                                   {"bg/VibrateText", 31015}, {"bg/PlotText", 31016},
+                                                   {"bg/GuideText", 31017},   {"bg/MoreGameBtn/text", kMoreGamesRow}};
 constexpr const char* kDefaultContentUrl = "https://content.mergetown.invalid";
 constexpr const char* kPagePath = "/v1/index/otherGameContent/itemid/167";
 constexpr const char* kPrivacyPath = "/v1/index/otherGameContent/itemid/168";
@@ -103,6 +109,7 @@ void SettingPanel::AwakeInit() {
         NodeLookup::Write(PrivacyBtnText, mgr->LanguageText(kPrivacyRow));
         NodeLookup::Write(ExchangeText, mgr->LanguageText(kGiftCodeRow));
         NodeLookup::Write(DeleteBtnText, mgr->LanguageText(kDeleteRow));
+        for (const auto& [path, row] : kLabels) NodeLookup::WriteText(node()->Find(path), mgr->LanguageText(row));
     }
     NodeLookup::Write(VersionText, "v." + PlatfromMgr::getInstance()->GetVsersionName());
 }

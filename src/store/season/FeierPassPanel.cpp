@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 constexpr int kTitleRow = 291;
-constexpr int kBuyRow = 41;
+constexpr int kBuyRow = 31008;
 constexpr int kStartRow = 233;
 constexpr int kCompleteRow = 327;
 constexpr int kDescRow = 292;

@@ -70,6 +70,7 @@ void LoongPanelsRegistry::Register() {
         .revive = Revive,
         .finalAction = Finish,
         .giveUp = Finish,
+        .finalButtonRow = 31007,
     });
 }
 

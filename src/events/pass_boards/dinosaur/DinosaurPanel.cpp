@@ -354,12 +354,12 @@ void DinosaurPanel::UpgradeTwoAnimation() {
     PassBoardFlights::ShowIcon(*copy, *PrefabParent, at, picture->sprite(), 0.25f);
     TripleEffect(at);
     const engine::NodeHandle made = copy->handle();
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::Scale(copy, 1, 0.5f))
-        .Join(engine::Tweens::LocalRotateZ(copy, 30, 0.5f))
-        .Append(engine::Tweens::Scale(copy, 1.2f, 0.2f).SetLoops(4, engine::LoopType::Yoyo))
-        .Join(engine::Tweens::LocalRotateZ(copy, 0, 0.2f).SetLoops(4, engine::LoopType::Yoyo))
-        .AppendCallback([glow, made] { glow(made.get()); });
+    const auto flight = engine::Tweens::Sequence()
+                            .Append(engine::Tweens::Scale(copy, 1, 0.5f))
+                            .Join(engine::Tweens::LocalRotateZ(copy, 30, 0.5f))
+                            .Append(engine::Tweens::Scale(copy, 1.2f, 0.2f).SetLoops(4, engine::LoopType::Yoyo))
+                            .Join(engine::Tweens::LocalRotateZ(copy, 0, 0.2f).SetLoops(4, engine::LoopType::Yoyo));
+    PassBoardFlights::EndWithIcon(flight, *copy, [glow, made] { glow(made.get()); }, [glow] { glow(nullptr); });
 }
 
 void DinosaurPanel::StartUpgrade() {

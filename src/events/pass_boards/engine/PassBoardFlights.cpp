@@ -34,6 +34,20 @@ engine::Vec3 ChestTarget(const PassBoardPanel& panel) {
 
 }  // namespace
 
+void PassBoardFlights::EndWithIcon(const engine::TweenSequenceRef& flight, engine::Node& icon, std::function<void()> land,
+                                   std::function<void()> stopped) {
+    const auto landed = std::make_shared<bool>(false);
+    flight
+        .AppendCallback([landed, land = std::move(land)] {
+            *landed = true;
+            if (land) land();
+        })
+        .SetTarget(&icon)
+        .OnKill([landed, stopped = std::move(stopped)] {
+            if (!*landed && stopped) stopped();
+        });
+}
+
 engine::Node* PassBoardFlights::Layer(const PassBoardPanel& panel) {
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     return mgr && mgr->PrefabParent ? mgr->PrefabParent : panel.PrefabParent;
@@ -98,19 +112,22 @@ void PassBoardFlights::MergeToChest(PassBoardPanel& panel, engine::Vec3 position
         if (!icon) return;
         const engine::NodeHandle made = icon->handle();
         const bool last = i == count - 1;
-        engine::Tweens::Sequence()
-            .AppendInterval(interval + static_cast<float>(i) * 0.1f)
-            .AppendCallback([made] {
-                if (engine::Node* n = made.get()) n->SetLocalScale({0.8f, 0.8f, 0.8f});
-            })
-            .Append(engine::Tweens::Scale(icon, 1, 0.4f))
-            .Append(engine::Tweens::LocalPath(icon, path, 0.4f))
-            .Join(engine::Tweens::Scale(icon, 0.6f, 0.4f))
-            .AppendCallback([owner, made, last, done] {
-                PassBoardPanel* p = owner.get();
-                if (p && made.get()) p->GiveToPool(ConfigMgr::OrdinaryIcon, made.get());
-                if (last && *done) (*done)();
-            });
+        const auto flight = engine::Tweens::Sequence()
+                                .AppendInterval(interval + static_cast<float>(i) * 0.1f)
+                                .AppendCallback([made] {
+                                    if (engine::Node* n = made.get()) n->SetLocalScale({0.8f, 0.8f, 0.8f});
+                                })
+                                .Append(engine::Tweens::Scale(icon, 1, 0.4f))
+                                .Append(engine::Tweens::LocalPath(icon, path, 0.4f))
+                                .Join(engine::Tweens::Scale(icon, 0.6f, 0.4f));
+        const auto end = [last, done] {
+            if (last && *done) (*done)();
+        };
+        EndWithIcon(flight, *icon, [owner, made, end] {
+            PassBoardPanel* p = owner.get();
+            if (p && made.get()) p->GiveToPool(ConfigMgr::OrdinaryIcon, made.get());
+            end();
+        }, end);
     }
 }
 
@@ -145,21 +162,22 @@ void PassBoardFlights::Burst(PassBoardPanel& panel, engine::Vec3 start, engine::
         const auto second = Bezier::GetBeizerPointList(kPathPoints, m, Bezier::CalcControlPos(m, end, s * 101, 2), end);
         const engine::NodeHandle made = icon->handle();
         const bool last = i + 1 >= n;
-        engine::Tweens::Sequence()
-            .AppendInterval(static_cast<float>(i) * 0.08f)
-            .Append(engine::Tweens::LocalPath(icon, first, 0.4f))
-            .Join(engine::Tweens::Scale(icon, 0.8f * scale, 0.4f))
-            .Append(engine::Tweens::LocalPath(icon, second, 0.4f))
-            .Join(engine::Tweens::Scale(icon, scale, 0.4f))
-            .AppendCallback([self, made, last, done] {
-                PassBoardPanel* owner = self.get();
-                if (!owner) return;
-                if (last && *done) (*done)();
-                if (engine::Node* flown = made.get()) {
-                    engine::Tweens::Kill(flown);
-                    owner->GiveToPool(ConfigMgr::OrdinaryIcon, flown);
-                }
-            });
+        const auto flight = engine::Tweens::Sequence()
+                                .AppendInterval(static_cast<float>(i) * 0.08f)
+                                .Append(engine::Tweens::LocalPath(icon, first, 0.4f))
+                                .Join(engine::Tweens::Scale(icon, 0.8f * scale, 0.4f))
+                                .Append(engine::Tweens::LocalPath(icon, second, 0.4f))
+                                .Join(engine::Tweens::Scale(icon, scale, 0.4f));
+        const auto end = [self, last, done] {
+            if (self.get() && last && *done) (*done)();
+        };
+        EndWithIcon(flight, *icon, [self, made, end] {
+            PassBoardPanel* owner = self.get();
+            if (!owner) return;
+            end();
+            // The flight's tweens have ended; killing the icon's here would kill this flight.
+            if (engine::Node* flown = made.get()) owner->GiveToPool(ConfigMgr::OrdinaryIcon, flown);
+        }, end);
     }
 }
 

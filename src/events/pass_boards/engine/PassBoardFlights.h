@@ -12,6 +12,7 @@ class PassBoardPanel;
 
 namespace engine {
 class Node;
+class TweenSequenceRef;
 }
 
 namespace game {
@@ -25,6 +26,11 @@ public:
     // Puts a pooled icon into the layer at `position` showing `sprite` at `scale`.
     static void ShowIcon(engine::Node& icon, engine::Node& layer, engine::Vec3 position, const std::string& sprite,
                          float scale);
+    // Ends `flight` with `land` (which takes the icon back), and moves it with its icon: the
+    // board's close stops every tween of the icon and takes the icon back itself, so a flight it
+    // stops gives nothing back twice and runs only `stopped`, for what waits on its end.
+    static void EndWithIcon(const engine::TweenSequenceRef& flight, engine::Node& icon, std::function<void()> land,
+                            std::function<void()> stopped);
     // A copy of the toast template that grows, rises 100 and fades out.
     static void Toast(PassBoardPanel& panel, engine::Vec3 position, const std::string& text);
     // `count` icons, 0.1 s apart, flying from `position` (flight-layer space) to the chest icon.

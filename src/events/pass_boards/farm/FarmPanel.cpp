@@ -149,7 +149,16 @@ void FarmPanel::Init(const std::any& data) {
     NodeLookup::Show(Scissors, false);
 }
 
+// GCC 12 at -O3 warns that the inlined "x" + string may copy overlapping bytes (GCC bug 105329);
+// nothing overlaps, and the warning is silenced here only, so a real one elsewhere stands out.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void FarmPanel::RefreshCount() { NodeLookup::Write(CountText, "x" + std::to_string(Farm().Count)); }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 void FarmPanel::GrassInit() {
     for (int i = 0; i < FarmRules::kPlots; ++i) {

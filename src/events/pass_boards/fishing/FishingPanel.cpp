@@ -85,7 +85,7 @@ PassBoardSettings FishingPanel::Settings() {
     s.BonusOverflowToChest = true;
     s.PairGuideItem = R::kGuideItem;
     s.TitleRow = 810;
-    s.DescRows[0] = 814;
+    s.DescRows[0] = 31010;
     s.DescRows[1] = 0;
     s.SecondPaidOffset = 10000;
     s.GuideSteps[0] = kGuideFirst;

@@ -44,6 +44,7 @@ void CatchGooseMembers::Register() {
         .iconPath = "",
         .give = GiveLife,
         .giveUp = CloseRound,
+        .recoveryRow = 31003,
     });
     PuzzleMembers::Add(PuzzleLifeExit{.panel = CatchGooseEvent::kLifePanel, .resume = Resume});
     PuzzleMembers::Add(PuzzleFinishMember{
@@ -59,6 +60,7 @@ void CatchGooseMembers::Register() {
             CloseRound(mgr);
         },
         .giveUp = CloseRound,
+        .continueDescRow = 31005,
     });
 }
 

@@ -44,8 +44,10 @@ void PuzzleFinishPanel::Init(const std::any& data) {
     const bool* mode = std::any_cast<bool>(&data);
     IsFinish = !mode || *mode;
     const CanvasMgr* mgr = canvasMgr();
-    NodeLookup::Write(GreenText, PanelParts::Text(mgr, IsFinish ? kFinalButtonRow : kContinueButtonRow));
-    NodeLookup::Write(DescText, PanelParts::Text(mgr, IsFinish ? kFinalDescRow : kContinueDescRow));
+    const int finalButton = member_ ? member_->finalButtonRow : kFinalButtonRow;
+    const int continueDesc = member_ ? member_->continueDescRow : kContinueDescRow;
+    NodeLookup::Write(GreenText, PanelParts::Text(mgr, IsFinish ? finalButton : kContinueButtonRow));
+    NodeLookup::Write(DescText, PanelParts::Text(mgr, IsFinish ? kFinalDescRow : continueDesc));
     NodeLookup::Show(BlueBtn, !IsFinish);
     if (GreenBtn) {
         engine::Vec2 at = GreenBtn->anchoredPosition();

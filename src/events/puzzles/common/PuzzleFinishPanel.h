@@ -20,7 +20,7 @@ public:
     static constexpr int kPrice = 10;
     static constexpr int kTitleRow = 66;
     static constexpr int kVideoRow = 14;
-    static constexpr int kFinalButtonRow = 843;
+    static constexpr int kFinalButtonRow = 843;  // these two without a member
     static constexpr int kContinueButtonRow = 482;
     static constexpr int kFinalDescRow = 845;
     static constexpr int kContinueDescRow = 480;

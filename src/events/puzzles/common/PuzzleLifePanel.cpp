@@ -38,7 +38,7 @@ void PuzzleLifePanel::AwakeInit() {
     member_ = PuzzleMembers::Life(node()->name());
     const CanvasMgr* mgr = canvasMgr();
     Desc = PanelParts::Text(mgr, kDescRow);
-    NodeLookup::Write(Desc2Text, PanelParts::Text(mgr, kDesc2Row));
+    NodeLookup::Write(Desc2Text, PanelParts::Text(mgr, member_ ? member_->recoveryRow : kDesc2Row));
     NodeLookup::Write(Desc3Text, PanelParts::Text(mgr, kDesc3Row));
     NodeLookup::Write(GiveupText, PanelParts::Text(mgr, kGiveupRow));
     NodeLookup::Write(ContinueText, PanelParts::Text(mgr, kContinueRow));

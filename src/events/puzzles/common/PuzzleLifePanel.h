@@ -21,9 +21,9 @@ struct PuzzleLifeMember;
 class PuzzleLifePanel : public BasePanel {
 public:
     static constexpr int kDescRow = 485;
-    static constexpr int kDesc2Row = 486;
+    static constexpr int kDesc2Row = 486;  // without a member; each puzzle names its own
     static constexpr int kDesc3Row = 478;
-    static constexpr int kGiveupRow = 479;
+    static constexpr int kGiveupRow = 31002;
     static constexpr int kContinueRow = 435;
     static constexpr int kGiveupTitleRow = 477;
     static constexpr int kBuyTitleRow = 484;

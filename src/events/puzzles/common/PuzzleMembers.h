@@ -22,6 +22,7 @@ struct PuzzleLifeMember {
     std::string iconPath;  // the life icon a bought life flies from; empty: the panel's Icon
     std::function<void(CanvasMgr&, engine::Vec3 point)> give;  // one bought life into the game
     std::function<void(CanvasMgr&)> giveUp;                    // leave the level being played
+    int recoveryRow = 486;  // "A life comes back every 30 minutes.", as its rule says
 };
 
 // What every way out of a puzzle's lives panel does besides closing: a timed game's clock runs
@@ -41,6 +42,8 @@ struct PuzzleFinishMember {
     std::function<void(CanvasMgr&)> revive;
     std::function<void(CanvasMgr&)> finalAction;  // the diamond button in final mode
     std::function<void(CanvasMgr&)> giveUp;       // the close button, after the panel has closed
+    int finalButtonRow = 843;   // "Back to map": the final action's label
+    int continueDescRow = 480;  // "The bar is full! Continue this level?": why the level stopped
 };
 
 // One pack of a prop: how many of the prop, and how many lives come with it.

@@ -19,7 +19,7 @@ struct PuzzlePackMember;
 // per prop per level) and two bought packs that also hold lives.
 class PuzzlePackPanel : public BasePanel {
 public:
-    static constexpr int kTitleRow = 468;
+    static constexpr int kTitleRow = 31001;
     static constexpr int kTipRow = 466;
     static constexpr int kFreeRow = 14;
     static constexpr int kDescRow = 467;

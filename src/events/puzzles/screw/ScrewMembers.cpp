@@ -53,6 +53,8 @@ void ScrewMembers::Register() {
         },
         .finalAction = [](CanvasMgr& mgr) { mgr.ShowScrewPanel(); },
         .giveUp = CloseBoard,
+        .finalButtonRow = 31006,
+        .continueDescRow = 31004,
     });
     PuzzleMembers::Add(PuzzlePackMember{
         .panel = ScrewEvent::kPackPanel,
