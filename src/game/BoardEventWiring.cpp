@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "events/board_events/EventBoardGuides.h"
@@ -21,7 +21,7 @@ namespace {
 
 // Runs `step` with the event's life cycle when the tables exist.
 template <class F>
-void WithLife(CanvasMgr* canvas, const BoardEventSpec& spec, F&& step) {
+void WithLife(CanvasMgr* canvas, const BoardEventRow& spec, F&& step) {
     const GameDataMgr* tables = canvas ? canvas->GetGameDataMgr() : nullptr;
     if (!tables) {
         engine::Log::Error(spec.name, ": no tables; the event's step is skipped");
@@ -42,7 +42,7 @@ void ConnectMainCards() {
         if (before) before();
         TaskMgr* tasks = TaskMgr::Find();
         if (!tasks) return;
-        for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+        for (const BoardEventRow* spec : BoardEventRow::All()) {
             engine::Node* card = EventMainCard::Find(*tasks->node(), *spec);
             if (!card) continue;
             EventMainCard::Init(*card, *spec);
@@ -61,7 +61,7 @@ void ConnectBoardGuides(CanvasMgr& canvas) {
         {"TwoGuideInit", &EventBoardGuides::TwoGuideInit}, {"ThreeGuideInit", &EventBoardGuides::ThreeGuideInit},
         {"FourGuideInit", &EventBoardGuides::FourGuideInit}, {"TwoGuide1959", &EventBoardGuides::TwoGuide1959},
         {"TwoGuide1960", &EventBoardGuides::TwoGuide1960}};
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         for (const auto& [name, step] : steps)
             canvas.guideHooks().SetPanelOperation(spec->panel, name, [step = step](BasePanel& panel) {
                 auto* board = dynamic_cast<EventBoardPanel*>(&panel);
@@ -81,12 +81,12 @@ void ConnectRankings(Interface& hud) {
     EventHooks& hooks = hud.seams().events;
     const engine::Handle<Interface> held = hud.handle<Interface>();
     hooks.CheckBoardEventRank = [held](int activity, int time) {
-        const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity);
+        const BoardEventRow* spec = BoardEventRow::ByActivity(activity);
         Interface* h = held.get();
         if (spec && h) EventRanking::CheckRank(*spec, h->canvasMgr(), time);
     };
     hooks.CheckBoardEventRankFinish = [](int activity, int time, bool forced) {
-        if (const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity)) EventRanking::CheckRankFinish(*spec, time, forced);
+        if (const BoardEventRow* spec = BoardEventRow::ByActivity(activity)) EventRanking::CheckRankFinish(*spec, time, forced);
     };
     hud.node()->AddComponent<RankFinishResume>();
 }
@@ -97,12 +97,12 @@ void BoardEventWiring::Connect(CanvasMgr& canvas) {
     ConnectMainCards();
     ConnectBoardGuides(canvas);
     // The exchange track's second guide step points at its preview button.
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         canvas.guideHooks().SetPanelOperation(spec->exchangePanel, "GuideTwoInit", [](BasePanel& panel) {
             if (auto* exchange = dynamic_cast<EventExchangePanel*>(&panel)) exchange->GuideTwoInit();
         });
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         canvas.SetPendingCheck("Check" + spec->name + "Guide", [held, spec] {
             if (CanvasMgr* mgr = held.get()) WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.CheckGuide(*mgr); });
         });
@@ -111,10 +111,10 @@ void BoardEventWiring::Connect(CanvasMgr& canvas) {
 void BoardEventWiring::AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps) {
     CanvasMgr* mgr = &canvas;
     steps.refreshWizardStore = [mgr] {
-        WithLife(mgr, BoardEventSpec::Wizard(), [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
+        WithLife(mgr, BoardEventRow::Wizard(), [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
     };
     steps.refreshEasterStore = [mgr] {
-        WithLife(mgr, BoardEventSpec::Easter(), [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
+        WithLife(mgr, BoardEventRow::Easter(), [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
     };
 }
 
@@ -122,12 +122,12 @@ void BoardEventWiring::ConnectInterface(Interface& hud) {
     EventHooks& hooks = hud.seams().events;
     const engine::Handle<Interface> held = hud.handle<Interface>();
     hooks.BoardEventDataInit = [held](int activity) {
-        const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity);
+        const BoardEventRow* spec = BoardEventRow::ByActivity(activity);
         Interface* h = held.get();
         if (spec && h) WithLife(h->canvasMgr(), *spec, [](const BoardEventLife& life) { life.DataInit(); });
     };
     hooks.BoardEventExchangeSize = [](int activity) {
-        const BoardEventSpec* spec = BoardEventSpec::ByActivity(activity);
+        const BoardEventRow* spec = BoardEventRow::ByActivity(activity);
         return spec ? BoardEventLife::Exchange(*spec).ItemCount() : 0;
     };
     ConnectRankings(hud);

@@ -13,7 +13,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/WorldFind.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardGrid.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardGuides.h"
@@ -58,7 +58,7 @@ bool Usable(const EventPiece* piece) { return piece && !piece->IsGenerate && !pi
 
 }  // namespace
 
-EventBoardPanel::EventBoardPanel(const BoardEventSpec& spec) : spec_(&spec) {}
+EventBoardPanel::EventBoardPanel(const BoardEventRow& spec) : spec_(&spec) {}
 
 const PartTable<EventBoardPanel>& EventBoardPanel::Parts() {
     using P = EventBoardPanel;
@@ -71,7 +71,7 @@ const PartTable<EventBoardPanel>& EventBoardPanel::Parts() {
     return table;
 }
 
-EventBoardPanel* EventBoardPanel::Find(const BoardEventSpec& spec) {
+EventBoardPanel* EventBoardPanel::Find(const BoardEventRow& spec) {
     for (const auto& root : engine::World::Get().roots())
         for (EventBoardPanel* panel : root->GetComponentsInChildren<EventBoardPanel>(true))
             if (&panel->spec() == &spec) return panel;

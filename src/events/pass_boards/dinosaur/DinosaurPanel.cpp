@@ -43,9 +43,9 @@ bool IsOpen(const PassPiece& piece) { return IsDoor(piece) && piece.Data.Additio
 
 }  // namespace
 
-PassBoardSettings DinosaurPanel::Settings(int round) {
+PassBoardRow DinosaurPanel::Settings(int round) {
     const DinosaurRules::RoundShape& shape = DinosaurRules::Round(round);
-    PassBoardSettings s;
+    PassBoardRow s;
     s.Columns = shape.columns;
     s.Rows = shape.rows;
     s.Origin = shape.origin;
@@ -129,8 +129,8 @@ void DinosaurPanel::OnBuilt() {
 
 void DinosaurPanel::IxIyInit() {
     const int round = Dino().Round;
-    PassBoardSettings& s = MutableSettings();
-    const PassBoardSettings next = Settings(round);
+    PassBoardRow& s = MutableSettings();
+    const PassBoardRow next = Settings(round);
     s.Columns = next.Columns;
     s.Rows = next.Rows;
     s.Origin = next.Origin;

@@ -51,8 +51,8 @@ const PartTable<PassPiece>& PassPiece::Parts() {
 
 void PassPiece::Bind() { Parts().Bind(*this, *node()); }
 
-const PassBoardSettings& PassPiece::Settings() const {
-    static const PassBoardSettings defaults;
+const PassBoardRow& PassPiece::Settings() const {
+    static const PassBoardRow defaults;
     return Script ? Script->settings() : defaults;
 }
 
@@ -258,7 +258,7 @@ void PassPiece::MergeHigher() {
 }
 
 void PassPiece::CheckMergeCoin() {
-    const PassBoardSettings& s = Settings();
+    const PassBoardRow& s = Settings();
     const auto& chains = s.MergeBonusChains;
     const bool chain = s.MergeBonusEveryChain || std::find(chains.begin(), chains.end(), Chain()) != chains.end();
     if (!chain || MergeInfo->GenerateIds.empty() || (!s.MergeBonusAtTopLevel && MergeInfo->Level >= MergeInfo->MaxLevel))

@@ -16,7 +16,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventPieceFactory.h"
 #include "events/pass_boards/cake/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
@@ -40,8 +40,8 @@ FarmData& Farm() { return RecordOf(Player().FarmData); }
 
 }  // namespace
 
-PassBoardSettings FarmPanel::Settings() {
-    PassBoardSettings s;
+PassBoardRow FarmPanel::Settings() {
+    PassBoardRow s;
     s.Columns = FarmRules::kColumns;
     s.Rows = FarmRules::kRows;
     s.Origin = {-300, 300, 0};
@@ -112,7 +112,7 @@ int& FarmPanel::StripLevel() {
 // --- building and opening
 
 void FarmPanel::ApplyClouds() {
-    PassBoardSettings& s = MutableSettings();
+    PassBoardRow& s = MutableSettings();
     s.ExcludedCells = FarmRules::GetUnlockList(Farm().Unlock);
     s.Capacity = s.Columns * s.Rows - static_cast<int>(s.ExcludedCells.size());
 }
@@ -220,7 +220,7 @@ void FarmPanel::OpenBoxedNeighbour(PassPiece& piece) {
 void FarmPanel::CompleteLock(PassPiece& piece) {
     const GameDataMgr* tables = Tables();
     if (!tables || !piece.MergeInfo) return piece.CompleteLock();
-    const PieceData fresh = EventPieceFactory::Make(BoardEventSpec::Easter(), *piece.MergeInfo, Now());
+    const PieceData fresh = EventPieceFactory::Make(BoardEventRow::Easter(), *piece.MergeInfo, Now());
     piece.CompleteLock(&fresh);
 }
 

@@ -45,8 +45,8 @@ void Pay(const std::vector<CommodityItem>& rewards) { UtilTools::getInstance().G
 
 }  // namespace
 
-PassBoardSettings MazePanel::Settings() {
-    PassBoardSettings s;
+PassBoardRow MazePanel::Settings() {
+    PassBoardRow s;
     s.Columns = 5;
     s.Rows = 5;
     s.Origin = {-200, 200, 0};
