@@ -11,7 +11,7 @@
 #include "engine/Node.h"
 #include "events/binggo/BinggoEvent.h"
 #include "events/binggo/BinggoPanel.h"
-#include "game/BinggoWiring.h"
+#include "events/binggo/BinggoModule.h"
 #include "hud/EventButtons.h"
 
 namespace {
@@ -22,7 +22,7 @@ void BM_BinggoBingoFrame(benchmark::State& state) {
     bench::BenchCanvas scene;
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     app::FrameLoop& loop = *scene.loop;
-    game::BinggoWiring::ConnectInterface(*scene.hud);
+    game::BinggoModule::ConnectInterface(*scene.hud);
     scene.hud->eventButtons().Button(1035)->SetActive(true);
     game::BinggoData& data = game::BinggoEvent::Data();
     data.IsGuide = false;

@@ -11,7 +11,7 @@
 #include "engine/Physics2D.h"
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballPanel.h"
-#include "game/PinballWiring.h"
+#include "events/pinball/PinballModule.h"
 #include "hud/EventButtons.h"
 
 namespace {
@@ -30,7 +30,7 @@ void BM_PinballTableFrame(benchmark::State& state) {
     bench::BenchCanvas scene;
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     app::FrameLoop& loop = *scene.loop;
-    game::PinballWiring::ConnectInterface(*scene.hud);
+    game::PinballModule::ConnectInterface(*scene.hud);
     scene.hud->eventButtons().Button(1039)->SetActive(true);
     game::PinballData& data = game::PinballEvent::Data();
     data.IsGuide = false;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (tests/fuzz/*Fuzz.cpp) with clang and fuzzes each for a while,
-# starting from its kept corpus. Exits non-zero when a target crashes, leaks or fails to build;
-# the input that did it is left in build/fuzz/findings/ and belongs in tests/fuzz/corpus/ once
-# fixed, so every build replays it.
+# starting from its kept corpus. The game's libraries are instrumented too, so the fuzzer sees
+# the coverage of the code it reaches. Exits non-zero when a target crashes, leaks or fails to
+# build; the input that did it is left in build/fuzz/findings/ and belongs in
+# tests/fuzz/corpus/ once fixed, so every build replays it. Each target's coverage (edges, and
+# features) is printed at the end.
 #   tools/fuzz.sh [seconds per target] [target...]     (default: 60 seconds, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,12 +21,27 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 findings="$build/findings"
 mkdir -p "$findings"
+summary=()
 for target in "${targets[@]}"; do
   # PlayerDataFuzz replays and grows tests/fuzz/corpus/player_data.
   corpus=$(sed -E 's/Fuzz$//; s/([a-z])([A-Z])/\1_\2/g' <<<"$target" | tr '[:upper:]' '[:lower:]')
   work=$(mktemp -d)
+  log="$build/$target.log"
   cp "tests/fuzz/corpus/$corpus"/* "$work/"
   echo "fuzzing $target for ${seconds}s"
-  "$build/$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/$target-" "$work"
+  # A hang of ten seconds on one input is a fault too.
+  status=0
+  "$build/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$findings/$target-" "$work" >"$log" 2>&1 || status=$?
+  grep -E "^#[0-9]+ +(INITED|DONE)|ERROR|SUMMARY" "$log" || true
   rm -rf "$work"
+  coverage=$(grep -oE "cov: [0-9]+ ft: [0-9]+" "$log" | tail -1)
+  summary+=("$target: ${coverage:-no coverage reported}")
+  if ((status != 0)); then
+    printf '%s\n' "${summary[@]}"
+    echo "$target failed; its log is $log" >&2
+    exit "$status"
+  fi
 done
+echo "coverage after ${seconds}s per target (edges, features):"
+printf '  %s\n' "${summary[@]}"

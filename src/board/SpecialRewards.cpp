@@ -1,4 +1,5 @@
 #include "board/SpecialRewards.h"
+#include "core/Activity.h"
 
 #include "core/ExtendTools.h"
 #include "core/UtilTools.h"
@@ -12,6 +13,8 @@
 
 namespace game {
 namespace {
+
+constexpr int kSailboat = Id(Activity::Sailboat);  // the race that a reward's coins also feed
 
 constexpr float kChestFlightSeconds = 0.3f;
 
@@ -69,7 +72,7 @@ bool SpecialRewards::Pay(const CommodityItem& reward, engine::Vec3 from, bool wi
             break;
         case CommodityType::Gold:
             flight = static_cast<int>(PieceType::Coin);
-            credit = [f = routes.ChangeGold, race = withRace ? tools.eventFeeds.UpdateSailboatData : nullptr, count] {
+            credit = [f = routes.ChangeGold, race = withRace ? tools.eventFeeds.Of(kSailboat).order : nullptr, count] {
                 if (race) race(count);
                 if (f) f(count, true, false, false, true);
             };

@@ -7,12 +7,13 @@
 
 namespace game {
 
-// One timed activity of the server's schedule; times are game-clock Unix seconds.
+// One timed activity of the server's schedule; times are game-clock Unix seconds, read whole
+// (a time past 2038 is the server's to send).
 struct ActivityInfo {
     int activity_number = 0;
     std::string activity_param;  // comma-separated, read by the event's set-up
-    int start_time = 0;
-    int end_time = 0;
+    int64_t start_time = 0;
+    int64_t end_time = 0;
     int is_ranking = 0;
     int id = 0;
     std::string android_version;  // lowest app version that may run it; empty for any
@@ -25,7 +26,8 @@ struct ActivityInfo {
         constexpr int64_t kLead = 259200, kTail = 129600, kCollectionTail = 388800;
         const bool collection = activity_number == Id(Activity::Halloween) || activity_number == Id(Activity::ThanksGiving);
         const int64_t tail = collection ? kCollectionTail : kTail;
-        return int64_t{start_time} - kLead <= now && now <= int64_t{end_time} + tail;
+        // Moved to the side of `now`, so a server time near the ends of 64 bits cannot overflow.
+        return start_time <= now + kLead && now - tail <= end_time;
     }
 
     template <class V>

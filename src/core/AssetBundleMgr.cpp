@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/PlayerDataManager.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"
@@ -84,6 +85,18 @@ std::string AssetBundleMgr::GetAssetsBundleVersion(AssetBundleType type) {
     std::string version = info ? std::string(info->version) : std::string();
     CreateDirctore(engine::Application::persistentDataPath() / version);
     return version;
+}
+
+std::shared_ptr<engine::AssetBundle> AssetBundleMgr::LoadFile(AssetBundleType type) {
+    auto bundle = engine::AssetBundle::LoadFromFile(GetAssetBundleUrl(type));
+    if (bundle || !IsDownloadable(type)) return bundle;
+    for (DownloadAssetBundleData& record : PlayerDataManager::playerData().DownloadAssetBundleList) {
+        if (record.Type != type || record.Status != DownloadStatus::Success) continue;
+        record.Status = DownloadStatus::None;
+        engine::Log::Warning("AssetBundleMgr: the downloaded bundle ", GetAssestBundleName(type),
+                             " does not open; it is fetched again");
+    }
+    return nullptr;
 }
 
 std::filesystem::path AssetBundleMgr::GetAssetBundleUrl(AssetBundleType type) {

@@ -48,6 +48,10 @@ public:
     void Clear();
 
     static bool IsDownloadable(AssetBundleType type);
+    // The kind's bundle read from its file (GetAssetBundleUrl); null when it does not open. A
+    // downloaded file that does not open is damaged: the player's record marks it for download
+    // again, so the next fetch replaces it.
+    static std::shared_ptr<engine::AssetBundle> LoadFile(AssetBundleType type);
     // Empty outside 1 to 28.
     static std::string GetAssestBundleName(AssetBundleType type);
     // Empty for the kinds that are not downloaded. Also makes the version's folder in the data

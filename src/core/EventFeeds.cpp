@@ -1,4 +1,5 @@
 #include "core/EventFeeds.h"
+#include "core/Activity.h"
 
 #include <cmath>
 
@@ -27,24 +28,28 @@ int EventFeeds::OrderProgress(int missionStar) {
 void EventFeeds::OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player,
                                 engine::Vec3 progressPosition) const {
     const int progress = OrderProgress(row.MissionStar);
-    Call(UpdateSeabedData, row.OTank);
-    Call(UpdateSailboatData, row.MissionStar);
-    Call(UpdateHalloweenData, Doubles(player.HalloweenData) ? 2 * row.IslandCoin : row.IslandCoin);
-    Call(UpdateHalloweenProgressData, progress, progressPosition);
-    Call(UpdateThanksGivingData, Doubles(player.ThanksGivingData) ? 2 * row.IslandCoin : row.IslandCoin);
-    Call(UpdateThanksGivingProgressData, progress, progressPosition);
-    Call(UpdateTreasureData, row.Candy);
-    Call(UpdateMonopolyData, row.Candy + 1);
-    Call(UpdateDrawData, row.Candy - 1);
+    const auto order = [this](int activity, int value) { Call(Of(activity).order, value); };
+    const auto placed = [this, progress, progressPosition](int activity) {
+        Call(Of(activity).progress, progress, progressPosition);
+    };
+    order(Id(Activity::Seabed), row.OTank);  // Seabed
+    order(Id(Activity::Sailboat), row.MissionStar);  // Sailboat
+    order(Id(Activity::Halloween), Doubles(player.HalloweenData) ? 2 * row.IslandCoin : row.IslandCoin);
+    placed(Id(Activity::Halloween));
+    order(Id(Activity::ThanksGiving), Doubles(player.ThanksGivingData) ? 2 * row.IslandCoin : row.IslandCoin);
+    placed(Id(Activity::ThanksGiving));
+    order(Id(Activity::Treasure), row.Candy);  // Treasure
+    order(Id(Activity::Monopoly), row.Candy + 1);  // Monopoly
+    order(Id(Activity::Draw), row.Candy - 1);  // Draw
     Call(UpdateCardData, row.Card);
-    Call(UpdateGardenData, row.Candy);
-    Call(UpdateCakeMatchData, row.Match);
-    Call(UpdateSearchData, row.Candy);
-    Call(UpdateArchaeologyData, row.Pickaxe);
-    Call(UpdateFortuneData, row.Candy);
-    Call(UpdateFarmData, row.Pickaxe);
-    Call(UpdateDinosaurTaskData, row.Match);
-    Call(UpdateDressData, 1);
+    order(Id(Activity::Garden), row.Candy);  // Garden
+    order(Id(Activity::Cake), row.Match);  // Cake
+    order(Id(Activity::Search), row.Candy);  // Search
+    order(Id(Activity::Archaeology), row.Pickaxe);  // Archaeology
+    order(Id(Activity::Fortune), row.Candy);  // Fortune
+    order(Id(Activity::Farm), row.Pickaxe);  // Farm
+    order(Id(Activity::Dinosaur), row.Match);  // Dinosaur
+    order(Id(Activity::Dress), 1);  // Dress
 }
 
 }  // namespace game

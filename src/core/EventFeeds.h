@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "engine/Math.h"
 
@@ -9,39 +10,41 @@ namespace game {
 struct PlayerData;
 struct TaskItemInfoExcelItem;
 
-// What the main game feeds into the running events, one named slot per event hook. Each slot
-// stays empty until its event fills it; an event tests for itself whether it runs, so callers
-// call every slot whatever runs.
+// What the main game feeds into the running events: each event's module fills the feeds of its
+// own activity, so an event adds no member here. An event tests for itself whether it runs, so
+// callers feed every event whatever runs; an empty feed does nothing.
 struct EventFeeds {
     using Feed = std::function<void(int value)>;
     using PlacedFeed = std::function<void(int value, engine::Vec3 position)>;
 
-    Feed UpdateSeabedData;
-    Feed UpdateSailboatData;  // also feeds Bailey and Sand
-    Feed UpdateHalloweenData;
-    PlacedFeed UpdateHalloweenProgressData;
-    Feed UpdateThanksGivingData;
-    PlacedFeed UpdateThanksGivingProgressData;
-    Feed UpdateTreasureData;
-    Feed UpdateMonopolyData;
-    Feed UpdateDrawData;
-    // The orders strip has already put the order's item into the reward chest with the order.
-    Feed UpdateCardData;
-    Feed UpdateGardenData;
-    Feed UpdateCakeMatchData;
-    Feed UpdateSearchData;
-    Feed UpdateArchaeologyData;
-    Feed UpdateFortuneData;
-    Feed UpdateFarmData;
-    Feed UpdateDinosaurTaskData;
-    Feed UpdateDressData;
+    // One event's feeds.
+    struct Handlers {
+        Feed order;           // what a handed-in order gives it (the Sailboat's also feeds Bailey and Sand)
+        PlacedFeed progress;  // the collection events' progress, flying from where the order was
+    };
 
-    // Feeds every slot, in the fixed order, with what a handed-in order gives the events.
+    // The feeds of `activity`, for its module to fill.
+    Handlers& For(int activity) { return handlers_[activity]; }
+    // The feeds of `activity`; empty when no module filled them.
+    const Handlers& Of(int activity) const {
+        static const Handlers none;
+        const auto found = handlers_.find(activity);
+        return found == handlers_.end() ? none : found->second;
+    }
+
+    // The orders strip has already put the order's item into the reward chest with the order;
+    // the chest is no event.
+    Feed UpdateCardData;
+
+    // Feeds every event, in the fixed order, with what a handed-in order gives the events.
     // `progressPosition` is where the collection events' progress flights start (world space).
     void OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player, engine::Vec3 progressPosition) const;
 
     // The collection events' progress of an order: floor(coins / 5 × 2) in single precision.
     static int OrderProgress(int missionStar);
+
+private:
+    std::map<int, Handlers> handlers_;
 };
 
 }  // namespace game

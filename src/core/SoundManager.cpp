@@ -55,6 +55,10 @@ std::shared_ptr<const engine::AudioClip> SoundManager::LoadClip(const std::strin
     return clip;
 }
 
+void SoundManager::Play(const std::string& clipName) {
+    if (SoundManager* sound = getInstance()) sound->PlaySound(clipName);
+}
+
 void SoundManager::PlaySound(const std::string& name, float volume, int playTimes, float time) {
     if (!sound || (playTimes == -1 && HasPlayLoopSound(name))) return;
     if (auto clip = LoadClip(name)) PlaySound(clip, volume, playTimes, time);

@@ -27,6 +27,9 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
+    // An effect by name, when there is a sound manager (tests and tools run without one).
+    static void Play(const std::string& clipName);
+
     void SetSoundData();
     // playTimes: 1 once, n > 1 n times in a row, -1 loops until closed by name.
     // time: where to start, as a fraction of the clip's length.

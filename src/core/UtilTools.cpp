@@ -244,7 +244,7 @@ std::optional<std::string> UtilTools::SpriteInit(const std::string& name) {
     AssetBundleMgr& bundles = AssetBundleMgr::getInstance();
     std::shared_ptr<engine::AssetBundle> atlas = bundles.GetAssestBundle(AssetBundleType::Atlas);
     if (!atlas) {
-        atlas = engine::AssetBundle::LoadFromFile(AssetBundleMgr::GetAssetBundleUrl(AssetBundleType::Atlas));
+        atlas = AssetBundleMgr::LoadFile(AssetBundleType::Atlas);
         if (!atlas) {
             engine::Log::Warning("UtilTools.SpriteInit: the atlas bundle cannot be loaded; ", name, " keeps the image's sprite");
             return std::nullopt;

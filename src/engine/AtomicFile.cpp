@@ -36,6 +36,18 @@ bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes, Ato
 }
 }  // namespace
 
+bool AtomicFile::MakeOwnerOnly(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error("AtomicFile: cannot create ", path.string());
+        return false;
+    }
+    const bool ok = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    if (!ok) Log::Error("AtomicFile: cannot restrict the mode of ", path.string());
+    return ok;
+}
+
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, Access access) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);

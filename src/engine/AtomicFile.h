@@ -14,6 +14,9 @@ public:
 
     // Creates missing parent folders; false (and a log line) on any failure.
     static bool Write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Default);
+    // Creates the file when missing and makes it owner-only, for stores another library opens
+    // (SQLite's journal files take the mode of their database); false (and a log line) on failure.
+    static bool MakeOwnerOnly(const std::filesystem::path& path);
 };
 
 }  // namespace engine

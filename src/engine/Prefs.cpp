@@ -1,15 +1,13 @@
 #include "engine/Prefs.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -62,20 +60,6 @@ bool Exec(sqlite3* db, const char* sql) {
 bool IsCorruption(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// Creating the file ourselves is the only way to get owner-only mode from its first byte;
-// the journal files SQLite makes inherit the database file's mode.
-bool EnsureOwnerOnlyFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Prefs: cannot create ", file.string());
-        return false;
-    }
-    const bool ok = ::fchmod(fd, 0600) == 0;
-    ::close(fd);
-    if (!ok) Log::Error("Prefs: cannot restrict the mode of ", file.string());
-    return ok;
 }
 
 int PageCount(sqlite3* db) {
@@ -149,7 +133,8 @@ void MoveAside(const std::filesystem::path& file) {
 }
 
 int OpenFile(const std::filesystem::path& file, Store& store) {
-    if (!EnsureOwnerOnlyFile(file)) return SQLITE_CANTOPEN;
+    // Created by us, so the store is owner-only from its first byte.
+    if (!AtomicFile::MakeOwnerOnly(file)) return SQLITE_CANTOPEN;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     store.db.reset(raw);

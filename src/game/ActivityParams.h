@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,27 +9,37 @@
 namespace game {
 
 // The comma-separated parameters of one activity-list entry. The server's text is outside
-// input: every read checks its piece and names the activity and the field in its log line.
+// input: every read checks its piece and names the entry and the field in its log line.
 class ActivityParams {
 public:
-    ActivityParams(int activity, std::string_view text);
+    // Why a whole number cannot serve its field, or null when it can.
+    using Rule = std::function<const char*(int value)>;
+
+    // `entryId` is the server's row id of the entry, for the log lines.
+    ActivityParams(int activity, std::string_view text, int entryId = 0);
 
     int Count() const { return static_cast<int>(pieces_.size()); }
     bool Has(int at) const { return at >= 0 && at < Count(); }
     // The piece at `at`, or the empty text when there is none.
     const std::string& Piece(int at) const;
-    // A position without a default: empty (and a log line) when missing or not a whole number.
-    std::optional<int> Required(int at, std::string_view field) const;
-    // A position with a default: the default when missing; a present piece that is not a whole
-    // number also takes the default, with a log line.
-    int Defaulted(int at, int fallback, std::string_view field) const;
+    // A position without a default: empty (and a log line) when missing, not a whole number or
+    // refused by `rule`.
+    std::optional<int> Required(int at, std::string_view field, const Rule& rule = {}) const;
+    // A position with a default: the default (and a log line) when missing, not a whole number
+    // or refused by `rule`.
+    int Defaulted(int at, int fallback, std::string_view field, const Rule& rule = {}) const;
     // A text piece that must be present and not empty.
     std::optional<std::string> RequiredText(int at, std::string_view field) const;
     int activity() const { return activity_; }
-
+    // "Activity 1030 (id 7)": how the log lines name the entry.
+    std::string Name() const;
 
 private:
+    // The whole number at `at`, or why there is none.
+    std::optional<int> Read(int at, const Rule& rule, const char*& fault) const;
+
     int activity_;
+    int entryId_;
     std::vector<std::string> pieces_;
 };
 

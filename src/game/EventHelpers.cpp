@@ -64,8 +64,10 @@ bool EventHelpers::IsInWindow(int start, int end, int level, int now, int player
     return start <= now && now <= end && playerLevel >= level;
 }
 
-int EventHelpers::AddSeconds(int time, int seconds) {
-    const int64_t sum = int64_t{time} + seconds;
+int EventHelpers::AddSeconds(int64_t time, int seconds) {
+    // A time near the ends of 64 bits is held first, so the sum cannot overflow.
+    const int64_t held = std::clamp<int64_t>(time, std::numeric_limits<int64_t>::min() / 2, std::numeric_limits<int64_t>::max() / 2);
+    const int64_t sum = held + seconds;
     return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 

@@ -32,7 +32,10 @@ public:
     // Start <= now <= End, both included, and the player's level at least the event's.
     static bool IsInWindow(int start, int end, int level, int now, int playerLevel);
     // time + seconds held inside int: server times are outside input.
-    static int AddSeconds(int time, int seconds);
+    // The sum on the game's 32-bit clock, held at its ends.
+    static int AddSeconds(int64_t time, int seconds);
+    // A server time on the game's 32-bit clock: one past 2038 holds at its last second.
+    static int GameTime(int64_t seconds) { return AddSeconds(seconds, 0); }
     static const ActivityInfo* FirstEntry(const std::vector<ActivityInfo>& list, int activity);
 };
 

@@ -69,7 +69,7 @@ bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
     const std::string_view rest = first == std::string::npos ? std::string_view{} : code.substr(first + 1);
     const auto id = EventCode::WholeNumber(rest.substr(0, rest.find('_')));
     if (!id) {
-        engine::Log::Warning("Activity ", e.params.activity(), ": code ", s.Code,
+        engine::Log::Warning(e.params.Name(), ": code ", s.Code,
                              " names no season; the entry is skipped");
         return false;
     }
@@ -133,7 +133,7 @@ const std::map<int, InitialiserRow>& Rows() {
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
         t.emplace(Id(A::Treasure), InitialiserRowOf(&E::TreasureData, &P::TreasureData)
                             .Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
-        t.emplace(Id(A::Find), InitialiserRowOf(&E::FindData, &P::FindData).Required(2, &FindInfo::ItemId)
+        t.emplace(Id(A::Find), InitialiserRowOf(&E::FindData, &P::FindData).RequiredItem(2, &FindInfo::ItemId, "ItemId")
                             .Renew([](FindData&, const FindInfo&, const EntryRead& e) {
                                 e.player.SeekItemData.clear();
                             }));
@@ -142,9 +142,11 @@ const std::map<int, InitialiserRow>& Rows() {
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
         t.emplace(Id(A::ChristmasTree), InitialiserRowOf(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>));
         t.emplace(Id(A::Monopoly), InitialiserRowOf(&E::MonopolyData, &P::MonopolyData)
-                            .Price(2, &MonopolyInfo::PassPriceId, 3).Price(3, &MonopolyInfo::Pack1PriceId, 1)
-                            .Price(4, &MonopolyInfo::Pack2PriceId, 13).Price(5, &MonopolyInfo::Pack3PriceId, 9)
-                            .Price(6, &MonopolyInfo::Pack4PriceId, 3));
+                            .Price(2, &MonopolyInfo::PassPriceId, 3, "PassPriceId")
+                            .Price(3, &MonopolyInfo::Pack1PriceId, 1, "Pack1PriceId")
+                            .Price(4, &MonopolyInfo::Pack2PriceId, 13, "Pack2PriceId")
+                            .Price(5, &MonopolyInfo::Pack3PriceId, 9, "Pack3PriceId")
+                            .Price(6, &MonopolyInfo::Pack4PriceId, 3, "Pack4PriceId"));
         t.emplace(Id(A::DoubleStore), InitialiserRowOf(&E::DoubleStoreData, &P::DoubleStoreData).Kept().NoEnd().After(DoubleStoreWindow));
         t.emplace(Id(A::Triple), InitialiserRowOf(&E::TripleData, &P::TripleData).Kept().Prices(2, {1, 2})
                             .Carry([](const TripleData& o, TripleData& f, const EntryRead&) {
@@ -236,16 +238,56 @@ const std::map<int, ActivityStage Interface::*>& Stages() {
 EventInitialisers::EventInitialisers(EventSchedules& schedules, PlayerData& player, EventServices services)
     : schedules_(schedules), player_(player), services_(std::move(services)) {}
 
-void EventInitialisers::Dispatch(const std::vector<ActivityInfo>& list) const {
+std::vector<ActivityInfo> EventInitialisers::Dispatch(const std::vector<ActivityInfo>& list) const {
+    std::vector<ActivityInfo> kept = OnePerEvent(list);
     // By index: an initialiser's save must not disturb the walk.
     const PlayerDataManager::SaveBatch oneSave;
-    for (size_t i = 0; i < list.size(); ++i) Init(list[i]);
+    for (size_t i = 0; i < kept.size(); ++i) Init(kept[i]);
+    return kept;
+}
+
+// A second entry of one event would renew the player's record to its code and back on every
+// start: the entry of the stored code stands, else the one that starts first.
+std::vector<ActivityInfo> EventInitialisers::OnePerEvent(const std::vector<ActivityInfo>& list) const {
+    std::map<int, size_t> chosen;
+    const auto codeOf = [](const ActivityInfo& info, const InitialiserRow& row) {
+        return ActivityParams(info.activity_number, info.activity_param).Piece(row.codeAt);
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ActivityInfo& info = list[i];
+        const auto row = Rows().find(info.activity_number);
+        if (row == Rows().end()) continue;
+        const auto [at, first] = chosen.emplace(info.activity_number, i);
+        if (first) continue;
+        const ActivityInfo& held = list[at->second];
+        const std::string* stored = row->second.StoredCode(player_);
+        const bool heldStored = stored && codeOf(held, row->second) == *stored;
+        const bool thisStored = stored && codeOf(info, row->second) == *stored;
+        if (thisStored && !heldStored) at->second = i;
+        else if (!heldStored && info.start_time < held.start_time) at->second = i;
+    }
+    std::vector<ActivityInfo> kept;
+    kept.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ActivityInfo& info = list[i];
+        const auto at = chosen.find(info.activity_number);
+        if (at == chosen.end() || at->second == i) {
+            kept.push_back(info);
+            continue;
+        }
+        const ActivityInfo& winner = list[at->second];
+        const InitialiserRow& row = Rows().at(info.activity_number);
+        engine::Log::Warning(ActivityParams(info.activity_number, info.activity_param, info.id).Name(),
+                             ": a second entry of the event (code \"", codeOf(info, row), "\") is skipped; id ",
+                             winner.id, " (code \"", codeOf(winner, row), "\") stands");
+    }
+    return kept;
 }
 
 bool EventInitialisers::Init(const ActivityInfo& info) const {
     const auto row = Rows().find(info.activity_number);
     if (row == Rows().end()) return false;
-    const ActivityParams params(info.activity_number, info.activity_param);
+    const ActivityParams params(info.activity_number, info.activity_param, info.id);
     return row->second.Init(schedules_, EntryRead{info, params, player_, services_});
 }
 

@@ -19,6 +19,10 @@ struct EventServices {
     const FishingConfigs* fishing = nullptr;
     const IllustratedConfigs* album = nullptr;
     const ChallengeConfigs* challenge = nullptr;
+    // Whether a player can reach the level, and whether the price table holds the id; empty:
+    // anything that is not negative passes.
+    std::function<bool(int level)> levelKnown;
+    std::function<bool(int priceId)> priceKnown;
     // The SeekGoods picture layout draw, which saves; empty until that event exists.
     std::function<void()> drawSeekGoods;
 

@@ -6,7 +6,6 @@
 #include "core/GameScenes.h"
 #include "core/GameServices.h"
 #include "core/GameDataMgr.h"
-#include "game/BoardEventWiring.h"
 #include "game/GameMgr.h"
 #include "game/Loading.h"
 #include "game/PlatformWiring.h"
@@ -21,20 +20,25 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
-#include "game/FishingWiring.h"
-#include "game/MonopolyWiring.h"
-#include "game/BinggoWiring.h"
-#include "game/PinballWiring.h"
-#include "events/binggo/BinggoRegistry.h"
-#include "events/pinball/PinballRegistry.h"
+#include "events/binggo/BinggoModule.h"
+#include "events/board_events/BoardEventsModule.h"
+#include "events/loong/LoongModule.h"
+#include "events/monopoly/MonopolyModule.h"
+#include "events/pass_boards/PassBoardsModule.h"
+#include "events/pass_boards/cake/CakeModule.h"
+#include "events/pass_boards/dinosaur/DinosaurModule.h"
+#include "events/pass_boards/farm/FarmModule.h"
+#include "events/pass_boards/fishing/FishingModule.h"
+#include "events/pass_boards/jigsaw/JigsawModule.h"
+#include "events/pass_boards/maze/MazeModule.h"
+#include "events/pass_boards/treasuremap/TreasuremapModule.h"
+#include "events/pinball/PinballModule.h"
+#include "events/puzzles/PuzzlesModule.h"
+#include "events/puzzles/triple/TripleModule.h"
+#include "hud/EventStage.h"
+#include "store/season/SeasonModule.h"
+#include "ui/NodeLookup.h"
 #include "game/TaskWiring.h"
-#include "game/FarmDinosaurWiring.h"
-#include "game/PassBoardWiring.h"
-#include "game/PuzzleWiring.h"
-#include "game/SeasonWiring.h"
-#include "store/season/SeasonRegistry.h"
-#include "events/pass_boards/PassBoardsRegistry.h"
-#include "events/pass_panels/PassPanelsRegistry.h"
 #include "store/StoreActions.h"
 #include "store/StoreRegistry.h"
 #include "ui/InterfaceDown.h"
@@ -48,20 +52,14 @@
 #include "game/RewardWiring.h"
 #include "ui/PanelRegistry.h"
 #include "board/BoardRegistry.h"
-#include "events/board_events/BoardEventsRegistry.h"
 #include "hud/HudRegistry.h"
 #include "hud/account/AccountRegistry.h"
 #include "ui/Transition.h"
 #include "story/MissionFlow.h"
-#include "events/loong/LoongRegistry.h"
-#include "events/monopoly/MonopolyRegistry.h"
-#include "events/puzzles/PuzzlesRegistry.h"
 #include "story/StoryRegistry.h"
 #include "town/BuildMgr.h"
 #include "town/BuildSection.h"
 #include "game/TutorialWiring.h"
-#include "game/LoongBattleWiring.h"
-#include "game/LoongPropsWiring.h"
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "town/TownRegistry.h"
@@ -70,6 +68,35 @@
 
 namespace game {
 namespace {
+
+// Every event's module, one line each, in the order they join the game; each stage of start-up
+// runs them in this order.
+const EventStage& Events() {
+    static const EventStage stage = [] {
+        EventStage events;
+        for (const EventModule install : {
+                 &PassBoardsModule::Install,  // the pass family's boards, panels and strip cards
+                 &CakeModule::Install,
+                 &MazeModule::Install,
+                 &JigsawModule::Install,
+                 &FarmModule::Install,
+                 &DinosaurModule::Install,
+                 &BoardEventsModule::Install,  // Alice, Wizard, Easter
+                 &MonopolyModule::Install,
+                 &PuzzlesModule::Install,  // the puzzle family's classes
+                 &TripleModule::Install,
+                 &LoongModule::Install,
+                 &BinggoModule::Install,
+                 &PinballModule::Install,
+                 &FishingModule::Install,
+                 &TreasuremapModule::Install,
+                 &SeasonModule::Install,  // the season pass and the daily sign-in
+             })
+            install(events);
+        return events;
+    }();
+    return stage;
+}
 
 
 // Until the director exists the game scene keeps the shipped tables here, read once.
@@ -90,8 +117,7 @@ void RunDailyReset(CanvasMgr& canvas, int64_t time) {
     steps.updateDownSpeed = [&canvas] { canvas.UpdateDownSpeed(); };
     steps.refreshLimitedTask = [&canvas](int64_t day) { TaskWiring::RefreshLimitedTaskItem(canvas, day); };
     steps.updateStoreData = [] { StoreActions::UpdateStoreData(); };
-    BoardEventWiring::AddDailySteps(canvas, steps);
-    SeasonWiring::AddDailySteps(canvas, steps);
+    Events().RunDaily(canvas, steps);
     int64_t next = 0;
     if (DailyReset(std::move(steps)).Run(Player(), time, next)) canvas.SetRefreshTime(next);
 }
@@ -109,6 +135,19 @@ void AddRewardFlights(engine::Node& canvas, CanvasMgr& mgr) {
     targets.HideTopMask = [&mgr] { mgr.HideTopMask(); };
 }
 
+// The album button, which the Maze waits for, shows once the downloads are done.
+void ConnectAlbumButton(Interface& hud) {
+    const engine::Handle<Interface> held = hud.handle<Interface>();
+    hud.seams().updateIllustrated = [held](bool show) {
+        if (Interface* bar = held.get()) NodeLookup::Show(bar->IllustratedBtn, show);
+    };
+    if (GameMgr* director = GameMgr::getInstance())
+        director->updateIllustrated = [held](bool show) {
+            Interface* bar = held.get();
+            if (bar && bar->seams().updateIllustrated) bar->seams().updateIllustrated(show);
+        };
+}
+
 // The top bar sits on the game canvas over the boards' layer and under the dialogs.
 void BuildInterface(CanvasMgr& canvas) {
     engine::Node* hudNode = engine::Resources::Instantiate("panel/Interface", canvas.node());
@@ -122,14 +161,9 @@ void BuildInterface(CanvasMgr& canvas) {
     auto* hud = hudNode->AddComponent<Interface>();
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
-    PassBoardWiring::ConnectInterface(*hud);
-    FarmDinosaurWiring::ConnectInterface(*hud);
-    BinggoWiring::ConnectInterface(*hud);
-    PinballWiring::ConnectInterface(*hud);
+    ConnectAlbumButton(*hud);
     StoreWiring::ConnectInterface(*hud);
-    BoardEventWiring::ConnectInterface(*hud);
-    MonopolyWiring::ConnectInterface(*hud);
-    SeasonWiring::ConnectInterface(*hud);
+    Events().RunHud(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());
     hud->UpdateActivityListInit();
     hud->Init();
@@ -160,7 +194,7 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     canvas.SetHooks(std::move(hooks));
     TaskWiring::Connect(canvas);
     StoreWiring::Connect(canvas);
-    BoardEventWiring::Connect(canvas);
+    Events().RunCanvas(canvas);
 }
 
 // The town: its objects now, its set-up at the director's camera and scene steps.
@@ -208,13 +242,7 @@ void BuildCanvasScene() {
     mgr->SetGameDataMgr(&SceneTables());
     ConnectCanvas(*mgr, *directorNode);
     TutorialWiring::Connect(*mgr);
-    MonopolyWiring::Connect(*mgr);
-    FishingWiring::Connect(*mgr);
-    BinggoWiring::Connect(*mgr);
-    PinballWiring::Connect(*mgr);
-    PuzzleWiring::Connect(*mgr);
-    LoongPropsWiring::Connect(*mgr);
-    SeasonWiring::Connect(*mgr);
+    Events().RunScene(*mgr);
     director->canvasMgr = mgr;
     ConnectTown(*director, canvas->GetComponent<RewardFlights>());
     MissionFlow::Install(*director);
@@ -253,23 +281,9 @@ void InstallSubsystems() {
     AccountRegistry::Register();
     TownRegistry::Register();
     StoryRegistry::Register();
-    PassBoardsRegistry::Register();
-    PassPanelsRegistry::Register();
-    PassBoardWiring::Connect();
-    FarmDinosaurWiring::Connect();
     StoreRegistry::Register();
-    SeasonRegistry::Register();
-    BoardEventsRegistry::Register();
-    MonopolyRegistry::Register();
-    PuzzlesRegistry::Register();
-    LoongRegistry::Register();
-    LoongBattleWiring::Connect();
-    LoongPropsWiring::Connect();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
-    BinggoRegistry::Register();
-    BinggoWiring::ConnectRoutes();
-    PinballRegistry::Register();
-    PinballWiring::ConnectRoutes();
+    Events().RunInstall();
 }
 
 void StartScenes() {

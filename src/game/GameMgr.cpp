@@ -216,7 +216,9 @@ void GameMgr::ActivityGuideInit() {
 }
 
 void GameMgr::ActivityInit() {
-    EventInitialisers(*this, Player(), EventServices::Game(gameDataMgr)).Dispatch(UtilTools::getInstance().ActivityInfos);
+    // The HUD and the boards read the list too: they see the one entry per event that ran.
+    UtilTools& util = UtilTools::getInstance();
+    util.SetActivityInfos(EventInitialisers(*this, Player(), EventServices::Game(gameDataMgr)).Dispatch(util.ActivityInfos));
 }
 
 // The answer may come after the director has gone with its scene; a failure changes nothing.

@@ -29,6 +29,8 @@ struct InitialiserRow {
     std::function<bool(EventSchedules& schedules, const EntryRead& entry)> Init;
     // The player-state record's code; null when the record is absent.
     std::function<const std::string*(const PlayerData& player)> StoredCode;
+    // Where the entry's parameters hold its code.
+    int codeAt = 1;
 };
 
 // The Nth numbered price field of a schedule type (Price1Id ...), null when it has none.
@@ -57,6 +59,8 @@ struct InitialiserRowOf {
         int at;
         int S::*field;
         std::optional<int> fallback;  // none: the piece is required
+        std::string name;
+        bool price = true;  // false: an item id, which the price table does not hold
     };
     using FillStep = bool (*)(S& schedule, const EntryRead& entry);
     using CarryStep = void (*)(const R& old, R& fresh, const EntryRead& entry);
@@ -85,12 +89,20 @@ struct InitialiserRowOf {
     InitialiserRowOf& Carry(CarryStep step) { return carry = step, *this; }
     InitialiserRowOf& Renew(RenewStep step) { return renew = step, *this; }
     InitialiserRowOf& After(AfterStep step) { return after = step, *this; }
-    InitialiserRowOf& Required(int at, int S::*field) { return prices.push_back({at, field, std::nullopt}), *this; }
-    InitialiserRowOf& Price(int at, int S::*field, int fallback) { return prices.push_back({at, field, fallback}), *this; }
+    InitialiserRowOf& Required(int at, int S::*field, std::string name = "PriceId") {
+        return prices.push_back({at, field, std::nullopt, std::move(name)}), *this;
+    }
+    InitialiserRowOf& RequiredItem(int at, int S::*field, std::string name) {
+        return prices.push_back({at, field, std::nullopt, std::move(name), false}), *this;
+    }
+    InitialiserRowOf& Price(int at, int S::*field, int fallback, std::string name = "PriceId") {
+        return prices.push_back({at, field, fallback, std::move(name)}), *this;
+    }
     // Price1Id, Price2Id ... from position `from`, with these defaults.
     InitialiserRowOf& Prices(int from, std::initializer_list<int> fallbacks) {
         int n = 1;
-        for (const int fallback : fallbacks) Price(from + n - 1, NumberedPrice<S>(n), fallback), ++n;
+        for (const int fallback : fallbacks)
+            Price(from + n - 1, NumberedPrice<S>(n), fallback, "Price" + std::to_string(n) + "Id"), ++n;
         return *this;
     }
 
@@ -99,7 +111,8 @@ struct InitialiserRowOf {
                 [r = record](const PlayerData& player) -> const std::string* {
                     const auto& stored = player.*r;
                     return stored ? &stored->Code : nullptr;
-                }};
+                },
+                codeAt};
     }
 
     bool Run(EventSchedules& schedules, const EntryRead& entry) const {
@@ -118,19 +131,29 @@ struct InitialiserRowOf {
 private:
     bool FillSchedule(S& s, const EntryRead& entry) const {
         const ActivityParams& p = entry.params;
-        const auto level = p.Required(0, "Level");
+        const EventServices& services = entry.services;
+        const auto level = p.Required(0, "Level", [&services](int value) -> const char* {
+            if (value < 0) return "negative";
+            return services.levelKnown && !services.levelKnown(value) ? "past the last player level" : nullptr;
+        });
         const auto code = level ? p.RequiredText(codeAt, "Code") : std::nullopt;
         if (!code) return false;
         s.Level = *level;
-        s.Start = entry.info.start_time;
-        if (takesEnd) s.End = entry.info.end_time;
+        s.Start = EventHelpers::GameTime(entry.info.start_time);
+        if (takesEnd) s.End = EventHelpers::GameTime(entry.info.end_time);
         s.Code = *code;
+        const ActivityParams::Rule priceRule = [&services](int value) -> const char* {
+            if (value < 0) return "negative";
+            return services.priceKnown && !services.priceKnown(value) ? "not a price id" : nullptr;
+        };
+        const ActivityParams::Rule itemRule = [](int value) { return value < 0 ? "negative" : nullptr; };
         for (const PriceParam& price : prices) {
+            const ActivityParams::Rule& rule = price.price ? priceRule : itemRule;
             if (price.fallback) {
-                s.*price.field = p.Defaulted(price.at, *price.fallback, "price");
+                s.*price.field = p.Defaulted(price.at, *price.fallback, price.name, rule);
                 continue;
             }
-            const auto value = p.Required(price.at, "price");
+            const auto value = p.Required(price.at, price.name, rule);
             if (!value) return false;
             s.*price.field = *value;
         }

@@ -5,6 +5,7 @@
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "net/ServerSettings.h"
+#include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,10 @@ void ConnectLoadingHost() {
 
 void ConnectBridgeHooks() {
     PlatfromMgr::Hooks hooks;
+    // The mask keeps taps off the game while the host works on a purchase or a video.
+    hooks.ShowTopMask = [] { if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->ShowTopMask(); };
+    hooks.HideTopMask = [] { if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->HideTopMask(); };
+    hooks.ShowText = [](int row) { if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->ShowText(row); };
     hooks.GetTime = [] { return static_cast<int32_t>(NetworkMgr::GetTime()); };
     hooks.GetUserGroup = [] { return UtilTools::getInstance().GetUserGroup(); };
     hooks.GetVisitor = [](const std::string& payload, LoginCallback success, BridgeCallback fail) {

@@ -17,7 +17,7 @@ AliceData& DataOf(const EventRow& row) { return row.board(Player()); }
 }  // namespace
 
 bool BoardEventUpdaters::TrackComplete(const EventRow& row) const {
-    const int all = CallHook(hud_.seams().events.BoardEventExchangeSize, row.activity);
+    const int all = CallHook(hud_.seams().events.Of(row.activity).exchangeSize);
     return static_cast<int>(DataOf(row).GetList.size()) >= all;
 }
 
@@ -41,7 +41,7 @@ bool BoardEventUpdaters::EarlyEnd(const EventRow& row, int time) const {
     data.IsAdvancePop = false;
     NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
     if (!EventSteps(hud_).EndQueued(row) && data.IsEnd && !data.IsStart) {
-        CallHook(hud_.seams().events.CheckBoardEventRankFinish, row.activity, time, true);
+        CallHook(hud_.seams().events.Of(row.activity).rankFinish, time, true);
         QueueEnd(row);
     }
     return true;
@@ -57,8 +57,8 @@ void BoardEventUpdaters::Update(const EventRow& row, int time) const {
         return;
     }
     if (EarlyEnd(row, time)) return;
-    EventHooks& hooks = hud_.seams().events;
-    CallHook(hooks.CheckBoardEventRankFinish, row.activity, time, false);
+    const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
+    CallHook(hooks.rankFinish, time, false);
     const EventWindow info = row.schedule(*GameMgr::getInstance());
     AliceData& data = DataOf(row);
     const bool gate = Player().Level >= info.Level;
@@ -70,14 +70,14 @@ void BoardEventUpdaters::Update(const EventRow& row, int time) const {
     stage = started && toEnd > 0 && gate ? ActivityStage::Ing : ActivityStage::None;
     if (stage == ActivityStage::Ing && data.IsUpdateData) {
         data.IsUpdateData = false;
-        CallHook(hooks.BoardEventDataInit, row.activity);
+        CallHook(hooks.boardInit);
     }
     const bool handled = !data.IsStart && started && gate;
     if (toEnd <= -kGraceSeconds && !steps.EndQueued(row) && data.IsEnd && handled) QueueEnd(row);
     if (toEnd <= 0 && data.IsPop && handled) {
         stage = ActivityStage::None;
         data.IsPop = false;
-        if (steps.BoardShows()) CallHook(hooks.EndBoardEventEnergy);
+        if (steps.BoardShows()) CallHook(hooks.boardEnergy);
     }
     if (data.IsPopPick) {
         if (stage != ActivityStage::Ing) return;
@@ -87,7 +87,7 @@ void BoardEventUpdaters::Update(const EventRow& row, int time) const {
             if (CanvasMgr* mgr = hud_.canvasMgr()) EventPanels::Show(*mgr, row.name + std::string("PickPanel"));
         }
     }
-    if (stage == ActivityStage::Ing) CallHook(hooks.CheckBoardEventRank, row.activity, time);
+    if (stage == ActivityStage::Ing) CallHook(hooks.rank, time);
 }
 
 }  // namespace game

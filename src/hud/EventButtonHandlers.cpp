@@ -67,7 +67,7 @@ void CollectionNotice(Interface&, CanvasMgr& mgr) {
 }
 
 // The race panel opens from its list refresh, not as a start.
-void SailboatRace(Interface&, CanvasMgr& mgr) { CallHook(mgr.hooks().refreshSailboatListData, true, false); }
+void SailboatRace(Interface&, CanvasMgr& mgr) { mgr.RefreshSailboatListData(true, false); }
 
 void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
 
@@ -78,12 +78,12 @@ void Sports(Interface&, CanvasMgr& mgr) {
 
 void Sand(Interface& hud, CanvasMgr& mgr) {
     if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
-    CallHook(hud.seams().events.ReloadSandData);
+    CallHook(hud.seams().events.Of(Id(Activity::Sand)).reload);
     mgr.ShowSandPanel();
 }
 
 void Maze(Interface& hud, CanvasMgr& mgr) {
-    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.MazeBoards)) mgr.ShowMazePanel();
+    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.Of(Id(Activity::Maze)).boards)) mgr.ShowMazePanel();
     else mgr.ShowMazePassPanel();
 }
 

@@ -1,92 +1,70 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/CommodityItem.h"
 
 namespace game {
 
-// What the event updaters and buttons call outside the HUD: the events' own data generators, the
-// board's task-bar items and piece clean-ups, the editor-set configurations the completion gates
-// and buttons count, and the town's loading state. One slot per name, filled on the composition floor by whoever
-// owns it; an empty step does nothing, an empty count reads 0 and an empty gate reads done.
+// What the event updaters and buttons call outside the HUD. Each event's module fills the
+// answers of its own activity; the HUD looks them up by the activity of the row it runs, so an
+// event adds no member here. An empty step does nothing, an empty count reads 0 and an empty
+// gate reads done.
 struct EventHooks {
     using Step = std::function<void()>;
     using Count = std::function<int()>;
     // Reward lists in the event's numbering (sub-sections of Different, rows of SeekGoods).
     using Sections = std::function<std::vector<std::vector<CommodityItem>>()>;
 
-    // First data of an event, made at its start.
-    Step RefreshCastleData;  // not as a refresh, not from a purchase
-    Step RefreshFruitData;   // as Castle
-    Step RefreshSandData;    // the race's first data
-    Step UpdateRacingData;
-    Step UpdateGardenData;
-    Step UpdateMazeData;
-    Step UpdateCakeData;
-    Step UpdateBinggoCheckboardData;
-    Step UpdateSearchData;
-    Step UpdateJigsawData;
-    Step UpdateArchaeologyData;
-    Step UpdateFarmData;
-    Step UpdateDinosaurData;  // from round 0
-    // Archaeology's pick offer, every tick while its button shows.
-    std::function<void(int time)> UpdateArchaeologyPick;
-    // Castle's and Fruit's pack buttons: whether they show, writing their countdown.
-    std::function<bool(int start, int time)> CastlePickDispperStatus;
-    std::function<bool(int start, int time)> FruitPickDispperStatus;
+    // One event's answers.
+    struct Handlers {
+        Step firstData;  // its first data, made at its start (Castle and Fruit: not as a refresh)
+        Step taskItem;   // its item on the main board's task bar, refreshed while the board shows
+        Step finish;     // its clean-up on the board (or in the saved board) at its end
+        Count rows;      // rows of its editor-set configuration that its completion gate counts
+        Sections rewards;  // its end reward lists
+        Step reload;     // what its button runs before its panel (the Sand race's data again)
+        Count boards;    // the boards it has (the Maze button's way to the pass panel)
+        Step payout;     // what it owes at its end, paid and recorded (saved by the caller)
+        std::function<void(int time)> tick;    // every tick while its button shows
+        std::function<void(int time)> second;  // the top bar's every second, shown or not
+        // A kind of currency the player gained or spent, for its task track (Castle, Fruit).
+        std::function<void(int type, int value)> currency;
+        std::function<void(int value)> progress;  // energy spent or coins gained, for its goal
+        std::function<bool()> tip;                // whether its red dot shows
+        // Whether its pack button shows, writing the pack's countdown.
+        std::function<bool(int start, int time)> packShown;
+        // The board events: the first board, the size of the exchange track, the team ranking's
+        // end (forced or when its time has passed) and start, and the main board's pieces
+        // dropping their event-energy marks at the end.
+        Step boardInit;
+        Count exchangeSize;
+        std::function<void(int time, bool forced)> rankFinish;
+        std::function<void(int time)> rank;
+        Step boardEnergy;
+    };
 
-    // The main board's task-bar items, refreshed while the board shows.
-    Step TreasureTaskItem;
-    Step DrawTaskItem;
-    Step GardenTaskItem;
-    Step SearchTaskItem;
-    Step ChallengeTaskItem;
-    Step ArchaeologyTaskItem;
-    Step FortuneTaskItem;
-    Step FarmTaskItem;
-    Step DinosaurTaskItem;
-    Step DressTaskItem;
+    // The answers of `activity`, for its module to fill.
+    Handlers& For(int activity) { return handlers_[activity]; }
+    // The answers of `activity`; all empty when no module filled them.
+    const Handlers& Of(int activity) const {
+        static const Handlers none;
+        const auto found = handlers_.find(activity);
+        return found == handlers_.end() ? none : found->second;
+    }
+
     // The order strip of the main board.
     Step UpdateTaskItem;
-    // End clean-ups on the board (or in the saved board when its panel was never made).
-    Step FeierPieceDestory;
-    Step ChristmasTreePieceDestory;
-    Step AnnaActiveityFinish;
-
-    // Rows of the editor-set configurations that the completion gates count.
-    Count BalloonRows;
-    Count GardenRows;
-    Count BabyRows;
-    Count FortuneRows;
-    Count BinggoRows;
-    Count PinballRows;
-    Count ChristmasTreeRows;
-    Count DressRows;
-    Sections DifferentRewards;
-    Sections SeekGoodsRewards;
-
-    // What event buttons run besides an opener: the Sand race's data again (not as its first
-    // data) before its panel, the Peak panel (its join request first), the Maze boards.
-    Step ReloadSandData;
+    // The Peak panel, its join request first (the Peak race has no activity number).
     Step ShowPeakPanel;
-    Count MazeBoards;
-
-    // The board events (Alice, Wizard, Easter), by activity number: the first board, the size of
-    // the exchange track, and the team ranking's end (forced or when its time has passed) and start.
-    std::function<void(int activity)> BoardEventDataInit;
-    std::function<int(int activity)> BoardEventExchangeSize;
-    std::function<void(int activity, int time, bool forced)> CheckBoardEventRankFinish;
-    std::function<void(int activity, int time)> CheckBoardEventRank;
-    // The main board's pieces drop their event-energy marks (the board events' end).
-    Step EndBoardEventEnergy;
-    // The dice event's end: its reached pass rewards paid and recorded (saved by the caller).
-    Step PayMonopolyPass;
-
     // The town: park loaded, buildings loaded.
     std::function<bool()> IsParkLoadComplete;
     std::function<bool()> IsBuildLoadComplete;
+
+private:
+    std::map<int, Handlers> handlers_;
 };
 
 }  // namespace game

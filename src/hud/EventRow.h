@@ -139,11 +139,9 @@ struct EventRow {
     EventFlags (*record)(PlayerData&) = nullptr;
     StartKind start = StartKind::Hud;
     bool code = true;  // the activity number as the start's analytics code
-    EventHooks::Step EventHooks::*firstData = nullptr;
     EventPopUp startPopUp{};
     EndKind end = EndKind::PopUp;
     EventPopUp endPopUp{};
-    EventHooks::Step EventHooks::*taskItem = nullptr;
     Refresh refresh = Refresh::Never;
     bool strip = true;  // the order strip after the task-bar item
     Wait wait = Wait::None;
@@ -151,7 +149,7 @@ struct EventRow {
     LimitScope limitScope = LimitScope::None;
     int (*progress)(PlayerData&) = nullptr;
     int limit = 0;  // used when `rows` is empty
-    EventHooks::Count EventHooks::*rows = nullptr;
+    int rows = 0;  // the activity whose configuration rows the gate counts; 0: `limit`
     StageRule stage = StageRule::None;
     ActivityStage Interface::*stageField = nullptr;
     const char* welfarePanel = nullptr;

@@ -41,7 +41,7 @@ void EventSteps::UpdateTaskItem() const {
 void EventSteps::Refresh(const EventRow& row, game::Refresh at) const {
     if (row.refresh != Refresh::Both && row.refresh != at) return;
     if (!BoardShows()) return;
-    if (row.taskItem) CallHook(hooks().*row.taskItem);
+    CallHook(hooks().Of(row.activity).taskItem);
     if (row.strip) CallHook(hooks().UpdateTaskItem);
 }
 
@@ -64,7 +64,7 @@ void EventSteps::Start(const EventRow& row, const EventFlags& data, int time) co
         *data.WelfareTime = Player().IsPaidPlayers ? 0 : time + kWelfareSeconds;
         *data.IsPopWelfare = true;
     }
-    if (row.firstData && WantsFirstData(row)) CallHook(hooks().*row.firstData);
+    if (WantsFirstData(row)) CallHook(hooks().Of(row.activity).firstData);
     Refresh(row, Refresh::Start);
     if (row.startPopUp.queue) Queue(row, row.startPopUp, false, {});
 }
@@ -81,7 +81,7 @@ EventSteps::EndState EventSteps::EndStateOf(const EventRow& row) const {
     PlayerData& player = Player();
     if (row.endPopUp.arg == PanelArg::Rewards) {
         const bool different = row.activity == Id(Activity::Different);
-        const auto& sections = different ? hooks().DifferentRewards : hooks().SeekGoodsRewards;
+        const auto& sections = hooks().Of(row.activity).rewards;
         const int level = different ? RecordOf(player.DifferentData).Level : RecordOf(player.SeekGoodsData).Level;
         const auto& claimed = different ? RecordOf(player.DifferentData).GetList : RecordOf(player.SeekGoodsData).GetList;
         state.rewards = EndRewards(CallHook(sections), level, claimed);
@@ -159,7 +159,7 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
 // cleared, both paid and the state saved in one step, so a kill before this leaves the end to
 // queue again and a kill after it cannot pay twice; the panels that follow only show them.
 void EventSteps::PayDice(CanvasMgr& mgr) const {
-    CallHook(hooks().PayMonopolyPass);
+    CallHook(hooks().Of(Id(Activity::Monopoly)).payout);
     const int dice = RecordOf(Player().MonopolyData).Sieve;
     if (dice < 1) {
         PlayerDataManager::Save();

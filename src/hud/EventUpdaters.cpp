@@ -72,7 +72,7 @@ void EventUpdaters::Update(int activity, int time) const {
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
     if (row->single == Single::Later) return;
     if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
-    if (row->single == Single::Illustrated) return CallHook(hud_.seams().updateIllustratedTime, time);
+    if (row->single == Single::Illustrated) return CallHook(hud_.seams().events.Of(row->activity).second, time);
     if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
     if (row->start == StartKind::Store) return DoubleStore(*row, time);
     Common(*row, time);
@@ -107,7 +107,7 @@ void EventUpdaters::SetUp(int activity, int time) const {
     }
     Update(activity, time);
     if (row.single == Single::Challenge && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
-        CallHook(hud_.seams().updateChallengeData, 0);
+        CallHook(hud_.seams().events.Of(activity).progress, 0);
 }
 
 // The welfare offer of an event started in an earlier run, while its timer lasts.
@@ -139,7 +139,7 @@ bool EventUpdaters::Waits(const EventRow& row) const {
 
 bool EventUpdaters::LimitHolds(const EventRow& row) const {
     if (row.limitScope == LimitScope::None || !row.progress) return true;
-    const int limit = row.rows ? CallHook(hud_.seams().events.*row.rows) : row.limit;
+    const int limit = row.rows ? CallHook(hud_.seams().events.Of(row.rows).rows) : row.limit;
     return row.progress(Player()) < limit;
 }
 
@@ -182,18 +182,18 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
     if (row.single == Single::Sports) SportsRace(row, time, open, rem);
     TryEnd(row, data, rem <= 0, open);
     if (row.single == Single::Pinball) TryEnd(row, data, !within, open);
-    if (row.single == Single::Archaeology && shown) CallHook(hud_.seams().events.UpdateArchaeologyPick, time);
+    if (shown) CallHook(hud_.seams().events.Of(row.activity).tick, time);
     if (HasOwnBundle(row)) LoadBundle(row);
 }
 
 void EventUpdaters::EveryTick(const EventRow& row, const EventWindow& info, int time, bool shown) const {
-    EventHooks& hooks = hud_.seams().events;
+    const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
     switch (row.single) {
         case Single::Castle:
-            NodeLookup::Show(hud_.offers().CastlePackBtn, shown && CallHook(hooks.CastlePickDispperStatus, info.Start, time));
+            NodeLookup::Show(hud_.offers().CastlePackBtn, shown && CallHook(hooks.packShown, info.Start, time));
             break;
         case Single::Fruit:
-            NodeLookup::Show(hud_.eventButtons().FruitPickBtn, shown && CallHook(hooks.FruitPickDispperStatus, info.Start, time));
+            NodeLookup::Show(hud_.eventButtons().FruitPickBtn, shown && CallHook(hooks.packShown, info.Start, time));
             break;
         case Single::Treasuremap: {
             auto& map = RecordOf(Player().TreasuremapData);
@@ -217,14 +217,14 @@ void EventUpdaters::TryEnd(const EventRow& row, const EventFlags& data, bool due
         return;
     }
     if (steps.EndQueued(row)) return;
-    EventHooks& hooks = hud_.seams().events;
-    if (row.single == Single::FeierPass) CallHook(hooks.FeierPieceDestory);
-    if (row.single == Single::ChristmasTree) CallHook(hooks.ChristmasTreePieceDestory);
+    // Anna's board clean-up follows its end pop-up; the others' come first.
+    const EventHooks::Step& finish = hud_.seams().events.Of(row.activity).finish;
+    if (row.single != Single::Anna) CallHook(finish);
     if (row.single == Single::Sports) RecordOf(Player().SportsData).Status = SportsStatus::Fail;
     NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
     steps.Refresh(row, Refresh::End);
     steps.QueueEnd(row);
-    if (row.single == Single::Anna) CallHook(hooks.AnnaActiveityFinish);
+    if (row.single == Single::Anna) CallHook(finish);
 }
 
 // The double store has no button: it opens once inside its window.
@@ -254,7 +254,7 @@ void EventUpdaters::LoadBundle(const EventRow& row) const {
     const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    if (auto bundle = engine::AssetBundle::LoadFromFile(file)) bundles.SetAssetBundle(type, std::move(bundle));
+    if (auto bundle = AssetBundleMgr::LoadFile(type)) bundles.SetAssetBundle(type, std::move(bundle));
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "hud/Interface.h"
+#include "core/Activity.h"
 #include "hud/account/AccountOpeners.h"
 
 #include <algorithm>
@@ -20,11 +21,13 @@
 #include "hud/EventButtonHandlers.h"
 #include "hud/HudButtons.h"
 #include "hud/HudFlights.h"
+#include "hud/EventRules.h"
 #include "hud/HookCall.h"
 #include "hud/PiggyDiamondDriver.h"
 #include "net/NetworkMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -195,30 +198,18 @@ void Interface::SetPiggyDiamondTip() { PiggyDiamondDriver(*this).SetPiggyDiamond
 
 void Interface::IllustratedTimeInit(int time) {
     RecordOf(Player().IllustratedSeasonData).ActivityTime = -1;
-    CallHook(seams_.updateIllustratedTime, time);
+    CallHook(seams_.events.Of(Id(Activity::Illustrated)).second, time);
 }
 
 // --- the one-second driver
 
 void Interface::StartCountDown() {
-    UpdateCall();
-    StopCountDown();
-    driver_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
-void Interface::StopCountDown() {
-    if (driver_) StopRoutine(driver_);
-    driver_ = {};
-}
+void Interface::StopCountDown() { Countdown::StopOn(*this); }
 
-bool Interface::IsCountingDown() const { return driver_ && engine::Routines::IsRunning(driver_); }
-
-engine::Routine Interface::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
+bool Interface::IsCountingDown() const { return Countdown::IsRunningOn(*this); }
 
 void Interface::UpdateCall() {
     if (!GameMgr::getInstance()->IsUpdateWholeTime) return;
@@ -234,7 +225,7 @@ void Interface::UpdateCall() {
     CallHook(seams_.updatePeakTime, t);
     UpdateLimitedPickTime(t);
     UpdateStrengthPack(t);
-    CallHook(seams_.updateAnnaPickTime, t);
+    CallHook(seams_.events.Of(Id(Activity::Anna)).second, t);
     UpdateUnlimited(t);
     if (CanvasMgr* mgr = canvasMgr()) CallHook(mgr->hooks().refreshInit, static_cast<int64_t>(t));
     Player().OutLineCount += 1;
@@ -267,12 +258,12 @@ void Interface::ChangeEnergy(int value, bool isUp, bool isUpdate) {
 
 void Interface::CountEnergySpend(int spent) const {
     CountCurrency(static_cast<int>(PieceType::Energy), spent);
-    CallHook(seams_.updateBalloonProgress, spent);
+    CallHook(seams_.events.Of(Id(Activity::Balloon)).progress, spent);
 }
 
 void Interface::CountCurrency(int type, int value) const {
-    if (NodeLookup::IsShown(CastleBtn)) CallHook(seams_.updateCastleData, type, value);
-    else if (NodeLookup::IsShown(FruitBtn)) CallHook(seams_.updateFruitData, type, value);
+    if (NodeLookup::IsShown(CastleBtn)) CallHook(seams_.events.Of(Id(Activity::Castle)).currency, type, value);
+    else if (NodeLookup::IsShown(FruitBtn)) CallHook(seams_.events.Of(Id(Activity::Fruit)).currency, type, value);
 }
 
 void Interface::CheckEnergyPack(int value) {
@@ -336,7 +327,7 @@ void Interface::ChangeGold(int value, bool isArrow, bool isRevoke, bool isPeak, 
     ArrowStatus(isArrow);
     if (value >= 1 && !isRevoke) {
         CountCurrency(static_cast<int>(PieceType::Coin), value);
-        if (NodeLookup::IsShown(ChallengeBtn)) CallHook(seams_.updateChallengeData, value);
+        if (NodeLookup::IsShown(ChallengeBtn)) CallHook(seams_.events.Of(Id(Activity::Challenge)).progress, value);
     }
 }
 
@@ -457,7 +448,7 @@ void Interface::MailDataSuccess(const std::vector<NotiveInfo>& list) {
 void Interface::AtlasTipStatus(bool status) { NodeLookup::Show(dots_.AtlasTip, status); }
 
 void Interface::IllustratedTipStatus() {
-    NodeLookup::Show(dots_.IllustratedTip, seams_.illustratedTip && seams_.illustratedTip());
+    NodeLookup::Show(dots_.IllustratedTip, CallHook(seams_.events.Of(Id(Activity::Illustrated)).tip));
 }
 
 void Interface::MissionTipStatus() { dots_.ShowMissionTip(MissionCost()); }

@@ -226,7 +226,6 @@ public:
 
 private:
     void BindNodes();
-    engine::Routine CountDown();
     engine::Vec2 CanvasSize() const;
     int MissionCost() const;
     std::string LanguageText(int row) const;
@@ -238,7 +237,6 @@ private:
     InterfaceSeams seams_;
     EventButtons eventButtons_;
     EventUpdaters updaters_{*this};
-    engine::RoutineHandle driver_;
     EnergyGauge energy_{{&PlayerData::Energy, &PlayerData::EnergyRecoveryTime, &PlayerData::InfiniteEnergyTime},
                         EnergyClock(ConfigMgr::EnergyRecoveryTime, 100)};
     EnergyGauge eventEnergy_{{&PlayerData::ActivityEnergy, &PlayerData::ActivityEnergyRecoveryTime},

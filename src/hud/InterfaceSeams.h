@@ -10,22 +10,13 @@ namespace game {
 // What the HUD calls in parts of the game built later: one named hook each, empty (nothing
 // happens) until its owner fills it in.
 struct InterfaceSeams {
-    // What the event updaters call in the events and the floors above.
+    // What the event updaters call in the events and the floors above, by activity.
     EventHooks events;
-    // Progress of a kind of currency for the Castle and Fruit task tracks.
-    std::function<void(int type, int value)> updateCastleData;
-    std::function<void(int type, int value)> updateFruitData;
-    std::function<void(int value)> updateChallengeData;
-    std::function<void(int value)> updateBalloonProgress;
     // The Peak race: its join request, its per-second updater and its start check.
     std::function<void()> joinPeak;
     std::function<void(int time)> updatePeakTime;
     std::function<void()> checkPeakOpen;
-    // The Anna pack's per-second updater.
-    std::function<void(int time)> updateAnnaPickTime;
-    // The album: its season updater and its red-dot rule.
-    std::function<void(int time)> updateIllustratedTime;
-    std::function<bool()> illustratedTip;
+    // The album button shown or hidden.
     std::function<void(bool show)> updateIllustrated;
     // The board's atlas red-dot check.
     std::function<void()> atlasTips;

@@ -65,6 +65,7 @@ void AndroidMgr::Buy(int32_t priceId, const std::string& tag, BridgeCallback suc
         PlatfromMgr::hooks().ShowText(kSameSecondPurchaseRow);
         return;
     }
+    if (requests_.PurchaseWaits(tag)) return;
     LastTime = now;
     requests_.pay.Begin({std::move(success), std::move(fail)});
     PriceInfo = tag;

@@ -51,6 +51,12 @@ void BridgeRequests::AnswerLogin(LoginKind kind, std::string_view answer, const 
     Send(kind, *payload, std::move(*request));
 }
 
+bool BridgeRequests::PurchaseWaits(std::string_view tag) const {
+    if (!pay.Peek()) return false;
+    engine::Log::Warning("bridge: purchase ", tag, " refused; another purchase waits for the host's answer");
+    return true;
+}
+
 void BridgeRequests::FailLogin(std::string_view answer) {
     if (const auto request = login.Take(answer)) Run(request->fail);
 }

@@ -32,6 +32,9 @@ public:
     void AnswerGaid(const std::string& id);
     // The waiting login fails without reaching the server.
     void FailLogin(std::string_view answer);
+    // True (and a log line) while a purchase waits for the host's answer: a second one would
+    // take its place, so the first could never be granted.
+    bool PurchaseWaits(std::string_view tag) const;
 
     // Sets the pay time, runs success (then marks the player as paying) or fail, uploads the
     // progress and saves.

@@ -32,6 +32,7 @@ void IosMgr::ShowVideo(BridgeCallback success, BridgeCallback fail) {
 }
 
 void IosMgr::Buy(int32_t, const std::string& tag, BridgeCallback success, BridgeCallback fail) {
+    if (requests_.PurchaseWaits(tag)) return;
     requests_.pay.Begin({std::move(success), std::move(fail)});
     PriceInfo = tag;
 }

@@ -22,6 +22,7 @@
 #include "net/ActivityList.h"
 #include "net/BundleDownload.h"
 #include "net/MailAnswers.h"
+#include "net/ProgressAnswer.h"
 
 namespace game {
 namespace {
@@ -235,9 +236,7 @@ void NetworkMgr::GetGameActivity(Call success, Call fail) {
     Request("/tkv2/Activity/index", HeaderSet::A, Body(), [success](const Tree& env) {
         const Tree* list = ServerAnswer::Array(ServerAnswer::Data(env), "list");
         if (!list) return false;
-        auto infos = ActivityList::Read(*list, Ask(Bridge().GetVsersionName), GetTime());
-        if (!infos) return false;
-        UtilTools::getInstance().SetActivityInfos(std::move(*infos));
+        UtilTools::getInstance().SetActivityInfos(ActivityList::Read(*list, Ask(Bridge().GetVsersionName), GetTime()));
         Invoke(success);
         return true;
     }, std::move(fail), Wait::Transport);
@@ -289,19 +288,9 @@ void NetworkMgr::GetUserGameProgress(ProgressCall success, Call fail) {
     Request("/tkv1/UserGameProgress/index", HeaderSet::B, Body(), [success](const Tree& env) {
         const Tree* data = ServerAnswer::Data(env);
         if (!data || ServerAnswer::Text(env, "msg") != "success") return false;
-        const auto list = data->find("list");
-        if (list == data->end()) {
-            Invoke(success, nullptr);
-            return true;
-        }
-        std::optional<PlayerData> state;
-        if (list->is_string()) state = PlayerData::Parse(list->get<std::string>());
-        else state = ServerAnswer::Record<PlayerData>(*list);
-        if (!state) {
-            engine::Log::Warning("NetworkMgr: the stored progress cannot be read");
-            return false;
-        }
-        Invoke(success, std::make_shared<PlayerData>(std::move(*state)));
+        auto state = ProgressAnswer::Read(*data, LoginRecord());
+        if (!state) return false;
+        Invoke(success, std::move(*state));
         return true;
     }, std::move(fail));
 }
@@ -310,7 +299,7 @@ void NetworkMgr::GetAddUserGameProgress(Call success, Call fail) {
     const auto& mission = PlayerDataManager::playerData().MissionData;
     if (!HasUser() || !mission || mission->MissionId <= 6001) return Invoke(fail);
     UserNetWork body = Body();
-    body.SetScene(PlayerDataManager::playerData().ToString());
+    body.SetScene(ProgressAnswer::Scene(PlayerDataManager::playerData()));
     Request("/tkv1/UserGameProgress/add", HeaderSet::B, body, [success](const Tree& env) {
         if (!ServerAnswer::Succeeded(env)) return false;
         Invoke(success);

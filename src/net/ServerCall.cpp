@@ -23,7 +23,9 @@ ServerCall::Headers ServerCall::HeadersOf(HeaderSet set, const UserLoginSave& l,
             return {{"appkey", key}, {"accesstoken", l.accesstoken}, {"drivers", l.drivers}, {"platformOS", l.platformOS},
                     {"uuid", l.uuid}, {"version", l.version}, {"gaid", l.gaid}};
         case HeaderSet::Feedback:
-            return {{"drivers", l.drivers}, {"platformOS", l.platformOS}, {"version", l.version}, {"country", l.country}};
+            // The token last: a message sent under a player's name proves it is theirs.
+            return {{"drivers", l.drivers}, {"platformOS", l.platformOS}, {"version", l.version}, {"country", l.country},
+                    {"accesstoken", l.accesstoken}};
         case HeaderSet::Version:
             return {{"drivers", platformName}};
         case HeaderSet::None:

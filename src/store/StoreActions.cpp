@@ -1,4 +1,5 @@
 #include "store/StoreActions.h"
+#include "core/Activity.h"
 
 #include "board/CheckerboardPanel.h"
 #include "board/SpecialOrders.h"
@@ -76,8 +77,8 @@ void StoreActions::ShopGuideInit() {
 
 void StoreActions::FeedSpentDiamonds(int value, engine::Vec3 position) {
     const EventFeeds& feeds = UtilTools::getInstance().eventFeeds;
-    if (feeds.UpdateHalloweenProgressData) feeds.UpdateHalloweenProgressData(value, position);
-    if (feeds.UpdateThanksGivingProgressData) feeds.UpdateThanksGivingProgressData(value, position);
+    for (const int collection : {Id(Activity::Halloween), Id(Activity::ThanksGiving)})  // Halloween, ThanksGiving
+        if (const auto& progress = feeds.Of(collection).progress) progress(value, position);
 }
 
 void StoreActions::FlyToChest(const BasePanel& panel, const engine::Node* from, const std::string& sprite) {

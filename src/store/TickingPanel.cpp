@@ -1,23 +1,13 @@
 #include "store/TickingPanel.h"
 
+#include "ui/Countdown.h"
+
 namespace game {
 
 void TickingPanel::StartCountDown() {
-    StopCountDown();
-    UpdateCall();
-    countDown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
-void TickingPanel::StopCountDown() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
-}
-
-engine::Routine TickingPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
+void TickingPanel::StopCountDown() { Countdown::StopOn(*this); }
 
 }  // namespace game

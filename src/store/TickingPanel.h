@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Routine.h"
 #include "ui/BasePanel.h"
 
 namespace game {
@@ -13,10 +12,6 @@ public:
 protected:
     void StartCountDown();
     void StopCountDown();
-
-private:
-    engine::Routine CountDown();
-    engine::RoutineHandle countDown_;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ namespace {
 TownBundles::BundlePtr LoadShippedOrDownloaded(AssetBundleType type) {
     const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);
     std::error_code ec;
-    if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return engine::AssetBundle::LoadFromFile(file);
+    if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return AssetBundleMgr::LoadFile(type);
     if (AssetBundleMgr::IsDownloadable(type)) return nullptr;
     return TownBundles::LoadAuthored(type);
 }

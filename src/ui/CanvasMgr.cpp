@@ -1,4 +1,5 @@
 #include "ui/CanvasMgr.h"
+#include "core/Activity.h"
 
 #include <algorithm>
 
@@ -50,6 +51,8 @@ const char* const kPendingChecks[] = {
     "CheckChristmasTree",  "CheckMonopoly",   "CheckBlindbox",     "CheckTreasuremap",
 };
 const char* const kEventBoards[] = {"AlicePanel", "WizardPanel", "EasterPanel"};
+constexpr int kSailboat = Id(Activity::Sailboat);  // the race whose list the panel manager refreshes
+constexpr int kMonopoly = Id(Activity::Monopoly);  // the event whose HUD state follows the panels
 
 void Run(const CanvasMgr::Callback& call) {
     if (call) call();
@@ -233,12 +236,21 @@ BasePanel* CanvasMgr::AdoptPanel(engine::Node* created, const std::string& name)
     return panel;
 }
 
+void CanvasMgr::CheckMonopolyPanelStatus() const {
+    if (const auto found = hooks_.events.find(kMonopoly); found != hooks_.events.end()) Run(found->second.panelStatus);
+}
+
+void CanvasMgr::RefreshSailboatListData(bool isOpen, bool isJump) const {
+    const auto found = hooks_.events.find(kSailboat);
+    if (found != hooks_.events.end() && found->second.list) found->second.list(isOpen, isJump);
+}
+
 void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {
     panel->hideCall = std::move(hideCall);
     if (showCall) showCall(panel);
     SetShowPanelList(name, true);
     BlackStatus();
-    Run(hooks_.checkMonopolyPanelStatus);
+    CheckMonopolyPanelStatus();
 }
 
 void CanvasMgr::DropQueuedPopUp(const std::string& name) {
@@ -282,7 +294,7 @@ void CanvasMgr::DisablePanelInit(const std::string& name) {
     PlaySound("WindowClose");
     SetShowPanelList(name, false);
     BlackStatus();
-    Run(hooks_.checkMonopolyPanelStatus);
+    CheckMonopolyPanelStatus();
     CheckPanelStatus(name);
 }
 

@@ -49,6 +49,12 @@ public:
     using ShowCall = std::function<void(BasePanel*)>;
     using Callback = std::function<void()>;
 
+    // One event's answers to the panel manager, filled by its module; each may stay empty.
+    struct EventCalls {
+        Callback panelStatus;  // its HUD state, checked again as a panel shows or hides
+        std::function<void(bool isOpen, bool isJump)> list;  // its race list, refreshed
+    };
+
     // What the director and the parts built later plug in; every hook may stay empty.
     struct Hooks {
         Callback interfaceInit;                 // the HUD's activity list and set-up
@@ -56,13 +62,12 @@ public:
         Callback poolInit;                      // the object pools
         std::function<void(int64_t)> refreshInit;  // the daily reset, given the game time
         Callback checkLimitedPick;              // may queue the limited pack
-        Callback checkMonopolyPanelStatus;      // the dice event's HUD state
         std::function<void(int itemId)> addChest;  // a test chest onto the orders strip
         Callback refreshActivityData;           // asks the server for the activity list again
         std::function<void(bool)> sceneRoleStatus;  // town buildings and characters on or off
         std::function<void(bool)> arrowStatus;      // the HUD's guide arrow on or off
-        std::function<void(bool isOpen, bool isJump)> refreshSailboatListData;  // the Sailboat race's list
         Callback refreshStorePieceListData;     // the store's piece draw, rolled anew
+        std::map<int, EventCalls> events;       // by activity
     };
 
     static constexpr const char* kPanelParentName = "panelParent";
@@ -97,6 +102,10 @@ public:
 
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     Hooks& hooks() { return hooks_; }
+    // The answers of `activity`, for its module to fill.
+    EventCalls& eventCalls(int activity) { return hooks_.events[activity]; }
+    void CheckMonopolyPanelStatus() const;
+    void RefreshSailboatListData(bool isOpen, bool isJump) const;
     // The tables come from the director; without them every language row reads empty.
     void SetGameDataMgr(const GameDataMgr* data) { gameData_ = data; }
     const GameDataMgr* GetGameDataMgr() const { return gameData_; }

@@ -38,10 +38,7 @@ void DailyReset::ResetDay(PlayerData& player, int64_t day) const {
     Call(steps_.updateStoreData);
     RecordOf(player.CastleData).IsRefreshData = true;
     RecordOf(player.FruitData).IsRefreshData = true;
-    Call(steps_.refreshCastleData);
-    Call(steps_.refreshFruitData);
-    Call(steps_.refreshWizardStore);
-    Call(steps_.refreshEasterStore);
+    for (const auto& entry : steps_.events) Call(entry.second);
     Call(steps_.refreshLimitedTask, day);
     ResetDailyFields(player);
     Call(steps_.save);

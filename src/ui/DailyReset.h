@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 
 namespace game {
@@ -18,10 +19,9 @@ public:
     struct Steps {
         std::function<void(int64_t day)> refreshSignData;  // runs at every check
         std::function<void()> updateStoreData;
-        std::function<void()> refreshCastleData;
-        std::function<void()> refreshFruitData;
-        std::function<void()> refreshWizardStore;
-        std::function<void()> refreshEasterStore;
+        // The events' own renewals by activity (Castle's and Fruit's data, Wizard's and Easter's
+        // shop), run in activity order.
+        std::map<int, std::function<void()>> events;
         std::function<void(int64_t day)> refreshLimitedTask;
         std::function<void()> save;
         std::function<void()> updateDownSpeed;  // runs at every check

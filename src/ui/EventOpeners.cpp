@@ -1,11 +1,11 @@
 #include "ui/EventOpeners.h"
+#include "core/Activity.h"
 
 #include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
 
-#include "core/Activity.h"
 #include "core/EventCode.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -14,8 +14,6 @@
 
 namespace game {
 namespace {
-
-using A = Activity;
 
 using Layer = EventOpeners::Layer;
 using Before = EventOpeners::Before;
@@ -205,46 +203,44 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
     }
     using Open = void (*)(CanvasMgr&);
     static const std::array<std::pair<int, Open>, 38> jumps = {{
-        {Id(A::FeierPass), [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
-        {Id(A::Castle), [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
-        {Id(A::Sailboat), [](CanvasMgr& m) {
-             if (m.hooks().refreshSailboatListData) m.hooks().refreshSailboatListData(true, false);
-         }},
-        {Id(A::Bailey), [](CanvasMgr& m) { m.ShowBaileyPanel(false); }},
-        {Id(A::Fruit), [](CanvasMgr& m) { m.ShowFruitPanel(nullptr); }},
-        {Id(A::Seabed), [](CanvasMgr& m) { m.ShowSeabedPanel(); }},
-        {Id(A::Halloween), [](CanvasMgr& m) { m.ShowHalloweenPanel(); }},
-        {Id(A::Treasure), [](CanvasMgr& m) { m.ShowTreasurePanel(); }},
-        {Id(A::Find), [](CanvasMgr& m) { m.ShowFindPanel(); }},
-        {Id(A::Anna), [](CanvasMgr& m) { m.ShowAnnaPanel(); }},
-        {Id(A::ThanksGiving), [](CanvasMgr& m) { m.ShowThanksGivingPanel(); }},
-        {Id(A::ChristmasTree), [](CanvasMgr& m) { m.ShowChristmasTreePanel(); }},
-        {Id(A::Monopoly), [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
-        {Id(A::Blindbox), [](CanvasMgr& m) { m.ShowBlindboxPanel(); }},
-        {Id(A::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
-        {Id(A::Treasuremap), [](CanvasMgr& m) { m.ShowTreasuremapPanel(); }},
-        {Id(A::Draw), [](CanvasMgr& m) { m.ShowDrawPanel(); }},
-        {Id(A::Sports), [](CanvasMgr& m) { m.ShowSportsPanel(SportsPanelStatus::None); }},
-        {Id(A::Magic), [](CanvasMgr& m) { m.ShowMagicPanel(); }},
-        {Id(A::Racing), [](CanvasMgr& m) { m.ShowRacingPanel(false); }},
-        {Id(A::Sand), [](CanvasMgr& m) { m.ShowSandPanel(); }},
-        {Id(A::Balloon), [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
-        {Id(A::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
-        {Id(A::Garden), [](CanvasMgr& m) { m.ShowGardenPanel(); }},
-        {Id(A::Maze), [](CanvasMgr& m) { m.ShowMazePanel(); }},
-        {Id(A::Cake), [](CanvasMgr& m) { m.ShowCakePanel(); }},
-        {Id(A::Binggo), [](CanvasMgr& m) { m.ShowBinggoPanel(); }},
-        {Id(A::Search), [](CanvasMgr& m) { m.ShowSearchPanel(); }},
-        {Id(A::Baby), [](CanvasMgr& m) { m.ShowBabyPanel(); }},
-        {Id(A::Jigsaw), [](CanvasMgr& m) { m.ShowJigsawPanel(); }},
-        {Id(A::Pinball), [](CanvasMgr& m) { m.ShowPinballPanel(); }},
-        {Id(A::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
-        {Id(A::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
-        {Id(A::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},
-        {Id(A::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
-        {Id(A::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
-        {Id(A::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); }},
-        {Id(A::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
+        {Id(Activity::FeierPass), [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
+        {Id(Activity::Castle), [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
+        {Id(Activity::Sailboat), [](CanvasMgr& m) { m.RefreshSailboatListData(true, false); }},
+        {Id(Activity::Bailey), [](CanvasMgr& m) { m.ShowBaileyPanel(false); }},
+        {Id(Activity::Fruit), [](CanvasMgr& m) { m.ShowFruitPanel(nullptr); }},
+        {Id(Activity::Seabed), [](CanvasMgr& m) { m.ShowSeabedPanel(); }},
+        {Id(Activity::Halloween), [](CanvasMgr& m) { m.ShowHalloweenPanel(); }},
+        {Id(Activity::Treasure), [](CanvasMgr& m) { m.ShowTreasurePanel(); }},
+        {Id(Activity::Find), [](CanvasMgr& m) { m.ShowFindPanel(); }},
+        {Id(Activity::Anna), [](CanvasMgr& m) { m.ShowAnnaPanel(); }},
+        {Id(Activity::ThanksGiving), [](CanvasMgr& m) { m.ShowThanksGivingPanel(); }},
+        {Id(Activity::ChristmasTree), [](CanvasMgr& m) { m.ShowChristmasTreePanel(); }},
+        {Id(Activity::Monopoly), [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
+        {Id(Activity::Blindbox), [](CanvasMgr& m) { m.ShowBlindboxPanel(); }},
+        {Id(Activity::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
+        {Id(Activity::Treasuremap), [](CanvasMgr& m) { m.ShowTreasuremapPanel(); }},
+        {Id(Activity::Draw), [](CanvasMgr& m) { m.ShowDrawPanel(); }},
+        {Id(Activity::Sports), [](CanvasMgr& m) { m.ShowSportsPanel(SportsPanelStatus::None); }},
+        {Id(Activity::Magic), [](CanvasMgr& m) { m.ShowMagicPanel(); }},
+        {Id(Activity::Racing), [](CanvasMgr& m) { m.ShowRacingPanel(false); }},
+        {Id(Activity::Sand), [](CanvasMgr& m) { m.ShowSandPanel(); }},
+        {Id(Activity::Balloon), [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
+        {Id(Activity::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
+        {Id(Activity::Garden), [](CanvasMgr& m) { m.ShowGardenPanel(); }},
+        {Id(Activity::Maze), [](CanvasMgr& m) { m.ShowMazePanel(); }},
+        {Id(Activity::Cake), [](CanvasMgr& m) { m.ShowCakePanel(); }},
+        {Id(Activity::Binggo), [](CanvasMgr& m) { m.ShowBinggoPanel(); }},
+        {Id(Activity::Search), [](CanvasMgr& m) { m.ShowSearchPanel(); }},
+        {Id(Activity::Baby), [](CanvasMgr& m) { m.ShowBabyPanel(); }},
+        {Id(Activity::Jigsaw), [](CanvasMgr& m) { m.ShowJigsawPanel(); }},
+        {Id(Activity::Pinball), [](CanvasMgr& m) { m.ShowPinballPanel(); }},
+        {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
+        {Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
+        {Id(Activity::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},
+        {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
+        {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
+        {Id(Activity::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); }},
+        {Id(Activity::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
     }};
     for (const auto& [number, open] : jumps)
         if (number == *activity) return open(*this);

@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RichText.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "net/PlatfromMgr.h"
@@ -118,7 +119,8 @@ void UpdatePanel::FillTexts(const std::string& answer) {
     NodeLookup::Write(ForceTitleText, row(kTitleRow));
     NodeLookup::Write(ForceBtnText, row(kForceBtnRow));
     const int language = static_cast<int>(Player().LanguageType);
-    const std::string& message = data.messages[MessageIndex(language)];
+    // The server's text, shown as it stands: its tags are not the notice's to style.
+    const std::string message = engine::RichText::Escape(data.messages[MessageIndex(language)]);
     NodeLookup::Write(NormalDescText, message);
     NodeLookup::Write(ForceDescText, message);
     UpdateUrl = data.apk_url;

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +77,56 @@ bool IsAllowed(const Include& inc) {
     return std::find(kAllowed.begin(), kAllowed.end(), inc.target) != kAllowed.end();
 }
 
+// The events floor holds sibling folders that may not lean on each other: an event's folder
+// includes `common/` (what several events use) and its own family's engine, never another
+// event's folder. A family keeps its engine beside its events' folders; its engine may name its
+// own events (its registry, its table of pass panels).
+struct Family {
+    std::string name;
+    std::vector<std::string> engines;  // folders under events/ that hold the family's engine
+};
+const std::vector<Family> kFamilies = {
+    {"pass_boards", {"pass_boards", "pass_boards/engine", "pass_boards/cards", "pass_panels"}},
+    {"puzzles", {"puzzles", "puzzles/common"}},
+};
+
+// Includes between event folders kept on purpose; each says why.
+const std::vector<std::pair<std::string, std::string>> kEventAllowed = {
+    // The Farm's unlocked cells become the Easter board's pieces, made by the board events' factory.
+    {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/BoardEventRow.h"},
+    {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/EventPieceFactory.h"},
+};
+
+// Where a path under events/ belongs: "common", a family's engine ("pass_boards"), one of its
+// events ("pass_boards/cake"), or an event or family of twins of its own ("pinball").
+struct EventHome {
+    std::string unit;
+    std::string family;  // the family of an event or an engine; empty otherwise
+    bool engine = false;
+};
+
+EventHome HomeOf(const std::string& path) {
+    const std::string rest = path.substr(std::string("events/").size());
+    const size_t slash = rest.find('/');
+    const std::string top = rest.substr(0, slash);
+    const size_t second = slash == std::string::npos ? slash : rest.find('/', slash + 1);
+    const std::string sub = second == std::string::npos ? top : rest.substr(0, second);
+    for (const Family& f : kFamilies) {
+        if (std::find(f.engines.begin(), f.engines.end(), sub) != f.engines.end()) return {f.name, f.name, true};
+        if (top == f.name) return {sub, f.name, false};
+    }
+    return {top, "", false};
+}
+
+bool EventIncludeAllowed(const Include& inc) {
+    const EventHome from = HomeOf(inc.file);
+    const EventHome to = HomeOf(inc.target);
+    if (to.unit == "common" || to.unit == from.unit) return true;
+    if (from.unit == "common") return false;
+    if (!from.family.empty() && from.family == to.family && (to.engine || from.engine)) return true;
+    return std::find(kEventAllowed.begin(), kEventAllowed.end(), std::make_pair(inc.file, inc.target)) != kEventAllowed.end();
+}
+
 TEST(IncludeOrderTest, EveryFolderOfSrcHasAFloor) {
     for (const auto& entry : fs::directory_iterator(SourceRoot())) {
         if (entry.is_directory()) {
@@ -103,6 +154,46 @@ TEST(IncludeOrderTest, TheEngineNamesNoGameCode) {
             EXPECT_FALSE(gameCode) << inc.file << " includes " << inc.target;
         }
     }
+}
+
+TEST(IncludeOrderTest, AnEventFolderIncludesOnlyCommonItsFamilysEngineAndItself) {
+    const auto& includes = ReadIncludes();
+    for (const auto& inc : includes) {
+        if (FolderOf(inc.file) != "events" || FolderOf(inc.target) != "events") continue;
+        EXPECT_TRUE(EventIncludeAllowed(inc)) << inc.file << " includes " << inc.target << ", another event's folder";
+    }
+    for (const auto& [file, target] : kEventAllowed) {
+        const bool used = std::any_of(includes.begin(), includes.end(),
+                                      [&](const Include& inc) { return inc.file == file && inc.target == target; });
+        EXPECT_TRUE(used) << file << " -> " << target << " is allowed but no longer included";
+    }
+}
+
+TEST(IncludeOrderTest, EventHomesTellEventsFromEngines) {
+    struct Case {
+        const char* path;
+        const char* unit;
+        bool engine;
+    };
+    for (const Case& c : std::vector<Case>{{"events/pinball/PinballPanel.h", "pinball", false},
+                                           {"events/loong/battle/Turret.h", "loong", false},
+                                           {"events/common/EventPool.h", "common", false},
+                                           {"events/pass_boards/cake/CakePanel.h", "pass_boards/cake", false},
+                                           {"events/pass_boards/engine/PassBoard.h", "pass_boards", true},
+                                           {"events/pass_boards/PassBoardsModule.h", "pass_boards", true},
+                                           {"events/pass_panels/PassPanel.h", "pass_boards", true},
+                                           {"events/puzzles/common/PuzzleLives.h", "puzzles", true},
+                                           {"events/puzzles/screw/ScrewPanel.h", "puzzles/screw", false}}) {
+        const EventHome home = HomeOf(c.path);
+        EXPECT_EQ(home.unit, c.unit) << c.path;
+        EXPECT_EQ(home.engine, c.engine) << c.path;
+    }
+    const Include crossing{"events/pinball/PinballPanel.cpp", "events/binggo/BinggoPanel.h"};
+    EXPECT_FALSE(EventIncludeAllowed(crossing));
+    const Include sibling{"events/puzzles/screw/ScrewPanel.cpp", "events/puzzles/triple/TriplePanel.h"};
+    EXPECT_FALSE(EventIncludeAllowed(sibling));
+    const Include upward{"events/common/EventPool.cpp", "events/puzzles/common/PuzzleLives.h"};
+    EXPECT_FALSE(EventIncludeAllowed(upward));
 }
 
 // An allowance that no longer matches an include is stale and hides nothing; drop it.

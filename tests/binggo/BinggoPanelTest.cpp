@@ -27,7 +27,7 @@
 #include "events/binggo/BinggoPanel.h"
 #include "events/binggo/BinggoPickPanel.h"
 #include "events/binggo/BinggoTaskItem.h"
-#include "game/BinggoWiring.h"
+#include "events/binggo/BinggoModule.h"
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
@@ -88,8 +88,8 @@ protected:
         engine::Node* bar = engine::Resources::Instantiate("panel/Interface", canvas);
         hud_ = bar->AddComponent<game::Interface>();
         hud_->SetCanvasMgr(mgr_);
-        game::BinggoWiring::Connect(*mgr_);
-        game::BinggoWiring::ConnectInterface(*hud_);
+        game::BinggoModule::Connect(*mgr_);
+        game::BinggoModule::ConnectInterface(*hud_);
         RunFrames(1);
         SetShown(true);
         Data().IsGuide = false;

@@ -222,22 +222,17 @@ TEST_F(TaskStripTest, AHandedInOrderFeedsEveryEventOnceInTheFixedOrder) {
     using game::EventFeeds;
     std::vector<std::pair<std::string, int>> fed;
     EventFeeds& feeds = game::UtilTools::getInstance().eventFeeds;
-    const std::pair<const char*, EventFeeds::Feed EventFeeds::*> plain[] = {
-        {"Seabed", &EventFeeds::UpdateSeabedData},       {"Sailboat", &EventFeeds::UpdateSailboatData},
-        {"Halloween", &EventFeeds::UpdateHalloweenData}, {"ThanksGiving", &EventFeeds::UpdateThanksGivingData},
-        {"Treasure", &EventFeeds::UpdateTreasureData},   {"Monopoly", &EventFeeds::UpdateMonopolyData},
-        {"Draw", &EventFeeds::UpdateDrawData},           {"Card", &EventFeeds::UpdateCardData},
-        {"Garden", &EventFeeds::UpdateGardenData},       {"Cake", &EventFeeds::UpdateCakeMatchData},
-        {"Search", &EventFeeds::UpdateSearchData},       {"Archaeology", &EventFeeds::UpdateArchaeologyData},
-        {"Fortune", &EventFeeds::UpdateFortuneData},     {"Farm", &EventFeeds::UpdateFarmData},
-        {"Dinosaur", &EventFeeds::UpdateDinosaurTaskData}, {"Dress", &EventFeeds::UpdateDressData}};
-    for (const auto& [name, slot] : plain) feeds.*slot = [&fed, name](int value) { fed.emplace_back(name, value); };
+    const std::pair<const char*, int> plain[] = {
+        {"Seabed", 1006},  {"Sailboat", 1003},    {"Halloween", 1007}, {"ThanksGiving", 1011}, {"Treasure", 1008},
+        {"Monopoly", 1013}, {"Draw", 1021},       {"Garden", 1030},    {"Cake", 1032},         {"Search", 1036},
+        {"Archaeology", 1041}, {"Fortune", 1042}, {"Farm", 1045},      {"Dinosaur", 1046},     {"Dress", 1048}};
+    for (const auto& [name, activity] : plain)
+        feeds.For(activity).order = [&fed, name](int value) { fed.emplace_back(name, value); };
+    feeds.UpdateCardData = [&fed](int value) { fed.emplace_back("Card", value); };
     std::vector<engine::Vec3> progressFrom;
-    const std::pair<const char*, EventFeeds::PlacedFeed EventFeeds::*> placed[] = {
-        {"HalloweenProgress", &EventFeeds::UpdateHalloweenProgressData},
-        {"ThanksGivingProgress", &EventFeeds::UpdateThanksGivingProgressData}};
-    for (const auto& [name, slot] : placed)
-        feeds.*slot = [&fed, &progressFrom, name](int value, engine::Vec3 at) {
+    const std::pair<const char*, int> placed[] = {{"HalloweenProgress", 1007}, {"ThanksGivingProgress", 1011}};
+    for (const auto& [name, activity] : placed)
+        feeds.For(activity).progress = [&fed, &progressFrom, name](int value, engine::Vec3 at) {
             fed.emplace_back(name, value);
             progressFrom.push_back(at);
         };

@@ -2,7 +2,7 @@
 
 #include "BoardEventFixture.h"
 #include "core/PlayerDataManager.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
 
 namespace board_events_test {
 namespace {
@@ -149,8 +149,8 @@ TEST_F(BoardTest, FlyingIconsScatterFromTwiceTheStartAndCallBackOnceAfterTheLast
     for (const auto& [count, calls] : std::vector<std::pair<int, int>>{{0, 0}, {12, 1}}) {
         SCOPED_TRACE(count);
         int called = 0;
-        game::EventIconFlight::ItemAnimation(*board_, {0, 0, 0}, {300, 800, 0}, count, 1, 0.6f, "icon/item_100",
-                                             [&called] { ++called; });
+        game::EventIconFlight::ItemAnimation(board_->FlightSpace(), {0, 0, 0}, {300, 800, 0}, count, 1, 0.6f,
+                                             "icon/item_100", [&called] { ++called; });
         RunFor(0.8 + 0.08 * 4 - 0.05);
         EXPECT_EQ(called, 0);
         RunFor(0.1);

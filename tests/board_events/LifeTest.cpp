@@ -9,7 +9,7 @@
 #include "core/UtilTools.h"
 #include "engine/Text.h"
 #include "events/board_events/BoardEventLife.h"
-#include "game/BoardEventWiring.h"
+#include "events/board_events/BoardEventsModule.h"
 #include "game/GameMgr.h"
 #include "ui/DailyReset.h"
 #include "ui/GuideConfigs.h"
@@ -24,7 +24,7 @@ class LifeTest : public BoardEventFixture {
 protected:
     void SetUp() override {
         BoardEventFixture::SetUp();
-        game::BoardEventWiring::ConnectInterface(*hud_);
+        game::BoardEventsModule::ConnectInterface(*hud_);
     }
     // The event ran from an hour ago and ends `left` seconds after now.
     void Schedule(const BoardEventRow& spec, int left) {
@@ -112,7 +112,7 @@ TEST_F(LifeTest, TheDailyResetPricesEnergyAndStocksTheShopsOnlyWhileTheyRun) {
         hud_->WizardStage = running ? ActivityStage::Ing : ActivityStage::None;
         hud_->EasterStage = hud_->WizardStage;
         game::DailyReset::Steps steps;
-        game::BoardEventWiring::AddDailySteps(*mgr_, steps);
+        game::BoardEventsModule::AddDailySteps(*mgr_, steps);
         int64_t next = 0;
         ASSERT_TRUE(game::DailyReset(std::move(steps)).Run(game::Player(), now_, next));
         EXPECT_EQ(Data(BoardEventRow::Alice()).DiamondCount, 1);

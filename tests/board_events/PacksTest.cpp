@@ -10,7 +10,7 @@
 #include "engine/Node.h"
 #include "events/board_events/EventGiftPanel.h"
 #include "events/board_events/EventPickPanel.h"
-#include "game/BoardEventWiring.h"
+#include "events/board_events/BoardEventsModule.h"
 #include "ui/EventOpeners.h"
 
 namespace board_events_test {
@@ -90,7 +90,7 @@ TEST_F(PacksTest, APackStartsOnlyWhileTheEventRunsAndItsAnswerPaysEvenAfterTheEn
 }
 
 TEST_F(PacksTest, ThePickPanelOpensItselfOnceADayWhenTheFirstOpenOrderIsPastOne) {
-    game::BoardEventWiring::ConnectInterface(*hud_);
+    game::BoardEventsModule::ConnectInterface(*hud_);
     const BoardEventRow& alice = BoardEventRow::Alice();
     Schedule(alice, kParam);
     game::AliceData& data = *game::Player().AliceData;

@@ -7,6 +7,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/BundleArchive.h"
 #include "engine/Image.h"
+#include "core/UtilTools.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -79,6 +80,27 @@ TEST_F(BundleDownloadTest, AFailedOrVanishedBundleIsFetchedAgainAndReplacesTheOl
     std::filesystem::remove(PathOf(AssetBundleType::Atlas));
     EXPECT_EQ(Settle(AssetBundleType::Atlas).success, 1);
     EXPECT_TRUE(std::filesystem::exists(PathOf(AssetBundleType::Atlas)));
+}
+
+// A stored file that does not open (damaged on disk) is marked for download, whichever
+// reader finds it, and the next fetch replaces it.
+TEST_F(BundleDownloadTest, ADamagedStoredBundleIsMarkedForDownloadAgain) {
+    for (const AssetBundleType type : {AssetBundleType::Atlas, AssetBundleType::Loong, AssetBundleType::Park_1}) {
+        SCOPED_TRACE(game::AssetBundleMgr::GetAssestBundleName(type));
+        server_.ClearRequests();
+        Stored(type, DownloadStatus::Success, "damaged");
+        EXPECT_EQ(game::AssetBundleMgr::LoadFile(type), nullptr);
+        EXPECT_EQ(StatusOf(type), DownloadStatus::None);
+        EXPECT_EQ(Settle(type).success, 1);
+        EXPECT_EQ(RequestsFor(game::AssetBundleMgr::GetAssestBundleName(type)), 1);
+        EXPECT_NE(game::AssetBundleMgr::LoadFile(type), nullptr);
+        EXPECT_EQ(StatusOf(type), DownloadStatus::Success);
+    }
+    // The atlas's reader takes that road too.
+    Stored(AssetBundleType::Atlas, DownloadStatus::Success, "damaged");
+    game::AssetBundleMgr::getInstance().Clear();
+    EXPECT_EQ(game::UtilTools::SpriteInit("1001_2"), std::nullopt);
+    EXPECT_EQ(StatusOf(AssetBundleType::Atlas), DownloadStatus::None);
 }
 
 TEST_F(BundleDownloadTest, AFailureIsReportedOnceAndKeepsTheOldFile) {

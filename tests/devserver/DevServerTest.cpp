@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -24,6 +25,8 @@ constexpr const char* kVerify = "/tkv1/user/index";
 constexpr const char* kActivities = "/tkv2/Activity/index";
 constexpr const char* kRestore = "/tkv1/UserGameProgress/index";
 constexpr const char* kUpload = "/tkv1/UserGameProgress/add";
+
+const Headers kJsonType = {{"Content-Type", "application/json"}};
 
 struct Account {
     std::string userid;
@@ -109,7 +112,7 @@ protected:
     }
 
     void SetFault(const Json& fault) {
-        EXPECT_EQ(Send("/_dev/fault", {{"Content-Type", "application/json"}}, fault.dump()).status, 200);
+        EXPECT_EQ(Send("/_dev/fault", kJsonType, fault.dump()).status, 200);
     }
 
     DevServer server_;
@@ -150,10 +153,17 @@ TEST_F(DevServerTest, RefusesWrongKeysSignaturesTokensAndMissingHeaders) {
     // The loading scene tells a refused verification by its number.
     const Json refused = Call(kVerify, SetVerify(stale), Body(user.userid));
     EXPECT_EQ(refused["error"], 40000);
-    // Feedback carries no token; the user id must still be known.
-    const Headers feedback = {{"drivers", "android"}, {"platformOS", "android"}, {"version", "1.0.0"}, {"country", "US"}};
-    EXPECT_EQ(Send("/tkv1/index/question", feedback, Body("424242")).status, 401);
-    EXPECT_EQ(Call("/tkv1/index/question", feedback, Body(user.userid, {{"question", "Hi"}}))["error"], 0);
+    // Feedback names its writer by the token as well as the user id.
+    const auto feedback = [](const std::string& token) {
+        return Headers{{"drivers", "android"}, {"platformOS", "android"}, {"version", "1.0.0"}, {"country", "US"},
+                       {"accesstoken", token}};
+    };
+    Headers untokened = feedback("");
+    untokened.pop_back();
+    EXPECT_EQ(Send("/tkv1/index/question", feedback(user.token), Body("424242")).status, 401);
+    EXPECT_EQ(Send("/tkv1/index/question", untokened, Body(user.userid, {{"question", "Hi"}})).status, 400);
+    EXPECT_EQ(Send("/tkv1/index/question", feedback(stale.token), Body(user.userid, {{"question", "Hi"}})).status, 401);
+    EXPECT_EQ(Call("/tkv1/index/question", feedback(user.token), Body(user.userid, {{"question", "Hi"}}))["error"], 0);
     // The activity list answers a player whose guest login failed.
     const Json anonymous = Call(kActivities, SetA({"0", ""}), Body("0"));
     EXPECT_FALSE(anonymous["data"]["list"].empty());
@@ -268,12 +278,34 @@ TEST_F(DevServerTest, FaultsReplaceAnswersUntilClearedOrUsedUp) {
     SetFault({{"path", "/tkv1/index/getCurrentTime"}, {"mode", "none"}});
     EXPECT_TRUE(Send("/tkv1/index/getCurrentTime", {}).ok());
 
-    EXPECT_EQ(Send("/_dev/fault", {}, R"({"path": "/x", "mode": "code"})").status, 400);
+    EXPECT_EQ(Send("/_dev/fault", kJsonType, R"({"path": "/x", "mode": "code"})").status, 400);
+}
+
+// A page in the developer's browser may POST plain text to loopback; the hooks refuse it, and
+// the database that holds every token is the developer's alone.
+TEST_F(DevServerTest, TestHooksTakeOnlyJsonAndTheDatabaseIsOwnerOnly) {
+    const int64_t before = server_.Now();
+    const char* hooks[][2] = {{"/_dev/time", R"({"offset": 864000})"},
+                              {"/_dev/mail", R"({"mail": {"receive_code": "m1"}})"},
+                              {"/_dev/fault", R"({"path": "/tkv1/index/getCurrentTime", "mode": "http500"})"}};
+    for (const auto& [path, body] : hooks) {
+        for (const Headers& type : {Headers{}, Headers{{"Content-Type", "text/plain"}},
+                                    Headers{{"Content-Type", "application/x-www-form-urlencoded"}}})
+            EXPECT_EQ(Send(path, type, body).status, 415) << path;
+    }
+    EXPECT_NEAR(static_cast<double>(server_.Now()), static_cast<double>(before), 2.0);
+    EXPECT_TRUE(Send("/tkv1/index/getCurrentTime", {}).ok());
+    EXPECT_EQ(Send("/_dev/time", {{"Content-Type", "application/json; charset=utf-8"}}, R"({"offset": 0})").status, 200);
+    for (const char* file : {"dev.db", "dev.db-wal"}) {
+        if (!std::filesystem::exists(dataDir() / file)) continue;
+        EXPECT_EQ(std::filesystem::status(dataDir() / file).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << file;
+    }
 }
 
 TEST_F(DevServerTest, ClockOffsetMovesServerTimeAndRelativeFixtureTimes) {
     const Account user = Guest();
-    EXPECT_EQ(Send("/_dev/time", {}, R"({"offset": 86400})").status, 200);
+    EXPECT_EQ(Send("/_dev/time", kJsonType, R"({"offset": 86400})").status, 200);
     const int64_t now = server_.Now();
     const int64_t reported = Call("/tkv1/index/getCurrentTime", {})["data"]["current_time"];
     EXPECT_NEAR(static_cast<double>(reported), static_cast<double>(now), 2.0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,12 @@
 #include "game/EventHelpers.h"
 #include "game/EventInitialisers.h"
 #include "hud/Interface.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
 
-ActivityInfo Entry(int number, std::string param, int start = 1000, int end = 9000, int id = 0) {
+ActivityInfo Entry(int number, std::string param, int64_t start = 1000, int64_t end = 9000, int id = 0) {
     ActivityInfo info;
     info.activity_number = number;
     info.activity_param = std::move(param);
@@ -249,6 +252,94 @@ TEST_F(EventInitialisersTest, BadParametersSkipTheEntryOrTakeTheirDefaults) {
     ASSERT_TRUE(Init(Entry(1024, "3,1024_2,4,101_1")));
     EXPECT_TRUE(schedules.MagicData->List.empty());
     EXPECT_FALSE(EventInitialisers(schedules, player, Services()).Init(Entry(2001, "1,2001_1")));
+}
+
+// Each refused or defaulted parameter names its entry and its field in a log line.
+TEST_F(EventInitialisersTest, ABadParameterIsNamedWithItsEntryAndField) {
+    struct Case {
+        int number;
+        const char* param;
+        bool accepted;
+        const char* line;  // what the log line holds
+    };
+    const Case cases[] = {
+        {1030, "-1,1030_2", false, "(id 7): Level (piece 0) \"-1\" is negative; the entry is skipped"},
+        {1030, "46,1030_2", false, "(id 7): Level (piece 0) \"46\" is past the last player level"},
+        {1030, "2147483647,1030_2", false, "Level (piece 0) \"2147483647\" is past the last player level"},
+        {1030, "2147483648,1030_2", false, "Level (piece 0) \"2147483648\" is not a whole number"},
+        {1030, "5,1030_2,-3", true, "(id 7): Price1Id (piece 2) \"-3\" is negative; it takes 1"},
+        {1030, "5,1030_2,2147483647", true, "Price1Id (piece 2) \"2147483647\" is not a price id; it takes 1"},
+        {1030, "5,1030_2,1,13", true, "(id 7): Price3Id (piece 4) is missing; it takes 9"},
+        {1007, "5,1007_2,-4", false, "(id 7): PriceId (piece 2) \"-4\" is negative; the entry is skipped"},
+        {1007, "5,1007_2,2147483647", false, "PriceId (piece 2) \"2147483647\" is not a price id"},
+        {1007, "5,1007_2", false, "(id 7): PriceId (piece 2) \"\" is missing; the entry is skipped"},
+        {1009, "5,1009_2,-1", false, "(id 7): ItemId (piece 2) \"-1\" is negative"},
+        {1013, "5,1013_2,,1", true, "(id 7): PassPriceId (piece 2) \"\" is not a whole number; it takes 3"},
+        {1030, "5", false, "(id 7): Code (piece 1) is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        schedules = EventSchedules{};
+        player = PlayerData{};
+        EventServices services = Services();
+        services.levelKnown = [](int level) { return level <= 45; };
+        services.priceKnown = [](int id) { return id >= 1 && id <= 20; };
+        testing_support::LogCapture log;
+        EXPECT_EQ(EventInitialisers(schedules, player, services).Init(Entry(c.number, c.param, 1000, 9000, 7)),
+                  c.accepted);
+        EXPECT_TRUE(log.Contains(c.line)) << c.line;
+    }
+}
+
+// Two entries of one event: the one the player's record holds stands, else the earliest start;
+// the other is logged and never renews the record.
+TEST_F(EventInitialisersTest, OfTwoEntriesOfOneEventOnlyOneRunsAndNeitherRenewsByItself) {
+    struct Case {
+        const char* stored;  // the player's Cake code; null: no record
+        int firstStart, secondStart;
+        const char* standing;
+    };
+    const Case cases[] = {
+        {"1032_1", 1000, 500, "1032_1"},   // the stored code, though it starts later
+        {"1032_19", 1000, 500, "1032_19"},
+        {"1032_7", 1000, 500, "1032_19"},  // neither: the earlier start
+        {"1032_7", 500, 500, "1032_1"},    // the same start: the first
+        {nullptr, 1000, 2000, "1032_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? c.stored : "none") + " " + c.standing);
+        schedules = EventSchedules{};
+        player = PlayerData{};
+        saves = 0;
+        if (c.stored) {
+            player.CakeData->Code = c.stored;
+            player.CakeData->New = 45;
+        } else {
+            player.CakeData.reset();
+        }
+        const std::vector<ActivityInfo> list = {Entry(1032, "1,1032_1", c.firstStart, 9000, 1),
+                                                Entry(1030, "1,1030_2"),
+                                                Entry(1032, "1,1032_19", c.secondStart, 9000, 19)};
+        testing_support::LogCapture log;
+        const auto kept = EventInitialisers(schedules, player, Services()).Dispatch(list);
+        ASSERT_EQ(kept.size(), 2u);
+        EXPECT_EQ(schedules.CakeData->Code, c.standing);
+        EXPECT_EQ(player.CakeData->Code, c.standing);
+        const bool renewed = !c.stored || std::string(c.stored) != c.standing;
+        EXPECT_EQ(player.CakeData->New, renewed ? 0 : 45);
+        EXPECT_EQ(saves, 1 + (renewed ? 1 : 0));  // the Garden's new record, and the Cake's when renewed
+        EXPECT_TRUE(log.Saw("a second entry of the event")) << "the skipped entry is named";
+        EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](const ActivityInfo& i) { return i.activity_number == 1032; }), 1);
+    }
+}
+
+// A time past 2038 holds at the game clock's last second instead of wrapping into the past.
+TEST_F(EventInitialisersTest, ATimePast2038HoldsAtTheClocksEnd) {
+    ActivityInfo late = Entry(1030, "1,1030_2", 1000, 9000);
+    late.end_time = int64_t{5000000000};
+    ASSERT_TRUE(Init(late));
+    EXPECT_EQ(schedules.GardenData->End, std::numeric_limits<int>::max());
+    EXPECT_EQ(schedules.GardenData->Start, 1000);
 }
 
 TEST_F(EventInitialisersTest, EveryActivityNumberHasAnInitialiserThatRenewsOnANewCode) {

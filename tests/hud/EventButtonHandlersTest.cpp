@@ -96,8 +96,8 @@ TEST_F(EventButtonHandlersTest, AStagedButtonOpensNothingWhileItsEventIsInNoStag
 
 TEST_F(EventButtonHandlersTest, EachKindOfRowOpensThePanelItsStateNames) {
     int sandReloads = 0;
-    hud_->seams().events.ReloadSandData = [&sandReloads] { ++sandReloads; };
-    hud_->seams().events.MazeBoards = [] { return 3; };
+    hud_->seams().events.For(1026).reload = [&sandReloads] { ++sandReloads; };
+    hud_->seams().events.For(1031).boards = [] { return 3; };
     Director().AliceData->Level = 12;
     Director().HalloweenData->Level = 9;
     struct Case {

@@ -47,7 +47,7 @@ TEST_F(EventRewardPanelsTest, OwedRewardsArePaidOnceOnCollectAndComeBackAfterAQu
     Director().IsAssetBundleComplete = true;
     Director().DifferentData->Start = kNow - 100;
     Director().DifferentData->End = kNow;
-    hud_->seams().events.DifferentRewards = [] {
+    hud_->seams().events.For(1016).rewards = [] {
         return std::vector<std::vector<CommodityItem>>{
             {{T::Gold, 0, 50}, {T::Piece, 1001, 1}}, {{T::Gold, 0, 30}, {T::Piece, 1001, 1}}, {{T::Diamond, 0, 9}}};
     };
@@ -114,7 +114,7 @@ TEST_F(EventRewardPanelsTest, AnUnownedEventSkinOffersItsEventOnlyWhileThatEditi
     garden.Start = kNow - 100;
     garden.End = kNow + 3600;
     Player().Level = garden.Level;
-    hud_->seams().events.GardenRows = [] { return 5; };
+    hud_->seams().events.For(1030).rows = [] { return 5; };
     struct Case {
         const char* stored;
         bool running, offered;

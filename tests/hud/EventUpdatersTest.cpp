@@ -48,7 +48,7 @@ TEST_F(EventUpdatersTest, CakeStartsOnceShowingItsCountdownAndItsWelfareTimer) {
         Player().IsPaidPlayers = paying;
         ScheduleCake(3661);
         int made = 0;
-        hud_->seams().events.UpdateCakeData = [&made] { ++made; };
+        hud_->seams().events.For(1032).firstData = [&made] { ++made; };
         hud_->UpdateEventTime(kCake, kNow);
         hud_->UpdateEventTime(kCake, kNow + 1);
         const game::CakeData& cake = *Player().CakeData;
@@ -148,7 +148,7 @@ TEST_F(EventUpdatersTest, SandAtItsEndStillRunsShowingNoTimeLeft) {
     sand.Start = kNow - 100;
     sand.End = kNow;
     int made = 0;
-    hud_->seams().events.RefreshSandData = [&made] { ++made; };
+    hud_->seams().events.For(1026).firstData = [&made] { ++made; };
     hud_->UpdateEventTime(kSand, kNow);
     EXPECT_EQ(hud_->SandStage, ActivityStage::Ing);
     EXPECT_TRUE(Shown(kSand));

@@ -105,8 +105,8 @@ TEST_F(InterfaceTest, DuringInfiniteEnergyASpendChangesNothingButStillCounts) {
     ASSERT_TRUE(hud);
     EXPECT_TRUE(hud->IsEnergyInfinite());
     std::vector<int> balloon, castle;
-    hud->seams().updateBalloonProgress = [&balloon](int v) { balloon.push_back(v); };
-    hud->seams().updateCastleData = [&castle](int type, int v) { castle.insert(castle.end(), {type, v}); };
+    hud->seams().events.For(1028).progress = [&balloon](int v) { balloon.push_back(v); };
+    hud->seams().events.For(1002).currency = [&castle](int type, int v) { castle.insert(castle.end(), {type, v}); };
     hud->CastleBtn->SetActive(true);
     hud->ChangeEnergy(-5, true, true);
     EXPECT_EQ(Player().Energy, 100);
@@ -137,8 +137,8 @@ TEST_F(InterfaceTest, GoldGoesToThePeakRaceWhileItRunsAndSalesFeedNoEvent) {
     int joins = 0;
     std::vector<int> castle, challenge;
     hud->seams().joinPeak = [&joins] { ++joins; };
-    hud->seams().updateCastleData = [&castle](int, int v) { castle.push_back(v); };
-    hud->seams().updateChallengeData = [&challenge](int v) { challenge.push_back(v); };
+    hud->seams().events.For(1002).currency = [&castle](int, int v) { castle.push_back(v); };
+    hud->seams().events.For(1034).progress = [&challenge](int v) { challenge.push_back(v); };
     hud->CastleBtn->SetActive(true);
     hud->ChallengeBtn->SetActive(true);
     const int gold = Player().Gold;

@@ -54,6 +54,30 @@ TEST(LoongLevelTest, LevelsThatBreakAGridOrAPieceAreRefused) {
     EXPECT_FALSE(LoongLevel::ReadLevel("[1,2]", fault));
 }
 
+// A list of the wrong type used to read as an empty list and play an empty board.
+TEST(LoongLevelTest, ALevelWithAWrongTypedValueIsRefusedNamingIt) {
+    struct Case {
+        const char* lists;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"("UprightList":"none")", "UprightList"},
+        {R"("ObliqueList":{"a":1})", "ObliqueList"},
+        {R"("ParkList":[{"Index":"260","Type":1,"List":[]}])", "ParkList"},
+        {R"("ConveyerBeltList":[{"List":7}])", "ConveyerBeltList"},
+        {R"("UprightPosition":"up")", "UprightPosition"},
+    };
+    for (const Case& c : cases) {
+        std::string fault;
+        EXPECT_FALSE(LoongLevel::ReadLevel(Level(c.lists), fault)) << c.lists;
+        EXPECT_NE(fault.find(c.named), std::string::npos) << fault;
+        EXPECT_NE(fault.find("wrong type"), std::string::npos) << fault;
+    }
+    std::string fault;
+    EXPECT_FALSE(LoongLevel::ReadPath(R"({"MapPosition":[0,700,0],"List":"twenty"})", fault));
+    EXPECT_NE(fault.find("List has the wrong type"), std::string::npos) << fault;
+}
+
 TEST(LoongLevelTest, APathNeedsTwentyPoints) {
     auto path = [](int points) {
         std::string list;

@@ -17,7 +17,7 @@
 #include "events/loong/battle/Monster.h"
 #include "events/loong/battle/MonsterBoby.h"
 #include "events/loong/props/LoongProps.h"
-#include "game/LoongPropsWiring.h"
+#include "events/loong/LoongModule.h"
 #include "ui/GuideConfigs.h"
 
 namespace loong_panels_test {
@@ -28,7 +28,7 @@ void PanelsFixture::SetUp() {
     PanelCanvasTest::SetUp();
     mgr_->GuideData = game::GuideConfigs::Load();
     UseBundle();
-    game::LoongPropsWiring::Connect(*mgr_);
+    game::LoongModule::Connect(*mgr_);
     // The top bar sits under the Loong canvas, as in the game.
     hud_->node()->SetSiblingIndex(mgr_->BottomPanelParent->GetSiblingIndex() + 1);
     Player().OperateData->loong1 = Player().OperateData->loong2 = false;

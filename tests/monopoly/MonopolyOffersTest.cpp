@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameDataMgr.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/TableTextSource.h"
@@ -33,7 +34,7 @@
 #include "events/monopoly/MonopolyPassRewards.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolyUi.h"
-#include "game/MonopolyWiring.h"
+#include "events/monopoly/MonopolyModule.h"
 #include "hud/Interface.h"
 #include "net/NativeHost.h"
 #include "net/NetworkMgr.h"
@@ -86,8 +87,8 @@ protected:
         engine::Node* bar = engine::Resources::Instantiate("panel/Interface", canvas);
         hud_ = bar->AddComponent<game::Interface>();
         hud_->SetCanvasMgr(mgr_);
-        game::MonopolyWiring::Connect(*mgr_);
-        game::MonopolyWiring::ConnectInterface(*hud_);
+        game::MonopolyModule::Connect(*mgr_);
+        game::MonopolyModule::ConnectInterface(*hud_);
         hud_->MonopolyStage = game::ActivityStage::Ing;
         Data().IsGuide = false;
         Running(true);
@@ -374,7 +375,7 @@ TEST_F(MonopolyOffersTest, TheEndPaysTheReachedRowsAndThePanelsOnlyShowThem) {
     Data().Snow = SnowTo(2);
     Data().PassReward = {1};
     const int gold = game::Player().Gold;
-    hud_->seams().events.PayMonopolyPass();
+    hud_->seams().events.Of(game::Id(game::Activity::Monopoly)).payout();
     const auto& rows = game::MonopolyConfigs::Shipped().Vip;
     EXPECT_EQ(game::Player().Gold - gold, rows[0].Normal[0].Count + rows[2].Normal[0].Count);
     EXPECT_EQ(Data().PassReward, (std::vector<int>{1, 0, 2}));

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerDataManager.h"
+#include "core/Activity.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "engine/Canvas.h"
@@ -21,7 +22,7 @@
 #include "events/monopoly/MonopolyPanel.h"
 #include "events/monopoly/MonopolyRules.h"
 #include "events/monopoly/Slots.h"
-#include "game/MonopolyWiring.h"
+#include "events/monopoly/MonopolyModule.h"
 #include "hud/Interface.h"
 #include "support/EngineTest.h"
 #include "support/GameServices.h"
@@ -47,7 +48,7 @@ protected:
         engine::Node* bar = engine::Resources::Instantiate("panel/Interface", canvas);
         hud_ = bar->AddComponent<game::Interface>();
         hud_->SetCanvasMgr(mgr_);
-        game::MonopolyWiring::Connect(*mgr_);
+        game::MonopolyModule::Connect(*mgr_);
         hud_->MonopolyStage = game::ActivityStage::Ing;
         Data().IsGuide = false;
         RunFrames(1);
@@ -85,10 +86,10 @@ protected:
 
 TEST_F(MonopolyPanelTest, OrdersPayDiceOnlyWhileTheEventRuns) {
     const int before = Data().Sieve;
-    game::UtilTools::getInstance().eventFeeds.UpdateMonopolyData(0 + 1);
+    game::UtilTools::getInstance().eventFeeds.Of(game::Id(game::Activity::Monopoly)).order(0 + 1);
     EXPECT_EQ(Data().Sieve, before + 1);
     hud_->MonopolyStage = game::ActivityStage::None;
-    game::UtilTools::getInstance().eventFeeds.UpdateMonopolyData(0 + 1);
+    game::UtilTools::getInstance().eventFeeds.Of(game::Id(game::Activity::Monopoly)).order(0 + 1);
     EXPECT_EQ(Data().Sieve, before + 1);
 }
 

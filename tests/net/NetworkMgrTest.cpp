@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "engine/Prefs.h"
 #include "net/NetworkMgr.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "support/FakeGameServer.h"
 
 using game::NetworkMgr;
@@ -178,8 +182,9 @@ TEST_F(NetworkMgrTest, MalformedOrRefusedAnswersReachTheFailureCallbackOnce) {
         {"not JSON", "/tkv1/index/getCurrentTime", "<html>", 200, false},
         {"error status", "/tkv1/index/getCurrentTime", R"({"data":{"current_time":1}})", 500, false},
         {"activity list without list", "/tkv2/Activity/index", R"({"error":"0","data":{}})", 200, false},
-        {"activity entry not an object", "/tkv2/Activity/index", R"({"data":{"list":[5]}})", 200, false},
-        {"activity version not numeric", "/tkv2/Activity/index", R"({"data":{"list":[{"android_version":"1.x"}]}})", 200, false},
+        // A bad entry costs only itself: the list stands without it.
+        {"activity entry not an object", "/tkv2/Activity/index", R"({"data":{"list":[5]}})", 200, true},
+        {"activity version not numeric", "/tkv2/Activity/index", R"({"data":{"list":[{"android_version":"1.x"}]}})", 200, true},
         {"empty activity list", "/tkv2/Activity/index", R"({"data":{"list":[]}})", 200, true},
         {"version refused", "/tkv1/index/version", R"({"error":"00","data":{}})", 200, false},
         {"version", "/tkv1/index/version", R"({"error":0,"data":{"v":"2"}})", 200, true},
@@ -338,7 +343,13 @@ TEST_F(NetworkMgrTest, CloudUploadWaitsForTheFirstMissionAndSendsTheSavedText) {
     NetworkMgr::getInstance()->GetAddUserGameProgress([&] { ++early.success; }, [&] { ++early.fail; });
     EXPECT_EQ(early.fail, 1);
     mission.MissionId = 6002;
-    const std::string saved = PlayerDataManager::playerData().ToString();
+    Login().google_token = "gtok";
+    // The server hands the scene to any device of the account: the login's secrets stay home.
+    game::PlayerData expected = PlayerDataManager::playerData();
+    expected.UserLoginSave = std::make_shared<game::UserLoginSave>(Login());
+    expected.UserLoginSave->accesstoken.clear();
+    expected.UserLoginSave->uuid.clear();
+    expected.UserLoginSave->google_token.clear();
     Outcome o;
     NetworkMgr::getInstance()->GetAddUserGameProgress([&] { ++o.success; }, [&] { ++o.fail; });
     Settle(o);
@@ -346,7 +357,33 @@ TEST_F(NetworkMgrTest, CloudUploadWaitsForTheFirstMissionAndSendsTheSavedText) {
     ASSERT_EQ(server_.Requests().size(), 1u);
     const auto body = engine::Json::ParseTree(server_.Requests()[0].body);
     ASSERT_TRUE(body);
-    EXPECT_EQ((*body)["scene"].get<std::string>(), saved);
+    const std::string scene = (*body)["scene"].get<std::string>();
+    EXPECT_EQ(scene, expected.ToString());
+    for (const char* secret : {"\"tok\"", "\"uu\"", "gtok"}) EXPECT_EQ(scene.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(Login().accesstoken, "tok") << "the device keeps its own";
+    EXPECT_EQ(expected.UserLoginSave->userid, "123");
+}
+
+// A restored record signs in with this device's login, whatever login the copy carries.
+TEST_F(NetworkMgrTest, ARestoredRecordKeepsTheDevicesOwnLogin) {
+    SignIn();
+    game::PlayerData stored;
+    stored.Level = 12;
+    stored.UserLoginSave->userid = "123";
+    stored.UserLoginSave->accesstoken = "stale";
+    stored.UserLoginSave->uuid = "other-device";
+    nlohmann::json answer = {{"msg", "success"}, {"data", {{"list", stored.ToString()}}}};
+    server_.Answer("/tkv1/UserGameProgress/index", answer.dump());
+    std::shared_ptr<game::PlayerData> restored;
+    Outcome o;
+    NetworkMgr::getInstance()->GetUserGameProgress([&](auto data) { ++o.success, restored = data; }, [&] { ++o.fail; });
+    Settle(o);
+    ASSERT_EQ(o.success, 1);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->Level, 12);
+    EXPECT_EQ(restored->UserLoginSave->accesstoken, "tok");
+    EXPECT_EQ(restored->UserLoginSave->uuid, "uu");
+    EXPECT_NE(restored->UserLoginSave, PlayerDataManager::playerData().UserLoginSave) << "a copy, not the live record";
 }
 
 TEST_F(NetworkMgrTest, GuestLoginNeedsAUuidAndJudgesTheAnswerByItsUserId) {
@@ -429,35 +466,46 @@ TEST_F(NetworkMgrTest, ANumericUserIdLogsIn) {
     EXPECT_TRUE(game::UtilTools::getInstance().LoginUserIdExit());
 }
 
-TEST_F(NetworkMgrTest, AnActivityEntryWithAWronglyTypedFieldFailsTheWholeList) {
+// One bad entry costs that entry only, with a line naming it; the list around it stands.
+TEST_F(NetworkMgrTest, AnActivityEntryThatCannotBeReadIsSkippedAndTheRestStand) {
     SignIn();
     const std::string good = R"({"activity_number":1001,"activity_param":"1,2","start_time":5,"end_time":2000000000})";
-    server_.Answer("/tkv2/Activity/index", R"({"data":{"list":[)" + good + "]}}");
-    Outcome first;
-    NetworkMgr::getInstance()->GetGameActivity([&] { ++first.success; }, [&] { ++first.fail; });
-    Settle(first);
-    ASSERT_EQ(first.success, 1);
-    const std::vector<std::string> bad = {
-        R"({"activity_number":"1002"})",      // a number as text
-        R"({"start_time":1.5})",              // not a whole number
-        R"({"end_time":4000000000})",         // out of the 32-bit range
-        R"({"activity_param":7})",            // a text as a number
-        R"({"android_version":null})",
-        R"({"is_ranking":true})",
+    struct Case {
+        std::string entry, named, fault;
     };
-    for (const std::string& entry : bad) {
-        SCOPED_TRACE(entry);
-        server_.Answer("/tkv2/Activity/index", R"({"data":{"list":[)" + good + "," + entry + "]}}");
+    const std::vector<Case> bad = {
+        {R"({"activity_number":"1002","id":4})", "entry 1 activity_number 1002 id 4", "wrong type"},
+        {R"({"activity_number":1003,"start_time":1.5})", "activity_number 1003", "wrong type"},
+        {R"({"activity_number":1004,"activity_param":7})", "activity_number 1004", "wrong type"},
+        {R"({"activity_number":1005,"android_version":null})", "activity_number 1005", "wrong type"},
+        {R"({"activity_number":1006,"is_ranking":true})", "activity_number 1006", "wrong type"},
+        {R"({"activity_number":1007,"end_time":18446744073709551616})", "activity_number 1007", "wrong type"},
+        {R"({"activity_number":1008,"android_version":"1.x"})", "activity_number 1008", "not a version"},
+        {R"({"activity_number":1009,"start_time":900,"end_time":800})", "activity_number 1009", "ends before it starts"},
+        {R"([1009])", "entry 1", "not an object"},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.entry);
+        testing_support::LogCapture log;
+        server_.Answer("/tkv2/Activity/index", R"({"data":{"list":[)" + good + "," + c.entry + "," + good + "]}}");
         Outcome o;
         NetworkMgr::getInstance()->GetGameActivity([&] { ++o.success; }, [&] { ++o.fail; });
         Settle(o);
-        EXPECT_EQ(o.fail, 1);
-        EXPECT_EQ(o.success, 0);
+        EXPECT_EQ(o.success, 1);
         const auto& infos = game::UtilTools::getInstance().ActivityInfos;
-        ASSERT_EQ(infos.size(), 1u);
-        EXPECT_EQ(infos[0].activity_number, 1001);
-        EXPECT_EQ(infos[0].start_time, 5);
+        ASSERT_EQ(infos.size(), 2u);
+        EXPECT_EQ(infos[1].start_time, 5);
+        EXPECT_TRUE(log.Saw(c.named)) << c.named;
+        EXPECT_TRUE(log.Saw(c.fault)) << c.fault;
     }
+    // Times are read whole: an end past 2038 keeps its entry and its value.
+    server_.Answer("/tkv2/Activity/index",
+                   R"({"data":{"list":[{"activity_number":1030,"start_time":5,"end_time":3900000000}]}})");
+    Outcome late;
+    NetworkMgr::getInstance()->GetGameActivity([&] { ++late.success; }, [&] { ++late.fail; });
+    Settle(late);
+    ASSERT_EQ(game::UtilTools::getInstance().ActivityInfos.size(), 1u);
+    EXPECT_EQ(game::UtilTools::getInstance().ActivityInfos[0].end_time, 3900000000);
 }
 
 }  // namespace

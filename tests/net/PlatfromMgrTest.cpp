@@ -86,6 +86,28 @@ TEST_F(BridgeTest, ASecondPurchaseInTheSameSecondOnlyShowsTheToast) {
     EXPECT_EQ(host->Count("GooglePay"), 2);
 }
 
+// A second tap a second later, while the host still works on the first purchase, must not
+// take the first one's place: the first is granted once, the second never reaches the host.
+TEST_F(BridgeTest, APurchaseWhileAnotherWaitsIsRefusedAndTheFirstIsGrantedOnce) {
+    testing_support::LogCapture log;
+    int first = 0, second = 0;
+    bridge->Buy(12, "1_12", [&] { ++first; }, [&] { first += 100; });
+    now += 5;
+    bridge->Buy(13, "1_13", [&] { ++second; }, [&] { ++second; });
+    EXPECT_EQ(host->Count("GooglePay"), 1);
+    EXPECT_TRUE(log.Saw("purchase 1_13 refused"));
+    EXPECT_EQ(static_cast<game::AndroidMgr*>(bridge->Platfrom.get())->PriceInfo, "1_12");
+    Answer("GooglePayOver", "true");
+    Answer("GooglePayOver", "true");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    ++now;
+    bridge->Buy(13, "1_13", [&] { ++second; }, nullptr);
+    EXPECT_EQ(host->Count("GooglePay"), 2);
+    Answer("GooglePayOver", "true");
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(BridgeTest, APurchaseAnswerSetsThePayTimeAndOnlyTrueSucceeds) {
     for (const std::string text : {"true", "false", "", "TRUE"}) {
         SCOPED_TRACE(text);

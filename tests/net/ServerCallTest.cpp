@@ -68,7 +68,7 @@ TEST(ServerCallTest, HeaderSetsHoldTheirNamesInOrderAndTheBodyIsJson) {
         {S::B, {"appkey", "accesstoken", "drivers", "platformOS", "uuid", "version", "country"}},
         {S::Purchase, {"appkey", "accesstoken", "drivers", "uuid", "version", "platformOS", "country"}},
         {S::Verification, {"appkey", "accesstoken", "drivers", "platformOS", "uuid", "version", "gaid"}},
-        {S::Feedback, {"drivers", "platformOS", "version", "country"}},
+        {S::Feedback, {"drivers", "platformOS", "version", "country", "accesstoken"}},
         {S::Version, {"drivers"}},
         {S::None, {}},
     };

@@ -158,11 +158,11 @@ TEST_F(CakeBoardTest, AMergeBonusThatFindsNoCellWaitsAndComesWhenOneFrees) {
     const int gold = game::Player().Gold;
     int raced = 0;
     auto& feeds = game::UtilTools::getInstance().eventFeeds;
-    const auto sailboat = feeds.UpdateSailboatData;
-    feeds.UpdateSailboatData = [&raced](int count) { raced += count; };
+    const auto sailboat = feeds.Of(1003).order;
+    feeds.For(1003).order = [&raced](int count) { raced += count; };
     Tap(47);  // selects the coin
     Tap(47);  // collects it
-    feeds.UpdateSailboatData = sailboat;
+    feeds.For(1003).order = sailboat;
     EXPECT_EQ(game::Player().Gold, gold + 1);
     EXPECT_EQ(raced, 1);
     EXPECT_EQ(ItemAt(47), 120);  // the waiting item came at once

@@ -13,7 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cake/CakeRules.h"
 #include "events/pass_boards/engine/PassProgress.h"
 #include "hud/Interface.h"

@@ -9,7 +9,7 @@
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "engine/Scenes.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "hud/Interface.h"
 #include "app/UiProbe.h"
 #include "support/GameTest.h"

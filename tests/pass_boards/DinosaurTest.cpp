@@ -127,8 +127,8 @@ TEST_F(DinosaurTest, AnOrderAddsItsMatchInEggsAndPointsOnlyWhileTheEventRuns) {
     };
     for (const Case& c : std::vector<Case>{{true, 3, 8, 3}, {true, 0, 5, 0}, {false, 3, 5, 0}}) {
         Dino() = game::DinosaurData{};
-        ShowButton(Id(game::Activity::Dinosaur), c.shown);
-        game::UtilTools::getInstance().eventFeeds.UpdateDinosaurTaskData(c.match);
+        ShowButton(game::Id(game::Activity::Dinosaur), c.shown);
+        game::UtilTools::getInstance().eventFeeds.Of(game::Id(game::Activity::Dinosaur)).order(c.match);
         EXPECT_EQ(Dino().Chest.size(), c.chest) << c.shown << " " << c.match;
         EXPECT_EQ(Dino().New, c.points);
         EXPECT_EQ(Dino().Chest.back(), DinosaurRules::kFirstItem);

@@ -8,7 +8,7 @@
 #include "core/CommodityType.h"
 #include "core/GameDataMgr.h"
 #include "core/TableTextSource.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/dinosaur/DinosaurConfigs.h"
 #include "events/pass_boards/dinosaur/DinosaurRules.h"
 #include "events/pass_boards/farm/FarmRules.h"

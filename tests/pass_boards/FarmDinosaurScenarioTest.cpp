@@ -5,7 +5,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Scenes.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/dinosaur/DinosaurConfigs.h"
 #include "events/pass_boards/dinosaur/DinosaurRules.h"
 #include "events/pass_boards/farm/FarmRules.h"

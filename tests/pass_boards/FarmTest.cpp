@@ -14,7 +14,7 @@
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/farm/FarmEndPanel.h"
 #include "events/pass_boards/farm/FarmPanel.h"
@@ -144,8 +144,8 @@ TEST_F(FarmTest, SeedingLaysTheFirstBoardFromCellZeroAndOrdersPayScythesOnlyWhil
     };
     for (const Case& c : std::vector<Case>{{true, 2, 4}, {false, 2, 2}, {true, 0, 2}}) {
         Farm().Count = 2;
-        ShowButton(Id(game::Activity::Farm), c.shown);
-        game::UtilTools::getInstance().eventFeeds.UpdateFarmData(c.pickaxe);
+        ShowButton(game::Id(game::Activity::Farm), c.shown);
+        game::UtilTools::getInstance().eventFeeds.Of(game::Id(game::Activity::Farm)).order(c.pickaxe);
         EXPECT_EQ(Farm().Count, c.count) << c.shown << " " << c.pickaxe;
     }
 }

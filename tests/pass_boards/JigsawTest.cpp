@@ -12,7 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
 #include "events/pass_boards/jigsaw/JigsawRules.h"

@@ -7,7 +7,7 @@
 #include "core/RecordOf.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/jigsaw/JigsawRules.h"
 #include "events/pass_boards/maze/MazeConfigs.h"
 #include "events/pass_boards/maze/MazeRules.h"

@@ -7,7 +7,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Scenes.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_panels/PassRewardPanel.h"
 #include "app/UiProbe.h"
 #include "game/Game.h"

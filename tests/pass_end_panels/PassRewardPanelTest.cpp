@@ -10,7 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/fishing/FishingConfigs.h"
 #include "events/pass_panels/FishingRewardPanel.h"
 #include "events/pass_panels/PassRewardPanel.h"

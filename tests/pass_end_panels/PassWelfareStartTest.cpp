@@ -9,7 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassStartPanel.h"
 #include "events/pass_panels/PassWelfareRows.h"

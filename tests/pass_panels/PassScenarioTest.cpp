@@ -5,7 +5,7 @@
 
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "engine/ClipPlayer.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassItem.h"

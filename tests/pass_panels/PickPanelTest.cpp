@@ -7,7 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/engine/PassBoardPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapConfigs.h"
 #include "events/pass_panels/PassEvents.h"

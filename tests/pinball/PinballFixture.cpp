@@ -12,7 +12,7 @@
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballItem.h"
 #include "events/pinball/PinballPanel.h"
-#include "game/PinballWiring.h"
+#include "events/pinball/PinballModule.h"
 #include "hud/EventButtons.h"
 #include "ui/GuideConfigs.h"
 #include "ui/RewardFlights.h"
@@ -28,8 +28,8 @@ void PinballFixture::SetUp() {
     game::UtilTools::getInstance().MergeItemInfo = [this](int id) { return tables_.MergeItemInfoExcelData.GetExcelItem(id); };
     auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
     mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
-    game::PinballWiring::Connect(*mgr_);
-    game::PinballWiring::ConnectInterface(*hud_);
+    game::PinballModule::Connect(*mgr_);
+    game::PinballModule::ConnectInterface(*hud_);
     RunFrames(1);
     SetShown(true);
     Data().IsGuide = false;

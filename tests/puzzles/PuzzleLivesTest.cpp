@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/UtilTools.h"
-#include "events/puzzles/common/PuzzleLives.h"
+#include "events/common/PuzzleLives.h"
 
 namespace {
 

@@ -119,6 +119,8 @@ TEST(TripleBoardRulesTest, ALevelThatCannotBePlayedNamesItsFault) {
         {R"({"List":[{"Type":1,"Reaches":0,"Index":-1},{"Type":1,"Reaches":0,"Index":1},{"Type":1,"Reaches":0,"Index":2}]})", "outside"},
         {"not json", "not a level"},
         {R"([1,2,3])", "not a level"},
+        {R"({"List":"tiles"})", "List has the wrong type"},
+        {R"({"List":[{"Type":"1","Reaches":0,"Index":0},{"Type":1,"Reaches":0,"Index":1},{"Type":1,"Reaches":0,"Index":2}]})", "wrong type"},
     };
     for (const Case& c : cases) {
         std::string fault;

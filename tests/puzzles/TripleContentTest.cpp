@@ -9,7 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "events/puzzles/triple/TripleBoardRules.h"
-#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "support/EngineTest.h"
 #include "support/GameServices.h"
 

@@ -7,13 +7,13 @@
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
-#include "game/PuzzleWiring.h"
+#include "events/puzzles/triple/TripleModule.h"
 
 namespace puzzles_test {
 
 void TripleFixture::SetUp() {
     PanelCanvasTest::SetUp();
-    game::PuzzleWiring::Connect(*mgr_);
+    game::TripleModule::Connect(*mgr_);
     Data().IsGuide = false;
     game::RecordOf(Player().OperateData).triple = false;
     Player().LifeRecoveryTime = kNow;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "events/puzzles/triple/TripleMapPath.h"
+#include "events/common/TripleMapPath.h"
 
 namespace {
 

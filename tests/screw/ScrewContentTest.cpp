@@ -13,7 +13,7 @@
 #include "events/puzzles/screw/ScrewLevel.h"
 #include "events/puzzles/screw/ScrewNail.h"
 #include "events/puzzles/screw/ScrewPiece.h"
-#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "support/EngineTest.h"
 #include "support/GameServices.h"
 

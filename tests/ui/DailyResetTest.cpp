@@ -20,10 +20,10 @@ protected:
         DailyReset::Steps steps;
         steps.refreshSignData = [this](int64_t day) { calls_.push_back("sign " + std::to_string(day)); };
         steps.updateStoreData = [this] { calls_.push_back("store"); };
-        steps.refreshCastleData = [this] { calls_.push_back("castle"); };
-        steps.refreshFruitData = [this] { calls_.push_back("fruit"); };
-        steps.refreshWizardStore = [this] { calls_.push_back("wizard"); };
-        steps.refreshEasterStore = [this] { calls_.push_back("easter"); };
+        steps.events[1002] = [this] { calls_.push_back("castle"); };
+        steps.events[1005] = [this] { calls_.push_back("fruit"); };
+        steps.events[1043] = [this] { calls_.push_back("wizard"); };
+        steps.events[1044] = [this] { calls_.push_back("easter"); };
         steps.refreshLimitedTask = [this](int64_t day) { calls_.push_back("limited " + std::to_string(day)); };
         steps.save = [this] { calls_.push_back("save"); };
         steps.updateDownSpeed = [this] { calls_.push_back("speed"); };

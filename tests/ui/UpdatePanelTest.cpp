@@ -8,6 +8,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Node.h"
+#include "engine/RichText.h"
 #include "engine/Text.h"
 
 namespace ui_test {
@@ -18,7 +19,7 @@ using game::UpdatePanel;
 std::string Answer(const std::string& version, const std::string& forced = "0", const std::string& check = "0") {
     return nlohmann::json{{"version_status", "1"},        {"check_status", check},
                           {"version", version},           {"if_forced_update", forced},
-                          {"version_explain", "Newer!"},  {"french_version_explain", "Nouveau !"},
+                          {"version_explain", "Newer!"},  {"french_version_explain", "<color=red>Nouveau</color> !"},
                           {"apk_url", "https://example.invalid/app"}}
         .dump();
 }
@@ -68,7 +69,7 @@ TEST_F(UpdatePanelTest, ANoticeShowsAtStartAndClosingItLetsTheNextPopUpRun) {
     EXPECT_TRUE(panel->Normal->activeSelf());
     EXPECT_FALSE(panel->Force->activeSelf());
     EXPECT_EQ(TextAt(*panel, "bg/Normal/TitleText"), "New Version");
-    EXPECT_EQ(TextAt(*panel, "bg/Normal/DescText"), "Newer!");
+    EXPECT_EQ(engine::RichText::StripTags(TextAt(*panel, "bg/Normal/DescText")), "Newer!");
     EXPECT_EQ(panel->UpdateUrl, "https://example.invalid/app");
     EXPECT_EQ(Played("SwitchToMap"), 1);
     EXPECT_EQ(mgr().refreshTime() % 86400, 0);
@@ -95,7 +96,8 @@ TEST_F(UpdatePanelTest, AForcedNoticeShowsOnlyTheForcedPageInThePlayersLanguage)
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->Normal->activeSelf());
     EXPECT_TRUE(panel->Force->activeSelf());
-    EXPECT_EQ(TextAt(*panel, "bg/Force/DescText"), "Nouveau !");
+    // The server's tags show as text, not as styling.
+    EXPECT_EQ(engine::RichText::StripTags(TextAt(*panel, "bg/Force/DescText")), "<color=red>Nouveau</color> !");
     EXPECT_EQ(TextAt(*panel, "bg/Force/UpdateBtn/text"), "Update Now");
 }
 

@@ -55,6 +55,17 @@ bool FromLoopback(const httplib::Request& req, httplib::Response& res) {
     return false;
 }
 
+// A web page can POST plain text to loopback without asking first, but not JSON: a hook that
+// changes state takes only a JSON body, so no page the developer visits can add mail or move
+// the clock.
+bool JsonHook(const httplib::Request& req, httplib::Response& res) {
+    if (!FromLoopback(req, res)) return false;
+    const std::string type = req.get_header_value("Content-Type");
+    if (type == kJson || type.starts_with(std::string(kJson) + ";")) return true;
+    ReplyError(res, 415, "test hooks take application/json only");
+    return false;
+}
+
 }  // namespace
 
 DevServer::DevServer() = default;
@@ -204,7 +215,7 @@ void DevServer::ServeRequests(const httplib::Request& req, httplib::Response& re
 }
 
 void DevServer::ServeFault(const httplib::Request& req, httplib::Response& res) {
-    if (!FromLoopback(req, res)) return;
+    if (!JsonHook(req, res)) return;
     const Json body = ParseJson(req.body).value_or(Json());
     const std::string path = TextOf(body, "path");
     if (path.empty()) return ReplyError(res, 400, "a fault needs a path");
@@ -219,7 +230,7 @@ void DevServer::ServeFault(const httplib::Request& req, httplib::Response& res) 
 }
 
 void DevServer::ServeTime(const httplib::Request& req, httplib::Response& res) {
-    if (!FromLoopback(req, res)) return;
+    if (!JsonHook(req, res)) return;
     const auto offset = IntOf(ParseJson(req.body).value_or(Json()), "offset");
     if (!offset) return ReplyError(res, 400, "time needs an integer offset");
     SetClockOffset(*offset);
@@ -229,7 +240,7 @@ void DevServer::ServeTime(const httplib::Request& req, httplib::Response& res) {
 }
 
 void DevServer::ServeMail(const httplib::Request& req, httplib::Response& res) {
-    if (!FromLoopback(req, res)) return;
+    if (!JsonHook(req, res)) return;
     const Json body = ParseJson(req.body).value_or(Json());
     const auto mail = body.is_object() ? body.find("mail") : body.end();
     if (!body.is_object() || mail == body.end() || !mail->is_object() || TextOf(*mail, "receive_code").empty())

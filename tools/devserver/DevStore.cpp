@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "devserver/SqliteStatement.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace devserver {
@@ -51,6 +52,8 @@ std::optional<UserRecord> FirstUser(SqliteStatement& s) {
 void DevStore::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 bool DevStore::Open(const std::filesystem::path& file) {
+    // It holds every player's access token: the developer's alone, journals included.
+    if (!engine::AtomicFile::MakeOwnerOnly(file)) return false;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open(file.string().c_str(), &raw);
     db_.reset(raw);

@@ -23,7 +23,10 @@ bool CarriesAppKey(HeaderSet set) {
     return set != HeaderSet::Feedback && set != HeaderSet::Version && set != HeaderSet::None;
 }
 
-bool CarriesToken(HeaderSet set) { return CarriesAppKey(set) && set != HeaderSet::Login; }
+// Feedback carries no app key, but it writes under a player's name, so it proves whose it is.
+bool CarriesToken(HeaderSet set) {
+    return (CarriesAppKey(set) && set != HeaderSet::Login) || set == HeaderSet::Feedback;
+}
 
 }  // namespace
 
@@ -36,7 +39,7 @@ const std::vector<std::string_view>& RequestGate::Names(HeaderSet set) {
         {"appkey", "accesstoken", "drivers", "platformOS", "uuid", "version", "country"},
         {"appkey", "accesstoken", "drivers", "uuid", "version", "platformOS", "country"},
         {"appkey", "accesstoken", "drivers", "platformOS", "uuid", "version", "gaid"},
-        {"drivers", "platformOS", "version", "country"},
+        {"drivers", "platformOS", "version", "country", "accesstoken"},
         {"drivers"},
         {"appkey", "timestamp", "apptoken", "platformOS", "drivers", "packageName", "uuid", "version", "country", "gaid"},
         {},
@@ -64,8 +67,7 @@ GateResult RequestGate::Check(HeaderSet set, const HeaderList& headers, const Js
 }
 
 GateResult RequestGate::CheckCaller(HeaderSet set, const HeaderList& headers, const Json& body, bool anonymous) const {
-    const bool named = CarriesToken(set) || set == HeaderSet::Feedback;
-    if (!named) return {};
+    if (!CarriesToken(set)) return {};
     const int64_t id = IntOf(body, "userid").value_or(0);
     const std::string token = Value(headers, "accesstoken");
     if (anonymous && id == 0 && token.empty()) return {};

@@ -20,8 +20,10 @@
 #include "events/binggo/BinggoConfigs.h"
 #include "events/binggo/BinggoEvent.h"
 #include "events/binggo/BinggoItem.h"
+#include "events/binggo/BinggoLook.h"
 #include "events/binggo/BinggoRules.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/RewardBubble.h"
+#include "events/common/EventIconFlight.h"
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
@@ -47,26 +49,7 @@ constexpr float kLaunchDelay = 0.1f;
 constexpr float kLaunchSeconds = 0.3f;
 constexpr float kReloadSeconds = 0.2f;
 constexpr float kStartBtnDelay = 2;
-constexpr float kFlashPerCell = 0.2f;
-constexpr float kBannerSeconds = 1.5f;
-constexpr float kStarWait = 0.5f;
-constexpr float kStarStart = 3.5f;
-constexpr float kStarBack = 0.2f;
-constexpr float kStarLeg = 0.4f;
-constexpr float kStarMiddle = 1.9f;
-constexpr float kStarEnd = 0.3f;
 constexpr float kStarAnchorScale = 3.6f;
-constexpr float kStarScale = 0.48f;
-constexpr Vec3 kStarShown{11, -114, 0};
-constexpr Vec3 kStarFrom{11, -200, 0};
-constexpr Vec3 kStarTo{-225, 305, 0};
-constexpr float kBarSeconds = 0.4f;
-constexpr float kFinishMove = 2;
-constexpr float kFinishHold = 1.6f;
-constexpr float kPopSeconds = 0.15f;
-constexpr float kBubbleSeconds = 0.3f;
-constexpr float kBubbleHold = 3;
-constexpr float kBubbleSlot = 80;
 constexpr Vec3 kBoxBubble{224, 105, 0};
 constexpr Vec3 kFinalBubble{224, -648, 0};
 constexpr engine::Vec2 kMarkerIcon{80, 80};
@@ -92,47 +75,9 @@ engine::SkeletonAnimation* SkeletonOn(Node* node) {
     return skeleton;
 }
 
-void Play(engine::SkeletonAnimation* skeleton, const char* name) {
-    if (skeleton && skeleton->data()) skeleton->SetAnimation(0, name, false);
-}
-
-Node* NodeOf(engine::SkeletonAnimation* skeleton) { return skeleton ? skeleton->node() : nullptr; }
-
-void ShowItem(Node* slot, const CommodityItem& item, engine::Vec2 fit) {
-    UtilTools& tools = UtilTools::getInstance();
-    if (auto* icon = slot ? ExtendTools::GetChildByPath<engine::Image>(slot, "icon") : nullptr) {
-        tools.SetSprite(icon, item);
-        UtilTools::SetAdaptIconSize(icon, fit);
-    }
-    UtilTools::SetText(slot ? ExtendTools::GetChildByPath<engine::Text>(slot, "text") : nullptr, item, "");
-}
-
-// A time-out owned by the panel, dropped when the panel is hidden.
-template <class F>
-void After(BinggoPanel* panel, float delay, F step) {
-    const engine::Handle<BinggoPanel> held = panel->handle<BinggoPanel>();
-    ExtendTools::SetTimeOut(panel, [held, step] {
-        if (BinggoPanel* p = held.get()) step(*p);
-    }, delay);
-}
-
-void ScaleAnimation(Node* node, float scale) {
-    if (!node) return;
-    const engine::NodeHandle held = node->handle();
-    Tweens::Scale(node, scale * 1.1f, kPopSeconds).OnComplete([held, scale] {
-        Node* n = held.get();
-        if (!n) return;
-        Tweens::Kill(n);
-        Tweens::Scale(n, scale, kPopSeconds).OnComplete([held, scale] {
-            if (Node* done = held.get()) {
-                Tweens::Kill(done);
-                done->SetLocalScale({scale, scale, scale});
-            }
-        });
-    });
-}
-
 }  // namespace
+
+using namespace binggo_look;
 
 const PartTable<BinggoPanel>& BinggoPanel::Parts() {
     using P = BinggoPanel;
@@ -282,7 +227,7 @@ void BinggoPanel::PointInit() {
         if (!shown) continue;
         marker->SetLocalPosition({step * static_cast<float>(j + 1) - kTrackWidth / 2, 0, 0});
         const auto& items = row->List[static_cast<size_t>(j)].Items;
-        if (!items.empty()) ShowItem(marker, items.front(), kMarkerIcon);
+        if (!items.empty()) RewardBubble::ShowItem(marker, items.front(), kMarkerIcon);
     }
     if (Progress) {
         Tweens::Kill(Progress);
@@ -437,147 +382,6 @@ void BinggoPanel::CreateEffect(Vec3 position) {
     EventIconFlight::Burst({Pool(), EffectParent, {}}, position);
 }
 
-// --- the bingo sequence
-
-void BinggoPanel::BingoAnimation(int column, int row, const std::vector<int>& list1, const std::vector<int>& list2,
-                                 const std::vector<int>& flags) {
-    const int n = GridCount();
-    const auto flag = [&flags](size_t at) { return at < flags.size() && flags[at] == 1; };
-    const auto flash = [this](int cell, int place) {
-        if (Node* at = Cell(cell))
-            if (auto* item = at->GetComponent<BinggoItem>()) item->BinggoAnimation(place);
-    };
-    for (int k = 0; k < n; ++k) {
-        if (flag(0)) flash(row * n + k, k);
-        if (flag(1)) flash(column + k * n, k);
-    }
-    for (size_t k = 0; flag(2) && k < list1.size(); ++k) flash(list1[k], static_cast<int>(k));
-    for (size_t k = 0; flag(3) && k < list2.size(); ++k) flash(list2[k], static_cast<int>(k));
-    After(this, static_cast<float>(n) * kFlashPerCell, [](BinggoPanel& p) { p.SecondBingoAnimation(); });
-}
-
-void BinggoPanel::SecondBingoAnimation() {
-    NodeLookup::Show(BinggoComplete, true);
-    NodeLookup::Show(BinggoBlack, true);
-    NodeLookup::Show(NodeOf(BinggoAnimation), true);
-    Play(BinggoAnimation, "stand");
-    After(this, kBannerSeconds, [](BinggoPanel& p) { p.ThreeBingoAnimation(); });
-}
-
-void BinggoPanel::ThreeBingoAnimation() {
-    Play(BinggoAnimation, "stand2");
-    NodeLookup::Show(BinggoBlack, false);
-    if (!BinggoStar) return FourAnimation();
-    Tweens::Kill(BinggoStar);
-    BinggoStar->SetActive(true);
-    BinggoStar->SetLocalScale({0, 0, 0});
-    BinggoStar->SetLocalPosition(kStarShown);
-    const CanvasMgr* mgr = canvasMgr();
-    EventIconFlight::Legs legs =
-        EventIconFlight::RandomLegs(kStarFrom, kStarTo, mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920});
-    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
-    Node* star = BinggoStar;
-    Tweens::Sequence()
-        .AppendInterval(kStarWait)
-        .AppendCallback([held] {
-            BinggoPanel* p = held.get();
-            if (!p || !p->BinggoStar) return;
-            p->BinggoStar->SetLocalScale({kStarStart, kStarStart, kStarStart});
-            NodeLookup::Show(NodeOf(p->BinggoAnimation), false);
-        })
-        .Append(Tweens::LocalMove(star, kStarFrom, kStarBack).SetEase(engine::Ease::Linear))
-        .Append(Tweens::LocalPath(star, std::move(legs.first), kStarLeg).SetEase(engine::Ease::Linear))
-        .Join(Tweens::Scale(star, kStarMiddle, kStarLeg).SetEase(engine::Ease::Linear))
-        .Append(Tweens::LocalPath(star, std::move(legs.second), kStarLeg).SetEase(engine::Ease::Linear))
-        .Join(Tweens::Scale(star, kStarEnd, kStarLeg).SetEase(engine::Ease::Linear))
-        .AppendCallback([held] {
-            BinggoPanel* p = held.get();
-            if (!p) return;
-            if (p->BinggoStar) {
-                Tweens::Kill(p->BinggoStar);
-                p->BinggoStar->SetActive(false);
-            }
-            NodeLookup::Show(p->BinggoComplete, false);
-            ScaleAnimation(p->Star, kStarScale);
-            p->FourAnimation();
-        })
-        .SetTarget(star);
-}
-
-std::vector<CommodityItem> BinggoPanel::GetReward() {
-    const BinggoItemConfigs* row = LevelRow();
-    return row ? BinggoRules::GetReward(BinggoEvent::Data(), *row) : std::vector<CommodityItem>{};
-}
-
-bool BinggoPanel::PayStages(std::vector<CommodityItem>& list) {
-    BinggoData& data = BinggoEvent::Data();
-    const bool complete = data.CompleteCount >= StageCount();
-    list = GetReward();
-    // The claim, the payment and the level-up reach the store in one save.
-    UtilTools& tools = UtilTools::getInstance();
-    tools.GetRewardList(list);
-    if (complete) {
-        BinggoRules::LevelUp(data, BinggoEvent::IsShown());
-        if (data.Level == BinggoEvent::Configs().Rows()) tools.GetRewardList(BinggoEvent::Configs().Reward);
-    }
-    PlayerDataManager::Save();
-    return complete;
-}
-
-void BinggoPanel::FourAnimation() {
-    UpdateStarProgress();
-    const int s = StageCount();
-    const int reached = std::min(s, BinggoEvent::Data().CompleteCount);
-    std::vector<CommodityItem> list;
-    const bool complete = PayStages(list);
-    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
-    const auto shown = [held, list, complete] {
-        BinggoPanel* p = held.get();
-        CanvasMgr* mgr = p ? p->canvasMgr() : nullptr;
-        if (!mgr) return;
-        if (complete) {
-            return mgr->ShowGetPiecePanel(list, [held] {
-                if (BinggoPanel* again = held.get()) again->FinishLevelAnimation();
-            }, kRewardTitleRow);
-        }
-        mgr->HideTopMask();
-        if (!list.empty()) mgr->ShowGetPiecePanel(list, nullptr, kRewardTitleRow);
-    };
-    if (!Progress || s < 1) return shown();
-    Tweens::Kill(Progress);
-    Tweens::SizeDelta(Progress, {kTrackWidth / static_cast<float>(s) * static_cast<float>(reached), kTrackHeight}, kBarSeconds)
-        .OnComplete(shown);
-}
-
-// --- the level change
-
-void BinggoPanel::FinishLevelAnimation() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
-    if (Node* finish = NodeOf(FinishAnimation)) {
-        finish->SetActive(true);
-        Play(FinishAnimation, "stand");
-        const engine::NodeHandle held = finish->handle();
-        Tweens::LocalMove(finish, {0, 0, 0}, kFinishMove).OnComplete([held] {
-            if (Node* n = held.get()) {
-                Tweens::Kill(n);
-                n->SetActive(false);
-            }
-        });
-    }
-    After(this, kFinishHold, [](BinggoPanel& p) { p.UpdatePanel(); });
-}
-
-void BinggoPanel::UpdatePanel() {
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) mgr->HideTopMask();
-    if (BinggoEvent::Data().Level < BinggoEvent::Configs().Rows()) return Init({});
-    if (!mgr) return;
-    const engine::Handle<BinggoPanel> held = handle<BinggoPanel>();
-    mgr->ShowGetPiecePanel(BinggoEvent::Configs().Reward, [held] {
-        if (BinggoPanel* p = held.get()) p->OnClickedCloseBtn();
-    }, kRewardTitleRow);
-}
-
 // --- bought balls and bubbles
 
 void BinggoPanel::BallPickAnimation(Vec3 start, int count) {
@@ -599,44 +403,11 @@ void BinggoPanel::IconAnimation() {
     if (!IsLaunchar) ScaleAnimation(Icon, 1.0f);
 }
 
-void BinggoPanel::FillRewardBubble(Node& bubble, const std::vector<CommodityItem>& list) {
-    const int count = static_cast<int>(list.size());
-    if (Node* bg = bubble.Find("bg")) bg->SetSizeDelta({kBubbleSlot * static_cast<float>(count) + 20, 104});
-    const float x0 = count <= 1 ? 0.0f : count == 2 ? -40.0f : count == 3 ? -80.0f : -120.0f;
-    for (int j = 0; j < 4; ++j) {
-        Node* slot = bubble.Find("item" + std::to_string(j + 1));
-        if (!slot) continue;
-        slot->SetActive(j < count);
-        if (j >= count) continue;
-        slot->SetLocalPosition({x0 + kBubbleSlot * static_cast<float>(j), 0, 0});
-        ShowItem(slot, list[static_cast<size_t>(j)], kMarkerIcon);
-    }
-}
-
-void BinggoPanel::HideBubble(Node* bubble, float delay) {
-    if (!bubble) return;
-    const engine::NodeHandle held = bubble->handle();
-    Tweens::Scale(bubble, 0.0f, kBubbleSeconds).SetDelay(delay).SetEase(engine::Ease::InBack).OnComplete([held] {
-        if (Node* n = held.get()) n->SetActive(false);
-    });
-}
-
-void BinggoPanel::PopBubble(Node* bubble) {
-    if (!bubble) return;
-    Tweens::Kill(bubble);
-    bubble->SetActive(true);
-    bubble->SetLocalScale({0, 0, 0});
-    const engine::NodeHandle held = bubble->handle();
-    Tweens::Scale(bubble, 1.0f, kBubbleSeconds).SetEase(engine::Ease::OutBack).OnComplete([held] {
-        HideBubble(held.get(), kBubbleHold);
-    });
-}
-
 void BinggoPanel::RewardAnimation(const std::vector<CommodityItem>& list, Vec3 position) {
     if (!Reward) return;
-    PopBubble(Reward);
+    RewardBubble::Pop(Reward);
     Reward->SetLocalPosition(position);
-    FillRewardBubble(*Reward, list);
+    RewardBubble::Fill(*Reward, list);
 }
 
 // --- buttons
@@ -651,7 +422,7 @@ void BinggoPanel::OnClickedFinalBtn() { RewardAnimation(BinggoEvent::Configs().R
 void BinggoPanel::OnClickedHideRewardBtn() {
     if (!Reward) return;
     Tweens::Kill(Reward);
-    HideBubble(Reward, 0);
+    RewardBubble::Hide(Reward, 0);
 }
 
 void BinggoPanel::OnClickedShowRewardBtn() {

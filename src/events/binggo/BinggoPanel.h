@@ -87,11 +87,6 @@ public:
     void OnClickedPickBtn();
     void OnClickedStartBtn();
 
-    // The reward bubble's layout, shared with the level list's chest: up to four goods.
-    static void FillRewardBubble(engine::Node& bubble, const std::vector<CommodityItem>& list);
-    // The bubble grows in, stays 3 s and shrinks out; or shrinks out after `delay`.
-    static void PopBubble(engine::Node* bubble);
-    static void HideBubble(engine::Node* bubble, float delay);
     // The cell widget at `index`, or null.
     engine::Node* Cell(int index) const;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/binggo/EventPackPanel.h"
+#include "events/common/EventPackPanel.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "events/binggo/BinggoRegistry.h"
 
 #include "events/binggo/BinggoEvent.h"
-#include "events/binggo/BinggoInfoPanel.h"
+#include "events/common/BinggoInfoPanel.h"
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
 #include "events/binggo/BinggoPickPanel.h"

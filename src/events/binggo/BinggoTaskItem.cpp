@@ -12,6 +12,7 @@
 #include "engine/WorldFind.h"
 #include "events/binggo/BinggoEvent.h"
 #include "events/binggo/BinggoRules.h"
+#include "events/common/EventStripCard.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -41,9 +42,7 @@ void BinggoTaskItem::Init() {
 }
 
 void BinggoTaskItem::UpdateTime() {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Binggo)) : nullptr;
-    NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
+    EventStripCard::WriteTime(TimeText, Id(Activity::Binggo));
     node()->SetActive(BinggoEvent::IsShown());
 }
 

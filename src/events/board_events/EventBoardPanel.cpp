@@ -149,6 +149,11 @@ RewardFlights* EventBoardPanel::Flights() const {
     return mgr ? mgr->node()->GetComponent<RewardFlights>() : nullptr;
 }
 
+EventIconFlight::Space EventBoardPanel::FlightSpace() {
+    CanvasMgr* mgr = canvasMgr();
+    return {Pool(), mgr && mgr->PrefabParent ? mgr->PrefabParent : node(), CanvasSize()};
+}
+
 engine::Vec2 EventBoardPanel::CanvasSize() const {
     const CanvasMgr* mgr = canvasMgr();
     return mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920};

@@ -10,6 +10,7 @@
 #include "core/data/PieceData.h"
 #include "engine/Math.h"
 #include "events/board_events/EventBoardParts.h"
+#include "events/common/EventIconFlight.h"
 #include "events/board_events/EventPieceMap.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
@@ -115,6 +116,8 @@ public:
     void OnClickedGiftBtn();
     void OnClickedPickBtn();
     engine::Vec2 CanvasSize() const;
+    // Where the board's icons fly: its pool, the panel manager's flight layer, its canvas.
+    EventIconFlight::Space FlightSpace();
     RewardFlights* Flights() const;
 
 private:

@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
 #include "hud/Interface.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void EventGoods::FlyToChest(const BoardEventRow& spec, const engine::Node* from,
     const MergeItemInfoExcelItem* row = board->Row(itemId);
     if (!from || !row || !board->parts.chestIconPosition) return;
     const engine::Vec3 start = board->node()->InverseTransformPoint(from->position());
-    EventIconFlight::ItemAnimation(*board, start, board->parts.chestIconPosition(), count, 1, 1, row->Icon, nullptr);
+    EventIconFlight::ItemAnimation(board->FlightSpace(), start, board->parts.chestIconPosition(), count, 1, 1, row->Icon, nullptr);
 }
 
 bool EventGoods::Running(const BoardEventRow& spec) {

@@ -22,7 +22,7 @@
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchange.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
 #include "events/board_events/EventOrders.h"
 #include "events/board_events/EventPiece.h"
 #include "hud/Interface.h"
@@ -307,7 +307,7 @@ bool EventTaskStrip::OnClickedCompleteBtn(int id) {
         const engine::Vec3 to = icon ? board_->node()->InverseTransformPoint(icon->position()) : at;
         const engine::Handle<EventTaskStrip> self = handle<EventTaskStrip>();
         const int coins = row.RewardCoin;
-        EventIconFlight::ItemAnimation(*board_, at, to, coins, 1, 1, CoinSprite(board_->spec()), [self, coins] {
+        EventIconFlight::ItemAnimation(board_->FlightSpace(), at, to, coins, 1, 1, CoinSprite(board_->spec()), [self, coins] {
             if (EventTaskStrip* s = self.get()) s->CoinsLanded(coins);
         });
     }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/ExactJson.h"
 #include "engine/Json.h"
 #include "events/loong/LoongGrid.h"
 
@@ -60,8 +61,9 @@ bool CheckParks(const std::vector<PieceParkData>& parks, std::string& fault) {
 
 std::optional<PointData> LoongLevel::ReadLevel(std::string_view text, std::string& fault) {
     PointData data;
-    if (!engine::Json::Read(text, data)) {
-        fault = "it is not a level";
+    std::string why;
+    if (!engine::ExactJson::Read(text, data, why)) {
+        fault = "it is not a level: " + why;
         return std::nullopt;
     }
     if (!CheckBoard(data.UprightList, "UprightList", true, fault) || !CheckBoard(data.ObliqueList, "ObliqueList", false, fault) ||
@@ -84,8 +86,9 @@ std::optional<PointData> LoongLevel::ReadLevel(std::string_view text, std::strin
 
 std::optional<SampledListData> LoongLevel::ReadPath(std::string_view text, std::string& fault) {
     SampledListData data;
-    if (!engine::Json::Read(text, data)) {
-        fault = "it is not a path";
+    std::string why;
+    if (!engine::ExactJson::Read(text, data, why)) {
+        fault = "it is not a path: " + why;
         return std::nullopt;
     }
     if (data.List.size() < static_cast<size_t>(kMinPathPoints)) {

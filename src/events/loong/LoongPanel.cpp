@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/loong/LoongEvent.h"
 #include "events/loong/LoongGrid.h"
 #include "events/loong/PieceConveyerBelt.h"
@@ -23,7 +24,6 @@
 #include "events/loong/PieceNormal.h"
 #include "events/loong/PiecePark.h"
 #include "events/loong/TurretLineAnimation.h"
-#include "events/puzzles/triple/TripleEvent.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
@@ -378,7 +378,7 @@ void LoongPanel::PrefabParentSortChild() {
 
 engine::Node* LoongPanel::GetShadowPrefab(const std::string& sprite, engine::Vec3 world, engine::Vec3 scale,
                                           engine::Vec3 angles) {
-    PoolMgr* pool = TripleEvent::Pool(*node());
+    PoolMgr* pool = EventPool::Of(*node());
     engine::Node* shadow = pool ? pool->GetPool(ConfigMgr::OrdinaryIcon) : nullptr;
     if (!shadow || !ShadowParent) return shadow;
     shadow->SetActive(true);

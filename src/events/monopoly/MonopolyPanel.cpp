@@ -23,6 +23,7 @@
 #include "events/monopoly/MonopolyUi.h"
 #include "events/monopoly/Slots.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -157,22 +158,10 @@ void MonopolyPanel::OnClickedCloseBtn() {
 // --- countdown
 
 void MonopolyPanel::StartCountDown() {
-    StopCountDown();
-    UpdateTimeText();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateTimeText(); });
 }
 
-void MonopolyPanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
-
-engine::Routine MonopolyPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateTimeText();
-    }
-}
+void MonopolyPanel::StopCountDown() { Countdown::StopOn(*this); }
 
 void MonopolyPanel::UpdateTimeText() { Write(TimeText, MonopolyUi::TimeText()); }
 

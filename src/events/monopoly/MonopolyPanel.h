@@ -92,7 +92,6 @@ public:
 private:
     void StartCountDown();
     void StopCountDown();
-    engine::Routine CountDown();
     void UpdateTimeText();
     void GuideInit();
     void MultipleInit();
@@ -110,7 +109,6 @@ private:
     void HideTopMask() const;
 
     MonopolyCells cells_;
-    engine::RoutineHandle countdown_;
     int dieListener_ = 0;
 };
 

@@ -10,7 +10,7 @@
 #include "core/schedule/EventSchedules.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cake/CakePanel.h"
 #include "events/pass_boards/dinosaur/DinosaurConfigs.h"
 #include "events/pass_boards/dinosaur/DinosaurPanel.h"

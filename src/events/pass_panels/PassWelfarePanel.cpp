@@ -19,6 +19,7 @@
 #include "store/StoreTables.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -142,16 +143,7 @@ void PassWelfarePanel::Init(const std::any&) {
     PlayerDataManager::Save();
     ShowAni();
     CheckLock();
-    UpdateCall();
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = StartRoutine(CountDown());
-}
-
-engine::Routine PassWelfarePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
 void PassWelfarePanel::UpdateCall() {
@@ -306,8 +298,7 @@ void PassWelfarePanel::ReleaseMask() {
 
 void PassWelfarePanel::ClosePanel() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(copy_->name);
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    Countdown::StopOn(*this);
 }
 
 void PassWelfarePanel::OnClickedCloseBtn() {

@@ -79,11 +79,9 @@ private:
     void ReleaseMask();
     PassRecord Record() const;
     int Count() const;
-    engine::Routine CountDown();
 
     const PassWelfareRow* copy_;
     const PassEvent* event_;
-    engine::RoutineHandle countDown_;
     bool holdsMask_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/pass_boards/engine/PassBoardConfigs.h"
+#include "events/common/BaileyActivityConfigs.h"
 
 namespace game {
 

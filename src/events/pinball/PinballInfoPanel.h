@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "events/binggo/BinggoInfoPanel.h"
+#include "events/common/BinggoInfoPanel.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/binggo/LevelListPanel.h"
+#include "events/common/LevelListPanel.h"
 
 namespace game {
 

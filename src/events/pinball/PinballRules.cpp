@@ -8,7 +8,7 @@
 #include "core/ConfigMgr.h"
 #include "core/data/PinballData.h"
 #include "engine/Random.h"
-#include "events/pass_boards/engine/PassBoardConfigs.h"
+#include "events/common/BaileyActivityConfigs.h"
 
 namespace game {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/WorldFind.h"
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballRules.h"
+#include "events/common/EventStripCard.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -47,9 +48,7 @@ void PinballTaskItem::Init() {
 }
 
 void PinballTaskItem::UpdateTime() {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->eventButtons().Text(Id(Activity::Pinball)) : nullptr;
-    NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
+    EventStripCard::WriteTime(TimeText, Id(Activity::Pinball));
     node()->SetActive(PinballEvent::IsShown());
 }
 

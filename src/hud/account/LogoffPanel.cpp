@@ -15,6 +15,7 @@
 #include "hud/account/PlayerStateSwap.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 
 namespace game {
 namespace {
@@ -76,16 +77,7 @@ void LogoffPanel::OnClickedLogoffBtn() {
     NodeLookup::Show(Btn1, true);
     NodeLookup::Show(Btn2, false);
     DownTimeCount = kStartCount;
-    StopRoutine(counting_);
-    CountStep();
-    counting_ = StartRoutine(CountDown());
-}
-
-engine::Routine LogoffPanel::CountDown() {
-    while (DownTimeCount >= 1) {
-        co_await engine::Seconds{1};
-        CountStep();
-    }
+    Countdown::StartOn(*this, [this] { CountStep(); }, true, [this] { return DownTimeCount >= 1; });
 }
 
 void LogoffPanel::CountStep() {
@@ -123,7 +115,7 @@ void LogoffPanel::SendDeletion() {
 
 void LogoffPanel::Success() {
     engine::Tweens::KillAll();
-    StopRoutine(counting_);
+    Countdown::StopOn(*this);
     ExtendTools::SetTimeOut(this, [] {
         PlayerStateSwap::Replace(std::make_shared<PlayerData>());
         PlayerStateSwap::Restart();
@@ -143,7 +135,7 @@ void LogoffPanel::Fail() {
 }
 
 void LogoffPanel::OnClickedCloseBtn() {
-    StopRoutine(counting_);
+    Countdown::StopOn(*this);
     BasePanel::OnClickedCloseBtn();
 }
 

@@ -40,11 +40,9 @@ public:
     void Fail();
 
 private:
-    engine::Routine CountDown();
     void CountStep();
     void SendDeletion();
 
-    engine::RoutineHandle counting_;
     int attempts_ = 0;
 };
 

@@ -8,7 +8,7 @@
 #include "events/loong/battle/LoongBattle.h"
 #include "events/loong/panels/LoongPickPanel.h"
 #include "events/loong/panels/LoongStartPanel.h"
-#include "events/puzzles/common/PuzzleRows.h"
+#include "events/common/PuzzleRows.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 

@@ -7,10 +7,10 @@
 #include "core/data/LoongData.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "events/common/EventPool.h"
 #include "events/loong/LoongEvent.h"
-#include "events/puzzles/common/PuzzleLevelNode.h"
-#include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/triple/TripleMapPath.h"
+#include "events/common/PuzzleLevelNode.h"
+#include "events/common/TripleMapPath.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -121,7 +121,7 @@ void LoongStartPanel::UpdateCall() {
 }
 
 void LoongStartPanel::LifeAnimation(engine::Vec3 position, int count) {
-    if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, TripleEvent::Pool(*node()), position, count);
+    if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, EventPool::Of(*node()), position, count);
     else LoongEvent::Data().Life += count;
 }
 

@@ -15,7 +15,8 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/board_events/EventIconFlight.h"
+#include "events/common/EventIconFlight.h"
+#include "events/common/EventPool.h"
 #include "events/loong/LoongEvent.h"
 #include "events/loong/LoongPanel.h"
 #include "events/loong/PieceNormal.h"
@@ -23,10 +24,10 @@
 #include "events/loong/battle/Missile.h"
 #include "events/loong/battle/Monster.h"
 #include "events/loong/battle/Turret.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
-#include "events/puzzles/triple/TripleEvent.h"
+#include "events/common/PuzzleWidgets.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/NodeLookup.h"
 #include "ui/PanelParts.h"
 
@@ -83,9 +84,7 @@ void LoongProps::LevelInit() {
     RemovePrefabCanvas();
     FullTimeInit();
     BottomInit();
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
 void LoongProps::LevelClose() {
@@ -94,17 +93,7 @@ void LoongProps::LevelClose() {
     pendingRetreat_ = false;
 }
 
-engine::Routine LoongProps::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void LoongProps::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
+void LoongProps::StopCountDown() { Countdown::StopOn(*this); }
 
 // --- the prop bar
 
@@ -485,7 +474,7 @@ void LoongProps::LoongLifeAnimation(engine::Vec3 world, int count) {
 void LoongProps::ItemAnimation(engine::Vec3 p1, engine::Vec3 p2, int count, float scale, const std::string& sprite,
                                std::function<void()> call) {
     LoongPanel& panel = Panel();
-    const EventIconFlight::Space space{TripleEvent::Pool(*node()), panel.PrefabParent, panel.canvasSize(), kMaxFlights};
+    const EventIconFlight::Space space{EventPool::Of(*node()), panel.PrefabParent, panel.canvasSize(), kMaxFlights};
     EventIconFlight::ItemAnimation(space, p1, p2, count, scale * 0.8f, scale, sprite, std::move(call));
 }
 

@@ -107,12 +107,10 @@ private:
     void CreateSmoke(engine::Vec3 p);
     void ItemAnimation(engine::Vec3 p1, engine::Vec3 p2, int count, float scale, const std::string& sprite,
                        std::function<void()> call);
-    engine::Routine CountDown();
     void StopCountDown();
 
     bool bound_ = false;
     bool pendingRetreat_ = false;
-    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cake/CakeRules.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
@@ -28,11 +28,18 @@ namespace {
 
 CakeData& Cake() { return RecordOf(Player().CakeData); }
 
+// Every setting but the activity is the engine's default.
+PassBoardRow Settings() {
+    PassBoardRow s;
+    s.Activity = Id(Activity::Cake);
+    return s;
+}
+
 }  // namespace
 
 CakePanel::CakePanel()
-    : PassStripPanel({}, {.firstPicture = kFirstPicture, .pictures = kPictures, .step = kPictureStep, .firstX = -280,
-                          .scale = 0.5f, .slideLimit = 85, .chain = CakeRules::kCakeChain, .completeAbove = 9}) {}
+    : PassStripPanel(Settings(), {.firstPicture = kFirstPicture, .pictures = kPictures, .step = kPictureStep, .firstX = -280,
+                                  .scale = 0.5f, .slideLimit = 85, .chain = CakeRules::kCakeChain, .completeAbove = 9}) {}
 
 const PartTable<CakePanel>& CakePanel::Parts() {
     using P = CakePanel;
@@ -165,12 +172,6 @@ void CakePanel::OpenPick() {
 
 void CakePanel::OpenWelfare() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowCakeWelfarePanel();
-}
-
-std::string CakePanel::HudTimeText() const {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Cake)) : nullptr;
-    return text ? text->text() : std::string();
 }
 
 }  // namespace game

@@ -55,7 +55,6 @@ protected:
     void OpenPass() override;
     void OpenPick() override;
     void OpenWelfare() override;
-    std::string HudTimeText() const override;
 
 private:
     engine::Vec3 CellPoint(int cell) const;

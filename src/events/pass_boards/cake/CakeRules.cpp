@@ -3,7 +3,7 @@
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/PieceFunctionType.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 
 namespace game {
 

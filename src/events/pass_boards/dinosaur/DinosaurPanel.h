@@ -16,6 +16,7 @@ class Text;
 namespace game {
 
 struct DinosaurConfigs;
+struct DinosaurData;
 
 // The Dinosaur event's board: the chain 245 to 257 merged up a thirteen-entry strip, a door
 // that opens when the chain reaches the round's key level, and a vortex that moves every other
@@ -91,11 +92,12 @@ protected:
     void OpenPass() override;
     void OpenPick() override;
     void OpenWelfare() override;
-    void RefreshOrderCard() override;
     void ClearExtras() override;
-    std::string HudTimeText() const override;
 
 private:
+    static bool IsOpen(const PassPiece& piece);
+    static bool IsDoor(const PassPiece& piece);
+    static DinosaurData& Dino();
     void OnBuilt() override;
     std::vector<int> Swallowed() const;
     void VortexAnimation(PassPiece& piece);

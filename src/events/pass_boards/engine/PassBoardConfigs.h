@@ -4,6 +4,7 @@
 
 #include "core/CommodityItem.h"
 #include "core/data/PieceState.h"
+#include "events/common/BaileyActivityConfigs.h"
 
 namespace game {
 
@@ -39,31 +40,6 @@ struct TreasuremapItemConfigs {
         v("Vip0", Vip0);
         v("Vip1", Vip1);
         v("Vip2", Vip2);
-    }
-};
-
-// One pack of an event's pick shop, one step of its welfare offer or one milestone (the
-// stars it needs beyond the one before it and its level).
-struct BaileyActivityItemConfigs {
-    int Count = 0;
-    int Level = 0;
-    std::vector<CommodityItem> Items;
-
-    template <class V>
-    void Fields(V& v) {
-        v("Count", Count);
-        v("Level", Level);
-        v("Items", Items);
-    }
-};
-
-// A reward track asset: its rows in order.
-struct BaileyActivityConfigs {
-    std::vector<BaileyActivityItemConfigs> List;
-
-    template <class V>
-    void Fields(V& v) {
-        v("List", List);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "game/GameMgr.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/GuideItemConfigs.h"
 
 namespace game {
@@ -161,16 +162,7 @@ void PassBoardPanel::Init(const std::any&) {
 }
 
 void PassBoardPanel::StartCountDown() {
-    UpdateCall();
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = StartRoutine(CountDown());
-}
-
-engine::Routine PassBoardPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
 void PassBoardPanel::UpdateCall() {
@@ -393,8 +385,7 @@ void PassBoardPanel::PassInit() {
 }
 
 void PassBoardPanel::ClosePanel() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    Countdown::StopOn(*this);
     ClearEffects();
     CheckCollect();
     if (CanvasMgr* mgr = canvasMgr())

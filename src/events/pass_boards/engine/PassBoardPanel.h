@@ -159,11 +159,11 @@ protected:
     virtual void OpenPass() {}
     virtual void OpenPick() {}
     virtual void OpenWelfare() {}
-    virtual void RefreshOrderCard();
+    void RefreshOrderCard();
     virtual void ClearExtras() {}  // the event's own effects, when the panel closes
     virtual void EverySecond() {}  // after the countdown's texts, once at opening and each second
     // The HUD button's countdown text.
-    virtual std::string HudTimeText() const;
+    std::string HudTimeText() const;
     void ClosePanel();
     // Shows tutorial step `step` with its row filled in by `fill`; nothing without a row.
     void ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill);
@@ -173,7 +173,6 @@ protected:
 private:
     void FindSceneObjects();
     void StartCountDown();
-    engine::Routine CountDown();
     void KillChestAnimation();
     void ChestIconLoopAnimation();
     void SetBoardEffects(bool on) const;
@@ -184,7 +183,6 @@ private:
     PassBoard board_;
     const GameDataMgr* tables_ = nullptr;
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countDown_;
     engine::TweenSequenceRef collectDelay_;
 };
 

@@ -1,4 +1,5 @@
 #include "events/pass_boards/engine/PassPieceCoins.h"
+#include "core/Activity.h"
 
 #include <functional>
 
@@ -13,6 +14,8 @@
 namespace game {
 namespace {
 
+constexpr int kSailboat = Id(Activity::Sailboat);  // coins collected on a pass board feed the race
+
 std::function<void()> Payout(int chain, int amount) {
     UtilTools& util = UtilTools::getInstance();
     switch (chain) {
@@ -20,7 +23,7 @@ std::function<void()> Payout(int chain, int amount) {
             return [&util, amount] {
                 PassBoardPanel::PlaySound("MergeCollectCoins");
                 if (util.rewardRoutes.ChangeGold) util.rewardRoutes.ChangeGold(amount, true, false, false, false);
-                if (util.eventFeeds.UpdateSailboatData) util.eventFeeds.UpdateSailboatData(amount);
+                if (const auto& race = util.eventFeeds.Of(kSailboat).order) race(amount);
             };
         case PassPieceCoins::kGem:
             return [&util, amount] {

@@ -18,30 +18,25 @@
 #include "engine/Tweens.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventPieceFactory.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassBoardSkeleton.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
-#include "ui/GuideItemConfigs.h"
 
 namespace game {
 namespace {
 
-const engine::Vec3 kPenToast{-204, -575, 0};
-const engine::Vec3 kPenTarget{-200, -530, 0};
-const engine::Vec3 kPenExit{-175, -634, 0};
 constexpr float kHarvestPayout = 0.3f;
 constexpr float kStripStep = 70;
-
-FarmData& Farm() { return RecordOf(Player().FarmData); }
 
 }  // namespace
 
 PassBoardRow FarmPanel::Settings() {
     PassBoardRow s;
+    s.Activity = Id(Activity::Farm);
     s.Columns = FarmRules::kColumns;
     s.Rows = FarmRules::kRows;
     s.Origin = {-300, 300, 0};
@@ -94,6 +89,8 @@ const PartTable<FarmPanel>& FarmPanel::Parts() {
          ButtonPart("bg/GrassBtn", &P::OnClickedGrassBtn), ButtonPart("bg/CattleBtn", &P::OnClickedCattleBtn)});
     return table;
 }
+
+FarmData& FarmPanel::Farm() { return RecordOf(Player().FarmData); }
 
 PassRecord FarmPanel::Record() { return PassRecord::Of(Farm()); }
 
@@ -319,138 +316,6 @@ void FarmPanel::FarmPickAnimation(engine::Vec3 start, int count, const std::stri
     });
 }
 
-// --- the cattle pen
-
-void FarmPanel::CattleInit() {
-    CattleTipAnimation(false);
-    IsOutput = false;
-    CattleAnimationCall = nullptr;
-    if (Cattle) Cattle->SetTimeScale(1);
-    if (Farm().CattleOutputCount > 0) {
-        CattleLoop("stand3");
-    } else {
-        CattleLoop("stand1");
-        CattleTipAnimation(true);
-    }
-}
-
-void FarmPanel::CattleLoop(const char* clip) {
-    if (Cattle) Cattle->SetAnimation(0, clip, true);
-}
-
-void FarmPanel::CattleOneShot(const char* clip, std::function<void()> call) {
-    CattleAnimationCall = std::move(call);
-    const auto entry = Cattle ? Cattle->SetAnimation(0, clip, false) : nullptr;
-    const auto self = handle<FarmPanel>();
-    const auto done = [self] {
-        FarmPanel* panel = self.get();
-        if (!panel || !panel->CattleAnimationCall) return;
-        const auto call = std::move(panel->CattleAnimationCall);
-        panel->CattleAnimationCall = nullptr;
-        call();
-    };
-    if (entry) entry->complete = [done](engine::TrackEntry&) { done(); };
-    else done();  // no pen in the asset: its steps still follow one another
-}
-
-std::string FarmPanel::CattleClip() const {
-    const auto entry = Cattle ? Cattle->GetCurrent(0) : nullptr;
-    return entry ? entry->animationName : std::string();
-}
-
-void FarmPanel::CattleTipAnimation(bool run) {
-    tipLoop_.Kill();
-    if (!CattleTip) return;
-    engine::Tweens::Kill(CattleTip);
-    CattleTip->SetLocalScale({0, 0, 0});
-    if (!run) return;
-    tipLoop_ = engine::Tweens::Sequence()
-                   .AppendInterval(3)
-                   .Append(engine::Tweens::Scale(CattleTip, 1, 0.3f))
-                   .AppendInterval(2)
-                   .Append(engine::Tweens::Scale(CattleTip, 0, 0.3f))
-                   .SetLoops(-1);
-}
-
-void FarmPanel::CattlePieceAnimation(PassPiece& piece) {
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) {
-        mgr->CloseGuidePanel();
-        mgr->ShowTopMask();
-    }
-    Farm().CattleOutputCount += FarmRules::kPenOutputs;
-    const auto [from, sprite] = LeaveForFlight(piece);
-    const auto self = handle<FarmPanel>();
-    const auto landed = [self] {
-        FarmPanel* panel = self.get();
-        if (!panel) return;
-        if (CanvasMgr* m = panel->canvasMgr()) m->HideTopMask();
-        panel->GuideFourInit();
-        panel->CattleTipAnimation(false);
-        panel->CattleOneShot("stand4-jianmao", [self] {
-            if (FarmPanel* p = self.get()) p->CattleLoop("stand3");
-        });
-    };
-    if (!PrefabParent) return landed();
-    PassBoardFlights::Burst(*this, from, kPenTarget, 1, 1, sprite, landed);
-}
-
-void FarmPanel::PenToast(int row) { ShowText(kPenToast, LanguageText(row)); }
-
-void FarmPanel::OnClickedCattleBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
-    PlaySound("ButtonClick");
-    FarmData& farm = Farm();
-    if (!Board().IsCreatePiece()) return PenToast(settings().BoardFullRow);
-    if (IsOutput) return PenToast(3088);
-    if (farm.CattleOutputCount <= 0) return PenToast(3087);
-    IsOutput = true;
-    --farm.CattleOutputCount;
-    const auto self = handle<FarmPanel>();
-    CattleOneShot("stand4-jianmao", [self] {
-        if (FarmPanel* panel = self.get()) panel->ReduceCattleCount();
-    });
-    Place(FarmRules::kPenOutput, kPenExit, true);
-}
-
-void FarmPanel::Place(int itemId, engine::Vec3 from, bool isCattle) {
-    PieceData record;
-    record.ItemId = itemId;
-    FillRecord(record);
-    const engine::Vec3 start = PieceParent ? PieceParent->InverseTransformPoint(node()->TransformPoint(from)) : from;
-    PassPiece* piece = Board().CreatePiece(record, FarmRules::kChestCell, true, start, false);
-    if (!piece || !isCattle) return;
-    // The cattle arrival: the piece waits unseen at the pen while the pen plays, then flies.
-    piece->node()->SetLocalScale({0, 0, 0});
-    engine::Tweens::Kill(piece->AnimationId);
-    const engine::NodeHandle made = piece->node()->handle();
-    engine::Tweens::Sequence().AppendInterval(1).AppendCallback([made, start] {
-        engine::Node* n = made.get();
-        if (auto* arriving = n ? n->GetComponent<PassPiece>() : nullptr) arriving->OutputAnimation(start);
-    });
-}
-
-void FarmPanel::ReduceCattleCount() {
-    IsOutput = false;
-    if (Farm().CattleOutputCount > 0) return CattleLoop("stand3");
-    const auto self = handle<FarmPanel>();
-    CattleOneShot("stand5-qumao", [self] {
-        FarmPanel* panel = self.get();
-        if (!panel) return;
-        panel->CattleLoop("stand1");
-        panel->CattleTipAnimation(true);
-    });
-}
-
-std::pair<engine::Vec3, std::string> FarmPanel::LeaveForFlight(PassPiece& piece) {
-    const engine::Vec3 from = CellInPanel(piece.Data.Index);
-    std::string sprite = piece.MergeInfo ? piece.MergeInfo->Icon : std::string();
-    Board().DeleteIndex(piece.Data.Index);
-    Board().SetChooseIndex(-1);
-    piece.Destroy();
-    return {from, std::move(sprite)};
-}
-
 // --- item 1788
 
 void FarmPanel::Click1788(PassPiece& piece) {
@@ -621,118 +486,6 @@ void FarmPanel::LiftCloud(int k) {
         .SetTarget(cloud);
 }
 
-// --- guides
-
-engine::Vec3 FarmPanel::CellInPanel(int cell) const {
-    const engine::Vec3 offset = PieceParent ? PieceParent->localPosition() : engine::Vec3{};
-    return Board().IndexChangePosition(cell) + offset;
-}
-
-engine::Vec3 FarmPanel::InPrefabSpace(const engine::Node* at) const {
-    if (!at) return {};
-    engine::Vec3 p = PrefabParent ? PrefabParent->InverseTransformPoint(at->position()) : at->position();
-    p.z = 0;
-    return p;
-}
-
-void FarmPanel::GuideInit() {
-    FarmData& farm = Farm();
-    if (!farm.IsGuide) return;
-    farm.IsGuide = false;
-    const engine::Vec3 a = InPrefabSpace(node()->Find("bg/img5"));
-    ShowGuideRow(226, [a](GuideItemConfigs& row) {
-        row.Position = {a.x, a.y};
-        row.FingerPosition = a;
-        row.Size = {498, 267};
-        row.TalkPosition = {0, a.y + 300, 0};
-    });
-}
-
-void FarmPanel::GuideTwoInit() {
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (!flags.farm1) return;
-    flags.farm1 = false;
-    ShowGuideRow(227, [](GuideItemConfigs& row) {
-        row.TalkPosition = {0, -260, 0};
-        row.Size = {300, 300};
-        row.Position = {-100, 40};
-    });
-}
-
-void FarmPanel::GuideThreeInit() {
-    ShowGuideRow(228, [](GuideItemConfigs& row) {
-        row.TalkPosition = {0, 193, 0};
-        row.Size = {600, 70};
-        row.Position = {0, 493};
-    });
-}
-
-void FarmPanel::GuideFourInit() {
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (!flags.farm3) return;
-    flags.farm3 = false;
-    const engine::Vec3 p = CattleBtn ? CattleBtn->localPosition() : engine::Vec3{};
-    ShowGuideRow(230, [p](GuideItemConfigs& row) {
-        row.Size = {240, 350};
-        row.Position = {p.x, p.y};
-        row.FingerPosition = p;
-        row.TalkPosition = p + engine::Vec3{0, 300, 0};
-    });
-}
-
-void FarmPanel::ShowPieceGuide(int step, PassPiece& piece, bool finger) {
-    const engine::Vec3 p = CellInPanel(piece.Data.Index);
-    Board().SetChooseIndex(piece.Data.Index);
-    Board().SetChooseStatus(true);
-    ShowGuideRow(step, [p, finger](GuideItemConfigs& row) {
-        row.TalkPosition = {0, p.y - 300, 0};
-        if (!finger) return;
-        row.Size = {100, 100};
-        row.Position = {p.x, p.y};
-        row.FingerPosition = {p.x, p.y - 30, 0};
-    });
-}
-
-void FarmPanel::ItemGuides(PassPiece& piece) {
-    if (piece.Data.Status != PieceState::Normal || PieceLocked(piece) || piece.IsDestroy) return;
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (piece.Data.ItemId == FarmRules::kPenFeed && flags.farm2) {
-        flags.farm2 = false;
-        ShowPieceGuide(229, piece, true);
-    } else if (piece.Data.ItemId == FarmRules::kGrassItem && flags.farm4) {
-        flags.farm4 = false;
-        GuideIndex = piece.Data.Index;
-        ShowPieceGuide(231, piece, false);
-    }
-}
-
-void FarmPanel::GuideFiveInit() {
-    PassPiece* piece = GuideIndex >= 0 ? Board().Pieces().Find(GuideIndex) : nullptr;
-    if (!piece) {
-        // The item has left its cell: nothing to point at, and the overlay must not stay up.
-        if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
-        return;
-    }
-    if (piece->Data.ItemId == FarmRules::kGrassItem && piece->Data.Status == PieceState::Normal && !PieceLocked(*piece)) {
-        ShowPieceGuide(232, *piece, true);
-        return;
-    }
-    // Another item stands there now: the step ends here, without leaving the overlay up.
-    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
-}
-
-void FarmPanel::GuideSixInit() {
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (!flags.farm5) return;
-    flags.farm5 = false;
-    const engine::Vec3 a = InPrefabSpace(node()->Find("bg/img5"));
-    ShowGuideRow(233, [a](GuideItemConfigs& row) {
-        row.TalkPosition = {0, a.y + 300, 0};
-        row.Size = {498, 267};
-        row.Position = {a.x, a.y};
-    });
-}
-
 // --- chest, shell panels, closing
 
 void FarmPanel::ChestTapped() {
@@ -749,16 +502,6 @@ void FarmPanel::OpenPick() {
 
 void FarmPanel::OpenWelfare() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowFarmWelfarePanel();
-}
-
-void FarmPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Farm))) card->UpdateProgress();
-}
-
-std::string FarmPanel::HudTimeText() const {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Farm)) : nullptr;
-    return text ? text->text() : std::string();
 }
 
 void FarmPanel::ClearExtras() {

@@ -106,11 +106,10 @@ protected:
     void OpenPass() override;
     void OpenPick() override;
     void OpenWelfare() override;
-    void RefreshOrderCard() override;
     void ClearExtras() override;
-    std::string HudTimeText() const override;
 
 private:
+    static FarmData& Farm();
     void ApplyClouds();
     void RefreshCount();
     void ScytheInit();

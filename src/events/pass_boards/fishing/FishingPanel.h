@@ -108,6 +108,7 @@ protected:
     void ClearExtras() override;
 
 private:
+    static FishingData& Fishing();
     void BringUp(int index, int itemId);
     void ShowTopBar(bool shown) const;
     engine::Node* Entry(int index) const;

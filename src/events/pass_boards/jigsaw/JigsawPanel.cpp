@@ -11,7 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/cards/PassCards.h"
 #include "events/pass_boards/engine/PassBoardFlights.h"
@@ -28,6 +28,7 @@ CakeData& Jigsaw() { return RecordOf(Player().JigsawData); }
 
 PassBoardRow JigsawPanel::Settings() {
     PassBoardRow s;
+    s.Activity = Id(Activity::Jigsaw);
     s.BoardPiecePool = ConfigMgr::JigsawPiecePool;
     s.SelectionTweenId = ConfigMgr::JigsawChooseAnimationId;
     s.ChestTweenId = ConfigMgr::JigsawChestAnimationId;
@@ -178,14 +179,5 @@ void JigsawPanel::OpenWelfare() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowJigsawWelfarePanel();
 }
 
-void JigsawPanel::RefreshOrderCard() {
-    if (PassTaskItem* card = PassTaskItem::Find(Id(Activity::Jigsaw))) card->UpdateProgress();
-}
-
-std::string JigsawPanel::HudTimeText() const {
-    const Interface* hud = Interface::getInstance();
-    const engine::Text* text = hud ? hud->eventButtons().Text(Id(Activity::Jigsaw)) : nullptr;
-    return text ? text->text() : std::string();
-}
 
 }  // namespace game

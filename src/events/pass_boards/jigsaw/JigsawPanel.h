@@ -43,9 +43,7 @@ protected:
     void OpenPass() override;
     void OpenPick() override;
     void OpenWelfare() override;
-    void RefreshOrderCard() override;
     void ClearExtras() override;
-    std::string HudTimeText() const override;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/data/PieceFunctionType.h"
 #include "engine/Log.h"
-#include "events/pass_boards/cake/CakeConfigs.h"
+#include "events/pass_boards/engine/CakeConfigs.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@ class Text;
 namespace game {
 
 struct MazeConfigs;
+struct MazeData;
 
 // The Maze event's board: five by five, the nine centre cells hold the level's targets and the
 // sixteen ring cells are the play area. A ring piece equal to an unclaimed target flies into it
@@ -105,10 +106,9 @@ protected:
     void AfterChestTaken() override;
     void OpenPass() override;
     void OpenPick() override;
-    void RefreshOrderCard() override;
-    std::string HudTimeText() const override;
 
 private:
+    static MazeData& Maze();
     void PlaceTargets();
     void Seed();
 

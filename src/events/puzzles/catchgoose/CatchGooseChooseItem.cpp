@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
+#include "events/common/PuzzleWidgets.h"
 
 namespace game {
 

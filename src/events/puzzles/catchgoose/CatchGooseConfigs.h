@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/CommodityItem.h"
-#include "events/pass_boards/engine/PassBoardConfigs.h"
+#include "events/common/BaileyActivityConfigs.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "events/puzzles/common/PuzzleLives.h"
+#include "events/common/PuzzleLives.h"
 
 namespace game {
 

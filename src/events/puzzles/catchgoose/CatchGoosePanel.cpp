@@ -9,10 +9,8 @@
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "core/data/CatchGooseData.h"
-#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Image.h"
-#include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Physics3D.h"
@@ -20,17 +18,18 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/puzzles/catchgoose/CatchGooseChooseItem.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGooseProp.h"
 #include "events/puzzles/catchgoose/CatchGooseRules.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
-#include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleWidgets.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "town/SceneMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -40,12 +39,6 @@ using P = CatchGoosePanel;
 
 constexpr engine::Vec3 kRoundGravity{0, 9.81f, 0};
 constexpr engine::Vec3 kTownGravity{0, -9.81f, 0};
-
-CatchGooseData& Data() { return CatchGooseEvent::Data(); }
-
-void PlaySound(const char* name) {
-    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound(name);
-}
 
 Part<P> MarkerPart(std::string path, size_t i) {
     return {std::move(path), PartKind::Node, [i](P& o, engine::Node* n) {
@@ -92,7 +85,7 @@ const PartTable<CatchGoosePanel>& CatchGoosePanel::Parts() {
 void CatchGoosePanel::AwakeInit() {
     Parts().Bind(*this, *node());
     Rect = node();
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (const SceneMgr* scene = SceneMgr::getInstance())
         if (engine::Node* goose = scene->CatchGoose.get())
             if (engine::Node* pile = goose->Find(CatchGooseEvent::kWorldPath)) PropParent = pile->handle();
@@ -110,9 +103,7 @@ void CatchGoosePanel::Init(const std::any&) {
     ShowAni([self] {
         if (CatchGoosePanel* panel = self.get()) panel->GameStart();
     });
-    if (countdown_) StopRoutine(countdown_);
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
     ClearRound();
     SetWorld(true);
     DownTimeCount = kRoundSeconds;
@@ -166,7 +157,7 @@ void CatchGoosePanel::CreateProp() {
 
 bool CatchGoosePanel::OnClickedItemBtn(int type, engine::Vec3 position, bool isEvent) {
     if (isEvent && bar.IsFull(GetWaitCount())) return false;
-    PlaySound("tripleEvent");
+    SoundManager::Play("tripleEvent");
     const int slot = bar.BackIndex(type);
     const int code = BackWaitCode();
     if (code < 0) return false;
@@ -254,7 +245,7 @@ void CatchGoosePanel::RemoveOperate(int type) {
     int first = -1;
     const std::vector<int> codes = bar.RemoveOperate(type, first);
     if (codes.empty()) return;
-    PlaySound("tripleRemove");
+    SoundManager::Play("tripleRemove");
     for (const int code : codes) {
         CatchGooseChooseItem* item = WaitList[static_cast<size_t>(code)];
         if (!item->Showing()) continue;
@@ -295,7 +286,7 @@ void CatchGoosePanel::CheckProgress() {
     const float share = CatchGooseRules::StageShare(CompleteCount, stage);
     NodeLookup::Write(ProgressText, CatchGooseRules::PercentText(share));
     if (ProgressTop) ProgressTop->SetSize({CatchGooseRules::BarWidth(share), 30});
-    Data().Level = std::max(Data().Level, stage);
+    CatchGooseEvent::Data().Level = std::max(CatchGooseEvent::Data().Level, stage);
 }
 
 void CatchGoosePanel::PayStage(int stage) {
@@ -355,7 +346,7 @@ void CatchGoosePanel::Revive() {
 
 // The record is written before the round closes, so the leave's save holds the win.
 void CatchGoosePanel::Success() {
-    CatchGooseData& data = Data();
+    CatchGooseData& data = CatchGooseEvent::Data();
     data.Level = 10;
     data.TargetCount += 1;
     CanvasMgr* mgr = canvasMgr();
@@ -369,8 +360,7 @@ void CatchGoosePanel::OnClickedCloseBtn() {
     IsUpdateProp = false;
     IsUpdate = false;
     ClearRound();
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
+    Countdown::StopOn(*this);
     SetWorld(false);
     BasePanel::OnClickedCloseBtn();
 }
@@ -420,20 +410,13 @@ void CatchGoosePanel::OnClickedQuitBtn() {
 
 // --- the clock and the lives
 
-engine::Routine CatchGoosePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
 void CatchGoosePanel::UpdateCall() {
     LifeUpdate();
     if (!IsUpdate) return;
     DownTimeCount -= 1;
     RefreshClock();
     if (DownTimeCount > kWarnSeconds || !TimeText) return;
-    PlaySound("Countdown");
+    SoundManager::Play("Countdown");
     engine::Node* clock = TimeText->node();
     engine::Tweens::Kill(clock);
     engine::Tweens::Sequence()
@@ -443,7 +426,7 @@ void CatchGoosePanel::UpdateCall() {
 }
 
 void CatchGoosePanel::LifeUpdate() {
-    CatchGooseData& data = Data();
+    CatchGooseData& data = CatchGooseEvent::Data();
     const auto left = CatchGooseEvent::Lives().Refresh(data.Life, data.LifeRecoveryTime, NetworkMgr::GetTime());
     PuzzleWidgets::ShowLives({LifeText, LifeTimeText, LifeTimeBg, LifeAdd, LifeBtn}, data.Life, left);
 }
@@ -487,251 +470,6 @@ void CatchGoosePanel::ResetWarn() {
         Warn->SetActive(false);
     }
     IsWarnAnimation = true;
-}
-
-// --- props
-
-void CatchGoosePanel::DeleteInit() { PuzzleWidgets::ShowStock(Data().DeleteCount, DeleteAdd, DeleteCount, DeleteCountText, DeleteIcon); }
-void CatchGoosePanel::TipsInit() { PuzzleWidgets::ShowStock(Data().TipsCount, TipsAdd, TipsCount, TipsCountText, TipsIcon); }
-void CatchGoosePanel::RefreshInit() { PuzzleWidgets::ShowStock(Data().RefreshCount, RefreshAdd, RefreshCount, RefreshCountText, RefreshIcon); }
-void CatchGoosePanel::PauseInit() { PuzzleWidgets::ShowStock(Data().PauseCount, PauseAdd, PauseCount, PauseCountText, PauseIcon); }
-
-void CatchGoosePanel::LifeInit() {
-    if (!LifeIcon) return;
-    engine::Tweens::Kill(LifeIcon);
-    LifeIcon->SetLocalScale({kLifeIconScale, kLifeIconScale, kLifeIconScale});
-}
-
-void CatchGoosePanel::RefreshDelay() {
-    const bool shown = !DelayList.empty();
-    NodeLookup::Show(node()->Find("bg/img4"), shown);
-    NodeLookup::Show(node()->Find("bg/view"), shown);
-}
-
-// No stock: the clock stands and the pick panel offers the prop.
-bool CatchGoosePanel::NoStock(int count, int type) {
-    if (count >= 1) return false;
-    IsUpdate = false;
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowCatchGoosePickPanel(type);
-    return true;
-}
-
-void CatchGoosePanel::OnClickedDeleteBtn() {
-    if (NoStock(Data().DeleteCount, 0) || bar.Empty()) return;
-    Data().DeleteCount -= 1;
-    DeleteInit();
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
-    DelayAnimation();
-}
-
-void CatchGoosePanel::DelayAnimation() {
-    if (!DelayParent) return;
-    const auto row = CatchGooseRules::DelayGeometry(static_cast<int>(DelayList.size()), bar.size());
-    if (auto* layout = DelayParent->GetComponent<engine::LayoutGroup>()) layout->SetEnabled(false);
-    engine::Tweens::Kill(DelayParent);
-    DelayParent->SetSize({row.width, kDelayHeight});
-    const engine::Handle<CatchGoosePanel> self = handle<CatchGoosePanel>();
-    const float x = row.x;
-    ExtendTools::SetTimeOut(this, [self, x] {
-        CatchGoosePanel* panel = self.get();
-        if (!panel || !panel->DelayParent) return;
-        engine::Tweens::LocalMoveX(panel->DelayParent, x, 0.3f).SetEase(engine::Ease::Linear).OnComplete([self] {
-            if (CatchGoosePanel* p = self.get()) p->DelayInit();
-        });
-    }, 0.2f);
-}
-
-void CatchGoosePanel::DelayInit() {
-    engine::Tweens::Kill(DelayParent);
-    int moved = 0;
-    for (const CatchGooseEntry entry : bar.Operate) {
-        CatchGooseChooseItem* item = WaitList[static_cast<size_t>(entry.code)];
-        if (!item->Showing() || item->IsDestory || !DelayItem) continue;
-        DelayList.push_back(entry.type);
-        engine::Node* copy = engine::Node::Instantiate(*DelayItem, DelayParent);
-        copy->SetLocalPosition({static_cast<float>(DelayList.size() - 1) * kDelayPitch + 62.5f, -3, 0});
-        copy->SetLocalScale({1, 1, 1});
-        copy->SetLocalEulerAngles({0, 0, 0});
-        copy->SetName(std::to_string(entry.type));
-        copy->SetActive(false);
-        const engine::Handle<CatchGoosePanel> self = handle<CatchGoosePanel>();
-        const engine::NodeHandle held = copy->handle();
-        const int type = entry.type;
-        if (auto* button = copy->GetComponent<engine::Button>()) {
-            button->onClick().RemoveAll();
-            button->onClick().Add([self, held, type] {
-                if (CatchGoosePanel* panel = self.get()) panel->OnClickedDelayBtn(held.get(), type);
-            });
-        }
-        NodeLookup::SetIcon(copy->Find("icon") ? copy->Find("icon") : copy, CatchGooseEvent::Icon(type));
-        FlyToDelay(*item, copy, type);
-        item->Revert();
-        ++moved;
-    }
-    RefreshDelay();
-    bar.Clear();
-    // With nothing to fly (a triple emptied the bar first) no arrival would lift the mask.
-    if (moved == 0)
-        if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-}
-
-void CatchGoosePanel::FlyToDelay(CatchGooseChooseItem& item, engine::Node* copy, int type) {
-    engine::Node* icon = pool_ && PrefabParent ? pool_->GetPool(ConfigMgr::OrdinaryIcon) : nullptr;
-    const engine::NodeHandle shown = copy->handle();
-    const engine::Handle<CatchGoosePanel> self = handle<CatchGoosePanel>();
-    auto arrive = [self, shown] {
-        CatchGoosePanel* panel = self.get();
-        if (!panel) return;
-        if (engine::Node* c = shown.get()) c->SetActive(true);
-        if (auto* layout = panel->DelayParent ? panel->DelayParent->GetComponent<engine::LayoutGroup>() : nullptr)
-            layout->SetEnabled(true);
-        if (CanvasMgr* mgr = panel->canvasMgr()) mgr->HideTopMask();
-    };
-    if (!icon) return arrive();
-    icon->SetParent(PrefabParent, false);
-    icon->SetActive(true);
-    icon->SetLocalScale({1, 1, 1});
-    icon->SetLocalEulerAngles({0, 0, 0});
-    const float y = WaitParent ? WaitParent->localPosition().y + 3 : 0;
-    icon->SetLocalPosition({static_cast<float>(item.Index * CatchGooseChooseItem::kPitch + CatchGooseChooseItem::kFirstSlot), y, 0});
-    NodeLookup::SetIcon(icon, CatchGooseEvent::Icon(type));
-    const engine::NodeHandle flying = icon->handle();
-    PoolMgr* pool = pool_;
-    const engine::Vec3 end = PrefabParent->InverseTransformPoint(copy->position());
-    engine::Tweens::LocalMove(icon, end, 0.3f).SetEase(engine::Ease::Linear).OnComplete([flying, pool, arrive] {
-        if (engine::Node* f = flying.get()) {
-            engine::Tweens::Kill(f);
-            pool->PutPool(ConfigMgr::OrdinaryIcon, f);
-        }
-        arrive();
-    });
-}
-
-void CatchGoosePanel::OnClickedDelayBtn(engine::Node* item, int type) {
-    PlaySound("ButtonClick");
-    const bool taken = OnClickedItemBtn(type, PanelPoint(item), false);
-    const auto first = std::find(DelayList.begin(), DelayList.end(), type);
-    if (first != DelayList.end()) DelayList.erase(first);
-    if (taken && item) {
-        engine::Node::Destroy(item);
-        item->SetParent(nullptr);
-    }
-    if (DelayParent) DelayParent->SetSize({CatchGooseRules::DelayWidth(static_cast<int>(DelayList.size())), kDelayHeight});
-    RefreshDelay();
-}
-
-std::vector<engine::Node*> CatchGoosePanel::DelayItems() const {
-    std::vector<engine::Node*> items;
-    if (DelayParent)
-        for (int i = 0; i < DelayParent->childCount(); ++i) items.push_back(DelayParent->GetChild(i));
-    return items;
-}
-
-void CatchGoosePanel::OnClickedTipsBtn() {
-    if (NoStock(Data().TipsCount, 1)) return;
-    const std::vector<int> need = bar.TipList();
-    const int n = static_cast<int>(need.size());
-    if (n + GetWaitCount() > kMaxShown || bar.Empty() || n == 0) return;
-    Data().TipsCount -= 1;
-    TipsInit();
-    const int type = need.front();
-    std::vector<engine::Node*> delayed;
-    for (engine::Node* item : DelayItems())
-        if (std::atoi(item->name().c_str()) == type) delayed.push_back(item);
-    for (int i = 0; i < n && i < static_cast<int>(delayed.size()); ++i) OnClickedDelayBtn(delayed[static_cast<size_t>(i)], type);
-    const int r = n - std::min(n, static_cast<int>(delayed.size()));
-    if (r == 0) return;
-    std::vector<CatchGooseProp*> piled;
-    if (engine::Node* pile = Pile())
-        for (int i = 0; i < pile->childCount(); ++i)
-            if (auto* prop = pile->GetChild(i)->GetComponent<CatchGooseProp>(); prop && prop->Type == type) piled.push_back(prop);
-    const int p = static_cast<int>(piled.size());
-    if (p < r) {
-        // Kept as the rule stands: a position given away before may be given again.
-        int used = 0;
-        const engine::Vec3 origin = WaitParent ? PanelPoint(WaitParent) : engine::Vec3{};
-        for (size_t at = static_cast<size_t>(std::max(DataIndex, 0)); at < DataOperate.size() && used < r - p; ++at) {
-            if (DataOperate[at] != type) continue;
-            JumpDataOperate.push_back(static_cast<int>(at));
-            OnClickedItemBtn(type, origin, false);
-            ++used;
-        }
-        DataIndex = CatchGooseRules::SkipJumped(DataIndex, JumpDataOperate);
-    }
-    for (int i = 0; i < std::min(r, p); ++i) piled[static_cast<size_t>(i)]->OnClickedItemBtn(false);
-}
-
-void CatchGoosePanel::OnClickedRefreshBtn() {
-    if (NoStock(Data().RefreshCount, 2)) return;
-    Data().RefreshCount -= 1;
-    RefreshInit();
-    if (engine::Node* pile = Pile())
-        for (int i = 0; i < pile->childCount(); ++i) {
-            engine::Node* item = pile->GetChild(i);
-            engine::Vec3 at = item->localPosition();
-            at.y = kMirrorHeight - at.y;
-            item->SetLocalPosition(at);
-        }
-}
-
-void CatchGoosePanel::OnClickedPauseBtn() {
-    if (NoStock(Data().PauseCount, 3)) return;
-    Data().PauseCount -= 1;
-    PauseInit();
-    if (!PauseIcon || !EffectParent || !TimeText) return PauseArrived(nullptr);
-    engine::Node* copy = engine::Node::Instantiate(*PauseIcon, EffectParent);
-    copy->SetPosition(PauseIcon->position());
-    copy->SetLocalScale({1, 1, 1});
-    copy->SetLocalEulerAngles({0, 0, 0});
-    const engine::NodeHandle held = copy->handle();
-    const engine::Handle<CatchGoosePanel> self = handle<CatchGoosePanel>();
-    engine::Tweens::Move(copy, TimeText->node()->position(), 0.4f).SetEase(engine::Ease::Linear).OnComplete([self, held] {
-        if (CatchGoosePanel* panel = self.get()) panel->PauseArrived(held.get());
-    });
-}
-
-void CatchGoosePanel::PauseArrived(engine::Node* copy) {
-    if (TimeText && EffectParent) {
-        engine::Node* bonus = engine::Node::Instantiate(*TimeText->node(), EffectParent);
-        bonus->SetActive(true);
-        const engine::Vec3 clock = EffectParent->InverseTransformPoint(TimeText->node()->position());
-        bonus->SetLocalPosition({clock.x, clock.y - 50, 0});
-        bonus->SetLocalScale({1, 1, 1});
-        bonus->SetLocalEulerAngles({0, 0, 0});
-        NodeLookup::WriteText(bonus, "<color=#FF0000> +30s");
-        const engine::NodeHandle held = bonus->handle();
-        engine::Tweens::LocalMoveY(bonus, clock.y + 300, 0.6f).SetDelay(0.4f).SetEase(engine::Ease::Linear).OnComplete([held] {
-            if (engine::Node* b = held.get()) engine::Node::Destroy(b);
-        });
-    }
-    DownTimeCount += kPauseSeconds;
-    ResetWarn();
-    RefreshClock();
-    if (copy) {
-        engine::Tweens::Kill(copy);
-        engine::Node::Destroy(copy);
-    }
-}
-
-void CatchGoosePanel::ItemAnimation(engine::Vec3 position, int count, int type) {
-    CatchGooseData& data = Data();
-    engine::Node* icon = nullptr;
-    float rest = 1;
-    switch (type) {
-        case 0: data.DeleteCount += count; DeleteInit(); icon = DeleteIcon; break;
-        case 1: data.TipsCount += count; TipsInit(); icon = TipsIcon; break;
-        case 2: data.RefreshCount += count; RefreshInit(); icon = RefreshIcon; break;
-        case 3: data.PauseCount += count; PauseInit(); icon = PauseIcon; break;
-        case 4: data.Life += count; LifeInit(); icon = LifeIcon; rest = kLifeIconScale; break;
-        default: engine::Log::Warning("CatchGoosePanel: no prop of type ", type); return;
-    }
-    const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    if (CanvasMgr* mgr = canvasMgr())
-        PuzzleLifeBar::FlyIcons(*mgr, pool_, position, icon, image ? image->sprite() : std::string(), 0.6f, count, icon, rest);
-}
-
-engine::Vec3 CatchGoosePanel::PanelPoint(const engine::Node* n) const {
-    return n ? Rect->InverseTransformPoint(n->position()) : engine::Vec3{};
 }
 
 }  // namespace game

@@ -149,7 +149,6 @@ private:
     void DrawStage(int stage);
     void DrawMarker(engine::Node* marker, int number, bool lit, bool last);
 
-    engine::Routine CountDown();
     void UpdateCall();
     void LifeUpdate();
     void RefreshClock();
@@ -169,7 +168,6 @@ private:
     engine::Vec3 PanelPoint(const engine::Node* n) const;
 
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countdown_;
     int moving_ = 0;  // delay-row flights under the top mask
 };
 

@@ -5,7 +5,7 @@
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
 #include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
-#include "events/puzzles/common/PuzzleRows.h"
+#include "events/common/PuzzleRows.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {

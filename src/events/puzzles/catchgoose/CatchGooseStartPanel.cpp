@@ -12,16 +12,17 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/puzzles/catchgoose/CatchGooseConfigs.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGooseRules.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
-#include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleWidgets.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -58,7 +59,7 @@ const PartTable<CatchGooseStartPanel>& CatchGooseStartPanel::Parts() {
 
 void CatchGooseStartPanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (RewardContent && RewardItem)
         for (int i = 1; i < kBoxes; ++i) {
             engine::Node* box = engine::Node::Instantiate(*RewardItem, RewardContent);
@@ -89,9 +90,7 @@ void CatchGooseStartPanel::Init(const std::any&) {
         engine::Tweens::Kill(LifeIcon);
         LifeIcon->SetLocalScale({kLifeIconScale, kLifeIconScale, kLifeIconScale});
     }
-    if (countdown_) StopRoutine(countdown_);
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
     const engine::Handle<P> self = handle<P>();
     ShowAni([self] {
         if (P* panel = self.get()) panel->CheckReward();
@@ -102,13 +101,6 @@ void CatchGooseStartPanel::Init(const std::any&) {
     }
     RewardInit();
     PointInit();
-}
-
-engine::Routine CatchGooseStartPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
 }
 
 void CatchGooseStartPanel::UpdateCall() {
@@ -256,8 +248,7 @@ void CatchGooseStartPanel::LifeAnimation(engine::Vec3 position, int count) {
 }
 
 void CatchGooseStartPanel::OnClickedCloseBtn() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
+    Countdown::StopOn(*this);
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(CatchGooseEvent::kStartPanel);
     BasePanel::OnClickedCloseBtn();
 }

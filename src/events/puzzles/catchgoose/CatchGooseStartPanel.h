@@ -61,7 +61,6 @@ public:
     void RewardAnimation(const std::vector<CommodityItem>& list, engine::Vec3 point);
 
 private:
-    engine::Routine CountDown();
     void UpdateCall();
     void RewardInit();
     void PointInit();
@@ -69,7 +68,6 @@ private:
     void HideReward();
 
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/puzzles/common/PuzzleRows.h"
+#include "events/common/PuzzleRows.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"

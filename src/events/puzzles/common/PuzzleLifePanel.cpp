@@ -4,10 +4,11 @@
 #include "core/UtilTools.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/puzzles/common/PuzzleRows.h"
+#include "events/common/PuzzleRows.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -61,8 +62,7 @@ void PuzzleLifePanel::Init(const std::any& data) {
     NodeLookup::Write(TitleText, PanelParts::Text(mgr, isGiveup ? kGiveupTitleRow : kBuyTitleRow));
     if (isGiveup || !member_) return;
     NodeLookup::Write(BuyText, "<sprite=0> " + std::to_string(member_->price));
-    Refresh();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { Refresh(); });
 }
 
 void PuzzleLifePanel::Refresh() {
@@ -76,17 +76,7 @@ void PuzzleLifePanel::Refresh() {
     NodeLookup::Write(Desc1Text, Desc + "<color=#FF0000> " + UtilTools::TimeCountDown(left));
 }
 
-engine::Routine PuzzleLifePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        Refresh();
-    }
-}
-
-void PuzzleLifePanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
+void PuzzleLifePanel::StopCountDown() { Countdown::StopOn(*this); }
 
 void PuzzleLifePanel::OnClickedBuyBtn() {
     CanvasMgr* mgr = canvasMgr();

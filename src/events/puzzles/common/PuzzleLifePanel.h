@@ -54,11 +54,9 @@ public:
 
 private:
     void Refresh();
-    engine::Routine CountDown();
     void StopCountDown();
 
     const PuzzleLifeRow* member_ = nullptr;
-    engine::RoutineHandle countdown_;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
-#include "events/puzzles/common/PuzzleRows.h"
+#include "events/common/PuzzleRows.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
 #include "ui/CanvasMgr.h"

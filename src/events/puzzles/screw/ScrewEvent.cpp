@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/EventPool.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "events/puzzles/screw/ScrewLevel.h"
 #include "events/puzzles/screw/ScrewPanel.h"
-#include "events/puzzles/triple/TripleConfigs.h"
-#include "events/puzzles/triple/TripleEvent.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -68,7 +68,7 @@ void ScrewEvent::LifeAnimation(CanvasMgr& mgr, engine::Vec3 position, int count,
     Data().Life += count;
     const Interface* hud = Interface::getInstance();
     engine::Node* button = hud ? hud->eventButtons().Button(Id(Activity::Screw)) : nullptr;
-    PoolMgr* pool = TripleEvent::Pool(*mgr.node());
+    PoolMgr* pool = EventPool::Of(*mgr.node());
     PuzzleLifeBar::FlyIcons(mgr, pool, position, button, sprite, 0.6f, count, nullptr, 1);
 }
 

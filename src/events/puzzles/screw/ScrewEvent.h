@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "events/puzzles/common/PuzzleLives.h"
+#include "events/common/PuzzleLives.h"
 
 namespace engine {
 class Node;

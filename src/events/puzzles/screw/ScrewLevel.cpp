@@ -1,5 +1,6 @@
 #include "events/puzzles/screw/ScrewLevel.h"
 
+#include "engine/ExactJson.h"
 #include "engine/Json.h"
 
 namespace game {
@@ -13,8 +14,9 @@ int ScrewCheckerboardData::NailTotal() const {
 
 std::optional<ScrewCheckerboardData> ScrewLevel::Read(std::string_view text, std::string& fault) {
     ScrewCheckerboardData data;
-    if (!engine::Json::Read(text, data)) {
-        fault = "it is not a level";
+    std::string why;
+    if (!engine::ExactJson::Read(text, data, why)) {
+        fault = "it is not a level: " + why;
         return std::nullopt;
     }
     if (data.List.size() > static_cast<size_t>(kMaxLayers)) {

@@ -7,43 +7,29 @@
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "core/RecordOf.h"
-#include "core/SoundManager.h"
 #include "core/UtilTools.h"
-#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "events/puzzles/screw/ScrewNail.h"
 #include "events/puzzles/screw/ScrewPiece.h"
-#include "events/puzzles/triple/TripleConfigs.h"
-#include "events/puzzles/triple/TripleEvent.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kPropNames[] = {"Hole", "Hammer", "Box"};
-
-int& Stock(int type) {
-    ScrewData& data = ScrewEvent::Data();
-    return type == 0 ? data.HoleCount : type == 1 ? data.HammerCount : data.BoxCount;
-}
-
-void SetSprite(engine::Node* node, const std::string& sprite) {
-    auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    image->SetSprite(sprite);
-    image->SetNativeSize();
-}
 
 }  // namespace
 
@@ -86,7 +72,7 @@ void ScrewPanel::AwakeInit() {
     ScrewEvent::RegisterLayers();
     DefaultMaterial = engine::Material::Shared(ScrewEvent::kDefaultMaterial);
     GrayMaterial = engine::Material::Shared(ScrewEvent::kGrayMaterial);
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (pool_) {
         pool_->CreatePool(ConfigMgr::ScrewNail, kPoolSize);
         pool_->CreatePool(ConfigMgr::ScrewMask, 8);
@@ -115,9 +101,7 @@ engine::Node* ScrewPanel::HoleItem(int i) const {
 void ScrewPanel::Init(const std::any&) {
     ScrewData& data = ScrewEvent::Data();
     if (data.Level >= ConfigMgr::ScrewMaxLevel) return OnClickedCloseBtn();
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
     if (data.Life <= 0) {
         if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewLifePanel(false);
         return OnClickedCloseBtn();
@@ -310,74 +294,6 @@ void ScrewPanel::ClearAll() {
         }
 }
 
-// --- props, holes, boxes and the path
-
-void ScrewPanel::PropInit(int type) {
-    const int count = Stock(type);
-    const auto t = static_cast<size_t>(type);
-    NodeLookup::Show(PropAdd[t], count < 1);
-    NodeLookup::Show(PropCountObj[t], count > 0);
-    NodeLookup::Write(PropCountText[t], count);
-    if (PropIcon[t]) {
-        engine::Tweens::Kill(PropIcon[t]);
-        PropIcon[t]->SetLocalScale({1, 1, 1});
-    }
-}
-
-void ScrewPanel::HoleItemsInit() {
-    for (int i = 0; i < ScrewBoard::kHoles; ++i) {
-        engine::Node* hole = HoleItem(i);
-        if (!hole) continue;
-        SetSprite(hole, ScrewEvent::Sprite(-1, 1));
-        engine::Tweens::Kill(hole);
-        hole->SetLocalPosition({ScrewBoard::HoleX(i, 0), hole->localPosition().y, 0});
-        hole->SetActive(i < ScrewBoard::kBaseHoles);
-    }
-}
-
-void ScrewPanel::BoxItemsInit() {
-    const float y = canvasSize().y * 0.5f - kBoxTop;
-    for (int i = 0; i < ScrewBoard::kBoxes; ++i) {
-        engine::Node* box = BoxItem(i);
-        if (!box) continue;
-        engine::Tweens::Kill(box);
-        box->SetLocalScale({1, 1, 1});
-        box->SetLocalPosition({180.0f * static_cast<float>(i) - 90, y, 0});
-        box->SetActive(i == 0);
-    }
-    if (engine::Node* first = BoxItem(0)) {
-        first->SetLocalPosition({0, y, 0});
-        BoxItemInit(0);
-    }
-}
-
-std::vector<int> ScrewPanel::ShownColours() const {
-    std::vector<int> colours;
-    for (engine::Node* layer : Layers()) {
-        if (!layer->activeSelf()) continue;
-        for (const auto& child : layer->children()) {
-            const auto* piece = child->GetComponent<ScrewPiece>();
-            if (!piece || !NodeLookup::IsShown(piece->NailParent)) continue;
-            for (int colour : piece->GetList()) colours.push_back(colour);
-        }
-    }
-    return colours;
-}
-
-void ScrewPanel::BoxItemInit(int i) {
-    board.RandomList[static_cast<size_t>(i)] = -1;
-    const int colour = board.RandomBox(ShownColours(), ScrewEvent::Data().IsGuide, engine::Random::Range(0, ScrewLevel::kColours));
-    board.RandomList[static_cast<size_t>(i)] = colour;
-    engine::Node* box = BoxItem(i);
-    if (!box) return;
-    SetSprite(box, ScrewEvent::Sprite(colour, 3));
-    for (int s = 0; s < box->childCount() && s < ScrewBoard::kBoxSize; ++s) {
-        engine::Node* slot = box->GetChild(s);
-        SetSprite(slot, ScrewEvent::Sprite(colour, 1));
-        slot->SetActive(false);
-    }
-}
-
 void ScrewPanel::ItemsInit() {
     if (!Items) return;
     const ScrewPath path = ScrewPath::Of(ScrewEvent::Data().Level, ConfigMgr::ScrewMaxLevel);
@@ -400,7 +316,7 @@ void ScrewPanel::ItemInit(engine::Node* item, int number, bool complete, bool la
     }
     for (int s = 1; s <= 3; ++s)
         NodeLookup::Show(item->Find("spot" + std::to_string(s)), !complete && (s == 1 || last));
-    SetSprite(item->Find("icon"), complete ? "icon/castle_update_1" : "icon/castle_update_2");
+    NodeLookup::SetIcon(item->Find("icon"), complete ? "icon/castle_update_1" : "icon/castle_update_2");
     engine::Text* level = NodeLookup::TextAt(*item, "level", "ScrewPanel");
     NodeLookup::Write(level, number);
     if (level) level->SetOutlineColor(complete ? engine::Color{162 / 255.0f, 70 / 255.0f, 1 / 255.0f, 1}
@@ -414,155 +330,6 @@ void ScrewPanel::UpdateProgress() {
     const auto [percent, width] = ScrewPath::Progress(board.CompleteCount, board.TargetCount, distance_);
     NodeLookup::Write(progressText_, std::to_string(percent) + "%");
     if (progressBar_) progressBar_->SetSize({width, 30});
-}
-
-// --- placing screws
-
-void ScrewPanel::EventNail(int colour, engine::Vec3 world) {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
-    board.CompleteCount += 1;
-    UpdateProgress();
-    const ScrewBoard::Place place = board.PlaceNail(colour);
-    if (place.kind == ScrewBoard::Place::Box) return NailToBox(colour, world, place);
-    if (place.kind != ScrewBoard::Place::Hole) return;
-    engine::Node* hole = HoleItem(place.index);
-    if (!hole) return;
-    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
-    const int at = place.index;
-    NailAnimation(colour, world, hole->position(), [self, at, colour] {
-        ScrewPanel* panel = self.get();
-        if (!panel) return;
-        const int held = panel->board.HoleList[static_cast<size_t>(at)];
-        SetSprite(panel->HoleItem(at), ScrewEvent::Sprite(held < 0 ? -1 : colour, 1));
-        panel->CheckFinish();
-    });
-}
-
-void ScrewPanel::EventHammerNail(int colour, engine::Vec3 world) {
-    const ScrewBoard::Place place = board.PlaceInBox(colour);
-    if (place.kind == ScrewBoard::Place::Box) NailToBox(colour, world, place);
-}
-
-void ScrewPanel::NailToBox(int colour, engine::Vec3 from, ScrewBoard::Place place) {
-    engine::Node* box = BoxItem(place.index);
-    engine::Node* slot = box && place.slot < box->childCount() ? box->GetChild(place.slot) : nullptr;
-    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
-    const int b = place.index;
-    const int s = place.slot;
-    NailAnimation(colour, from, slot ? slot->position() : from, [self, b, s] {
-        if (ScrewPanel* panel = self.get()) panel->CheckBoxAnimation(b, s);
-    });
-}
-
-void ScrewPanel::NailAnimation(int colour, engine::Vec3 from, engine::Vec3 to, std::function<void()> landed) {
-    engine::Node* flight = pool_ && PrefabParent ? pool_->GetPool(ConfigMgr::ScrewMask) : nullptr;
-    if (!flight) {
-        if (landed) landed();
-        return;
-    }
-    flight->SetParent(PrefabParent, false);
-    flight->SetLocalPosition(PrefabParent->InverseTransformPoint(from));
-    flight->SetActive(true);
-    engine::Tweens::Kill(flight);
-    flight->SetLocalScale({1, 1, 1});
-    flight->SetLocalEulerAngles({0, 0, 0});
-    engine::Node* shank = flight->Find("icon1");
-    engine::Node* head = flight->Find("icon2");
-    if (shank) {
-        shank->SetLocalPosition({0, -18, 0});
-        SetSprite(shank, ScrewEvent::Sprite(colour, 4));
-    }
-    if (head) {
-        head->SetLocalEulerAngles({0, 0, 0});
-        SetSprite(head, ScrewEvent::Sprite(colour, 1));
-    }
-    const engine::Vec3 end = PrefabParent->InverseTransformPoint(to);
-    const engine::NodeHandle held = flight->handle();
-    PoolMgr* pool = pool_;
-    engine::Tweens::LocalMove(flight, end + engine::Vec3{0, 46, 0}, kRise)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([held, end, landed = std::move(landed), pool] {
-            engine::Node* f = held.get();
-            if (!f) return;
-            if (engine::Node* s = f->Find("icon1"))
-                engine::Tweens::LocalMove(s, {0, 16, 0}, kSettle).SetDelay(kTurnDelay).SetEase(engine::Ease::Linear);
-            if (engine::Node* h = f->Find("icon2"))
-                engine::Tweens::LocalRotate(h, {0, 0, 180}, 0.15f, engine::RotateMode::FastBeyond360)
-                    .SetDelay(kTurnDelay)
-                    .SetLoops(2, engine::LoopType::Incremental)
-                    .SetEase(engine::Ease::Linear);
-            engine::Tweens::LocalMove(f, end, kSettle)
-                .SetDelay(kTurnDelay)
-                .SetEase(engine::Ease::Linear)
-                .OnComplete([held, landed, pool] {
-                    engine::Node* n = held.get();
-                    if (!n) return;
-                    engine::Tweens::Kill(n);
-                    if (engine::Node* s = n->Find("icon1")) engine::Tweens::Kill(s);
-                    if (engine::Node* h = n->Find("icon2")) engine::Tweens::Kill(h);
-                    if (landed) landed();
-                    if (pool) pool->PutPool(ConfigMgr::ScrewMask, n);
-                });
-        });
-}
-
-void ScrewPanel::CheckBoxAnimation(int b, int s) {
-    engine::Node* box = BoxItem(b);
-    if (!box) return;
-    if (s >= 0 && s < box->childCount()) box->GetChild(s)->SetActive(true);
-    for (int i = 0; i < box->childCount() && i < ScrewBoard::kBoxSize; ++i)
-        if (!box->GetChild(i)->activeSelf()) return;
-    BoxComplete(b);
-}
-
-void ScrewPanel::BoxComplete(int b) {
-    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ModuleClose");
-    board.NailCount -= ScrewBoard::kBoxSize;
-    engine::Node* box = BoxItem(b);
-    const float top = canvasSize().y * 0.5f;
-    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
-    const engine::NodeHandle held = box->handle();
-    engine::Tweens::LocalMoveY(box, top + kBoxAway, kBoxMove)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self, held, b, top] {
-            ScrewPanel* panel = self.get();
-            engine::Node* n = held.get();
-            if (!panel || !n) return;
-            panel->BoxItemInit(b);
-            panel->board.BoxList[static_cast<size_t>(b)].clear();
-            engine::Tweens::Kill(n);
-            n->SetLocalPosition({n->localPosition().x, top - kBoxTop, 0});
-            n->SetLocalScale({0, 0, 0});
-            engine::Tweens::Scale(n, 1.0f, kBoxMove).SetEase(engine::Ease::Linear).OnComplete([self, held, b] {
-                ScrewPanel* p = self.get();
-                if (engine::Node* m = held.get()) m->SetLocalScale({1, 1, 1});
-                if (!p) return;
-                p->ReduceStoredList(b);
-                p->CheckFinish();
-                p->GuideTwoInit();
-            });
-        });
-}
-
-void ScrewPanel::ReduceStoredList(int b) {
-    const ScrewBoard::Pull pull = board.ReduceStoredList(b);
-    engine::Node* box = BoxItem(b);
-    if (box)
-        for (int slot : pull.stored)
-            if (slot < box->childCount()) box->GetChild(slot)->SetActive(true);
-    CheckBoxAnimation(b, -1);
-    const int colour = board.RandomList[static_cast<size_t>(b)];
-    for (const auto& [hole, slot] : pull.moved) {
-        engine::Node* from = HoleItem(hole);
-        if (!from) continue;
-        SetSprite(from, ScrewEvent::Sprite(-1, 1));
-        engine::Node* target = box && slot < box->childCount() ? box->GetChild(slot) : nullptr;
-        const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
-        const int s = slot;
-        NailAnimation(colour, from->position(), target ? target->position() : from->position(), [self, b, s] {
-            if (ScrewPanel* panel = self.get()) panel->CheckBoxAnimation(b, s);
-        });
-    }
 }
 
 // --- the end of an attempt
@@ -607,7 +374,7 @@ void ScrewPanel::Fail() {
 
 void ScrewPanel::Revive() {
     board.Revive();
-    for (int i = 0; i < board.HolesInUse(); ++i) SetSprite(HoleItem(i), ScrewEvent::Sprite(-1, 1));
+    for (int i = 0; i < board.HolesInUse(); ++i) NodeLookup::SetIcon(HoleItem(i), ScrewEvent::Sprite(-1, 1));
 }
 
 void ScrewPanel::OnClickedCloseBtn() {
@@ -655,186 +422,6 @@ void ScrewPanel::GuideTwoInit() {
     ShowGuide(kBoxGuideStep, {}, false);
 }
 
-// --- buttons and props
-
-void ScrewPanel::Toast(int row) const {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowText(row);
-}
-
-void ScrewPanel::ShowTopMask() const {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
-}
-
-void ScrewPanel::HideTopMask() const {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-}
-
-void ScrewPanel::OnClickedQuitBtn() {
-    if (board.IsEventHammer) return Toast(kDescRow);
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewLifePanel(true);
-}
-
-void ScrewPanel::OnClickedAddLifeBtn() {
-    if (board.IsEventHammer) return Toast(kDescRow);
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewLifePanel(false);
-}
-
-// The checks every row-widening prop makes: hammer mode and the attempt's limit refuse with a
-// toast, an empty stock opens the pack; else one is spent under the top mask.
-bool ScrewPanel::TakeProp(int type, int& added, int limit) {
-    if (board.IsEventHammer) {
-        Toast(kDescRow);
-        return false;
-    }
-    if (added >= limit) {
-        Toast(kLimitRow);
-        return false;
-    }
-    if (Stock(type) < 1) {
-        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewPackPanel(type);
-        return false;
-    }
-    ShowTopMask();
-    Stock(type) -= 1;
-    added += 1;
-    return true;
-}
-
-void ScrewPanel::OnClickedHoleBtn() {
-    if (!TakeProp(0, board.HoleCount, ScrewBoard::kMaxExtraHoles)) return;
-    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
-    StartRoutine([](engine::Handle<ScrewPanel> me) -> engine::Routine {
-        co_await engine::Seconds{kHoleDelay};
-        ScrewPanel* panel = me.get();
-        if (!panel) co_return;
-        for (int i = 0; i < panel->board.HolesInUse(); ++i) {
-            engine::Node* hole = panel->HoleItem(i);
-            if (!hole) continue;
-            hole->SetActive(true);
-            engine::Tweens::Kill(hole);
-            engine::Tweens::LocalMoveX(hole, ScrewBoard::HoleX(i, panel->board.HoleCount), kSlide)
-                .SetEase(engine::Ease::Linear)
-                .OnComplete([me, held = hole->handle()] {
-                    if (engine::Node* h = held.get()) engine::Tweens::Kill(h);
-                    if (ScrewPanel* p = me.get()) p->HideTopMask();
-                });
-        }
-        panel->PropInit(0);
-    }(self));
-}
-
-void ScrewPanel::OnClickedBoxBtn() {
-    if (!TakeProp(2, board.BoxCount, ScrewBoard::kMaxExtraBoxes)) return;
-    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
-    StartRoutine([](engine::Handle<ScrewPanel> me) -> engine::Routine {
-        co_await engine::Seconds{kBoxDelay};
-        ScrewPanel* panel = me.get();
-        if (!panel) co_return;
-        const int added = panel->board.BoxCount;
-        for (int i = 0; i < panel->board.BoxesInUse(); ++i) {
-            engine::Node* box = panel->BoxItem(i);
-            if (!box) continue;
-            if (i == added) panel->BoxItemInit(i);
-            box->SetActive(true);
-            engine::Tweens::Kill(box);
-            box->SetLocalScale({1, 1, 1});
-            engine::Tweens::LocalMoveX(box, ScrewBoard::BoxX(i, added), kSlide)
-                .SetEase(engine::Ease::Linear)
-                .OnComplete([me, held = box->handle(), i, added] {
-                    if (engine::Node* b = held.get()) engine::Tweens::Kill(b);
-                    ScrewPanel* p = me.get();
-                    if (!p) return;
-                    p->HideTopMask();
-                    if (i == added) p->ReduceStoredList(i);
-                });
-        }
-        panel->PropInit(2);
-    }(self));
-}
-
-void ScrewPanel::SetHammerMode(bool on) {
-    board.IsEventHammer = on;
-    for (ScrewPiece* plate : Plates()) plate->SetIconRaycastTarget(on);
-}
-
-void ScrewPanel::OnClickedHammerBtn() {
-    if (board.IsEventHammer) return Toast(kDescRow);
-    if (ScrewEvent::Data().HammerCount < 1) {
-        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewPackPanel(1);
-        return;
-    }
-    ScrewEvent::Data().HammerCount -= 1;
-    PropInit(1);
-    NodeLookup::Show(DescText ? DescText->node() : nullptr, true);
-    SetHammerMode(true);
-}
-
-void ScrewPanel::HammerStartAnimation(engine::Vec3, engine::Vec2 pointer, std::vector<int> colours,
-                                      std::vector<engine::Vec3> positions, std::function<void()> onHit) {
-    ShowTopMask();
-    NodeLookup::Show(DescText ? DescText->node() : nullptr, false);
-    const engine::Vec3 at = Local({pointer.x, pointer.y, 0});
-    const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
-    auto strike = [self, at, colours = std::move(colours), positions = std::move(positions), onHit = std::move(onHit)] {
-        ScrewPanel* panel = self.get();
-        if (!panel) return;
-        if (engine::Node* effect = panel->pool_ && panel->EffectParent ? panel->pool_->GetPool(ConfigMgr::ScrewEffect) : nullptr) {
-            effect->SetParent(panel->EffectParent, false);
-            effect->SetActive(true);
-            effect->SetLocalPosition(at);
-            effect->SetLocalScale({1, 1, 1});
-            effect->SetLocalEulerAngles({0, 0, 0});
-            PoolMgr* pool = panel->pool_;
-            engine::Tweens::Scale(effect, 1.0f, kEffectSeconds).OnComplete([pool, held = effect->handle()] {
-                if (engine::Node* e = held.get()) pool->PutPool(ConfigMgr::ScrewEffect, e);
-            });
-        }
-        if (panel->Hammer) {
-            engine::Tweens::Kill(panel->Hammer);
-            panel->Hammer->SetLocalEulerAngles({0, 0, 0});
-            panel->Hammer->SetActive(false);
-        }
-        if (onHit) onHit();
-        panel = self.get();
-        if (!panel) return;
-        panel->SetHammerMode(false);
-        for (size_t i = 0; i < colours.size() && i < positions.size(); ++i) {
-            if (panel->CheckHammerAbleEvent(colours[i])) {
-                panel->EventHammerNail(colours[i], positions[i]);
-                continue;
-            }
-            panel->board.StoredList.push_back(colours[i]);
-            const engine::Vec3 desc = panel->DescText ? panel->DescText->node()->position() : positions[i];
-            panel->NailAnimation(colours[i], positions[i], desc, nullptr);
-        }
-        panel->HideTopMask();
-    };
-    if (!Hammer) return strike();
-    Hammer->SetActive(true);
-    Hammer->SetLocalPosition(at + engine::Vec3{110, -80, 0});
-    Hammer->SetLocalEulerAngles({0, 0, -10});
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::LocalRotate(Hammer, {0, 0, -30}, 0.2f).SetEase(engine::Ease::Linear))
-        .Append(engine::Tweens::LocalRotate(Hammer, {0, 0, 0}, 0.3f).SetEase(engine::Ease::Linear))
-        .AppendCallback(std::move(strike))
-        .SetTarget(Hammer);
-}
-
-// --- props and lives arriving
-
-void ScrewPanel::FuncAnimation(engine::Vec3 position, int type, int count) {
-    if (type < 0 || type > 2) {
-        engine::Log::Warning("ScrewPanel: no prop of type ", type);
-        return;
-    }
-    Stock(type) += count;
-    PropInit(type);
-    engine::Node* icon = PropIcon[static_cast<size_t>(type)];
-    const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    if (CanvasMgr* mgr = canvasMgr())
-        PuzzleLifeBar::FlyIcons(*mgr, pool_, position, icon, image ? image->sprite() : std::string(), 1, count, icon, 1);
-}
-
 PuzzleLifeBar ScrewPanel::LifeBar() const {
     ScrewData& data = ScrewEvent::Data();
     return {LifeText, LifeTimeText, LifeTimeBg, LifeAdd, LifeBtn, LifeIcon, kLifeIconScale, &data.Life,
@@ -843,21 +430,6 @@ PuzzleLifeBar ScrewPanel::LifeBar() const {
 
 void ScrewPanel::UpdateCall() { LifeBar().UpdateCall(); }
 
-void ScrewPanel::LifeAnimation(engine::Vec3 position, int count) {
-    if (CanvasMgr* mgr = canvasMgr()) LifeBar().LifeAnimation(*mgr, pool_, position, count);
-    else ScrewEvent::Data().Life += count;
-}
-
-engine::Routine ScrewPanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void ScrewPanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
+void ScrewPanel::StopCountDown() { Countdown::StopOn(*this); }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "events/puzzles/screw/ScrewBoard.h"
 #include "events/puzzles/screw/ScrewLevel.h"
 #include "ui/BasePanel.h"
@@ -138,12 +138,10 @@ private:
     void Toast(int row) const;
     std::vector<int> ShownColours() const;
     engine::Vec3 Local(engine::Vec3 world) const;
-    engine::Routine CountDown();
     void StopCountDown();
     PuzzleLifeBar LifeBar() const;
 
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countdown_;
     engine::Node* progressBar_ = nullptr;
     engine::Text* progressText_ = nullptr;
     float distance_ = ScrewPath::kWidth;

@@ -4,7 +4,7 @@
 #include "core/RecordOf.h"
 #include "core/data/ScrewData.h"
 #include "core/schedule/EventSchedules.h"
-#include "events/puzzles/common/PuzzleRows.h"
+#include "events/common/PuzzleRows.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "events/puzzles/screw/ScrewPanel.h"
 #include "game/GameMgr.h"

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/ExactJson.h"
 #include "engine/Json.h"
 
 namespace game {
@@ -171,8 +172,9 @@ std::string TripleBoardRules::CheckLevel(const TripleCheckerboardData& data) {
 
 std::optional<TripleCheckerboardData> TripleBoardRules::ReadLevel(std::string_view text, std::string& fault) {
     TripleCheckerboardData data;
-    if (!engine::Json::Read(text, data)) {
-        fault = "it is not a level's JSON";
+    std::string why;
+    if (!engine::ExactJson::Read(text, data, why)) {
+        fault = "it is not a level: " + why;
         return std::nullopt;
     }
     fault = CheckLevel(data);

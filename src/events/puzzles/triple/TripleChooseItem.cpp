@@ -3,7 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
+#include "events/common/PuzzleWidgets.h"
 #include "events/puzzles/triple/TripleEvent.h"
 
 namespace game {

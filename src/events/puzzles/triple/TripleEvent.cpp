@@ -32,11 +32,4 @@ const LivesRule& TripleEvent::Lives() {
     return rule;
 }
 
-PoolMgr* TripleEvent::Pool(engine::Node& owner) {
-    if (PoolMgr* found = engine::FindInWorld<PoolMgr>()) return found;
-    PoolMgr* made = owner.AddChild("PoolMgr")->AddComponent<PoolMgr>();
-    made->Init();
-    return made;
-}
-
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/puzzles/common/PuzzleLives.h"
+#include "events/common/PuzzleLives.h"
 
 namespace engine {
 class Node;
@@ -34,8 +34,6 @@ public:
     static TripleMapPanel* ShowingMap(const CanvasMgr& mgr);
     static TriplePanel* Board(const CanvasMgr& mgr);
     static const LivesRule& Lives();
-    // The scene's object pools; made under `owner` when the scene has none.
-    static PoolMgr* Pool(engine::Node& owner);
 };
 
 }  // namespace game

@@ -13,10 +13,11 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/puzzles/common/PuzzleLevelNode.h"
-#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/common/EventPool.h"
+#include "events/common/PuzzleLevelNode.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "events/puzzles/triple/TripleEvent.h"
-#include "events/puzzles/triple/TripleMapPath.h"
+#include "events/common/TripleMapPath.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -59,7 +60,7 @@ const PartTable<TripleMapPanel>& TripleMapPanel::Parts() {
 
 void TripleMapPanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     ItemInit(Item, 0);
     const CanvasMgr* mgr = canvasMgr();
     NodeLookup::Write(TitleText, PanelParts::Text(mgr, kTitleRow));

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
-#include "events/puzzles/common/PuzzleMapPanel.h"
+#include "events/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleMapPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {

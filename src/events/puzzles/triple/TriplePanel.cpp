@@ -13,22 +13,21 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/puzzles/common/PuzzleWidgets.h"
+#include "events/common/EventPool.h"
+#include "events/common/PuzzleWidgets.h"
 #include "events/puzzles/triple/TripleChooseItem.h"
-#include "events/puzzles/triple/TripleConfigs.h"
+#include "events/puzzles/common/TripleConfigs.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/Countdown.h"
 #include "ui/PanelParts.h"
 
 namespace game {
 namespace {
-
-TripleData& Data() { return RecordOf(Player().TripleData); }
 
 void Fill(std::string& text, const std::string& key, const std::string& value) {
     const size_t at = text.find(key);
@@ -36,6 +35,8 @@ void Fill(std::string& text, const std::string& key, const std::string& value) {
 }
 
 }  // namespace
+
+TripleData& TriplePanel::Data() { return RecordOf(Player().TripleData); }
 
 const PartTable<TriplePanel>& TriplePanel::Parts() {
     using P = TriplePanel;
@@ -67,7 +68,7 @@ const PartTable<TriplePanel>& TriplePanel::Parts() {
 
 void TriplePanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    pool_ = TripleEvent::Pool(*node());
+    pool_ = EventPool::Of(*node());
     if (pool_) pool_->CreatePool(ConfigMgr::TriplePiece, kPoolSize);
     if (Choose)
         for (int i = 0; i < Choose->childCount(); ++i)
@@ -108,9 +109,7 @@ void TriplePanel::Init(const std::any& data) {
     TipInit();
     RefreshInit();
     GuideInit();
-    StopCountDown();
-    UpdateCall();
-    countdown_ = StartRoutine(CountDown());
+    Countdown::StartOn(*this, [this] { UpdateCall(); });
 }
 
 // A level that cannot be played costs nothing: the life comes back and the map shows.
@@ -476,17 +475,7 @@ void TriplePanel::LifeAnimation(engine::Vec3 position, int count) {
     else Player().Life += count;
 }
 
-engine::Routine TriplePanel::CountDown() {
-    while (true) {
-        co_await engine::Seconds{1};
-        UpdateCall();
-    }
-}
-
-void TriplePanel::StopCountDown() {
-    if (countdown_) StopRoutine(countdown_);
-    countdown_ = {};
-}
+void TriplePanel::StopCountDown() { Countdown::StopOn(*this); }
 
 // --- buttons
 
@@ -500,107 +489,6 @@ void TriplePanel::OnClickedAddDiamondBtn() {
 
 void TriplePanel::OnClickedQuitBtn() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTripleLifePanel(true);
-}
-
-// --- props
-
-void TriplePanel::PropInit(int count, engine::Node* add, engine::Node* badge, engine::Text* text, engine::Node* icon) {
-    PuzzleWidgets::ShowStock(count, add, badge, text, icon);
-}
-
-void TriplePanel::BackInit() { PropInit(Data().BackCount, BackAdd, BackCountObj, BackCountText, BackIcon); }
-void TriplePanel::TipInit() { PropInit(Data().TipCount, TipAdd, TipCountObj, TipCountText, TipIcon); }
-void TriplePanel::RefreshInit() { PropInit(Data().RefreshCount, RefreshAdd, RefreshCountObj, RefreshCountText, RefreshIcon); }
-
-void TriplePanel::OnClickedPromatBtn() {
-    if (Data().TipCount < 1) {
-        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTriplePackPanel(1);
-        return;
-    }
-    const std::vector<int> need = bar.GetTipType();
-    if (bar.Empty() || need.empty() || static_cast<int>(need.size()) + GetWaitCount() > kMaxShown) return;
-    Data().TipCount -= 1;
-    TipInit();
-    std::vector<TriplePieceData> found;
-    for (const auto& [layer, tiles] : List)
-        for (const TriplePieceData& tile : tiles)
-            if (tile.Type == need.front()) found.push_back(tile);
-    for (size_t i = 0; i < need.size() && i < found.size(); ++i) OnClickedItemBtn(found[found.size() - 1 - i], false);
-}
-
-void TriplePanel::OnClickedRefreshBtn() {
-    if (Data().RefreshCount < 1) {
-        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTriplePackPanel(2);
-        return;
-    }
-    Data().RefreshCount -= 1;
-    RefreshInit();
-    ShowTopMask();
-    RefreshGrid();
-}
-
-void TriplePanel::RefreshGrid() {
-    List = TripleBoardRules::ListInit(
-        TripleBoardRules::RefreshGrid(List, [](int n) { return n > 0 ? engine::Random::Range(0, n) : 0; }));
-    std::vector<std::string> codes;
-    for (const auto& [code, tile] : ItemList) codes.push_back(code);
-    ItemAnimation(std::move(codes), 0);
-}
-
-void TriplePanel::ItemAnimation(std::vector<std::string> codes, size_t start) {
-    if (start >= codes.size()) return ItemFinish();
-    const size_t end = std::min(codes.size(), start + kBatch);
-    const engine::Handle<TriplePanel> self = handle<TriplePanel>();
-    for (size_t i = start; i < end; ++i) {
-        engine::Node* tile = Tile(codes[codes.size() - 1 - i]);
-        if (!tile) continue;
-        engine::Tweens::Kill(tile);
-        engine::Tweens::Scale(tile, 0.0f, kGatherStep);
-        auto move = engine::Tweens::LocalMove(tile, {0, 0, 0}, kGatherStep);
-        if (i + 1 == end)
-            move.OnComplete([self, codes, end] {
-                if (TriplePanel* panel = self.get()) panel->ItemAnimation(codes, end);
-            });
-    }
-}
-
-void TriplePanel::ItemFinish() {
-    ClearGrid();
-    created_.clear();
-    GridInit(true);
-    ItemLicensAnimation(created_, 0);
-}
-
-void TriplePanel::ItemLicensAnimation(std::vector<std::string> codes, size_t start) {
-    if (start >= codes.size()) return HideTopMask();
-    const size_t end = std::min(codes.size(), start + kBatch);
-    const engine::Handle<TriplePanel> self = handle<TriplePanel>();
-    for (size_t i = start; i < end; ++i) {
-        engine::Node* tile = Tile(codes[i]);
-        const auto cell = TripleBoardRules::CodeChangePosition(codes[i]);
-        if (!tile || !cell) continue;
-        engine::Tweens::Kill(tile);
-        engine::Tweens::Scale(tile, 1.0f, kDealStep);
-        auto move = engine::Tweens::LocalMove(tile, *cell, kDealStep);
-        if (i + 1 == end)
-            move.OnComplete([self, codes, end] {
-                if (TriplePanel* panel = self.get()) panel->ItemLicensAnimation(codes, end);
-            });
-    }
-}
-
-void TriplePanel::FuncAnimation(engine::Vec3 position, int type, int count) {
-    TripleData& data = Data();
-    engine::Node* icon = nullptr;
-    switch (type) {
-        case 0: data.BackCount += count; BackInit(); icon = BackIcon; break;
-        case 1: data.TipCount += count; TipInit(); icon = TipIcon; break;
-        case 2: data.RefreshCount += count; RefreshInit(); icon = RefreshIcon; break;
-        default: engine::Log::Warning("TriplePanel: no prop of type ", type); return;
-    }
-    const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    if (CanvasMgr* mgr = canvasMgr())
-        PuzzleLifeBar::FlyIcons(*mgr, pool_, position, icon, image ? image->sprite() : std::string(), 1, count, icon, 1);
 }
 
 // --- guides

@@ -11,7 +11,7 @@
 #include "engine/Routine.h"
 #include "events/puzzles/triple/TripleBar.h"
 #include "events/puzzles/triple/TripleBoardRules.h"
-#include "events/puzzles/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -23,6 +23,7 @@ namespace game {
 
 class PoolMgr;
 class TripleChooseItem;
+struct TripleData;
 
 // The Triple board: layers of tiles over one origin, the seven-slot choose bar below, the lives
 // and the three props. A level lives only here; leaving loses its progress.
@@ -99,6 +100,7 @@ public:
     int Level() const { return level_; }
 
 private:
+    static TripleData& Data();
     bool DataInit(int level);
     void GridInit(bool isLicens);
     engine::Node* CreateTriplePiece(const TriplePieceData& info, bool isLicens);
@@ -132,7 +134,6 @@ private:
     void GuideInit();
     void GuideTwoInit();
     void ShowGuide(int step);
-    engine::Routine CountDown();
     void StopCountDown();
     void PlaySound(const char* name) const;
     void ShowTopMask() const;
@@ -140,7 +141,6 @@ private:
     PuzzleLifeBar LifeBar() const;
 
     PoolMgr* pool_ = nullptr;
-    engine::RoutineHandle countdown_;
     std::vector<std::string> created_;  // piece codes in creation order
     int level_ = 0;
 };

@@ -4,7 +4,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/schedule/EventSchedules.h"
-#include "events/puzzles/common/PuzzleRows.h"
+#include "events/common/PuzzleRows.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"

@@ -1,0 +1,138 @@
+#include "events/board_events/BoardEventsModule.h"
+
+#include "board/CheckerboardPanel.h"
+#include "board/TaskMgr.h"
+#include "engine/Log.h"
+#include "events/board_events/AliceConfigs.h"
+#include "events/board_events/BoardEventLife.h"
+#include "events/board_events/BoardEventRow.h"
+#include "events/board_events/BoardEventsRegistry.h"
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "events/board_events/EventBoardGuides.h"
+#include "events/board_events/EventBoardPanel.h"
+#include "events/board_events/EventExchangePanel.h"
+#include "events/board_events/EventRanking.h"
+#include "events/board_events/EventMainCard.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+// Runs `step` with the event's life cycle when the tables exist.
+template <class F>
+void WithLife(CanvasMgr* canvas, const BoardEventRow& spec, F&& step) {
+    const GameDataMgr* tables = canvas ? canvas->GetGameDataMgr() : nullptr;
+    if (!tables) {
+        engine::Log::Error(spec.name, ": no tables; the event's step is skipped");
+        return;
+    }
+    step(BoardEventLife(spec, *tables));
+}
+
+}  // namespace
+
+namespace {
+
+// The events' cards on the main board's strip: set up with the strip, and their time step
+// ticks in the board's event window.
+void ConnectMainCards() {
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.widgetsInit = [before = strip.widgetsInit] {
+        if (before) before();
+        TaskMgr* tasks = TaskMgr::Find();
+        if (!tasks) return;
+        for (const BoardEventRow* spec : BoardEventRow::All()) {
+            engine::Node* card = EventMainCard::Find(*tasks->node(), *spec);
+            if (!card) continue;
+            EventMainCard::Init(*card, *spec);
+            if (CheckerboardPanel* board = tasks->board())
+                board->eventHooks.Widget(spec->activity).update = [held = card->handle(), spec] {
+                    if (engine::Node* c = held.get()) EventMainCard::UpdateTime(*c, *spec);
+                };
+        }
+    };
+}
+
+// The overlay's button runs the board's next guide step on the cached board panel.
+void ConnectBoardGuides(CanvasMgr& canvas) {
+    using Step = void (EventBoardGuides::*)();
+    const std::pair<const char*, Step> steps[] = {
+        {"TwoGuideInit", &EventBoardGuides::TwoGuideInit}, {"ThreeGuideInit", &EventBoardGuides::ThreeGuideInit},
+        {"FourGuideInit", &EventBoardGuides::FourGuideInit}, {"TwoGuide1959", &EventBoardGuides::TwoGuide1959},
+        {"TwoGuide1960", &EventBoardGuides::TwoGuide1960}};
+    for (const BoardEventRow* spec : BoardEventRow::All())
+        for (const auto& [name, step] : steps)
+            canvas.guideHooks().SetPanelOperation(spec->panel, name, [step = step](BasePanel& panel) {
+                auto* board = dynamic_cast<EventBoardPanel*>(&panel);
+                if (EventBoardGuides* guides = board ? EventBoardGuides::Of(*board) : nullptr) (guides->*step)();
+            });
+}
+
+// A ranking finish that failed is sent again once the game comes back.
+class RankFinishResume : public engine::Behaviour {
+public:
+    void OnApplicationPause(bool paused) override {
+        if (!paused) EventRanking::Resume();
+    }
+};
+
+void ConnectRanking(EventHooks::Handlers& hooks, const BoardEventRow& spec, const engine::Handle<Interface>& held) {
+    hooks.rank = [held, spec = &spec](int time) {
+        if (Interface* h = held.get()) EventRanking::CheckRank(*spec, h->canvasMgr(), time);
+    };
+    hooks.rankFinish = [spec = &spec](int time, bool forced) { EventRanking::CheckRankFinish(*spec, time, forced); };
+}
+
+}  // namespace
+
+void BoardEventsModule::Install(EventStage& stage) {
+    stage.AtInstall(&BoardEventsRegistry::Register);
+    stage.AtHud(&ConnectInterface);
+    stage.AtCanvas(&Connect);
+    stage.AtDaily(&AddDailySteps);
+}
+
+void BoardEventsModule::Connect(CanvasMgr& canvas) {
+    ConnectMainCards();
+    ConnectBoardGuides(canvas);
+    // The exchange track's second guide step points at its preview button.
+    for (const BoardEventRow* spec : BoardEventRow::All())
+        canvas.guideHooks().SetPanelOperation(spec->exchangePanel, "GuideTwoInit", [](BasePanel& panel) {
+            if (auto* exchange = dynamic_cast<EventExchangePanel*>(&panel)) exchange->GuideTwoInit();
+        });
+    const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
+    for (const BoardEventRow* spec : BoardEventRow::All())
+        canvas.SetPendingCheck("Check" + spec->name + "Guide", [held, spec] {
+            if (CanvasMgr* mgr = held.get()) WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.CheckGuide(*mgr); });
+        });
+}
+
+void BoardEventsModule::AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps) {
+    CanvasMgr* mgr = &canvas;
+    // The shops that renew each day.
+    for (const BoardEventRow* spec : {&BoardEventRow::Wizard(), &BoardEventRow::Easter()})
+        steps.events[spec->activity] = [mgr, spec] {
+            WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
+        };
+}
+
+void BoardEventsModule::ConnectInterface(Interface& hud) {
+    const engine::Handle<Interface> held = hud.handle<Interface>();
+    for (const BoardEventRow* spec : BoardEventRow::All()) {
+        EventHooks::Handlers& hooks = hud.seams().events.For(spec->activity);
+        hooks.boardInit = [held, spec] {
+            if (Interface* h = held.get()) WithLife(h->canvasMgr(), *spec, [](const BoardEventLife& life) { life.DataInit(); });
+        };
+        hooks.exchangeSize = [spec] { return BoardEventLife::Exchange(*spec).ItemCount(); };
+        ConnectRanking(hooks, *spec, held);
+        hooks.boardEnergy = [] {
+            if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->CheckPieceActivityEnergy();
+        };
+    }
+    hud.node()->AddComponent<RankFinishResume>();
+}
+
+}  // namespace game

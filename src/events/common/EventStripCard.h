@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "board/CheckerboardPanel.h"
+#include "board/TaskMgr.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// An event's card on the main board's order strip, beside the chest: made with the first strip
+// and kept, its countdown ticking in the board's event window.
+class EventStripCard {
+public:
+    // The card `Card` named `name` on the strip that shows, made from `Card::kPrefab` when the
+    // strip has none yet, set up, and ticking for `activity`; null (logged) without its prefab.
+    template <class Card>
+    static Card* Make(const char* name, int activity) {
+        TaskMgr* strip = TaskMgr::Find();
+        engine::Node* holder = strip && strip->ContentSize ? strip->ContentSize : nullptr;
+        if (!holder) return nullptr;
+        engine::Node* made = holder->Find(name);
+        if (!made) made = engine::Resources::Instantiate(Card::kPrefab, holder);
+        auto* card = made ? made->GetComponent<Card>() : nullptr;
+        if (!card) {
+            engine::Log::Error(name, ": no ", Card::kPrefab, "; the strip shows no card");
+            return nullptr;
+        }
+        made->SetName(name);
+        card->Init();
+        if (CheckerboardPanel* board = strip->board()) {
+            const engine::Handle<Card> held = card->template handle<Card>();
+            board->eventHooks.Widget(activity).update = [held] {
+                if (Card* c = held.get()) c->UpdateTime();
+            };
+        }
+        return card;
+    }
+
+    // The card's countdown: the top bar's countdown of `activity` after the clock sprite.
+    static void WriteTime(engine::Text* text, int activity);
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "events/common/PuzzleRows.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/Log.h"
+
+namespace game {
+namespace {
+
+template <class M>
+std::deque<M>& Rows() {
+    static std::deque<M> rows;
+    return rows;
+}
+
+template <class M>
+void AddRow(M member) {
+    auto& rows = Rows<M>();
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == member.panel; });
+    if (it != rows.end()) *it = std::move(member);
+    else rows.push_back(std::move(member));
+}
+
+template <class M>
+const M* Find(const std::string& panel) {
+    const auto& rows = Rows<M>();
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == panel; });
+    return it != rows.end() ? &*it : nullptr;
+}
+
+template <class M>
+const M* Row(const std::string& panel) {
+    if (const M* row = Find<M>(panel)) return row;
+    engine::Log::Error("PuzzleRows: no puzzle registered the panel ", panel);
+    return nullptr;
+}
+
+}  // namespace
+
+void PuzzleRows::Add(PuzzleLifeRow member) { AddRow(std::move(member)); }
+void PuzzleRows::Add(PuzzleFinishRow member) { AddRow(std::move(member)); }
+void PuzzleRows::Add(PuzzlePackRow member) { AddRow(std::move(member)); }
+void PuzzleRows::Add(PuzzleLifeExit exit) { AddRow(std::move(exit)); }
+
+const PuzzleLifeRow* PuzzleRows::Life(const std::string& panel) { return Row<PuzzleLifeRow>(panel); }
+const PuzzleFinishRow* PuzzleRows::Finish(const std::string& panel) { return Row<PuzzleFinishRow>(panel); }
+const PuzzlePackRow* PuzzleRows::Pack(const std::string& panel) { return Row<PuzzlePackRow>(panel); }
+// Optional, so a puzzle without one is not an error.
+const PuzzleLifeExit* PuzzleRows::LifeExit(const std::string& panel) { return Find<PuzzleLifeExit>(panel); }
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "events/monopoly/MonopolyModule.h"
+
+#include "core/Activity.h"
+#include "board/TaskMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "events/monopoly/MonopolyConfigs.h"
+#include "events/monopoly/MonopolyEvent.h"
+#include "events/monopoly/MonopolyPanel.h"
+#include "events/monopoly/MonopolyPassRewards.h"
+#include "events/monopoly/MonopolyRegistry.h"
+#include "events/monopoly/MonopolySupplementPanel.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void MonopolyModule::Install(EventStage& stage) {
+    stage.AtInstall(&MonopolyRegistry::Register);
+    stage.AtHud(&ConnectInterface);
+    stage.AtScene(&Connect);
+}
+
+void MonopolyModule::Connect(CanvasMgr& canvas) {
+    UtilTools::getInstance().eventFeeds.For(Id(Activity::Monopoly)).order = [](int count) {
+        MonopolyEvent::UpdateMonopolyData(count);
+    };
+    // Other events' badges keep whatever answer was installed before.
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.shown = [before = strip.shown](const std::string& name) {
+        if (name == MonopolyEvent::kBadge) return MonopolyEvent::IsRunning();
+        return before && before(name);
+    };
+    const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
+    canvas.SetPendingCheck("CheckMonopoly", [held] {
+        if (CanvasMgr* mgr = held.get()) MonopolyEvent::CheckMonopoly(*mgr);
+    });
+    canvas.eventCalls(Id(Activity::Monopoly)).panelStatus = [held] {
+        if (const CanvasMgr* mgr = held.get()) MonopolyEvent::CheckMonopolyPanelStatus(*mgr);
+    };
+    canvas.guideHooks().SetPanelOperation(MonopolyEvent::kPanel, "GuideTwoInit", [](BasePanel& panel) {
+        if (auto* board = dynamic_cast<MonopolyPanel*>(&panel)) board->GuideTwoInit();
+    });
+    canvas.eventOpeners().SetStep(MonopolySupplementPanel::kName, [](BasePanel& panel, const std::any& args) {
+        const int* type = std::any_cast<int>(&args);
+        if (auto* popUp = dynamic_cast<MonopolySupplementPanel*>(&panel); popUp && type) popUp->DataInit(*type);
+    });
+}
+
+void MonopolyModule::ConnectInterface(Interface& hud) {
+    hud.seams().events.For(Id(Activity::Monopoly)).payout = [] {
+        MonopolyPassRewards::PaidAtEnd() =
+            MonopolyPassRewards::PayOwed(MonopolyConfigs::Shipped().Vip, RecordOf(Player().MonopolyData));
+    };
+}
+
+}  // namespace game

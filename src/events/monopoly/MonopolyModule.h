@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+class CanvasMgr;
+class EventStage;
+class Interface;
+
+// The dice event in the game: its classes, the orders' dice feed, the strip's badge, the panel
+// manager's checks, the tutorial's step and the pass rewards paid at its end.
+class MonopolyModule {
+public:
+    static void Install(EventStage& stage);
+
+    // The stages' steps, also for fixtures that build only a part of the game.
+    static void Connect(CanvasMgr& canvas);
+    static void ConnectInterface(Interface& hud);
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "events/pass_boards/jigsaw/JigsawModule.h"
+
+#include "core/Activity.h"
+#include "board/PieceTapAction.h"
+#include "core/GameDataMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "events/common/EventRunning.h"
+#include "events/pass_boards/cards/PassChestFeed.h"
+#include "events/pass_boards/jigsaw/JigsawPanel.h"
+#include "events/pass_boards/jigsaw/JigsawRules.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+namespace {
+
+// Each energy-paid output of a main-board producer may drop a Jigsaw piece.
+void ProducerOutput(engine::Vec3 position) {
+    const GameDataMgr* tables = EventTables();
+    if (!tables || !EventRunning(Id(Activity::Jigsaw))) return;
+    const float r = engine::Random::Value();
+    if (const int item = JigsawRules::UpdateJigsawChestData(RecordOf(Player().JigsawData), *tables, true,
+                                                            Player().IsOutputLevelIncreased, r))
+        PassChestFed(Id(Activity::Jigsaw), item, position, *tables);
+}
+
+}  // namespace
+
+void JigsawModule::Install(EventStage& stage) {
+    stage.AtInstall(&Connect);
+    stage.AtHud(&ConnectInterface);
+}
+
+void JigsawModule::Connect() {
+    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
+    tap.toolTapEvents = [before = tap.toolTapEvents](int cost, engine::Vec3 position) {
+        if (before) before(cost, position);
+        ProducerOutput(position);
+    };
+}
+
+void JigsawModule::ConnectInterface(Interface& hud) {
+    hud.seams().events.For(Id(Activity::Jigsaw)).firstData = [] {
+        if (const GameDataMgr* tables = EventTables())
+            JigsawRules::UpdateJigsawData(RecordOf(Player().JigsawData), JigsawRules::Shipped(), *tables);
+        else engine::Log::Error("JigsawModule: no tables; the Jigsaw board is not laid out");
+    };
+    CanvasMgr* mgr = CanvasMgr::getInstance();
+    if (!mgr) return;
+    mgr->guideHooks().SetPanelOperation("JigsawPanel", "ThreeGuideInit", [](BasePanel& panel) {
+        if (auto* board = dynamic_cast<JigsawPanel*>(&panel)) board->ThreeGuideInit();
+    });
+}
+
+}  // namespace game

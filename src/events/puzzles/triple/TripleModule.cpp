@@ -1,0 +1,23 @@
+#include "events/puzzles/triple/TripleModule.h"
+
+#include "events/puzzles/triple/TripleEvent.h"
+#include "events/puzzles/triple/TripleMapPanel.h"
+#include "events/puzzles/triple/TriplePanel.h"
+#include "hud/EventStage.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void TripleModule::Install(EventStage& stage) { stage.AtScene(&Connect); }
+
+void TripleModule::Connect(CanvasMgr& canvas) {
+    GuideHooks& guide = canvas.guideHooks();
+    guide.SetPanelOperation(TripleEvent::kMapPanel, "GuideTwoInit", [](BasePanel& panel) {
+        if (auto* map = dynamic_cast<TripleMapPanel*>(&panel)) map->GuideTwoInit();
+    });
+    guide.SetPanelOperation(TripleEvent::kBoardPanel, "GuideThreeInit", [](BasePanel& panel) {
+        if (auto* board = dynamic_cast<TriplePanel*>(&panel)) board->GuideThreeInit();
+    });
+}
+
+}  // namespace game

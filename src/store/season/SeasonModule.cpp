@@ -1,0 +1,80 @@
+#include "store/season/SeasonModule.h"
+
+#include "core/Activity.h"
+#include "board/CheckerboardPanel.h"
+#include "board/PieceTapAction.h"
+#include "board/TaskMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "engine/Node.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "store/season/FeierPassEvents.h"
+#include "store/season/FeierPassRules.h"
+#include "store/season/FeierPassTaskItem.h"
+#include "store/season/SeasonRegistry.h"
+#include "store/season/SignPanel.h"
+#include "store/season/SignRules.h"
+#include "ui/CanvasMgr.h"
+#include "ui/RewardFlights.h"
+
+namespace game {
+
+void SeasonModule::Install(EventStage& stage) {
+    stage.AtInstall(&SeasonRegistry::Register);
+    stage.AtHud(&ConnectInterface);
+    stage.AtScene(&Connect);
+    stage.AtDaily(&AddDailySteps);
+}
+
+void SeasonModule::Connect(CanvasMgr& canvas) {
+    const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
+    canvas.SetPendingCheck("CheckFeierPass", [held] {
+        if (CanvasMgr* mgr = held.get()) FeierPassEvents::CheckFeierPass(*mgr);
+    });
+    if (auto* flights = canvas.node()->GetComponent<RewardFlights>())
+        flights->targets().FeierPassPosition = [] {
+            const FeierPassTaskItem* card = FeierPassTaskItem::Find();
+            return card ? card->GetPosition() : engine::Vec3{};
+        };
+    InstallBoardHooks();
+}
+
+// The board's and the strip's hooks live for the process, so they are chained once; other
+// events' answers stay as they were installed.
+void SeasonModule::InstallBoardHooks() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.widgetsInit = [before = strip.widgetsInit] {
+        if (before) before();
+        FeierPassTaskItem::InitOnBoard();
+    };
+    CheckerboardHooks& board = CheckerboardPanel::InstalledHooks();
+    board.eventDropAllowed = [before = board.eventDropAllowed](int itemId) {
+        if (itemId == FeierPassRules::kPassItem) return FeierPassEvents::DropAllowed();
+        return before && before(itemId);
+    };
+    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
+    tap.feierPassPoints = [](int count) { FeierPassEvents::CollectPoints(count); };
+    tap.feierPassLanded = [] { FeierPassEvents::PointsLanded(); };
+}
+
+void SeasonModule::ConnectInterface(Interface& hud) {
+    hud.seams().events.For(Id(Activity::FeierPass)).finish = [] { FeierPassEvents::FeierPieceDestory(); };
+}
+
+// The roll runs every second, before the day's own renewals; it queues the sign-in when it may
+// open itself.
+void SeasonModule::AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps) {
+    CanvasMgr* mgr = &canvas;
+    steps.refreshSignData = [mgr](int64_t day) {
+        PlayerData& player = Player();
+        SignData& sign = RecordOf(player.SignData);
+        SignRules::Roll(sign, day);
+        if (SignRules::TakePop(sign, player.Level)) mgr->InsertBulletBox(SignPanel::kName, [mgr] { mgr->ShowSignPanel(); });
+    };
+}
+
+}  // namespace game
