@@ -16,9 +16,15 @@ if ((${#targets[@]} == 0)); then
   for src in tests/fuzz/*Fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
 build=build/fuzz
+# Line tables are all a crash report needs, and full debug info would double the memory and
+# disk the instrumented build takes.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMG_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DMG_WERROR=ON -DMG_FUZZ=ON -DMG_WINDOW=OFF -DMG_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+jobs=$(tools/build-jobs.sh)
+# A job killed for memory fails with no message: build what is left once more, one at a time.
+cmake --build "$build" -j"$jobs" --target "${targets[@]}" || cmake --build "$build" -j1 --target "${targets[@]}"
 findings="$build/findings"
 mkdir -p "$findings"
 summary=()
