@@ -80,6 +80,10 @@ bool Host::Start() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     ScriptRunner::SetOpenHandler(&game::OpenPanel);
+    ScriptRunner::SetCloseHandler([](const std::string& name, ScriptRunner::CloseStep step, std::string& error) {
+        return game::ClosePanel(name, static_cast<int>(step), error);
+    });
+    ScriptRunner::SetPanelListHandler(&game::PanelList);
     ScriptRunner::SetBoardHandler({&game::RunnerBoards::CellPoint, &game::RunnerBoards::Describe});
     game::Boot();
     started_ = true;

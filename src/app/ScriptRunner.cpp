@@ -82,6 +82,7 @@ bool ParseNumber(const std::string& text, double& out) {
 
 constexpr const char* kPlayerSaveKey = "save_player_data";
 constexpr int kDragFrames = 8;
+constexpr int kCloseFrames = 90;  // the longest closing animation
 
 ScriptRunner::ScreenshotHandler& ScreenshotHook() {
     static ScriptRunner::ScreenshotHandler handler;
@@ -98,6 +99,21 @@ ScriptRunner::OpenHandler& OpenHook() {
     return handler;
 }
 
+ScriptRunner::CloseHandler& CloseHook() {
+    static ScriptRunner::CloseHandler handler;
+    return handler;
+}
+
+ScriptRunner::PanelListHandler& PanelListHook() {
+    static ScriptRunner::PanelListHandler handler;
+    return handler;
+}
+
+ScriptRunner::LayoutHandler& LayoutHook() {
+    static ScriptRunner::LayoutHandler handler;
+    return handler;
+}
+
 ScriptRunner::BoardHandler& BoardHook() {
     static ScriptRunner::BoardHandler handler;
     return handler;
@@ -108,6 +124,12 @@ ScriptRunner::BoardHandler& BoardHook() {
 void ScriptRunner::SetBoardHandler(BoardHandler handler) { BoardHook() = std::move(handler); }
 
 void ScriptRunner::SetOpenHandler(OpenHandler handler) { OpenHook() = std::move(handler); }
+
+void ScriptRunner::SetCloseHandler(CloseHandler handler) { CloseHook() = std::move(handler); }
+
+void ScriptRunner::SetPanelListHandler(PanelListHandler handler) { PanelListHook() = std::move(handler); }
+
+void ScriptRunner::SetLayoutHandler(LayoutHandler handler) { LayoutHook() = std::move(handler); }
 
 void ScriptRunner::SetScreenshotHandler(ScreenshotHandler handler) { ScreenshotHook() = std::move(handler); }
 
@@ -197,6 +219,9 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     if (cmd == "screenshot") return Screenshot(args, line);
     if (cmd == "open") return Open(args, line);
     if (cmd == "placeholders") return Placeholders(args, line);
+    if (cmd == "close") return Close(args, line);
+    if (cmd == "panels") return Panels(args, line);
+    if (cmd == "layout") return Layout(args, line);
     if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
         if (args.size() != 1) return Fail(line, cmd + " takes no arguments");
         if (cmd == "pause") engine::Engine::Get().Pause();
@@ -367,6 +392,44 @@ ScriptRunner::Outcome ScriptRunner::Open(const std::vector<std::string>& args, i
     if (!handler) return Fail(line, "open needs the game (no panel opener installed)");
     std::string error;
     if (!handler(args[1], args.size() == 3 ? args[2] : "", error)) return Fail(line, "open " + args[1] + ": " + error);
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Close(const std::vector<std::string>& args, int line) {
+    if (args.size() != 2) return Fail(line, "close needs a panel name");
+    const CloseHandler& handler = CloseHook();
+    if (!handler) return Fail(line, "close needs the game (no panel closer installed)");
+    std::string error;
+    if (!handler(args[1], CloseStep::Press, error)) return Fail(line, "close " + args[1] + ": " + error);
+    // Its closing animation runs; a panel still open after it is put away, so the next step
+    // starts from the screen under it. `close *` closes each pop-up the queue opens next.
+    const int limit = args[1] == "*" ? kCloseFrames * 4 : kCloseFrames;
+    for (int frame = 0; frame < limit && handler(args[1], CloseStep::Ask, error); ++frame) {
+        loop_.RunFrames(1);
+        if (args[1] == "*" && frame % 30 == 29) handler(args[1], CloseStep::Press, error);
+    }
+    if (handler(args[1], CloseStep::Ask, error)) {
+        out_ << "close " << args[1] << " stayed open; put away\n";
+        handler(args[1], CloseStep::Force, error);
+        loop_.RunFrames(1);
+    }
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Panels(const std::vector<std::string>& args, int line) {
+    if (args.size() != 1) return Fail(line, "panels takes no arguments");
+    const PanelListHandler& handler = PanelListHook();
+    if (!handler) return Fail(line, "panels needs the game (no panel list installed)");
+    for (const std::string& entry : handler()) out_ << "panel " << entry << "\n";
+    return {true, line, "", false};
+}
+
+ScriptRunner::Outcome ScriptRunner::Layout(const std::vector<std::string>& args, int line) {
+    if (args.size() != 2) return Fail(line, "layout needs a panel name");
+    const LayoutHandler& handler = LayoutHook();
+    if (!handler) return Fail(line, "layout needs the window (not available headless)");
+    std::string error;
+    if (!handler(args[1], out_, error)) return Fail(line, "layout " + args[1] + ": " + error);
     return {true, line, "", false};
 }
 

@@ -43,6 +43,18 @@ public:
     // knows no game classes. Without one the open step fails.
     using OpenHandler = std::function<bool(const std::string& name, const std::string& arg, std::string& error)>;
     static void SetOpenHandler(OpenHandler handler);
+    // Closes an open panel as its close button does (Press), tells whether it is still open
+    // (Ask), or puts it away (Force); and lists every opener as "NAME ARG", ARG being what it
+    // takes (none, bool, int, number). The game installs both.
+    enum class CloseStep { Press, Ask, Force };
+    using CloseHandler = std::function<bool(const std::string& name, CloseStep step, std::string& error)>;
+    static void SetCloseHandler(CloseHandler handler);
+    using PanelListHandler = std::function<std::vector<std::string>()>;
+    static void SetPanelListHandler(PanelListHandler handler);
+    // Checks the layout of the open panel NAME on the drawn frame, writing its faults; only the
+    // window installs one.
+    using LayoutHandler = std::function<bool(const std::string& name, std::ostream& out, std::string& error)>;
+    static void SetLayoutHandler(LayoutHandler handler);
 
     // The merge board for `tap cell N`, `drag cell A cell B` and `board`: the screen point of a
     // cell (false when no board shows) and the board as text. The game installs it.
@@ -66,6 +78,9 @@ private:
     Outcome Screenshot(const std::vector<std::string>& args, int line);
     Outcome Placeholders(const std::vector<std::string>& args, int line);
     Outcome Open(const std::vector<std::string>& args, int line);
+    Outcome Close(const std::vector<std::string>& args, int line);
+    Outcome Panels(const std::vector<std::string>& args, int line);
+    Outcome Layout(const std::vector<std::string>& args, int line);
     Outcome Board(const std::vector<std::string>& args, int line);
     Outcome Press(float x0, float y0, float x1, float y1, bool drag, int line);
     bool CellPoint(const std::string& text, float& x, float& y, int line, Outcome& error) const;

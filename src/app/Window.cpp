@@ -1,9 +1,13 @@
 #include "app/Window.h"
 
+#include <functional>
+#include <ostream>
+
 #include "app/DesktopHost.h"
 #include "app/Host.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowAudioBackend.h"
+#include "app/WindowLayoutCheck.h"
 #include "app/WindowPlaceholder.h"
 #include "game/Game.h"
 #include "engine/AudioBackend.h"
@@ -12,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 namespace app {
 namespace {
@@ -142,8 +147,9 @@ void Window::Pace() {
 // A picture asked for at a new size waits until the one before it is drawn, so a few rounds.
 constexpr int kSettleFrames = 8;
 
-bool Window::SaveScreenshot(const std::string& pngPath) {
-    if (!ok()) return false;
+FramePixels Window::ReadFrame() {
+    FramePixels frame;
+    if (!ok()) return frame;
     // The back buffer is only defined before it is shown, so the frame is drawn again here, and
     // again until it showed every picture at its size. It asks the frame itself: a picture that
     // was finished while the frame was drawn is taken by the frame's end, not by the wait.
@@ -154,11 +160,23 @@ bool Window::SaveScreenshot(const std::string& pngPath) {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
-    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    bool saved = shot && SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot.get(), pngPath.c_str()) == 0;
-    if (!saved) engine::Log::Error("window: cannot save the screenshot ", pngPath, ": ", SDL_GetError());
+    frame.argb.resize(static_cast<size_t>(std::max(0, w)) * static_cast<size_t>(std::max(0, h)));
+    if (w > 0 && h > 0 &&
+        SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(), w * 4) == 0)
+        frame.width = w, frame.height = h;
+    else
+        engine::Log::Error("window: cannot read the frame back: ", SDL_GetError());
     SDL_RenderPresent(sdlRenderer_.get());
+    return frame;
+}
+
+bool Window::SaveScreenshot(const std::string& pngPath) {
+    FramePixels frame = ReadFrame();
+    if (!frame.ok()) return false;
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormatFrom(frame.argb.data(), frame.width, frame.height, 32, frame.width * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888));
+    const bool saved = shot && IMG_SavePNG(shot.get(), pngPath.c_str()) == 0;
+    if (!saved) engine::Log::Error("window: cannot save the screenshot ", pngPath, ": ", SDL_GetError());
     return saved;
 }
 
@@ -166,6 +184,34 @@ bool SaveScreenshot(const std::string& pngPath) {
     Window* window = Window::Open();
     if (!window) engine::Log::Error("screenshot: no window is open");
     return window && window->SaveScreenshot(pngPath);
+}
+
+// The open panel of that name, the topmost if several: a child of one of the game canvas's
+// panel layers, or the HUD itself.
+engine::Node* FindPanel(const std::string& name) {
+    engine::Node* found = nullptr;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+        if (!n.activeInHierarchy()) return;
+        const engine::Node* parent = n.parent();
+        const std::string layer = parent ? parent->name() : "";
+        if (n.name() == name && (layer.ends_with("PanelParent") || layer == "panelParent" || layer == "GameCanvas")) found = &n;
+        for (const auto& child : n.children()) walk(*child);
+    };
+    for (engine::Canvas* canvas : engine::Canvas::RootCanvases())
+        if (canvas->node()) walk(*canvas->node());
+    return found;
+}
+
+bool CheckLayout(Window& window, const std::string& name, std::ostream& out, std::string& error) {
+    const engine::Node* panel = FindPanel(name);
+    if (!panel) {
+        error = "no open panel " + name;
+        return false;
+    }
+    const std::vector<LayoutFault> faults = WindowLayoutCheck::Check(*panel, window.ReadFrame());
+    out << "layout " << name << " faults " << faults.size() << "\n";
+    for (const LayoutFault& f : faults) out << "fault " << name << " " << f.node << " " << f.rule << ": " << f.detail << "\n";
+    return true;
 }
 
 // The player confirms each video and purchase, as a phone's store sheet would ask; a modal
@@ -197,6 +243,9 @@ int RunWindow(Host& host) {
     AskPlayerToConfirm(host);
     ScriptRunner::SetScreenshotHandler([](const std::string& path) { return SaveScreenshot(path); });
     ScriptRunner::SetPlaceholderHandler([&window] { return window.placeholders(); });
+    ScriptRunner::SetLayoutHandler([&window](const std::string& name, std::ostream& out, std::string& error) {
+        return CheckLayout(window, name, out, error);
+    });
     SetSpriteLabelProvider([](const std::string& sprite) {
         std::string label = game::SpriteLabel(sprite);
         return label.empty() ? WindowPlaceholder::DefaultLabel(sprite) : label;
@@ -216,6 +265,7 @@ int RunWindow(Host& host) {
     host.loop().SetAfterFrame(nullptr);
     ScriptRunner::SetScreenshotHandler(nullptr);
     ScriptRunner::SetPlaceholderHandler(nullptr);
+    ScriptRunner::SetLayoutHandler(nullptr);
     engine::AudioBackend::Set(nullptr);
     return code;
 }

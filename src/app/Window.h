@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/WindowInput.h"
+#include "app/WindowLayoutCheck.h"
 #include "app/WindowLetterbox.h"
 #include "app/WindowRenderer.h"
 #include "app/WindowSdl.h"
@@ -38,6 +39,8 @@ public:
     void Render();
     // Waits out the rest of a 60 fps frame when vsync did not.
     void Pace();
+    // Draws the UI and reads it back before showing it.
+    FramePixels ReadFrame();
     // Draws the UI and writes it to a PNG before showing it.
     bool SaveScreenshot(const std::string& pngPath);
     const WindowLetterbox& letterbox() const { return letterbox_; }

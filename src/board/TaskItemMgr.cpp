@@ -459,7 +459,8 @@ void TaskItemMgr::CreateAnimation() {
     node()->SetLocalScale({0, 0, 0});
     engine::Tweens::Scale(node(), 1, kPopSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
         node()->SetLocalScale({1, 1, 1});
-        Pending([this] { DelayAnimation(); }, kSettleDelay);
+        // Handed in while it popped up: its way out is pending and must not be replaced.
+        if (!IsDestory) Pending([this] { DelayAnimation(); }, kSettleDelay);
     });
 }
 

@@ -191,6 +191,21 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
     hooks.arrowStatus = [](bool status) {
         if (Interface* hud = Interface::getInstance()) hud->ArrowStatus(status);
     };
+    // A full-screen event board needs the whole screen: the zones slide away while it shows.
+    // The board events count their energy on the HUD's top zone, which comes back over them.
+    hooks.boardCover = [&canvas](const std::string& board) {
+        Interface* hud = Interface::getInstance();
+        if (!hud) return;
+        // The previews that slid the HUD away themselves bring it back when they close.
+        const bool previewing = canvas.IsPanelActive("ExchangePanel") || canvas.IsPanelActive("PreviewParkPanel") ||
+                                canvas.IsPanelActive("SkinPanel");
+        if (board.empty()) return previewing ? void() : hud->ShowNodeAnimation(nullptr, false);
+        const bool energyOnTop = board == "AlicePanel" || board == "WizardPanel" || board == "EasterPanel";
+        hud->HideNodeAnimation(energyOnTop ? std::function<void()>([] {
+            if (Interface* h = Interface::getInstance()) h->ShowNodeAnimation(nullptr, true);
+        })
+                                           : nullptr);
+    };
     canvas.SetHooks(std::move(hooks));
     TaskWiring::Connect(canvas);
     StoreWiring::Connect(canvas);
@@ -297,6 +312,12 @@ void StartScenes() {
 bool OpenPanel(const std::string& name, const std::string& arg, std::string& error) {
     return PanelOpeners::Open(name, arg, error);
 }
+
+bool ClosePanel(const std::string& name, int step, std::string& error) {
+    return PanelOpeners::Close(name, static_cast<PanelOpeners::Step>(step), error);
+}
+
+std::vector<std::string> PanelList() { return PanelOpeners::List(); }
 
 std::string SpriteLabel(const std::string& sprite) {
     static const SpriteLabels labels(SceneTables());

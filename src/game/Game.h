@@ -16,6 +16,9 @@ void StartScenes();
 // Opens a panel of the running game scene through its opener (the runner's `open` step);
 // false with a reason when it cannot.
 bool OpenPanel(const std::string& name, const std::string& arg, std::string& error);
+// step: 0 press its close, 1 ask whether it is open, 2 put it away.
+bool ClosePanel(const std::string& name, int step, std::string& error);
+std::vector<std::string> PanelList();
 // A short label for a sprite drawn without a picture (a merge item's chain initial and level);
 // empty when the game has none for it.
 std::string SpriteLabel(const std::string& sprite);

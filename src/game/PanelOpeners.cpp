@@ -9,7 +9,9 @@
 #include "engine/World.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRanking.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpenerList.h"
 #include "ui/EventOpeners.h"
 #include "story/CanvasPlotMode.h"
 #include "hud/account/AccountOpeners.h"
@@ -95,6 +97,22 @@ const std::map<std::string, Opener>& Table() {
         // The board events' rankings open as their buttons do: local view or the team's list.
         for (const BoardEventRow* spec : BoardEventRow::All())
             t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};
+        // The event openers that take a flag or a number, their close calls left out.
+#define MG_RUNNER_FLAG(name, arg) t[std::string(#name).substr(4)] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.name(b); }};
+#define MG_RUNNER_INT(name, arg) t[std::string(#name).substr(4)] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.name(i); }};
+#define MG_RUNNER_FLAG_CALL(name, arg) t[std::string(#name).substr(4)] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.name(b, nullptr); }};
+#define MG_RUNNER_INT_CALL(name, arg) t[std::string(#name).substr(4)] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.name(i, nullptr); }};
+#define MG_RUNNER_CALL(name) t[std::string(#name).substr(4)] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.name(nullptr); }};
+        MG_EVENT_OPENERS_FLAG(MG_RUNNER_FLAG)
+        MG_EVENT_OPENERS_INT(MG_RUNNER_INT)
+        MG_EVENT_OPENERS_FLAG_CALL(MG_RUNNER_FLAG_CALL)
+        MG_EVENT_OPENERS_INT_CALL(MG_RUNNER_INT_CALL)
+        MG_EVENT_OPENERS_CALL(MG_RUNNER_CALL)
+#undef MG_RUNNER_FLAG
+#undef MG_RUNNER_INT
+#undef MG_RUNNER_FLAG_CALL
+#undef MG_RUNNER_INT_CALL
+#undef MG_RUNNER_CALL
         for (const auto& plain : EventOpeners::PlainOpeners()) {
             const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
             t[plain.first] = {Arg::None, [open = plain.second](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
@@ -155,6 +173,53 @@ bool PanelOpeners::Open(CanvasMgr& mgr, const std::string& name, const std::stri
     if (made) return true;
     error = "panel " + name + " could not be made (see the log)";
     return false;
+}
+
+bool PanelOpeners::Close(const std::string& name, Step step, std::string& error) {
+    CanvasMgr* mgr = CanvasMgr::getInstance();
+    // The tutorial overlay lives outside the panel cache and closes by its guided tap only.
+    if (const GuidePanel* guide = mgr && name == "GuidePanel" ? mgr->GetGuidePanel() : nullptr) {
+        const bool shown = guide->node()->activeInHierarchy();
+        if (step == Step::Force && shown) guide->node()->SetActive(false);
+        return step == Step::Ask ? shown : true;
+    }
+    if (mgr && name == "*") {
+        // Every open panel but the main board: the screen as a player who closed them sees it.
+        bool any = false;
+        for (const auto& [shown, panel] : mgr->GetAllPanel()) {
+            if (!panel->node()->activeInHierarchy() || shown == CanvasMgr::kCheckerboardPanel) continue;
+            any = true;
+            if (step == Step::Press) panel->OnClickedCloseBtn();
+            if (step == Step::Force) {
+                panel->node()->SetActive(false);
+                mgr->DisablePanelInit(shown);
+            }
+        }
+        return step == Step::Ask ? any : true;
+    }
+    BasePanel* panel = mgr ? mgr->GetPanel(name) : nullptr;
+    const bool open = panel && panel->node()->activeInHierarchy();
+    if (step == Step::Ask) return open;
+    if (!open) {
+        error = "no open panel " + name;
+        return step == Step::Force;
+    }
+    if (step == Step::Press) {
+        panel->OnClickedCloseBtn();
+        return true;
+    }
+    panel->node()->SetActive(false);
+    mgr->DisablePanelInit(name);
+    return true;
+}
+
+std::vector<std::string> PanelOpeners::List() {
+    std::vector<std::string> list;
+    for (const auto& [name, opener] : Table()) {
+        static const char* const kinds[] = {"none", "bool", "int", "number"};
+        list.push_back(name + " " + kinds[static_cast<int>(opener.arg)]);
+    }
+    return list;
 }
 
 std::vector<std::string> PanelOpeners::Names() {

@@ -15,6 +15,12 @@ public:
     static bool Open(const std::string& name, const std::string& arg, std::string& error);
     static bool Open(CanvasMgr& mgr, const std::string& name, const std::string& arg, std::string& error);
     static std::vector<std::string> Names();
+    // Every opener as "NAME ARG", ARG one of none, bool, int, number.
+    static std::vector<std::string> List();
+    // Press: closes the open panel NAME as its close button does; Ask: whether it is open;
+    // Force: deactivates it with the manager's close step.
+    enum class Step { Press, Ask, Force };
+    static bool Close(const std::string& name, Step step, std::string& error);
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ int Now() { return NetworkMgr::GetTime(); }
 
 const PartTable<Interface>& Interface::Parts() {
     static const PartTable<Interface> table("Interface", {
-        NodePart("Top/StoreBtn", &Interface::StoreBtn),
+        NodePart("right/StoreBtn", &Interface::StoreBtn),
         NodePart("Left/IllustratedBtn", &Interface::IllustratedBtn),
         NodePart("Left/PiggyDiamondBtn/PiggyDiamondTip", &Interface::PiggyDiamondTip),
         NodePart("Bottom/MissionBtn", &Interface::MissionBtn),
@@ -61,13 +61,13 @@ const PartTable<Interface>& Interface::Parts() {
         NodePart("Left/FruitBtn", &Interface::FruitBtn),
         NodePart("Left/ChallengeBtn", &Interface::ChallengeBtn),
         NodePart("Left/PeakBtn", &Interface::PeakBtn),
-        ComponentPart<engine::Text>("Top/StoreBtn/ShopText", &Interface::ShopText, PartKind::Text),
+        ComponentPart<engine::Text>("right/StoreBtn/ShopText", &Interface::ShopText, PartKind::Text),
         ComponentPart<engine::Image>(kSpecialIcon, &Interface::SpecialIcon, PartKind::Image),
         ButtonPart("Top/EnergyObj/EnergyAddButton", &Interface::OnClickedAddEnergyBtn),
         ButtonPart("Top/Diamond/AddDiamondBtn", &Interface::OnClickedAddDiamondBtn),
         ButtonPart("Top/LevelUpBtn", &Interface::OnClickedLevelUpBtn),
         ButtonPart("Top/AliceEnergyObj/AliceEnergyAddButton", &Interface::OnClickedAliceEnergyBtn),
-        ButtonPart("Top/StoreBtn", &Interface::OnClickedShopBtn),
+        ButtonPart("right/StoreBtn", &Interface::OnClickedShopBtn),
         ButtonPart("right/UpDownBtn", &Interface::OnClickedUpDownBtn),
         ButtonPart("right/setof/SettingBtn", &Interface::OnClickedSettingBtn),
         ButtonPart("right/setof/MailBtn", &Interface::OnClickedMailBtn),

@@ -13,7 +13,7 @@ namespace game {
 
 const PartTable<RedDots>& RedDots::Parts() {
     static const PartTable<RedDots> table("Interface", {
-        NodePart("Top/StoreBtn/ShopTip", &RedDots::ShopTip),
+        NodePart("right/StoreBtn/ShopTip", &RedDots::ShopTip),
         NodePart("right/setof/SettingBtn/SettingTip", &RedDots::SettingTip),
         NodePart("right/setof/MailBtn/MailTip", &RedDots::MailTip),
         NodePart("right/setof/RankBtn/RankTip", &RedDots::RankTip),

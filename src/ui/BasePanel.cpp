@@ -29,6 +29,8 @@ void BasePanel::OnDisable() {
     // A panel torn down with its scene is not being closed by the player.
     if (node()->pendingDestroy() || node()->destroyed()) return;
     PlayerDataManager::Save();
+    // A board closed without the manager's close step still gives the screen back.
+    if (CanvasMgr* mgr = canvasMgr()) mgr->CheckBoardCover();
 }
 
 void BasePanel::ShowAni(std::function<void()> call) {

@@ -13,6 +13,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -247,6 +248,27 @@ void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowC
     SetShowPanelList(name, true);
     BlackStatus();
     CheckMonopolyPanelStatus();
+    CheckBoardCover();
+}
+
+void CanvasMgr::CheckBoardCover() {
+    // A board: an open panel whose picture fills the screen. The main board keeps the HUD
+    // (energy, orders, play); the story's picture lies behind it.
+    auto covers = [this](const engine::Node& panel) {
+        const engine::Node* bg = panel.Find("bg");
+        const auto* picture = bg ? bg->GetComponent<engine::Image>() : nullptr;
+        return picture && !picture->sprite().empty() && bg->rect().width >= CanvasSize.x - 1 && bg->rect().height >= CanvasSize.y - 1;
+    };
+    std::string board;
+    for (engine::Node* layer : {BottomPanelParent, PanelParent})
+        if (layer)
+            for (const auto& child : layer->children())
+                if (child->activeInHierarchy() && !child->pendingDestroy() && child->name() != kCheckerboardPanel &&
+                    child->name() != "PhotoPanel" && covers(*child))
+                    board = child->name();
+    if (board == coveringBoard_) return;
+    coveringBoard_ = board;
+    if (hooks_.boardCover) hooks_.boardCover(board);
 }
 
 void CanvasMgr::DropQueuedPopUp(const std::string& name) {
@@ -291,6 +313,7 @@ void CanvasMgr::DisablePanelInit(const std::string& name) {
     SetShowPanelList(name, false);
     BlackStatus();
     CheckMonopolyPanelStatus();
+    CheckBoardCover();
     CheckPanelStatus(name);
 }
 

@@ -67,6 +67,8 @@ public:
         std::function<void(bool)> sceneRoleStatus;  // town buildings and characters on or off
         std::function<void(bool)> arrowStatus;      // the HUD's guide arrow on or off
         Callback refreshStorePieceListData;     // the store's piece draw, rolled anew
+        // The full-screen event board now showing ("" when none): the HUD makes way for it.
+        std::function<void(const std::string& board)> boardCover;
         std::map<int, EventCalls> events;       // by activity
     };
 
@@ -130,6 +132,8 @@ public:
     void DisablePanelInit(const std::string& name);
     bool IsCheckerboardPanelStatus() const;
     bool IsPanelActive(const std::string& name) const;
+    // Tells the HUD when a full-screen event board starts or stops covering the screen.
+    void CheckBoardCover();
 
     // Masks and indicators.
     void ShowTopMask();
@@ -269,6 +273,7 @@ private:
     int64_t RefreshTime = 0;
     std::map<std::string, engine::Handle<BasePanel>> PanelList;
     std::vector<std::string> ShowPanelList;
+    std::string coveringBoard_;
     BulletBoxQueue AutoBulletBoxList;
     std::vector<std::pair<std::string, Callback>> pendingChecks_;
     int SpecityTopMaskCount = 0;

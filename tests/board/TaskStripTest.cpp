@@ -105,6 +105,21 @@ TEST_F(TaskStripTest, HandingInAnOrderTakesItsItemsPaysItsCoinsAndOpensTheNextIn
     EXPECT_FALSE(board_->IsTaskDisappear);
 }
 
+// A card handed in while it still pops up leaves like any other: the end of its pop does not
+// take its way out from it.
+TEST_F(TaskStripTest, AnOrderHandedInWhileItsCardPopsUpStillLeaves) {
+    Lay({{0, 1011}, {5, 1011}, {10, 1021}});
+    Card(90001)->OnClickedCompleteBtn();
+    for (int frame = 0; frame < 300 && !Card(90002); ++frame) RunFrames(1);
+    game::TaskItemMgr* card = Card(90002);
+    ASSERT_TRUE(card);
+    ASSERT_LT(card->node()->localScale().x, 1.0f) << "caught in its pop";
+    card->OnClickedCompleteBtn();
+    RunFor(4);
+    EXPECT_FALSE(Card(90002)) << "the card stays on the strip wearing its cover";
+    EXPECT_EQ(Player().TaskData->Complete, (std::vector<int>{90001, 90002}));
+}
+
 TEST_F(TaskStripTest, ATargetInTheBackpackTicksAndIsTakenFromThere) {
     game::PieceData kept;
     kept.ItemId = 1011;

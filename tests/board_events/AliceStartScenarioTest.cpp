@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/ConfigAsset.h"
 #include "core/InitSceneInfo.h"
@@ -15,6 +16,7 @@
 #include "events/board_events/EventPiece.h"
 #include "events/board_events/EventTaskStrip.h"
 #include "engine/Scenes.h"
+#include "engine/Text.h"
 #include "game/GameMgr.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -134,6 +136,13 @@ TEST_F(AliceStartScenarioTest, TheFirstOrderCompletesFromTheFirstBoardAndTheSave
 TEST_F(AliceStartScenarioTest, TheHudButtonOpensTheBoardAndASaleFliesItsCoinsToTheTopBar) {
     game::EventBoardPanel* board = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenFromHud(board));
+    // Nothing chosen: the default description shows once, on the details strip.
+    const std::string desc = game::CanvasMgr::getInstance()->LanguageText(25);
+    std::vector<std::string> showing;
+    for (const engine::Text* t : board->node()->GetComponentsInChildren<engine::Text>())
+        if (t->isActiveAndEnabled() && t->text() == desc) showing.push_back(t->node()->name());
+    EXPECT_EQ(showing, std::vector<std::string>{"DescText"});
+    EXPECT_TRUE(board->node()->Find("bg/Strip/DescRect/DescText")->activeInHierarchy());
     int cell = -1;
     for (int i = 7; i < 63 && cell < 0; ++i) {  // below the top row, which the order cards overhang
         const game::EventPiece* piece = board->Pieces.Find(i);

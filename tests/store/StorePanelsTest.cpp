@@ -77,7 +77,7 @@ TEST_F(StorePanelsTest, GiftChestsCostTheirPriceAndGoToTheChestQueue) {
     EXPECT_EQ(Player().Diamond, 0);
     EXPECT_TRUE(SlotShows("GiftStore", 1, "tip"));
 
-    const engine::Node* badge = hud_->node()->Find("Top/StoreBtn/ShopTip");
+    const engine::Node* badge = hud_->node()->Find("right/StoreBtn/ShopTip");
     hud_->SetShopTip();
     EXPECT_TRUE(badge->activeSelf());
     TapIn("StorePanel", Slot("GiftStore", 2, "btn"));

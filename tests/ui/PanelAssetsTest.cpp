@@ -283,7 +283,7 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
 std::map<std::string, Kind> EventBoardLookups() {
     return {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/PieceParent", Kind::Node}, {"bg/PieceParent/Choose", Kind::Node},
             {"bg/PopParent", Kind::Node}, {"bg/PopText", Kind::Text}, {"bg/home", Kind::Button}, {"bg/CloseBtn", Kind::Button},
-            {"bg/tip", Kind::Node}, {"bg/tip/DescText", Kind::Text}, {"bg/TaskParent/ContentSize/Content", Kind::Node},
+            {"bg/tip", Kind::Node}, {"bg/TaskParent/ContentSize/Content", Kind::Node},
             {"bg/TaskParent/ContentSize/Chest", Kind::Button}, {"bg/TaskParent/ContentSize/Chest/ChestText", Kind::Text},
             {"bg/TaskParent/ContentSize/Exchange/CountText", Kind::Text}, {"bg/TaskParent/ContentSize/Exchange/Tip", Kind::Node},
             {"bg/Strip/DescRect/DescText", Kind::Text}, {"bg/Strip/DTool/text1", Kind::Text},

@@ -13,6 +13,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <chrono>
 #include <vector>
 
 #include "app/FrameLoop.h"
@@ -23,6 +25,8 @@
 #include "app/WindowLetterbox.h"
 #include "app/WindowPlaceholder.h"
 #include "app/WindowShapes.h"
+#include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
 #include "app/WindowSpriteCache.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioClips.h"
@@ -39,6 +43,7 @@
 #include "engine/TouchBox.h"
 #include "engine/WorldImage.h"
 #include "devserver/DevServer.h"
+#include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
 
 // The system's graphics and bus libraries keep allocations for the life of the process;
@@ -786,6 +791,140 @@ TEST_F(WindowGameTest, TheFirstScreensDrawNoPlaceholder) {
     EXPECT_NE(boards[3].find("1000N"), std::string::npos) << boards[3];
     EXPECT_EQ(boards[12].find("1000N"), std::string::npos) << boards[12];
     EXPECT_EQ(boards[13].substr(0, 21), "     .  1001N  1001N ") << boards[13];
+}
+
+
+// A save at level 30, the story and every first-time guide behind it, so every event the local
+// server's schedule runs is open to it.
+std::string WriteLevel30(const std::filesystem::path& dir) {
+    game::PlayerData save;
+    roadplayer::ClearOperateFlags(save);
+    save.Level = 30;
+    save.Energy = 100;
+    save.Gold = 5000;
+    save.Diamond = 500;
+    game::RecordOf(save.MissionData).MissionId = 6010;
+    game::RecordOf(save.MissionData).CompleteList = {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009};
+    game::RecordOf(save.SettingData).Plot = false;
+    game::RecordOf(save.OperateData).firstGame = false;
+    // Every event's first-start guide seen too.
+    std::string text = save.ToString();
+    for (const std::string seen : {"\"IsGuide\": ", "\"IsGuide\":"})
+        for (size_t at = 0; (at = text.find(seen + "true", at)) != std::string::npos;) text.replace(at, seen.size() + 4, seen + "false");
+    const std::string file = (dir / "level30.json").string();
+    std::ofstream(file) << text;
+    return file;
+}
+
+struct PanelRun {
+    std::string name, arg;
+    std::vector<std::string> faults;  // "NODE RULE: detail"
+    bool checked = false;
+};
+
+// Every panel with a layout asset and an opener, opened as its opener does, settled, checked
+// on the drawn frame and the tree (app::WindowLayoutCheck: text size, fit and contrast, presses
+// reaching the HUD or the town, nodes off the screen, buttons that overlap or cannot be
+// pressed, a way out, a mask left over it, blank pictures), then closed. New panels join by
+// their asset and opener. MG_SCREENS_DIR keeps each panel's screenshot (tools/screens).
+// Off until the layout faults it reports are fixed (docs/window.md, "Layout check").
+TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
+    const std::string save = WriteLevel30(dir);
+    const std::string script = (dir / "list.txt").string();
+    std::ofstream(script) << "ready\nframes 60\npanels\nquit\n";
+    ASSERT_EQ(RunGame(dir, serverArg() + " --put save_player_data '" + save + "' --script '" + script + "'"), 0) << ReadAll(dir / "err.txt");
+    std::vector<PanelRun> panels{{"Interface", "", {}, false}};
+    {
+        std::istringstream out(ReadAll(dir / "out.txt"));
+        for (std::string line; std::getline(out, line);) {
+            std::istringstream words(line);
+            std::string tag, name, kind;
+            if (!(words >> tag >> name >> kind) || tag != "panel") continue;
+            if (!std::filesystem::exists(std::filesystem::path(MG_ASSET_DIR) / "panel" / (name + ".json"))) continue;
+            panels.push_back({name, kind == "bool" ? "true" : kind == "none" ? "" : "1", {}, false});
+        }
+    }
+    ASSERT_GT(panels.size(), 100u) << ReadAll(dir / "out.txt");
+    const char* keep = std::getenv("MG_SCREENS_DIR");
+    // Four games at once, each a share of the panels; a step that fails (a panel that could not
+    // be made or did not stay open) is that panel's fault and the game starts again after it.
+    constexpr size_t kGames = 4;
+    std::vector<std::thread> games;
+    for (size_t g = 0; g < kGames; ++g)
+        games.emplace_back([&, g] {
+            const std::filesystem::path home = dir / ("game" + std::to_string(g));
+            std::vector<size_t> mine;
+            for (size_t i = g; i < panels.size(); i += kGames) mine.push_back(i);
+            // The games log in one after another: the local server makes one guest at a time.
+            std::this_thread::sleep_for(std::chrono::seconds(6 * g));
+            int starts_left = 3;
+            for (size_t next = 0; next < mine.size();) {
+                std::filesystem::create_directories(home);
+                std::ofstream steps(home / "steps.txt");
+                // The day's pop-ups open first, one after another; they are put away before the checks.
+                steps << "ready 120\nframes 120\nclose *\nframes 30\n";
+                int line = 4;
+                std::vector<std::pair<int, size_t>> starts;
+                for (size_t k = next; k < mine.size(); ++k) {
+                    const PanelRun& p = panels[mine[k]];
+                    starts.push_back({line + 1, k});
+                    const bool hud = p.name == "Interface";
+                    if (!hud) steps << "open " << p.name << (p.arg.empty() ? "" : " " + p.arg) << "\nframes 90\n";
+                    steps << "layout " << p.name << "\n";
+                    line += hud ? 1 : 3;
+                    if (keep) steps << "screenshot " << keep << "/" << p.name << ".png\n", ++line;
+                    if (!hud) steps << "close " << p.name << "\nframes 20\n", line += 2;
+                }
+                steps << "quit\n";
+                steps.close();
+                RunGame(home, serverArg() + " --put save_player_data '" + save + "' --script '" + (home / "steps.txt").string() + "'");
+                std::istringstream out(ReadAll(home / "out.txt"));
+                for (std::string text; std::getline(out, text);) {
+                    std::istringstream words(text);
+                    std::string tag, name;
+                    words >> tag >> name;
+                    for (size_t k = next; k < mine.size(); ++k) {
+                        PanelRun& p = panels[mine[k]];
+                        if (p.name != name) continue;
+                        if (tag == "layout") p.checked = true;
+                        else if (tag == "fault") p.faults.push_back(text.substr(tag.size() + name.size() + 2));
+                    }
+                }
+                // Where it stopped: the panel whose steps hold the failing line, then on after it.
+                const std::string err = ReadAll(home / "err.txt");
+                const size_t at = err.find("\nline ") != std::string::npos ? err.find("\nline ") + 1 : err.rfind("line ", 0) == 0 ? 0 : std::string::npos;
+                if (at == std::string::npos) {
+                    // Ended otherwise (a crash): what the log ends with goes to each panel not reached.
+                    for (size_t k = next; k < mine.size(); ++k)
+                        if (!panels[mine[k]].checked) panels[mine[k]].faults.push_back("- not-reached: " + err.substr(err.size() > 600 ? err.size() - 600 : 0));
+                    break;
+                }
+                const int failed = std::atoi(err.c_str() + at + 5);
+                if (failed == 1 && --starts_left > 0) continue;  // the game did not start: again
+                size_t stopped = mine.size();
+                for (const auto& [first, k] : starts)
+                    if (first <= failed) stopped = k;
+                if (stopped == mine.size()) {
+                    for (size_t k = next; k < mine.size(); ++k)
+                        if (!panels[mine[k]].checked) panels[mine[k]].faults.push_back("- not-reached: " + err.substr(at, err.find('\n', at) - at));
+                    break;
+                }
+                PanelRun& p = panels[mine[stopped]];
+                const std::string reason = err.substr(at, err.find('\n', at) - at);
+                if (!p.checked) p.faults.push_back("- not-open: " + reason);
+                else p.faults.push_back("- close-fails: " + reason);
+                p.checked = true;
+                next = stopped + 1;
+            }
+        });
+    for (std::thread& t : games) t.join();
+    size_t covered = 0;
+    for (const PanelRun& p : panels) {
+        covered += p.checked && p.faults.empty();
+        EXPECT_TRUE(p.checked) << p.name << ": the run ended before it was checked";
+        for (const std::string& f : p.faults) ADD_FAILURE() << p.name << " " << f;
+    }
+    std::printf("layout check: %zu panels covered, %zu passed\n", panels.size(), covered);
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ void RoadPlayer::CloseWhatPopsUp() {
 }
 
 void RoadPlayer::FollowShopGuide() {
-    const std::string shopBtn = std::string(kTop) + "/StoreBtn";
+    const std::string shopBtn = "GameCanvas/Interface/right/StoreBtn";
     const std::string freeChest = "GameCanvas/panelParent/StorePanel/bg/Content/GiftStore/Content/Item2/btn";
     if (!WaitUntil([&] { return Settled(); }, 3)) return;
     engine::Node* guide = app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel");

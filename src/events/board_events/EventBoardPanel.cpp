@@ -180,8 +180,9 @@ void EventBoardPanel::CreateAllPiece() {
 void EventBoardPanel::Init(const std::any&) {
     if (!PieceParent) FindSceneObjects();
     SetChooseIndex(-1);
-    NodeLookup::Write(NodeLookup::TextAt(*node(), "bg/tip/DescText", spec_->panel.c_str()),
-                      canvasMgr() ? canvasMgr()->LanguageText(kDescRow) : std::string());
+    // The default description goes on the details strip, the one place that shows it.
+    if (EventDetailsStrip* strip = EventDetailsStrip::Of(*this); strip && canvasMgr())
+        strip->DescInit(canvasMgr()->LanguageText(kDescRow), strip->shown.Buttons(), 0);
     ChooseIndex = -1;
     if (parts.stripInit) parts.stripInit();
     AppearNewPieceCheck();
