@@ -90,7 +90,7 @@ RewardRoutes::RewardRoutes() {
                                                       {Activity::ThanksGiving, "the ThanksGiving event"},
                                                       {Activity::Binggo, "the Binggo event"}};
     for (const auto& [activity, owner] : later)
-        EventCounters[Id(activity)] = [owner](int value, bool) { LaterOwner(owner, value); };
+        EventCounters[Id(activity)] = [name = owner](int value, bool) { LaterOwner(name, value); };
 }
 
 void RewardRoutes::UpdateEventCount(int activity, int value, bool isBuy) const {
