@@ -3,7 +3,7 @@
 #include "BoardScene.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Canvas.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPieceFactory.h"
 
@@ -16,7 +16,7 @@ constexpr int kNow = 1700000000;
 void BM_AliceBoardFrameWithOrders(benchmark::State& state) {
     static game::GameDataMgr tables;
     bench::PrepareBoardScene(tables, kNow);
-    const game::BoardEventSpec& alice = game::BoardEventSpec::Alice();
+    const game::BoardEventRow& alice = game::BoardEventRow::Alice();
     game::AliceData& data = alice.Data(game::PlayerDataManager::playerData());
     data.TaskData->List = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     data.PieceDataList.clear();

@@ -3,7 +3,7 @@
 #include "BoardScene.h"
 #include "core/PlayerDataManager.h"
 #include "engine/Canvas.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPieceFactory.h"
 
@@ -14,7 +14,7 @@ constexpr int kNow = 1700000000;
 // Every cell of the Easter board taken: plain pieces of three chains, two automatic producers
 // and the period item 100064, as the event's factory makes them.
 void FillTheEasterBoard(const game::GameDataMgr& tables) {
-    const game::BoardEventSpec& easter = game::BoardEventSpec::Easter();
+    const game::BoardEventRow& easter = game::BoardEventRow::Easter();
     auto& list = easter.Data(game::PlayerDataManager::playerData()).PieceDataList;
     list.clear();
     for (int cell = 0; cell < 63; ++cell) {

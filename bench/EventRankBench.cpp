@@ -5,7 +5,7 @@
 
 #include "BenchCanvas.h"
 #include "engine/Node.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRankPanel.h"
 #include "events/board_events/EventRanking.h"
 #include "net/WorldRankUser.h"

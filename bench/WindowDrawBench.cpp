@@ -1,8 +1,9 @@
 // Drawing one frame of the game screen in the desktop window with the software renderer: a
 // full board (63 pieces, three of them producers) open with its tiles, the orders strip above
 // it and the top bar over it, with their pictures (SVG, drawn once per size and kept).
-// Target: median under 4 ms for the drawing; showing the frame adds what the display server takes. A frame like the last starts from the pixels the window kept;
-// arg 2 moves a piece on every frame, so most of the board is drawn again each time.
+// Target: median under 4 ms for the drawing; showing the frame adds what the display server takes.
+// A frame like the last starts from the pixels the window kept; arg 2 moves a piece on every
+// frame, and only what touches the piece, where it was and where it is, is drawn again.
 #include <benchmark/benchmark.h>
 
 #ifdef MG_HAVE_WINDOW

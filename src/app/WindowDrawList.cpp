@@ -1,6 +1,7 @@
 #include "app/WindowDrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -12,6 +13,25 @@ bool Equal(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y 
 bool Equal(const SDL_Vertex& a, const SDL_Vertex& b) {
     return Equal(a.position, b.position) && Equal(a.color, b.color) && Equal(a.tex_coord, b.tex_coord);
 }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{};
+    return out;
+}
+
+// Whole pixels around a rect, with one more on each side for the rounding of an edge.
+SDL_Rect Covering(float x0, float y0, float x1, float y1) {
+    const int left = static_cast<int>(std::floor(x0)) - 1;
+    const int top = static_cast<int>(std::floor(y0)) - 1;
+    const int right = static_cast<int>(std::ceil(x1)) + 1;
+    const int bottom = static_cast<int>(std::ceil(y1)) + 1;
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+// A damaged part larger than this share of the area is drawn whole: the copies around it
+// would cost about what drawing it saves.
+constexpr int kDamageShare = 2;
 
 }  // namespace
 
@@ -100,8 +120,92 @@ size_t WindowDrawList::CommonPrefix() const {
     return i;
 }
 
+SDL_Rect WindowDrawList::Bounds(const Frame& frame, const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Clip:
+        case Command::Kind::Copy: return c.rect;
+        case Command::Kind::Fill:
+        case Command::Kind::CopyF: return Covering(c.frect.x, c.frect.y, c.frect.x + c.frect.w, c.frect.y + c.frect.h);
+        case Command::Kind::Geometry: {
+            if (c.vertexCount == 0) return SDL_Rect{};
+            const SDL_FPoint first = frame.vertices[c.firstVertex].position;
+            float x0 = first.x, y0 = first.y, x1 = first.x, y1 = first.y;
+            for (size_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+                const SDL_FPoint p = frame.vertices[v].position;
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+            return Covering(x0, y0, x1, y1);
+        }
+    }
+    return SDL_Rect{};
+}
+
+std::optional<SDL_Rect> WindowDrawList::Damage(const SDL_Rect& area, size_t from) const {
+    if (now_.commands.size() != last_.commands.size()) return std::nullopt;
+    SDL_Rect damage{};
+    for (size_t i = from; i < now_.commands.size(); ++i) {
+        if (Same(now_, last_, i)) continue;
+        // A clip decides the pixels of every command after it.
+        if (now_.commands[i].kind == Command::Kind::Clip || last_.commands[i].kind == Command::Kind::Clip) return std::nullopt;
+        for (const SDL_Rect& part : {Bounds(now_, now_.commands[i]), Bounds(last_, last_.commands[i])})
+            if (part.w > 0 && part.h > 0) SDL_UnionRect(&damage, &part, &damage);
+    }
+    damage = Intersection(damage, area);
+    if (static_cast<long>(damage.w) * damage.h * kDamageShare > static_cast<long>(area.w) * area.h) return std::nullopt;
+    return damage;
+}
+
+void WindowDrawList::RunDamaged(const SDL_Rect& area, const SDL_Rect& damage) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    drawnLastRun_ = 0;
+    if (damage.w <= 0 || damage.h <= 0) {  // what changed drew nothing inside the area
+        SDL_RenderCopy(renderer_, snapshot_.texture.get(), nullptr, &area);
+        return;
+    }
+    // The kept pixels around the damage, as bands above, below, left and right of it; inside it
+    // the window holds the plain game area the commands start from.
+    const SDL_Rect bands[] = {
+        {area.x, area.y, area.w, damage.y - area.y},
+        {area.x, damage.y + damage.h, area.w, area.y + area.h - damage.y - damage.h},
+        {area.x, damage.y, damage.x - area.x, damage.h},
+        {damage.x + damage.w, damage.y, area.x + area.w - damage.x - damage.w, damage.h},
+    };
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0) continue;
+        const SDL_Rect src{band.x - area.x, band.y - area.y, band.w, band.h};
+        SDL_RenderCopy(renderer_, snapshot_.texture.get(), &src, &band);
+    }
+    bool open = true;  // the clip in force leaves some of the damage to draw on
+    SDL_RenderSetClipRect(renderer_, &damage);
+    for (const Command& c : now_.commands) {
+        if (c.kind == Command::Kind::Clip) {
+            const SDL_Rect clip = Intersection(c.rect, damage);
+            open = clip.w > 0 && clip.h > 0;
+            if (open) SDL_RenderSetClipRect(renderer_, &clip);
+            continue;
+        }
+        if (!open) continue;
+        const SDL_Rect bounds = Bounds(now_, c);
+        if (!SDL_HasIntersection(&bounds, &damage)) continue;
+        Execute(now_, c);
+        ++drawnLastRun_;
+    }
+    snapshot_.valid = KeepPart(damage);
+}
+
 void WindowDrawList::Run(const SDL_Rect& area) {
     const size_t prefix = CommonPrefix();
+    const std::optional<SDL_Rect> damage = keepsPixels_ && prefix < now_.commands.size() ? Damage(area, prefix) : std::nullopt;
+    if (damage && snapshot_.valid && snapshot_.commands == last_.commands.size() && Equal(snapshot_.area, area)) {
+        RunDamaged(area, *damage);
+        snapshot_.commands = now_.commands.size();
+        std::swap(now_, last_);
+        now_.Clear();
+        return;
+    }
     // The kept pixels stand for this frame's start only while the commands before them are unchanged.
     const bool restored = snapshot_.valid && snapshot_.commands <= prefix && Restore(area, snapshot_.commands);
     const size_t start = restored ? snapshot_.commands : 0;
@@ -115,13 +219,14 @@ void WindowDrawList::Run(const SDL_Rect& area) {
     } else {
         snapshot_.valid = false;
     }
-    // What was drawn the same twice running is likely to stay: keep the pixels up to there.
-    const bool keep = keepsPixels_ && prefix > start;
+    // What was drawn the same twice running is likely to stay: keep the pixels up to there;
+    // or, when only a small part changed, the whole frame, for the next to draw over.
+    const bool keep = keepsPixels_ && prefix > start && !damage;
     for (size_t i = start; i < now_.commands.size(); ++i) {
         if (keep && i == prefix) Keep(area, prefix);
         Execute(now_, now_.commands[i]);
     }
-    if (keep && prefix == now_.commands.size()) Keep(area, prefix);
+    if ((keep && prefix == now_.commands.size()) || damage) Keep(area, now_.commands.size());
     drawnLastRun_ = now_.commands.size() - start;
     std::swap(now_, last_);
     now_.Clear();
@@ -138,27 +243,36 @@ bool WindowDrawList::Restore(const SDL_Rect& area, size_t upTo) {
     return SDL_RenderCopy(renderer_, snapshot_.texture.get(), nullptr, &area) == 0;
 }
 
-void WindowDrawList::Keep(const SDL_Rect& area, size_t commands) {
-    snapshot_.valid = false;
-    if (area.w <= 0 || area.h <= 0) return;
+bool WindowDrawList::PrepareSnapshot(const SDL_Rect& area) {
+    if (snapshot_.texture && Equal(snapshot_.area, area)) return true;
     // The window's own format, so keeping and restoring are plain row copies.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-    if (!snapshot_.texture || !Equal(snapshot_.area, area)) {
-        snapshot_.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
-        if (!snapshot_.texture) return;
-        SDL_SetTextureBlendMode(snapshot_.texture.get(), SDL_BLENDMODE_NONE);
-        snapshot_.area = area;
-    }
+    snapshot_.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
+    if (!snapshot_.texture) return false;
+    SDL_SetTextureBlendMode(snapshot_.texture.get(), SDL_BLENDMODE_NONE);
+    snapshot_.area = area;
+    return true;
+}
+
+void WindowDrawList::Keep(const SDL_Rect& area, size_t commands) {
+    snapshot_.valid = false;
+    if (area.w <= 0 || area.h <= 0 || !PrepareSnapshot(area)) return;
+    snapshot_.commands = commands;
+    snapshot_.valid = KeepPart(area);
+}
+
+bool WindowDrawList::KeepPart(const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return true;
     Uint32 textureFormat = 0;
     SDL_QueryTexture(snapshot_.texture.get(), &textureFormat, nullptr, nullptr, nullptr);
+    const SDL_Rect inTexture{part.x - snapshot_.area.x, part.y - snapshot_.area.y, part.w, part.h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(snapshot_.texture.get(), nullptr, &pixels, &pitch) != 0) return;
-    const bool read = SDL_RenderReadPixels(renderer_, &area, textureFormat, pixels, pitch) == 0;
+    if (SDL_LockTexture(snapshot_.texture.get(), &inTexture, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(renderer_, &part, textureFormat, pixels, pitch) == 0;
     SDL_UnlockTexture(snapshot_.texture.get());
-    snapshot_.commands = commands;
-    snapshot_.valid = read;
+    return read;
 }
 
 void WindowDrawList::Execute(const Frame& frame, const Command& c) const {

@@ -11,9 +11,12 @@ namespace app {
 // A frame's drawing as a list of SDL commands, run at the end of the frame. The pixels after
 // the longest run of commands that the previous frame drew the same are kept in a texture, so
 // a frame that differs from the last only late in the list (a counter, an animated hint) or
-// not at all starts from those pixels and draws only the rest. The commands hold everything
-// that decides the pixels: what changes in the node tree changes the commands. Only the
-// software renderer keeps pixels: a graphics card draws a frame faster than it reads one back.
+// not at all starts from those pixels and draws only the rest. A frame that differs from the
+// last in a few commands anywhere (a piece moving over the board) keeps the last frame's pixels
+// outside where those commands drew, then and now, and draws again only what touches that
+// part. The commands hold everything that decides the pixels: what changes in the node tree
+// changes the commands. Only the software renderer keeps pixels: a graphics card draws a frame
+// faster than it reads one back.
 class WindowDrawList {
 public:
     explicit WindowDrawList(SDL_Renderer* renderer);
@@ -56,7 +59,7 @@ private:
         std::optional<size_t> clip;  // the last clip command
         void Clear();
     };
-    // The kept pixels: the game area after the first `commands` commands of `frame`.
+    // The kept pixels: the game area after the first `commands` commands of the last frame.
     struct Snapshot {
         SdlPtr<SDL_Texture> texture;
         SDL_Rect area{};
@@ -65,9 +68,19 @@ private:
     };
 
     static bool Same(const Frame& a, const Frame& b, size_t i);
+    static SDL_Rect Bounds(const Frame& frame, const Command& c);
     size_t CommonPrefix() const;
+    // Where this frame's pixels can differ from the last's: the bounds, then and now, of the
+    // commands that differ from `from` on; empty when a clip changed, the lists differ in
+    // length or the part is too large to be worth it.
+    std::optional<SDL_Rect> Damage(const SDL_Rect& area, size_t from) const;
+    // Draws the frame over the kept whole last frame, again only inside `damage`.
+    void RunDamaged(const SDL_Rect& area, const SDL_Rect& damage);
     bool Restore(const SDL_Rect& area, size_t upTo);
     void Keep(const SDL_Rect& area, size_t commands);
+    // Reads `part` of the window into the kept pixels.
+    bool KeepPart(const SDL_Rect& part);
+    bool PrepareSnapshot(const SDL_Rect& area);
     void Execute(const Frame& frame, const Command& c) const;
 
     SDL_Renderer* renderer_;

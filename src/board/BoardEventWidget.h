@@ -26,6 +26,8 @@ struct BoardEventWidget {
     // The Castle and Fruit tips on the board: set one up for a chain, and put one away.
     std::function<void(engine::Node& tip, int chain)> tipInit;
     std::function<void(engine::Node& tip)> tipDestory;
+    // The widget's own guide step (the season pass's scrolls to itself and shows step 19).
+    std::function<void()> guideInit;
 };
 
 }  // namespace game

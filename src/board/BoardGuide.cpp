@@ -2,6 +2,7 @@
 
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
@@ -437,15 +438,23 @@ void BoardGuide::FlagGuide(bool& flag, const StripStep& s, float maskSeconds) {
     RunStripStep(s);
 }
 
+// The season-pass card's own guide step, once the card is on the strip.
+const std::function<void()>* BoardGuide::SeasonPassGuide() const {
+    const BoardEventWidget* card = board_ ? board_->eventHooks.FindWidget(Id(Activity::FeierPass)) : nullptr;
+    return card && card->guideInit ? &card->guideInit : nullptr;
+}
+
 void BoardGuide::FeierPassItemGuideInit() {
     constexpr float kWait = 0.9f;
     UserOperateData& flags = Flags();
-    if (!flags.feierpass || !strip.feierPassGuideInit || !Mgr()) return;
+    if (!flags.feierpass || !SeasonPassGuide() || !Mgr()) return;
     flags.feierpass = false;
     MaskFor(kWait);
     const engine::Handle<BoardGuide> self = handle<BoardGuide>();
     ExtendTools::SetTimeOut(board_, [self] {
-        if (BoardGuide* g = self.get(); g && g->BoardShows() && g->strip.feierPassGuideInit) g->strip.feierPassGuideInit();
+        BoardGuide* g = self.get();
+        if (!g || !g->BoardShows()) return;
+        if (const std::function<void()>* guide = g->SeasonPassGuide()) (*guide)();
     }, kWait);
 }
 

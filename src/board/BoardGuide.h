@@ -77,6 +77,8 @@ public:
     void PeakItemGuideInit();
 
 private:
+    const std::function<void()>* SeasonPassGuide() const;
+
     // An orders-strip guide: where to scroll, which step, and where its hole goes.
     struct StripStep {
         const char* scrollTo;  // a strip field

@@ -23,8 +23,6 @@ struct BoardGuideStrip {
     std::function<int(const engine::Node& card)> orderId;
     // Scrolls the strip so that x (in the strip's space) comes into view.
     std::function<void(float x)> moveView;
-    // The season-pass widget's own guide: it scrolls to itself and shows step 19.
-    std::function<void()> feierPassGuideInit;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/PieceTimer.h"
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -32,6 +33,10 @@ constexpr int kInfiniteEnergySeconds = 60;
 constexpr int kUnlimitedSeconds = 1800;
 constexpr int kCardLevelRow = 551;
 constexpr int kSeasonCardRow = 723;
+// The events whose own items a tap collects, and the album whose card packs it opens.
+constexpr int kSeasonPass = Id(Activity::FeierPass);
+constexpr int kChristmasTree = Id(Activity::ChristmasTree);
+constexpr int kAlbum = Id(Activity::Illustrated);
 
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
 
@@ -84,6 +89,19 @@ int PieceTapAction::ReduceEnergy(const Piece& piece) {
     return piece.MergeInfo && piece.MergeInfo->Double == 1 && Player().IsOutputLevelIncreased ? 2 : 1;
 }
 
+PieceTapHooks::Handlers& PieceTapHooks::For(int activity) {
+    for (auto& [id, handlers] : handlers_)
+        if (id == activity) return handlers;
+    return handlers_.emplace_back(activity, Handlers{}).second;
+}
+
+const PieceTapHooks::Handlers& PieceTapHooks::Of(int activity) const {
+    static const Handlers none;
+    for (const auto& [id, handlers] : handlers_)
+        if (id == activity) return handlers;
+    return none;
+}
+
 PieceTapHooks& PieceTapAction::InstalledHooks() {
     static PieceTapHooks installed;
     return installed;
@@ -119,7 +137,8 @@ void PieceTapAction::ToolOutput(Piece& piece) {
         id = row.GenerateIds[static_cast<size_t>(k)];
         if (tool) {
             if (Routes().ChangeEnergy) Routes().ChangeEnergy(-cost, true, true);
-            if (hooks.toolTapEvents) hooks.toolTapEvents(cost, piece.node()->position());
+            for (const auto& event : hooks.All())
+                if (event.second.toolTap) event.second.toolTap(cost, piece.node()->position());
         }
     }
     const MergeItemInfoExcelItem* out = EventOutputItems(piece, id);
@@ -183,7 +202,8 @@ void PieceTapAction::CollectCoin(Piece& piece) {
             case PieceType::Coin:
                 CheckerboardPanel::PlaySound("MergeCollectCoins");
                 if (r.ChangeGold) r.ChangeGold(n, true, false, false, false);
-                if (hooks.coinEvents) hooks.coinEvents(p, n);
+                for (const auto& event : hooks.All())
+                    if (event.second.coins) event.second.coins(p, n);
                 break;
             case PieceType::Gem:
                 CheckerboardPanel::PlaySound("MergeCollectDiamond");
@@ -195,16 +215,17 @@ void PieceTapAction::CollectCoin(Piece& piece) {
                 break;
             case PieceType::WateringCan:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (hooks.feierPassLanded) hooks.feierPassLanded();
+                if (const auto& landed = hooks.Of(kSeasonPass).landed) landed(n);
                 break;
             case PieceType::ChristmasTree:
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (hooks.christmasTreePoints) hooks.christmasTreePoints(n);
+                if (const auto& landed = hooks.Of(kChristmasTree).landed) landed(n);
                 break;
             default: break;
         }
     };
-    if (static_cast<PieceType>(type) == PieceType::WateringCan && hooks.feierPassPoints) hooks.feierPassPoints(n);
+    if (static_cast<PieceType>(type) == PieceType::WateringCan)
+        if (const auto& collected = hooks.Of(kSeasonPass).collected) collected(n);
     if (Routes().IconBezier) Routes().IconBezier(p, type, n, grant);
     else grant();
     piece.RemoveEffect(Piece::Effect::ResMaxLevel);
@@ -281,13 +302,14 @@ void PieceTapAction::CardClick(Piece& piece) {
         toast(kCardLevelRow);
         return;
     }
-    if (row.Level != row.MaxLevel || !(hooks.albumRunning && hooks.albumRunning())) return;
-    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(hooks.seasonAlbumRunning && hooks.seasonAlbumRunning())) {
+    const PieceTapHooks::Handlers& album = hooks.Of(kAlbum);
+    if (row.Level != row.MaxLevel || !(album.running && album.running())) return;
+    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(album.seasonRunning && album.seasonRunning())) {
         toast(kSeasonCardRow);
         return;
     }
     if (board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
-    if (hooks.illustratedLottery) hooks.illustratedLottery(row.MergeType);
+    if (album.draw) album.draw(row.MergeType);
     RemovePiece(piece);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -10,20 +12,36 @@ class CheckerboardPanel;
 class Piece;
 struct MergeItemInfoExcelItem;
 
-// Where a tap reaches the floors above the board: the events fed by a producer tap or by
-// collected coins, the season-pass and Christmas-tree cards and the card draw. The composition
-// floor fills them; each may stay empty, and the tap then goes on.
-struct PieceTapHooks {
-    std::function<void(int cost, engine::Vec3 position)> toolTapEvents;
+// Where a tap reaches the events above the board. Each event's module fills the handlers of its
+// own activity, so an event adds no member here; any may stay empty, and the tap then goes on.
+class PieceTapHooks {
+public:
+    // One event's part in a tap.
+    struct Handlers {
+        std::function<void(int cost, engine::Vec3 position)> toolTap;  // a producer tap spent energy
+        std::function<void(engine::Vec3 position, int count)> coins;   // coins were collected
+        // Its own collectable (the season pass's watering can, the Christmas tree): counted at the
+        // tap, with the item's removal, and when the item's flight lands.
+        std::function<void(int count)> collected;
+        std::function<void(int count)> landed;
+        // The album's card packs: whether the album runs, whether its season does, and the draw.
+        std::function<bool()> running;
+        std::function<bool()> seasonRunning;
+        std::function<void(int mergeType)> draw;
+    };
+
+    // The handlers of `activity`, for its module to fill.
+    Handlers& For(int activity);
+    // The handlers of `activity`; all empty when no module filled them.
+    const Handlers& Of(int activity) const;
+    // Every filled handler, in the order the modules installed them.
+    const std::vector<std::pair<int, Handlers>>& All() const { return handlers_; }
+
+    // Whether an event board's energy runs, so producers may put out its energy.
     std::function<bool()> activityEnergyIng;
-    std::function<void(engine::Vec3 position, int count)> coinEvents;
-    // The pass points count at the tap, with the item's removal; their landing only shows them.
-    std::function<void(int count)> feierPassPoints;
-    std::function<void()> feierPassLanded;
-    std::function<void(int count)> christmasTreePoints;
-    std::function<bool()> albumRunning;
-    std::function<bool()> seasonAlbumRunning;
-    std::function<void(int mergeType)> illustratedLottery;
+
+private:
+    std::vector<std::pair<int, Handlers>> handlers_;
 };
 
 // What a tap on a selected piece does, by state and category: produce, collect, open a chest,

@@ -28,22 +28,25 @@ void PlayerDataManager::Init() {
     auto record = std::make_shared<PlayerData>();
     if (text.empty()) {
         record->IsOldPlayer = false;
-    } else if (auto parsed = PlayerData::Parse(text)) {
-        *record = std::move(*parsed);
-    } else {
-        KeepUnreadable(text);
+    } else if (const engine::TreeRead read = PlayerData::Salvage(text, *record); !read.shaped) {
+        KeepUnreadable(text, "is not a readable record; starting from a new record");
+    } else if (read.rejected > 0) {
+        // One bad byte costs the value it sits in, not the game: the rest is played on.
+        KeepUnreadable(text, "is partly unreadable (" + std::to_string(read.rejected) +
+                                 " value(s) kept their defaults, first at " +
+                                 (read.firstRejected.empty() ? "the top level" : read.firstRejected) +
+                                 "); the rest is kept");
     }
     Held() = std::move(record);
     Save();
 }
 
 // Never overwrites an earlier backup: each unreadable text gets a key of its own.
-void PlayerDataManager::KeepUnreadable(const std::string& text) {
+void PlayerDataManager::KeepUnreadable(const std::string& text, const std::string& what) {
     std::string key = backupkey;
     for (int n = 1; engine::Prefs::HasKey(key); ++n) key = backupkey + "_" + std::to_string(n);
     engine::Prefs::SetString(key, text);
-    engine::Log::Error("stored player data is not a readable record (", text.size(), " bytes); kept under '", key,
-                       "' and starting from a new record");
+    engine::Log::Error("stored player data (", text.size(), " bytes) ", what, "; the text is kept under '", key, "'");
 }
 
 namespace {
@@ -64,8 +67,8 @@ void PlayerDataManager::Save(bool /*status*/) {
         gBatchSavePending = true;
         return;
     }
-    const std::string text = playerData().ToString();
-    engine::Prefs::SetString(savekey, text);
+    // Moved, not copied: at a few megabytes a copy costs as much as SQLite's own write.
+    engine::Prefs::SetString(savekey, playerData().ToString());
     if (!engine::Prefs::Save()) engine::Log::Error("PlayerDataManager: the settings store did not save");
 }
 

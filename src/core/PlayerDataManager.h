@@ -12,7 +12,8 @@ namespace game {
 class PlayerDataManager {
 public:
     static inline const std::string savekey = "save_player_data";
-    // Where an unreadable stored text is kept, so a corrupt save never loses the player's data.
+    // Where a stored text that could not be read whole is kept, so a corrupt save never loses
+    // the player's data.
     static inline const std::string backupkey = "save_player_data_backup";
 
     // The held record, loaded (or created) on first access.
@@ -37,7 +38,7 @@ public:
 
 private:
     static std::shared_ptr<PlayerData>& Held();
-    static void KeepUnreadable(const std::string& text);
+    static void KeepUnreadable(const std::string& text, const std::string& what);
 };
 
 // The held player record: the one short name the game's code reads it by.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Activity.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -159,10 +160,10 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
             return Unlock(toast, RecordOf(player.SettingData).GetHead, info.ItemId, kAvatarToast);
         case CommodityType::Frame:
             return Unlock(toast, RecordOf(player.SettingData).GetFrame, info.ItemId, kFrameToast);
-        case CommodityType::Halloween: return Call(routes_.UpdateHalloweenCount, info.Count);
-        case CommodityType::ThanksGiving: return Call(routes_.UpdateThanksGivingCount, info.Count);
+        case CommodityType::Halloween: return routes_.UpdateEventCount(Id(Activity::Halloween), info.Count, true);
+        case CommodityType::ThanksGiving: return routes_.UpdateEventCount(Id(Activity::ThanksGiving), info.Count, true);
         case CommodityType::Card: return Card(info);
-        case CommodityType::Ball: return Call(routes_.UpdateBinggoBall, info.Count, true);
+        case CommodityType::Ball: return routes_.UpdateEventCount(Id(Activity::Binggo), info.Count, true);
         default: break;  // kinds that pay nothing
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
@@ -84,9 +85,18 @@ RewardRoutes::RewardRoutes() {
         engine::Log::Warning("Rewards: no director; building ", itemId, " is not redressed in town");
     };
 
-    UpdateHalloweenCount = [](int count) { LaterOwner("the Halloween event", count); };
-    UpdateThanksGivingCount = [](int count) { LaterOwner("the ThanksGiving event", count); };
-    UpdateBinggoBall = [](int value, bool) { LaterOwner("the Binggo event", value); };
+    // The counters of events that are not built yet log what they would have been paid.
+    const std::pair<Activity, const char*> later[] = {{Activity::Halloween, "the Halloween event"},
+                                                      {Activity::ThanksGiving, "the ThanksGiving event"},
+                                                      {Activity::Binggo, "the Binggo event"}};
+    for (const auto& [activity, owner] : later)
+        EventCounters[Id(activity)] = [name = owner](int value, bool) { LaterOwner(name, value); };
+}
+
+void RewardRoutes::UpdateEventCount(int activity, int value, bool isBuy) const {
+    const auto found = EventCounters.find(activity);
+    if (found != EventCounters.end() && found->second) return found->second(value, isBuy);
+    engine::Log::Info("Rewards: the counter of event ", activity, " is not built yet; ", value, " not paid");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,11 @@ struct RewardRoutes {
     std::function<void(int type, int value)> SaveCharaerData;
     std::function<void(int itemId)> SetNewlyBuild;
 
-    // Event counters kept by their events.
-    std::function<void(int count)> UpdateHalloweenCount;
-    std::function<void(int count)> UpdateThanksGivingCount;
-    std::function<void(int value, bool isBuy)> UpdateBinggoBall;
+    // The events' own counters (Halloween's and ThanksGiving's, Binggo's balls), by activity; each
+    // event's module fills its own. A counter nobody filled pays nothing, with a log line.
+    using EventCounter = std::function<void(int value, bool isBuy)>;
+    std::map<int, EventCounter> EventCounters;
+    void UpdateEventCount(int activity, int value, bool isBuy) const;
 };
 
 }  // namespace game

@@ -17,10 +17,10 @@ public:
     // ("UprightList", "List.Items"), or says what the text is not.
     template <class T>
     static bool Read(std::string_view text, T& value, std::string& fault) {
-        const auto tree = json_detail::ParseOrdered(text);
-        if (!tree) return fault = "not JSON", false;
         T fresh{};
-        const TreeRead read = Json::ReadTree(*tree, fresh);
+        const TreeRead read = json_detail::StreamDocument(text, fresh, false);
+        // A text that is not JSON reads as nothing at all: not shaped, with nothing counted.
+        if (!read.shaped && read.rejected == 0) return fault = "not JSON", false;
         if (!read.shaped) return fault = "not of its shape", false;
         if (read.rejected > 0) {
             fault = (read.firstRejected.empty() ? std::string("a value") : read.firstRejected) + " has the wrong type";

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -107,6 +108,7 @@ struct ReadContext {
         const Frame* outer;
     };
     const Frame* at = nullptr;
+    bool logEach = false;  // a line for every rejected value, not one for the read
     int wrong = 0;
     std::string firstWrong;
     void Wrong();
@@ -267,7 +269,7 @@ bool ReadFloating(const J& j, T& value) {
 }
 
 template <class T>
-bool ParseKey(const std::string& text, T& key) {
+bool ParseKey(std::string_view text, T& key) {
     if constexpr (std::is_same_v<T, std::string>) {
         key = text;
         return true;
@@ -411,6 +413,372 @@ bool ReadValue(const J& j, T& value, ReadContext& ctx) {
     }
 }
 
+// The streaming reader: the text is read straight into the fields, with no tree between, by
+// the same rules as the tree reader. A strict read gives up at the first byte that is not
+// JSON; a lenient one (for the player's own save) skips what it cannot read, counts it as a
+// rejected value and reads on.
+struct Stream {
+    const char* p;
+    const char* end;
+    ReadContext& ctx;
+    bool lenient = false;
+    bool broken = false;  // a syntax error not yet recovered from
+    char Peek() const { return p < end ? *p : '\0'; }
+    void Space() {
+        while (p < end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    }
+};
+
+struct Number {
+    enum Kind { Unsigned, Integer, Float } kind = Unsigned;
+    uint64_t u = 0;
+    int64_t i = 0;
+    double d = 0;
+};
+
+enum class Scan { Ok, Bad, Broken };  // Bad: a whole string whose bytes are not well-formed UTF-8
+
+// At the opening quote: `raw` is the text between the quotes, `escaped` when it holds escapes.
+Scan ScanString(Stream& s, std::string_view& raw, bool& escaped);
+void Unescape(std::string_view raw, std::string& out);
+bool ScanNumber(Stream& s, Number& n);
+bool Literal(Stream& s, std::string_view word);
+// Skips one value, checking it is JSON; false (and broken) when it is not.
+bool SkipValue(Stream& s);
+// The end of the value that starts at `from`, found by brackets and quotes alone.
+const char* TolerantEnd(const char* from, const char* end);
+// After a syntax error in the value that started at `from`: a lenient read goes on after it.
+bool Recover(Stream& s, const char* from);
+
+// After an element of a list: More after a comma, End after the closing bracket, Broken else.
+enum class After { More, End, Broken };
+After AfterElement(Stream& s);
+
+// A string into `out`; Bad and Broken leave it alone.
+Scan StreamText(Stream& s, std::string& out);
+
+// Walks an object's members in text order and finds fields by name: texts we wrote hold them
+// in declaration order, so a field is almost always the next member.
+class Members {
+public:
+    // Whether `key` names a field of the record being read.
+    using NamesField = bool (*)(void* record, std::string_view key);
+    // At '{'. With `lastWins` every member is indexed first and a key that comes twice gives
+    // its last value, as a parsed tree has it.
+    explicit Members(Stream& s, NamesField names = nullptr, void* record = nullptr, bool lastWins = false);
+    // True with the stream at the member's value; call Done after reading it.
+    bool Find(std::string_view key);
+    void Done();
+    // Reads the next member's key and colon; false at the end or on an error.
+    bool Next(std::string_view& key);
+    // Skips the value at the stream; a lenient read counts a malformed one and goes on.
+    void SkipMember();
+    void Finish();
+    // After Finish: a member left over names a field that was read, so its key came twice.
+    bool Repeated() const { return repeated_; }
+
+private:
+    struct Pending {
+        std::string key;
+        const char* value;
+    };
+    bool Fail();
+    Stream& s_;
+    const char* start_;
+    const char* resume_ = nullptr;
+    NamesField names_;
+    void* record_;
+    bool lastWins_;
+    bool first_ = true;
+    bool ended_ = false;
+    bool repeated_ = false;
+    std::string scratch_;
+    std::vector<Pending> pending_;
+};
+
+template <class T> bool StreamValue(Stream& s, T& value);
+
+class StreamFieldReader {
+public:
+    StreamFieldReader(Stream& s, Members& members) : s_(s), members_(members) {}
+    template <class T>
+    void operator()(std::string_view key, T& field) {
+        if (s_.broken || !members_.Find(key)) return;
+        const ReadContext::Frame frame{key, s_.ctx.at};
+        s_.ctx.at = &frame;
+        const char* start = s_.p;
+        if (!StreamValue(s_, field) && Recover(s_, start)) s_.ctx.Wrong();
+        s_.ctx.at = frame.outer;
+        if (!s_.broken) members_.Done();
+    }
+
+private:
+    Stream& s_;
+    Members& members_;
+};
+
+// False (the value untouched) when the value has another shape; it is skipped.
+inline bool Reject(Stream& s) {
+    SkipValue(s);
+    return false;
+}
+
+inline bool StreamNumber(Stream& s, Number& n) {
+    const char c = s.Peek();
+    if (c != '-' && (c < '0' || c > '9')) return Reject(s);
+    return ScanNumber(s, n);
+}
+
+template <class T>
+bool IntegerOf(const Number& n, T& value) {
+    if (n.kind == Number::Unsigned) {
+        if (!std::in_range<T>(n.u)) return false;
+        value = static_cast<T>(n.u);
+        return true;
+    }
+    if (n.kind == Number::Integer) {
+        if (!std::in_range<T>(n.i)) return false;
+        value = static_cast<T>(n.i);
+        return true;
+    }
+    const bool fits = n.d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                      n.d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    if (!fits || n.d != std::trunc(n.d)) return false;
+    value = static_cast<T>(n.d);
+    return true;
+}
+
+template <class T>
+bool FloatingOf(const Number& n, T& value) {
+    const double d = n.kind == Number::Unsigned  ? static_cast<double>(n.u)
+                     : n.kind == Number::Integer ? static_cast<double>(n.i)
+                                                 : n.d;
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) return false;
+    value = static_cast<T>(d);
+    return true;
+}
+
+template <class T>
+bool StreamPoint(Stream& s, T& value) {
+    if (s.Peek() != '[') return Reject(s);
+    T fresh{};
+    const auto target = Coordinates(fresh);
+    size_t count = 0;
+    bool good = true;
+    ++s.p;
+    s.Space();
+    if (s.Peek() == ']') {
+        ++s.p;
+        return false;
+    }
+    for (;;) {
+        Number n;
+        if (count < target.size() && (s.Peek() == '-' || (s.Peek() >= '0' && s.Peek() <= '9'))) {
+            if (!ScanNumber(s, n)) return false;
+            good = FloatingOf(n, *target[count]) && good;
+        } else {
+            good = false;
+            if (!SkipValue(s)) return false;
+        }
+        ++count;
+        const After after = AfterElement(s);
+        if (after == After::Broken) return false;
+        if (after == After::End) break;
+    }
+    if (!good || count != target.size()) return false;
+    value = fresh;
+    return true;
+}
+
+template <class T>
+bool NamesFieldOf(void* record, std::string_view key) {
+    bool named = false;
+    auto probe = [&](std::string_view name, const auto&) { named = named || name == key; };
+    static_cast<T*>(record)->Fields(probe);
+    return named;
+}
+
+template <class T>
+bool StreamRecordOnce(Stream& s, T& record, bool lastWins) {
+    Members members(s, &NamesFieldOf<T>, &record, lastWins);
+    StreamFieldReader reader(s, members);
+    record.Fields(reader);
+    if (!s.broken) members.Finish();
+    return !s.broken && members.Repeated();
+}
+
+// A key that comes twice is rare (our own texts never hold one), so the record is then read
+// again from its defaults with the last value of each key, as the parsed tree gave it.
+template <class T>
+bool StreamRecord(Stream& s, T& record) {
+    const char* open = s.p;
+    const int wrong = s.ctx.wrong;
+    if (!StreamRecordOnce(s, record, false)) return !s.broken;
+    s.p = open;
+    s.ctx.wrong = wrong;
+    if (wrong == 0) s.ctx.firstWrong.clear();
+    record = T{};
+    StreamRecordOnce(s, record, true);
+    return !s.broken;
+}
+
+template <class T>
+bool StreamMap(Stream& s, T& value) {
+    if (s.Peek() != '{') return Reject(s);
+    T fresh;
+    Members members(s);
+    std::string_view text;
+    while (members.Next(text)) {
+        typename T::key_type key{};
+        typename T::mapped_type entry{};
+        const char* start = s.p;
+        if (!ParseKey(text, key)) {
+            s.ctx.Wrong();
+            members.SkipMember();
+        } else if (StreamValue(s, entry)) {
+            fresh[std::move(key)] = std::move(entry);
+        } else if (Recover(s, start)) {
+            s.ctx.Wrong();
+        }
+        if (s.broken) return false;
+    }
+    if (s.broken) return false;
+    value = std::move(fresh);
+    return true;
+}
+
+template <class T>
+bool StreamSequence(Stream& s, T& value) {
+    if (s.Peek() != '[') return Reject(s);
+    const char* open = s.p;
+    T fresh;
+    ++s.p;
+    s.Space();
+    if (s.Peek() == ']') {
+        ++s.p;
+        value = std::move(fresh);
+        return true;
+    }
+    for (;;) {
+        typename T::value_type entry{};
+        const char* start = s.p;
+        if (!StreamValue(s, entry)) {
+            if (!Recover(s, start)) return false;
+            s.ctx.Wrong();
+        }
+        fresh.push_back(std::move(entry));
+        const After after = AfterElement(s);
+        if (after == After::More) continue;
+        if (after == After::Broken) {
+            if (!Recover(s, open)) return false;
+            s.ctx.Wrong();  // what was read of the list stands
+        }
+        break;
+    }
+    value = std::move(fresh);
+    return true;
+}
+
+// Reads the value at the stream into `value` by the replace rule; false (value untouched) when
+// it has another shape or, with the stream broken, is not JSON.
+template <class T>
+bool StreamValue(Stream& s, T& value) {
+    const char c = s.Peek();
+    if constexpr (std::is_same_v<T, bool>) {
+        if (c == 't' && Literal(s, "true")) value = true;
+        else if (c == 'f' && Literal(s, "false")) value = false;
+        else return Reject(s);
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        using Raw = std::underlying_type_t<T>;
+        Number n;
+        Raw raw{};
+        if (!StreamNumber(s, n) || !IntegerOf(n, raw)) return false;
+        if constexpr (BoundedEnum<T>) {
+            if (raw < 0 || raw > static_cast<Raw>(EnumLast(T{}))) return false;
+        }
+        value = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        Number n;
+        return StreamNumber(s, n) && IntegerOf(n, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Number n;
+        return StreamNumber(s, n) && FloatingOf(n, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (c != '"') return Reject(s);
+        return StreamText(s, value) == Scan::Ok;
+    } else if constexpr (std::is_same_v<T, TextOrInteger>) {
+        if (c == '"') return StreamText(s, value.text) == Scan::Ok;
+        Number n;
+        if (!StreamNumber(s, n) || n.kind == Number::Float) return false;
+        value.text.clear();
+        if (n.kind == Number::Unsigned) AppendUnsigned(value.text, n.u);
+        else AppendSigned(value.text, n.i);
+        return true;
+    } else if constexpr (Point<T>) {
+        return StreamPoint(s, value);
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+        if (c == 'n' && Literal(s, "null")) {
+            value.reset();
+            return true;
+        }
+        if constexpr (IsOptional<T>::value) {
+            typename IsOptional<T>::Inner fresh{};
+            if (!StreamValue(s, fresh)) return false;
+            value = std::move(fresh);
+        } else {
+            auto fresh = std::make_shared<typename IsShared<T>::Inner>();
+            if (!StreamValue(s, *fresh)) return false;
+            value = std::move(fresh);
+        }
+        return true;
+    } else if constexpr (Record<T>) {
+        if (c != '{') return Reject(s);
+        T fresh{};
+        if (!StreamRecord(s, fresh)) return false;
+        value = std::move(fresh);
+        return true;
+    } else if constexpr (MapLike<T>) {
+        return StreamMap(s, value);
+    } else if constexpr (Sequence<T>) {
+        return StreamSequence(s, value);
+    } else {
+        static_assert(kUnsupported<T>, "Json: unsupported field type");
+    }
+}
+
+// Skips a byte-order mark and leading space; false when nothing is left.
+bool StreamStart(Stream& s);
+// After the top value: only space may follow (a lenient read counts anything else).
+bool StreamEnd(Stream& s);
+void ReportBroken(const Stream& s, size_t size);
+
+// Reads a whole text: a record in place over what it holds, any other value replaced.
+template <class T>
+TreeRead StreamDocument(std::string_view text, T& value, bool lenient) {
+    ReadContext ctx;
+    ctx.logEach = lenient;
+    Stream s{text.data(), text.data() + text.size(), ctx, lenient};
+    bool shaped = false;
+    if (StreamStart(s)) {
+        if constexpr (Record<T>) {
+            if (s.Peek() == '{') shaped = StreamRecord(s, value);
+            else SkipValue(s);
+        } else {
+            shaped = StreamValue(s, value);
+        }
+        shaped = StreamEnd(s) && shaped;
+    }
+    if (s.broken) {
+        ReportBroken(s, text.size());
+        return {};
+    }
+    if (!shaped) ctx.Wrong();
+    ctx.Report();
+    return {shaped, ctx.wrong, std::move(ctx.firstWrong)};
+}
+
 template <AnyTree J, class T>
 TreeRead ReadTree(const J& tree, T& value) {
     ReadContext ctx;
@@ -456,26 +824,19 @@ public:
     // untouched) when the text is not JSON of the value's shape.
     template <class T>
     static bool Read(std::string_view text, T& value) {
-        const auto tree = json_detail::ParseOrdered(text);
-        if (!tree) return false;
-        if constexpr (json_detail::Record<T>) {
-            T fresh{};
-            if (!ReadTree(*tree, fresh).shaped) return false;
-            value = std::move(fresh);
-            return true;
-        } else {
-            return ReadTree(*tree, value).shaped;
-        }
+        T fresh{};
+        if constexpr (!json_detail::Record<T>) fresh = value;
+        if (!json_detail::StreamDocument(text, fresh, false).shaped) return false;
+        value = std::move(fresh);
+        return true;
     }
 
     // A new T from its constructor, then the text read over it; empty when the text is not
     // JSON of T's shape.
     template <class T>
     static std::optional<T> Parse(std::string_view text) {
-        const auto tree = json_detail::ParseOrdered(text);
-        if (!tree) return std::nullopt;
         T value{};
-        if (!ReadTree(*tree, value).shaped) return std::nullopt;
+        if (!json_detail::StreamDocument(text, value, false).shaped) return std::nullopt;
         return value;
     }
 
@@ -483,11 +844,18 @@ public:
     // records that must arrive whole or not at all.
     template <class T>
     static std::optional<T> ParseExact(std::string_view text) {
-        const auto tree = json_detail::ParseOrdered(text);
-        if (!tree) return std::nullopt;
         T value{};
-        if (!ReadTree(*tree, value).Clean()) return std::nullopt;
+        if (!json_detail::StreamDocument(text, value, false).Clean()) return std::nullopt;
         return value;
+    }
+
+    // Reads what can be read of a damaged record over `record` (which holds its defaults): a
+    // value that is not JSON, or has the wrong type, keeps its default with a log line and the
+    // rest is read on. Not shaped when the text holds no record at all.
+    template <class T>
+    static TreeRead Salvage(std::string_view text, T& record) {
+        static_assert(json_detail::Record<T>, "Json::Salvage reads records");
+        return json_detail::StreamDocument(text, record, true);
     }
 
     // The tree of a server answer or an asset; empty when the text is not JSON.

@@ -207,8 +207,12 @@ void Physics2D::PushNodes() {
                 f->Refilter();
             }
         if (b->GetType() == b2_dynamicBody) continue;
-        const b2Transform xf = TransformOf(node, scale_);
-        b->SetTransform(xf.p, xf.q.GetAngle());
+        // Placing a body moves its shapes in the broad phase: only a moved node pays for it.
+        const Vec3 p = node.position();
+        const b2Vec2 at(p.x / scale_, p.y / scale_);
+        const float angle = node.eulerAngles().z * kRadians;
+        if (at == b->GetPosition() && angle == b->GetAngle()) continue;
+        b->SetTransform(at, angle);
     }
 }
 

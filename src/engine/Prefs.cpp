@@ -31,6 +31,7 @@ using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
 
 struct Store {
     Db db;
+    Stmt upsert, remove;  // prepared once per open: a save of a small change is mostly these
     std::unordered_map<std::string, Entry> values;
     std::unordered_set<std::string> deleted;
     bool clearAll = false;
@@ -160,20 +161,23 @@ bool Run(sqlite3* db, sqlite3_stmt* s, const std::string& key) {
     return false;
 }
 
-bool WriteChanges(sqlite3* db, const Store& store) {
+bool WriteChanges(sqlite3* db, Store& store) {
     if (store.clearAll && !Exec(db, "DELETE FROM prefs")) return false;
-    Stmt remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
-    Stmt upsert = Prepare(db,
-                          "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    if (!store.remove) store.remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    if (!store.upsert)
+        store.upsert = Prepare(db,
+                               "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    sqlite3_stmt* remove = store.remove.get();
+    sqlite3_stmt* upsert = store.upsert.get();
     if (!remove || !upsert) return false;
     for (const auto& key : store.deleted) {
-        sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (!Run(db, remove.get(), key)) return false;
+        sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!Run(db, remove, key)) return false;
     }
     for (const auto& [key, entry] : store.values) {
         if (!entry.dirty) continue;
-        if (!Bind(upsert.get(), key, entry.value) || !Run(db, upsert.get(), key)) return false;
+        if (!Bind(upsert, key, entry.value) || !Run(db, upsert, key)) return false;
     }
     return true;
 }
@@ -181,7 +185,17 @@ bool WriteChanges(sqlite3* db, const Store& store) {
 void Set(const std::string& key, Value value) {
     Store& store = State();
     store.deleted.erase(key);
+    // The same value again is already on disk (or pending): it costs no write.
+    const auto it = store.values.find(key);
+    if (it != store.values.end() && it->second.value == value) return;
     store.values[key] = Entry{std::move(value), true};
+}
+
+bool Pending(const Store& store) {
+    if (store.clearAll || !store.deleted.empty()) return true;
+    for (const auto& [key, entry] : store.values)
+        if (entry.dirty) return true;
+    return false;
 }
 
 template <class T>
@@ -217,6 +231,8 @@ bool Prefs::Open(const std::filesystem::path& folder) {
 
 void Prefs::Close() {
     Store& store = State();
+    store.upsert.reset();
+    store.remove.reset();
     store.db.reset();
     store.values.clear();
     store.deleted.clear();
@@ -252,6 +268,8 @@ bool Prefs::Save() {
         Log::Warning("Prefs: save without an open store");
         return false;
     }
+    // Saves that follow one another with nothing changed between them commit once.
+    if (!Pending(store)) return true;
     if (!Exec(db, "BEGIN IMMEDIATE")) return false;
     const bool written = WriteChanges(db, store) && (!store.beforeCommit || store.beforeCommit());
     if (!written || !Exec(db, "COMMIT")) {

@@ -11,7 +11,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
-#include "game/EventMember.h"
+#include "game/InitialiserRow.h"
 #include "hud/Interface.h"
 
 namespace game {
@@ -118,94 +118,94 @@ void LoongProps(const LoongData& old, LoongData& fresh, const EntryRead&) {
 const std::map<int, InitialiserRow>& Rows() {
     static const std::map<int, InitialiserRow> rows = [] {
         std::map<int, InitialiserRow> t;
-        t.emplace(Id(A::FeierPass), EventMember(&E::FeierPassData, &P::FeierPassData)
+        t.emplace(Id(A::FeierPass), InitialiserRowOf(&E::FeierPassData, &P::FeierPassData)
                             .CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
-        t.emplace(Id(A::Castle), EventMember(&E::CastleData, &P::CastleData).Prices(2, {3, 10}));
-        t.emplace(Id(A::Sailboat), EventMember(&E::SailboatData, &P::SailboatData)
+        t.emplace(Id(A::Castle), InitialiserRowOf(&E::CastleData, &P::CastleData).Prices(2, {3, 10}));
+        t.emplace(Id(A::Sailboat), InitialiserRowOf(&E::SailboatData, &P::SailboatData)
                             .Fill([](SailboatInfo& s, const EntryRead& e) { return s.ActivityId = e.info.id, true; })
                             .Carry([](const SailboatData& o, SailboatData& f, const EntryRead&) {
                                 f.IsSecondGuide = o.IsSecondGuide;
                             }));
-        t.emplace(Id(A::Bailey), EventMember(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>));
-        t.emplace(Id(A::Fruit), EventMember(&E::FruitData, &P::FruitData).Prices(2, {3, 4}));
-        t.emplace(Id(A::Seabed), EventMember(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>));
-        t.emplace(Id(A::Halloween), EventMember(&E::HalloweenData, &P::HalloweenData).Required(2, &HalloweenInfo::PriceId)
+        t.emplace(Id(A::Bailey), InitialiserRowOf(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>));
+        t.emplace(Id(A::Fruit), InitialiserRowOf(&E::FruitData, &P::FruitData).Prices(2, {3, 4}));
+        t.emplace(Id(A::Seabed), InitialiserRowOf(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Halloween), InitialiserRowOf(&E::HalloweenData, &P::HalloweenData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
-        t.emplace(Id(A::Treasure), EventMember(&E::TreasureData, &P::TreasureData)
+        t.emplace(Id(A::Treasure), InitialiserRowOf(&E::TreasureData, &P::TreasureData)
                             .Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
-        t.emplace(Id(A::Find), EventMember(&E::FindData, &P::FindData).RequiredItem(2, &FindInfo::ItemId, "ItemId")
+        t.emplace(Id(A::Find), InitialiserRowOf(&E::FindData, &P::FindData).RequiredItem(2, &FindInfo::ItemId, "ItemId")
                             .Renew([](FindData&, const FindInfo&, const EntryRead& e) {
                                 e.player.SeekItemData.clear();
                             }));
-        t.emplace(Id(A::Anna), EventMember(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
-        t.emplace(Id(A::ThanksGiving), EventMember(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)
+        t.emplace(Id(A::Anna), InitialiserRowOf(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
+        t.emplace(Id(A::ThanksGiving), InitialiserRowOf(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
-        t.emplace(Id(A::ChristmasTree), EventMember(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>));
-        t.emplace(Id(A::Monopoly), EventMember(&E::MonopolyData, &P::MonopolyData)
+        t.emplace(Id(A::ChristmasTree), InitialiserRowOf(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>));
+        t.emplace(Id(A::Monopoly), InitialiserRowOf(&E::MonopolyData, &P::MonopolyData)
                             .Price(2, &MonopolyInfo::PassPriceId, 3, "PassPriceId")
                             .Price(3, &MonopolyInfo::Pack1PriceId, 1, "Pack1PriceId")
                             .Price(4, &MonopolyInfo::Pack2PriceId, 13, "Pack2PriceId")
                             .Price(5, &MonopolyInfo::Pack3PriceId, 9, "Pack3PriceId")
                             .Price(6, &MonopolyInfo::Pack4PriceId, 3, "Pack4PriceId"));
-        t.emplace(Id(A::DoubleStore), EventMember(&E::DoubleStoreData, &P::DoubleStoreData).Kept().NoEnd().After(DoubleStoreWindow));
-        t.emplace(Id(A::Triple), EventMember(&E::TripleData, &P::TripleData).Kept().Prices(2, {1, 2})
+        t.emplace(Id(A::DoubleStore), InitialiserRowOf(&E::DoubleStoreData, &P::DoubleStoreData).Kept().NoEnd().After(DoubleStoreWindow));
+        t.emplace(Id(A::Triple), InitialiserRowOf(&E::TripleData, &P::TripleData).Kept().Prices(2, {1, 2})
                             .Carry([](const TripleData& o, TripleData& f, const EntryRead&) {
                                 f.BackCount = o.BackCount, f.TipCount = o.TipCount, f.RefreshCount = o.RefreshCount;
                             }));
-        t.emplace(Id(A::Different), EventMember(&E::DifferentData, &P::DifferentData).Kept().Required(2, &DifferentInfo::PriceId)
+        t.emplace(Id(A::Different), InitialiserRowOf(&E::DifferentData, &P::DifferentData).Kept().Required(2, &DifferentInfo::PriceId)
                             .Carry([](const DifferentData& o, DifferentData& f, const EntryRead&) {
                                 f.PropCount = o.PropCount;
                             }));
-        t.emplace(Id(A::Blindbox), EventMember(&E::BlindboxData, &P::BlindboxData).Kept());
-        t.emplace(Id(A::SeekGoods), EventMember(&E::SeekGoodsData, &P::SeekGoodsData).Kept().Required(2, &SeekGoodsInfo::PriceId)
+        t.emplace(Id(A::Blindbox), InitialiserRowOf(&E::BlindboxData, &P::BlindboxData).Kept());
+        t.emplace(Id(A::SeekGoods), InitialiserRowOf(&E::SeekGoodsData, &P::SeekGoodsData).Kept().Required(2, &SeekGoodsInfo::PriceId)
                             .Renew(DrawSeekGoods).RenewalSavesItself());
-        t.emplace(Id(A::PiggyDiamond), EventMember(&E::PiggyDiamondData, &P::PiggyDiamondData).Kept());
-        t.emplace(Id(A::Treasuremap), EventMember(&E::TreasuremapData, &P::TreasuremapData).Kept().Prices(2, {2, 3})
+        t.emplace(Id(A::PiggyDiamond), InitialiserRowOf(&E::PiggyDiamondData, &P::PiggyDiamondData).Kept());
+        t.emplace(Id(A::Treasuremap), InitialiserRowOf(&E::TreasuremapData, &P::TreasuremapData).Kept().Prices(2, {2, 3})
                             .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) {
                                 EventHelpers::InitTreasureCheckboardData(f);
                             }));
-        t.emplace(Id(A::Draw), EventMember(&E::DrawData, &P::DrawData).Prices(2, {2, 3}));
-        t.emplace(Id(A::Sports), EventMember(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>)
+        t.emplace(Id(A::Draw), InitialiserRowOf(&E::DrawData, &P::DrawData).Prices(2, {2, 3}));
+        t.emplace(Id(A::Sports), InitialiserRowOf(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>)
                             .After([](BaileyInfo& s, SportsData& d, const EntryRead&) {
                                 s.End = std::max(s.End, EventHelpers::AddSeconds(d.StartTime, kDaySeconds));
                             }));
-        t.emplace(Id(A::Illustrated), EventMember(&E::IllustratedData, &P::IllustratedSeasonData)
+        t.emplace(Id(A::Illustrated), InitialiserRowOf(&E::IllustratedData, &P::IllustratedSeasonData)
                             .Fill(AlbumSeason).Prices(2, {3, 2, 9, 9}).Renew(ClearAlbumSeason));
-        t.emplace(Id(A::Magic), EventMember(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems));
-        t.emplace(Id(A::Racing), EventMember(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>));
-        t.emplace(Id(A::Sand), EventMember(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>));
-        t.emplace(Id(A::Screw), EventMember(&E::ScrewData, &P::ScrewData).Kept().Prices(2, {2, 3})
+        t.emplace(Id(A::Magic), InitialiserRowOf(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems));
+        t.emplace(Id(A::Racing), InitialiserRowOf(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Sand), InitialiserRowOf(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Screw), InitialiserRowOf(&E::ScrewData, &P::ScrewData).Kept().Prices(2, {2, 3})
                             .Carry([](const ScrewData& o, ScrewData& f, const EntryRead&) {
                                 f.HoleCount = o.HoleCount, f.HammerCount = o.HammerCount, f.BoxCount = o.BoxCount;
                             }));
-        t.emplace(Id(A::Balloon), EventMember(&E::BalloonData, &P::BalloonData).Required(2, &HalloweenInfo::PriceId));
-        t.emplace(Id(A::Fishing), EventMember(&E::FishingData, &P::FishingData).Prices(2, {3, 2, 9, 9, 3, 2})
+        t.emplace(Id(A::Balloon), InitialiserRowOf(&E::BalloonData, &P::BalloonData).Required(2, &HalloweenInfo::PriceId));
+        t.emplace(Id(A::Fishing), InitialiserRowOf(&E::FishingData, &P::FishingData).Prices(2, {3, 2, 9, 9, 3, 2})
                             .Renew([](FishingData& f, const FishingInfo&, const EntryRead& e) {
                                 if (e.services.fishing)
                                     EventHelpers::InitFishingCheckboardData(f, *e.services.fishing, e.services.mergeInfo);
                             }));
-        t.emplace(Id(A::Garden), EventMember(&E::GardenData, &P::GardenData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(Id(A::Maze), EventMember(&E::MazeData, &P::MazeData).Prices(2, {1, 13, 1, 13, 9, 3}));
-        t.emplace(Id(A::Cake), EventMember(&E::CakeData, &P::CakeData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
-        t.emplace(Id(A::CatchGoose), EventMember(&E::CatchGooseData, &P::CatchGooseData).Prices(2, {2, 3, 5}));
-        t.emplace(Id(A::Challenge), EventMember(&E::ChallengeData, &P::ChallengeData).Carry(ChallengeLevel));
-        t.emplace(Id(A::Binggo), EventMember(&E::BinggoData, &P::BinggoData).Prices(2, {1, 2, 3, 4}));
-        t.emplace(Id(A::Search), EventMember(&E::SearchData, &P::SearchData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(Id(A::Baby), EventMember(&E::BabyData, &P::BabyData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(Id(A::Jigsaw), EventMember(&E::JigsawData, &P::JigsawData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3})
+        t.emplace(Id(A::Garden), InitialiserRowOf(&E::GardenData, &P::GardenData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Maze), InitialiserRowOf(&E::MazeData, &P::MazeData).Prices(2, {1, 13, 1, 13, 9, 3}));
+        t.emplace(Id(A::Cake), InitialiserRowOf(&E::CakeData, &P::CakeData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(Id(A::CatchGoose), InitialiserRowOf(&E::CatchGooseData, &P::CatchGooseData).Prices(2, {2, 3, 5}));
+        t.emplace(Id(A::Challenge), InitialiserRowOf(&E::ChallengeData, &P::ChallengeData).Carry(ChallengeLevel));
+        t.emplace(Id(A::Binggo), InitialiserRowOf(&E::BinggoData, &P::BinggoData).Prices(2, {1, 2, 3, 4}));
+        t.emplace(Id(A::Search), InitialiserRowOf(&E::SearchData, &P::SearchData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Baby), InitialiserRowOf(&E::BabyData, &P::BabyData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Jigsaw), InitialiserRowOf(&E::JigsawData, &P::JigsawData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3})
                             .Renew([](CakeData& f, const CakeInfo&, const EntryRead&) {
                                 f.Chest = {kJigsawChestItem, kJigsawChestItem};
                             }));
-        t.emplace(Id(A::Pinball), EventMember(&E::PinballData, &P::PinballData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(Id(A::Alice), EventMember(&E::AliceData, &P::AliceData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(Id(A::Archaeology), EventMember(&E::ArchaeologyData, &P::ArchaeologyData).Prices(2, {1, 13, 9, 3, 3}));
-        t.emplace(Id(A::Fortune), EventMember(&E::FortuneData, &P::FortuneData).Prices(2, {1}));
-        t.emplace(Id(A::Wizard), EventMember(&E::WizardData, &P::WizardData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(Id(A::Easter), EventMember(&E::EasterData, &P::EasterData).Prices(2, {1, 13, 9, 3}));
-        t.emplace(Id(A::Farm), EventMember(&E::FarmData, &P::FarmData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
-        t.emplace(Id(A::Dinosaur), EventMember(&E::DinosaurData, &P::DinosaurData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
-        t.emplace(Id(A::Loong), EventMember(&E::LoongData, &P::LoongData).Kept().Prices(2, {1, 2, 3}).Carry(LoongProps));
-        t.emplace(Id(A::Dress), EventMember(&E::DressData, &P::DressData).Kept().Prices(2, {1, 13, 9}));
+        t.emplace(Id(A::Pinball), InitialiserRowOf(&E::PinballData, &P::PinballData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Alice), InitialiserRowOf(&E::AliceData, &P::AliceData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Archaeology), InitialiserRowOf(&E::ArchaeologyData, &P::ArchaeologyData).Prices(2, {1, 13, 9, 3, 3}));
+        t.emplace(Id(A::Fortune), InitialiserRowOf(&E::FortuneData, &P::FortuneData).Prices(2, {1}));
+        t.emplace(Id(A::Wizard), InitialiserRowOf(&E::WizardData, &P::WizardData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Easter), InitialiserRowOf(&E::EasterData, &P::EasterData).Prices(2, {1, 13, 9, 3}));
+        t.emplace(Id(A::Farm), InitialiserRowOf(&E::FarmData, &P::FarmData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(Id(A::Dinosaur), InitialiserRowOf(&E::DinosaurData, &P::DinosaurData).Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+        t.emplace(Id(A::Loong), InitialiserRowOf(&E::LoongData, &P::LoongData).Kept().Prices(2, {1, 2, 3}).Carry(LoongProps));
+        t.emplace(Id(A::Dress), InitialiserRowOf(&E::DressData, &P::DressData).Kept().Prices(2, {1, 13, 9}));
         return t;
     }();
     return rows;

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRanking.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
@@ -95,7 +95,7 @@ const std::map<std::string, Opener>& Table() {
         t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
         t["PinballStartPanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowPinballStartPanel(b); }};
         // The board events' rankings open as their buttons do: local view or the team's list.
-        for (const BoardEventSpec* spec : BoardEventSpec::All())
+        for (const BoardEventRow* spec : BoardEventRow::All())
             t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};
         // The event openers that take a flag or a number, their close calls left out.
 #define MG_RUNNER_FLAG(name, arg) t[std::string(#name).substr(4)] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.name(b); }};

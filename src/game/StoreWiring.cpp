@@ -1,5 +1,6 @@
 #include "game/StoreWiring.h"
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "hud/Interface.h"
 #include "store/PiggyDiamondItem.h"
@@ -16,7 +17,7 @@ void StoreWiring::Connect(CanvasMgr& canvas) {
 
 void StoreWiring::ConnectInterface(Interface& hud) {
     InterfaceSeams& seams = hud.seams();
-    seams.piggyDiamondItem = [](int status) { PiggyDiamondItem::InitOnBoard(status); };
+    seams.events.For(Id(Activity::PiggyDiamond)).taskItem = [] { PiggyDiamondItem::InitOnBoard(0); };
     seams.limitedIcon = [] {
         const LimitedItemConfigs* art = StoreTables::Shipped().LimitedRow(ConfigMgr::LimitedId);
         return art ? art->Icon : std::string();

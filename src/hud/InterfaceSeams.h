@@ -26,8 +26,6 @@ struct InterfaceSeams {
     // Sprites from configuration assets: a special order's icon, the limited pack's icon.
     std::function<std::string(int taskId)> specialIcon;
     std::function<std::string()> limitedIcon;
-    // The main board's piggy bank widget, redrawn (its Init(status)).
-    std::function<void(int status)> piggyDiamondItem;
     // The board's boost, switched on at its release level.
     std::function<void()> releaseBoost;
 };

@@ -65,7 +65,7 @@ void PiggyDiamondDriver::QueuePanel(bool ending) const {
 
 void PiggyDiamondDriver::BoardItem() const {
     const CanvasMgr* mgr = hud_.canvasMgr();
-    if (mgr && mgr->IsCheckerboardPanelStatus()) CallHook(hud_.seams().piggyDiamondItem, 0);
+    if (mgr && mgr->IsCheckerboardPanelStatus()) CallHook(hud_.seams().events.Of(Id(Activity::PiggyDiamond)).taskItem);
 }
 
 }  // namespace game

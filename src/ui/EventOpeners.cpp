@@ -17,21 +17,21 @@ namespace {
 
 using Layer = EventOpeners::Layer;
 using Before = EventOpeners::Before;
-using Spec = EventOpeners::Spec;
+using Row = EventOpeners::Row;
 
 // The panels that differ from the standard opener; every other event panel opens under
 // PanelParent with Init getting what its opener was given.
 constexpr std::string_view kPrefix = "Show";
 
-Spec Make(std::string_view panel, Layer layer, Before before = Before::None, std::optional<bool> fixed = std::nullopt,
+Row Make(std::string_view panel, Layer layer, Before before = Before::None, std::optional<bool> fixed = std::nullopt,
           CheckerboardType board = CheckerboardType::Normal) {
-    return Spec{panel, layer, before, fixed, board};
+    return Row{panel, layer, before, fixed, board};
 }
 
-Spec Fixed(std::string_view panel, bool value, Layer layer = Layer::Panel) { return Make(panel, layer, Before::None, value); }
+Row Fixed(std::string_view panel, bool value, Layer layer = Layer::Panel) { return Make(panel, layer, Before::None, value); }
 
-const std::vector<Spec>& Table() {
-    static const std::vector<Spec> table = {
+const std::vector<Row>& Table() {
+    static const std::vector<Row> table = {
         Make("AlicePanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Alice),
         Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
         Make("EasterPanel", Layer::Bottom, Before::HideTown),
@@ -78,22 +78,22 @@ CanvasMgr::ShowCall InitCall(std::string panel, std::any value, std::any stepArg
 
 }  // namespace
 
-Spec EventOpeners::Find(std::string_view panel) {
+Row EventOpeners::Find(std::string_view panel) {
     const auto& table = Table();
-    const auto it = std::find_if(table.begin(), table.end(), [panel](const Spec& s) { return s.panel == panel; });
+    const auto it = std::find_if(table.begin(), table.end(), [panel](const Row& s) { return s.panel == panel; });
     return it == table.end() ? Make(panel, Layer::Panel) : *it;
 }
 
 void EventOpeners::Open(CanvasMgr& mgr, std::string_view opener, std::any value, std::function<void()> hide,
                         std::any stepArgs) {
     const std::string panel(opener.substr(opener.starts_with(kPrefix) ? kPrefix.size() : 0));
-    const Spec spec = Find(panel);
-    if (spec.fixed) value = *spec.fixed;
+    const Row row = Find(panel);
+    if (row.fixed) value = *row.fixed;
     CanvasMgr::ShowCall show = InitCall(panel, std::move(value), std::move(stepArgs));
-    switch (spec.before) {
+    switch (row.before) {
         case Before::Wipe: {
             const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
-            mgr.BehindWipe(spec.board, [held, panel, show = std::move(show), hide = std::move(hide)] {
+            mgr.BehindWipe(row.board, [held, panel, show = std::move(show), hide = std::move(hide)] {
                 CanvasMgr* m = held.get();
                 if (!m) return;
                 Call(m->hooks().sceneRoleStatus, false);
@@ -105,11 +105,11 @@ void EventOpeners::Open(CanvasMgr& mgr, std::string_view opener, std::any value,
         case Before::HideArrow: Call(mgr.hooks().arrowStatus, false); break;
         case Before::None: break;
     }
-    if (spec.layer == Layer::Loong) {
+    if (row.layer == Layer::Loong) {
         mgr.AssetBundleShowPanel(panel, std::move(show), std::move(hide));
         return;
     }
-    mgr.ShowPanel(panel, std::move(show), std::move(hide), spec.layer == Layer::Bottom ? mgr.BottomPanelParent : nullptr);
+    mgr.ShowPanel(panel, std::move(show), std::move(hide), row.layer == Layer::Bottom ? mgr.BottomPanelParent : nullptr);
 }
 
 void EventOpeners::SetStep(const std::string& panel, Step step) { steps_[panel] = std::move(step); }

@@ -24,7 +24,7 @@ public:
     enum class Layer { Panel, Bottom, Loong };
     enum class Before { None, HideTown, Wipe, HideArrow };
 
-    struct Spec {
+    struct Row {
         std::string_view panel;
         Layer layer = Layer::Panel;
         Before before = Before::None;
@@ -37,7 +37,7 @@ public:
     using Step = std::function<void(BasePanel& panel, const std::any& args)>;
 
     // The panel's spec; the standard one for a panel the table does not name.
-    static Spec Find(std::string_view panel);
+    static Row Find(std::string_view panel);
     // Opens the panel of `opener` (its name without "Show"). `stepArgs` set means a second step.
     static void Open(CanvasMgr& mgr, std::string_view opener, std::any value, std::function<void()> hide,
                      std::any stepArgs = {});

@@ -30,8 +30,6 @@ FlightTargets::FlightTargets()
           if (!sound.empty()) SoundManager::getInstance()->PlaySound(sound);
       }),
       UpdateCoinText(Unconnected<void>("UpdateCoinText")),
-      ChristmasTreePosition(Unconnected<engine::Vec3>("ChristmasTreePosition")),
-      FeierPassPosition(Unconnected<engine::Vec3>("FeierPassPosition")),
       MergeItemIcon(Unconnected<std::string, int>("MergeItemIcon")),
       ShowExp(Unconnected<int>("ShowExp")),
       ChangeShowExp(Unconnected<void, int>("ChangeShowExp")),
@@ -40,5 +38,12 @@ FlightTargets::FlightTargets()
       ShowNodeAnimation(Unconnected<void>("ShowNodeAnimation")),
       CheckPeakOpen(Unconnected<void>("CheckPeakOpen")),
       UiCamera([]() -> engine::Camera* { return nullptr; }) {}
+
+engine::Vec3 FlightTargets::CardAt(int activity) const {
+    const auto found = CardPosition.find(activity);
+    if (found != CardPosition.end() && found->second) return found->second();
+    engine::Log::Debug("FlightTargets: the card of activity ", activity, " is not connected");
+    return {};
+}
 
 }  // namespace game

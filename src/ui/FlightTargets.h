@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/Math.h"
@@ -27,9 +28,10 @@ struct FlightTargets {
     std::function<void(int type)> IconPlaySound;
     // Refreshes the HUD's currency texts once the last icon has landed.
     std::function<void()> UpdateCoinText;
-    // The Christmas-tree and season-pass cards of the main board's orders strip.
-    std::function<engine::Vec3()> ChristmasTreePosition;
-    std::function<engine::Vec3()> FeierPassPosition;
+    // The event cards of the main board's orders strip that items fly to (the Christmas tree, the
+    // season pass), by activity; each event fills its own.
+    std::map<int, std::function<engine::Vec3()>> CardPosition;
+    engine::Vec3 CardAt(int activity) const;
     // The icon of a merge item from the item table.
     std::function<std::string(int itemId)> MergeItemIcon;
     // The experience the HUD shows, and adding to it as stars land.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -45,8 +46,8 @@ Node* RewardFlights::PrefabParent() const {
 }
 
 void RewardFlights::IconBezier(Vec3 p1, int type, int num, Callback call, float interval, IconCall func) {
-    if (type == ChristmasTree) return FlyToCard(p1, targets_.ChristmasTreePosition(), kChristmasTreeItem, num, call);
-    if (type == WateringCan) return FlyToCard(p1, targets_.FeierPassPosition(), kWateringCanItem, num, call);
+    if (type == ChristmasTree) return FlyToCard(p1, targets_.CardAt(Id(Activity::ChristmasTree)), kChristmasTreeItem, num, call);
+    if (type == WateringCan) return FlyToCard(p1, targets_.CardAt(Id(Activity::FeierPass)), kWateringCanItem, num, call);
     if (call) call();
     const Vec3 p2 = targets_.CurrencyPosition(type);
     const int count = std::min(num, kMaxIcons);

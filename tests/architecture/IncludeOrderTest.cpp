@@ -93,7 +93,7 @@ const std::vector<Family> kFamilies = {
 // Includes between event folders kept on purpose; each says why.
 const std::vector<std::pair<std::string, std::string>> kEventAllowed = {
     // The Farm's unlocked cells become the Easter board's pieces, made by the board events' factory.
-    {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/BoardEventSpec.h"},
+    {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/BoardEventRow.h"},
     {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/EventPieceFactory.h"},
 };
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BoardFixture.h"
 #include "board/CheckerboardInfoBar.h"
+#include "board/PieceTapAction.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
@@ -45,6 +50,25 @@ TEST_F(ProducerTest, ATapSpendsOneEnergyAndPlacesTheOutputOnTheNearestFreeCell) 
     Tap(24);
     EXPECT_EQ(board_->Pieces.Count(), 3);
     EXPECT_EQ(At(24)->Data.Count, 29);
+}
+
+// Each event's module fills its own handler; filling it again (a second game scene) replaces it,
+// so no event is fed twice, and the events are fed in the order they were installed.
+TEST_F(ProducerTest, AToolTapFeedsEachEventOnceInTheOrderTheirModulesInstalled) {
+    Lay({{24, 1003}});
+    At(24)->Data.Count = 30;
+    Player().Energy = 3;
+    std::vector<std::string> fed;
+    game::PieceTapHooks& hooks = Bar().tapAction().hooks;
+    hooks = {};
+    const auto feeds = [&fed](const char* event) {
+        return [&fed, event](int cost, engine::Vec3) { fed.push_back(event + std::to_string(cost)); };
+    };
+    hooks.For(game::Id(game::Activity::Binggo)).toolTap = feeds("stale ");
+    hooks.For(game::Id(game::Activity::Maze)).toolTap = feeds("maze ");
+    hooks.For(game::Id(game::Activity::Binggo)).toolTap = feeds("binggo ");
+    Tap(24);
+    EXPECT_EQ(fed, (std::vector<std::string>{"binggo 1", "maze 1"}));
 }
 
 TEST_F(ProducerTest, ASpentProducerCoolsDownForItsMinutesOfGameClock) {

@@ -11,7 +11,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Json.h"
 #include "engine/Prefs.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
 #include "events/board_events/EventTaskStrip.h"
@@ -67,7 +67,7 @@ protected:
         const std::string button = EventButtonPath(1040);
         ASSERT_FALSE(button.empty());
         Run("tap " + button + "\nwait 2\ntap GameCanvas/panelParent/AliceExchangePanel/bg/Btn\nwait 3");
-        board = game::EventBoardPanel::Find(game::BoardEventSpec::Alice());
+        board = game::EventBoardPanel::Find(game::BoardEventRow::Alice());
         ASSERT_TRUE(board && board->node()->activeInHierarchy());
     }
 };
@@ -107,7 +107,7 @@ TEST_F(AliceStartScenarioTest, TheFirstOrderCompletesFromTheFirstBoardAndTheSave
     game::GameMgr::getInstance()->canvasMgr->ShowAlicePanel();
     game::EventBoardPanel* board = nullptr;
     ASSERT_TRUE(RunUntil([&board] {
-        board = game::EventBoardPanel::Find(game::BoardEventSpec::Alice());
+        board = game::EventBoardPanel::Find(game::BoardEventRow::Alice());
         return board && board->node()->activeInHierarchy();
     }, 10));
     game::EventTaskStrip* strip = game::EventTaskStrip::Of(*board);

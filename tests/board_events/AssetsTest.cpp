@@ -40,7 +40,7 @@ TEST_F(AssetsTest, EachEventsBoardAndPieceAssetsHaveThePartsTheirCodeFinds) {
                             "SpeedBtnCountText", "SpeedBtnTimeText", "BubbleBtn", "DeleteBtn", "RevokeBtn",
                             "RevokeBtnImg", "RevokeBtnText", "SellBtn", "SellBtnCountText", "UnlockBtn",
                             "UnlockBtnText", "DTool", "DeletePiece"};
-    for (const game::BoardEventSpec* spec : game::BoardEventSpec::All()) {
+    for (const game::BoardEventRow* spec : game::BoardEventRow::All()) {
         SCOPED_TRACE(spec->name);
         const auto panel = engine::Resources::LoadPrefab("panel/" + spec->panel);
         ASSERT_TRUE(panel);

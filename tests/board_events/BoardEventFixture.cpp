@@ -58,7 +58,7 @@ game::PieceData BoardEventFixture::Record(int itemId) const {
     return game::EventPieceFactory::Make(*spec_, *row, now_);
 }
 
-void BoardEventFixture::Open(const game::BoardEventSpec& spec, const std::vector<Cell>& cells) {
+void BoardEventFixture::Open(const game::BoardEventRow& spec, const std::vector<Cell>& cells) {
     spec_ = &spec;
     std::vector<game::PieceData> records;
     for (const Cell& c : cells) {
@@ -70,7 +70,7 @@ void BoardEventFixture::Open(const game::BoardEventSpec& spec, const std::vector
     OpenRecords(spec, records);
 }
 
-void BoardEventFixture::OpenRecords(const game::BoardEventSpec& spec, const std::vector<game::PieceData>& records) {
+void BoardEventFixture::OpenRecords(const game::BoardEventRow& spec, const std::vector<game::PieceData>& records) {
     spec_ = &spec;
     spec.Data(game::Player()).PieceDataList = records;
     engine::Node* panel = engine::Resources::Instantiate("panel/" + spec.panel, mgr_->node());

@@ -9,7 +9,7 @@
 #include "core/data/SettingData.h"
 #include "engine/NullAudioBackend.h"
 #include "core/data/PieceData.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
 #include "hud/Interface.h"
@@ -35,8 +35,8 @@ protected:
 
     // Lays the cells as the event's saved board (fresh records from the event's factory) and
     // builds and opens its panel.
-    void Open(const game::BoardEventSpec& spec, const std::vector<Cell>& cells);
-    void OpenRecords(const game::BoardEventSpec& spec, const std::vector<game::PieceData>& records);
+    void Open(const game::BoardEventRow& spec, const std::vector<Cell>& cells);
+    void OpenRecords(const game::BoardEventRow& spec, const std::vector<game::PieceData>& records);
     game::EventPiece* At(int cell) const { return board_->Pieces.Find(cell); }
     int ItemAt(int cell) const;
     game::PieceState StateAt(int cell) const;
@@ -51,7 +51,7 @@ protected:
     int now_ = 1700000000;
     std::shared_ptr<engine::NullAudioBackend> audio_ = std::make_shared<engine::NullAudioBackend>();
     game::SettingData settings_;
-    const game::BoardEventSpec* spec_ = nullptr;
+    const game::BoardEventRow* spec_ = nullptr;
     game::GameDataMgr tables_;
     game::CanvasMgr* mgr_ = nullptr;
     game::Interface* hud_ = nullptr;

@@ -7,7 +7,7 @@
 namespace board_events_test {
 namespace {
 
-using game::BoardEventSpec;
+using game::BoardEventRow;
 using game::EventBoardPanel;
 using game::PieceState;
 
@@ -42,7 +42,7 @@ TEST_F(BoardTest, ADropHasExactlyOneOutcome) {
         SCOPED_TRACE(c.what);
         std::vector<Cell> cells{{8, 1911}};
         cells.insert(cells.end(), c.others.begin(), c.others.end());
-        Open(BoardEventSpec::Alice(), cells);
+        Open(BoardEventRow::Alice(), cells);
         game::EventPiece* dragged = At(8);
         Drop(8, c.at);
         if (c.draggedEnds >= 0) EXPECT_EQ(At(c.draggedEnds), dragged);
@@ -56,7 +56,7 @@ TEST_F(BoardTest, ADropHasExactlyOneOutcome) {
 TEST_F(BoardTest, OnAFullBoardAnExchangeSwapsTheTwoPieces) {
     std::vector<Cell> cells;
     for (int cell = 0; cell < 63; ++cell) cells.push_back({cell, cell == 8 ? 1911 : 1921});
-    Open(BoardEventSpec::Alice(), cells);
+    Open(BoardEventRow::Alice(), cells);
     Drop(8, Centre(17));
     EXPECT_EQ(ItemAt(17), 1911);
     EXPECT_EQ(ItemAt(8), 1921);
@@ -65,7 +65,7 @@ TEST_F(BoardTest, OnAFullBoardAnExchangeSwapsTheTwoPieces) {
 
 // The merge cell 14 opens its fixed region: column 0 below it completely, column 1 to Disable.
 TEST_F(BoardTest, AnAliceMergeOnCell14OpensItsRegionNotItsNeighbours) {
-    Open(BoardEventSpec::Alice(), {{8, 1911}, {14, 1911}, {21, 1912, PieceState::Boxed}, {15, 1912, PieceState::Boxed},
+    Open(BoardEventRow::Alice(), {{8, 1911}, {14, 1911}, {21, 1912, PieceState::Boxed}, {15, 1912, PieceState::Boxed},
                                    {13, 1912, PieceState::Boxed}});
     Drop(8, Centre(14));
     EXPECT_EQ(ItemAt(14), 1912);
@@ -75,7 +75,7 @@ TEST_F(BoardTest, AnAliceMergeOnCell14OpensItsRegionNotItsNeighbours) {
 }
 
 TEST_F(BoardTest, TheFullReleaseCellsOpenCompletelyAndOthersToDisable) {
-    Open(BoardEventSpec::Wizard(), {{9, 100001}, {10, 100001}, {3, 100016, PieceState::Boxed},
+    Open(BoardEventRow::Wizard(), {{9, 100001}, {10, 100001}, {3, 100016, PieceState::Boxed},
                                     {17, 100016, PieceState::Boxed}});
     Drop(9, Centre(10));
     EXPECT_EQ(StateAt(3), PieceState::Normal);
@@ -84,18 +84,18 @@ TEST_F(BoardTest, TheFullReleaseCellsOpenCompletelyAndOthersToDisable) {
 
 // The saved list follows the map's order: a new piece takes the place freed last.
 TEST_F(BoardTest, TheSavedListFollowsTheMapOrderNotTheCells) {
-    Open(BoardEventSpec::Alice(), {{40, 1911}, {5, 1911}, {20, 1921}, {30, 1930}});
+    Open(BoardEventRow::Alice(), {{40, 1911}, {5, 1911}, {20, 1921}, {30, 1930}});
     Drop(5, Centre(40));  // 5 leaves the map; 40 stays in its place
     board_->CreatePiece(Record(1920), 2, false, false, -1);
     board_->ApplicationPause();
     std::vector<int> order;
-    for (const game::PieceData& d : BoardEventSpec::Alice().Data(game::Player()).PieceDataList) order.push_back(d.Index);
+    for (const game::PieceData& d : BoardEventRow::Alice().Data(game::Player()).PieceDataList) order.push_back(d.Index);
     EXPECT_EQ(order, (std::vector<int>{40, 2, 20, 30}));
 }
 
 // Saved records outside the board, on a taken cell or of an unknown item are dropped.
 TEST_F(BoardTest, BadSavedRecordsAreDroppedWhenTheBoardIsBuilt) {
-    spec_ = &BoardEventSpec::Easter();
+    spec_ = &BoardEventRow::Easter();
     std::vector<game::PieceData> records;
     for (const auto& [cell, item] : std::vector<std::pair<int, int>>{{3, 100065}, {63, 100065}, {-1, 100065}, {3, 100073},
                                                                     {4, 99999}, {5, 100073}}) {
@@ -103,15 +103,15 @@ TEST_F(BoardTest, BadSavedRecordsAreDroppedWhenTheBoardIsBuilt) {
         d.Index = cell;
         records.push_back(d);
     }
-    OpenRecords(BoardEventSpec::Easter(), records);
+    OpenRecords(BoardEventRow::Easter(), records);
     EXPECT_EQ(board_->Pieces.Count(), 2);
     EXPECT_EQ(ItemAt(3), 100065);
     EXPECT_EQ(ItemAt(5), 100073);
-    EXPECT_EQ(BoardEventSpec::Easter().Data(game::Player()).PieceDataList.size(), 2u);
+    EXPECT_EQ(BoardEventRow::Easter().Data(game::Player()).PieceDataList.size(), 2u);
 }
 
 TEST_F(BoardTest, DeliveredItemsLeaveInMapOrderAndAliceNeverTakesACoolingPiece) {
-    Open(BoardEventSpec::Alice(), {{30, 1911}, {4, 1911, PieceState::Burial}, {12, 1911}});
+    Open(BoardEventRow::Alice(), {{30, 1911}, {4, 1911, PieceState::Burial}, {12, 1911}});
     board_->DestroyPiece({1911, 1911}, {});
     EXPECT_EQ(ItemAt(30), 0);
     EXPECT_EQ(ItemAt(12), 0);
@@ -120,7 +120,7 @@ TEST_F(BoardTest, DeliveredItemsLeaveInMapOrderAndAliceNeverTakesACoolingPiece) 
 
 // The slow work (refill) runs every 30th frame of the driver, counted across openings.
 TEST_F(BoardTest, TheDriversSlowWorkCountsFramesAcrossOpenings) {
-    Open(BoardEventSpec::Alice(), {{3, 1900}});
+    Open(BoardEventRow::Alice(), {{3, 1900}});
     game::EventPiece* tool = At(3);
     tool->Data.Count = 3;
     tool->Data.OutputTime = now_ - 120;
@@ -145,7 +145,7 @@ TEST_F(BoardTest, FlyingIconsScatterFromTwiceTheStartAndCallBackOnceAfterTheLast
     const engine::Vec2 canvas{1080, 1920};
     EXPECT_EQ(game::EventIconFlight::ScatterPoint({100, 50, 0}, 1, 20, 60, canvas), (engine::Vec3{180, 40, 0}));
     EXPECT_EQ(game::EventIconFlight::ScatterPoint({400, -900, 0}, -1, 100, 60, canvas), (engine::Vec3{476, -896, 0}));
-    Open(BoardEventSpec::Alice(), {});
+    Open(BoardEventRow::Alice(), {});
     for (const auto& [count, calls] : std::vector<std::pair<int, int>>{{0, 0}, {12, 1}}) {
         SCOPED_TRACE(count);
         int called = 0;

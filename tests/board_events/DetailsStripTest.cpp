@@ -61,7 +61,7 @@ TEST(DetailsStripDescribeTest, EachStateAndKindShowsItsButtonsAndText) {
         data.ItemId = row.Id;
         data.Status = c.state;
         data.Time = c.time;
-        const EventDetailsStrip::View v = EventDetailsStrip::Describe(game::BoardEventSpec::Alice(), data, row, 0, Row);
+        const EventDetailsStrip::View v = EventDetailsStrip::Describe(game::BoardEventRow::Alice(), data, row, 0, Row);
         EXPECT_EQ(v.Buttons(), c.buttons) << c.what;
         EXPECT_EQ(v.sell, c.sell) << c.what;
         EXPECT_EQ(v.del, c.del) << c.what;
@@ -92,7 +92,7 @@ protected:
         demand.Input = {1910, 1910, 1920};
         AddRow(demand);
         game::Player().AliceData->TaskData->List.clear();
-        spec_ = &game::BoardEventSpec::Alice();
+        spec_ = &game::BoardEventRow::Alice();
     }
     EventDetailsStrip& Strip() { return *EventDetailsStrip::Of(*board_); }
     void Sell(int cell) {
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(DetailsStripTest, ASaleForFortyPaysAndItsUndoTakesItBackOntoTheOldOrTheNearestCell) {
     game::Player().Gold = 100;
-    Open(game::BoardEventSpec::Alice(), {{10, kSold}});
+    Open(game::BoardEventRow::Alice(), {{10, kSold}});
     Sell(10);
     EXPECT_EQ(game::Player().Gold, 140);
     EXPECT_EQ(ItemAt(10), 0);
@@ -128,7 +128,7 @@ TEST_F(DetailsStripTest, AnUndoOnAFullBoardGoesToTheChestAndOneTheGoldCannotPayI
     game::Player().Gold = 100;
     std::vector<Cell> cells;
     for (int cell = 0; cell < 63; ++cell) cells.push_back({cell, cell == 10 ? kSold : 1910});
-    Open(game::BoardEventSpec::Alice(), cells);
+    Open(game::BoardEventRow::Alice(), cells);
     Sell(10);
     board_->CreatePiece(Record(1910), 10, false, false, -1);
     Strip().onClickedRevokeBtn();
@@ -152,7 +152,7 @@ TEST_F(DetailsStripTest, TheDemandWidgetCountsDeliveredItemsAndColoursTheComplet
     game::PieceData data = Record(kDemand);
     data.Index = 3;
     data.DTool = {1910};
-    OpenRecords(game::BoardEventSpec::Alice(), {data});
+    OpenRecords(game::BoardEventRow::Alice(), {data});
     board_->SetChooseIndex(3);
     board_->BtnInit(At(3));
     ASSERT_EQ(Strip().shown.demands.size(), 2u);
@@ -176,7 +176,7 @@ TEST_F(DetailsStripTest, ASpeedUpWithoutTheDiamondsSpendsNothing) {
     data.Index = 4;
     data.Status = PieceState::Burial;
     data.Time = now_ + 600;
-    OpenRecords(game::BoardEventSpec::Alice(), {data});
+    OpenRecords(game::BoardEventRow::Alice(), {data});
     game::Player().Diamond = 2;
     board_->SetChooseIndex(4);
     Strip().OnClickedSpeedBtn();

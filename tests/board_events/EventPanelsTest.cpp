@@ -164,7 +164,7 @@ TEST_F(EventPanelsTest, TheAlicePreviewListsOnlySkinsAndClosesTheBoardFirst) {
     for (const game::CommodityItem& item : skins) EXPECT_EQ(item.Type, game::CommodityType::Build);
     EXPECT_TRUE(game::PreviewParkPanel::Rewards(0).empty()) << "the collection tracks come with their events";
     game::Player().AliceData->TaskData->List.clear();
-    Open(game::BoardEventSpec::Alice(), {});
+    Open(game::BoardEventRow::Alice(), {});
     ASSERT_TRUE(board_->node()->activeInHierarchy());
     bool townBack = false;  // the board's close brings the town back
     mgr_->hooks().sceneRoleStatus = [&townBack](bool on) { townBack = on; };

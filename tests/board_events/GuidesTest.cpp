@@ -13,7 +13,7 @@
 namespace board_events_test {
 namespace {
 
-using game::BoardEventSpec;
+using game::BoardEventRow;
 using game::EventBoardGuides;
 using game::PieceState;
 
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(GuidesTest, TheFirstOpeningShowsTheFirstStepAfterTheMaskAndTheRankingStepOnlyLater) {
     game::Player().AliceData->RankTime = now_ + 86400;
-    Open(BoardEventSpec::Alice(), {{10, 1910}});
+    Open(BoardEventRow::Alice(), {{10, 1910}});
     RunFor(1.2);
     EXPECT_EQ(Step(), -1) << "the mask holds the board first";
     RunFor(0.2);
@@ -61,7 +61,7 @@ TEST_F(GuidesTest, TheWizardDragRunsFromTheFirstNormalBrickToCellFortySix) {
         SCOPED_TRACE(c.brick);
         Flags().wizard2 = false;
         Flags().firstClickChest = true;
-        Open(BoardEventSpec::Wizard(), c.cells);
+        Open(BoardEventRow::Wizard(), c.cells);
         EventBoardGuides::Of(*board_)->FourGuideInit();
         ASSERT_EQ(Step(), 210);
         const game::GuideItemConfigs& row = Row(210);
@@ -75,7 +75,7 @@ TEST_F(GuidesTest, TheWizardDragRunsFromTheFirstNormalBrickToCellFortySix) {
 
 TEST_F(GuidesTest, ThePressStepPointsAtTheFirstTeapotInTheBoardsOrder) {
     Flags().alice2 = false;
-    Open(BoardEventSpec::Alice(), {{20, 1900}, {5, 1900}});
+    Open(BoardEventRow::Alice(), {{20, 1900}, {5, 1900}});
     EventBoardGuides::Of(*board_)->FourGuideInit();
     ASSERT_EQ(Step(), 186);
     const engine::Vec3 p = board_->PanelPosition(20);
@@ -86,7 +86,7 @@ TEST_F(GuidesTest, ThePressStepPointsAtTheFirstTeapotInTheBoardsOrder) {
 
 TEST_F(GuidesTest, TheSecondAliceItemShowsItsOwnStepAndLeavesTheFirstsFlag) {
     Flags().alice2 = false;
-    Open(BoardEventSpec::Alice(), {{12, 1960, PieceState::Normal}});
+    Open(BoardEventRow::Alice(), {{12, 1960, PieceState::Normal}});
     EXPECT_EQ(Step(), 189);
     EXPECT_FALSE(Flags().alice5);
     EXPECT_TRUE(Flags().alice4);
@@ -94,7 +94,7 @@ TEST_F(GuidesTest, TheSecondAliceItemShowsItsOwnStepAndLeavesTheFirstsFlag) {
 
 TEST_F(GuidesTest, WithoutANormalBrickTheWizardDragClosesTheOverlay) {
     Flags().wizard2 = false;
-    Open(BoardEventSpec::Wizard(), {{46, 100001, PieceState::Normal}});
+    Open(BoardEventRow::Wizard(), {{46, 100001, PieceState::Normal}});
     mgr_->ShowGuidePanel(209);
     EventBoardGuides::Of(*board_)->FourGuideInit();
     EXPECT_EQ(Step(), -1);
@@ -102,17 +102,17 @@ TEST_F(GuidesTest, WithoutANormalBrickTheWizardDragClosesTheOverlay) {
 
 TEST_F(GuidesTest, EasterHatsTalkBelowThemAndAboveThemInTheBottomRows) {
     Flags().easter2 = false;
-    Open(BoardEventSpec::Easter(), {{48, 100122, PieceState::Normal}});
+    Open(BoardEventRow::Easter(), {{48, 100122, PieceState::Normal}});
     EXPECT_EQ(Step(), 222);
     EXPECT_EQ(Row(222).TalkPosition.y, board_->PanelPosition(48).y - 300);
-    Open(BoardEventSpec::Easter(), {{49, 100123, PieceState::Normal}});
+    Open(BoardEventRow::Easter(), {{49, 100123, PieceState::Normal}});
     EXPECT_EQ(Step(), 223);
     EXPECT_EQ(Row(223).TalkPosition.y, board_->PanelPosition(49).y + 300);
 }
 
 TEST_F(GuidesTest, ItemGuidesWaitForTheGuideBeforeThemAndSelectThePiece) {
     Flags().wizard2 = false;
-    Open(BoardEventSpec::Wizard(), {{10, 100058, PieceState::Normal}});
+    Open(BoardEventRow::Wizard(), {{10, 100058, PieceState::Normal}});
     EXPECT_EQ(Step(), -1) << "the ranking step has not shown";
     EXPECT_TRUE(Flags().wizard4);
     Flags().wizard3 = false;

@@ -18,7 +18,7 @@ namespace board_events_test {
 namespace {
 
 using game::ActivityStage;
-using game::BoardEventSpec;
+using game::BoardEventRow;
 
 class LifeTest : public BoardEventFixture {
 protected:
@@ -27,7 +27,7 @@ protected:
         game::BoardEventsModule::ConnectInterface(*hud_);
     }
     // The event ran from an hour ago and ends `left` seconds after now.
-    void Schedule(const BoardEventSpec& spec, int left) {
+    void Schedule(const BoardEventRow& spec, int left) {
         game::GardenInfo& info = *(game::GameMgr::getInstance()->*spec.schedule);
         info.Start = now_ - 3600;
         info.End = now_ + left;
@@ -37,11 +37,11 @@ protected:
         const engine::Text* text = hud_->eventButtons().Text(activity);
         return text ? text->text() : "<none>";
     }
-    game::AliceData& Data(const BoardEventSpec& spec) const { return spec.Data(game::Player()); }
+    game::AliceData& Data(const BoardEventRow& spec) const { return spec.Data(game::Player()); }
 };
 
 TEST_F(LifeTest, TheButtonCountsDownAGraceDayAfterTheEndThenTheEndPopUpComes) {
-    const BoardEventSpec& alice = BoardEventSpec::Alice();
+    const BoardEventRow& alice = BoardEventRow::Alice();
     Schedule(alice, 100);
     const int end = now_ + 100;
     Data(alice).IsStart = false;
@@ -72,7 +72,7 @@ TEST_F(LifeTest, TheButtonCountsDownAGraceDayAfterTheEndThenTheEndPopUpComes) {
 
 // The first second in stage Ing lays the first board once: the asset's cells and order 0.
 TEST_F(LifeTest, TheFirstBoardIsTheAssetAndComesOnce) {
-    for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+    for (const BoardEventRow* spec : BoardEventRow::All()) {
         SCOPED_TRACE(spec->name);
         Schedule(*spec, 86400);
         hud_->UpdateEventTime(spec->activity, now_);
@@ -91,7 +91,7 @@ TEST_F(LifeTest, TheFirstBoardIsTheAssetAndComesOnce) {
 }
 
 TEST_F(LifeTest, EasterWaitsForThePark) {
-    const BoardEventSpec& easter = BoardEventSpec::Easter();
+    const BoardEventRow& easter = BoardEventRow::Easter();
     Schedule(easter, 86400);
     bool park = false;
     hud_->seams().events.IsParkLoadComplete = [&park] { return park; };
@@ -115,11 +115,11 @@ TEST_F(LifeTest, TheDailyResetPricesEnergyAndStocksTheShopsOnlyWhileTheyRun) {
         game::BoardEventsModule::AddDailySteps(*mgr_, steps);
         int64_t next = 0;
         ASSERT_TRUE(game::DailyReset(std::move(steps)).Run(game::Player(), now_, next));
-        EXPECT_EQ(Data(BoardEventSpec::Alice()).DiamondCount, 1);
-        EXPECT_EQ(Data(BoardEventSpec::Wizard()).DiamondCount, 0);
-        EXPECT_EQ(Data(BoardEventSpec::Easter()).DiamondCount, 0);
-        const auto& wizard = Data(BoardEventSpec::Wizard()).StoreList;
-        const auto& easter = Data(BoardEventSpec::Easter()).StoreList;
+        EXPECT_EQ(Data(BoardEventRow::Alice()).DiamondCount, 1);
+        EXPECT_EQ(Data(BoardEventRow::Wizard()).DiamondCount, 0);
+        EXPECT_EQ(Data(BoardEventRow::Easter()).DiamondCount, 0);
+        const auto& wizard = Data(BoardEventRow::Wizard()).StoreList;
+        const auto& easter = Data(BoardEventRow::Easter()).StoreList;
         if (!running) {
             EXPECT_TRUE(wizard.empty());
             EXPECT_TRUE(easter.empty());
@@ -152,12 +152,12 @@ TEST_F(LifeTest, TheStartCheckFillsTheEnergyAndQueuesTheStartPanelOrHoldsTheQueu
         while (!mgr_->bulletBoxes().Empty()) mgr_->RemoveBulletBox(mgr_->bulletBoxes().Names().front());
         hud_->AliceStage = ActivityStage::Ing;
         game::Player().ActivityEnergy = 80;
-        Data(BoardEventSpec::Alice()).IsGuide = guide;
-        const game::BoardEventLife life(BoardEventSpec::Alice(), tables_);
+        Data(BoardEventRow::Alice()).IsGuide = guide;
+        const game::BoardEventLife life(BoardEventRow::Alice(), tables_);
         life.CheckGuide(*mgr_);
         life.CheckGuide(*mgr_);
         EXPECT_EQ(game::Player().ActivityEnergy, 50);
-        EXPECT_FALSE(Data(BoardEventSpec::Alice()).IsStart);
+        EXPECT_FALSE(Data(BoardEventRow::Alice()).IsStart);
         EXPECT_EQ(mgr_->bulletBoxes().Names(), std::vector<std::string>{guide ? "AlicePanel" : "AliceStartPanel"});
         if (!guide) continue;
         RunFor(0.3);

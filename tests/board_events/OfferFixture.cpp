@@ -31,7 +31,7 @@ void OfferFixture::TearDown() {
     BoardEventFixture::TearDown();
 }
 
-void OfferFixture::Schedule(const game::BoardEventSpec& spec, const std::string& param, int left) {
+void OfferFixture::Schedule(const game::BoardEventRow& spec, const std::string& param, int left) {
     game::ActivityInfo info;
     info.activity_number = spec.activity;
     info.activity_param = param;
@@ -43,7 +43,7 @@ void OfferFixture::Schedule(const game::BoardEventSpec& spec, const std::string&
     ASSERT_TRUE(game::EventInitialisers(*game::GameMgr::getInstance(), game::Player(), services).Init(info));
 }
 
-void OfferFixture::Running(const game::BoardEventSpec& spec, bool running) {
+void OfferFixture::Running(const game::BoardEventRow& spec, bool running) {
     hud_->*spec.stage = running ? game::ActivityStage::Ing : game::ActivityStage::None;
 }
 

@@ -16,9 +16,9 @@ protected:
     void TearDown() override;
 
     // The server's entry for the event, running from an hour ago for `left` seconds.
-    void Schedule(const game::BoardEventSpec& spec, const std::string& param, int left = 6 * 86400);
+    void Schedule(const game::BoardEventRow& spec, const std::string& param, int left = 6 * 86400);
     // The event's stage as the top bar's second sets it.
-    void Running(const game::BoardEventSpec& spec, bool running);
+    void Running(const game::BoardEventRow& spec, bool running);
     template <class P>
     P* Shown(const std::string& name) const {
         auto* panel = dynamic_cast<P*>(mgr_->GetPanel(name));

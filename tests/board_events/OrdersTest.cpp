@@ -60,11 +60,11 @@ class OrdersBoardTest : public BoardEventFixture {};
 // The states that count are the event's own: Burial counts on Wizard and Easter only.
 TEST_F(OrdersBoardTest, ABurialPieceCountsOnWizardOnly) {
     struct Case {
-        const game::BoardEventSpec* spec;
+        const game::BoardEventRow* spec;
         int item;
         int counted;
     };
-    const Case cases[] = {{&game::BoardEventSpec::Alice(), 1911, 0}, {&game::BoardEventSpec::Wizard(), 100004, 1}};
+    const Case cases[] = {{&game::BoardEventRow::Alice(), 1911, 0}, {&game::BoardEventRow::Wizard(), 100004, 1}};
     for (const Case& c : cases) {
         Open(*c.spec, {{5, c.item, PieceState::Burial}, {6, c.item, PieceState::Boxed}});
         const std::map<int, int> counts = EventOrders::Counts(*board_);
@@ -79,7 +79,7 @@ TEST_F(OrdersBoardTest, CompletingTheReadyCardPaysTakesThePiecesAndSavesItAllAtO
     game::AliceData& alice = *game::Player().AliceData;
     alice.TaskData->List = {0};
     alice.Count = 5;
-    Open(game::BoardEventSpec::Alice(), {{0, 1911}, {1, 1921}, {2, 1911}, {3, 1930}});
+    Open(game::BoardEventRow::Alice(), {{0, 1911}, {1, 1921}, {2, 1911}, {3, 1930}});
     game::EventTaskStrip* strip = game::EventTaskStrip::Of(*board_);
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->cards.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(OrdersBoardTest, CompletingTheReadyCardPaysTakesThePiecesAndSavesItAllAtO
 TEST_F(OrdersBoardTest, AnOrderWhosePiecesLeftIsNotCompleted) {
     game::AliceData& alice = *game::Player().AliceData;
     alice.TaskData->List = {0};
-    Open(game::BoardEventSpec::Alice(), {{0, 1911}, {1, 1921}});
+    Open(game::BoardEventRow::Alice(), {{0, 1911}, {1, 1921}});
     game::EventTaskStrip* strip = game::EventTaskStrip::Of(*board_);
     ASSERT_NE(strip, nullptr);
     board_->Pieces.Remove(1);
@@ -125,7 +125,7 @@ TEST_F(OrdersBoardTest, TheChestGivesItsNewestEntryAndKeepsItOnAFullBoard) {
     game::AliceData& alice = *game::Player().AliceData;
     alice.TaskData->List.clear();
     alice.ChestData = {1910, 1920};
-    Open(game::BoardEventSpec::Alice(), {});
+    Open(game::BoardEventRow::Alice(), {});
     game::EventTaskStrip* strip = game::EventTaskStrip::Of(*board_);
     ASSERT_NE(strip, nullptr);
     strip->OnClickedChestBtn();

@@ -16,7 +16,7 @@
 namespace board_events_test {
 namespace {
 
-using game::BoardEventSpec;
+using game::BoardEventRow;
 using game::EventGiftPanel;
 using game::EventPickPanel;
 
@@ -26,7 +26,7 @@ int CountOf(const std::vector<int>& list, int id) { return static_cast<int>(std:
 
 class PacksTest : public OfferFixture {
 protected:
-    EventPickPanel* OpenPick(const BoardEventSpec& spec) {
+    EventPickPanel* OpenPick(const BoardEventRow& spec) {
         Schedule(spec, kParam);
         Running(spec, true);
         game::EventOpeners::Open(*mgr_, "Show" + spec.name + "PickPanel", {}, nullptr);
@@ -36,14 +36,14 @@ protected:
 
 TEST_F(PacksTest, EachPackIsBoughtUnderItsEventAndPriceId) {
     struct Case {
-        const BoardEventSpec* spec;
+        const BoardEventRow* spec;
         std::string param;
         std::vector<std::string> tags;
     };
     const Case cases[] = {
-        {&BoardEventSpec::Alice(), "1,1040_2,1,13,9,3", {"1040_1", "1040_13", "1040_9", "1040_3"}},
-        {&BoardEventSpec::Wizard(), "1,1043_2,3,9,13,1", {"1043_3", "1043_9", "1043_13", "1043_1"}},
-        {&BoardEventSpec::Easter(), "1,1044_2,1,13,9,3", {"1044_1", "1044_13", "1044_9", "1044_3"}},
+        {&BoardEventRow::Alice(), "1,1040_2,1,13,9,3", {"1040_1", "1040_13", "1040_9", "1040_3"}},
+        {&BoardEventRow::Wizard(), "1,1043_2,3,9,13,1", {"1043_3", "1043_9", "1043_13", "1043_1"}},
+        {&BoardEventRow::Easter(), "1,1044_2,1,13,9,3", {"1044_1", "1044_13", "1044_9", "1044_3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spec->name);
@@ -58,7 +58,7 @@ TEST_F(PacksTest, PackFourGrantsEveryGoodPastTheCapsAndItsPiecesGoToTheMainChest
     player.Diamond = 10;
     player.Energy = 20;
     player.ActivityEnergy = 45;
-    EventPickPanel* pick = OpenPick(BoardEventSpec::Alice());
+    EventPickPanel* pick = OpenPick(BoardEventRow::Alice());
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(TextAt(*pick, "bg/Buy2Btn/Btn2Text"), "$2.99") << "price id 13";
     pick->OnClickedBuy4Btn();
@@ -77,21 +77,21 @@ TEST_F(PacksTest, PackFourGrantsEveryGoodPastTheCapsAndItsPiecesGoToTheMainChest
 TEST_F(PacksTest, APackStartsOnlyWhileTheEventRunsAndItsAnswerPaysEvenAfterTheEnd) {
     game::PlayerData& player = game::Player();
     player.ActivityEnergy = 45;
-    EventPickPanel* pick = OpenPick(BoardEventSpec::Alice());
+    EventPickPanel* pick = OpenPick(BoardEventRow::Alice());
     ASSERT_NE(pick, nullptr);
-    Running(BoardEventSpec::Alice(), false);
+    Running(BoardEventRow::Alice(), false);
     EXPECT_FALSE(pick->Buy(0));
     EXPECT_TRUE(host_->Last("GooglePay").empty());
-    Running(BoardEventSpec::Alice(), true);
+    Running(BoardEventRow::Alice(), true);
     ASSERT_TRUE(pick->Buy(0));
-    Running(BoardEventSpec::Alice(), false);
+    Running(BoardEventRow::Alice(), false);
     Pay();
     EXPECT_EQ(player.ActivityEnergy, 95);
 }
 
 TEST_F(PacksTest, ThePickPanelOpensItselfOnceADayWhenTheFirstOpenOrderIsPastOne) {
     game::BoardEventsModule::ConnectInterface(*hud_);
-    const BoardEventSpec& alice = BoardEventSpec::Alice();
+    const BoardEventRow& alice = BoardEventRow::Alice();
     Schedule(alice, kParam);
     game::AliceData& data = *game::Player().AliceData;
     data.IsStart = false;
@@ -117,7 +117,7 @@ TEST_F(PacksTest, GiftRowsLayTheirSlotsByCountAndShowTheDiscountAndPrice) {
     mgr_->ShowAliceGiftPanel();
     auto* gift = Shown<EventGiftPanel>("AliceGiftPanel");
     ASSERT_NE(gift, nullptr);
-    const auto& rows = EventGiftPanel::Rows(BoardEventSpec::Alice()).List;
+    const auto& rows = EventGiftPanel::Rows(BoardEventRow::Alice()).List;
     ASSERT_GE(rows.size(), 3u);
     engine::Node* content = gift->node()->Find("bg/Scroll/Content");
     ASSERT_EQ(content->childCount(), static_cast<int>(rows.size()));
@@ -144,7 +144,7 @@ TEST_F(PacksTest, AGiftsPiecesGoIntoTheEventChestWhileItsBoardIsHidden) {
     mgr_->ShowWizardGiftPanel();
     auto* gift = Shown<EventGiftPanel>("WizardGiftPanel");
     ASSERT_NE(gift, nullptr);
-    const game::StoreItem& row = EventGiftPanel::Rows(BoardEventSpec::Wizard()).List.at(1);
+    const game::StoreItem& row = EventGiftPanel::Rows(BoardEventRow::Wizard()).List.at(1);
     game::AliceData& wizard = *game::Player().WizardData;
     const int coins = wizard.Count;
     gift->OnClickedItemBtn(1);
@@ -161,11 +161,11 @@ TEST_F(PacksTest, AGiftsPiecesGoIntoTheEventChestWhileItsBoardIsHidden) {
 }
 
 TEST_F(PacksTest, WhileItsBoardShowsAGiftsPiecesReachTheChestIcon) {
-    Open(BoardEventSpec::Alice(), {{10, 1910}});
+    Open(BoardEventRow::Alice(), {{10, 1910}});
     mgr_->ShowAliceGiftPanel();
     auto* gift = Shown<EventGiftPanel>("AliceGiftPanel");
     ASSERT_NE(gift, nullptr);
-    const game::CommodityItem piece = EventGiftPanel::Rows(BoardEventSpec::Alice()).List.at(0).List.at(0);
+    const game::CommodityItem piece = EventGiftPanel::Rows(BoardEventRow::Alice()).List.at(0).List.at(0);
     ASSERT_EQ(piece.Type, game::CommodityType::Piece);
     gift->OnClickedItemBtn(0);
     Pay();

@@ -9,7 +9,7 @@
 namespace board_events_test {
 namespace {
 
-using game::BoardEventSpec;
+using game::BoardEventRow;
 using game::EventBoardPanel;
 using game::EventPieceEffect;
 using game::PieceState;
@@ -41,7 +41,7 @@ protected:
 TEST_F(PieceTest, TheMergeSoundNamesTheNewLevelUpToTen) {
     AddLongChain();
     game::Player().Level = 2;  // no extras, so only the merges play sounds
-    Open(BoardEventSpec::Alice(), {{0, kChain + 11}, {1, kChain + 11}, {7, kChain + 1}, {8, kChain + 1},
+    Open(BoardEventRow::Alice(), {{0, kChain + 11}, {1, kChain + 11}, {7, kChain + 1}, {8, kChain + 1},
                                    {14, kChain + 2}, {15, kChain + 2}});
     Merge(0, 1);
     EXPECT_EQ(Played("Mergelv10"), 1);
@@ -58,7 +58,7 @@ TEST_F(PieceTest, MergeExtrasNeedPlayerLevelThree) {
     for (const auto& [level, pieces] : std::vector<std::pair<int, int>>{{2, 1}, {3, 3}}) {
         SCOPED_TRACE(level);
         game::Player().Level = level;
-        Open(BoardEventSpec::Alice(), {{20, kChain + 2}, {21, kChain + 2}});
+        Open(BoardEventRow::Alice(), {{20, kChain + 2}, {21, kChain + 2}});
         Merge(20, 21);
         EXPECT_EQ(board_->Pieces.Count(), pieces);
         board_->node()->SetActive(false);
@@ -66,7 +66,7 @@ TEST_F(PieceTest, MergeExtrasNeedPlayerLevelThree) {
 }
 
 TEST_F(PieceTest, ABubbleThatRunsOutBecomesItem100) {
-    Open(BoardEventSpec::Easter(), {{10, 100066}});
+    Open(BoardEventRow::Easter(), {{10, 100066}});
     game::EventPiece* bubble = At(10);
     bubble->SetPieceDataStatus(PieceState::Bubble);
     bubble->Data.Time = now_ + 60;
@@ -83,7 +83,7 @@ TEST_F(PieceTest, ABubbleThatRunsOutBecomesItem100) {
 // SpawnNum [3, 10]: a new tool holds 10, a cool-down gives 3, then one more per 120 s.
 TEST_F(PieceTest, ATappedToolRunsOutCoolsDownAndRefillsSlowly) {
     hud_->AliceStage = game::ActivityStage::Ing;  // event energy changes only while an event runs
-    Open(BoardEventSpec::Alice(), {{3, 1900}});
+    Open(BoardEventRow::Alice(), {{3, 1900}});
     game::EventPiece* tool = Tool();
     ASSERT_EQ(tool->Data.Count, 10);
     for (int i = 0; i < 10; ++i) tool->Tap();
@@ -103,7 +103,7 @@ TEST_F(PieceTest, ATapOnAFullBoardSpendsNothing) {
     hud_->AliceStage = game::ActivityStage::Ing;
     std::vector<Cell> cells;
     for (int cell = 0; cell < 63; ++cell) cells.push_back({cell, cell == 3 ? 1900 : 1921});
-    Open(BoardEventSpec::Alice(), cells);
+    Open(BoardEventRow::Alice(), cells);
     Tool()->Tap();
     EXPECT_EQ(game::Player().ActivityEnergy, 50);
     EXPECT_EQ(Tool()->Data.Count, 10);
@@ -113,7 +113,7 @@ TEST_F(PieceTest, ATapOnAFullBoardSpendsNothing) {
 
 TEST_F(PieceTest, WithoutEventEnergyAToolOpensNothingButABoxStillGives) {
     game::Player().ActivityEnergy = 0;
-    Open(BoardEventSpec::Alice(), {{3, 1900}, {4, 1953}});
+    Open(BoardEventRow::Alice(), {{3, 1900}, {4, 1953}});
     Tool()->Tap();
     EXPECT_EQ(board_->Pieces.Count(), 2);
     At(4)->Tap();
@@ -121,7 +121,7 @@ TEST_F(PieceTest, WithoutEventEnergyAToolOpensNothingButABoxStillGives) {
 }
 
 TEST_F(PieceTest, Item100064KeepsAtMostEightWaitingOutputs) {
-    Open(BoardEventSpec::Easter(), {{0, 100064}, {1, 100065}, {7, 100065}, {8, 100065}});
+    Open(BoardEventRow::Easter(), {{0, 100064}, {1, 100065}, {7, 100065}, {8, 100065}});
     game::EventPiece* pasture = At(0);
     const int period = 30 * 60;
     pasture->Data.AutoOutputTime = now_ - 10 * period;
@@ -135,7 +135,7 @@ TEST_F(PieceTest, Item100064KeepsAtMostEightWaitingOutputs) {
 }
 
 TEST_F(PieceTest, AnAutomaticProducerFillsItsFreeNeighboursInOrder) {
-    Open(BoardEventSpec::Alice(), {{1, 1940}});
+    Open(BoardEventRow::Alice(), {{1, 1940}});
     game::EventPiece* queen = At(1);
     ASSERT_EQ(queen->Data.Time, game::EventPieceFactory::kAutoTime);  // an absolute second long past
     ASSERT_EQ(queen->Data.Status, PieceState::Burial);
@@ -149,7 +149,7 @@ TEST_F(PieceTest, AnAutomaticProducerFillsItsFreeNeighboursInOrder) {
 }
 
 TEST_F(PieceTest, ALockedChestOpensOnTwoTapsInOneGameSecond) {
-    Open(BoardEventSpec::Alice(), {{4, 1952, PieceState::Unlock}});
+    Open(BoardEventRow::Alice(), {{4, 1952, PieceState::Unlock}});
     game::EventPiece* chest = At(4);
     chest->Tap();
     now_ += 1;
@@ -161,26 +161,26 @@ TEST_F(PieceTest, ALockedChestOpensOnTwoTapsInOneGameSecond) {
 }
 
 TEST_F(PieceTest, TheFactoriesFollowTheirEvent) {
-    const auto made = [this](const BoardEventSpec& spec, int item) {
+    const auto made = [this](const BoardEventRow& spec, int item) {
         spec_ = &spec;
         return Record(item);
     };
-    EXPECT_EQ(made(BoardEventSpec::Wizard(), 100008).Status, PieceState::Burial);
-    EXPECT_EQ(made(BoardEventSpec::Wizard(), 100008).Time, now_ + 15 * 60);
-    const game::PieceData shoes = made(BoardEventSpec::Wizard(), 100058);
+    EXPECT_EQ(made(BoardEventRow::Wizard(), 100008).Status, PieceState::Burial);
+    EXPECT_EQ(made(BoardEventRow::Wizard(), 100008).Time, now_ + 15 * 60);
+    const game::PieceData shoes = made(BoardEventRow::Wizard(), 100058);
     ASSERT_EQ(shoes.DTool.size(), 2u);
     EXPECT_EQ(shoes.DTool[0], 100015);
     EXPECT_EQ(shoes.DToolInput, shoes.DTool);
-    EXPECT_TRUE(made(BoardEventSpec::Alice(), 1959).DToolInput.empty());
-    const game::PieceData pasture = made(BoardEventSpec::Easter(), 100064);
+    EXPECT_TRUE(made(BoardEventRow::Alice(), 1959).DToolInput.empty());
+    const game::PieceData pasture = made(BoardEventRow::Easter(), 100064);
     EXPECT_EQ(pasture.AutoOutputTime, now_);
     EXPECT_EQ(pasture.Time, now_ + 30 * 60);
-    EXPECT_EQ(made(BoardEventSpec::Easter(), 100102).TargetTime, 5 * 60);
-    EXPECT_EQ(made(BoardEventSpec::Alice(), 1940).TargetTime, -1);
+    EXPECT_EQ(made(BoardEventRow::Easter(), 100102).TargetTime, 5 * 60);
+    EXPECT_EQ(made(BoardEventRow::Alice(), 1940).TargetTime, -1);
 }
 
 TEST_F(PieceTest, AFedDemandProducerCoolsDownIntoAProducer) {
-    Open(BoardEventSpec::Wizard(), {{10, 100058}, {11, 100015}, {12, 100035}, {13, 100028}, {14, 100057}});
+    Open(BoardEventRow::Wizard(), {{10, 100058}, {11, 100015}, {12, 100035}, {13, 100028}, {14, 100057}});
     game::EventPiece* shoes = At(10);
     const std::vector<int> wanted = shoes->Data.DTool;
     for (const int item : wanted)
@@ -197,7 +197,7 @@ TEST_F(PieceTest, AFedDemandProducerCoolsDownIntoAProducer) {
 // A merge that makes 100064 puts one period's item out at once, then waits a whole period.
 TEST_F(PieceTest, AMergeIntoTheEasterPeriodItemMakesOnePeriodDueAtOnce) {
     game::Player().Level = 2;
-    Open(BoardEventSpec::Easter(), {{20, 100063}, {21, 100063}});
+    Open(BoardEventRow::Easter(), {{20, 100063}, {21, 100063}});
     for (const int cell : {20, 21}) At(cell)->Data.Count = 0;  // emptied, so neither puts anything out
     Merge(20, 21);
     game::EventPiece* pasture = At(21);
@@ -218,11 +218,11 @@ TEST_F(PieceTest, APickOnAnEventBoardTurnsThatCellIntoTheChosenItem) {
     pick.MergeType = 198;
     pick.GenerateIds = {1940, 1910};
     AddRow(pick);
-    Open(BoardEventSpec::Alice(), {{5, 990100}});
+    Open(BoardEventRow::Alice(), {{5, 990100}});
     game::EventPickBox::Apply(*At(5), 1940);
     EXPECT_EQ(ItemAt(5), 1940);
     EXPECT_EQ(StateAt(5), PieceState::Burial);
-    const auto& saved = BoardEventSpec::Alice().Data(game::Player()).PieceDataList;
+    const auto& saved = BoardEventRow::Alice().Data(game::Player()).PieceDataList;
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].ItemId, 1940);
     EXPECT_TRUE(game::Player().PieceDataList.empty());

@@ -20,7 +20,7 @@
 namespace board_events_test {
 namespace {
 
-using game::BoardEventSpec;
+using game::BoardEventRow;
 using game::EventRanking;
 
 constexpr const char* kJoin = "/tkv1/ActivityTeam/joinTeamToRefreshIntegral";
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(RankingTest, TheRankingStartsOnEventDaysFourToSevenAndEndsAWeekAfterTheStart) {
-    const BoardEventSpec& alice = BoardEventSpec::Alice();
+    const BoardEventRow& alice = BoardEventRow::Alice();
     Schedule(alice, "1,1040_2,1,13,9,3");
     struct Case {
         int day;
@@ -102,10 +102,10 @@ TEST_F(RankingTest, TheRankingStartsOnEventDaysFourToSevenAndEndsAWeekAfterTheSt
 }
 
 TEST_F(RankingTest, BelowFiftyPointsThePanelShowsTheLocalViewWithoutAsking) {
-    Schedule(BoardEventSpec::Alice(), "1,1040_2,1,13,9,3");
+    Schedule(BoardEventRow::Alice(), "1,1040_2,1,13,9,3");
     Alice().RankTime = game::NetworkMgr::GetTime() + 1000;
     Alice().Integral = 49;
-    EventRanking::ShowRankPanel(BoardEventSpec::Alice(), *mgr_);
+    EventRanking::ShowRankPanel(BoardEventRow::Alice(), *mgr_);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(ShownAt(*Panel(), "bg/Nodes"));
     EXPECT_FALSE(ShownAt(*Panel(), "bg/View"));
@@ -113,7 +113,7 @@ TEST_F(RankingTest, BelowFiftyPointsThePanelShowsTheLocalViewWithoutAsking) {
     Panel()->OnClickedCloseBtn();
     SignIn("");
     Alice().Integral = 80;
-    EventRanking::ShowRankPanel(BoardEventSpec::Alice(), *mgr_);
+    EventRanking::ShowRankPanel(BoardEventRow::Alice(), *mgr_);
     ASSERT_NE(Panel(), nullptr) << "no user id: the local view, no overlay left up";
     EXPECT_TRUE(ShownAt(*Panel(), "bg/Nodes"));
     EXPECT_FALSE(mgr_->Wait && mgr_->Wait->activeSelf());
@@ -122,11 +122,11 @@ TEST_F(RankingTest, BelowFiftyPointsThePanelShowsTheLocalViewWithoutAsking) {
 }
 
 TEST_F(RankingTest, FromFiftyPointsTheTeamListShowsFiftyRowsWithTheOwnRowFromTheRecord) {
-    Schedule(BoardEventSpec::Alice(), "1,1040_2,1,13,9,3");
+    Schedule(BoardEventRow::Alice(), "1,1040_2,1,13,9,3");
     Alice().RankTime = game::NetworkMgr::GetTime() + 1000;
     Alice().Integral = 50;
     Team(Rows(80, 1, "<b>Ash"), 2);
-    EventRanking::ShowRankPanel(BoardEventSpec::Alice(), *mgr_);
+    EventRanking::ShowRankPanel(BoardEventRow::Alice(), *mgr_);
     Settle(kList, 1);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(server_.Count(kJoin), 1);
@@ -162,7 +162,7 @@ TEST_F(RankingTest, APlaceInTwoBandsTakesTheFirst) {
 }
 
 TEST_F(RankingTest, AFailedFinishStaysDueAndPaysOnceAtTheNextStart) {
-    const BoardEventSpec& alice = BoardEventSpec::Alice();
+    const BoardEventRow& alice = BoardEventRow::Alice();
     Schedule(alice, "1,1040_2,1,13,9,3");
     Alice().RankTime = now_ - 1;
     Alice().Integral = 30;
@@ -191,11 +191,11 @@ TEST_F(RankingTest, AFailedFinishStaysDueAndPaysOnceAtTheNextStart) {
 }
 
 TEST_F(RankingTest, WithoutAUserIdTheFinishEndsWithoutAReward) {
-    Schedule(BoardEventSpec::Alice(), "1,1040_2,1,13,9,3");
+    Schedule(BoardEventRow::Alice(), "1,1040_2,1,13,9,3");
     SignIn("");
     Alice().RankTime = now_ + 100;
     game::Player().Diamond = 0;
-    EventRanking::CheckRankFinish(BoardEventSpec::Alice(), now_, true);
+    EventRanking::CheckRankFinish(BoardEventRow::Alice(), now_, true);
     EXPECT_EQ(Alice().RankTime, -1);
     RunFrames(5);
     EXPECT_EQ(server_.Count(kJoin), 0);

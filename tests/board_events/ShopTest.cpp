@@ -12,21 +12,21 @@
 namespace board_events_test {
 namespace {
 
-using game::BoardEventSpec;
+using game::BoardEventRow;
 using game::EventStorePanel;
 
 class ShopTest : public OfferFixture {
 protected:
-    EventStorePanel* Open(const BoardEventSpec& spec) {
-        if (&spec == &BoardEventSpec::Wizard()) mgr_->ShowWizardStorePanel();
+    EventStorePanel* Open(const BoardEventRow& spec) {
+        if (&spec == &BoardEventRow::Wizard()) mgr_->ShowWizardStorePanel();
         else mgr_->ShowEasterStorePanel();
         return Shown<EventStorePanel>(spec.storePanel);
     }
-    void DailyRefresh(const BoardEventSpec& spec) { game::BoardEventLife(spec, tables_).RefreshStore(mgr_, true); }
+    void DailyRefresh(const BoardEventRow& spec) { game::BoardEventLife(spec, tables_).RefreshStore(mgr_, true); }
 };
 
 TEST_F(ShopTest, PaidDrawsDoubleThroughTheDayAndStartAgainAfterTheDailyRefresh) {
-    const BoardEventSpec& wizard = BoardEventSpec::Wizard();
+    const BoardEventRow& wizard = BoardEventRow::Wizard();
     Running(wizard, true);
     game::Player().Diamond = 1000;
     EventStorePanel* shop = Open(wizard);
@@ -49,7 +49,7 @@ TEST_F(ShopTest, PaidDrawsDoubleThroughTheDayAndStartAgainAfterTheDailyRefresh) 
 }
 
 TEST_F(ShopTest, TheWizardLeadCellSellsItsOnePieceIntoTheEventChest) {
-    const BoardEventSpec& wizard = BoardEventSpec::Wizard();
+    const BoardEventRow& wizard = BoardEventRow::Wizard();
     Running(wizard, true);
     game::Player().Diamond = 100;
     EventStorePanel* shop = Open(wizard);
@@ -73,7 +73,7 @@ TEST_F(ShopTest, TheWizardLeadCellSellsItsOnePieceIntoTheEventChest) {
 }
 
 TEST_F(ShopTest, OneVideoDrawADayFromTheFirstDailyRefreshOn) {
-    const BoardEventSpec& easter = BoardEventSpec::Easter();
+    const BoardEventRow& easter = BoardEventRow::Easter();
     Running(easter, true);
     EventStorePanel* shop = Open(easter);
     ASSERT_NE(shop, nullptr);
@@ -90,7 +90,7 @@ TEST_F(ShopTest, OneVideoDrawADayFromTheFirstDailyRefreshOn) {
 }
 
 TEST_F(ShopTest, OutsideTheEventTheShopShowsNothingAndTakesNothing) {
-    const BoardEventSpec& easter = BoardEventSpec::Easter();
+    const BoardEventRow& easter = BoardEventRow::Easter();
     Running(easter, false);
     game::Player().Diamond = 100;
     EventStorePanel* shop = Open(easter);

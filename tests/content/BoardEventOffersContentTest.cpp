@@ -7,7 +7,7 @@
 #include "core/GameDataMgr.h"
 #include "core/TableTextSource.h"
 #include "engine/Resources.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventGiftPanel.h"
 #include "events/board_events/EventPickPanel.h"
 #include "events/board_events/EventRanking.h"
@@ -36,7 +36,7 @@ TEST(BoardEventOffersContentTest, GiftsBandsAndGuidesNameWhatExists) {
     };
     items(game::EventPickPanel::Goods(), "pick goods");
     for (const int price : {1, 13, 9, 3}) Need(prices.GetPrice(price).has_value(), "pick price " + std::to_string(price), faults);
-    for (const game::BoardEventSpec* spec : game::BoardEventSpec::All()) {
+    for (const game::BoardEventRow* spec : game::BoardEventRow::All()) {
         const auto& gifts = game::EventGiftPanel::Rows(*spec).List;
         Need(!gifts.empty(), spec->giftConfigs + " has no rows", faults);
         for (size_t k = 0; k < gifts.size(); ++k) {

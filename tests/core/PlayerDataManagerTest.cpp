@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/PlayerDataManager.h"
 #include "engine/Prefs.h"
@@ -122,6 +123,81 @@ TEST_F(PlayerDataManagerTest, ASaveHoldingABadUtf8ByteLoadsAfterARestart) {
     EXPECT_FALSE(engine::Prefs::HasKey(PlayerDataManager::backupkey)) << "the save was not readable";
     EXPECT_EQ(p.Gold, 321);
     EXPECT_EQ(p.SettingData->Name, "A\uFFFDB\uFFFD\uFFFDC\uFFFD\uFFFDD\uFFFD\uFFFD\uFFFD\u00E9\U0001F3B2\uFFFD");
+}
+
+// A stored save that is damaged in one place: the value at that place takes its default with a
+// log line, everything else is played on, and the whole text is kept aside for a later mend.
+TEST_F(PlayerDataManagerTest, ADamagedSaveKeepsWhatCanBeReadAndSetsTheTextAside) {
+    struct Case {
+        std::string text;
+        int gold, diamond, pieces;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"{\"Gold\":50,\"Diamond\":7,\"SettingData\":{\"Name\":\"A\x80" "B\"},\"PieceDataList\":[{\"Index\":3}]}", 50, 7, 1, "Clerk"},
+        {R"({"Gold":50,"Level":NaN,"Diamond":7,"PieceDataList":[{"Index":3}]})", 50, 7, 1, "Clerk"},
+        {R"({"Gold":50,"Diamond":7,"PieceDataList":[{"Index":3,"ItemId":Infinity},{"Index":4}]})", 50, 7, 2, "Clerk"},
+        {R"({"Gold":50,"Diamond":7,"SettingData":{"Name":"Ann"},"PieceDataList":[{"Index":3},{"Ind)", 50, 7, 2, "Ann"},
+        {"{\"Gold\":50,\"\xFF\xFE\":1,\"Diamond\":7,\"SettingData\":{\"Name\":\"Ann\"}}", 50, 7, 0, "Ann"},
+        {R"({"Gold":50 "Diamond":7})", 50, 200, 0, "Clerk"},
+        {R"({"Gold":"x","Diamond":"y","Level":"z","PieceDataList":{}})", 0, 200, 0, "Clerk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Prefs::DeleteAll();
+        testing_support::LogCapture log;
+        Store(c.text);
+        const PlayerData& p = PlayerDataManager::playerData();
+        EXPECT_EQ(p.Gold, c.gold);
+        EXPECT_EQ(p.Diamond, c.diamond);
+        EXPECT_EQ(p.PieceDataList.size(), static_cast<size_t>(c.pieces));
+        EXPECT_EQ(p.SettingData->Name, c.name);
+        EXPECT_TRUE(p.IsOldPlayer);
+        EXPECT_TRUE(log.Saw("cannot be read")) << "a line for the value lost";
+        EXPECT_TRUE(log.Saw(PlayerDataManager::backupkey));
+        Restart();  // the text set aside and the record read from it both reached the disk
+        EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey), c.text);
+        EXPECT_EQ(PlayerDataManager::playerData().Gold, c.gold);
+        EXPECT_FALSE(engine::Prefs::HasKey(PlayerDataManager::backupkey + "_1")) << "the mended save reads whole";
+    }
+}
+
+// A save the game wrote, with one byte of one piece's record damaged: the other pieces and the
+// rest of the record are played on whole; the damaged text stays aside through later saves,
+// and a second damaged save is set aside beside it, never over it.
+TEST_F(PlayerDataManagerTest, OneBadByteInOneRecordKeepsTheOtherRecords) {
+    PlayerData& written = PlayerDataManager::playerData();
+    written.Gold = 4321;
+    for (int i = 0; i < 3; ++i) {
+        game::PieceData piece;
+        piece.Index = 10 + i;
+        piece.ItemId = 101000 + i;
+        piece.DTool = {7, 8};
+        written.PieceDataList.push_back(piece);
+    }
+    PlayerDataManager::Save();
+    std::string damaged = Stored();
+    const size_t at = damaged.find("101001");
+    ASSERT_NE(at, std::string::npos);
+    damaged[at + 2] = '\xFF';
+    Store(damaged);
+
+    const PlayerData& p = PlayerDataManager::playerData();
+    EXPECT_EQ(p.Gold, 4321);
+    ASSERT_EQ(p.PieceDataList.size(), 3u);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(p.PieceDataList[static_cast<size_t>(i)].ItemId, 101000 + i);
+        EXPECT_EQ(p.PieceDataList[static_cast<size_t>(i)].DTool, (std::vector<int>{7, 8}));
+    }
+    EXPECT_EQ(p.PieceDataList[1].Index, 11) << "read before the damage";
+
+    PlayerDataManager::playerData().Gold = 5000;
+    PlayerDataManager::Save();
+    Store("{\"Gold\":1,\"Diamond\":NaN}");
+    EXPECT_EQ(PlayerDataManager::playerData().Gold, 1);
+    Restart();
+    EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey), damaged);
+    EXPECT_EQ(engine::Prefs::GetString(PlayerDataManager::backupkey + "_1"), "{\"Gold\":1,\"Diamond\":NaN}");
 }
 
 TEST_F(PlayerDataManagerTest, SaveBeforeAnyReadLoadsFirst) {

@@ -13,6 +13,7 @@
 
 #include "game/GameMgr.h"
 #include "game/RewardWiring.h"
+#include "core/Activity.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -102,9 +103,9 @@ protected:
         r.BackTargetPosition = [] { return kChest; };
         r.ChestIconInit = [this] { Log("chest icon"); };
         r.SetNewlyBuild = [this](int id) { Log("newly built " + std::to_string(id)); };
-        r.UpdateHalloweenCount = [this](int c) { Log("halloween " + std::to_string(c)); };
-        r.UpdateThanksGivingCount = [this](int c) { Log("thanksgiving " + std::to_string(c)); };
-        r.UpdateBinggoBall = [this](int v, bool buy) { Log("binggo " + std::to_string(v) + " " + Flag(buy)); };
+        r.EventCounters[Id(Activity::Halloween)] = [this](int c, bool) { Log("halloween " + std::to_string(c)); };
+        r.EventCounters[Id(Activity::ThanksGiving)] = [this](int c, bool) { Log("thanksgiving " + std::to_string(c)); };
+        r.EventCounters[Id(Activity::Binggo)] = [this](int v, bool buy) { Log("binggo " + std::to_string(v) + " " + Flag(buy)); };
     }
     void Log(std::string line) { calls_.push_back(std::move(line)); }
     std::string Calls() const {

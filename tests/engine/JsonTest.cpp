@@ -273,3 +273,133 @@ TEST(Json, ATextOrIntegerKeepsATextOrAWholeNumberAsItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a strict read made of a text: whether it was read, the record written back and the
+// count of values that kept their defaults.
+struct Outcome {
+    bool read = false;
+    std::string written;
+    int rejected = 0;
+    bool operator==(const Outcome&) const = default;
+    friend void PrintTo(const Outcome& o, std::ostream* out) {
+        *out << (o.read ? o.written + " rejected " + std::to_string(o.rejected) : std::string("not read"));
+    }
+};
+
+template <class T>
+Outcome ByTree(std::string_view text) {
+    const auto tree = engine::json_detail::ParseOrdered(text);
+    if (!tree) return {};
+    T value{};
+    const engine::TreeRead read = Json::ReadTree(*tree, value);
+    if (!read.shaped) return {};
+    return {true, Json::Write(value), read.rejected};
+}
+
+template <class T>
+Outcome ByStream(std::string_view text) {
+    T value{};
+    const engine::TreeRead read = engine::json_detail::StreamDocument(text, value, false);
+    if (!read.shaped) return {};
+    return {true, Json::Write(value), read.rejected};
+}
+
+TEST(Json, TheStreamingReaderReadsEveryTextAsTheTreeReaderDid) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    std::vector<std::string> texts = {
+        kDefaultText,
+        " \n{ \"Gold\" : 5 , \"List\" : [ 1 , 2 ] } \t",
+        "\xEF\xBB\xBF{\"Gold\":1}",
+        "{}x", "{} {}", "{\"Gold\":5}\0", "{\"Gold\":01}", "{\"Gold\":-}", "{\"Gold\":1.}", "{\"Gold\":.5}",
+        "{\"Gold\":1e5}", "{\"Gold\":-0}", "{\"Gold\":1E+2}", "{\"Gold\":1e400}", "{\"Ratio\":1e-400}",
+        "{\"Big\":18446744073709551616}", "{\"Big\":-9223372036854775808}", "{\"Big\":-9223372036854775809}",
+        "{\"Big\":9223372036854775807}", "{\"Big\":99999999999999999999999999}",
+        "{\"Name\":\"\\u00e9\\ud83c\\udfb2\\/\\b\\f\\n\\r\\t\\\"\\\\\"}", "{\"Name\":\"\\ud800\"}",
+        "{\"Name\":\"\\udc00x\"}", "{\"Name\":\"\\ud800\\u0041\"}", "{\"Name\":\"a\\x\"}", "{\"Name\":\"\\u12\"}",
+        "{\"Name\":\"tab\there\"}", "{\"Name\":\"\\u0000\"}", "{\"Name\":\"\x80\"}", "{\"Name\":\"\xC3\xA9\"}",
+        "{\"Name\":\"\xED\xA0\x80\"}", "{\"Name\":\"open", "{\"Gold\":tru}", "{\"On\":true,}", "{\"List\":[1,]}",
+        "{,}", "{\"a\"}", "{\"a\" 1}", "{\"Gold\":nul}", "{\"Extra\":null,\"Maybe\":null}",
+        "{\"X\":[[[[{\"a\":[1,{},\"s\",true,false,null,-1.5e3]}]]]],\"Gold\":3}",
+        "{\"Maybe\":{},\"Gold\":3,\"Name\":\"x\",\"Gold2\":1,\"On\":false}",
+        "{\"G\\u006fld\":9}", "{\"ByLevel\":{\"1\":\"a\",\"x\":\"b\",\"2\":3,\"-4\":\"d\",\" 5\":\"e\"}}",
+        "{\"Counts\":{\"\\u00e9\":1,\"b\":\"x\"}}", "{\"Items\":[{\"Id\":2},3,{\"Id\":\"x\",\"Name\":\"n\"}]}",
+        "{\"List\":[1,[2],3.0,3.5,-2147483649]}", "{\"State\":2}", "{\"State\":-1}", "{\"Speed\":1e39}",
+        // A key that comes twice: the tree kept the last value, right or wrong.
+        "{\"Gold\":1,\"Gold\":2}", "{\"Gold\":1,\"X\":0,\"Gold\":2,\"Gold\":3}", "{\"Gold\":1,\"Gold\":\"x\"}",
+        "{\"List\":[9],\"Gold\":3,\"List\":\"no\"}", "{\"Main\":{\"Id\":2},\"Main\":{\"Name\":\"b\"}}",
+        "{\"Items\":[{\"Id\":2,\"Id\":3},{\"Name\":\"a\",\"Id\":4,\"Name\":5}]}", "{\"Counts\":{\"a\":1,\"a\":2}}",
+        "{\"Name\":\"a\",\"Gold\":1,\"Name\":\"b\",\"Gold\":2}", "{\"Rows\":[],\"Count\":1,\"Rows\":[{\"Id\":7}],\"Count\":2}",
+        "{\"Gold\":1,\"Gold\":2,\"Gold\":}",
+        "[1]", "null", "\"text\"", "", "   ", "{", "}", "{\"Gold\":}", "{\"Gold\":1]", "[{]",
+        std::string(3000, '[') + std::string(3000, ']'),
+        "{\"X\":" + std::string(3000, '[') + std::string(3000, ']') + ",\"Gold\":4}",
+    };
+    texts.emplace_back("{\"Gold\":5}\0", 11);
+    // Damaged copies of a save: bytes changed, dropped and doubled at random.
+    const std::string save = Json::Write(Save{});
+    const std::string_view bytes = "{}[],:\"\\ 0-9.eEtnx\x80";
+    std::mt19937 random(56);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = save;
+        for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
+            const size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0: text[at] = bytes[random() % bytes.size()]; break;
+                case 1: text.erase(at, 1); break;
+                default: text.insert(at, 1, text[at]); break;
+            }
+        }
+        texts.push_back(std::move(text));
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(ByStream<Save>(text), ByTree<Save>(text)) << text;
+        ASSERT_EQ(ByStream<Pose>(text), ByTree<Pose>(text)) << text;
+    }
+    for (const char* text : {R"({"Position":[1,2,3],"Focus":[1,2,3]})", R"({"Position":[],"Focus":[1,"y"]})",
+                             R"({"Position":[1,2,1e300],"Focus":[0.5,-1e-3]})", R"({"Focus":[[1],2]})",
+                             R"({"Position":[1,2,3,]})", R"({"Position":[1 2 3]})"})
+        ASSERT_EQ(ByStream<Pose>(text), ByTree<Pose>(text)) << text;
+    engine::Log::SetMinLevel(engine::LogLevel::Debug);
+}
+
+// A damaged save read leniently: what can be read is read, the rest keeps its defaults and
+// each value lost is counted.
+TEST(Json, SalvageReadsAroundWhatIsNotJson) {
+    struct Case {
+        std::string text;
+        const char* want;  // Gold, Name and List of the record read
+        int rejected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"Gold":5,"Name":"x","List":[4]})", "5 x 4", 0},
+        {R"({"Gold":NaN,"Name":"x","List":[4]})", "100 x 4", 1},
+        {"{\"Gold\":5,\"Name\":\"a\x80\",\"List\":[4]}", "5 new 4", 1},
+        {R"({"Gold":5,"Name":"x","List":[4,Infinity,6]})", "5 x 4,0,6", 1},
+        {R"({"Gold":5,"Name":"x","List":[4,5)", "5 x 4,5", 2},
+        {R"({"Gold":5,"Name":"x","Li)", "5 x 1,2,3", 1},
+        {R"({"Gold":5 "Name":"x","List":[4]})", "5 new 1,2,3", 1},
+        {R"({"Gold":5,"Main":{"Id":--1,"Name":"m"},"Name":"x"})", "5 x 1,2,3", 1},
+        {"{\"Gold\":5,\"\xFF\":1,\"Name\":\"x\"}", "5 x 1,2,3", 1},
+        {R"({"Gold":"a","Name":1,"List":{}})", "100 new 1,2,3", 3},
+        {R"({"Gold":5,"Name":"x"} trailing)", "5 x 1,2,3", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Save s;
+        const engine::TreeRead read = Json::Salvage(c.text, s);
+        EXPECT_TRUE(read.shaped);
+        std::string list;
+        for (int v : s.List) list += (list.empty() ? "" : ",") + std::to_string(v);
+        EXPECT_EQ(std::to_string(s.Gold) + " " + s.Name + " " + list, c.want);
+        EXPECT_EQ(read.rejected, c.rejected);
+    }
+    for (const char* text : {"", "NaN", "[{\"Gold\":5}]", "\x80{}"}) {
+        Save s;
+        EXPECT_FALSE(Json::Salvage(text, s).shaped) << text;
+        EXPECT_EQ(Json::Write(s), kDefaultText);
+    }
+}
+
+}  // namespace

@@ -99,6 +99,28 @@ TEST_F(PrefsTest, AbandonedSaveKeepsThePreviousSaveAndRetriesLater) {
     EXPECT_FALSE(Prefs::HasKey("doomed"));
 }
 
+// Back-to-back saves with nothing changed between them, or the same values set again, are
+// already on disk: they commit nothing, and a real change after them still does.
+TEST_F(PrefsTest, ASaveWithNothingChangedCommitsNothing) {
+    SaveFirstValues();
+    ASSERT_TRUE(Prefs::Save());
+    int commits = 0;
+    Prefs::SetBeforeCommitForTests([&commits] { return ++commits > 0; });
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::SetString("token", "second");
+    Prefs::SetInt("gold", 20);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(commits, 0);
+    Prefs::SetInt("gold", 21);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::DeleteKey("token");
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(commits, 2);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("gold"), 21);
+    EXPECT_FALSE(Prefs::HasKey("token"));
+}
+
 TEST_F(PrefsTest, ProcessDyingMidSaveKeepsThePreviousSave) {
     SaveFirstValues();
     // Larger than the page cache, so the dying save has already written into the file.

@@ -22,7 +22,9 @@
 namespace pass_boards_test {
 namespace {
 
+using game::Activity;
 using game::DinosaurRules;
+using game::Id;
 using game::PieceState;
 
 class DinosaurTest : public PassEventFixture {

@@ -26,7 +26,9 @@
 namespace pass_boards_test {
 namespace {
 
+using game::Activity;
 using game::FarmRules;
+using game::Id;
 using game::PieceState;
 
 constexpr int kPlainItem = 1799;  // a high farm crop: it merges with nothing on these boards

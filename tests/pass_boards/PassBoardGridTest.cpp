@@ -8,10 +8,10 @@
 namespace {
 
 using game::PassBoardGrid;
-using game::PassBoardSettings;
+using game::PassBoardRow;
 
 TEST(PassBoardGridTest, CellCentresFollowTheSettingsOfAnyGrid) {
-    const PassBoardSettings cake;
+    const PassBoardRow cake;
     const PassBoardGrid grid(cake);
     EXPECT_EQ(grid.IndexChangePosition(0).x, -250);
     EXPECT_EQ(grid.IndexChangePosition(0).y, 350);
@@ -19,7 +19,7 @@ TEST(PassBoardGridTest, CellCentresFollowTheSettingsOfAnyGrid) {
     EXPECT_EQ(grid.IndexChangePosition(47).y, -350);
     EXPECT_EQ(grid.IndexChangePosition(-1).x, -350);  // one cell left of cell 0
     EXPECT_EQ(grid.IndexChangePosition(-1).y, 350);
-    PassBoardSettings wide;
+    PassBoardRow wide;
     wide.Columns = 7;
     wide.Rows = 9;
     wide.Pitch = 90;
@@ -31,7 +31,7 @@ TEST(PassBoardGridTest, CellCentresFollowTheSettingsOfAnyGrid) {
 }
 
 TEST(PassBoardGridTest, CandidatesAreTheCoveredCellsLargestFirstWithoutOwnOrExcludedCells) {
-    PassBoardSettings s;
+    PassBoardRow s;
     s.ExcludedCells = {8};
     const PassBoardGrid grid(s);
     // On a cell's centre all four column and row candidates are that one cell.
@@ -54,7 +54,7 @@ TEST(PassBoardGridTest, CandidatesAreTheCoveredCellsLargestFirstWithoutOwnOrExcl
 }
 
 TEST(PassBoardGridTest, TheDisplacedPieceIsPushedAwayFromTheSideTheDragCameFrom) {
-    const PassBoardSettings s;
+    const PassBoardRow s;
     const PassBoardGrid grid(s);
     struct Case {
         const char* what;
@@ -80,7 +80,7 @@ TEST(PassBoardGridTest, TheDisplacedPieceIsPushedAwayFromTheSideTheDragCameFrom)
 }
 
 TEST(PassBoardGridTest, TheNearestFreeCellCountsCityBlocksOverTheWholeBoard) {
-    PassBoardSettings s;
+    PassBoardRow s;
     s.ExcludedCells = {23};
     const PassBoardGrid grid(s);
     // Around cell 22: 23 is next to it but excluded; 29 (one right, one down) is as near as

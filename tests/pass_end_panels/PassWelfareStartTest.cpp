@@ -12,7 +12,7 @@
 #include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassStartPanel.h"
-#include "events/pass_panels/PassWelfareCopies.h"
+#include "events/pass_panels/PassWelfareRows.h"
 #include "events/pass_panels/PassWelfarePanel.h"
 #include "hud/EventRules.h"
 #include "hud/EventSteps.h"
@@ -76,7 +76,7 @@ TEST_F(PassWelfareTest, TheStepsOpenInOrderAndTheFreeOneEndsTheOffer) {
 }
 
 TEST_F(PassWelfareTest, FarmCountsItsScythesAndEveryLadderHasNineSlots) {
-    for (const game::WelfareCopy& copy : game::PassWelfareCopies::All()) {
+    for (const game::PassWelfareRow& copy : game::PassWelfareRows::All()) {
         const game::PassEvent* event = game::PassEvents::Find(copy.activity);
         ASSERT_TRUE(event && event->Welfare) << copy.name;
         const auto& steps = *event->Welfare();

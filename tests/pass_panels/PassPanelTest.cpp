@@ -11,7 +11,7 @@
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassItem.h"
 #include "events/pass_panels/PassPanel.h"
-#include "events/pass_panels/PassPanelCopies.h"
+#include "events/pass_panels/PassPanelRows.h"
 #include "game/GameMgr.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
@@ -38,7 +38,7 @@ TEST_F(PassPanelTest, TheProgressFollowsTheTrackRuleInEveryCopy) {
     for (const int activity : kActivities) {
         const auto& rows = Event(activity).PassRows();
         const int n = static_cast<int>(rows.size());
-        const float full = game::PassPanelCopy::Find(activity)->BarWidth;
+        const float full = game::PassPanelRow::Find(activity)->BarWidth;
         const struct {
             int points;
             std::string progress;

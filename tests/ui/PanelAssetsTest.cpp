@@ -85,11 +85,11 @@
 #include "events/pass_boards/dinosaur/DinosaurVortexPanel.h"
 #include "events/pass_boards/farm/FarmEndPanel.h"
 #include "events/pass_panels/FishingRewardPanel.h"
-#include "events/pass_panels/PassRewardCopies.h"
+#include "events/pass_panels/PassRewardRows.h"
 #include "events/pass_panels/PassRewardPanel.h"
-#include "events/pass_panels/PassStartCopies.h"
+#include "events/pass_panels/PassStartRows.h"
 #include "events/pass_panels/PassStartPanel.h"
-#include "events/pass_panels/PassWelfareCopies.h"
+#include "events/pass_panels/PassWelfareRows.h"
 #include "events/pass_panels/PassWelfarePanel.h"
 #include "events/pass_panels/TreasuremapRewardPanel.h"
 #include "events/pass_boards/farm/FarmPanel.h"
@@ -102,9 +102,9 @@
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassItem.h"
 #include "events/pass_panels/PassPanel.h"
-#include "events/pass_panels/PassPanelCopies.h"
+#include "events/pass_panels/PassPanelRows.h"
 #include "events/pass_panels/PickPanel.h"
-#include "events/pass_panels/PickPanelCopies.h"
+#include "events/pass_panels/PickPanelRows.h"
 #include "events/pass_panels/TreasuremapPackPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
@@ -217,11 +217,11 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "DinosaurPanel") ExpectParts(tree, game::DinosaurPanel::Parts());
     if (name == "FarmEndPanel") ExpectParts(tree, game::FarmEndPanel::Parts());
     // The pass events' start, welfare and end panels: one class per template, one copy per name.
-    for (const auto& copy : game::PassStartCopies::All())
+    for (const auto& copy : game::PassStartRows::All())
         if (name == copy.name) ExpectParts(tree, game::PassStartPanel::Parts());
-    for (const auto& copy : game::PassWelfareCopies::All())
+    for (const auto& copy : game::PassWelfareRows::All())
         if (name == copy.name) ExpectParts(tree, game::PassWelfarePanel::Parts());
-    for (const auto& copy : game::PassRewardCopies::All()) {
+    for (const auto& copy : game::PassRewardRows::All()) {
         if (name != copy.name) continue;
         if (name == "FishingRewardPanel") ExpectParts(tree, game::FishingRewardPanel::Parts());
         else if (name == "TreasuremapRewardPanel") ExpectParts(tree, game::TreasuremapRewardPanel::Parts());
@@ -271,11 +271,11 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     for (const game::PassEvent& event : game::PassEvents::All()) {
         if (name == game::PassPanel::NameOf(event)) {
             ExpectParts(tree, game::PassPanel::Parts());
-            ExpectParts(tree, game::PassPanel::CopyParts(*game::PassPanelCopy::Find(event.Activity)));
+            ExpectParts(tree, game::PassPanel::CopyParts(*game::PassPanelRow::Find(event.Activity)));
             ExpectParts(*tree.Find("bg/Scroll/Content/Items/Item"), game::PassItem::Parts());
         }
         if (name == game::PickPanel::NameOf(event))
-            ExpectParts(tree, game::PickPanel::Parts(*game::PickPanelCopy::Find(event.Activity)));
+            ExpectParts(tree, game::PickPanel::Parts(*game::PickPanelRow::Find(event.Activity)));
     }
     if (name == game::TreasuremapPackPanel::kName) ExpectParts(tree, game::TreasuremapPackPanel::Parts());
 }

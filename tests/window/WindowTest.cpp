@@ -478,8 +478,8 @@ TEST_F(WindowDisplayTest, EveryChangeToTheTreeShowsInTheNextFrame) {
 }
 
 // The draw list on its own: a frame like the last draws nothing; one that differs from the
-// last only at its end draws only from there.
-TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyFromTheFirstChange) {
+// last in a small part draws again only what touches that part.
+TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyWhatTouchesTheChange) {
     SDL_Renderer* renderer = SDL_GetRenderer(window_->sdlWindow());
     ASSERT_NE(renderer, nullptr);
     app::WindowDrawList list(renderer);
@@ -508,9 +508,9 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyFromTheFirstChange) {
         {{0, 255, 0, 255}, 4, {0, 255, 0}},      // the first frame
         {{0, 255, 0, 255}, 4, {0, 255, 0}},      // the same again: kept
         {{0, 255, 0, 255}, 0, {0, 255, 0}},      // from the kept pixels
-        {{255, 255, 0, 255}, 4, {255, 255, 0}},  // the kept pixels ended after the change
-        {{255, 0, 255, 255}, 1, {255, 0, 255}},  // kept up to the change
-        {{255, 0, 255, 128}, 1, {128, 0, 255}},  // blended over the kept pixels
+        {{255, 255, 0, 255}, 2, {255, 255, 0}},  // the background under the change, and the change
+        {{255, 0, 255, 255}, 2, {255, 0, 255}},
+        {{255, 0, 255, 128}, 2, {128, 0, 255}},  // blended over the background, not the last frame
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         EXPECT_EQ(frame(steps[i].last), steps[i].drawn) << "frame " << i;
@@ -520,6 +520,32 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyFromTheFirstChange) {
     }
     list.Forget();
     EXPECT_EQ(frame({255, 0, 255, 128}), 4u) << "a freed texture may have left the kept pixels";
+
+    // A square moving under a half-clear veil and beside a still one: where it was shows the
+    // background again, where it is shows it veiled, and the still square stays.
+    auto moving = [&](float x) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        list.Clip(area);
+        list.Fill({80, 0, 540, 960}, {0, 0, 255, 255});
+        list.Fill({100, 600, 100, 100}, {255, 0, 0, 255});
+        list.Fill({x, 300, 50, 50}, {0, 255, 0, 255});
+        list.Clip({80, 250, 540, 200});
+        list.Fill({80, 0, 540, 960}, {255, 255, 255, 128});
+        list.Run(area);
+        return list.drawnLastRun();
+    };
+    moving(200);
+    moving(200);
+    for (const float x : {260.f, 200.f, 262.5f}) {
+        EXPECT_LT(moving(x), 6u) << "only what touches the square";
+        EXPECT_TRUE(Near(pixel(static_cast<int>(x) + 25, 325), {128, 255, 128})) << x << ": " << pixel(static_cast<int>(x) + 25, 325);
+        const int was = x == 200.f ? 285 : 225;
+        EXPECT_TRUE(Near(pixel(was, 325), {128, 128, 255})) << x << ": " << pixel(was, 325);
+        EXPECT_TRUE(Near(pixel(150, 650), {255, 0, 0})) << x;
+        EXPECT_TRUE(Near(pixel(500, 500), {0, 0, 255})) << x;
+        EXPECT_TRUE(Near(pixel(500, 300), {128, 128, 255})) << x;
+    }
 }
 
 // SVG pictures: drawn at the size shown, once per size; a PNG beside one wins; a broken one is a

@@ -39,15 +39,13 @@ void BinggoModule::Install(EventStage& stage) {
 }
 
 void BinggoModule::ConnectRoutes() {
-    UtilTools::getInstance().rewardRoutes.UpdateBinggoBall = [](int value, bool isBuy) {
+    UtilTools::getInstance().rewardRoutes.EventCounters[Id(Activity::Binggo)] = [](int value, bool isBuy) {
         BinggoEvent::UpdateBinggoBall(value, isBuy);
     };
     // The installed hooks outlive a scene, so the card joins them once.
     static bool joined = false;
     if (std::exchange(joined, true)) return;
-    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
-    tap.toolTapEvents = [before = tap.toolTapEvents](int cost, engine::Vec3 position) {
-        if (before) before(cost, position);
+    PieceTapAction::InstalledHooks().For(Id(Activity::Binggo)).toolTap = [](int cost, engine::Vec3) {
         BinggoEvent::UpdateBinggoData(cost);
     };
     TaskStripHooks& strip = TaskMgr::InstalledHooks();

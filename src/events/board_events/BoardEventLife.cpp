@@ -11,7 +11,7 @@
 #include "engine/Random.h"
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventConfigs.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventPieceFactory.h"
 #include "hud/EventButtons.h"
@@ -77,7 +77,7 @@ void BoardEventLife::CheckGuide(CanvasMgr& mgr) const {
     }
     mgr.InsertBulletBoxSham(spec_.panel);
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
-    const BoardEventSpec* spec = &spec_;
+    const BoardEventRow* spec = &spec_;
     const GameDataMgr* tables = &tables_;
     ExtendTools::SetTimeOut(&mgr, [held, spec, tables] {
         if (CanvasMgr* m = held.get()) BoardEventLife(*spec, *tables).ShowGuide(*m);
@@ -128,15 +128,15 @@ void BoardEventLife::RefreshStore(CanvasMgr* mgr, bool isRefresh) const {
     if (mgr && mgr->IsPanelActive(spec_.storePanel)) EventOpeners::Open(*mgr, "Show" + spec_.storePanel, {}, nullptr);
 }
 
-const AliceConfigs& BoardEventLife::Exchange(const BoardEventSpec& spec) {
+const AliceConfigs& BoardEventLife::Exchange(const BoardEventRow& spec) {
     return BoardEventConfig<AliceConfigs>(spec, spec.exchangeConfigs);
 }
 
-bool BoardEventLife::IsCheckPanelStatus(const CanvasMgr& mgr, const BoardEventSpec& spec) {
+bool BoardEventLife::IsCheckPanelStatus(const CanvasMgr& mgr, const BoardEventRow& spec) {
     return mgr.IsPanelActive(spec.panel);
 }
 
-void BoardEventLife::CheckClose(CanvasMgr& mgr, const BoardEventSpec& spec) {
+void BoardEventLife::CheckClose(CanvasMgr& mgr, const BoardEventRow& spec) {
     if (!IsCheckPanelStatus(mgr, spec)) return;
     if (BasePanel* panel = mgr.GetPanel(spec.panel)) panel->OnClickedCloseBtn();
 }

@@ -9,7 +9,7 @@ namespace game {
 class CanvasMgr;
 class GameDataMgr;
 struct AliceConfigs;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The life of a board event outside its board: the first board, the start check, the daily
 // shop stock, the exchange track's size, and closing a showing board before the park preview.
@@ -21,7 +21,7 @@ public:
     static constexpr int kMinShopGems = 1;
     static constexpr int kMaxShopGems = 50;
 
-    BoardEventLife(const BoardEventSpec& spec, const GameDataMgr& tables) : spec_(spec), tables_(tables) {}
+    BoardEventLife(const BoardEventRow& spec, const GameDataMgr& tables) : spec_(spec), tables_(tables) {}
 
     // Lays out the event's first board from its asset and opens the order list with id 0.
     void DataInit() const;
@@ -30,17 +30,17 @@ public:
     // A new shop stock while the event runs; `isRefresh` also resets the day's shop counters.
     void RefreshStore(CanvasMgr* mgr, bool isRefresh) const;
     std::vector<StoreSavePieceData> DrawStock() const;
-    static const AliceConfigs& Exchange(const BoardEventSpec& spec);
+    static const AliceConfigs& Exchange(const BoardEventRow& spec);
     // The board shows: created and active.
-    static bool IsCheckPanelStatus(const CanvasMgr& mgr, const BoardEventSpec& spec);
+    static bool IsCheckPanelStatus(const CanvasMgr& mgr, const BoardEventRow& spec);
     // Presses the showing board's close button.
-    static void CheckClose(CanvasMgr& mgr, const BoardEventSpec& spec);
+    static void CheckClose(CanvasMgr& mgr, const BoardEventRow& spec);
 
 private:
     bool Running() const;
     void ShowGuide(CanvasMgr& mgr) const;
 
-    const BoardEventSpec& spec_;
+    const BoardEventRow& spec_;
     const GameDataMgr& tables_;
 };
 

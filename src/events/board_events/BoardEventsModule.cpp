@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/BoardEventsRegistry.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Runs `step` with the event's life cycle when the tables exist.
 template <class F>
-void WithLife(CanvasMgr* canvas, const BoardEventSpec& spec, F&& step) {
+void WithLife(CanvasMgr* canvas, const BoardEventRow& spec, F&& step) {
     const GameDataMgr* tables = canvas ? canvas->GetGameDataMgr() : nullptr;
     if (!tables) {
         engine::Log::Error(spec.name, ": no tables; the event's step is skipped");
@@ -44,7 +44,7 @@ void ConnectMainCards() {
         if (before) before();
         TaskMgr* tasks = TaskMgr::Find();
         if (!tasks) return;
-        for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+        for (const BoardEventRow* spec : BoardEventRow::All()) {
             engine::Node* card = EventMainCard::Find(*tasks->node(), *spec);
             if (!card) continue;
             EventMainCard::Init(*card, *spec);
@@ -63,7 +63,7 @@ void ConnectBoardGuides(CanvasMgr& canvas) {
         {"TwoGuideInit", &EventBoardGuides::TwoGuideInit}, {"ThreeGuideInit", &EventBoardGuides::ThreeGuideInit},
         {"FourGuideInit", &EventBoardGuides::FourGuideInit}, {"TwoGuide1959", &EventBoardGuides::TwoGuide1959},
         {"TwoGuide1960", &EventBoardGuides::TwoGuide1960}};
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         for (const auto& [name, step] : steps)
             canvas.guideHooks().SetPanelOperation(spec->panel, name, [step = step](BasePanel& panel) {
                 auto* board = dynamic_cast<EventBoardPanel*>(&panel);
@@ -79,7 +79,7 @@ public:
     }
 };
 
-void ConnectRanking(EventHooks::Handlers& hooks, const BoardEventSpec& spec, const engine::Handle<Interface>& held) {
+void ConnectRanking(EventHooks::Handlers& hooks, const BoardEventRow& spec, const engine::Handle<Interface>& held) {
     hooks.rank = [held, spec = &spec](int time) {
         if (Interface* h = held.get()) EventRanking::CheckRank(*spec, h->canvasMgr(), time);
     };
@@ -99,12 +99,12 @@ void BoardEventsModule::Connect(CanvasMgr& canvas) {
     ConnectMainCards();
     ConnectBoardGuides(canvas);
     // The exchange track's second guide step points at its preview button.
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         canvas.guideHooks().SetPanelOperation(spec->exchangePanel, "GuideTwoInit", [](BasePanel& panel) {
             if (auto* exchange = dynamic_cast<EventExchangePanel*>(&panel)) exchange->GuideTwoInit();
         });
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         canvas.SetPendingCheck("Check" + spec->name + "Guide", [held, spec] {
             if (CanvasMgr* mgr = held.get()) WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.CheckGuide(*mgr); });
         });
@@ -113,7 +113,7 @@ void BoardEventsModule::Connect(CanvasMgr& canvas) {
 void BoardEventsModule::AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps) {
     CanvasMgr* mgr = &canvas;
     // The shops that renew each day.
-    for (const BoardEventSpec* spec : {&BoardEventSpec::Wizard(), &BoardEventSpec::Easter()})
+    for (const BoardEventRow* spec : {&BoardEventRow::Wizard(), &BoardEventRow::Easter()})
         steps.events[spec->activity] = [mgr, spec] {
             WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
         };
@@ -121,7 +121,7 @@ void BoardEventsModule::AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& step
 
 void BoardEventsModule::ConnectInterface(Interface& hud) {
     const engine::Handle<Interface> held = hud.handle<Interface>();
-    for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+    for (const BoardEventRow* spec : BoardEventRow::All()) {
         EventHooks::Handlers& hooks = hud.seams().events.For(spec->activity);
         hooks.boardInit = [held, spec] {
             if (Interface* h = held.get()) WithLife(h->canvasMgr(), *spec, [](const BoardEventLife& life) { life.DataInit(); });

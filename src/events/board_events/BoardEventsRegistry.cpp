@@ -3,7 +3,7 @@
 #include "board/BoardRunnerView.h"
 #include "board/RunnerBoards.h"
 #include "engine/ComponentRegistry.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchangePanel.h"
 #include "events/board_events/EventGiftPanel.h"
@@ -18,12 +18,12 @@
 namespace game {
 namespace {
 
-const EventBoardPanel* Showing(const BoardEventSpec& spec) {
+const EventBoardPanel* Showing(const BoardEventRow& spec) {
     const EventBoardPanel* board = EventBoardPanel::Find(spec);
     return board && board->node()->activeInHierarchy() ? board : nullptr;
 }
 
-bool CellPoint(const BoardEventSpec& spec, int cell, float& x, float& y) {
+bool CellPoint(const BoardEventRow& spec, int cell, float& x, float& y) {
     const EventBoardPanel* board = Showing(spec);
     if (!board || !board->PieceParent || !EventPieceMap::Valid(cell)) return false;
     const engine::Vec3 p = board->PieceParent->TransformPoint(EventBoardPanel::IndexChangePosition(cell));
@@ -32,7 +32,7 @@ bool CellPoint(const BoardEventSpec& spec, int cell, float& x, float& y) {
     return true;
 }
 
-std::string Describe(const BoardEventSpec& spec) {
+std::string Describe(const BoardEventRow& spec) {
     const EventBoardPanel* board = Showing(spec);
     if (!board) return spec.panel + " is not showing\n";
     return BoardRunnerView::Describe([board](int cell) -> const PieceData* {
@@ -44,8 +44,8 @@ std::string Describe(const BoardEventSpec& spec) {
 }  // namespace
 
 template <class P>
-void RegisterPanel(const BoardEventSpec& spec, const std::string& suffix) {
-    const BoardEventSpec* row = &spec;
+void RegisterPanel(const BoardEventRow& spec, const std::string& suffix) {
+    const BoardEventRow* row = &spec;
     engine::ComponentRegistry::Register(spec.name + suffix, [row](engine::Node& node, const nlohmann::json&) {
         node.AddComponent<P>(*row);
     });
@@ -58,7 +58,7 @@ void BoardEventsRegistry::Register() {
     engine::ComponentRegistry::Register("PreviewParkPanel", [](engine::Node& node, const nlohmann::json&) {
         node.AddComponent<PreviewParkPanel>();
     });
-    for (const BoardEventSpec* spec : BoardEventSpec::All()) {
+    for (const BoardEventRow* spec : BoardEventRow::All()) {
         RegisterPanel<EventExchangePanel>(*spec, "ExchangePanel");
         RegisterPanel<EventStartPanel>(*spec, "StartPanel");
         RegisterPanel<EventCompletePanel>(*spec, "CompletePanel");

@@ -11,7 +11,7 @@
 #include "core/data/UserOperateData.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
 #include "ui/CanvasMgr.h"
@@ -134,7 +134,7 @@ void EventBoardGuides::CardStep(int step, const std::string& part, bool hideMask
 }
 
 void EventBoardGuides::GuideInit() {
-    const BoardEventSpec& spec = board_->spec();
+    const BoardEventRow& spec = board_->spec();
     UserOperateData& flags = Flags();
     CanvasMgr* mgr = Mgr();
     if (!spec.firstGuideFlag || !(flags.*spec.firstGuideFlag) || !mgr) return;
@@ -144,7 +144,7 @@ void EventBoardGuides::GuideInit() {
 }
 
 void EventBoardGuides::PeakGuideInit() {
-    const BoardEventSpec& spec = board_->spec();
+    const BoardEventRow& spec = board_->spec();
     UserOperateData& flags = Flags();
     if (!spec.rankGuideFlag || !(flags.*spec.rankGuideFlag) || (flags.*spec.firstGuideFlag)) return;
     engine::Node* card = board_->node()->Find(kRankCard);
@@ -158,11 +158,11 @@ void EventBoardGuides::TwoGuideInit() { Show(board_->spec().firstGuide + 2); }
 void EventBoardGuides::ThreeGuideInit() { Show(board_->spec().firstGuide + 3); }
 
 void EventBoardGuides::FourGuideInit() {
-    const BoardEventSpec& spec = board_->spec();
+    const BoardEventRow& spec = board_->spec();
     CanvasMgr* mgr = Mgr();
     if (!mgr) return;
     const int step = spec.firstGuide + 4;
-    if (spec.activity == BoardEventSpec::Wizard().activity) {
+    if (spec.activity == BoardEventRow::Wizard().activity) {
         const std::vector<EventPiece*> bricks = board_->GetPieceItem(kWizardDragItem);
         if (bricks.empty() || !board_->GetIndexEmpty(kWizardDragCell)) return mgr->CloseGuidePanel();
         return DragGuide(step, bricks.front()->Cell(), kWizardDragCell);

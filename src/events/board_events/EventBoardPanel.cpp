@@ -1,7 +1,5 @@
 #include "events/board_events/EventBoardPanel.h"
 
-#include <algorithm>
-
 #include "board/CheckerboardPanel.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -13,7 +11,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/WorldFind.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardGrid.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardGuides.h"
@@ -38,27 +36,9 @@ constexpr int kDescRow = 25;
 
 using engine::FindInWorld;
 
-// Alice's merge cells that open fixed regions instead of their neighbours.
-struct Region {
-    int cell;
-    std::vector<int> complete;
-    std::vector<int> unlock;
-};
-
-const std::vector<Region>& AliceRegions() {
-    static const std::vector<Region> regions{
-        {14, {21, 28, 35, 42, 49, 56}, {7, 15, 22, 29, 36, 43, 50, 57}},
-        {20, {27, 34, 41, 48, 55, 62}, {13, 19, 26, 33, 40, 47, 54, 61}},
-        {32, {37, 38, 39, 44, 45, 46}, {25, 31, 33}},
-    };
-    return regions;
-}
-
-bool Usable(const EventPiece* piece) { return piece && !piece->IsGenerate && !piece->IsDestroy; }
-
 }  // namespace
 
-EventBoardPanel::EventBoardPanel(const BoardEventSpec& spec) : spec_(&spec) {}
+EventBoardPanel::EventBoardPanel(const BoardEventRow& spec) : spec_(&spec) {}
 
 const PartTable<EventBoardPanel>& EventBoardPanel::Parts() {
     using P = EventBoardPanel;
@@ -71,7 +51,7 @@ const PartTable<EventBoardPanel>& EventBoardPanel::Parts() {
     return table;
 }
 
-EventBoardPanel* EventBoardPanel::Find(const BoardEventSpec& spec) {
+EventBoardPanel* EventBoardPanel::Find(const BoardEventRow& spec) {
     for (const auto& root : engine::World::Get().roots())
         for (EventBoardPanel* panel : root->GetComponentsInChildren<EventBoardPanel>(true))
             if (&panel->spec() == &spec) return panel;
@@ -265,122 +245,6 @@ engine::Vec3 EventBoardPanel::BackPiecePosition(engine::Vec2 screen) const {
     engine::Vec3 local = PieceParent->InverseTransformPoint({screen.x, screen.y, 0});
     local.z = 0;
     return local;
-}
-
-// --- the drop rule
-
-int EventBoardPanel::PositionCheckPiece(EventPiece& piece, engine::Vec3 p1, bool isDrag) {
-    const std::vector<PieceExchangeData> list = EventBoardGrid::Candidates(piece.Cell(), p1);
-    if (list.empty()) {
-        if (!isDrag) piece.ReturnPositionAniamtion();
-        return -1;
-    }
-    for (const PieceExchangeData& info : list) {
-        EventPiece* target = Pieces.Find(info.index);
-        if (!Usable(target) || !piece.IsMerge(target->Data.ItemId) || !target->IsMerge(piece.Data.ItemId)) continue;
-        if (isDrag) return info.index;
-        PieceMerge(piece, *target);
-        return -1;
-    }
-    if (isDrag) return -1;
-    for (const PieceExchangeData& info : list) {
-        EventPiece* target = Pieces.Find(info.index);
-        if (info.area < EventBoardGrid::kExchangeArea || !Usable(target) ||
-            !EventProducer::IsInput(*target, piece.Data.ItemId))
-            continue;
-        InputPiece(piece, *target);
-        return -1;
-    }
-    for (const PieceExchangeData& info : list) {
-        EventPiece* target = Pieces.Find(info.index);
-        if (info.area < EventBoardGrid::kExchangeArea || !Usable(target)) continue;
-        if (target->Data.Status == PieceState::Disable || target->Data.Status == PieceState::Boxed) continue;
-        ExchangePiece(piece, info);
-        return -1;
-    }
-    for (const PieceExchangeData& info : list) {
-        if (info.area < EventBoardGrid::kChangeArea || Pieces.Contains(info.index)) continue;
-        ChangePieceIndex(piece, info.index);
-        return -1;
-    }
-    piece.ReturnPositionAniamtion();
-    return -1;
-}
-
-void EventBoardPanel::PieceMerge(EventPiece& piece1, EventPiece& piece2) {
-    Pieces.Remove(piece1.Cell());
-    piece1.Destroy();
-    piece2.MergeBegin();
-    PieceBoxInit(piece2.Cell());
-    CheckAuto();
-    AppearNewPieceCheck();
-    ApplicationPause();
-    if (spec_->easterRules && parts.mergeGuide) parts.mergeGuide(piece2);
-}
-
-void EventBoardPanel::InputPiece(EventPiece& piece1, EventPiece& piece2) {
-    const int itemId = piece1.Data.ItemId;
-    Pieces.Remove(piece1.Cell());
-    piece1.InputAnimation();
-    EventProducer::InputBegin(piece2, itemId);
-    ApplicationPause();
-    AppearNewPieceCheck();
-}
-
-void EventBoardPanel::ExchangePiece(EventPiece& piece1, const PieceExchangeData& info) {
-    const int t = info.index;
-    const int o = piece1.Cell();
-    EventPiece* q = Pieces.Find(t);
-    if (!q) return;
-    const int d = EventBoardGrid::BackExchangePieceIndex(Pieces, info, o);
-    SetChooseIndex(t);
-    Pieces.Remove(o);
-    Pieces.Remove(t);
-    Pieces.Add(t, &piece1);
-    Pieces.Add(d, q);
-    piece1.Data.Index = t;
-    q->Data.Index = d;
-    piece1.PieceMoveFinishChangeIndexAnimation();
-    q->PieceMoveFinishChangeIndexAnimation();
-    ApplicationPause();
-    CheckAuto();
-}
-
-void EventBoardPanel::ChangePieceIndex(EventPiece& piece, int index) {
-    SetChooseIndex(index);
-    Pieces.Remove(piece.Cell());
-    Pieces.Add(index, &piece);
-    piece.Data.Index = index;
-    piece.PieceMoveFinishChangeIndexAnimation();
-    CheckAuto();
-    ApplicationPause();
-}
-
-void EventBoardPanel::PieceBoxInit(int index) {
-    if (spec_->aliceRegions) {
-        for (const Region& region : AliceRegions()) {
-            if (region.cell != index) continue;
-            for (const int cell : region.complete)
-                if (EventPiece* p = Pieces.Find(cell)) p->CompleteLock();
-            for (const int cell : region.unlock)
-                if (EventPiece* p = Pieces.Find(cell)) p->BoxUnlock();
-            return;
-        }
-    }
-    const int column = EventBoardGrid::Column(index);
-    const int row = EventBoardGrid::Row(index);
-    std::vector<int> around;
-    if (row != 0) around.push_back(index - 7);
-    if (column != 0) around.push_back(index - 1);
-    if (column != 6) around.push_back(index + 1);
-    if (row != 8) around.push_back(index + 7);
-    const std::vector<int>& full = spec_->fullRelease;
-    for (const int cell : around) {
-        EventPiece* p = Pieces.Find(cell);
-        if (!p) continue;
-        if (std::find(full.begin(), full.end(), cell) != full.end()) p->CompleteLock();
-        else p->BoxUnlock();
-    }
 }
 
 void EventBoardPanel::CheckAuto() {

@@ -23,10 +23,10 @@ class GameDataMgr;
 class PoolMgr;
 class RewardFlights;
 struct AliceData;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The board panel of the Alice, Wizard and Easter events (AlicePanel, WizardPanel,
-// EasterPanel): one implementation that reads its event's row of `BoardEventSpec`. It owns the
+// EasterPanel): one implementation that reads its event's row of `BoardEventRow`. It owns the
 // cell -> piece map, the drop rule, the box release, the automatic check, the per-frame driver
 // and the write-back of the board into the event's record.
 class EventBoardPanel : public BasePanel {
@@ -34,7 +34,7 @@ public:
     static constexpr int kPoolSize = 65;
     static constexpr int kSlowFrames = 30;
 
-    explicit EventBoardPanel(const BoardEventSpec& spec);
+    explicit EventBoardPanel(const BoardEventRow& spec);
 
     engine::Node* Choose = nullptr;
     engine::Node* PopParent = nullptr;
@@ -49,9 +49,9 @@ public:
 
     static const PartTable<EventBoardPanel>& Parts();
     // The board of that event in the scene, showing or not; null when it was never made.
-    static EventBoardPanel* Find(const BoardEventSpec& spec);
+    static EventBoardPanel* Find(const BoardEventRow& spec);
 
-    const BoardEventSpec& spec() const { return *spec_; }
+    const BoardEventRow& spec() const { return *spec_; }
     AliceData& Record() const;
     void SetTables(const GameDataMgr* tables) { tables_ = tables; }
     const GameDataMgr* Tables() const { return tables_; }
@@ -129,7 +129,7 @@ private:
     void RunSlowWork(int now, const std::vector<int>& keys);
     void OpenOver(const std::string& what);
 
-    const BoardEventSpec* spec_;
+    const BoardEventRow* spec_;
     const GameDataMgr* tables_ = nullptr;
     PoolMgr* pool_ = nullptr;
 };

@@ -14,7 +14,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
@@ -72,7 +72,7 @@ std::vector<EventDetailsStrip::Demand> EventDetailsStrip::Demands(const std::vec
     return list;
 }
 
-EventDetailsStrip::View EventDetailsStrip::Describe(const BoardEventSpec& spec, const PieceData& data,
+EventDetailsStrip::View EventDetailsStrip::Describe(const BoardEventRow& spec, const PieceData& data,
                                                     const MergeItemInfoExcelItem& row, int spendDiamond,
                                                     const Language& text) {
     View v;

@@ -15,7 +15,7 @@ namespace game {
 
 class EventBoardPanel;
 class EventPiece;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The details strip under an event board: the selected piece's name, description and buttons
 // (speed-up, bubble, sell, delete, undo, unlock, the demand widget), and the board tools that
@@ -56,7 +56,7 @@ public:
     static void Install(EventBoardPanel& board);
     static EventDetailsStrip* Of(const EventBoardPanel& board);
 
-    static View Describe(const BoardEventSpec& spec, const PieceData& data, const MergeItemInfoExcelItem& row,
+    static View Describe(const BoardEventRow& spec, const PieceData& data, const MergeItemInfoExcelItem& row,
                          int spendDiamond, const Language& text);
     static std::vector<Demand> Demands(const std::vector<int>& demand, const std::vector<int>& missing);
     static int GetDToolLanguage(int id);

@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchange.h"
 #include "events/board_events/EventTaskStrip.h"
@@ -326,7 +326,7 @@ void EventExchangePanel::GuideThreeInit() {
     CanvasMgr* mgr = canvasMgr();
     if (!operate || !mgr || !(operate->*spec_->guideFlag)) return;
     operate->*spec_->guideFlag = false;
-    BoardEventSpec::Open(mgr, spec_->showExchangePanel);
+    BoardEventRow::Open(mgr, spec_->showExchangePanel);
     mgr->ShowGuidePanel(spec_->exchangeGuideStep + 2);
 }
 
@@ -341,7 +341,7 @@ void EventExchangePanel::OnClickedCloseBtn() {
 }
 
 void EventExchangePanel::OnClickedInfoPanel() {
-    if (CanvasMgr* mgr = canvasMgr()) BoardEventSpec::Open(mgr, spec_->showInfoPanel);
+    if (CanvasMgr* mgr = canvasMgr()) BoardEventRow::Open(mgr, spec_->showInfoPanel);
 }
 
 void EventExchangePanel::OnClickedPreviewBtn() {
@@ -360,7 +360,7 @@ void EventExchangePanel::OnClickedStartBtn() {
     OnClickedCloseBtn();
     if (!mgr) return;
     mgr->CloseGuidePanel();
-    BoardEventSpec::Open(mgr, spec_->showBoard);
+    BoardEventRow::Open(mgr, spec_->showBoard);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 
 class EventExchange;
 struct AliceConfigs;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The exchange track of a board event (AliceExchangePanel and twins): seven level rows from
 // the current level, item slots bought with the event's coins, the level payout and the lock
@@ -29,7 +29,7 @@ public:
     static constexpr engine::Color kGreen{63 / 255.f, 143 / 255.f, 79 / 255.f, 1};
     static constexpr engine::Color kGreyBlue{87 / 255.f, 89 / 255.f, 127 / 255.f, 1};
 
-    explicit EventExchangePanel(const BoardEventSpec& spec) : spec_(&spec) {}
+    explicit EventExchangePanel(const BoardEventRow& spec) : spec_(&spec) {}
 
     engine::Text* TitleText = nullptr;
     engine::Text* BtnText = nullptr;
@@ -42,7 +42,7 @@ public:
     std::vector<int> RowLevels;  // the level each row shows
 
     static const PartTable<EventExchangePanel>& Parts();
-    const BoardEventSpec& spec() const { return *spec_; }
+    const BoardEventRow& spec() const { return *spec_; }
 
     void AwakeInit() override;
     void Init(const std::any& data) override;
@@ -71,7 +71,7 @@ private:
     void LockStep(int r, int v);
     const AliceConfigs& Track() const;
 
-    const BoardEventSpec* spec_;
+    const BoardEventRow* spec_;
     float tick_ = 0;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventGoods.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -26,7 +26,7 @@ std::string SlotName(int s) { return "item" + std::to_string(s + 1); }
 
 }  // namespace
 
-const StoreConfigs& EventGiftPanel::Rows(const BoardEventSpec& spec) {
+const StoreConfigs& EventGiftPanel::Rows(const BoardEventRow& spec) {
     return BoardEventConfig<StoreConfigs>(spec, spec.giftConfigs);
 }
 

@@ -19,7 +19,7 @@ public:
     engine::Node* Content = nullptr;
 
     // The event's gift rows, read once.
-    static const StoreConfigs& Rows(const BoardEventSpec& spec);
+    static const StoreConfigs& Rows(const BoardEventRow& spec);
     // Where slot `s` of a row with `n` goods stands.
     static float SlotX(int s, int n);
     std::string Tag(int row) const;

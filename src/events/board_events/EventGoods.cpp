@@ -3,7 +3,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Node.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/common/EventIconFlight.h"
 #include "hud/Interface.h"
@@ -19,7 +19,7 @@ void EventGoods::Credit(const CommodityItem& good) {
     UtilTools::getInstance().GetRewardNoAnimation(good);
 }
 
-void EventGoods::FlyToChest(const BoardEventSpec& spec, const engine::Node* from, int itemId, int count) {
+void EventGoods::FlyToChest(const BoardEventRow& spec, const engine::Node* from, int itemId, int count) {
     EventBoardPanel* board = EventBoardPanel::Find(spec);
     if (!board || !board->node()->activeInHierarchy()) return;
     if (board->parts.chestIconInit) board->parts.chestIconInit(true);
@@ -29,7 +29,7 @@ void EventGoods::FlyToChest(const BoardEventSpec& spec, const engine::Node* from
     EventIconFlight::ItemAnimation(board->FlightSpace(), start, board->parts.chestIconPosition(), count, 1, 1, row->Icon, nullptr);
 }
 
-bool EventGoods::Running(const BoardEventSpec& spec) {
+bool EventGoods::Running(const BoardEventRow& spec) {
     const Interface* hud = Interface::getInstance();
     return hud && hud->*spec.stage == ActivityStage::Ing;
 }

@@ -8,7 +8,7 @@ class Node;
 
 namespace game {
 
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // How the board events' packs and shop hand out what was paid for.
 class EventGoods {
@@ -17,9 +17,9 @@ public:
     // (the event's stage ended while the purchase was answered): money spent is never lost.
     static void Credit(const CommodityItem& good);
     // The event board's chest icon and the icons flying into it from `from`, while it shows.
-    static void FlyToChest(const BoardEventSpec& spec, const engine::Node* from, int itemId, int count);
+    static void FlyToChest(const BoardEventRow& spec, const engine::Node* from, int itemId, int count);
     // The event's stage is the running one on the top bar.
-    static bool Running(const BoardEventSpec& spec);
+    static bool Running(const BoardEventRow& spec);
 };
 
 }  // namespace game

@@ -6,19 +6,19 @@ class Node;
 
 namespace game {
 
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The event's fixed card on the main board's order strip (AliceTaskItem and twins): the shared
 // event energy, shown while the event runs, and the way onto its board.
 class EventMainCard {
 public:
-    static engine::Node* Find(engine::Node& strip, const BoardEventSpec& spec);
-    static void Init(engine::Node& card, const BoardEventSpec& spec);
+    static engine::Node* Find(engine::Node& strip, const BoardEventRow& spec);
+    static void Init(engine::Node& card, const BoardEventRow& spec);
     static void UpdateProgress(engine::Node& card);
-    static void UpdateTime(engine::Node& card, const BoardEventSpec& spec);
-    static void OnClickedBtn(const BoardEventSpec& spec);
+    static void UpdateTime(engine::Node& card, const BoardEventRow& spec);
+    static void OnClickedBtn(const BoardEventRow& spec);
     // The event's minimum player level; 0 without a schedule.
-    static int MinLevel(const BoardEventSpec& spec);
+    static int MinLevel(const BoardEventRow& spec);
 };
 
 }  // namespace game

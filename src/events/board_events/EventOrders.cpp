@@ -6,7 +6,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/data/AliceData.h"
 #include "engine/Log.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
 
@@ -59,13 +59,13 @@ std::vector<int> EventOrders::Order(const std::vector<Card>& cards) {
     return strip;
 }
 
-const BoardEventTaskExcelItem* EventOrders::Row(const BoardEventSpec& spec, const GameDataMgr& tables, int id) {
-    if (spec.activity == BoardEventSpec::Wizard().activity) return tables.WizardTaskItemInfoExcelData.GetExcelItem(id);
-    if (spec.activity == BoardEventSpec::Easter().activity) return tables.EasterTaskItemInfoExcelData.GetExcelItem(id);
+const BoardEventTaskExcelItem* EventOrders::Row(const BoardEventRow& spec, const GameDataMgr& tables, int id) {
+    if (spec.activity == BoardEventRow::Wizard().activity) return tables.WizardTaskItemInfoExcelData.GetExcelItem(id);
+    if (spec.activity == BoardEventRow::Easter().activity) return tables.EasterTaskItemInfoExcelData.GetExcelItem(id);
     return tables.AliceTaskItemInfoExcelData.GetExcelItem(id);
 }
 
-bool EventOrders::Counted(const BoardEventSpec& spec, int status) {
+bool EventOrders::Counted(const BoardEventRow& spec, int status) {
     const auto s = static_cast<PieceState>(status);
     return s == PieceState::Normal || (spec.destroyTakesBurial && s == PieceState::Burial);
 }

@@ -11,7 +11,7 @@ namespace game {
 class EventBoardPanel;
 class GameDataMgr;
 struct AliceData;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The rules of an event's orders, apart from their cards: which slots a board fills, the order
 // of the strip, and the completion of an order.
@@ -36,10 +36,10 @@ public:
     // their indices in the new order (done, ready, then by satisfied slots, 2 to 0).
     static std::vector<int> Order(const std::vector<Card>& cards);
     // The event's order row of `id`; null when its table lacks it.
-    static const BoardEventTaskExcelItem* Row(const BoardEventSpec& spec, const GameDataMgr& tables, int id);
+    static const BoardEventTaskExcelItem* Row(const BoardEventRow& spec, const GameDataMgr& tables, int id);
     // Board items that orders can take, by item id.
     static std::map<int, int> Counts(const EventBoardPanel& board);
-    static bool Counted(const BoardEventSpec& spec, int status);
+    static bool Counted(const BoardEventRow& spec, int status);
 
     // Completes the order `row` when the board holds its pieces: takes them (first piece in
     // the map's order for each entry), pays the coins, replaces the order by its follow-ups,

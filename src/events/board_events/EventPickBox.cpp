@@ -2,7 +2,7 @@
 
 #include "board/PickBoxPanel.h"
 #include "engine/Log.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
 #include "ui/CanvasMgr.h"

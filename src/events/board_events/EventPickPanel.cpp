@@ -7,7 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventGoods.h"
 #include "game/GameMgr.h"
 #include "net/PlatfromMgr.h"
@@ -38,7 +38,7 @@ std::array<int, 2> EventPickPanel::PackRange(int pack) {
     return pack >= 0 && pack < kPacks ? ranges[static_cast<size_t>(pack)] : std::array<int, 2>{0, 0};
 }
 
-int EventPickPanel::PriceId(const BoardEventSpec& spec, int pack) {
+int EventPickPanel::PriceId(const BoardEventRow& spec, int pack) {
     const GameMgr* director = GameMgr::getInstance();
     const std::shared_ptr<GardenInfo>* held = director ? &(director->*spec.schedule) : nullptr;
     const GardenInfo fallback;
@@ -47,7 +47,7 @@ int EventPickPanel::PriceId(const BoardEventSpec& spec, int pack) {
     return pack >= 0 && pack < kPacks ? ids[static_cast<size_t>(pack)] : 0;
 }
 
-std::string EventPickPanel::Tag(const BoardEventSpec& spec, int pack) {
+std::string EventPickPanel::Tag(const BoardEventRow& spec, int pack) {
     return std::to_string(spec.activity) + "_" + std::to_string(PriceId(spec, pack));
 }
 

@@ -24,8 +24,8 @@ public:
     // The goods [min, max) that pack `pack` (0 to 3) grants.
     static std::array<int, 2> PackRange(int pack);
     // The pack's price id from the event's schedule, and its purchase tag.
-    static int PriceId(const BoardEventSpec& spec, int pack);
-    static std::string Tag(const BoardEventSpec& spec, int pack);
+    static int PriceId(const BoardEventRow& spec, int pack);
+    static std::string Tag(const BoardEventRow& spec, int pack);
 
     void AwakeInit() override;
     void OnClickedBuy1Btn() { Buy(0); }

@@ -11,7 +11,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Image.h"
 #include "engine/Tweens.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPieceRules.h"
@@ -29,7 +29,7 @@ constexpr float kInputTime = 0.2f;
 
 }  // namespace
 
-EventPiece::EventPiece(const BoardEventSpec& owner)
+EventPiece::EventPiece(const BoardEventRow& owner)
     : engine::PointerHandler(engine::PointerBit(engine::PointerEventKind::Down) |
                              engine::PointerBit(engine::PointerEventKind::Up) |
                              engine::PointerBit(engine::PointerEventKind::BeginDrag) |
@@ -64,7 +64,7 @@ void EventPiece::CreateInit(int index) {
     AnimationIconId = owner_->iconTweenBase + index;
 }
 
-const BoardEventSpec& EventPiece::spec() const { return *owner_; }
+const BoardEventRow& EventPiece::spec() const { return *owner_; }
 
 PieceFunctionType EventPiece::Category() const {
     return MergeInfo ? static_cast<PieceFunctionType>(MergeInfo->ItemCate) : PieceFunctionType::Normal;

@@ -20,14 +20,14 @@ class Image;
 namespace game {
 
 class EventBoardPanel;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // One item on an event board (AlicePiece, WizardPiece, EasterPiece): shows its record, takes
 // the pointer, merges, opens boxes and chests, runs its timer. What producers put out is
 // `EventProducer`; the board owns the cell -> piece map.
 class EventPiece : public BasePool, public engine::PointerHandler {
 public:
-    explicit EventPiece(const BoardEventSpec& owner);
+    explicit EventPiece(const BoardEventRow& owner);
     EventPiece(const EventPiece& other);
     EventPiece& operator=(const EventPiece&) = delete;
 
@@ -66,7 +66,7 @@ public:
     void CreateInit(int index) override;
     void Init(const PieceData& record, const MergeItemInfoExcelItem& row, EventBoardPanel& panel);
     EventBoardPanel* panel() const { return panel_; }
-    const BoardEventSpec& spec() const;
+    const BoardEventRow& spec() const;
     PieceFunctionType Category() const;
     int Cell() const { return Data.Index; }
     void GenerateFinish();
@@ -141,7 +141,7 @@ private:
     void SetCandidate(int cell);
     engine::Vec3 CellCentre() const;
 
-    const BoardEventSpec* owner_;
+    const BoardEventRow* owner_;
     EventBoardPanel* panel_ = nullptr;
     EventPieceEffects effects_;
 };

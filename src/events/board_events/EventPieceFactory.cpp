@@ -5,7 +5,7 @@
 
 #include "core/data/PieceFunctionType.h"
 #include "engine/Random.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ int First(const std::vector<int>& list) { return list.empty() ? 0 : list[0]; }
 
 }  // namespace
 
-PieceData EventPieceFactory::Make(const BoardEventSpec& spec, const MergeItemInfoExcelItem& row, int now) {
+PieceData EventPieceFactory::Make(const BoardEventRow& spec, const MergeItemInfoExcelItem& row, int now) {
     PieceData data;
     data.ItemId = row.Id;
     data.Count = 0;
@@ -46,7 +46,7 @@ PieceData EventPieceFactory::Make(const BoardEventSpec& spec, const MergeItemInf
     return data;
 }
 
-void EventPieceFactory::Specials(const BoardEventSpec& spec, const MergeItemInfoExcelItem& row, int now,
+void EventPieceFactory::Specials(const BoardEventRow& spec, const MergeItemInfoExcelItem& row, int now,
                                  PieceData& data) {
     const int period = First(row.CD) * 60;
     if (spec.wizardSpecials && (row.Id == 100008 || row.Id == 100014)) {

@@ -10,7 +10,7 @@
 #include "core/data/PieceType.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
@@ -71,7 +71,7 @@ void EventPieceRules::MergeBegin(EventPiece& piece) {
     piece.SetPieceDataItemId(next->Id);
     piece.MergeInfo = next;
     piece.Data.Count = made.Count;
-    const BoardEventSpec& spec = panel.spec();
+    const BoardEventRow& spec = panel.spec();
     if (spec.wizardSpecials && (next->Id == 100008 || next->Id == 100014)) {
         piece.Data.Time = made.Time;
         piece.Data.TargetTime = made.TargetTime;

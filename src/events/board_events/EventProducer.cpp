@@ -8,7 +8,7 @@
 #include "core/data/PieceType.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardGrid.h"
 #include "events/board_events/EventBoardPanel.h"

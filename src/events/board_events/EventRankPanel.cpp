@@ -13,7 +13,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRanking.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
@@ -159,7 +159,7 @@ void EventRankPanel::ItemInit() {
 
 void EventRankPanel::OnClickedStartBtn() {
     CanvasMgr* mgr = canvasMgr();
-    if (mgr && !BoardEventLife::IsCheckPanelStatus(*mgr, *spec_)) BoardEventSpec::Open(mgr, spec_->showBoard);
+    if (mgr && !BoardEventLife::IsCheckPanelStatus(*mgr, *spec_)) BoardEventRow::Open(mgr, spec_->showBoard);
     OnClickedCloseBtn();
 }
 

@@ -36,12 +36,12 @@ struct EventRankRow {
 // name and the local points; others show the server's, with rich-text tags escaped.
 class EventRankItem : public SlideItem {
 public:
-    explicit EventRankItem(const BoardEventSpec& spec) : spec_(&spec) {}
+    explicit EventRankItem(const BoardEventRow& spec) : spec_(&spec) {}
     void Init(int index, const std::any& data) override;
     const EventRankRow& Row() const { return row_; }
 
 private:
-    const BoardEventSpec* spec_;
+    const BoardEventRow* spec_;
     EventRankRow row_;
     bool bound_ = false;
 };

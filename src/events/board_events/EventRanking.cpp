@@ -9,7 +9,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Log.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRankPanel.h"
 #include "game/GameMgr.h"
 #include "hud/account/AccountOpeners.h"
@@ -26,7 +26,7 @@ struct FinishState {
     bool failed = false;
 };
 
-FinishState& Finish(const BoardEventSpec& spec) {
+FinishState& Finish(const BoardEventRow& spec) {
     static std::map<int, FinishState> states;
     return states[spec.activity];
 }
@@ -34,7 +34,7 @@ FinishState& Finish(const BoardEventSpec& spec) {
 bool HasUser() { return UtilTools::getInstance().LoginUserIdExit(); }
 
 // Opens the panel, runs its Init and then `fill` on it.
-void OpenPanel(const BoardEventSpec& spec, CanvasMgr& mgr, std::function<void(EventRankPanel&)> fill) {
+void OpenPanel(const BoardEventRow& spec, CanvasMgr& mgr, std::function<void(EventRankPanel&)> fill) {
     const std::string name = spec.rankPanel;
     mgr.ShowPanel(name, [name, fill = std::move(fill)](BasePanel* shown) {
         auto* panel = dynamic_cast<EventRankPanel*>(shown);
@@ -46,7 +46,7 @@ void OpenPanel(const BoardEventSpec& spec, CanvasMgr& mgr, std::function<void(Ev
 
 }  // namespace
 
-const PeakConfigs& EventRanking::Bands(const BoardEventSpec& spec) {
+const PeakConfigs& EventRanking::Bands(const BoardEventRow& spec) {
     return BoardEventConfig<PeakConfigs>(spec, spec.rankConfigs);
 }
 
@@ -56,7 +56,7 @@ const PeakItemConfigs* EventRanking::Band(const PeakConfigs& bands, int place) {
     return nullptr;
 }
 
-void EventRanking::CheckRank(const BoardEventSpec& spec, CanvasMgr* mgr, int time) {
+void EventRanking::CheckRank(const BoardEventRow& spec, CanvasMgr* mgr, int time) {
     const GameMgr* director = GameMgr::getInstance();
     const std::shared_ptr<GardenInfo>* info = director ? &(director->*spec.schedule) : nullptr;
     if (!info || !*info) return;
@@ -70,13 +70,13 @@ void EventRanking::CheckRank(const BoardEventSpec& spec, CanvasMgr* mgr, int tim
     PlayerDataManager::Save();
     if (!mgr) return;
     const engine::Handle<CanvasMgr> held = mgr->handle<CanvasMgr>();
-    const BoardEventSpec* row = &spec;
+    const BoardEventRow* row = &spec;
     mgr->InsertBulletBox(spec.rankPanel, [held, row] {
         if (CanvasMgr* m = held.get()) ShowRankPanel(*row, *m);
     });
 }
 
-void EventRanking::CheckRankFinish(const BoardEventSpec& spec, int time, bool status) {
+void EventRanking::CheckRankFinish(const BoardEventRow& spec, int time, bool status) {
     AliceData& data = spec.Data(Player());
     if (data.RankTime <= 0 || !(data.RankTime < time || status)) return;
     FinishState& state = Finish(spec);
@@ -88,7 +88,7 @@ void EventRanking::CheckRankFinish(const BoardEventSpec& spec, int time, bool st
         return;
     }
     state.inFlight = true;
-    const BoardEventSpec* row = &spec;
+    const BoardEventRow* row = &spec;
     NetworkMgr::getInstance()->GetJoinThanksGivingBeat(
         spec.rankId, spec.activity, data.Integral, spec.previewType,
         [row](const std::vector<WorldRankUser>&) {
@@ -103,7 +103,7 @@ void EventRanking::CheckRankFinish(const BoardEventSpec& spec, int time, bool st
         });
 }
 
-void EventRanking::RankRewardInit(const BoardEventSpec& spec, CanvasMgr* mgr) {
+void EventRanking::RankRewardInit(const BoardEventRow& spec, CanvasMgr* mgr) {
     AliceData& data = spec.Data(Player());
     if (data.RankTime <= 0) return;
     data.RankTime = -1;
@@ -114,12 +114,12 @@ void EventRanking::RankRewardInit(const BoardEventSpec& spec, CanvasMgr* mgr) {
 }
 
 void EventRanking::Resume() {
-    for (const BoardEventSpec* spec : BoardEventSpec::All()) Finish(*spec).failed = false;
+    for (const BoardEventRow* spec : BoardEventRow::All()) Finish(*spec).failed = false;
 }
 
 // Without a user id the request layer answers nothing, so the local view shows instead of an
 // overlay that would never come down.
-void EventRanking::ShowRankPanel(const BoardEventSpec& spec, CanvasMgr& mgr) {
+void EventRanking::ShowRankPanel(const BoardEventRow& spec, CanvasMgr& mgr) {
     const AliceData& data = spec.Data(Player());
     if (data.Integral < kLocalBelow || !HasUser()) {
         OpenPanel(spec, mgr, [](EventRankPanel& panel) { panel.NodeInit(); });
@@ -127,7 +127,7 @@ void EventRanking::ShowRankPanel(const BoardEventSpec& spec, CanvasMgr& mgr) {
     }
     mgr.WaitStatus(true);
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
-    const BoardEventSpec* row = &spec;
+    const BoardEventRow* row = &spec;
     NetworkMgr::getInstance()->GetJoinThanksGivingBeat(
         spec.rankId, spec.activity, data.Integral, spec.previewType,
         [held, row](const std::vector<WorldRankUser>& list) {
@@ -143,7 +143,7 @@ void EventRanking::ShowRankPanel(const BoardEventSpec& spec, CanvasMgr& mgr) {
         });
 }
 
-void EventRanking::InitRankPanel(const BoardEventSpec& spec, CanvasMgr& mgr, const std::vector<WorldRankUser>& list) {
+void EventRanking::InitRankPanel(const BoardEventRow& spec, CanvasMgr& mgr, const std::vector<WorldRankUser>& list) {
     mgr.WaitStatus(false);
     OpenPanel(spec, mgr, [list](EventRankPanel& panel) { panel.DataInit(list); });
 }

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -18,7 +18,7 @@ namespace {
 bool AnyBoardEventRunning() {
     const Interface* hud = Interface::getInstance();
     if (!hud) return false;
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         if (hud->*spec->stage == ActivityStage::Ing) return true;
     return false;
 }
@@ -99,7 +99,7 @@ void EventStartPanel::OnClickedStartBtn() {
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->CloseGuidePanel();
     if (!IsStart) return RewardInit();
-    BoardEventSpec::Open(mgr, spec_->showExchangePanel);
+    BoardEventRow::Open(mgr, spec_->showExchangePanel);
     OnClickedCloseBtn();
 }
 

@@ -15,14 +15,14 @@ class Text;
 namespace game {
 
 struct AliceData;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // What the panels of a board event share: their event's row and record, and the one-second
 // countdown for those that show one.
 class EventSmallPanel : public TickingPanel {
 public:
-    explicit EventSmallPanel(const BoardEventSpec& spec) : spec_(&spec) {}
-    const BoardEventSpec& spec() const { return *spec_; }
+    explicit EventSmallPanel(const BoardEventRow& spec) : spec_(&spec) {}
+    const BoardEventRow& spec() const { return *spec_; }
     AliceData& Record() const;
     void UpdateCall() override {}
 
@@ -40,7 +40,7 @@ protected:
     }
     void BindButton(const char* path, std::function<void()> call);
 
-    const BoardEventSpec* spec_;
+    const BoardEventRow* spec_;
 };
 
 // The event's opening pop-up (start layout) and its closing one (end layout), which turns the

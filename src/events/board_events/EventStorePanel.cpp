@@ -10,7 +10,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventGoods.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"

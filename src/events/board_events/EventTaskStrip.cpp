@@ -18,7 +18,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardClock.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchange.h"
@@ -64,10 +64,10 @@ void PlayRole(engine::Node* card, const char* clip, bool loop) {
     if (anim && anim->data() && anim->HasAnimation(clip)) anim->SetAnimation(0, clip, loop);
 }
 
-std::string CardPool(const BoardEventSpec& spec) { return spec.name + "TaskItem"; }
+std::string CardPool(const BoardEventRow& spec) { return spec.name + "TaskItem"; }
 
 // The event's coin: "icon/alice" and twins.
-std::string CoinSprite(const BoardEventSpec& spec) {
+std::string CoinSprite(const BoardEventRow& spec) {
     std::string name = spec.name;
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return "icon/" + name;
@@ -75,7 +75,7 @@ std::string CoinSprite(const BoardEventSpec& spec) {
 
 }  // namespace
 
-std::string EventCountdown(const BoardEventSpec& spec) {
+std::string EventCountdown(const BoardEventRow& spec) {
     const Interface* hud = Interface::getInstance();
     const engine::Text* text = hud ? hud->eventButtons().Text(spec.activity) : nullptr;
     return text ? text->text() : std::string();

@@ -20,10 +20,10 @@ class Text;
 namespace game {
 
 class EventBoardPanel;
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The text of the event's countdown on the top bar.
-std::string EventCountdown(const BoardEventSpec& spec);
+std::string EventCountdown(const BoardEventRow& spec);
 
 // One order card of an event's strip (AliceTaskItemMgr and twins), a pooled object.
 struct EventTaskCard {

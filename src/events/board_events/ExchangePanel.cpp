@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventExchange.h"
 #include "events/board_events/TownPreview.h"
 #include "hud/Interface.h"
@@ -43,8 +43,8 @@ const PartTable<ExchangePanel>& ExchangePanel::Parts() {
     return table;
 }
 
-const BoardEventSpec* ExchangePanel::Seller(int type) {
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+const BoardEventRow* ExchangePanel::Seller(int type) {
+    for (const BoardEventRow* spec : BoardEventRow::All())
         if (spec->previewType == type) return spec;
     return nullptr;
 }
@@ -64,19 +64,19 @@ void ExchangePanel::AwakeInit() {
 }
 
 int ExchangePanel::GetCount() const {
-    if (const BoardEventSpec* spec = Seller(Type)) return spec->Data(Player()).Count;
+    if (const BoardEventRow* spec = Seller(Type)) return spec->Data(Player()).Count;
     const HalloweenData* data = Collection(Type);
     return data ? data->Count : 0;
 }
 
 int ExchangePanel::GetLevel() const {
-    if (const BoardEventSpec* spec = Seller(Type)) return spec->Data(Player()).Level;
+    if (const BoardEventRow* spec = Seller(Type)) return spec->Data(Player()).Level;
     const HalloweenData* data = Collection(Type);
     return data ? data->Level : 0;
 }
 
 bool ExchangePanel::Owned() const {
-    if (const BoardEventSpec* spec = Seller(Type)) {
+    if (const BoardEventRow* spec = Seller(Type)) {
         const std::vector<std::string>& list = spec->Data(Player()).GetList;
         return std::find(list.begin(), list.end(), EventExchange::Key(Index, Data.Code)) != list.end();
     }
@@ -128,7 +128,7 @@ void ExchangePanel::DataInit(int index) {
 }
 
 void ExchangePanel::OnClickedBuyBtn() {
-    const BoardEventSpec* spec = Seller(Type);
+    const BoardEventRow* spec = Seller(Type);
     if (GetCount() < Data.Count || GetLevel() < Index || Owned()) return;
     if (spec) {
         AliceData& record = spec->Data(Player());
@@ -171,7 +171,7 @@ void ExchangePanel::ClosePanel() {
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;
     mgr->RemoveBulletBox("Next_Call");
-    if (const BoardEventSpec* spec = Seller(Type)) BoardEventSpec::Open(mgr, spec->showExchangePanel);
+    if (const BoardEventRow* spec = Seller(Type)) BoardEventRow::Open(mgr, spec->showExchangePanel);
 }
 
 void ExchangePanel::OnClickedCloseBtn() {

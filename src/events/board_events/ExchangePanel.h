@@ -16,7 +16,7 @@ class Text;
 
 namespace game {
 
-struct BoardEventSpec;
+struct BoardEventRow;
 
 // The shared preview-and-buy panel of a town skin that an event sells for its own currency:
 // the camera flies to the building, the town shows the skin in its place, and the buy button
@@ -40,7 +40,7 @@ public:
     // Opens the panel with its type set before Init and its level after.
     static void Show(CanvasMgr& mgr, const HalloweenItemDataConfigs& info, int index, int type);
     // The board event that sells for `type`; null for the collection events and others.
-    static const BoardEventSpec* Seller(int type);
+    static const BoardEventRow* Seller(int type);
 
     void AwakeInit() override;
     void Init(const std::any& data) override;

@@ -6,7 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Node.h"
 #include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/ExchangePanel.h"
 #include "events/board_events/TownPreview.h"
@@ -47,7 +47,7 @@ PreviewParkPanel::View PreviewParkPanel::CameraView(int type) {
 
 std::vector<CommodityItem> PreviewParkPanel::Rewards(int type) {
     std::vector<CommodityItem> list;
-    if (const BoardEventSpec* spec = ExchangePanel::Seller(type)) {
+    if (const BoardEventRow* spec = ExchangePanel::Seller(type)) {
         for (const AliceItemConfigs& level : BoardEventLife::Exchange(*spec).List)
             for (const AliceItemDataConfigs& item : level.Items)
                 if (item.Item.Type == CommodityType::Build) list.push_back(item.Item);

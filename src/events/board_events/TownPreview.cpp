@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "town/BuildItemMgr.h"
 #include "town/BuildMgr.h"
@@ -48,7 +48,7 @@ void TownPreview::SetBuildUpdates(bool on) {
 void TownPreview::CloseBoards(CanvasMgr& mgr) {
     if (CheckerboardPanel* board = CheckerboardPanel::Find(); board && mgr.IsPanelActive("CheckerboardPanel"))
         board->NoNextClosePanel();
-    for (const BoardEventSpec* spec : BoardEventSpec::All())
+    for (const BoardEventRow* spec : BoardEventRow::All())
         if (EventBoardPanel* board = EventBoardPanel::Find(*spec); board && board->node()->activeInHierarchy())
             board->NoNextCloseBtn();
 }

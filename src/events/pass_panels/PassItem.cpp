@@ -19,7 +19,7 @@
 #include "engine/WorldFind.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassPanel.h"
-#include "events/pass_panels/PassPanelCopies.h"
+#include "events/pass_panels/PassPanelRows.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {

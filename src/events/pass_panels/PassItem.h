@@ -16,7 +16,7 @@ class Text;
 namespace game {
 
 struct PassEvent;
-struct PassPanelCopy;
+struct PassPanelRow;
 class PassPanel;
 class PoolMgr;
 
@@ -56,7 +56,7 @@ public:
     int Index = 0;
     int Level = -1;
 
-    PassItem(const PassPanelCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+    PassItem(const PassPanelRow& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
 
     static const PartTable<PassItem>& Parts();
 
@@ -95,7 +95,7 @@ private:
     PassPanel* Panel() const;
     PoolMgr* Pool() const;
 
-    const PassPanelCopy* copy_;
+    const PassPanelRow* copy_;
     const PassEvent* event_;
     // A copied row keeps its template's parts until it binds its own.
     const engine::Node* boundTo_ = nullptr;

@@ -11,7 +11,7 @@
 #include "events/pass_boards/engine/PassBoardPanel.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassItem.h"
-#include "events/pass_panels/PassPanelCopies.h"
+#include "events/pass_panels/PassPanelRows.h"
 #include "game/GameMgr.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -52,7 +52,7 @@ const PartTable<PassPanel>& PassPanel::Parts() {
     return table;
 }
 
-PartTable<PassPanel> PassPanel::CopyParts(const PassPanelCopy& copy) {
+PartTable<PassPanel> PassPanel::CopyParts(const PassPanelRow& copy) {
     using P = PassPanel;
     std::vector<Part<P>> parts{ButtonPart("bg/" + copy.GoButton, &P::OnClickedGoBtn),
                                ComponentPart<engine::Text>("bg/" + copy.GoButton + "/BtnText", &P::BtnText, PartKind::Text)};

@@ -14,7 +14,7 @@ class Text;
 namespace game {
 
 struct PassEvent;
-struct PassPanelCopy;
+struct PassPanelRow;
 class PassItem;
 
 // A pass event's track: its rows, the progress toward the next level, the VIP and super passes
@@ -47,14 +47,14 @@ public:
     int Now = -1;
     int PassCount = 0;
 
-    PassPanel(const PassPanelCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+    PassPanel(const PassPanelRow& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
 
     // The parts every copy's asset holds, and those of one copy (its timer and go button).
     static const PartTable<PassPanel>& Parts();
-    static PartTable<PassPanel> CopyParts(const PassPanelCopy& copy);
+    static PartTable<PassPanel> CopyParts(const PassPanelRow& copy);
     static std::string NameOf(const PassEvent& event);
 
-    const PassPanelCopy& copy() const { return *copy_; }
+    const PassPanelRow& copy() const { return *copy_; }
     const PassEvent& event() const { return *event_; }
     int GetNow() const { return Now; }
     int Rows() const;
@@ -87,7 +87,7 @@ private:
     // A row's y in the content's own space; row -1 stands where row 0 does.
     float RowY(int index) const;
 
-    const PassPanelCopy* copy_;
+    const PassPanelRow* copy_;
     const PassEvent* event_;
 };
 

@@ -9,28 +9,28 @@
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassItem.h"
 #include "events/pass_panels/PassPanel.h"
-#include "events/pass_panels/PassPanelCopies.h"
-#include "events/pass_panels/PassRewardCopies.h"
+#include "events/pass_panels/PassPanelRows.h"
+#include "events/pass_panels/PassRewardRows.h"
 #include "events/pass_panels/PassRewardPanel.h"
-#include "events/pass_panels/PassStartCopies.h"
+#include "events/pass_panels/PassStartRows.h"
 #include "events/pass_panels/PassStartPanel.h"
-#include "events/pass_panels/PassWelfareCopies.h"
+#include "events/pass_panels/PassWelfareRows.h"
 #include "events/pass_panels/PassWelfarePanel.h"
 #include "events/pass_panels/PickPanel.h"
-#include "events/pass_panels/PickPanelCopies.h"
+#include "events/pass_panels/PickPanelRows.h"
 #include "events/pass_panels/TreasuremapPackPanel.h"
 #include "events/pass_panels/TreasuremapRewardPanel.h"
 
 namespace game {
 namespace {
 
-// Panel class P over each copy of a table, registered under the copy's name with its event.
-template <class P, class Copy>
-void RegisterCopies(std::span<const Copy> copies) {
-    for (const Copy& copy : copies) {
-        const PassEvent* event = PassEvents::Find(copy.activity);
+// Panel class P over each row of a table, registered under the row's name with its event.
+template <class P, class Row>
+void RegisterRows(std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        const PassEvent* event = PassEvents::Find(row.activity);
         if (!event) continue;
-        engine::ComponentRegistry::Register(copy.name, [c = &copy, event](engine::Node& node, const nlohmann::json&) {
+        engine::ComponentRegistry::Register(row.name, [c = &row, event](engine::Node& node, const nlohmann::json&) {
             node.AddComponent<P>(*c, *event);
         });
     }
@@ -39,10 +39,10 @@ void RegisterCopies(std::span<const Copy> copies) {
 }  // namespace
 
 void PassPanelsRegistry::Register() {
-    for (const PassPanelCopy& copy : PassPanelCopy::All()) {
+    for (const PassPanelRow& copy : PassPanelRow::All()) {
         const PassEvent* event = PassEvents::Find(copy.Activity);
         if (!event) continue;
-        const PassPanelCopy* c = &copy;
+        const PassPanelRow* c = &copy;
         engine::ComponentRegistry::Register(PassPanel::NameOf(*event), [c, event](engine::Node& node, const nlohmann::json&) {
             node.AddComponent<PassPanel>(*c, *event);
         });
@@ -50,10 +50,10 @@ void PassPanelsRegistry::Register() {
             node.AddComponent<PassItem>(*c, *event);
         });
     }
-    for (const PickPanelCopy& copy : PickPanelCopy::All()) {
+    for (const PickPanelRow& copy : PickPanelRow::All()) {
         const PassEvent* event = PassEvents::Find(copy.Activity);
         if (!event) continue;
-        const PickPanelCopy* c = &copy;
+        const PickPanelRow* c = &copy;
         engine::ComponentRegistry::Register(PickPanel::NameOf(*event), [c, event](engine::Node& node, const nlohmann::json&) {
             node.AddComponent<PickPanel>(*c, *event);
         });
@@ -64,14 +64,14 @@ void PassPanelsRegistry::Register() {
         });
     // The start, welfare and end panels: one class per template; Fishing and Treasuremap end
     // panels are classes of their own.
-    RegisterCopies<PassStartPanel>(PassStartCopies::All());
-    RegisterCopies<PassWelfarePanel>(PassWelfareCopies::All());
-    const std::span<const RewardCopy> ends = PassRewardCopies::All();
+    RegisterRows<PassStartPanel>(PassStartRows::All());
+    RegisterRows<PassWelfarePanel>(PassWelfareRows::All());
+    const std::span<const PassRewardRow> ends = PassRewardRows::All();
     for (size_t i = 0; i < ends.size(); ++i) {
         const std::string_view name = ends[i].name;
-        if (name == "FishingRewardPanel") RegisterCopies<FishingRewardPanel>(ends.subspan(i, 1));
-        else if (name == "TreasuremapRewardPanel") RegisterCopies<TreasuremapRewardPanel>(ends.subspan(i, 1));
-        else RegisterCopies<PassRewardPanel>(ends.subspan(i, 1));
+        if (name == "FishingRewardPanel") RegisterRows<FishingRewardPanel>(ends.subspan(i, 1));
+        else if (name == "TreasuremapRewardPanel") RegisterRows<TreasuremapRewardPanel>(ends.subspan(i, 1));
+        else RegisterRows<PassRewardPanel>(ends.subspan(i, 1));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_panels/PassEvents.h"
-#include "events/pass_panels/PassRewardCopies.h"
+#include "events/pass_panels/PassRewardRows.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {

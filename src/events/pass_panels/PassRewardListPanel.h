@@ -13,14 +13,14 @@ class Node;
 namespace game {
 
 struct PassEvent;
-struct RewardCopy;
+struct PassRewardRow;
 
 // What the end panels share: the list of the current step shown as rows under `Content`,
 // copies of `Item` made one every 0.05 s and reused by later steps, and the fly-out of a
 // list that has just been paid.
 class PassRewardListPanel : public BasePanel {
 public:
-    PassRewardListPanel(const RewardCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+    PassRewardListPanel(const PassRewardRow& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
 
     static constexpr float kRowInterval = 0.05f;
     static constexpr float kIconFit = 128;
@@ -51,7 +51,7 @@ public:
     std::vector<CommodityItem> TrackList(int track) const;
 
 protected:
-    const RewardCopy* copy_;
+    const PassRewardRow* copy_;
     const PassEvent* event_;
 
 private:

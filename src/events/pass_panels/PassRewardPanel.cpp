@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_panels/PassEvents.h"
-#include "events/pass_panels/PassRewardCopies.h"
+#include "events/pass_panels/PassRewardRows.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
 #include "store/StoreUi.h"
@@ -107,7 +107,7 @@ std::vector<CommodityItem> PassRewardPanel::PayTrack(const PassEvent& event, int
 // The goods are paid and recorded in the purchase's answer, so a kill before the next tap
 // loses nothing; the bought step only shows them.
 void PassRewardPanel::Buy(int track) {
-    const RewardCopy& copy = *copy_;
+    const PassRewardRow& copy = *copy_;
     const PassEvent& event = *event_;
     const PassPrices prices = PassEvents::PricesOf(event);
     const int priceId = track == 1 ? prices.Vip : prices.Super;

@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_panels/PassEvents.h"
-#include "events/pass_panels/PassStartCopies.h"
+#include "events/pass_panels/PassStartRows.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
 

@@ -12,13 +12,13 @@ class Text;
 namespace game {
 
 struct PassEvent;
-struct StartCopy;
+struct PassStartRow;
 
 // The announcement of a pass event's start, and for Cake, Dinosaur and Jigsaw also of the
 // event's chain completed; it leads to the event's board.
 class PassStartPanel : public BasePanel {
 public:
-    PassStartPanel(const StartCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+    PassStartPanel(const PassStartRow& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
 
     engine::Text* TitleText = nullptr;
     engine::Text* BtnText = nullptr;
@@ -44,13 +44,13 @@ public:
     void ActivityComplete();
     void GuideInit();
 
-    const StartCopy& copy() const { return *copy_; }
+    const PassStartRow& copy() const { return *copy_; }
 
 private:
     void RemoveEntry() const;
     bool IsGuide() const;
 
-    const StartCopy* copy_;
+    const PassStartRow* copy_;
     const PassEvent* event_;
 };
 

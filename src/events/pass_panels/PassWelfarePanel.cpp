@@ -13,7 +13,7 @@
 #include "engine/Tweens.h"
 #include "events/pass_boards/engine/PassBoardConfigs.h"
 #include "events/pass_panels/PassEvents.h"
-#include "events/pass_panels/PassWelfareCopies.h"
+#include "events/pass_panels/PassWelfareRows.h"
 #include "game/GameMgr.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -107,7 +107,7 @@ void PassWelfarePanel::AwakeInit() {
 void PassWelfarePanel::ItemInit() {
     const UtilTools& tools = UtilTools::getInstance();
     int n = 0;
-    for (int step = 0; step < PassWelfareCopies::kSteps; ++step) {
+    for (int step = 0; step < PassWelfareRows::kSteps; ++step) {
         const std::vector<CommodityItem>* items = StepItems(*event_, step);
         if (!items) continue;
         for (const CommodityItem& reward : *items) {
@@ -212,7 +212,7 @@ void PassWelfarePanel::PayStep(const PassEvent& event, int index, PassWelfarePan
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     for (size_t i = 0; i < items->size(); ++i) {
         const CommodityItem& reward = (*items)[i];
-        const size_t slot = static_cast<size_t>(index) * PassWelfareCopies::kRewardsPerStep + i;
+        const size_t slot = static_cast<size_t>(index) * PassWelfareRows::kRewardsPerStep + i;
         engine::Image* icon = shown && slot < shown->Icons.size() ? shown->Icons[slot] : nullptr;
         const engine::Vec3 from = mgr && icon ? mgr->PrefabSpacePosition(icon->node()) : engine::Vec3{};
         if (!PassEvents::IsOwnKind(event, reward, Tables())) {

@@ -18,13 +18,13 @@ namespace game {
 
 struct CommodityItem;
 struct PassEvent;
-struct WelfareCopy;
+struct PassWelfareRow;
 
 // The three-step welfare offer of the Cake, Dinosaur, Jigsaw and Farm events: two paid packs,
 // then a free gift, each opening only after the one before.
 class PassWelfarePanel : public BasePanel {
 public:
-    PassWelfarePanel(const WelfareCopy& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+    PassWelfarePanel(const PassWelfareRow& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
 
     static constexpr engine::Vec3 kLockHome{63, -29, 0};
     static constexpr int kSlots = 9;
@@ -80,7 +80,7 @@ private:
     PassRecord Record() const;
     int Count() const;
 
-    const WelfareCopy* copy_;
+    const PassWelfareRow* copy_;
     const PassEvent* event_;
     bool holdsMask_ = false;
 };

@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_panels/PassEvents.h"
-#include "events/pass_panels/PickPanelCopies.h"
+#include "events/pass_panels/PickPanelRows.h"
 #include "game/GameMgr.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -22,7 +22,7 @@ constexpr float kScytheScale = 0.8f;
 
 }  // namespace
 
-PartTable<PickPanel> PickPanel::Parts(const PickPanelCopy& copy) {
+PartTable<PickPanel> PickPanel::Parts(const PickPanelRow& copy) {
     using P = PickPanel;
     std::vector<Part<P>> parts{ComponentPart<engine::Text>("bg/TitleText", &P::TitleText, PartKind::Text),
                                ComponentPart<engine::Text>("bg/TimeText", &P::TimeText, PartKind::Text),

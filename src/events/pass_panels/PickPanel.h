@@ -14,7 +14,7 @@ class Text;
 
 namespace game {
 
-struct PickPanelCopy;
+struct PickPanelRow;
 
 // A pass event's shop of three packs and a fourth that buys all three. Goods are numbered
 // across the packs in pack order; pack 4 pays every good from its own icon.
@@ -25,9 +25,9 @@ public:
     engine::Text* TitleText = nullptr;
     engine::Text* TimeText = nullptr;
 
-    PickPanel(const PickPanelCopy& copy, const PassEvent& event) : PassShopPanel(event), copy_(&copy) {}
+    PickPanel(const PickPanelRow& copy, const PassEvent& event) : PassShopPanel(event), copy_(&copy) {}
 
-    static PartTable<PickPanel> Parts(const PickPanelCopy& copy);
+    static PartTable<PickPanel> Parts(const PickPanelRow& copy);
     static std::string NameOf(const PassEvent& event);
 
     // The goods of pack `pack` (0 to 3) and the number of the icon of its first good.
@@ -50,7 +50,7 @@ private:
     void SetLanguageInit();
     void Buy(int pack);
 
-    const PickPanelCopy* copy_;
+    const PickPanelRow* copy_;
     std::vector<std::vector<CommodityItem>> packs_;  // packs 1 to 3
 };
 

@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/pass_panels/PassEvents.h"
-#include "events/pass_panels/PassRewardCopies.h"
+#include "events/pass_panels/PassRewardRows.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
 #include "store/StoreUi.h"

@@ -1,7 +1,7 @@
 #include "events/puzzles/PuzzlesRegistry.h"
 
 #include "events/puzzles/catchgoose/CatchGooseChooseItem.h"
-#include "events/puzzles/catchgoose/CatchGooseMembers.h"
+#include "events/puzzles/catchgoose/CatchGooseRows.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
 #include "events/puzzles/catchgoose/CatchGoosePickPanel.h"
 #include "events/puzzles/catchgoose/CatchGooseProp.h"
@@ -9,13 +9,13 @@
 #include "events/puzzles/common/PuzzleFinishPanel.h"
 #include "events/puzzles/common/PuzzleLifePanel.h"
 #include "events/puzzles/common/PuzzlePackPanel.h"
-#include "events/puzzles/screw/ScrewMembers.h"
+#include "events/puzzles/screw/ScrewRows.h"
 #include "events/puzzles/screw/ScrewNail.h"
 #include "events/puzzles/screw/ScrewPanel.h"
 #include "events/puzzles/screw/ScrewPiece.h"
 #include "events/puzzles/triple/TripleChooseItem.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
-#include "events/puzzles/triple/TripleMembers.h"
+#include "events/puzzles/triple/TripleRows.h"
 #include "events/puzzles/triple/TriplePanel.h"
 #include "ui/PanelRegistry.h"
 
@@ -28,17 +28,17 @@ void PuzzlesRegistry::Register() {
     PanelRegistry::RegisterPanel<TriplePanel>("TriplePanel");
     PanelRegistry::RegisterPanel<TripleMapPanel>("TripleMapPanel");
     PanelRegistry::RegisterComponent<TripleChooseItem>("TripleChooseItem");
-    TripleMembers::Register();
+    TripleRows::Register();
     PanelRegistry::RegisterPanel<ScrewPanel>("ScrewPanel");
     PanelRegistry::RegisterComponent<ScrewPiece>("ScrewPiece");
     PanelRegistry::RegisterComponent<ScrewNail>("ScrewNail");
-    ScrewMembers::Register();
+    ScrewRows::Register();
     PanelRegistry::RegisterPanel<CatchGoosePanel>("CatchGoosePanel");
     PanelRegistry::RegisterPanel<CatchGooseStartPanel>("CatchGooseStartPanel");
     PanelRegistry::RegisterPanel<CatchGoosePickPanel>("CatchGoosePickPanel");
     PanelRegistry::RegisterComponent<CatchGooseChooseItem>("CatchGooseChooseItem");
     PanelRegistry::RegisterComponent<CatchGooseProp>("CatchGooseProp");
-    CatchGooseMembers::Register();
+    CatchGooseRows::Register();
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
@@ -72,10 +71,9 @@ void FeierPassTaskItem::ConnectBoard() {
         const FeierPassTaskItem* card = held.get();
         return card && card->Icon ? card->Icon->position() : engine::Vec3{};
     };
-    if (BoardGuide* guide = BoardGuide::Of(*board))
-        guide->strip.feierPassGuideInit = [held] {
-            if (FeierPassTaskItem* card = held.get()) card->GuideInit();
-        };
+    slot.guideInit = [held] {
+        if (FeierPassTaskItem* card = held.get()) card->GuideInit();
+    };
 }
 
 void FeierPassTaskItem::Pulse() {

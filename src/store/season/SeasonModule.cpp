@@ -33,7 +33,7 @@ void SeasonModule::Connect(CanvasMgr& canvas) {
         if (CanvasMgr* mgr = held.get()) FeierPassEvents::CheckFeierPass(*mgr);
     });
     if (auto* flights = canvas.node()->GetComponent<RewardFlights>())
-        flights->targets().FeierPassPosition = [] {
+        flights->targets().CardPosition[Id(Activity::FeierPass)] = [] {
             const FeierPassTaskItem* card = FeierPassTaskItem::Find();
             return card ? card->GetPosition() : engine::Vec3{};
         };
@@ -56,9 +56,9 @@ void SeasonModule::InstallBoardHooks() {
         if (itemId == FeierPassRules::kPassItem) return FeierPassEvents::DropAllowed();
         return before && before(itemId);
     };
-    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
-    tap.feierPassPoints = [](int count) { FeierPassEvents::CollectPoints(count); };
-    tap.feierPassLanded = [] { FeierPassEvents::PointsLanded(); };
+    PieceTapHooks::Handlers& tap = PieceTapAction::InstalledHooks().For(Id(Activity::FeierPass));
+    tap.collected = [](int count) { FeierPassEvents::CollectPoints(count); };
+    tap.landed = [](int) { FeierPassEvents::PointsLanded(); };
 }
 
 void SeasonModule::ConnectInterface(Interface& hud) {

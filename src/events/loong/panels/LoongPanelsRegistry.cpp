@@ -8,7 +8,7 @@
 #include "events/loong/battle/LoongBattle.h"
 #include "events/loong/panels/LoongPickPanel.h"
 #include "events/loong/panels/LoongStartPanel.h"
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -50,7 +50,7 @@ void GiveLife(CanvasMgr& mgr, engine::Vec3 from) {
 void LoongPanelsRegistry::Register() {
     PanelRegistry::RegisterPanel<LoongStartPanel>(LoongStartPanel::kName);
     PanelRegistry::RegisterPanel<LoongPickPanel>(LoongPickPanel::kName);
-    PuzzleMembers::Add(PuzzleLifeMember{
+    PuzzleRows::Add(PuzzleLifeRow{
         .panel = kLifePanel,
         .rule = LivesRule{ConfigMgr::TripleMaxLife, ConfigMgr::TripleRestoreTime},
         .price = 20,
@@ -60,8 +60,8 @@ void LoongPanelsRegistry::Register() {
         .give = GiveLife,
         .giveUp = Finish,
     });
-    PuzzleMembers::Add(PuzzleLifeExit{.panel = kLifePanel, .resume = Resume});
-    PuzzleMembers::Add(PuzzleFinishMember{
+    PuzzleRows::Add(PuzzleLifeExit{.panel = kLifePanel, .resume = Resume});
+    PuzzleRows::Add(PuzzleFinishRow{
         .panel = kFinishPanel,
         .videoSprite = false,
         .videoFinal = true,

@@ -29,8 +29,8 @@ namespace {
 CakeData& Cake() { return RecordOf(Player().CakeData); }
 
 // Every setting but the activity is the engine's default.
-PassBoardSettings Settings() {
-    PassBoardSettings s;
+PassBoardRow Settings() {
+    PassBoardRow s;
     s.Activity = Id(Activity::Cake);
     return s;
 }

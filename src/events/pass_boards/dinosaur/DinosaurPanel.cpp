@@ -36,9 +36,9 @@ bool DinosaurPanel::IsDoor(const PassPiece& piece) { return piece.Data.ItemId ==
 
 DinosaurData& DinosaurPanel::Dino() { return RecordOf(Player().DinosaurData); }
 
-PassBoardSettings DinosaurPanel::Settings(int round) {
+PassBoardRow DinosaurPanel::Settings(int round) {
     const DinosaurRules::RoundShape& shape = DinosaurRules::Round(round);
-    PassBoardSettings s;
+    PassBoardRow s;
     s.Activity = Id(Activity::Dinosaur);
     s.Columns = shape.columns;
     s.Rows = shape.rows;
@@ -123,8 +123,8 @@ void DinosaurPanel::OnBuilt() {
 
 void DinosaurPanel::IxIyInit() {
     const int round = Dino().Round;
-    PassBoardSettings& s = MutableSettings();
-    const PassBoardSettings next = Settings(round);
+    PassBoardRow& s = MutableSettings();
+    const PassBoardRow next = Settings(round);
     s.Columns = next.Columns;
     s.Rows = next.Rows;
     s.Origin = next.Origin;

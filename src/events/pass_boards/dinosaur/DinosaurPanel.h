@@ -36,7 +36,7 @@ public:
     DinosaurPanel();
 
     static const PartTable<DinosaurPanel>& Parts();
-    static PassBoardSettings Settings(int round);
+    static PassBoardRow Settings(int round);
     const DinosaurConfigs& Configs() const;
     bool UpdatePieceData() const { return updatePieceData_; }
 

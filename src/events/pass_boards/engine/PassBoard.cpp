@@ -31,7 +31,7 @@ engine::Vec3 PassBoard::BackPiecePosition(engine::Vec2 screen) const {
 }
 
 bool PassBoard::IsCreatePiece() const {
-    const PassBoardSettings& s = panel_.settings();
+    const PassBoardRow& s = panel_.settings();
     if (!s.ExcludedCellsHoldPieces) return pieces_.Count() < s.Capacity;
     int held = 0;
     for (const int cell : pieces_.Keys()) held += grid_.Excluded(cell) ? 0 : 1;
@@ -139,7 +139,7 @@ int PassBoard::PositionCheckPiece(PassPiece& piece, engine::Vec3 p, bool isDrag)
 }
 
 void PassBoard::Resolve(PassPiece& piece, const std::vector<PieceExchangeData>& list) {
-    const PassBoardSettings& s = panel_.settings();
+    const PassBoardRow& s = panel_.settings();
     if (panel_.OnlyMerges()) return piece.ReturnPositionAniamtion();
     if (s.FeedingStep)
         for (const PieceExchangeData& c : list) {
@@ -215,7 +215,7 @@ int PassBoard::BackClosestIndex(int ix, int iy, int index, bool isContain) const
 void PassBoard::PieceBoxInit(int index) {
     const int c = grid_.Column(index);
     const int r = grid_.Row(index);
-    const PassBoardSettings& s = panel_.settings();
+    const PassBoardRow& s = panel_.settings();
     const int around[4][3] = {{r >= 1, 0, -1}, {c >= 1, -1, 0}, {c <= s.Columns - 2, 1, 0}, {r <= s.Rows - 2, 0, 1}};
     for (const auto& a : around) {
         if (!a[0]) continue;
@@ -279,7 +279,7 @@ void PassBoard::ChoooseAnimation(int index) {
 
 std::string PassBoard::Describe() const {
     std::ostringstream out;
-    const PassBoardSettings& s = panel_.settings();
+    const PassBoardRow& s = panel_.settings();
     for (int r = 0; r < s.Rows; ++r) {
         for (int c = 0; c < s.Columns; ++c) {
             const PassPiece* piece = pieces_.Find(grid_.CellOf(c, r));

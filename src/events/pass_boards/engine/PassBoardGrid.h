@@ -5,7 +5,7 @@
 
 #include "board/PieceExchangeData.h"
 #include "engine/Math.h"
-#include "events/pass_boards/engine/PassBoardSettings.h"
+#include "events/pass_boards/engine/PassBoardRow.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ class PassBoardGrid {
 public:
     using Taken = std::function<bool(int cell)>;
 
-    explicit PassBoardGrid(const PassBoardSettings& settings) : s_(settings) {}
+    explicit PassBoardGrid(const PassBoardRow& settings) : s_(settings) {}
 
     int Cells() const { return s_.Columns * s_.Rows; }
     int Column(int cell) const { return cell % s_.Columns; }
@@ -41,7 +41,7 @@ public:
 private:
     bool Qualifies(int column, int row, int index, const Taken& taken) const;
 
-    const PassBoardSettings& s_;
+    const PassBoardRow& s_;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ using engine::FindInWorld;
 
 }  // namespace
 
-PassBoardPanel::PassBoardPanel(PassBoardSettings settings) : settings_(std::move(settings)), board_(*this) {}
+PassBoardPanel::PassBoardPanel(PassBoardRow settings) : settings_(std::move(settings)), board_(*this) {}
 
 // A copy made from the asset is a new panel: it keeps the settings and builds its own board.
 PassBoardPanel::PassBoardPanel(const PassBoardPanel& other)

@@ -13,7 +13,7 @@
 #include "engine/TweenSequenceRef.h"
 #include "events/pass_boards/engine/PassBoard.h"
 #include "events/pass_boards/engine/PassBoardConfigs.h"
-#include "events/pass_boards/engine/PassBoardSettings.h"
+#include "events/pass_boards/engine/PassBoardRow.h"
 #include "events/pass_boards/engine/PassRecord.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
@@ -58,14 +58,14 @@ public:
     engine::Node* PieceParent = nullptr;
     int PassCount = 0;
 
-    explicit PassBoardPanel(PassBoardSettings settings = {});
+    explicit PassBoardPanel(PassBoardRow settings = {});
     PassBoardPanel(const PassBoardPanel& other);
     PassBoardPanel& operator=(const PassBoardPanel&) = delete;
 
     // The parts every pass board's asset holds.
     static const PartTable<PassBoardPanel>& Parts();
 
-    const PassBoardSettings& settings() const { return settings_; }
+    const PassBoardRow& settings() const { return settings_; }
     PassBoard& Board() { return board_; }
     const PassBoard& Board() const { return board_; }
     // Tests give their own tables and pool; the game's are found otherwise.
@@ -168,7 +168,7 @@ protected:
     // Shows tutorial step `step` with its row filled in by `fill`; nothing without a row.
     void ShowGuideRow(int step, const std::function<void(GuideItemConfigs&)>& fill);
     // Boards whose grid or excluded cells change while they play.
-    PassBoardSettings& MutableSettings() { return settings_; }
+    PassBoardRow& MutableSettings() { return settings_; }
 
 private:
     void FindSceneObjects();
@@ -179,7 +179,7 @@ private:
     void ClearEffects();
     void ReturnToOwnPools(engine::Node* parent);
 
-    PassBoardSettings settings_;
+    PassBoardRow settings_;
     PassBoard board_;
     const GameDataMgr* tables_ = nullptr;
     PoolMgr* pool_ = nullptr;

@@ -48,8 +48,8 @@ const PartTable<PassPiece>& PassPiece::Parts() {
 
 void PassPiece::Bind() { Parts().Bind(*this, *node()); }
 
-const PassBoardSettings& PassPiece::Settings() const {
-    static const PassBoardSettings defaults;
+const PassBoardRow& PassPiece::Settings() const {
+    static const PassBoardRow defaults;
     return Script ? Script->settings() : defaults;
 }
 

@@ -16,7 +16,7 @@ class Image;
 namespace game {
 
 class PassBoardPanel;
-struct PassBoardSettings;
+struct PassBoardRow;
 
 // One piece of a pass event board: draws its record, takes the pointer (a first tap selects,
 // a second acts, a drag drops through the board), upgrades on a merge, produces in turn, pays
@@ -102,7 +102,7 @@ public:
     void OnPointerUp(engine::PointerEvent& e) override;
 
 private:
-    const PassBoardSettings& Settings() const;
+    const PassBoardRow& Settings() const;
     void Bind();
     void SetIcon();
     void CrownInit();

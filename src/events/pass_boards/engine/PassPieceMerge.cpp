@@ -81,7 +81,7 @@ void PassPiece::MergeHigher() {
 }
 
 void PassPiece::CheckMergeCoin() {
-    const PassBoardSettings& s = Settings();
+    const PassBoardRow& s = Settings();
     const auto& chains = s.MergeBonusChains;
     const bool chain = s.MergeBonusEveryChain || std::find(chains.begin(), chains.end(), Chain()) != chains.end();
     if (!chain || MergeInfo->GenerateIds.empty() || (!s.MergeBonusAtTopLevel && MergeInfo->Level >= MergeInfo->MaxLevel))

@@ -20,7 +20,7 @@ constexpr int kPathPoints = 12;
 
 }  // namespace
 
-PassStripPanel::PassStripPanel(PassBoardSettings settings, Shape shape)
+PassStripPanel::PassStripPanel(PassBoardRow settings, Shape shape)
     : PassBoardPanel(std::move(settings)), shape_(shape) {}
 
 const PartTable<PassStripPanel>& PassStripPanel::Parts() {

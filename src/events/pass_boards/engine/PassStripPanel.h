@@ -35,7 +35,7 @@ public:
     std::shared_ptr<engine::Material> GrayMaterial;
     std::shared_ptr<engine::Material> DefaultMaterial;
 
-    PassStripPanel(PassBoardSettings settings, Shape shape);
+    PassStripPanel(PassBoardRow settings, Shape shape);
 
     static const PartTable<PassStripPanel>& Parts();
     const Shape& shape() const { return shape_; }

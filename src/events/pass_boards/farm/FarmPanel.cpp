@@ -16,7 +16,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventPieceFactory.h"
 #include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
@@ -34,8 +34,8 @@ constexpr float kStripStep = 70;
 
 }  // namespace
 
-PassBoardSettings FarmPanel::Settings() {
-    PassBoardSettings s;
+PassBoardRow FarmPanel::Settings() {
+    PassBoardRow s;
     s.Activity = Id(Activity::Farm);
     s.Columns = FarmRules::kColumns;
     s.Rows = FarmRules::kRows;
@@ -109,7 +109,7 @@ int& FarmPanel::StripLevel() {
 // --- building and opening
 
 void FarmPanel::ApplyClouds() {
-    PassBoardSettings& s = MutableSettings();
+    PassBoardRow& s = MutableSettings();
     s.ExcludedCells = FarmRules::GetUnlockList(Farm().Unlock);
     s.Capacity = s.Columns * s.Rows - static_cast<int>(s.ExcludedCells.size());
 }
@@ -217,7 +217,7 @@ void FarmPanel::OpenBoxedNeighbour(PassPiece& piece) {
 void FarmPanel::CompleteLock(PassPiece& piece) {
     const GameDataMgr* tables = Tables();
     if (!tables || !piece.MergeInfo) return piece.CompleteLock();
-    const PieceData fresh = EventPieceFactory::Make(BoardEventSpec::Easter(), *piece.MergeInfo, Now());
+    const PieceData fresh = EventPieceFactory::Make(BoardEventRow::Easter(), *piece.MergeInfo, Now());
     piece.CompleteLock(&fresh);
 }
 

@@ -47,7 +47,7 @@ public:
     FarmPanel();
 
     static const PartTable<FarmPanel>& Parts();
-    static PassBoardSettings Settings();
+    static PassBoardRow Settings();
     // The scene path of plot i's anchor.
     static std::string PlotAnchor(int plot) { return "bg/img" + std::to_string(plot + FarmRules::kFirstPlotAnchor); }
 

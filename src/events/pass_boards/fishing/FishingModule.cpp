@@ -32,9 +32,7 @@ void FishingModule::Install(EventStage& stage) { stage.AtScene(&Connect); }
 
 void FishingModule::Connect(CanvasMgr& canvas) {
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
-    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
-    tap.toolTapEvents = [before = tap.toolTapEvents, held](int cost, engine::Vec3 position) {
-        if (before) before(cost, position);
+    PieceTapAction::InstalledHooks().For(Id(Activity::Fishing)).toolTap = [held](int, engine::Vec3 position) {
         ProducerOutput(held.get(), position);
     };
     canvas.guideHooks().SetPanelOperation("FishingPanel", "FourGuideInit", [](BasePanel& panel) {

@@ -57,8 +57,8 @@ bool AtTop(const PassPiece& piece) { return piece.MergeInfo && piece.MergeInfo->
 
 FishingData& FishingPanel::Fishing() { return RecordOf(Player().FishingData); }
 
-PassBoardSettings FishingPanel::Settings() {
-    PassBoardSettings s;
+PassBoardRow FishingPanel::Settings() {
+    PassBoardRow s;
     s.Activity = Id(Activity::Fishing);
     s.Grid(6, 5, {-250, 200, 0});
     s.WithoutDemands();

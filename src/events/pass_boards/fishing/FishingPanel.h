@@ -50,7 +50,7 @@ public:
     FishingPanel();
 
     static const PartTable<FishingPanel>& Parts();
-    static PassBoardSettings Settings();
+    static PassBoardRow Settings();
     static const FishingConfigs& Configs();
 
     PassRecord Record() override;

@@ -36,9 +36,7 @@ void JigsawModule::Install(EventStage& stage) {
 }
 
 void JigsawModule::Connect() {
-    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
-    tap.toolTapEvents = [before = tap.toolTapEvents](int cost, engine::Vec3 position) {
-        if (before) before(cost, position);
+    PieceTapAction::InstalledHooks().For(Id(Activity::Jigsaw)).toolTap = [](int, engine::Vec3 position) {
         ProducerOutput(position);
     };
 }

@@ -26,8 +26,8 @@ CakeData& Jigsaw() { return RecordOf(Player().JigsawData); }
 
 }  // namespace
 
-PassBoardSettings JigsawPanel::Settings() {
-    PassBoardSettings s;
+PassBoardRow JigsawPanel::Settings() {
+    PassBoardRow s;
     s.Activity = Id(Activity::Jigsaw);
     s.BoardPiecePool = ConfigMgr::JigsawPiecePool;
     s.SelectionTweenId = ConfigMgr::JigsawChooseAnimationId;

@@ -20,7 +20,7 @@ public:
     JigsawPanel();
 
     static const PartTable<JigsawPanel>& Parts();
-    static PassBoardSettings Settings();
+    static PassBoardRow Settings();
 
     PassRecord Record() override;
     const std::vector<TreasuremapItemConfigs>& PassRows() const override;

@@ -38,9 +38,7 @@ void MazeModule::Install(EventStage& stage) {
 }
 
 void MazeModule::Connect() {
-    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
-    tap.toolTapEvents = [before = tap.toolTapEvents](int cost, engine::Vec3 position) {
-        if (before) before(cost, position);
+    PieceTapAction::InstalledHooks().For(Id(Activity::Maze)).toolTap = [](int, engine::Vec3 position) {
         ProducerOutput(position);
     };
 }

@@ -40,8 +40,8 @@ void Pay(const std::vector<CommodityItem>& rewards) { UtilTools::getInstance().G
 
 MazeData& MazePanel::Maze() { return RecordOf(Player().MazeData); }
 
-PassBoardSettings MazePanel::Settings() {
-    PassBoardSettings s;
+PassBoardRow MazePanel::Settings() {
+    PassBoardRow s;
     s.Activity = Id(Activity::Maze);
     s.Columns = 5;
     s.Rows = 5;

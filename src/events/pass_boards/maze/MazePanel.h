@@ -48,7 +48,7 @@ public:
     MazePanel();
 
     static const PartTable<MazePanel>& Parts();
-    static PassBoardSettings Settings();
+    static PassBoardRow Settings();
     const MazeConfigs& Configs() const;
     int Levels() const;
 

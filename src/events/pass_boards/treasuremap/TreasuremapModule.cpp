@@ -33,9 +33,7 @@ void TreasuremapModule::Install(EventStage& stage) { stage.AtScene(&Connect); }
 
 void TreasuremapModule::Connect(CanvasMgr& canvas) {
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
-    PieceTapHooks& tap = PieceTapAction::InstalledHooks();
-    tap.toolTapEvents = [before = tap.toolTapEvents, held](int cost, engine::Vec3 position) {
-        if (before) before(cost, position);
+    PieceTapAction::InstalledHooks().For(Id(Activity::Treasuremap)).toolTap = [held](int, engine::Vec3 position) {
         ProducerOutput(held.get(), position);
     };
     canvas.SetPendingCheck("CheckTreasuremap", [held] {

@@ -56,8 +56,8 @@ bool HudShowing() {
 
 }  // namespace
 
-PassBoardSettings TreasuremapPanel::Settings() {
-    PassBoardSettings s;
+PassBoardRow TreasuremapPanel::Settings() {
+    PassBoardRow s;
     s.Activity = Id(Activity::Treasuremap);
     s.Grid(5, 5, {-200, 200, 0});
     s.WithoutDemands();

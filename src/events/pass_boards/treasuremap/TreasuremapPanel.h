@@ -51,7 +51,7 @@ public:
     TreasuremapPanel();
 
     static const PartTable<TreasuremapPanel>& Parts();
-    static PassBoardSettings Settings();
+    static PassBoardRow Settings();
     static const TreasuremapConfigs& Configs();
     // The panel manager's last pending check: the event's first start.
     static void CheckTreasuremap(CanvasMgr& mgr);

@@ -3,7 +3,7 @@
 #include "core/PlayerDataManager.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
@@ -28,7 +28,7 @@ const PartTable<PuzzleFinishPanel>& PuzzleFinishPanel::Parts() {
 
 void PuzzleFinishPanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    member_ = PuzzleMembers::Finish(node()->name());
+    member_ = PuzzleRows::Finish(node()->name());
     SetLanguageInit();
 }
 

@@ -11,7 +11,7 @@ class Text;
 
 namespace game {
 
-struct PuzzleFinishMember;
+struct PuzzleFinishRow;
 
 // The panel a failed level attempt opens. In continue mode the attempt goes on for a video or
 // 10 diamonds; in final mode only the puzzle's way out is offered. Closing gives up.
@@ -45,7 +45,7 @@ public:
 private:
     void Close();
 
-    const PuzzleFinishMember* member_ = nullptr;
+    const PuzzleFinishRow* member_ = nullptr;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "core/UtilTools.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
@@ -36,7 +36,7 @@ const PartTable<PuzzleLifePanel>& PuzzleLifePanel::Parts() {
 
 void PuzzleLifePanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    member_ = PuzzleMembers::Life(node()->name());
+    member_ = PuzzleRows::Life(node()->name());
     const CanvasMgr* mgr = canvasMgr();
     Desc = PanelParts::Text(mgr, kDescRow);
     NodeLookup::Write(Desc2Text, PanelParts::Text(mgr, member_ ? member_->recoveryRow : kDesc2Row));
@@ -97,7 +97,7 @@ void PuzzleLifePanel::OnClickedGiveupBtn() {
 
 void PuzzleLifePanel::OnClickedCloseBtn() {
     StopCountDown();
-    if (const PuzzleLifeExit* exit = PuzzleMembers::LifeExit(node()->name()); exit && exit->resume)
+    if (const PuzzleLifeExit* exit = PuzzleRows::LifeExit(node()->name()); exit && exit->resume)
         if (CanvasMgr* mgr = canvasMgr()) exit->resume(*mgr);
     BasePanel::OnClickedCloseBtn();
 }

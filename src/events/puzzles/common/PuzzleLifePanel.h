@@ -13,11 +13,11 @@ class Text;
 
 namespace game {
 
-struct PuzzleLifeMember;
+struct PuzzleLifeRow;
 
 // The lives panel of every level puzzle: the buy form sells one life for diamonds and counts
 // down to the next; the give-up form leaves the level being played. The asset's name picks the
-// puzzle's row (PuzzleMembers).
+// puzzle's row (PuzzleRows).
 class PuzzleLifePanel : public BasePanel {
 public:
     static constexpr int kDescRow = 485;
@@ -50,13 +50,13 @@ public:
     void OnClickedGiveupBtn();
     void OnClickedCloseBtn() override;
 
-    const PuzzleLifeMember* member() const { return member_; }
+    const PuzzleLifeRow* member() const { return member_; }
 
 private:
     void Refresh();
     void StopCountDown();
 
-    const PuzzleLifeMember* member_ = nullptr;
+    const PuzzleLifeRow* member_ = nullptr;
 };
 
 }  // namespace game

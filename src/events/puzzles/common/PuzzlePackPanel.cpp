@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
 #include "ui/CanvasMgr.h"
@@ -64,7 +64,7 @@ const PartTable<PuzzlePackPanel>& PuzzlePackPanel::Parts() {
 
 void PuzzlePackPanel::AwakeInit() {
     Parts().Bind(*this, *node());
-    member_ = PuzzleMembers::Pack(node()->name());
+    member_ = PuzzleRows::Pack(node()->name());
     SetLanguageInit();
 }
 

@@ -13,7 +13,7 @@ class Text;
 
 namespace game {
 
-struct PuzzlePackMember;
+struct PuzzlePackRow;
 
 // The prop shop a puzzle board opens on a prop it has none of: a small pack for a video (once
 // per prop per level) and two bought packs that also hold lives.
@@ -52,7 +52,7 @@ private:
     void VideoInit();
     void BuySuccess(const std::string& code);
 
-    const PuzzlePackMember* member_ = nullptr;
+    const PuzzlePackRow* member_ = nullptr;
 };
 
 }  // namespace game

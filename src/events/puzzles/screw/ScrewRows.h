@@ -5,7 +5,7 @@
 namespace game {
 
 // The Screw rows of the shared lives, finish and pack panels.
-class ScrewMembers {
+class ScrewRows {
 public:
     static constexpr const char* kVideoCode = kActivityCode<Activity::Screw, 2, 1, 2>;
     static constexpr const char* kDiamondCode = kActivityCode<Activity::Screw, 2, 1, 1>;

@@ -1,4 +1,4 @@
-#include "events/board_events/BoardEventSpec.h"
+#include "events/board_events/BoardEventRow.h"
 
 #include "core/Activity.h"
 #include "core/ConfigMgr.h"
@@ -8,9 +8,9 @@
 
 namespace game {
 
-const BoardEventSpec& BoardEventSpec::Alice() {
-    static const BoardEventSpec spec = [] {
-        BoardEventSpec s;
+const BoardEventRow& BoardEventRow::Alice() {
+    static const BoardEventRow spec = [] {
+        BoardEventRow s;
         s.activity = Id(Activity::Alice);
         s.name = "Alice";
         s.panel = "AlicePanel";
@@ -58,9 +58,9 @@ const BoardEventSpec& BoardEventSpec::Alice() {
     return spec;
 }
 
-const BoardEventSpec& BoardEventSpec::Wizard() {
-    static const BoardEventSpec spec = [] {
-        BoardEventSpec s;
+const BoardEventRow& BoardEventRow::Wizard() {
+    static const BoardEventRow spec = [] {
+        BoardEventRow s;
         s.activity = Id(Activity::Wizard);
         s.name = "Wizard";
         s.panel = "WizardPanel";
@@ -116,10 +116,10 @@ const BoardEventSpec& BoardEventSpec::Wizard() {
     return spec;
 }
 
-const BoardEventSpec& BoardEventSpec::Easter() {
+const BoardEventRow& BoardEventRow::Easter() {
     // The Easter box picture is 128 x 128 fitted into a 100 x 100 cell.
-    static const BoardEventSpec spec = [] {
-        BoardEventSpec s;
+    static const BoardEventRow spec = [] {
+        BoardEventRow s;
         s.activity = Id(Activity::Easter);
         s.name = "Easter";
         s.panel = "EasterPanel";
@@ -172,26 +172,26 @@ const BoardEventSpec& BoardEventSpec::Easter() {
     return spec;
 }
 
-const std::vector<const BoardEventSpec*>& BoardEventSpec::All() {
-    static const std::vector<const BoardEventSpec*> all{&Alice(), &Wizard(), &Easter()};
+const std::vector<const BoardEventRow*>& BoardEventRow::All() {
+    static const std::vector<const BoardEventRow*> all{&Alice(), &Wizard(), &Easter()};
     return all;
 }
 
-const BoardEventSpec* BoardEventSpec::ByActivity(int activity) {
-    for (const BoardEventSpec* spec : All())
+const BoardEventRow* BoardEventRow::ByActivity(int activity) {
+    for (const BoardEventRow* spec : All())
         if (spec->activity == activity) return spec;
     return nullptr;
 }
 
-const BoardEventSpec* BoardEventSpec::ByPanel(const std::string& panel) {
-    for (const BoardEventSpec* spec : All())
+const BoardEventRow* BoardEventRow::ByPanel(const std::string& panel) {
+    for (const BoardEventRow* spec : All())
         if (spec->panel == panel || spec->piecePool == panel) return spec;
     return nullptr;
 }
 
-AliceData& BoardEventSpec::Data(PlayerData& player) const { return RecordOf(player.*record); }
+AliceData& BoardEventRow::Data(PlayerData& player) const { return RecordOf(player.*record); }
 
-void BoardEventSpec::Open(CanvasMgr* mgr, void (CanvasMgr::*opener)()) {
+void BoardEventRow::Open(CanvasMgr* mgr, void (CanvasMgr::*opener)()) {
     if (mgr && opener) (mgr->*opener)();
 }
 

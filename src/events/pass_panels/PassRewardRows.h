@@ -8,7 +8,7 @@ namespace game {
 
 // How the end panels of the pass events differ beyond the table of the pass events: whether
 // they offer the tracks, their codes, and which leftover pieces the last step pays.
-struct RewardCopy {
+struct PassRewardRow {
     const char* name;  // the panel class, its asset and its pop-up entry
     int activity;
     bool offers;  // false: no pass rewards and no offers (the Farm)
@@ -18,9 +18,9 @@ struct RewardCopy {
     PieceRule boardRule;
 };
 
-class PassRewardCopies {
+class PassRewardRows {
 public:
-    static std::span<const RewardCopy> All();
+    static std::span<const PassRewardRow> All();
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "events/pass_panels/PassStartCopies.h"
+#include "events/pass_panels/PassStartRows.h"
 
 #include "core/Activity.h"
 #include "ui/CanvasMgr.h"
@@ -8,7 +8,7 @@ namespace {
 
 using A = Activity;
 
-const StartCopy kCopies[] = {
+const PassStartRow kRows[] = {
     {"CakeStartPanel", Id(A::Cake), true, 0, 900, 901, 903, 0, 899, 360, 902, 11, "bg/img4", false,
      146, StartFinger::AsConfigured, &CanvasMgr::ShowCakePanel, false},
     {"DinosaurStartPanel", Id(A::Dinosaur), true, 0, 3095, 901, 3098, 0, 3094, 360, 3094, 236,
@@ -23,6 +23,6 @@ const StartCopy kCopies[] = {
 
 }  // namespace
 
-std::span<const StartCopy> PassStartCopies::All() { return kCopies; }
+std::span<const PassStartRow> PassStartRows::All() { return kRows; }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 // Everything in which the pass event boards differ from one another, as data. The defaults are
 // the Cake board's; a later board fills in only what it changes and overrides the panel's rule
 // hooks for the rest.
-struct PassBoardSettings {
+struct PassBoardRow {
     // The event's activity number: its HUD button's timer and its order card.
     int Activity = 0;
     // Grid.

@@ -7,7 +7,7 @@ namespace game {
 
 // How the four welfare ladders differ (Cake, Dinosaur, Jigsaw, Farm) beyond the table of the
 // pass events: their name, their title and the size of their own kind's icon.
-struct WelfareCopy {
+struct PassWelfareRow {
     const char* name;  // the panel class, its asset and its pop-up entry
     int activity;
     int titleRow;
@@ -16,12 +16,12 @@ struct WelfareCopy {
     std::string Tag(int priceId) const;
 };
 
-class PassWelfareCopies {
+class PassWelfareRows {
 public:
     static constexpr int kSteps = 3;
     static constexpr int kRewardsPerStep = 3;
 
-    static std::span<const WelfareCopy> All();
+    static std::span<const PassWelfareRow> All();
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 // How the six pick shops differ, beyond the event's own row in PassEvents.
-struct PickPanelCopy {
+struct PickPanelRow {
     int Activity = 0;
     int TitleRow = 0;
     std::string TagPrefix;  // a purchase's tag: this + the price id
@@ -22,8 +22,8 @@ struct PickPanelCopy {
     bool ScytheScale = false;      // scythe icons stand at 0.8, the others at 1
     bool FillEveryOpening = false;  // the icons are filled at every opening, not once
 
-    static const std::vector<PickPanelCopy>& All();
-    static const PickPanelCopy* Find(int activity);
+    static const std::vector<PickPanelRow>& All();
+    static const PickPanelRow* Find(int activity);
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
-#include "events/puzzles/triple/TripleMembers.h"
+#include "events/puzzles/triple/TripleRows.h"
 
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/schedule/EventSchedules.h"
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
@@ -37,8 +37,8 @@ std::array<int, 2> PriceIds() {
 
 }  // namespace
 
-void TripleMembers::Register() {
-    PuzzleMembers::Add(PuzzleLifeMember{
+void TripleRows::Register() {
+    PuzzleRows::Add(PuzzleLifeRow{
         .panel = TripleEvent::kLifePanel,
         .rule = TripleEvent::Lives(),
         .price = 20,
@@ -48,7 +48,7 @@ void TripleMembers::Register() {
         .give = [](CanvasMgr& mgr, engine::Vec3 from) { GiveLives(mgr, from, 1); },
         .giveUp = Quit,
     });
-    PuzzleMembers::Add(PuzzleFinishMember{
+    PuzzleRows::Add(PuzzleFinishRow{
         .panel = TripleEvent::kFinishPanel,
         .videoSprite = true,
         .videoCode = kVideoCode,
@@ -57,7 +57,7 @@ void TripleMembers::Register() {
         .finalAction = Quit,
         .giveUp = Quit,
     });
-    PuzzleMembers::Add(PuzzlePackMember{
+    PuzzleRows::Add(PuzzlePackRow{
         .panel = TripleEvent::kPackPanel,
         .activity = Id(Activity::Triple),
         .videoCode = kPackVideoCode,

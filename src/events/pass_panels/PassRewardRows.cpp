@@ -1,4 +1,4 @@
-#include "events/pass_panels/PassRewardCopies.h"
+#include "events/pass_panels/PassRewardRows.h"
 
 #include "core/Activity.h"
 
@@ -9,7 +9,7 @@ using A = Activity;
 
 using PR = PieceRule;
 
-constexpr RewardCopy kCopies[] = {
+constexpr PassRewardRow kRows[] = {
     {"CakeRewardPanel", Id(A::Cake), true, kActivityPrefix<A::Cake, 3>, kActivityPrefix<A::Cake, 4>, PR::Currency, PR::Currency},
     {"DinosaurRewardPanel", Id(A::Dinosaur), true, kActivityPrefix<A::Dinosaur, 3>, kActivityPrefix<A::Dinosaur, 4>, PR::Currency, PR::Currency},
     {"JigsawRewardPanel", Id(A::Jigsaw), true, kActivityPrefix<A::Jigsaw, 3>, kActivityPrefix<A::Jigsaw, 4>, PR::Currency, PR::Currency},
@@ -21,6 +21,6 @@ constexpr RewardCopy kCopies[] = {
 
 }  // namespace
 
-std::span<const RewardCopy> PassRewardCopies::All() { return kCopies; }
+std::span<const PassRewardRow> PassRewardRows::All() { return kRows; }
 
 }  // namespace game

@@ -1,11 +1,11 @@
-#include "events/puzzles/catchgoose/CatchGooseMembers.h"
+#include "events/puzzles/catchgoose/CatchGooseRows.h"
 
 #include "core/Activity.h"
 #include "core/data/CatchGooseData.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
 #include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -34,8 +34,8 @@ void GiveLife(CanvasMgr& mgr, engine::Vec3 from) {
 
 }  // namespace
 
-void CatchGooseMembers::Register() {
-    PuzzleMembers::Add(PuzzleLifeMember{
+void CatchGooseRows::Register() {
+    PuzzleRows::Add(PuzzleLifeRow{
         .panel = CatchGooseEvent::kLifePanel,
         .rule = CatchGooseEvent::Lives(),
         .price = CatchGooseEvent::kLifePrice,
@@ -46,8 +46,8 @@ void CatchGooseMembers::Register() {
         .giveUp = CloseRound,
         .recoveryRow = 31003,
     });
-    PuzzleMembers::Add(PuzzleLifeExit{.panel = CatchGooseEvent::kLifePanel, .resume = Resume});
-    PuzzleMembers::Add(PuzzleFinishMember{
+    PuzzleRows::Add(PuzzleLifeExit{.panel = CatchGooseEvent::kLifePanel, .resume = Resume});
+    PuzzleRows::Add(PuzzleFinishRow{
         .panel = CatchGooseEvent::kFinishPanel,
         .videoSprite = true,
         .videoCode = kVideoCode,

@@ -3,7 +3,7 @@
 namespace game {
 
 // The CatchGoose rows of the shared lives and finish panels.
-class CatchGooseMembers {
+class CatchGooseRows {
 public:
     static void Register();
 };

@@ -50,11 +50,11 @@ int S::*NumberedPrice(int n) {
     return nullptr;
 }
 
-// One member of the initialiser family: where its schedule and player state live, its
+// One event's initialiser row, typed: where its schedule and player state live, its
 // parameter layout beyond level and code, what a renewal keeps and its extra steps. Every
-// member runs the one pattern in Run.
+// row runs the one pattern in Run.
 template <class S, class R>
-struct EventMember {
+struct InitialiserRowOf {
     struct PriceParam {
         int at;
         int S::*field;
@@ -79,27 +79,27 @@ struct EventMember {
     RenewStep renew = nullptr;
     AfterStep after = nullptr;
 
-    EventMember(std::shared_ptr<S> EventSchedules::*s, std::shared_ptr<R> PlayerData::*r) : schedule(s), record(r) {}
+    InitialiserRowOf(std::shared_ptr<S> EventSchedules::*s, std::shared_ptr<R> PlayerData::*r) : schedule(s), record(r) {}
 
-    EventMember& Kept() { return keepsSchedule = true, *this; }
-    EventMember& CodeAt(int at) { return codeAt = at, *this; }
-    EventMember& NoEnd() { return takesEnd = false, *this; }
-    EventMember& RenewalSavesItself() { return renewalSaves = false, *this; }
-    EventMember& Fill(FillStep step) { return fill = step, *this; }
-    EventMember& Carry(CarryStep step) { return carry = step, *this; }
-    EventMember& Renew(RenewStep step) { return renew = step, *this; }
-    EventMember& After(AfterStep step) { return after = step, *this; }
-    EventMember& Required(int at, int S::*field, std::string name = "PriceId") {
+    InitialiserRowOf& Kept() { return keepsSchedule = true, *this; }
+    InitialiserRowOf& CodeAt(int at) { return codeAt = at, *this; }
+    InitialiserRowOf& NoEnd() { return takesEnd = false, *this; }
+    InitialiserRowOf& RenewalSavesItself() { return renewalSaves = false, *this; }
+    InitialiserRowOf& Fill(FillStep step) { return fill = step, *this; }
+    InitialiserRowOf& Carry(CarryStep step) { return carry = step, *this; }
+    InitialiserRowOf& Renew(RenewStep step) { return renew = step, *this; }
+    InitialiserRowOf& After(AfterStep step) { return after = step, *this; }
+    InitialiserRowOf& Required(int at, int S::*field, std::string name = "PriceId") {
         return prices.push_back({at, field, std::nullopt, std::move(name)}), *this;
     }
-    EventMember& RequiredItem(int at, int S::*field, std::string name) {
+    InitialiserRowOf& RequiredItem(int at, int S::*field, std::string name) {
         return prices.push_back({at, field, std::nullopt, std::move(name), false}), *this;
     }
-    EventMember& Price(int at, int S::*field, int fallback, std::string name = "PriceId") {
+    InitialiserRowOf& Price(int at, int S::*field, int fallback, std::string name = "PriceId") {
         return prices.push_back({at, field, fallback, std::move(name)}), *this;
     }
     // Price1Id, Price2Id ... from position `from`, with these defaults.
-    EventMember& Prices(int from, std::initializer_list<int> fallbacks) {
+    InitialiserRowOf& Prices(int from, std::initializer_list<int> fallbacks) {
         int n = 1;
         for (const int fallback : fallbacks)
             Price(from + n - 1, NumberedPrice<S>(n), fallback, "Price" + std::to_string(n) + "Id"), ++n;

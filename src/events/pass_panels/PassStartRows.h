@@ -15,7 +15,7 @@ enum class StartFinger {
 
 // How the five start panels differ (Cake, Dinosaur, Jigsaw with a chain-complete mode; Farm
 // and Fishing with the start only).
-struct StartCopy {
+struct PassStartRow {
     const char* name;  // the panel class, its asset and its pop-up entry
     int activity;
     bool twoModes;
@@ -38,9 +38,9 @@ struct StartCopy {
     bool closesBeforeBoard;  // one-mode: its own close runs before the board opens
 };
 
-class PassStartCopies {
+class PassStartRows {
 public:
-    static std::span<const StartCopy> All();
+    static std::span<const PassStartRow> All();
 };
 
 }  // namespace game

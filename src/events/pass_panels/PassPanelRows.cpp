@@ -1,4 +1,4 @@
-#include "events/pass_panels/PassPanelCopies.h"
+#include "events/pass_panels/PassPanelRows.h"
 
 #include "core/Activity.h"
 #include "engine/Log.h"
@@ -7,8 +7,8 @@ namespace game {
 
 using A = Activity;
 
-const std::vector<PassPanelCopy>& PassPanelCopy::All() {
-    static const std::vector<PassPanelCopy> all = {
+const std::vector<PassPanelRow>& PassPanelRow::All() {
+    static const std::vector<PassPanelRow> all = {
         {Id(A::Cake), 905, kActivityPrefix<A::Cake, 2>, true, 344, false, false, false, "StartBtn", 20},
         {Id(A::Dinosaur), 3099, kActivityPrefix<A::Dinosaur, 2>, true, 360, false, false, false, "StartBtn", 20},
         {Id(A::Jigsaw), 972, kActivityPrefix<A::Jigsaw, 1>, true, 344, false, false, false, "StartBtn", 22},
@@ -20,10 +20,10 @@ const std::vector<PassPanelCopy>& PassPanelCopy::All() {
     return all;
 }
 
-const PassPanelCopy* PassPanelCopy::Find(int activity) {
-    for (const PassPanelCopy& copy : All())
+const PassPanelRow* PassPanelRow::Find(int activity) {
+    for (const PassPanelRow& copy : All())
         if (copy.Activity == activity) return &copy;
-    engine::Log::Warning("PassPanelCopy: activity ", activity, " has no pass panel");
+    engine::Log::Warning("PassPanelRow: activity ", activity, " has no pass panel");
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "events/pass_panels/PassWelfareCopies.h"
+#include "events/pass_panels/PassWelfareRows.h"
 
 #include "core/Activity.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 using A = Activity;
 
-constexpr WelfareCopy kCopies[] = {
+constexpr PassWelfareRow kRows[] = {
     {"CakeWelfarePanel", Id(A::Cake), 906, 0},
     {"DinosaurWelfarePanel", Id(A::Dinosaur), 906, 0},
     {"JigsawWelfarePanel", Id(A::Jigsaw), 973, 0},
@@ -16,8 +16,8 @@ constexpr WelfareCopy kCopies[] = {
 
 }  // namespace
 
-std::string WelfareCopy::Tag(int priceId) const { return std::to_string(activity) + "_3_" + std::to_string(priceId); }
+std::string PassWelfareRow::Tag(int priceId) const { return std::to_string(activity) + "_3_" + std::to_string(priceId); }
 
-std::span<const WelfareCopy> PassWelfareCopies::All() { return kCopies; }
+std::span<const PassWelfareRow> PassWelfareRows::All() { return kRows; }
 
 }  // namespace game

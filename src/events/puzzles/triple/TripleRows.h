@@ -5,7 +5,7 @@
 namespace game {
 
 // The Triple rows of the shared lives, finish and pack panels.
-class TripleMembers {
+class TripleRows {
 public:
     static constexpr const char* kVideoCode = kActivityCode<Activity::Triple, 2, 1, 1>;
     static constexpr const char* kDiamondCode = kActivityCode<Activity::Triple, 2, 1, 2>;

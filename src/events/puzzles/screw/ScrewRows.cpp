@@ -1,10 +1,10 @@
-#include "events/puzzles/screw/ScrewMembers.h"
+#include "events/puzzles/screw/ScrewRows.h"
 
 #include "core/Activity.h"
 #include "core/RecordOf.h"
 #include "core/data/ScrewData.h"
 #include "core/schedule/EventSchedules.h"
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "events/puzzles/screw/ScrewPanel.h"
 #include "game/GameMgr.h"
@@ -20,7 +20,7 @@ void CloseBoard(CanvasMgr& mgr) {
 // A bought life lands on the board when it shows, else on the HUD's Screw button.
 void GiveLives(CanvasMgr& mgr, engine::Vec3 from, int count) {
     if (ScrewPanel* board = ScrewEvent::ShowingBoard(mgr)) return board->LifeAnimation(from, count);
-    ScrewEvent::LifeAnimation(mgr, from, count, ScrewMembers::kLifeSprite);
+    ScrewEvent::LifeAnimation(mgr, from, count, ScrewRows::kLifeSprite);
 }
 
 std::array<int, 2> PriceIds() {
@@ -31,8 +31,8 @@ std::array<int, 2> PriceIds() {
 
 }  // namespace
 
-void ScrewMembers::Register() {
-    PuzzleMembers::Add(PuzzleLifeMember{
+void ScrewRows::Register() {
+    PuzzleRows::Add(PuzzleLifeRow{
         .panel = ScrewEvent::kLifePanel,
         .rule = ScrewEvent::Lives(),
         .price = 20,
@@ -42,7 +42,7 @@ void ScrewMembers::Register() {
         .give = [](CanvasMgr& mgr, engine::Vec3 from) { GiveLives(mgr, from, 1); },
         .giveUp = CloseBoard,
     });
-    PuzzleMembers::Add(PuzzleFinishMember{
+    PuzzleRows::Add(PuzzleFinishRow{
         .panel = ScrewEvent::kFinishPanel,
         .videoSprite = false,
         .videoFinal = true,
@@ -56,7 +56,7 @@ void ScrewMembers::Register() {
         .finalButtonRow = 31006,
         .continueDescRow = 31004,
     });
-    PuzzleMembers::Add(PuzzlePackMember{
+    PuzzleRows::Add(PuzzlePackRow{
         .panel = ScrewEvent::kPackPanel,
         .activity = Id(Activity::Screw),
         .videoCode = kPackVideoCode,

@@ -13,7 +13,7 @@ namespace game {
 class CanvasMgr;
 
 // What the lives panel of one puzzle reads and calls; the panel's asset name picks the row.
-struct PuzzleLifeMember {
+struct PuzzleLifeRow {
     std::string panel;  // "TripleLifePanel"
     LivesRule rule;
     int price = 20;  // diamonds for one life
@@ -33,7 +33,7 @@ struct PuzzleLifeExit {
 };
 
 // What the finish panel of one puzzle sends and calls.
-struct PuzzleFinishMember {
+struct PuzzleFinishRow {
     std::string panel;  // "TripleFinishPanel"
     bool videoSprite = true;  // the video label starts with the inline video sprite
     bool videoFinal = false;  // in final mode the video button takes the final action too
@@ -53,7 +53,7 @@ struct PuzzlePack {
 };
 
 // What the pack panel of one puzzle sells and where the goods go.
-struct PuzzlePackMember {
+struct PuzzlePackRow {
     std::string panel;  // "TriplePackPanel"
     int activity = 0;   // the purchase tag's source
     std::string videoCode;
@@ -66,16 +66,16 @@ struct PuzzlePackMember {
 };
 
 // The rows of the three panel families; each puzzle adds its own when its folder registers.
-class PuzzleMembers {
+class PuzzleRows {
 public:
-    static void Add(PuzzleLifeMember member);
-    static void Add(PuzzleFinishMember member);
-    static void Add(PuzzlePackMember member);
+    static void Add(PuzzleLifeRow member);
+    static void Add(PuzzleFinishRow member);
+    static void Add(PuzzlePackRow member);
     static void Add(PuzzleLifeExit exit);
 
-    static const PuzzleLifeMember* Life(const std::string& panel);
-    static const PuzzleFinishMember* Finish(const std::string& panel);
-    static const PuzzlePackMember* Pack(const std::string& panel);
+    static const PuzzleLifeRow* Life(const std::string& panel);
+    static const PuzzleFinishRow* Finish(const std::string& panel);
+    static const PuzzlePackRow* Pack(const std::string& panel);
     static const PuzzleLifeExit* LifeExit(const std::string& panel);
 };
 

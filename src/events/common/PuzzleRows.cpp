@@ -1,4 +1,4 @@
-#include "events/common/PuzzleMembers.h"
+#include "events/common/PuzzleRows.h"
 
 #include <algorithm>
 #include <deque>
@@ -32,21 +32,21 @@ const M* Find(const std::string& panel) {
 template <class M>
 const M* Row(const std::string& panel) {
     if (const M* row = Find<M>(panel)) return row;
-    engine::Log::Error("PuzzleMembers: no puzzle registered the panel ", panel);
+    engine::Log::Error("PuzzleRows: no puzzle registered the panel ", panel);
     return nullptr;
 }
 
 }  // namespace
 
-void PuzzleMembers::Add(PuzzleLifeMember member) { AddRow(std::move(member)); }
-void PuzzleMembers::Add(PuzzleFinishMember member) { AddRow(std::move(member)); }
-void PuzzleMembers::Add(PuzzlePackMember member) { AddRow(std::move(member)); }
-void PuzzleMembers::Add(PuzzleLifeExit exit) { AddRow(std::move(exit)); }
+void PuzzleRows::Add(PuzzleLifeRow member) { AddRow(std::move(member)); }
+void PuzzleRows::Add(PuzzleFinishRow member) { AddRow(std::move(member)); }
+void PuzzleRows::Add(PuzzlePackRow member) { AddRow(std::move(member)); }
+void PuzzleRows::Add(PuzzleLifeExit exit) { AddRow(std::move(exit)); }
 
-const PuzzleLifeMember* PuzzleMembers::Life(const std::string& panel) { return Row<PuzzleLifeMember>(panel); }
-const PuzzleFinishMember* PuzzleMembers::Finish(const std::string& panel) { return Row<PuzzleFinishMember>(panel); }
-const PuzzlePackMember* PuzzleMembers::Pack(const std::string& panel) { return Row<PuzzlePackMember>(panel); }
+const PuzzleLifeRow* PuzzleRows::Life(const std::string& panel) { return Row<PuzzleLifeRow>(panel); }
+const PuzzleFinishRow* PuzzleRows::Finish(const std::string& panel) { return Row<PuzzleFinishRow>(panel); }
+const PuzzlePackRow* PuzzleRows::Pack(const std::string& panel) { return Row<PuzzlePackRow>(panel); }
 // Optional, so a puzzle without one is not an error.
-const PuzzleLifeExit* PuzzleMembers::LifeExit(const std::string& panel) { return Find<PuzzleLifeExit>(panel); }
+const PuzzleLifeExit* PuzzleRows::LifeExit(const std::string& panel) { return Find<PuzzleLifeExit>(panel); }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "events/pass_panels/PickPanelCopies.h"
+#include "events/pass_panels/PickPanelRows.h"
 
 #include "core/Activity.h"
 #include "engine/Log.h"
@@ -16,8 +16,8 @@ const std::array<std::string, 4> kPrices{"Buy1Btn/Btn1Text", "Buy2Btn/Btn2Text",
 
 }  // namespace
 
-const std::vector<PickPanelCopy>& PickPanelCopy::All() {
-    static const std::vector<PickPanelCopy> all = {
+const std::vector<PickPanelRow>& PickPanelRow::All() {
+    static const std::vector<PickPanelRow> all = {
         {Id(A::Cake), 906, kActivityPrefix<A::Cake, 1>, true, {"Desc1Text", "Desc2Text"}, kPrices, {}, {}, false, false},
         {Id(A::Dinosaur), 3100, kActivityPrefix<A::Dinosaur, 1>, true, {"Desc1Text", "Desc2Text"}, kPrices, {}, {}, false, false},
         {Id(A::Jigsaw), 973, kActivityPrefix<A::Jigsaw, 2>, false, {"Desc1Text", "BtnDescText"}, kPrices, {}, {}, false, false},
@@ -35,10 +35,10 @@ const std::vector<PickPanelCopy>& PickPanelCopy::All() {
     return all;
 }
 
-const PickPanelCopy* PickPanelCopy::Find(int activity) {
-    for (const PickPanelCopy& copy : All())
+const PickPanelRow* PickPanelRow::Find(int activity) {
+    for (const PickPanelRow& copy : All())
         if (copy.Activity == activity) return &copy;
-    engine::Log::Warning("PickPanelCopy: activity ", activity, " has no pick shop");
+    engine::Log::Warning("PickPanelRow: activity ", activity, " has no pick shop");
     return nullptr;
 }
 

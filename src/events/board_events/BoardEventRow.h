@@ -19,7 +19,7 @@ class Interface;
 
 // Everything in which the Alice, Wizard and Easter boards differ. The board, its pieces, the
 // producers and the life cycle are written once and read their event's row of this table.
-struct BoardEventSpec {
+struct BoardEventRow {
     int activity = 0;
     std::string name;  // "Alice"
     std::string panel;  // the board panel and its held pop-up entry
@@ -76,13 +76,13 @@ struct BoardEventSpec {
     bool UserOperateData::*firstGuideFlag = nullptr;
     bool UserOperateData::*rankGuideFlag = nullptr;
 
-    static const BoardEventSpec& Alice();
-    static const BoardEventSpec& Wizard();
-    static const BoardEventSpec& Easter();
-    static const std::vector<const BoardEventSpec*>& All();
+    static const BoardEventRow& Alice();
+    static const BoardEventRow& Wizard();
+    static const BoardEventRow& Easter();
+    static const std::vector<const BoardEventRow*>& All();
     // Null for an activity, panel or pool name of no board event.
-    static const BoardEventSpec* ByActivity(int activity);
-    static const BoardEventSpec* ByPanel(const std::string& panel);
+    static const BoardEventRow* ByActivity(int activity);
+    static const BoardEventRow* ByPanel(const std::string& panel);
 
     AliceData& Data(PlayerData& player) const;
     // Runs one of the event's openers on the panel manager; nothing without either.

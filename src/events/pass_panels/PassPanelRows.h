@@ -6,7 +6,7 @@
 namespace game {
 
 // How the seven pass panels and their rows differ, beyond the event's own row in PassEvents.
-struct PassPanelCopy {
+struct PassPanelRow {
     int Activity = 0;
     int TitleRow = 0;
     std::string TagPrefix;  // both purchases' tag: this + the price id
@@ -18,9 +18,9 @@ struct PassPanelCopy {
     std::string GoButton = "StartBtn";
     float StretchWidth = 20;  // a row's part of the track
 
-    static const std::vector<PassPanelCopy>& All();
+    static const std::vector<PassPanelRow>& All();
     // Null, with a line, for an activity without a pass panel.
-    static const PassPanelCopy* Find(int activity);
+    static const PassPanelRow* Find(int activity);
 };
 
 }  // namespace game
