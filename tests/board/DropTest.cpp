@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "board/CheckerboardInfoBar.h"
+#include "engine/Text.h"
 #include "core/PlayerDataManager.h"
 
 namespace board_test {
@@ -31,6 +33,24 @@ TEST_F(DropTest, CellCentresAndTheFullBoard) {
     EXPECT_TRUE(board_->IsCreatePiece());
     board_->CreatePiece(Item(1011), 62, false, false, -1);
     EXPECT_FALSE(board_->IsCreatePiece());
+}
+
+// The info strip's line ("Tap an item to see what it does." with nothing chosen) lies on the
+// frame's margin under the cells, never over them.
+TEST_F(DropTest, TheInfoLineLiesOnTheFrameUnderTheCells) {
+    Lay({});
+    game::CheckerboardInfoBar::Of(*board_)->BtnInit(-1);
+    const engine::Node* bg = board_->node()->Find("bg");
+    ASSERT_NE(bg, nullptr);
+    engine::Vec3 line[4], cells[4], frame[4];
+    bg->Find("DescText")->GetWorldCorners(line);
+    bg->Find("Grid")->GetWorldCorners(cells);
+    bg->Find("board")->GetWorldCorners(frame);
+    EXPECT_FALSE(bg->Find("DescText")->GetComponent<engine::Text>()->text().empty());
+    EXPECT_LE(line[2].y, cells[0].y) << "the line's top against the cells' bottom";
+    EXPECT_GE(line[0].y, frame[0].y) << "the line's bottom against the frame's";
+    EXPECT_GE(line[0].x, frame[0].x);
+    EXPECT_LE(line[2].x, frame[2].x);
 }
 
 TEST_F(DropTest, EqualPiecesMergeIntoTheNextLevelAndTheFindIsRecorded) {

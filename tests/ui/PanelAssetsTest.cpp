@@ -11,8 +11,11 @@
 #include "game/Loading.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Mask.h"
 #include "engine/Node.h"
+#include "engine/RectMask.h"
 #include "engine/Resources.h"
+#include "engine/ScrollRect.h"
 #include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/UiComponents.h"
@@ -729,6 +732,44 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
     const auto cell = engine::Resources::LoadPrefab("prefab/BinggoItem");
     ASSERT_NE(cell, nullptr);
     ExpectParts(*cell, game::BinggoItem::Parts());
+}
+
+// A list that scrolls is clipped to its view, so its rows never draw past the frame and under
+// the buttons; the exchange lists, which outgrow their view, scroll. The shop's texts are set at sizes that
+// read in the 540 x 960 window (the default of 14 draws 7 px high).
+TEST_F(PanelAssetsTest, ScrolledListsAreClippedAndTheShopReadsAtTheWindowSize) {
+    engine::RegisterUiComponents();
+    game::InstallSubsystems();
+    engine::Resources::ClearCache();
+    auto clipped = [](const engine::Node& n) {
+        return n.GetComponent<engine::Mask>() != nullptr || n.GetComponent<engine::RectMask>() != nullptr;
+    };
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(MG_ASSET_DIR) / "panel")) {
+        const std::string name = file.path().stem().string();
+        const auto tree = engine::Resources::LoadPrefab("panel/" + name);
+        ASSERT_NE(tree, nullptr) << name;
+        // Not yet the shop: its first visit puts the gift chests above its view, so a clip would
+        // hide the free chest its guide points at; its sections need placing first.
+        if (name == "StorePanel") continue;
+        for (const engine::ScrollRect* scroll : tree->GetComponentsInChildren<engine::ScrollRect>(true)) {
+            const engine::Node* view = scroll->viewport() ? scroll->viewport() : scroll->node();
+            EXPECT_TRUE(clipped(*view)) << name << ": " << scroll->node()->name() << " scrolls unclipped";
+        }
+    }
+    const std::pair<const char*, const char*> lists[] = {
+        {"AliceExchangePanel", "bg/Scroll"}, {"WizardExchangePanel", "bg/Scroll"}, {"EasterExchangePanel", "bg/Scroll"}};
+    for (const auto& [panel, path] : lists) {
+        const auto tree = engine::Resources::LoadPrefab(std::string("panel/") + panel);
+        const engine::Node* view = tree->Find(path);
+        ASSERT_NE(view, nullptr) << panel;
+        const auto* scroll = view->GetComponent<engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr) << panel << " " << path << " does not scroll";
+        ASSERT_NE(scroll->content(), nullptr) << panel;
+        EXPECT_GT(scroll->content()->size().y, view->size().y) << panel << ": the list outgrows its view";
+    }
+    const auto shop = engine::Resources::LoadPrefab("panel/StorePanel");
+    for (const engine::Text* text : shop->GetComponentsInChildren<engine::Text>(true))
+        EXPECT_GE(text->fontSize(), 22) << "StorePanel: " << text->node()->name();
 }
 
 }  // namespace

@@ -146,7 +146,10 @@ def exchange(ev):
         node("TitleText", [600, 60], [0, 500], [text(44)]),
         node("TimeText", [300, 40], [-200, 440], [text(26)]),
         node("CountText", [200, 40], [220, 440], [text(30)]),
-        node("Scroll", [680, 668], [0, 40], None, [top(node("Content", [660, 2100], [0, 0], None, [top(row)]))]),
+        # The rows scroll inside the frame and are clipped to it, clear of the buttons below.
+        node("Scroll", [680, 668], [0, 40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
+                                             {"type": "ScrollRect", "content": "Content", "horizontal": False}],
+             [top(node("Content", [660, 2100], [0, 0], None, [top(row)]))]),
         button("Btn", [260, 90], [-150, -470], "icon/btn_green", "BtnText"),
         button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump"),
         button("InfoBtn", [70, 70], [-330, 500], "icon/board_tip"),
