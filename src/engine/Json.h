@@ -498,6 +498,16 @@ private:
 
 template <class T> bool StreamValue(Stream& s, T& value);
 
+// Whether a byte that no JSON token may follow sticks to the value just read ("10\xFF001"):
+// the value itself was damaged, not the punctuation after it.
+inline bool GluedToValue(const Stream& s) {
+    if (s.p >= s.end) return false;
+    switch (*s.p) {
+        case ' ': case '\n': case '\r': case '\t': case ',': case '}': case ']': case ':': case '"': return false;
+        default: return true;
+    }
+}
+
 class StreamFieldReader {
 public:
     StreamFieldReader(Stream& s, Members& members) : s_(s), members_(members) {}
@@ -507,7 +517,20 @@ public:
         const ReadContext::Frame frame{key, s_.ctx.at};
         s_.ctx.at = &frame;
         const char* start = s_.p;
-        if (!StreamValue(s_, field) && Recover(s_, start)) s_.ctx.Wrong();
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+            // A stray byte straight after a plain value ("10\xFF001") means the value itself
+            // is damaged: a lenient read keeps the field's default rather than half a number.
+            const T before = field;
+            if (!StreamValue(s_, field)) {
+                if (Recover(s_, start)) s_.ctx.Wrong();
+            } else if (s_.lenient && GluedToValue(s_)) {
+                field = before;
+                s_.p = TolerantEnd(start, s_.end);
+                s_.ctx.Wrong();
+            }
+        } else if (!StreamValue(s_, field) && Recover(s_, start)) {
+            s_.ctx.Wrong();
+        }
         s_.ctx.at = frame.outer;
         if (!s_.broken) members_.Done();
     }

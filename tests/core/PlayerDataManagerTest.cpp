@@ -190,6 +190,8 @@ TEST_F(PlayerDataManagerTest, OneBadByteInOneRecordKeepsTheOtherRecords) {
         EXPECT_EQ(p.PieceDataList[static_cast<size_t>(i)].DTool, (std::vector<int>{7, 8}));
     }
     EXPECT_EQ(p.PieceDataList[1].Index, 11) << "read before the damage";
+    EXPECT_EQ(p.PieceDataList[1].ItemId, game::PieceData{}.ItemId) << "the damaged number keeps its default";
+    EXPECT_EQ(p.PieceDataList[1].DTool, (std::vector<int>{7, 8})) << "read after the damage";
 
     PlayerDataManager::playerData().Gold = 5000;
     PlayerDataManager::Save();

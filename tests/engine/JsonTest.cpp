@@ -380,6 +380,7 @@ TEST(Json, SalvageReadsAroundWhatIsNotJson) {
         {R"({"Gold":5,"Name":"x","List":[4,5)", "5 x 4,5", 2},
         {R"({"Gold":5,"Name":"x","Li)", "5 x 1,2,3", 1},
         {R"({"Gold":5 "Name":"x","List":[4]})", "5 new 1,2,3", 1},
+        {"{\"Gold\":5\xFF" "7,\"Name\":\"x\",\"List\":[4]}", "100 x 4", 1},
         {R"({"Gold":5,"Main":{"Id":--1,"Name":"m"},"Name":"x"})", "5 x 1,2,3", 1},
         {"{\"Gold\":5,\"\xFF\":1,\"Name\":\"x\"}", "5 x 1,2,3", 1},
         {R"({"Gold":"a","Name":1,"List":{}})", "100 new 1,2,3", 3},
