@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzAnswer.h"
 #include "engine/HttpResult.h"
 #include "engine/Log.h"
 #include "net/ProgressAnswer.h"
@@ -12,10 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using game::ServerAnswer;
     engine::Log::SetMinLevel(engine::LogLevel::Error);
-    engine::HttpResult result;
-    result.kind = engine::HttpResult::Kind::Ok;
-    result.status = 200;
-    result.body.assign(reinterpret_cast<const char*>(data), size);
+    const engine::HttpResult result = fuzz::OkAnswer(data, size);
     const auto envelope = ServerAnswer::Envelope(result, "/tkv1/UserGameProgress/index");
     const ServerAnswer::Tree* body = envelope ? ServerAnswer::Data(*envelope) : nullptr;
     if (!body) return 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzAnswer.h"
 #include "engine/HttpResult.h"
 #include "engine/Log.h"
 #include "net/ActivityList.h"
@@ -13,10 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using game::ServerAnswer;
     engine::Log::SetMinLevel(engine::LogLevel::Error);
-    engine::HttpResult result;
-    result.kind = engine::HttpResult::Kind::Ok;
-    result.status = 200;
-    result.body.assign(reinterpret_cast<const char*>(data), size);
+    const engine::HttpResult result = fuzz::OkAnswer(data, size);
     const auto envelope = ServerAnswer::Envelope(result, "/fuzz");
     if (!envelope) return 0;
     ServerAnswer::Succeeded(*envelope);
