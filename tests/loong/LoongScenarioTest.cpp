@@ -31,7 +31,9 @@ protected:
 };
 
 TEST_F(LoongScenarioTest, TheFirstLevelsFirstArrowFliesToSlotZeroAndItsLidPlays) {
-    ASSERT_TRUE(StartInTown(testing_support::PlayerAtLevelSeven()));
+    game::PlayerData save = testing_support::PlayerAtLevelSeven();
+    save.LoongData->IsGuide = true;  // a first visit
+    ASSERT_TRUE(StartInTown(save));
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->LoongData);
     EXPECT_EQ(director->LoongData->Code, "1047_2");

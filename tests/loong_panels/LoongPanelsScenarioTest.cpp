@@ -37,7 +37,9 @@ protected:
 // A new player's first visit: the top bar's button opens the start panel with its tutorial,
 // play enters level 1, the win brings the start panel back with the level's 5 energy.
 TEST_F(LoongPanelsScenarioTest, TheButtonAndPlayWinLevelOneAndThePanelPaysItsEnergy) {
-    ASSERT_TRUE(StartInTown(testing_support::PlayerAtLevelSeven()));
+    game::PlayerData save = testing_support::PlayerAtLevelSeven();
+    save.LoongData->IsGuide = true;  // a first visit
+    ASSERT_TRUE(StartInTown(save));
     ASSERT_TRUE(RunUntil([] { return !EventButtonPath(Id(game::Activity::Loong)).empty(); }, 30))
         << "the button shows once the bundle is in";
     const std::string button = EventButtonPath(Id(game::Activity::Loong));

@@ -9,7 +9,6 @@
 #include "core/data/PlayerData.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "game/GameMgr.h"
-#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -19,10 +18,9 @@ using game::TripleEvent;
 
 constexpr const char* kBoard = "GameCanvas/panelParent/TriplePanel/bg/Grid/";
 
-// A player at level 7 past the tutorials who has seen every event's tutorial.
+// A player at level 7 past the tutorials, this event's included.
 game::PlayerData Player() {
     game::PlayerData player = testing_support::PlayerAtLevelSeven();
-    roadplayer::SeeEveryEventTutorial(player);
     player.OperateData->triple = false;
     return player;
 }

@@ -6,7 +6,6 @@
 #include "core/data/PlayerData.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "game/GameMgr.h"
-#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -16,10 +15,9 @@ using game::ScrewEvent;
 
 constexpr const char* kStack = "GameCanvas/panelParent/ScrewPanel/bg/LayerParent/";
 
-// A player at level 7 past the tutorials who has seen every event's tutorial.
+// A player at level 7 past the tutorials, this event's included.
 game::PlayerData Player() {
     game::PlayerData player = testing_support::PlayerAtLevelSeven();
-    roadplayer::SeeEveryEventTutorial(player);
     player.OperateData->screw = false;
     return player;
 }

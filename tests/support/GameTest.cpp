@@ -156,7 +156,8 @@ std::string GameTest::EventButtonPath(int activity) {
 game::PlayerData PlayerAtLevelSeven() {
     game::PlayerData player;
     roadplayer::ClearOperateFlags(player);
-    player.FeierPassData->IsGuide = false;  // its start pop-up still shows
+    // The events' guides lead into their boards; their start pop-ups still show.
+    roadplayer::SeeEveryEventTutorial(player);
     player.Level = 7;
     player.MissionData->MissionId = 6004;
     player.MissionData->CompleteList = {6001, 6002, 6003};

@@ -17,7 +17,7 @@
 
 namespace testing_support {
 
-// A player at level 7, past the tutorials (the season pass's first-time guide included) and
+// A player at level 7, past the tutorials (the events' first-time tutorials included) and
 // missions 6001 to 6003.
 game::PlayerData PlayerAtLevelSeven();
 
