@@ -19,6 +19,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/UiComponents.h"
@@ -36,6 +37,12 @@ void OnSignal(int) { gInterrupted = true; }
 constexpr double kHeadlessClockStart = 1767225600.0;  // 2026-01-01 00:00 UTC
 // A phone's portrait screen at the canvas's reference resolution.
 constexpr engine::Vec2 kHeadlessScreen{1080, 1920};
+
+// Each launch draws anew; the fast-moving part of the clock tells two quick starts apart.
+uint32_t ClockSeed() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(static_cast<uint64_t>(ticks) >> 32);
+}
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -69,6 +76,10 @@ bool Host::Start() {
         return false;
     }
     if (!PutSettings()) return false;
+    const uint32_t seed = options_.seed.value_or(ClockSeed());
+    engine::Random::InitState(seed);
+    // The seed is logged so that a run can be played again with --seed.
+    engine::Log::Info("random draws seeded with ", seed);
     if (!options_.serverUrl.empty()) game::ServerSettings::SetUrl(options_.serverUrl);
     game::DeveloperSettings::SetEnabled(options_.developer);
     game::ServerSettings::SetBundleUrl(options_.bundlesUrl);

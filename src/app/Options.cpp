@@ -1,9 +1,11 @@
 #include "app/Options.h"
 
+#include <charconv>
+
 namespace app {
 
 const char* Usage() {
-    return "usage: mergegame [--headless] [--data DIR] [--script FILE] [--put KEY FILE]... [--assets DIR] [--server URL] [--bundles URL] [--developer]\n";
+    return "usage: mergegame [--headless] [--data DIR] [--script FILE] [--put KEY FILE]... [--assets DIR] [--server URL] [--bundles URL] [--developer] [--seed N]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -32,6 +34,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.developer = true;
         } else if (a == "--bundles") {
             if (!value(o.bundlesUrl)) return std::nullopt;
+        } else if (a == "--seed") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            uint32_t seed = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || end != text.data() + text.size()) {
+                error = "--seed needs a whole number from 0 to 4294967295, not " + text;
+                return std::nullopt;
+            }
+            o.seed = seed;
         } else if (a == "--put") {
             std::string key, file;
             if (!value(key) || !value(file)) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ struct Options {
     bool developer = false;  // shows the test and cheat controls
     std::string bundlesUrl;  // where the bundles are fetched from; the server address when empty
     std::vector<std::pair<std::string, std::string>> puts;  // settings key, file
+    std::optional<uint32_t> seed;  // the random draws' seed; from the clock when not given
 };
 
 // Parses argv; on a bad command line returns nothing and sets `error`.

@@ -64,4 +64,21 @@ TEST_F(MergegameCliTest, ABadCommandLineIsRefusedWithUsage) {
     EXPECT_EQ(Run("--put k " + (dir / "missing.json").string() + " --script x"), 1);
 }
 
+// Without --seed each launch draws anew; --seed N repeats a run's draws.
+TEST_F(MergegameCliTest, EachLaunchSeedsItsDrawsFromTheClockUnlessASeedIsGiven) {
+    Write("steps.txt", "wait 0.1\n");
+    auto seeded = [this](const std::string& args) {
+        EXPECT_EQ(Run(args + " --script " + (dir / "steps.txt").string()), 0) << Read("stderr");
+        const std::string log = Read("stderr");
+        const std::string mark = "random draws seeded with ";
+        const size_t at = log.find(mark);
+        return at == std::string::npos ? std::string() : log.substr(at + mark.size(), log.find('\n', at) - at - mark.size());
+    };
+    const std::string first = seeded(""), second = seeded("");
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(seeded("--seed 42"), "42");
+    EXPECT_EQ(seeded("--seed 42"), "42");
+}
+
 }  // namespace

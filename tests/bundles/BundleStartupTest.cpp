@@ -49,10 +49,7 @@ TEST_F(BundleStartupTest, BundlesComeFromTheBundlesAddressWhenOneIsGiven) {
     devserver::DevServer resources;
     resources.SetBundleRoot(dir_ / "shelf");
     ASSERT_TRUE(resources.Start(0, dir_ / "resources.db", devserver::DevServer::DefaultFixtures()));
-    app::Options options;
-    options.headless = true;
-    options.dataDir = (dir_ / "data").string();
-    options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
+    app::Options options = HeadlessOptions();
     options.bundlesUrl = "http://127.0.0.1:" + std::to_string(resources.port());
     host_ = std::make_unique<app::Host>(options);
     ASSERT_TRUE(host_->Start());

@@ -51,10 +51,7 @@ class OrdersScenarioTest : public testing_support::GameTest {
 protected:
     // Starts the game from `save` (or from what the data folder holds) and waits for the game scene.
     void Start(const std::optional<game::PlayerData>& save) {
-        app::Options options;
-        options.headless = true;
-        options.dataDir = (dir_ / "data").string();
-        options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
+        app::Options options = HeadlessOptions();
         if (save) {
             std::ofstream(dir_ / "start.json") << save->ToString();
             options.puts.emplace_back(game::PlayerDataManager::savekey, (dir_ / "start.json").string());

@@ -70,11 +70,18 @@ void GameTest::TearDown() {
     std::filesystem::remove_all(dir_, ec);
 }
 
-void GameTest::Boot() {
+app::Options GameTest::HeadlessOptions() const {
     app::Options options;
     options.headless = true;
     options.dataDir = (dir_ / "data").string();
     options.serverUrl = "http://127.0.0.1:" + std::to_string(server_.port());
+    // The draws every test was written against: the generator's own default seed.
+    options.seed = 5489u;
+    return options;
+}
+
+void GameTest::Boot() {
+    app::Options options = HeadlessOptions();
     options.puts = puts_;
     host_ = std::make_unique<app::Host>(options);
     ASSERT_TRUE(host_->Start());

@@ -30,6 +30,8 @@ protected:
 
     // Starts the game; tests may set server faults first.
     void Boot();
+    // A headless run against this test's server and data folder, with the tests' fixed seed.
+    app::Options HeadlessOptions() const;
     // Stores a player save (JSON text) for Boot to start from.
     void PutSave(const std::string& json);
     // Runs frames until `done` holds or `seconds` of game time pass; true when it held.

@@ -17,7 +17,6 @@
 #include "core/data/PlayerData.h"
 #include "devserver/DevServer.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "game/Game.h"
 #include "roadplayer/StartingSave.h"
@@ -68,7 +67,6 @@ void RoadPlayer::Fault(const std::string& what) {
 bool RoadPlayer::Boot() {
     app::ResetEngineServices();
     game::ResetState();
-    engine::Random::InitState(options_.seed);
     tables_ = std::make_unique<game::GameDataMgr>();
     if (!tables_->Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR))) return false;
     std::filesystem::create_directories(options_.workDir);
@@ -85,6 +83,7 @@ bool RoadPlayer::Boot() {
     boot.headless = true;
     boot.dataDir = (options_.workDir / "data").string();
     boot.serverUrl = "http://127.0.0.1:" + std::to_string(server_->port());
+    boot.seed = options_.seed;
     const auto start = options_.workDir / "start.json";
     std::ofstream(start) << (options_.newGame ? NewGameSave() : PastTheTutorialSave());
     boot.puts.emplace_back("save_player_data", start.string());
