@@ -169,6 +169,8 @@ void Interface::TopInit() {
 
 void Interface::LeftInit() {
     updaters_.SetUpAll(Now());
+    // A window opened at the level-up to 3 runs on after a restart; one ended while away ends here.
+    NoviceInit();
     if (CanvasMgr* mgr = canvasMgr()) mgr->CheckPanelStatus("");
 }
 

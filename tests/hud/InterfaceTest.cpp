@@ -440,6 +440,42 @@ TEST_F(InterfaceTest, PushDotNoviceOfferAndLimitedPackFollowTheirRules) {
     }
 }
 
+// The button is set up at start from the saved window, not only at the level-up to 3.
+TEST_F(InterfaceTest, TheNoviceButtonComesBackAfterARestartWhileItsWindowRuns) {
+    struct Case {
+        const char* what;
+        int level;
+        int untilEnd;  // NoviceTime from now; 0 stands for an unset window
+        bool shown;
+        int savedAfter;  // NoviceTime from now after the start; -1 stands for the ended window
+    };
+    const Case cases[] = {
+        {"a running window at level 3", 3, 3600, true, 3600},
+        {"a running window at level 7", 7, 60, true, 60},
+        {"a window that ended while away", 4, -60, false, -1},
+        {"a bought pack", 5, -1, false, -1},
+        {"no window yet at level 2", 2, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int now = 0;
+        Interface* hud = BootToHud([&](PlayerData& player) {
+            now = Now();
+            player.Level = c.level;
+            player.NoviceTime = c.untilEnd == 0 ? 0 : c.untilEnd == -1 ? -1 : now + c.untilEnd;
+        });
+        ASSERT_TRUE(hud);
+        EXPECT_EQ(hud->offers().NoviceBtn->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_FALSE(TextOf(hud->offers().NoviceText).empty());
+        }
+        const int saved = Player().NoviceTime;
+        EXPECT_EQ(saved <= 0 ? saved : saved - now, c.savedAfter);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(InterfaceTest, SlidingBackBeforeTheSlideOutEndsSkipsItsCallback) {
     Interface* hud = BootToHud();
     ASSERT_TRUE(hud);
