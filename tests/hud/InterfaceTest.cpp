@@ -476,6 +476,19 @@ TEST_F(InterfaceTest, TheNoviceButtonComesBackAfterARestartWhileItsWindowRuns) {
     }
 }
 
+// The shop button lies clear of the settings column's toggle, folded or unfolded: a tap on it
+// opens the shop, not the column.
+TEST_F(InterfaceTest, ATapOnTheShopButtonOpensTheShopWhetherTheSettingsColumnIsFoldedOrNot) {
+    ASSERT_TRUE(StartInTown(testing_support::PlayerAtLevelSeven()));
+    for (const bool unfold : {false, true}) {
+        SCOPED_TRACE(unfold ? "unfolded" : "folded");
+        if (unfold) Run("tap GameCanvas/Interface/right/UpDownBtn\nwait 1");
+        Run("tap GameCanvas/Interface/right/StoreBtn\nwait 1");
+        EXPECT_TRUE(Canvas().IsPanelActive("StorePanel"));
+        Run("close StorePanel");
+    }
+}
+
 TEST_F(InterfaceTest, SlidingBackBeforeTheSlideOutEndsSkipsItsCallback) {
     Interface* hud = BootToHud();
     ASSERT_TRUE(hud);
