@@ -19,8 +19,13 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "game/Game.h"
-#include "roadplayer/StartingSave.h"
+#include "game/GameMgr.h"
+#include "story/CanvasPlotMode.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
 
 namespace roadplayer {
 namespace {
@@ -38,6 +43,38 @@ constexpr int kMissedTapsAllowed = 3;
 const std::vector<std::string>& Blockers() {
     static const std::vector<std::string> paths = {"GameCanvas/TopMask", "GameCanvas/SpecityTopMask", "GameCanvas/Wait"};
     return paths;
+}
+
+constexpr const char* kDialogue = "DialoguePanel";
+constexpr double kStoryPoll = 0.25;
+constexpr double kStoryCapSeconds = 120;
+
+// Panels that go away by their own steps, not by a close button: the tutorial's overlay, the
+// story's overlay and its dialogue.
+bool OwnCloser(const std::string& panel) {
+    return panel == "GuidePanel" || panel == game::CanvasPlotMode::kEditPanel || panel == kDialogue;
+}
+
+bool StoryPlays() {
+    const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    if (!canvas) return false;
+    const game::BasePanel* overlay = canvas->GetPanel(game::CanvasPlotMode::kEditPanel);
+    return canvas->IsPlot || (overlay && overlay->node()->activeInHierarchy());
+}
+
+const engine::Node* StoryPanel(const char* name) {
+    const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    const game::BasePanel* panel = canvas ? canvas->GetPanel(name) : nullptr;
+    return panel ? panel->node() : nullptr;
+}
+
+// The runner's path of `child` under `panel` while it shows; empty otherwise.
+std::string ShownPath(const engine::Node* panel, const std::string& child) {
+    const engine::Node* node = panel && panel->activeInHierarchy() ? panel->Find(child) : nullptr;
+    if (!node || !node->activeInHierarchy()) return "";
+    const std::string path = node->Path();
+    const size_t at = path.find("GameCanvas");
+    return at == std::string::npos ? "" : path.substr(at);
 }
 
 // Which button takes a pop-up away, by panel: the first of these that shows.
@@ -84,11 +121,9 @@ bool RoadPlayer::Boot() {
     boot.headless = true;
     boot.dataDir = (options_.workDir / "data").string();
     boot.serverUrl = "http://127.0.0.1:" + std::to_string(server_->port());
-    const auto start = options_.workDir / "start.json";
-    std::ofstream(start) << (options_.newGame ? NewGameSave() : PastTheTutorialSave());
-    boot.puts.emplace_back("save_player_data", start.string());
     host_ = std::make_unique<app::Host>(boot);
     if (!host_->Start()) return false;
+    guide_ = std::make_unique<GuideFollower>(host_->loop());
     for (int i = 0; i < 60 * 30 && engine::Scenes::activeIndex() != 1; ++i) host_->loop().RunFrames(1);
     return engine::Scenes::activeIndex() == 1;
 }
@@ -150,7 +185,7 @@ RoadFigures RoadPlayer::Play() {
         return figures_;
     }
     Steps("wait 1");
-    if (options_.newGame) PlayOpening();
+    Clear();
     CheckSave();
     for (sitting_ = 1; sitting_ <= options_.maxSittings && !figures_.reachedGoal; ++sitting_) {
         clockOffset_ += static_cast<int>(options_.secondsBetweenSittings);
@@ -170,38 +205,66 @@ std::string RoadPlayer::ReadFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The opening with the plots off ends on the play button's step; the board's first steps are
-// the drags and taps their fingers show.
-void RoadPlayer::PlayOpening() {
-    const std::string guide = "GameCanvas/TopPanelParent/GuidePanel";
-    for (int i = 0; i < 60 * 30; ++i) {
-        engine::Node* panel = app::ScriptRunner::Resolve(guide);
-        if (panel && panel->activeInHierarchy()) break;
-        host_->loop().RunFrames(1);
-    }
-    Steps(std::string("wait 0.5\ntap ") + kPlay + "\nwait 1.5\ntap " + guide +
-          "/Button\nwait 0.5\n"
-          "drag cell 22 cell 29\nwait 1\ndrag cell 29 cell 30\nwait 1\ndrag cell 30 cell 31\nwait 1\n"
-          "tap cell 31\nwait 0.3\ntap cell 31\nwait 1\ndrag cell 37 cell 38\nwait 1\n"
-          "tap cell 38\nwait 0.3\ntap cell 38\nwait 1\n");
-    EmptyChest();
-}
-
 void RoadPlayer::Sitting() {
     idle_.clear();
     unmoved_.clear();
     selected_ = -1;
-    CloseWhatPopsUp();
+    Clear();
     ShowBoard();
-    const bool guide = app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel") &&
-                       app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel")->activeInHierarchy();
-    guideSittings_ = guide ? guideSittings_ + 1 : 0;
-    if (guideSittings_ > 2) Fault("a tutorial overlay stays up with nothing to do");
+    guideSittings_ = GuideFollower::Shows() ? guideSittings_ + 1 : 0;
+    if (guideSittings_ > 2)
+        Fault("tutorial step " + std::to_string(GuideFollower::Step()) + " stays up with nothing to do");
     for (int i = 0; i < kActionsPerSitting; ++i) {
         if (!figures_.faults.empty()) return;
+        if (StoryPlays() || GuideFollower::Shows()) Clear();
         if (!Shows(kBoard)) ShowBoard();
         if (BuyMission() || HandInAnOrder() || EmptyChest() || MergeAPair() || TapSomething()) continue;
         break;
+    }
+}
+
+void RoadPlayer::Clear() {
+    for (int round = 0; round < 8 && figures_.faults.empty(); ++round) {
+        WatchStory();
+        FollowGuide();
+        CloseWhatPopsUp();
+        if (!StoryPlays() && (!GuideFollower::Shows() || GuideFollower::Step() == stalledGuide_)) return;
+    }
+}
+
+void RoadPlayer::WatchStory() {
+    if (!StoryPlays()) return;
+    const int mission = game::RecordOf(game::PlayerDataManager::playerData().MissionData).MissionId - 1;
+    const int cap = static_cast<int>(kStoryCapSeconds / kStoryPoll);
+    for (int polls = 0; polls < cap; ++polls) {
+        if (!StoryPlays()) {
+            if (options_.trace) *options_.trace << "the story of mission " << mission << " ended\n";
+            return;
+        }
+        const std::string next = ShownPath(StoryPanel(kDialogue), "Btn");
+        if (!next.empty()) {
+            Steps("tap " + next);
+        } else {
+            CloseWhatPopsUp();
+            Steps("wait " + std::to_string(kStoryPoll));
+        }
+    }
+    Fault("the story of mission " + std::to_string(mission) + " stays on screen for " +
+          std::to_string(static_cast<int>(kStoryCapSeconds)) + " s with nothing to tap");
+}
+
+void RoadPlayer::FollowGuide() {
+    for (int moves = 0; moves < 40 && GuideFollower::Shows(); ++moves) {
+        const int step = GuideFollower::Step();
+        const GuideFollower::Move move = guide_->Follow();
+        if (options_.trace) *options_.trace << guide_->Last() << "\n";
+        if (move == GuideFollower::Move::None) {
+            stalledGuide_ = step;
+            return;
+        }
+        stalledGuide_ = -1;
+        if (move != GuideFollower::Move::Waited) WaitUntil([&] { return Settled(); }, 1);
+        Steps("wait 0.2");
     }
 }
 
@@ -213,7 +276,7 @@ void RoadPlayer::CloseWhatPopsUp() {
             // The topmost pop-up first: one it opened (a reward) covers its close button.
             for (auto it = seen.nodes.rbegin(); it != seen.nodes.rend(); ++it) {
                 const SeenNode& panel = *it;
-                if (panel.depth != 1 || (panel.name == "GuidePanel" && !seen.Shows("Button"))) continue;
+                if (panel.depth != 1 || OwnCloser(panel.name)) continue;
                 for (const std::string& name : CloseButtons()) {
                     const auto inside = std::find_if(seen.nodes.begin(), seen.nodes.end(), [&](const SeenNode& n) {
                         return n.name == name && n.path.rfind(panel.path + "/", 0) == 0;
@@ -238,27 +301,7 @@ void RoadPlayer::CloseWhatPopsUp() {
     }
 }
 
-void RoadPlayer::FollowShopGuide() {
-    const std::string shopBtn = "GameCanvas/Interface/right/StoreBtn";
-    const std::string freeChest = "GameCanvas/panelParent/StorePanel/bg/Content/GiftStore/Content/Item2/btn";
-    if (!WaitUntil([&] { return Settled(); }, 3)) return;
-    engine::Node* guide = app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel");
-    if (!guide || !guide->activeInHierarchy() || !Shows(shopBtn)) return;
-    Steps("tap " + shopBtn);
-    if (!WaitUntil([&] { return Shows(freeChest) && Settled(); }, 2)) return;
-    Steps("tap " + freeChest + "\nwait 0.5");
-    CloseWhatPopsUp();
-    for (const char* close : {"Close1Btn", "Close2Btn"}) {
-        const std::string path = std::string("GameCanvas/panelParent/StorePanel/") + close;
-        if (!Shows(path)) continue;
-        Steps("tap " + path);
-        WaitUntil([&] { return !Shows(path) && Settled(); }, 1);
-        break;
-    }
-}
-
 void RoadPlayer::ShowBoard() {
-    FollowShopGuide();
     engine::Node* board = app::ScriptRunner::Resolve(kBoard);
     if (board && board->activeInHierarchy()) return;
     if (engine::Node* play = app::ScriptRunner::Resolve(kPlay); play && play->activeInHierarchy())
@@ -311,15 +354,13 @@ bool RoadPlayer::BuyMission() {
         CloseWhatPopsUp();
         return false;
     }
-    // The bought mission plays out in the town and pays into the chest on its own clock; it
-    // comes seldom, so the player simply lets it play. A skin choice on the way holds the
-    // build until it is confirmed, so the rest of the plot plays after that.
+    // The bought mission's story plays out in the town and pays into the chest on its own
+    // clock; the player watches it. A skin choice on the way holds the build until it is
+    // confirmed, so the rest of the plot plays after that.
     Steps("tap " + buy + "\nwait 1.5");
-    CloseWhatPopsUp();
+    Clear();
     Steps("wait 2");
-    CloseWhatPopsUp();
-    Steps("wait 2");
-    CloseWhatPopsUp();
+    Clear();
     ShowBoard();
     return true;
 }

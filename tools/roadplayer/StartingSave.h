@@ -1,20 +1,13 @@
 #pragma once
 
-#include <string>
-
 namespace game {
 struct PlayerData;
 }  // namespace game
 
 namespace roadplayer {
 
-// Spends every tutorial and first-time flag of a record, as a player past them has.
+// Spends every tutorial and first-time flag of a record, as a player past them has: for tests
+// that start a feature's play past its guides (the road player follows them instead).
 void ClearOperateFlags(game::PlayerData& save);
-
-// A player just past the board's tutorial: the first merges made, the first tool and gift
-// opened, mission 6001 booked with its rewards still in the chest, every tutorial flag spent.
-std::string PastTheTutorialSave();
-// A new game with the plots off, so the opening runs without its dialogue.
-std::string NewGameSave();
 
 }  // namespace roadplayer
