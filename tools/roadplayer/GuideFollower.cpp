@@ -87,6 +87,12 @@ GuideFollower::Move GuideFollower::Follow() {
         last_ = name + "taps the lifted " + lifted->name();
         return tap(app::UiProbe::ScreenCentre(*lifted));
     }
+    // A step that dims nothing, lifts nothing and has no button only points; the player plays
+    // on, and what the step points at closes it.
+    if (!step.IsBlack && !step.IsUp) {
+        last_ = name + "only points";
+        return Move::None;
+    }
     if (Showing(panel->Finger) && !step.IsFingerAnimation) {
         last_ = name + "drags along the finger";
         const engine::Node& space = SpaceOf(panel->Finger, *panel);
@@ -110,16 +116,8 @@ GuideFollower::Move GuideFollower::Follow() {
         last_ = name + "presses inside the hole";
         return tap(InsideTheHole(*panel));
     }
-    last_ = name + "offers nothing to press";
+    last_ = name + "lifts nothing to press";
     return Move::None;
-}
-
-bool GuideFollower::FollowAll(int maxMoves) {
-    for (int i = 0; i < maxMoves; ++i) {
-        if (Follow() == Move::None) return !Shows();
-        loop_.RunFor(kDelayPoll);
-    }
-    return !Shows();
 }
 
 }  // namespace roadplayer

@@ -21,10 +21,9 @@ public:
     static bool Shows();
     // The step on screen, or -1.
     static int Step();
-    // One move for the step on screen; None when no step shows or it offers nothing to press.
+    // One move for the step on screen; None when no step shows, or the step only points (the
+    // player plays on) or offers nothing to press.
     Move Follow();
-    // Follows steps until none shows or one offers nothing; false when the last step stayed.
-    bool FollowAll(int maxMoves = 40);
     // What the last move did, for a trace.
     const std::string& Last() const { return last_; }
 

@@ -19,8 +19,6 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
-#include "core/PlayerDataManager.h"
-#include "core/RecordOf.h"
 #include "game/Game.h"
 #include "game/GameMgr.h"
 #include "story/CanvasPlotMode.h"
@@ -79,7 +77,7 @@ std::string ShownPath(const engine::Node* panel, const std::string& child) {
 
 // Which button takes a pop-up away, by panel: the first of these that shows.
 const std::vector<std::string>& CloseButtons() {
-    static const std::vector<std::string> names = {"JumpBtn", "GreenBtn", "CloseBtn", "Button", "Btn", "ChangeBtn"};
+    static const std::vector<std::string> names = {"CloseBtn", "Close1Btn", "Close2Btn", "JumpBtn", "GreenBtn", "Button", "Btn", "ChangeBtn"};
     return names;
 }
 
@@ -149,7 +147,10 @@ bool RoadPlayer::WaitUntil(const std::function<bool()>& shown, double capSeconds
     return shown();
 }
 
-bool RoadPlayer::Shows(const std::string& path) { return Steps("print " + path).rfind(path + " active=1", 0) == 0; }
+bool RoadPlayer::Shows(const std::string& path) {
+    const engine::Node* node = app::ScriptRunner::Resolve(path);
+    return node && node->activeInHierarchy();
+}
 
 bool RoadPlayer::Settled() {
     return std::none_of(Blockers().begin(), Blockers().end(), [this](const std::string& p) { return Shows(p); });
@@ -218,6 +219,7 @@ void RoadPlayer::Sitting() {
         if (!figures_.faults.empty()) return;
         if (StoryPlays() || GuideFollower::Shows()) Clear();
         if (!Shows(kBoard)) ShowBoard();
+        if (!Shows(kBoard)) break;
         if (BuyMission() || HandInAnOrder() || EmptyChest() || MergeAPair() || TapSomething()) continue;
         break;
     }
@@ -234,11 +236,14 @@ void RoadPlayer::Clear() {
 
 void RoadPlayer::WatchStory() {
     if (!StoryPlays()) return;
-    const int mission = game::RecordOf(game::PlayerDataManager::playerData().MissionData).MissionId - 1;
+    const int& story = game::GameMgr::getInstance()->PlotItemId;
     const int cap = static_cast<int>(kStoryCapSeconds / kStoryPoll);
     for (int polls = 0; polls < cap; ++polls) {
         if (!StoryPlays()) {
-            if (options_.trace) *options_.trace << "the story of mission " << mission << " ended\n";
+            if (options_.trace) *options_.trace << "the story of " << story << " ended\n";
+            // What a story's end opens (a tutorial step, a reward) comes a moment later.
+            Steps("wait 1");
+            WaitUntil([&] { return Settled(); }, 3);
             return;
         }
         const std::string next = ShownPath(StoryPanel(kDialogue), "Btn");
@@ -249,7 +254,7 @@ void RoadPlayer::WatchStory() {
             Steps("wait " + std::to_string(kStoryPoll));
         }
     }
-    Fault("the story of mission " + std::to_string(mission) + " stays on screen for " +
+    Fault("the story of " + std::to_string(story) + " stays on screen for " +
           std::to_string(static_cast<int>(kStoryCapSeconds)) + " s with nothing to tap");
 }
 
@@ -293,9 +298,13 @@ void RoadPlayer::CloseWhatPopsUp() {
             if (closed) break;
         }
         if (!closed) {
+            // A pop-up without a close button may be on its way in or out; the story's panels
+            // go by their own steps.
             const Seen top = Look("GameCanvas/panelParent");
-            const bool busy = std::any_of(top.nodes.begin(), top.nodes.end(), [](const SeenNode& n) { return n.depth == 1; });
-            if (!busy) return;
+            const auto busy = std::find_if(top.nodes.begin(), top.nodes.end(),
+                                           [](const SeenNode& n) { return n.depth == 1 && !OwnCloser(n.name); });
+            if (busy == top.nodes.end()) return;
+            if (options_.trace) *options_.trace << "waits on " << busy->name << "\n";
             Steps("wait 1");
         }
     }
