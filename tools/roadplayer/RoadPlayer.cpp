@@ -48,9 +48,10 @@ constexpr double kStoryPoll = 0.25;
 constexpr double kStoryCapSeconds = 120;
 
 // Panels that go away by their own steps, not by a close button: the tutorial's overlay, the
-// story's overlay and its dialogue.
+// story's overlay, dialogue and photo; and the main board, which is no pop-up.
 bool OwnCloser(const std::string& panel) {
-    return panel == "GuidePanel" || panel == game::CanvasPlotMode::kEditPanel || panel == kDialogue;
+    return panel == "GuidePanel" || panel == game::CanvasPlotMode::kEditPanel || panel == kDialogue ||
+           panel == "PhotoPanel" || panel == "CheckerboardPanel";
 }
 
 bool StoryPlays() {
@@ -75,10 +76,23 @@ std::string ShownPath(const engine::Node* panel, const std::string& child) {
     return at == std::string::npos ? "" : path.substr(at);
 }
 
-// Which button takes a pop-up away, by panel: the first of these that shows.
-const std::vector<std::string>& CloseButtons() {
-    static const std::vector<std::string> names = {"CloseBtn", "Close1Btn", "Close2Btn", "JumpBtn", "GreenBtn", "Button", "Btn", "ChangeBtn"};
-    return names;
+// The button that takes a pop-up away: its close button by name, else the one that wears the
+// close cross (a start pop-up's), else the button that moves it on.
+const SeenNode* CloseButtonOf(const Seen& seen, const SeenNode& panel) {
+    const auto inside = [&](const std::function<bool(const SeenNode&)>& is) -> const SeenNode* {
+        const auto it = std::find_if(seen.nodes.begin(), seen.nodes.end(),
+                                     [&](const SeenNode& n) { return n.path.rfind(panel.path + "/", 0) == 0 && is(n); });
+        return it == seen.nodes.end() ? nullptr : &*it;
+    };
+    const auto named = [&](std::initializer_list<const char*> names) -> const SeenNode* {
+        for (const char* name : names)
+            if (const SeenNode* n = inside([name](const SeenNode& node) { return node.name == name; })) return n;
+        return nullptr;
+    };
+    if (const SeenNode* close = named({"CloseBtn", "Close1Btn", "Close2Btn"})) return close;
+    if (const SeenNode* cross = inside([](const SeenNode& n) { return n.sprite.find("close") != std::string::npos; }))
+        return cross;
+    return named({"JumpBtn", "GreenBtn", "Button", "Btn", "ChangeBtn"});
 }
 
 }  // namespace
@@ -276,22 +290,16 @@ void RoadPlayer::FollowGuide() {
 void RoadPlayer::CloseWhatPopsUp() {
     for (int round = 0; round < 12; ++round) {
         bool closed = false;
-        for (const std::string parent : {"GameCanvas/TopPanelParent", "GameCanvas/panelParent"}) {
+        for (const std::string parent : {"GameCanvas/TopPanelParent", "GameCanvas/panelParent", "GameCanvas/BottomPanelParent"}) {
             const Seen seen = Look(parent);
             // The topmost pop-up first: one it opened (a reward) covers its close button.
             for (auto it = seen.nodes.rbegin(); it != seen.nodes.rend(); ++it) {
                 const SeenNode& panel = *it;
                 if (panel.depth != 1 || OwnCloser(panel.name)) continue;
-                for (const std::string& name : CloseButtons()) {
-                    const auto inside = std::find_if(seen.nodes.begin(), seen.nodes.end(), [&](const SeenNode& n) {
-                        return n.name == name && n.path.rfind(panel.path + "/", 0) == 0;
-                    });
-                    const SeenNode* button = inside == seen.nodes.end() ? nullptr : &*inside;
-                    if (!button) continue;
+                if (const SeenNode* button = CloseButtonOf(seen, panel)) {
                     Steps("tap " + button->path);
                     WaitUntil([&] { return !Shows(button->path) && Settled(); }, 0.6);
                     closed = true;
-                    break;
                 }
                 if (closed) break;
             }
