@@ -177,7 +177,12 @@ Seen RoadPlayer::Look(const std::string& path) {
 
 Board RoadPlayer::ReadBoard() {
     Board board;
-    if (!Board::Parse(Steps("board"), board)) Fault("the board could not be read");
+    // A start pop-up that opened under the finger may have led into its event's board; the
+    // player leaves it and goes back to the main one.
+    if (!Board::Parse(Steps("board"), board)) {
+        CloseWhatPopsUp();
+        if (!Board::Parse(Steps("board"), board)) Fault("the board could not be read");
+    }
     for (const Board::Cell& c : board.cells)
         if (c.item && !tables_->MergeItemInfoExcelData.GetExcelItem(c.item))
             Fault("unknown item " + std::to_string(c.item) + " on the board");
