@@ -21,6 +21,7 @@ class DevServer;
 }
 namespace game {
 class GameDataMgr;
+struct MergeItemInfoExcelItem;
 }
 
 namespace roadplayer {
@@ -76,6 +77,7 @@ private:
     bool BuyMission();
     bool EmptyChest();
     bool MergeAPair();
+    const game::MergeItemInfoExcelItem* NextInChain(const game::MergeItemInfoExcelItem& row) const;
     bool TapSomething();
     void CheckSave();
     std::string Steps(const std::string& steps);
