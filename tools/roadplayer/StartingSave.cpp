@@ -1,5 +1,6 @@
 #include "roadplayer/StartingSave.h"
 
+#include <string_view>
 #include <type_traits>
 
 #include "core/RecordOf.h"
@@ -15,7 +16,23 @@ struct ClearFlags {
     }
 };
 
+struct SeenTutorials {
+    template <class T>
+    void operator()(const char* name, T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (std::string_view(name) == "IsGuide") value = false;
+        } else if constexpr (requires { value->Fields(*this); }) {
+            if (value) value->Fields(*this);
+        }
+    }
+};
+
 }  // namespace
+
+void SeeEveryEventTutorial(game::PlayerData& save) {
+    SeenTutorials seen;
+    save.Fields(seen);
+}
 
 void ClearOperateFlags(game::PlayerData& save) {
     ClearFlags clear;
