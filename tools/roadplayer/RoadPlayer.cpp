@@ -179,9 +179,13 @@ Board RoadPlayer::ReadBoard() {
     Board board;
     // A start pop-up that opened under the finger may have led into its event's board; the
     // player leaves it and goes back to the main one.
-    if (!Board::Parse(Steps("board"), board)) {
-        CloseWhatPopsUp();
-        if (!Board::Parse(Steps("board"), board)) Fault("the board could not be read");
+    for (int tries = 0; !Board::Parse(Steps("board"), board); ++tries) {
+        if (tries == 4) {
+            Fault("the board could not be read");
+            break;
+        }
+        Clear();
+        Steps("wait 1");
     }
     for (const Board::Cell& c : board.cells)
         if (c.item && !tables_->MergeItemInfoExcelData.GetExcelItem(c.item))
