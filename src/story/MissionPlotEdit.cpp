@@ -279,6 +279,9 @@ void MissionPlotEdit::BuildInit(const std::vector<PlotBuildAnimationEdit>& list)
     const StepCall call = Report();
     for (const PlotBuildAnimationEdit& record : list) {
         if (BuildItemMgr* item = town ? town->GetBuildItemData(record.ItemId) : nullptr) {
+            // The look built since the plot began was not held in view with the others; out of
+            // view its skeleton would stand still and never call back.
+            item->PlotBeginInit();
             item->PlotAnimation(record, call);
             continue;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -18,10 +19,13 @@ std::string Faults(const roadplayer::RoadFigures& f) {
     return all;
 }
 
-// A patient player, from a save past the tutorial, buys its way to mission 6010 and level 5.
-TEST(MainRoadTest, APlayerPastTheTutorialReachesMission6010AndLevel5) {
+// A patient new player, story scenes on, watches every story and follows every tutorial step
+// on its way to mission 6010 and level 5, whatever the draws.
+class MainRoadTest : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(MainRoadTest, ANewPlayerReachesMission6010AndLevel5) {
     roadplayer::RoadOptions options;
-    options.seed = 1;
+    options.seed = GetParam();
     options.workDir = WorkDir();
     const roadplayer::RoadFigures f = roadplayer::RoadPlayer(options).Play();
     EXPECT_TRUE(f.faults.empty()) << Faults(f);
@@ -29,17 +33,6 @@ TEST(MainRoadTest, APlayerPastTheTutorialReachesMission6010AndLevel5) {
                                << ", " << f.ordersHandedIn << " orders";
 }
 
-// From a new game, the opening and the board's tutorial played, the road reaches mission 6003.
-TEST(MainRoadTest, ANewGameReachesMission6003) {
-    roadplayer::RoadOptions options;
-    options.seed = 2;
-    options.newGame = true;
-    options.goalMission = 6003;
-    options.goalLevel = 1;
-    options.workDir = WorkDir();
-    const roadplayer::RoadFigures f = roadplayer::RoadPlayer(options).Play();
-    EXPECT_TRUE(f.faults.empty()) << Faults(f);
-    EXPECT_TRUE(f.reachedGoal) << "after " << f.sittings << " sittings: mission " << f.mission << ", level " << f.level;
-}
+INSTANTIATE_TEST_SUITE_P(Seeds, MainRoadTest, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace

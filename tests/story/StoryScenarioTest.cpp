@@ -6,11 +6,15 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "engine/Node.h"
 #include "engine/Scenes.h"
+#include "engine/SkeletonAnimation.h"
 #include "hud/Interface.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuidePanel.h"
+#include "ui/PhotoPanel.h"
 
 namespace {
 
@@ -42,6 +46,43 @@ TEST_F(StoryScenarioTest, ANewGameWithPlotsOffBooksTheFirstMissionAndEndsOnTheFi
     const game::Interface* hud = game::Interface::getInstance();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(canvas->GuideData.List[0].UpTransfrom.get(), hud->PlayBtn);
+}
+
+// Mission 6002 with story scenes on: the dialogue tapped through, the finish plays its build
+// animation, shows the photo through its show and stand, and hands the town back.
+TEST_F(StoryScenarioTest, TheSecondMissionsStoryShowsItsPhotoAndEnds) {
+    game::PlayerData save;
+    roadplayer::ClearOperateFlags(save);
+    save.Gold = 500;
+    save.MissionData->MissionId = 6002;
+    save.MissionData->CompleteList = {6001};
+    ASSERT_TRUE(StartInTown(save));
+    Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
+    game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    ASSERT_TRUE(canvas->IsPlot);
+    double photoShown = 0;
+    bool stood = false;
+    const auto storyOver = [&] {
+        const game::BasePanel* overlay = canvas->GetPanel("MissionEditPanel");
+        return !canvas->IsPlot && !(overlay && overlay->node()->activeInHierarchy());
+    };
+    for (int frame = 0; frame < 60 * 90 && !storyOver(); ++frame) {
+        if (const game::BasePanel* dialogue = canvas->GetPanel("DialoguePanel");
+            dialogue && dialogue->node()->activeInHierarchy() && frame % 30 == 0)
+            Run("tap " + dialogue->node()->Path().substr(dialogue->node()->Path().find("GameCanvas")) + "/Btn");
+        const auto* photo = dynamic_cast<const game::PhotoPanel*>(canvas->GetPanel(game::PhotoPanel::kName));
+        if (photo && photo->node()->activeInHierarchy() && photo->Figure && photo->Figure->color().a >= 1) {
+            photoShown += 1.0 / 60;
+            const auto track = photo->Figure->GetCurrent(0);
+            stood = stood || (track && track->animationName == "stand");
+        }
+        RunFor(1.0 / 60);
+    }
+    EXPECT_TRUE(storyOver()) << "the story of 6002 still holds the screen after 90 s";
+    EXPECT_GE(photoShown, 3.0);
+    EXPECT_TRUE(stood);
+    const game::MissionData& mission = game::RecordOf(game::PlayerDataManager::playerData().MissionData);
+    EXPECT_EQ(mission.MissionId, 6003);
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "game/Game.h"
-#include "roadplayer/StartingSave.h"
+#include "game/GameMgr.h"
+#include "story/CanvasPlotMode.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
 
 namespace roadplayer {
 namespace {
@@ -39,11 +42,56 @@ const std::vector<std::string>& Blockers() {
     return paths;
 }
 
-// Which button takes a pop-up away, by panel: the first of these that shows. The close comes
-// before a jump: on an offer (the piggy bank, the double store) the jump leads to the shop.
-const std::vector<std::string>& CloseButtons() {
-    static const std::vector<std::string> names = {"CloseBtn", "JumpBtn", "GreenBtn", "Button", "Btn", "ChangeBtn", "HideBtn"};
-    return names;
+constexpr const char* kDialogue = "DialoguePanel";
+constexpr double kStoryPoll = 0.25;
+constexpr double kStoryCapSeconds = 120;
+
+// Panels that go away by their own steps, not by a close button: the tutorial's overlay, the
+// story's overlay, dialogue and photo; and the main board, which is no pop-up.
+bool OwnCloser(const std::string& panel) {
+    return panel == "GuidePanel" || panel == game::CanvasPlotMode::kEditPanel || panel == kDialogue ||
+           panel == "PhotoPanel" || panel == "CheckerboardPanel";
+}
+
+bool StoryPlays() {
+    const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    if (!canvas) return false;
+    const game::BasePanel* overlay = canvas->GetPanel(game::CanvasPlotMode::kEditPanel);
+    return canvas->IsPlot || (overlay && overlay->node()->activeInHierarchy());
+}
+
+const engine::Node* StoryPanel(const char* name) {
+    const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    const game::BasePanel* panel = canvas ? canvas->GetPanel(name) : nullptr;
+    return panel ? panel->node() : nullptr;
+}
+
+// The runner's path of `child` under `panel` while it shows; empty otherwise.
+std::string ShownPath(const engine::Node* panel, const std::string& child) {
+    const engine::Node* node = panel && panel->activeInHierarchy() ? panel->Find(child) : nullptr;
+    if (!node || !node->activeInHierarchy()) return "";
+    const std::string path = node->Path();
+    const size_t at = path.find("GameCanvas");
+    return at == std::string::npos ? "" : path.substr(at);
+}
+
+// The button that takes a pop-up away: its close button by name, else the one that wears the
+// close cross (a start pop-up's), else the button that moves it on.
+const SeenNode* CloseButtonOf(const Seen& seen, const SeenNode& panel) {
+    const auto inside = [&](const std::function<bool(const SeenNode&)>& is) -> const SeenNode* {
+        const auto it = std::find_if(seen.nodes.begin(), seen.nodes.end(),
+                                     [&](const SeenNode& n) { return n.path.rfind(panel.path + "/", 0) == 0 && is(n); });
+        return it == seen.nodes.end() ? nullptr : &*it;
+    };
+    const auto named = [&](std::initializer_list<const char*> names) -> const SeenNode* {
+        for (const char* name : names)
+            if (const SeenNode* n = inside([name](const SeenNode& node) { return node.name == name; })) return n;
+        return nullptr;
+    };
+    if (const SeenNode* close = named({"CloseBtn", "Close1Btn", "Close2Btn"})) return close;
+    if (const SeenNode* cross = inside([](const SeenNode& n) { return n.sprite.find("close") != std::string::npos; }))
+        return cross;
+    return named({"JumpBtn", "GreenBtn", "Button", "Btn", "ChangeBtn"});
 }
 
 }  // namespace
@@ -84,11 +132,9 @@ bool RoadPlayer::Boot() {
     boot.dataDir = (options_.workDir / "data").string();
     boot.serverUrl = "http://127.0.0.1:" + std::to_string(server_->port());
     boot.seed = options_.seed;
-    const auto start = options_.workDir / "start.json";
-    std::ofstream(start) << (options_.newGame ? NewGameSave() : PastTheTutorialSave());
-    boot.puts.emplace_back("save_player_data", start.string());
     host_ = std::make_unique<app::Host>(boot);
     if (!host_->Start()) return false;
+    guide_ = std::make_unique<GuideFollower>(host_->loop());
     for (int i = 0; i < 60 * 30 && engine::Scenes::activeIndex() != 1; ++i) host_->loop().RunFrames(1);
     return engine::Scenes::activeIndex() == 1;
 }
@@ -114,7 +160,10 @@ bool RoadPlayer::WaitUntil(const std::function<bool()>& shown, double capSeconds
     return shown();
 }
 
-bool RoadPlayer::Shows(const std::string& path) { return Steps("print " + path).rfind(path + " active=1", 0) == 0; }
+bool RoadPlayer::Shows(const std::string& path) {
+    const engine::Node* node = app::ScriptRunner::Resolve(path);
+    return node && node->activeInHierarchy();
+}
 
 bool RoadPlayer::Settled() {
     return std::none_of(Blockers().begin(), Blockers().end(), [this](const std::string& p) { return Shows(p); });
@@ -127,7 +176,16 @@ Seen RoadPlayer::Look(const std::string& path) {
 
 Board RoadPlayer::ReadBoard() {
     Board board;
-    if (!Board::Parse(Steps("board"), board)) Fault("the board could not be read");
+    // A start pop-up that opened under the finger may have led into its event's board; the
+    // player leaves it and goes back to the main one.
+    for (int tries = 0; !Board::Parse(Steps("board"), board); ++tries) {
+        if (tries == 4) {
+            Fault("the board could not be read");
+            break;
+        }
+        Clear();
+        Steps("wait 1");
+    }
     for (const Board::Cell& c : board.cells)
         if (c.item && !tables_->MergeItemInfoExcelData.GetExcelItem(c.item))
             Fault("unknown item " + std::to_string(c.item) + " on the board");
@@ -150,7 +208,7 @@ RoadFigures RoadPlayer::Play() {
         return figures_;
     }
     Steps("wait 1");
-    if (options_.newGame) PlayOpening();
+    Clear();
     CheckSave();
     for (sitting_ = 1; sitting_ <= options_.maxSittings && !figures_.reachedGoal; ++sitting_) {
         clockOffset_ += static_cast<int>(options_.secondsBetweenSittings);
@@ -170,97 +228,105 @@ std::string RoadPlayer::ReadFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The opening with the plots off ends on the play button's step; the board's first steps are
-// the drags and taps their fingers show.
-void RoadPlayer::PlayOpening() {
-    const std::string guide = "GameCanvas/TopPanelParent/GuidePanel";
-    for (int i = 0; i < 60 * 30; ++i) {
-        engine::Node* panel = app::ScriptRunner::Resolve(guide);
-        if (panel && panel->activeInHierarchy()) break;
-        host_->loop().RunFrames(1);
-    }
-    Steps(std::string("wait 0.5\ntap ") + kPlay + "\nwait 1.5\ntap " + guide +
-          "/Button\nwait 0.5\n"
-          "drag cell 22 cell 29\nwait 1\ndrag cell 29 cell 30\nwait 1\ndrag cell 30 cell 31\nwait 1\n"
-          "tap cell 31\nwait 0.3\ntap cell 31\nwait 1\ndrag cell 37 cell 38\nwait 1\n"
-          "tap cell 38\nwait 0.3\ntap cell 38\nwait 1\n");
-    EmptyChest();
-}
-
 void RoadPlayer::Sitting() {
     idle_.clear();
     unmoved_.clear();
     selected_ = -1;
-    CloseWhatPopsUp();
+    Clear();
     ShowBoard();
-    const bool guide = app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel") &&
-                       app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel")->activeInHierarchy();
-    guideSittings_ = guide ? guideSittings_ + 1 : 0;
-    if (guideSittings_ > 2) Fault("a tutorial overlay stays up with nothing to do");
+    guideSittings_ = GuideFollower::Shows() ? guideSittings_ + 1 : 0;
+    if (guideSittings_ > 2)
+        Fault("tutorial step " + std::to_string(GuideFollower::Step()) + " stays up with nothing to do");
     for (int i = 0; i < kActionsPerSitting; ++i) {
         if (!figures_.faults.empty()) return;
+        if (StoryPlays() || GuideFollower::Shows()) Clear();
         if (!Shows(kBoard)) ShowBoard();
+        if (!Shows(kBoard)) break;
         if (BuyMission() || HandInAnOrder() || EmptyChest() || MergeAPair() || TapSomething()) continue;
         break;
+    }
+}
+
+void RoadPlayer::Clear() {
+    for (int round = 0; round < 8 && figures_.faults.empty(); ++round) {
+        WatchStory();
+        FollowGuide();
+        CloseWhatPopsUp();
+        if (!StoryPlays() && (!GuideFollower::Shows() || GuideFollower::Step() == stalledGuide_)) return;
+    }
+}
+
+void RoadPlayer::WatchStory() {
+    if (!StoryPlays()) return;
+    const int& story = game::GameMgr::getInstance()->PlotItemId;
+    const int cap = static_cast<int>(kStoryCapSeconds / kStoryPoll);
+    for (int polls = 0; polls < cap; ++polls) {
+        if (!StoryPlays()) {
+            if (options_.trace) *options_.trace << "the story of " << story << " ended\n";
+            // What a story's end opens (a tutorial step, a reward) comes a moment later.
+            Steps("wait 1");
+            WaitUntil([&] { return Settled(); }, 3);
+            return;
+        }
+        const std::string next = ShownPath(StoryPanel(kDialogue), "Btn");
+        if (!next.empty()) {
+            Steps("tap " + next);
+        } else {
+            CloseWhatPopsUp();
+            Steps("wait " + std::to_string(kStoryPoll));
+        }
+    }
+    Fault("the story of " + std::to_string(story) + " stays on screen for " +
+          std::to_string(static_cast<int>(kStoryCapSeconds)) + " s with nothing to tap");
+}
+
+void RoadPlayer::FollowGuide() {
+    for (int moves = 0; moves < 40 && GuideFollower::Shows(); ++moves) {
+        const int step = GuideFollower::Step();
+        const GuideFollower::Move move = guide_->Follow();
+        if (options_.trace) *options_.trace << guide_->Last() << "\n";
+        if (move == GuideFollower::Move::None) {
+            stalledGuide_ = step;
+            return;
+        }
+        stalledGuide_ = -1;
+        if (move != GuideFollower::Move::Waited) WaitUntil([&] { return Settled(); }, 1);
+        Steps("wait 0.2");
     }
 }
 
 void RoadPlayer::CloseWhatPopsUp() {
     for (int round = 0; round < 12; ++round) {
         bool closed = false;
-        // An event board that opens by itself (its start pop-up) lies under the dialogs.
         for (const std::string parent : {"GameCanvas/TopPanelParent", "GameCanvas/panelParent", "GameCanvas/BottomPanelParent"}) {
             const Seen seen = Look(parent);
             // The topmost pop-up first: one it opened (a reward) covers its close button.
             for (auto it = seen.nodes.rbegin(); it != seen.nodes.rend(); ++it) {
                 const SeenNode& panel = *it;
-                if (panel.depth != 1 || panel.name == "CheckerboardPanel" || (panel.name == "GuidePanel" && !seen.Shows("Button")))
-                    continue;
-                for (const std::string& name : CloseButtons()) {
-                    const auto inside = std::find_if(seen.nodes.begin(), seen.nodes.end(), [&](const SeenNode& n) {
-                        return n.name == name && n.path.rfind(panel.path + "/", 0) == 0;
-                    });
-                    const SeenNode* button = inside == seen.nodes.end() ? nullptr : &*inside;
-                    if (!button) continue;
+                if (panel.depth != 1 || OwnCloser(panel.name)) continue;
+                if (const SeenNode* button = CloseButtonOf(seen, panel)) {
                     Steps("tap " + button->path);
                     WaitUntil([&] { return !Shows(button->path) && Settled(); }, 0.6);
                     closed = true;
-                    break;
                 }
                 if (closed) break;
             }
             if (closed) break;
         }
         if (!closed) {
+            // A pop-up without a close button may be on its way in or out; the story's panels
+            // go by their own steps.
             const Seen top = Look("GameCanvas/panelParent");
-            const bool busy = std::any_of(top.nodes.begin(), top.nodes.end(), [](const SeenNode& n) { return n.depth == 1; });
-            if (!busy) return;
+            const auto busy = std::find_if(top.nodes.begin(), top.nodes.end(),
+                                           [](const SeenNode& n) { return n.depth == 1 && !OwnCloser(n.name); });
+            if (busy == top.nodes.end()) return;
+            if (options_.trace) *options_.trace << "waits on " << busy->name << "\n";
             Steps("wait 1");
         }
     }
 }
 
-void RoadPlayer::FollowShopGuide() {
-    const std::string shopBtn = "GameCanvas/Interface/right/StoreBtn";
-    const std::string freeChest = "GameCanvas/panelParent/StorePanel/bg/Content/GiftStore/Content/Item2/btn";
-    if (!WaitUntil([&] { return Settled(); }, 3)) return;
-    engine::Node* guide = app::ScriptRunner::Resolve("GameCanvas/TopPanelParent/GuidePanel");
-    if (!guide || !guide->activeInHierarchy() || !Shows(shopBtn)) return;
-    Steps("tap " + shopBtn);
-    if (!WaitUntil([&] { return Shows(freeChest) && Settled(); }, 2)) return;
-    Steps("tap " + freeChest + "\nwait 0.5");
-    CloseWhatPopsUp();
-    for (const char* close : {"Close1Btn", "Close2Btn"}) {
-        const std::string path = std::string("GameCanvas/panelParent/StorePanel/") + close;
-        if (!Shows(path)) continue;
-        Steps("tap " + path);
-        WaitUntil([&] { return !Shows(path) && Settled(); }, 1);
-        break;
-    }
-}
-
 void RoadPlayer::ShowBoard() {
-    FollowShopGuide();
     engine::Node* board = app::ScriptRunner::Resolve(kBoard);
     if (board && board->activeInHierarchy()) return;
     if (engine::Node* play = app::ScriptRunner::Resolve(kPlay); play && play->activeInHierarchy())
@@ -313,15 +379,13 @@ bool RoadPlayer::BuyMission() {
         CloseWhatPopsUp();
         return false;
     }
-    // The bought mission plays out in the town and pays into the chest on its own clock; it
-    // comes seldom, so the player simply lets it play. A skin choice on the way holds the
-    // build until it is confirmed, so the rest of the plot plays after that.
+    // The bought mission's story plays out in the town and pays into the chest on its own
+    // clock; the player watches it. A skin choice on the way holds the build until it is
+    // confirmed, so the rest of the plot plays after that.
     Steps("tap " + buy + "\nwait 1.5");
-    CloseWhatPopsUp();
+    Clear();
     Steps("wait 2");
-    CloseWhatPopsUp();
-    Steps("wait 2");
-    CloseWhatPopsUp();
+    Clear();
     ShowBoard();
     return true;
 }

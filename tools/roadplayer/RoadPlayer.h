@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "roadplayer/GuideFollower.h"
 #include "roadplayer/ScreenReading.h"
 
 namespace app {
@@ -20,6 +21,7 @@ class DevServer;
 }
 namespace game {
 class GameDataMgr;
+struct MergeItemInfoExcelItem;
 }
 
 namespace roadplayer {
@@ -29,7 +31,6 @@ struct RoadOptions {
     int maxSittings = 200;
     int goalMission = 6010;  // the run ends once this mission is bought...
     int goalLevel = 5;       // ...and this level is reached
-    bool newGame = false;    // from nothing, the opening and the board's tutorial played; else past the tutorial
     double secondsBetweenSittings = 600;
     std::filesystem::path workDir;  // server database and player data; made and removed by the run
     std::ostream* trace = nullptr;  // every step and what it printed, when set
@@ -49,8 +50,9 @@ struct RoadFigures {
     bool reachedGoal = false;
 };
 
-// A patient player of the main road: it drives the whole game headless through the runner's
-// steps, against a local game server of its own, one sitting every ten minutes of clock.
+// A patient player of the main road: from a new game with story scenes on, it drives the whole
+// game headless through the runner's steps, against a local game server of its own, one sitting
+// every ten minutes of clock. It watches each story to its end and follows each tutorial step.
 class RoadPlayer {
 public:
     explicit RoadPlayer(RoadOptions options);
@@ -62,17 +64,20 @@ public:
 
 private:
     bool Boot();
-    void PlayOpening();
     void Sitting();
+    // Lets a playing story run to its end, tapping through its dialogue; a story that stops
+    // with nothing to tap is a fault.
+    void WatchStory();
+    // Story, tutorial steps and pop-ups, until the screen is the player's again.
+    void Clear();
+    void FollowGuide();
     void CloseWhatPopsUp();
     void ShowBoard();
-    // The first close of the novice pack leads to the shop: the player follows the guide to the
-    // free chest, takes it and closes the shop.
-    void FollowShopGuide();
     bool HandInAnOrder();
     bool BuyMission();
     bool EmptyChest();
     bool MergeAPair();
+    const game::MergeItemInfoExcelItem* NextInChain(const game::MergeItemInfoExcelItem& row) const;
     bool TapSomething();
     void CheckSave();
     std::string Steps(const std::string& steps);
@@ -91,6 +96,7 @@ private:
     std::unique_ptr<devserver::DevServer> server_;
     std::unique_ptr<app::Host> host_;
     std::unique_ptr<game::GameDataMgr> tables_;
+    std::unique_ptr<GuideFollower> guide_;
     std::vector<int> wanted_;
     std::set<int> idle_;      // cells whose tap changed nothing this sitting
     std::set<int> unmoved_;   // cells whose drag changed nothing this sitting
@@ -98,6 +104,7 @@ private:
     int sitting_ = 0;
     int clockOffset_ = 0;
     int guideSittings_ = 0;
+    int stalledGuide_ = -1;  // a step the player found nothing to press on
     int missedTaps_ = 0;  // taps in a row that left a done order on the strip
 };
 

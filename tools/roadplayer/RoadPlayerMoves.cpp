@@ -24,6 +24,14 @@ std::string Cell(int index) { return "cell " + std::to_string(index); }
 
 }  // namespace
 
+// What two pieces merge into: the next level of their chain, whatever its id (the gifts' first
+// level, 1005, merges into 1004).
+const game::MergeItemInfoExcelItem* RoadPlayer::NextInChain(const game::MergeItemInfoExcelItem& row) const {
+    for (const game::MergeItemInfoExcelItem& other : tables_->MergeItemInfoExcelData.items)
+        if (other.MergeType == row.MergeType && other.Level == row.Level + 1) return &other;
+    return nullptr;
+}
+
 // Two equal pieces merge into the next of their chain; pairs on the way to what the orders
 // want go first, and a piece an order wants as it is stays.
 bool RoadPlayer::MergeAPair() {
@@ -35,8 +43,7 @@ bool RoadPlayer::MergeAPair() {
     int best = -1, from = -1, to = -1;
     for (const auto& [item, cells] : cellsOf) {
         const game::MergeItemInfoExcelItem* row = items.GetExcelItem(item);
-        const game::MergeItemInfoExcelItem* next = items.GetExcelItem(item + 1);
-        if (cells.size() < 2 || !row || !next || row->Level >= row->MaxLevel || next->MergeType != row->MergeType) continue;
+        if (cells.size() < 2 || !row || row->Level >= row->MaxLevel || !NextInChain(*row)) continue;
         const auto keep = std::count(wanted_.begin(), wanted_.end(), item);
         if (static_cast<long>(cells.size()) - 2 < keep) continue;
         int score = 1;

@@ -1,18 +1,23 @@
-// Plays the main road for three seeds and prints the sitting in which each mission was bought
-// and each level reached, so a change of the content shows its effect on the pace.
+// Plays the main road for three seeds (or the one given after the sittings) and prints the
+// sitting in which each mission was bought and each level reached, so a change of the content
+// shows its effect on the pace.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "roadplayer/RoadPlayer.h"
 
 int main(int argc, char** argv) {
     int sittings = argc > 1 ? std::atoi(argv[1]) : 200;
+    // A second argument plays that seed alone.
+    std::vector<uint32_t> seeds = {1u, 2u, 3u};
+    if (argc > 2) seeds = {static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10))};
     int failed = 0;
-    for (const uint32_t seed : {1u, 2u, 3u}) {
+    for (const uint32_t seed : seeds) {
         roadplayer::RoadOptions options;
         options.seed = seed;
         options.maxSittings = sittings;
