@@ -170,6 +170,7 @@ TEST(Json, LongTextsAreWrittenWholeAcrossTheBufferGrowing) {
     };
     for (const size_t repeat : {1, 7, 100, 5000}) {
         Save s;
+        s.Name.clear();
         std::string want;
         for (size_t i = 0; i < repeat; ++i) {
             const auto& [raw, written] = pieces[i % pieces.size()];
