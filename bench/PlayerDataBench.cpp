@@ -92,6 +92,29 @@ void PlayerDataParseLarge(benchmark::State& state) {
 }
 BENCHMARK(PlayerDataParseLarge)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
+// The game's own load reads the stored save leniently (PlayerDataManager::Init).
+void PlayerDataSalvageLarge(benchmark::State& state) {
+    const std::string text = OfSize(static_cast<double>(state.range(0))).ToString();
+    for (auto _ : state) {
+        game::PlayerData record;
+        benchmark::DoNotOptimize(game::PlayerData::Salvage(text, record));
+        benchmark::DoNotOptimize(record);
+    }
+    ReportBytes(state, text);
+}
+BENCHMARK(PlayerDataSalvageLarge)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void PlayerDataWriteLarge(benchmark::State& state) {
+    const game::PlayerData record = OfSize(static_cast<double>(state.range(0)));
+    std::string text;
+    for (auto _ : state) {
+        text = record.ToString();
+        benchmark::DoNotOptimize(text.data());
+    }
+    ReportBytes(state, text);
+}
+BENCHMARK(PlayerDataWriteLarge)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
 void PlayerDataParseLargeByTree(benchmark::State& state) {
     const std::string text = OfSize(static_cast<double>(state.range(0))).ToString();
     for (auto _ : state) {

@@ -9,40 +9,37 @@ namespace json_detail {
 namespace {
 
 template <class T>
-void AppendNumber(std::string& out, T value) {
+void AppendText(std::string& out, T value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
 template <class T>
-void AppendFinite(std::string& out, T value) {
+void AppendFinite(TextOut& out, T value) {
     // JSON has no NaN or infinity; such a value is saved as 0 rather than as broken text.
     if (!std::isfinite(value)) {
-        out += '0';
+        out.Put('0');
         return;
     }
     AppendNumber(out, value);
 }
 
-void AppendEscape(std::string& out, unsigned char c) {
+void AppendEscape(TextOut& out, unsigned char c) {
     switch (c) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
-        case '\b': out += "\\b"; return;
-        case '\f': out += "\\f"; return;
+        case '"': out.Put("\\\""); return;
+        case '\\': out.Put("\\\\"); return;
+        case '\n': out.Put("\\n"); return;
+        case '\r': out.Put("\\r"); return;
+        case '\t': out.Put("\\t"); return;
+        case '\b': out.Put("\\b"); return;
+        case '\f': out.Put("\\f"); return;
         default: break;
     }
     static constexpr char kHex[] = "0123456789abcdef";
-    out += "\\u00";
-    out += kHex[c >> 4];
-    out += kHex[c & 0xF];
+    const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+    out.Put(std::string_view(escape, sizeof escape));
 }
-
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
 bool InRange(std::string_view text, size_t i, unsigned char low, unsigned char high) {
     if (i >= text.size()) return false;
@@ -86,36 +83,36 @@ std::optional<TreeT> ParseAs(std::string_view text) {
 
 }  // namespace
 
-void AppendString(std::string& out, std::string_view text) {
-    out += '"';
+void AppendEscapedString(TextOut& out, std::string_view text) {
+    out.Put('"');
     size_t start = 0;
     // A text that is not UTF-8 (a name typed on another system, a server text) must not make
     // the whole document unreadable: each bad byte becomes U+FFFD.
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (!Special(text[i])) continue;
         if (c >= 0x80) {
             if (const size_t length = SequenceLength(text, i)) {
                 i += length - 1;
                 continue;
             }
-            out.append(text, start, i - start);
-            out += kReplacement;
+            out.Put(text.substr(start, i - start));
+            out.Put(kReplacement);
             start = i + 1;
             continue;
         }
-        if (!NeedsEscape(c)) continue;
-        out.append(text, start, i - start);
+        out.Put(text.substr(start, i - start));
         AppendEscape(out, c);
         start = i + 1;
     }
-    out.append(text, start, text.size() - start);
-    out += '"';
+    out.Put(text.substr(start));
+    out.Put('"');
 }
 
-void AppendSigned(std::string& out, int64_t value) { AppendNumber(out, value); }
-void AppendUnsigned(std::string& out, uint64_t value) { AppendNumber(out, value); }
-void AppendFloat(std::string& out, float value) { AppendFinite(out, value); }
-void AppendDouble(std::string& out, double value) { AppendFinite(out, value); }
+void AppendSigned(std::string& out, int64_t value) { AppendText(out, value); }
+void AppendUnsigned(std::string& out, uint64_t value) { AppendText(out, value); }
+void AppendFloat(TextOut& out, float value) { AppendFinite(out, value); }
+void AppendDouble(TextOut& out, double value) { AppendFinite(out, value); }
 
 std::optional<Tree> ParseOrdered(std::string_view text) { return ParseAs<Tree>(text); }
 
@@ -220,13 +217,6 @@ int32_t UnicodeEscape(const char*& p, const char* end) {
     p += 6;
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
-
-// The bytes a string's scan must stop at: its end, an escape, a control or a non-ASCII byte.
-constexpr auto kStringSpecial = [] {
-    std::array<bool, 256> special{};
-    for (int c = 0; c < 256; ++c) special[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
-    return special;
-}();
 
 }  // namespace
 
@@ -339,7 +329,7 @@ Scan StreamText(Stream& s, std::string& out) {
     return false;
 }
 
-bool ScanNumber(Stream& s, Number& n) {
+bool ScanOtherNumber(Stream& s, Number& n) {
     const char* p = s.p;
     const char* start = p;
     const bool negative = p < s.end && *p == '-';
@@ -392,19 +382,8 @@ bool ScanNumber(Stream& s, Number& n) {
     return LongNumber(s, start, integer && !negative, n);
 }
 
-After AfterElement(Stream& s) {
-    s.Space();
-    if (s.Peek() == ',') {
-        ++s.p;
-        s.Space();
-        return After::More;
-    }
-    if (s.Peek() == ']') {
-        ++s.p;
-        return After::End;
-    }
-    s.broken = true;
-    return After::Broken;
+void Stream::SkipSpace() {
+    while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
 }
 
 bool Literal(Stream& s, std::string_view word) {
@@ -553,7 +532,7 @@ bool Members::Next(std::string_view& key) {
     return true;
 }
 
-bool Members::Find(std::string_view key) {
+bool Members::Search(std::string_view key) {
     if (lastWins_) {
         for (size_t k = pending_.size(); k-- > 0;) {
             if (pending_[k].key != key) continue;
@@ -577,10 +556,6 @@ bool Members::Find(std::string_view key) {
         SkipMember();
     }
     return false;
-}
-
-void Members::Done() {
-    if (resume_) s_.p = std::exchange(resume_, nullptr);
 }
 
 // What is skipped is not read, so a malformed value here is not counted; a field that is

@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <concepts>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -88,11 +90,86 @@ template <class T> struct IsShared : std::false_type {};
 template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type { using Inner = T; };
 template <class T> inline constexpr bool kUnsupported = false;
 
-void AppendString(std::string& out, std::string_view text);
 void AppendSigned(std::string& out, int64_t value);
 void AppendUnsigned(std::string& out, uint64_t value);
-void AppendFloat(std::string& out, float value);
-void AppendDouble(std::string& out, double value);
+
+// The bytes a string's scan must stop at: its end, an escape, a control or a non-ASCII byte.
+inline constexpr auto kStringSpecial = [] {
+    std::array<bool, 256> special{};
+    for (int c = 0; c < 256; ++c) special[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return special;
+}();
+
+inline bool Special(char c) { return kStringSpecial[static_cast<unsigned char>(c)]; }
+
+// The text being written: a cursor into a string grown ahead of it, so that most pieces are a
+// plain store and a save of a megabyte costs no more than its bytes.
+class TextOut {
+public:
+    explicit TextOut(std::string& s, size_t expected = 0) : s_(s), used_(s.size()) {
+        s_.resize(used_ + std::max<size_t>(expected, 64));
+        Reset(used_);
+    }
+    ~TextOut() { s_.resize(Used()); }
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+
+    // Room for `n` more bytes at Cursor().
+    char* Room(size_t n) {
+        if (static_cast<size_t>(end_ - p_) < n) [[unlikely]] Grow(n);
+        return p_;
+    }
+    void Advance(char* to) { p_ = to; }
+    void Put(char c) { *Room(1) = c, ++p_; }
+    void Put(std::string_view text) {
+        char* at = Room(text.size());
+        std::memcpy(at, text.data(), text.size());
+        p_ = at + text.size();
+    }
+    size_t Used() const { return static_cast<size_t>(p_ - s_.data()); }
+
+private:
+    void Reset(size_t used) {
+        p_ = s_.data() + used;
+        end_ = s_.data() + s_.size();
+    }
+    void Grow(size_t n) {
+        const size_t used = Used();
+        s_.resize(std::max(used + n, s_.size() * 2));
+        Reset(used);
+    }
+    std::string& s_;
+    size_t used_;
+    char* p_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// Quoted, with every byte that is not part of well-formed UTF-8 written as U+FFFD.
+void AppendEscapedString(TextOut& out, std::string_view text);
+
+inline void AppendString(TextOut& out, std::string_view text) {
+    // Most texts are plain ASCII with nothing to escape: one copy.
+    char* at = out.Room(text.size() + 2);
+    char* p = at;
+    *p++ = '"';
+    for (const char c : text) {
+        if (Special(c)) [[unlikely]] {
+            AppendEscapedString(out, text);
+            return;
+        }
+        *p++ = c;
+    }
+    *p++ = '"';
+    out.Advance(p);
+}
+
+template <class T>
+void AppendNumber(TextOut& out, T value) {
+    char* at = out.Room(24);
+    out.Advance(std::to_chars(at, at + 24, value).ptr);
+}
+void AppendFloat(TextOut& out, float value);
+void AppendDouble(TextOut& out, double value);
 
 std::optional<Tree> ParseOrdered(std::string_view text);
 
@@ -116,22 +193,22 @@ struct ReadContext {
 };
 
 template <AnyTree J, class T> bool ReadValue(const J& j, T& value, ReadContext& ctx);
-template <class T> void WriteValue(std::string& out, const T& value);
+template <class T> void WriteValue(TextOut& out, const T& value);
 
 class FieldWriter {
 public:
-    explicit FieldWriter(std::string& out) : out_(out) {}
+    explicit FieldWriter(TextOut& out) : out_(out) {}
     template <class T>
     void operator()(std::string_view key, const T& field) {
-        if (!first_) out_ += ',';
+        if (!first_) out_.Put(',');
         first_ = false;
         AppendString(out_, key);
-        out_ += ':';
+        out_.Put(':');
         WriteValue(out_, field);
     }
 
 private:
-    std::string& out_;
+    TextOut& out_;
     bool first_ = true;
 };
 
@@ -164,30 +241,30 @@ private:
 };
 
 template <class T>
-void WriteKey(std::string& out, const T& key) {
+void WriteKey(TextOut& out, const T& key) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         AppendString(out, key);
     } else if constexpr (std::is_enum_v<T>) {
         WriteKey(out, static_cast<std::underlying_type_t<T>>(key));
     } else if constexpr (std::is_integral_v<T>) {
-        out += '"';
+        out.Put('"');
         WriteValue(out, key);
-        out += '"';
+        out.Put('"');
     } else {
         static_assert(kUnsupported<T>, "Json: dictionary keys are strings, integers or enums");
     }
 }
 
 template <class T>
-void WriteValue(std::string& out, const T& value) {
+void WriteValue(TextOut& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += value ? "true" : "false";
+        out.Put(value ? std::string_view("true") : std::string_view("false"));
     } else if constexpr (std::is_enum_v<T>) {
         WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        AppendSigned(out, value);
+        AppendNumber(out, value);
     } else if constexpr (std::is_integral_v<T>) {
-        AppendUnsigned(out, value);
+        AppendNumber(out, value);
     } else if constexpr (std::is_same_v<T, float>) {
         AppendFloat(out, value);
     } else if constexpr (std::is_same_v<T, double>) {
@@ -199,38 +276,38 @@ void WriteValue(std::string& out, const T& value) {
     } else if constexpr (Point<T>) {
         char separator = '[';
         for (const float* c : Coordinates(value)) {
-            out += std::exchange(separator, ',');
+            out.Put(std::exchange(separator, ','));
             AppendFloat(out, *c);
         }
-        out += ']';
+        out.Put(']');
     } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         if (value) WriteValue(out, *value);
-        else out += "null";
+        else out.Put("null");
     } else if constexpr (Record<T>) {
-        out += '{';
+        out.Put('{');
         FieldWriter writer(out);
         const_cast<T&>(value).Fields(writer);  // the writer only reads the fields
-        out += '}';
+        out.Put('}');
     } else if constexpr (MapLike<T>) {
-        out += '{';
+        out.Put('{');
         bool first = true;
         for (const auto& [key, item] : value) {
-            if (!first) out += ',';
+            if (!first) out.Put(',');
             first = false;
             WriteKey(out, key);
-            out += ':';
+            out.Put(':');
             WriteValue(out, item);
         }
-        out += '}';
+        out.Put('}');
     } else if constexpr (Sequence<T>) {
-        out += '[';
+        out.Put('[');
         bool first = true;
         for (const typename T::value_type& item : value) {
-            if (!first) out += ',';
+            if (!first) out.Put(',');
             first = false;
             WriteValue(out, item);
         }
-        out += ']';
+        out.Put(']');
     } else {
         static_assert(kUnsupported<T>, "Json: unsupported field type");
     }
@@ -424,9 +501,11 @@ struct Stream {
     bool lenient = false;
     bool broken = false;  // a syntax error not yet recovered from
     char Peek() const { return p < end ? *p : '\0'; }
+    // Texts we wrote hold no space, so the test for one stays inline and the loop does not.
     void Space() {
-        while (p < end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+        if (p < end && static_cast<unsigned char>(*p) <= ' ') SkipSpace();
     }
+    void SkipSpace();
 };
 
 struct Number {
@@ -441,7 +520,27 @@ enum class Scan { Ok, Bad, Broken };  // Bad: a whole string whose bytes are not
 // At the opening quote: `raw` is the text between the quotes, `escaped` when it holds escapes.
 Scan ScanString(Stream& s, std::string_view& raw, bool& escaped);
 void Unescape(std::string_view raw, std::string& out);
-bool ScanNumber(Stream& s, Number& n);
+// A fraction, an exponent, a sign or more than 18 digits: read apart from the short integers
+// that make up most of a save.
+bool ScanOtherNumber(Stream& s, Number& n);
+
+inline bool ScanNumber(Stream& s, Number& n) {
+    const char* p = s.p;
+    uint64_t sum = 0;
+    const char* limit = s.end - p > 18 ? p + 18 : s.end;
+    if (p < limit && *p >= '0' && *p <= '9') {
+        if (*p == '0') ++p;
+        else
+            for (; p < limit && *p >= '0' && *p <= '9'; ++p) sum = sum * 10 + static_cast<uint64_t>(*p - '0');
+        if (p == s.end || (*p != '.' && *p != 'e' && *p != 'E' && (*p < '0' || *p > '9'))) [[likely]] {
+            s.p = p;
+            n.kind = Number::Unsigned;
+            n.u = sum;
+            return true;
+        }
+    }
+    return ScanOtherNumber(s, n);
+}
 bool Literal(Stream& s, std::string_view word);
 // Skips one value, checking it is JSON; false (and broken) when it is not.
 bool SkipValue(Stream& s);
@@ -452,7 +551,20 @@ bool Recover(Stream& s, const char* from);
 
 // After an element of a list: More after a comma, End after the closing bracket, Broken else.
 enum class After { More, End, Broken };
-After AfterElement(Stream& s);
+inline After AfterElement(Stream& s) {
+    s.Space();
+    if (s.Peek() == ',') {
+        ++s.p;
+        s.Space();
+        return After::More;
+    }
+    if (s.Peek() == ']') {
+        ++s.p;
+        return After::End;
+    }
+    s.broken = true;
+    return After::Broken;
+}
 
 // A string into `out`; Bad and Broken leave it alone.
 Scan StreamText(Stream& s, std::string& out);
@@ -467,8 +579,10 @@ public:
     // its last value, as a parsed tree has it.
     explicit Members(Stream& s, NamesField names = nullptr, void* record = nullptr, bool lastWins = false);
     // True with the stream at the member's value; call Done after reading it.
-    bool Find(std::string_view key);
-    void Done();
+    bool Find(std::string_view key) { return (pending_.empty() && !lastWins_ && Adjacent(key)) || Search(key); }
+    void Done() {
+        if (resume_) s_.p = std::exchange(resume_, nullptr);
+    }
     // Reads the next member's key and colon; false at the end or on an error.
     bool Next(std::string_view& key);
     // Skips the value at the stream; a lenient read counts a malformed one and goes on.
@@ -482,6 +596,27 @@ private:
         std::string key;
         const char* value;
     };
+    // Whether the next member is `key` as we write it (no space between): then the stream is
+    // at its value. Anything else is left to Search. Field names are plain (no quote, backslash
+    // or control byte), so the key's own bytes are the text of its name.
+    bool Adjacent(std::string_view key) {
+        if (ended_ || s_.broken) return false;
+        const char* p = s_.p;
+        if (!first_) {
+            if (p == s_.end || *p != ',') return false;
+            ++p;
+        }
+        if (static_cast<size_t>(s_.end - p) < key.size() + 3 || *p != '"') return false;
+        ++p;
+        if (std::memcmp(p, key.data(), key.size()) != 0) return false;
+        p += key.size();
+        if (p[0] != '"' || p[1] != ':') return false;
+        s_.p = p + 2;
+        s_.Space();
+        first_ = false;
+        return true;
+    }
+    bool Search(std::string_view key);
     bool Fail();
     Stream& s_;
     const char* start_;
@@ -520,13 +655,16 @@ public:
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
             // A stray byte straight after a plain value ("10\xFF001") means the value itself
             // is damaged: a lenient read keeps the field's default rather than half a number.
-            const T before = field;
-            if (!StreamValue(s_, field)) {
+            // So that read reads the value apart and keeps it only when nothing sticks to it.
+            if (!s_.lenient) {
+                if (!StreamValue(s_, field) && Recover(s_, start)) s_.ctx.Wrong();
+            } else if (T read{}; !StreamValue(s_, read)) {
                 if (Recover(s_, start)) s_.ctx.Wrong();
-            } else if (s_.lenient && GluedToValue(s_)) {
-                field = before;
+            } else if (GluedToValue(s_)) {
                 s_.p = TolerantEnd(start, s_.end);
                 s_.ctx.Wrong();
+            } else {
+                field = std::move(read);
             }
         } else if (!StreamValue(s_, field) && Recover(s_, start)) {
             s_.ctx.Wrong();
@@ -670,6 +808,19 @@ bool StreamMap(Stream& s, T& value) {
     return true;
 }
 
+// A list's entry, new and holding its defaults: a record is read into it in place.
+template <class T>
+bool StreamEntry(Stream& s, T& entry) {
+    if constexpr (Record<T>) {
+        if (s.Peek() != '{') return Reject(s);
+        if (StreamRecord(s, entry)) return true;
+        entry = T{};
+        return false;
+    } else {
+        return StreamValue(s, entry);
+    }
+}
+
 template <class T>
 bool StreamSequence(Stream& s, T& value) {
     if (s.Peek() != '[') return Reject(s);
@@ -682,10 +833,12 @@ bool StreamSequence(Stream& s, T& value) {
         value = std::move(fresh);
         return true;
     }
+    // Most lists that are not empty hold a few entries: one allocation, not three.
+    if constexpr (requires { fresh.reserve(size_t{}); }) fresh.reserve(4);
     for (;;) {
         typename T::value_type entry{};
         const char* start = s.p;
-        if (!StreamValue(s, entry)) {
+        if (!StreamEntry(s, entry)) {
             if (!Recover(s, start)) return false;
             s.ctx.Wrong();
         }
@@ -826,8 +979,15 @@ class Json {
 public:
     template <class T>
     static std::string Write(const T& value) {
+        // Room for what the last text of this type took, so a large one is written without
+        // growing its buffer on the way.
+        thread_local size_t last = 0;
         std::string out;
-        json_detail::WriteValue(out, value);
+        {
+            json_detail::TextOut text(out, last + last / 16);
+            json_detail::WriteValue(text, value);
+        }
+        last = out.size();
         return out;
     }
 

@@ -60,8 +60,20 @@ struct Body3D::State {
     bool inWorld = false;
 };
 
+// Bullet's default pools are sized for large scenes: 4096 contact manifolds and as many pair
+// algorithms, 4.4 MB written through at start. Our 3D scenes hold a few dozen bodies; past its
+// pools Bullet allocates as it goes, so a busier scene still runs.
+namespace {
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 struct Physics3D::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

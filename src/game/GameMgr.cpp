@@ -99,6 +99,9 @@ void GameMgr::OnApplicationPause(bool paused) {
 void GameMgr::OnApplicationQuit() { Quit(); }
 
 void GameMgr::Init() {
+    // The set-up's saves commit once, as it ends: it runs in one frame, before that frame is
+    // drawn and before its requests go out (docs/save-format.md).
+    const PlayerDataManager::SaveBatch oneSave;
     // The panel manager lowers the capacity again at the end of its own set-up.
     engine::Tweens::SetCapacity(1800, 200);
     engine::Tweens::SetCapacity(1800, 200);

@@ -158,6 +158,34 @@ TEST(Json, TextThatIsNotARecordLeavesTheValueAlone) {
     EXPECT_EQ((*tree)["data"]["list"].size(), 2u);
 }
 
+// Long texts grow the written buffer many times over: every escape, bad byte and number lands
+// somewhere across a growth, and the text still reads back.
+TEST(Json, LongTextsAreWrittenWholeAcrossTheBufferGrowing) {
+    const std::vector<std::pair<std::string, std::string>> pieces = {
+        {"plain", "plain"},
+        {"q\"b\\", "q\\\"b\\\\"},
+        {"\n\x01\x1f", "\\n\\u0001\\u001f"},
+        {"\xC3\xA9\xF0\x9F\x8E\xB2", "\xC3\xA9\xF0\x9F\x8E\xB2"},
+        {"\x80\xC3", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const size_t repeat : {1, 7, 100, 5000}) {
+        Save s;
+        s.Name.clear();
+        std::string want;
+        for (size_t i = 0; i < repeat; ++i) {
+            const auto& [raw, written] = pieces[i % pieces.size()];
+            s.Name += raw;
+            want += written;
+        }
+        s.List.assign(repeat, -123456789);
+        const std::string text = Json::Write(s);
+        EXPECT_NE(text.find("\"Name\":\"" + want + "\","), std::string::npos) << repeat;
+        const Save back = Parsed(text);
+        EXPECT_EQ(back.List, s.List);
+        EXPECT_EQ(Json::Write(back), text);
+    }
+}
+
 TEST(Json, FloatsAreWrittenAsTheShortestTextThatReadsBack) {
     const std::vector<std::pair<float, const char*>> floats = {
         {0.1f, "0.1"},   {1.0f, "1"},          {-0.0f, "-0"}, {0.3f, "0.3"},        {16777216.0f, "16777216"},
