@@ -60,4 +60,38 @@ TEST_F(LoongPanelsScenarioTest, TheButtonAndPlayWinLevelOneAndThePanelPaysItsEne
     EXPECT_FALSE(saved.LoongData->IsGuide);
 }
 
+// The board's own buttons: pause offers the give-up form (playing on resumes, giving up goes
+// back to the start panel), close leaves the level.
+TEST_F(LoongPanelsScenarioTest, TheBoardsPauseAndCloseButtonsLeadOutOfALevel) {
+    game::PlayerData save = testing_support::PlayerAtLevelSeven();
+    save.LoongData->IsGuide = false;
+    save.LoongData->Life = 5;
+    ASSERT_TRUE(StartInTown(save));
+    ASSERT_TRUE(RunUntil([] { return !EventButtonPath(Id(game::Activity::Loong)).empty(); }, 30));
+    const std::string parent = kParent;
+    const std::string play = "tap " + parent + "LoongStartPanel/bg/Btn\nwait 1.5";
+    Run("tap " + EventButtonPath(Id(game::Activity::Loong)) + "\nwait 1\n" + play);
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    auto* board = dynamic_cast<game::LoongPanel*>(mgr->GetPanel("LoongPanel"));
+    ASSERT_TRUE(board && Shown("LoongPanel"));
+
+    Run("tap " + parent + "LoongPanel/PauseBtn\nwait 0.6");
+    ASSERT_TRUE(Shown("LoongLifePanel")) << "the give-up offer";
+    EXPECT_TRUE(board->IsPause);
+    Run("tap " + parent + "LoongLifePanel/bg/ContinueBtn\nwait 0.6");
+    EXPECT_FALSE(Shown("LoongLifePanel"));
+    EXPECT_FALSE(board->IsPause) << "playing on resumes";
+
+    Run("tap " + parent + "LoongPanel/PauseBtn\nwait 0.6\ntap " + parent + "LoongLifePanel/bg/GiveupBtn\nwait 1");
+    EXPECT_FALSE(Shown("LoongPanel"));
+    EXPECT_TRUE(Shown(game::LoongStartPanel::kName)) << "giving up goes back to the start panel";
+
+    Run(play);
+    ASSERT_TRUE(Shown("LoongPanel"));
+    Run("tap " + parent + "LoongPanel/CloseBtn\nwait 1");
+    EXPECT_FALSE(Shown("LoongPanel")) << "close leaves the level";
+    EXPECT_FALSE(mgr->LoongCanvas->activeSelf());
+    EXPECT_EQ(Saved().LoongData->Life, 3) << "each level played took its life";
+}
+
 }  // namespace
