@@ -12,6 +12,7 @@
 #include "core/data/PinballData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"
+#include "events/pinball/PinballConfigs.h"
 #include "events/pinball/PinballEvent.h"
 #include "events/pinball/PinballPanel.h"
 #include "events/pinball/PinballRules.h"
