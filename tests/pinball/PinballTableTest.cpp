@@ -278,8 +278,8 @@ TEST_F(PinballTableTest, TheTopPayoutFinishesTheTrackAndClosesTheTable) {
     CloseRewardPanel();
     EXPECT_EQ(Data().Get.size(), 8u);
     EXPECT_EQ(Player().Gold, gold + 1500) << "the last level pays as its panel closes";
-    ASSERT_TRUE(Stored());
-    EXPECT_EQ(Stored()->PinballData->Get.size(), 8u) << "in the same save";
+    ASSERT_TRUE(StoredPlayer());
+    EXPECT_EQ(StoredPlayer()->PinballData->Get.size(), 8u) << "in the same save";
     EXPECT_EQ(Panel("PinballPanel"), nullptr) << "the event is complete";
     EXPECT_EQ(Open(), nullptr) << "and the table closes as soon as it opens";
 }

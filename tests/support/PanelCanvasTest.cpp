@@ -38,7 +38,7 @@ void PanelCanvasTest::TearDown() {
 
 game::PlayerData& PanelCanvasTest::Player() { return game::PlayerDataManager::playerData(); }
 
-std::optional<game::PlayerData> PanelCanvasTest::Stored() {
+std::optional<game::PlayerData> PanelCanvasTest::StoredPlayer() {
     return game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
 }
 

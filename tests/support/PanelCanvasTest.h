@@ -24,7 +24,7 @@ protected:
 
     static game::PlayerData& Player();
     // The player as the settings store holds it: what a kill now would leave.
-    static std::optional<game::PlayerData> Stored();
+    static std::optional<game::PlayerData> StoredPlayer();
     bool Active(const std::string& panel) const { return mgr_->IsPanelActive(panel); }
 
     game::GameDataMgr tables_;
