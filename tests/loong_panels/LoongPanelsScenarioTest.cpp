@@ -11,6 +11,7 @@
 #include "events/loong/LoongEvent.h"
 #include "events/loong/LoongPanel.h"
 #include "events/loong/panels/LoongStartPanel.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -64,14 +65,17 @@ TEST_F(LoongPanelsScenarioTest, TheButtonAndPlayWinLevelOneAndThePanelPaysItsEne
 // back to the start panel), close leaves the level.
 TEST_F(LoongPanelsScenarioTest, TheBoardsPauseAndCloseButtonsLeadOutOfALevel) {
     game::PlayerData save = testing_support::PlayerAtLevelSeven();
-    save.LoongData->IsGuide = false;
+    roadplayer::SeeEveryEventTutorial(save);  // no other event's tutorial holds the taps
     save.LoongData->Life = 5;
     ASSERT_TRUE(StartInTown(save));
     ASSERT_TRUE(RunUntil([] { return !EventButtonPath(Id(game::Activity::Loong)).empty(); }, 30));
+    CloseStartPopUps();  // what the queue opened while the bundle came
     const std::string parent = kParent;
     const std::string play = "tap " + parent + "LoongStartPanel/bg/Btn\nwait 1.5";
-    Run("tap " + EventButtonPath(Id(game::Activity::Loong)) + "\nwait 1\n" + play);
+    Run("tap " + EventButtonPath(Id(game::Activity::Loong)) + "\nwait 1");
+    ASSERT_TRUE(Shown(game::LoongStartPanel::kName));
     game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    Run(play);
     auto* board = dynamic_cast<game::LoongPanel*>(mgr->GetPanel("LoongPanel"));
     ASSERT_TRUE(board && Shown("LoongPanel"));
 
