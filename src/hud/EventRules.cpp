@@ -125,7 +125,7 @@ const EventRow kRows[] = {
      .startPopUp = {"JigsawStartPanel", "JigsawStartPanel", PanelArg::True, nullptr, "JigsawPanel"},
      .end = EndKind::Payout, .endPopUp = {"JigsawRewardPanel", "JigsawRewardPanel"}},
     {.activity = Id(Activity::Pinball), .name = "Pinball", MG_RECORDS(PinballData, PinballData),
-     .startPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::True},
+     .startPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::True}, .end = EndKind::Payout,
      .endPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::False}, .limitScope = LimitScope::Button,
      .progress = PinballTrack, .rows = Id(Activity::Pinball), .single = Single::Pinball},
     {.activity = Id(Activity::Alice), .name = "Alice", MG_RECORDS(AliceData, AliceData), .start = StartKind::Elsewhere, .code = false,

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CatchGooseFixture.h"
+#include "core/PlayerDataManager.h"
+#include "engine/Prefs.h"
+#include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
 #include "engine/Node.h"
 #include "engine/Physics3D.h"
 #include "engine/Text.h"
@@ -118,6 +123,64 @@ TEST_F(CatchGoosePanelTest, StageGoalsPayOnceAndTheLastWins) {
     EXPECT_EQ(Data().TargetCount, 1);
     EXPECT_FALSE(Active("CatchGoosePanel"));
     EXPECT_TRUE(Active("CatchGooseStartPanel"));
+}
+
+// A kill mid-round keeps what the round has spent or paid: the life at the start, each prop
+// used, a stage's energy and the win go into the save with the change.
+TEST_F(CatchGoosePanelTest, WhatTheRoundSpendsOrPaysIsSavedAtOnce) {
+    auto stored = [] { return game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey)); };
+    Data().Life = 3;
+    Data().DeleteCount = Data().TipsCount = Data().RefreshCount = Data().PauseCount = 2;
+    game::PlayerDataManager::Save();
+    game::CatchGooseStartPanel* start = OpenStart();
+    ASSERT_NE(start, nullptr);
+    start->OnClickedStartBtn();
+    RunFor(3.6);
+    CatchGoosePanel* round = Round();
+    ASSERT_NE(round, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"the start's life", [] {}},
+        {"delete", [&] {
+             Bring(*round, {1});
+             round->OnClickedDeleteBtn();
+         }},
+        {"tips", [&] {
+             Bring(*round, {2});
+             round->OnClickedTipsBtn();
+         }},
+        {"refresh", [&] { round->OnClickedRefreshBtn(); }},
+        {"pause", [&] { round->OnClickedPauseBtn(); }},
+        {"a stage's energy", [&] {
+             round->CompleteCount = 15;
+             round->CheckProgress();
+         }},
+        {"the win", [&] {
+             round->CompleteCount = 405;
+             round->CheckProgress();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        const std::optional<game::PlayerData> saved = stored();
+        ASSERT_TRUE(saved) << c.what;
+        const game::CatchGooseData& kept = *saved->CatchGooseData;
+        EXPECT_EQ(kept.Life, Data().Life) << c.what;
+        EXPECT_EQ(kept.DeleteCount, Data().DeleteCount) << c.what;
+        EXPECT_EQ(kept.TipsCount, Data().TipsCount) << c.what;
+        EXPECT_EQ(kept.RefreshCount, Data().RefreshCount) << c.what;
+        EXPECT_EQ(kept.PauseCount, Data().PauseCount) << c.what;
+        EXPECT_EQ(kept.Level, Data().Level) << c.what;
+        EXPECT_EQ(kept.TargetCount, Data().TargetCount) << c.what;
+        EXPECT_EQ(saved->Energy, Player().Energy) << c.what;
+        RunFor(1);
+    }
+    EXPECT_EQ(Data().Life, 2);
+    EXPECT_EQ(Data().DeleteCount + Data().TipsCount + Data().RefreshCount + Data().PauseCount, 4) << "each prop used once";
+    EXPECT_EQ(Data().TargetCount, 1);
 }
 
 // The clock runs out into the finish panel; a revive then gives 60 s. A full bar's revive moves

@@ -11,6 +11,7 @@
 #include "events/loong/LoongEvent.h"
 #include "events/loong/LoongPanel.h"
 #include "events/loong/panels/LoongStartPanel.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -60,6 +61,43 @@ TEST_F(LoongPanelsScenarioTest, TheButtonAndPlayWinLevelOneAndThePanelPaysItsEne
     EXPECT_EQ(saved.LoongData->Life, life);
     EXPECT_EQ(saved.Energy, energy + 5);
     EXPECT_FALSE(saved.LoongData->IsGuide);
+}
+
+// The board's own buttons: pause offers the give-up form (playing on resumes, giving up goes
+// back to the start panel), close leaves the level.
+TEST_F(LoongPanelsScenarioTest, TheBoardsPauseAndCloseButtonsLeadOutOfALevel) {
+    game::PlayerData save = testing_support::PlayerAtLevelSeven();
+    roadplayer::SeeEveryEventTutorial(save);  // no other event's tutorial holds the taps
+    save.LoongData->Life = 5;
+    ASSERT_TRUE(StartInTown(save));
+    ASSERT_TRUE(RunUntil([] { return !EventButtonPath(Id(game::Activity::Loong)).empty(); }, 30));
+    CloseStartPopUps();  // what the queue opened while the bundle came
+    const std::string parent = kParent;
+    const std::string play = "tap " + parent + "LoongStartPanel/bg/Btn\nwait 1.5";
+    Run("tap " + EventButtonPath(Id(game::Activity::Loong)) + "\nwait 1");
+    ASSERT_TRUE(Shown(game::LoongStartPanel::kName));
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    Run(play);
+    auto* board = dynamic_cast<game::LoongPanel*>(mgr->GetPanel("LoongPanel"));
+    ASSERT_TRUE(board && Shown("LoongPanel"));
+
+    Run("tap " + parent + "LoongPanel/PauseBtn\nwait 0.6");
+    ASSERT_TRUE(Shown("LoongLifePanel")) << "the give-up offer";
+    EXPECT_TRUE(board->IsPause);
+    Run("tap " + parent + "LoongLifePanel/bg/ContinueBtn\nwait 0.6");
+    EXPECT_FALSE(Shown("LoongLifePanel"));
+    EXPECT_FALSE(board->IsPause) << "playing on resumes";
+
+    Run("tap " + parent + "LoongPanel/PauseBtn\nwait 0.6\ntap " + parent + "LoongLifePanel/bg/GiveupBtn\nwait 1");
+    EXPECT_FALSE(Shown("LoongPanel"));
+    EXPECT_TRUE(Shown(game::LoongStartPanel::kName)) << "giving up goes back to the start panel";
+
+    Run(play);
+    ASSERT_TRUE(Shown("LoongPanel"));
+    Run("tap " + parent + "LoongPanel/CloseBtn\nwait 1");
+    EXPECT_FALSE(Shown("LoongPanel")) << "close leaves the level";
+    EXPECT_FALSE(mgr->LoongCanvas->activeSelf());
+    EXPECT_EQ(Saved().LoongData->Life, 3) << "each level played took its life";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/engine/PassPiece.h"
+#include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
 #include "events/pass_boards/jigsaw/JigsawRules.h"
 #include "support/LogCapture.h"
@@ -40,6 +41,17 @@ protected:
     bool Lit(const game::JigsawPanel& panel, int picture) const {
         const auto* image = panel.Items->GetChild(picture)->GetComponent<engine::Image>();
         return image->material() == panel.DefaultMaterial;
+    }
+    // A pool that holds an icon twice hands it to two flights.
+    static void ExpectEachIconInThePoolOnce() {
+        const game::PoolMgr* pool = nullptr;
+        for (const auto& root : engine::World::Get().roots())
+            if ((pool = root->GetComponentInChildren<game::PoolMgr>(true))) break;
+        ASSERT_NE(pool, nullptr);
+        const auto& icons = pool->Pool().at(game::ConfigMgr::OrdinaryIcon);
+        std::set<const engine::Node*> distinct;
+        for (const engine::NodeHandle& icon : icons) distinct.insert(icon.get());
+        EXPECT_EQ(distinct.size(), icons.size()) << "an icon is in the pool twice";
     }
 };
 
@@ -166,15 +178,16 @@ TEST_F(JigsawTest, ClosingTheBoardWhileItsIconsFlyReturnsEachToThePoolOnce) {
     RunFor(0.3);
     panel.OnClickedCloseBtn();
     RunFor(2);
-    const game::PoolMgr* pool = nullptr;
-    for (const auto& root : engine::World::Get().roots())
-        if ((pool = root->GetComponentInChildren<game::PoolMgr>(true))) break;
-    ASSERT_NE(pool, nullptr);
-    const auto& icons = pool->Pool().at(game::ConfigMgr::OrdinaryIcon);
-    std::set<const engine::Node*> distinct;
-    for (const engine::NodeHandle& icon : icons) distinct.insert(icon.get());
-    EXPECT_EQ(distinct.size(), icons.size()) << "an icon is in the pool twice";
+    ExpectEachIconInThePoolOnce();
     EXPECT_EQ(ActiveChildren(panel.PrefabParent), 0);
+}
+
+// A flight whose end closes the board (a payout's last step) gives its last icon back once.
+TEST_F(JigsawTest, AFlightWhoseEndClosesTheBoardReturnsItsIconsOnce) {
+    game::JigsawPanel& panel = Open();
+    game::PassBoardFlights::Burst(panel, {0, -300, 0}, {0, 300, 0}, 2, 1, "icon/item_1744", [&panel] { panel.OnClickedCloseBtn(); });
+    RunFor(2);
+    ExpectEachIconInThePoolOnce();
 }
 
 TEST_F(JigsawTest, ADropOnAnotherItemNeverFeedsItAndAnOvenNeverMoves) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassPiece.h"
@@ -30,6 +32,9 @@ using R = TreasuremapRules;
 
 class TreasuremapTest : public PassEventFixture {
 protected:
+    static std::optional<game::PlayerData> Stored() {
+        return game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    }
     void SetUp() override {
         PassEventFixture::SetUp();
         mgr_->GuideData = game::GuideConfigs::Load();
@@ -142,7 +147,8 @@ TEST_F(TreasuremapTest, UntilTwoFirstPiecesMergeADropCanOnlyMerge) {
     EXPECT_EQ(Item(20), 157);
 }
 
-TEST_F(TreasuremapTest, ATopPieceShowsTheRewardButtonAndItsClaimPaysTheStageRewardHalfASecondLater) {
+// The claim pays and saves as the piece leaves; the flight shows it half a second later.
+TEST_F(TreasuremapTest, ATopPieceShowsTheRewardButtonAndItsClaimPaysTheStageRewardAsThePieceLeaves) {
     LayMap({{3, 166}, {4, 160}});
     Map().Chest = {157};
     Map().Stage = 0;
@@ -150,13 +156,23 @@ TEST_F(TreasuremapTest, ATopPieceShowsTheRewardButtonAndItsClaimPaysTheStageRewa
     EXPECT_TRUE(panel.RewardBtn->activeSelf());
     EXPECT_TRUE(panel.RoleTip->activeSelf());
     EXPECT_FALSE(panel.Chest->activeSelf());
+    const game::CommodityItem& reward = game::TreasuremapConfigs::Shipped().Reward[0];
+    ASSERT_EQ(reward.Type, game::CommodityType::Diamond);
+    const int diamonds = game::Player().Diamond;
     panel.OnClickedRewardBtn();
     EXPECT_EQ(Item(3), 0);
     EXPECT_TRUE(mgr_->TopMask->activeSelf());
-    RunFor(0.4);
-    EXPECT_EQ(Map().Stage, 0);
-    RunFor(0.2);
     EXPECT_EQ(Map().Stage, 1);
+    const auto stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->TreasuremapData->Stage, 1) << "a quit now keeps the claim";
+    EXPECT_EQ(stored->Diamond, diamonds + reward.Count);
+    const auto& list = stored->TreasuremapData->List;
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const game::PieceData& d) { return d.Index == 3; })) << "and the piece gone";
+    RunFor(0.4);
+    EXPECT_TRUE(mgr_->TopMask->activeSelf());
+    RunFor(0.2);
+    EXPECT_EQ(game::Player().Diamond, diamonds + reward.Count) << "the flight only shows it";
     EXPECT_FALSE(mgr_->TopMask->activeSelf());
     EXPECT_FALSE(panel.RewardBtn->activeSelf());
     EXPECT_TRUE(panel.Chest->activeSelf());
@@ -184,6 +200,11 @@ TEST_F(TreasuremapTest, ADayAfterTheStartTheRoleHandsOutTwoPiecesNearCellOneAndO
     EXPECT_EQ(Map().PackTime, now_ + 3600);
     EXPECT_TRUE(panel.PackBtn->activeSelf());
     EXPECT_EQ(panel.DownTimeCount, 86400 - 2);  // a full day, less the opening's two countdown steps
+    const auto stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->TreasuremapData->Time, Map().Time) << "the period ends in the save that holds its draw";
+    EXPECT_EQ(stored->TreasuremapData->List.size(), 3u) << "the role's two pieces, saved as the period ends";
+    EXPECT_EQ(stored->TreasuremapData->New, points + 2 * Coin(157));
     RunFor(1.5);
     std::vector<int> near;
     for (const auto& d : Map().List)

@@ -101,7 +101,12 @@ TEST(PinballRulesTest, TheTrackPaysEveryLevelPassedOnceAndTheLastOnceReached) {
         EXPECT_EQ(at.level, c.level) << c.total;
         EXPECT_EQ(at.base, c.base) << c.total;
         EXPECT_EQ(PinballRules::TakeDueLevels(rows, data), c.due) << c.total;
-        EXPECT_EQ(data.Get.size(), c.paid.size() + c.due.size());
+        // The last level waits for its panel's close, so the event does not end under it.
+        const bool lastDue = !c.due.empty() && c.due.back() == 2;
+        EXPECT_EQ(data.Get.size(), c.paid.size() + c.due.size() - (lastDue ? 1 : 0)) << c.total;
+        EXPECT_EQ(PinballRules::TakeLastLevel(rows, data), lastDue) << c.total;
+        EXPECT_FALSE(PinballRules::TakeLastLevel(rows, data)) << "never twice";
+        EXPECT_EQ(data.Get.size(), c.paid.size() + c.due.size()) << c.total;
     }
     EXPECT_EQ(PinballRules::AllCount(rows), 60);
     EXPECT_TRUE(PinballRules::DueLevels({}, game::PinballData{}).empty()) << "no track pays nothing";

@@ -271,8 +271,15 @@ TEST_F(PinballTableTest, TheTopPayoutFinishesTheTrackAndClosesTheTable) {
     table->OnBallContact("4");
     EXPECT_EQ(Data().New, 1000);
     ASSERT_TRUE(RunUntil([&] { return Panel("GetPiecePanel") != nullptr; }, 300));
+    EXPECT_EQ(Data().Get.size(), 7u) << "the last level waits for its panel, so the event does not end under it";
+    for (int level = 0; level < 7; ++level) CloseRewardPanel();
+    EXPECT_EQ(Data().Get.size(), 7u);
+    const int gold = Player().Gold;
+    CloseRewardPanel();
     EXPECT_EQ(Data().Get.size(), 8u);
-    for (int level = 0; level < 8; ++level) CloseRewardPanel();
+    EXPECT_EQ(Player().Gold, gold + 1500) << "the last level pays as its panel closes";
+    ASSERT_TRUE(StoredPlayer());
+    EXPECT_EQ(StoredPlayer()->PinballData->Get.size(), 8u) << "in the same save";
     EXPECT_EQ(Panel("PinballPanel"), nullptr) << "the event is complete";
     EXPECT_EQ(Open(), nullptr) << "and the table closes as soon as it opens";
 }

@@ -158,6 +158,8 @@ TEST_F(ScrewPanelTest, AWinPaysTheLevelAndStartsTheNextOrClosesAfterTheLast) {
         ScrewPanel* board = OpenBoard();
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(Data().Life, 2) << "the attempt costs a life";
+        ASSERT_TRUE(StoredPlayer());
+        EXPECT_EQ(StoredPlayer()->ScrewData->Life, 2) << "saved as it is taken";
         board->ReduceNailCount(board->board.NailCount);
         const int other = (board->board.RandomList[0] + 1) % 10;
         board->EventNail(other, board->HoleItem(0)->position());
@@ -165,6 +167,11 @@ TEST_F(ScrewPanelTest, AWinPaysTheLevelAndStartsTheNextOrClosesAfterTheLast) {
         ASSERT_TRUE(Active("GetPiecePanel")) << c.level;
         EXPECT_EQ(Data().Level, c.level + 1);
         EXPECT_GT(Player().Gold, gold) << "the row's reward is paid";
+        // A kill on the reward panel keeps the win and its life.
+        ASSERT_TRUE(StoredPlayer());
+        EXPECT_EQ(StoredPlayer()->ScrewData->Level, c.level + 1);
+        EXPECT_EQ(StoredPlayer()->ScrewData->Life, 3) << c.level;
+        EXPECT_EQ(StoredPlayer()->Gold, Player().Gold);
         mgr_->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
         RunFor(1.5);
         EXPECT_TRUE(host_->Sent(c.code)) << c.code;

@@ -54,9 +54,10 @@ TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
     const game::PlayerData saved = Saved();
     EXPECT_EQ(saved.ScrewData->Level, 1);
     EXPECT_EQ(saved.ScrewData->Code, "1027_2");
-    EXPECT_EQ(saved.ScrewData->Life, 4) << "a new record fills up to 5 at the first refresh; the attempt took one";
+    EXPECT_EQ(saved.ScrewData->Life, 5) << "a new record fills up to 5 at the first refresh; the win gave the attempt's life back";
     EXPECT_EQ(saved.Gold, start.Gold + 40) << "row 0 pays 40 gold";
     Run("tap GameCanvas/panelParent/GetPiecePanel/bg/CloseBtn\nwait 2");
+    EXPECT_EQ(Saved().ScrewData->Life, 4) << "the next level took one";
     EXPECT_NE(ReadDataFile("analytics.log").find("A1027_1"), std::string::npos);
 }
 

@@ -38,4 +38,8 @@ void PanelCanvasTest::TearDown() {
 
 game::PlayerData& PanelCanvasTest::Player() { return game::PlayerDataManager::playerData(); }
 
+std::optional<game::PlayerData> PanelCanvasTest::StoredPlayer() {
+    return game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+}
+
 }  // namespace testing_support

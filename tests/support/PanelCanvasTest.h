@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/GameDataMgr.h"
@@ -22,6 +23,8 @@ protected:
     void TearDown() override;
 
     static game::PlayerData& Player();
+    // The player as the settings store holds it: what a kill now would leave.
+    static std::optional<game::PlayerData> StoredPlayer();
     bool Active(const std::string& panel) const { return mgr_->IsPanelActive(panel); }
 
     game::GameDataMgr tables_;

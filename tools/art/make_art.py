@@ -48,6 +48,7 @@ NAMED_IN_CODE = {
     "icon/fortune_icon": (100, 100), "icon/wizard_icon": (100, 100), "icon/easter_icon": (100, 100),
     "icon/scythe_icon": (100, 100), "icon/shovel_icon": (100, 100),
     "icon/binggo_icon_1": (96, 96), "icon/binggo_icon_2": (96, 96),
+    "icon/btn_pause": (84, 84),  # the Loong board's pause button, in its bundle's layout
 }
 for i in range(2, 7):  # the Pinball bumpers' star sprites at the full combo
     NAMED_IN_CODE["icon/pinball_star_%d" % i] = (72, 72)

@@ -251,6 +251,13 @@ def icon_close(p):
     p.highlight(44, 40, 14, 5)
 
 
+def icon_pause(p):
+    p.el("circle", "water", cx=64.0, cy=64.0, r=50.0)
+    p.flat("rect", "white", x=44.0, y=40.0, width=14.0, height=48.0, rx=5.0)
+    p.flat("rect", "white", x=70.0, y=40.0, width=14.0, height=48.0, rx=5.0)
+    p.highlight(44, 40, 14, 5)
+
+
 def icon_gear(p):
     teeth = []
     for i in range(16):
@@ -579,6 +586,7 @@ ICONS = [
     (r"^(level_bg|level_bar|level_wave)$", lambda n: icon_level if n == "level_bg" else icon_circle("sun" if n == "level_bar" else "sky")),
     (r"^add$", lambda n: icon_plus),
     (r"^(close|btn_close)$", lambda n: icon_close),
+    (r"^btn_pause$", lambda n: icon_pause),
     (r"^(setting|setting_bg)$", lambda n: icon_gear),
     (r"^mail$", lambda n: icon_mail),
     (r"^rank$", lambda n: icon_trophy),

@@ -340,7 +340,10 @@ def board_panel():
         ]) for k in range(4)]])
     top = node("Top", (914, 1624), (0, 0), [image(None, True, [0, 0, 0, 0.5])], active=False)
     red = node("RedMask", (914, 1624), (0, 0), [image(None, False, [0.9, 0.1, 0.1, 0.25])], active=False)
-    panel = node("LoongPanel", (914, 1624), None, [{"type": "LoongPanel"}], [bg, bottom, top, red])
+    # The way out of a level: pause (the give-up offer) top left, close top right, clear of the map.
+    pause = node("PauseBtn", (84, 84), (-415, 760), [image("icon/btn_pause", True), {"type": "Button"}])
+    close = node("CloseBtn", (84, 84), (415, 760), [image("icon/btn_close", True), {"type": "Button"}])
+    panel = node("LoongPanel", (914, 1624), None, [{"type": "LoongPanel"}], [bg, bottom, pause, close, top, red])
     panel["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1]}
     return panel
 

@@ -30,6 +30,7 @@ void LoongModule::ConnectBattle() {
     hooks.resume = [](LoongPanel& panel) { LoongBattle::Of(panel).Resume(); };
     hooks.guide = [](LoongPanel& panel) { LoongBattle::Of(panel).PieceCheckGuide(); };
     hooks.close = [](LoongPanel& panel) { LoongBattle::Of(panel).ClosePanel(); };
+    hooks.pauseBtn = [](LoongPanel& panel) { LoongBattle::Of(panel).OnClickedPauseBtn(); };
 }
 
 void LoongModule::ConnectProps() {

@@ -72,7 +72,8 @@ const PartTable<LoongPanel>& LoongPanel::Parts() {
          PathPart<P>("Bottom/IconList3"),
          SlotPart("bg/turret/video1", &P::VideoList, 0, &P::OnClickedUnlockBtn),
          SlotPart("bg/turret/video2", &P::VideoList, 1, &P::OnClickedUnlockBtn),
-         SlotPart("bg/turret/video3", &P::VideoList, 2, &P::OnClickedUnlockBtn)});
+         SlotPart("bg/turret/video3", &P::VideoList, 2, &P::OnClickedUnlockBtn),
+         ButtonPart("PauseBtn", &P::OnClickedPauseBtn), ButtonPart("CloseBtn", &P::OnClickedCloseBtn)});
     return table;
 }
 
@@ -438,6 +439,10 @@ void LoongPanel::VideoInit() {
 
 // Play waits while the video runs; a video that does not finish leaves it paused for the
 // pause panel to resume.
+void LoongPanel::OnClickedPauseBtn() {
+    if (hooks().pauseBtn) hooks().pauseBtn(*this);
+}
+
 void LoongPanel::OnClickedUnlockBtn(int index) {
     GamePause();
     const PlatfromMgr* bridge = PlatfromMgr::getInstance();

@@ -59,6 +59,7 @@ public:
         std::function<void(LoongPanel&)> built;                 // a level's board is built: the prop bar and timers
         std::function<void(LoongPanel&)> closeProps;            // the board closes: the props' clean-up
         std::function<void(LoongPanel&, int kind)> buff;        // a segment carrying a buff died
+        std::function<void(LoongPanel&)> pauseBtn;              // the pause button: the give-up offer
     };
     static Hooks& hooks();
 
@@ -138,6 +139,7 @@ public:
     int GetUnlockCount() const { return static_cast<int>(UnlockList.size()); }
     void VideoInit();
     void OnClickedUnlockBtn(int index);
+    void OnClickedPauseBtn();
     void UnlockTurret(int index);
     void BuyCheckTurret();
 

@@ -150,6 +150,7 @@ private:
     void PayDueLevels(std::vector<int> due, bool atOpening);
     void ShowLevelRewards(std::vector<int> levels, size_t at);
     void ProgressAnimationFinish();
+    static void PayLastLevel();
     void BumperFull(engine::Node* bumper);
     void ClosePanel();
 

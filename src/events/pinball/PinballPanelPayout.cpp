@@ -373,8 +373,8 @@ void PinballPanel::ProgressAnimation() {
     UpdateProgress();
 }
 
-// Every level the payout passed is recorded and paid at once, in one save; the bar then fills
-// and each level's rewards show in turn.
+// Every level the payout passed but the track's last is recorded and paid at once, in one
+// save; the bar then fills and each level's rewards show in turn.
 void PinballPanel::UpdateProgress() {
     const std::vector<BaileyActivityItemConfigs>& rows = Rows();
     if (rows.empty()) return;
@@ -395,7 +395,9 @@ void PinballPanel::UpdateProgress() {
 void PinballPanel::PayDueLevels(std::vector<int> due, bool atOpening) {
     const std::vector<BaileyActivityItemConfigs>& rows = Rows();
     const UtilTools& tools = UtilTools::getInstance();
-    for (const int level : due) tools.GetRewardList(rows[static_cast<size_t>(level)].Items);
+    const int last = static_cast<int>(rows.size()) - 1;
+    for (const int level : due)
+        if (level != last) tools.GetRewardList(rows[static_cast<size_t>(level)].Items);
     PlayerDataManager::Save();
     const int shown = due.front();
     NodeLookup::Write(ProgressText, std::to_string(rows[static_cast<size_t>(shown)].Count) + "/" +
@@ -414,10 +416,21 @@ void PinballPanel::ShowLevelRewards(std::vector<int> levels, size_t at) {
     if (!mgr) return;
     mgr->HideTopMask();
     const std::vector<CommodityItem> items = Rows()[static_cast<size_t>(levels[at])].Items;
+    const bool last = levels[at] == static_cast<int>(Rows().size()) - 1;
     const engine::Handle<PinballPanel> held = handle<PinballPanel>();
-    mgr->ShowGetPiecePanel(items, [held, levels = std::move(levels), at] {
+    mgr->ShowGetPiecePanel(items, [held, levels = std::move(levels), at, last] {
+        if (last) PayLastLevel();
         if (PinballPanel* p = held.get()) p->ShowLevelRewards(levels, at + 1);
     }, kRewardTitleRow);
+}
+
+// The last level pays as its panel closes, recorded in the same save; a quit before that
+// leaves it due for the next opening (or the end pop-up).
+void PinballPanel::PayLastLevel() {
+    const std::vector<BaileyActivityItemConfigs>& rows = PinballEvent::Configs().List;
+    if (!PinballRules::TakeLastLevel(rows, PinballEvent::Data())) return;
+    UtilTools::getInstance().GetRewardList(rows.back().Items);
+    PlayerDataManager::Save();
 }
 
 void PinballPanel::ProgressAnimationFinish() {

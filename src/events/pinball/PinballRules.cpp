@@ -110,8 +110,18 @@ std::vector<int> PinballRules::DueLevels(const std::vector<BaileyActivityItemCon
 
 std::vector<int> PinballRules::TakeDueLevels(const std::vector<BaileyActivityItemConfigs>& rows, PinballData& data) {
     std::vector<int> due = DueLevels(rows, data);
-    data.Get.insert(data.Get.end(), due.begin(), due.end());
+    const int last = static_cast<int>(rows.size()) - 1;
+    for (const int level : due)
+        if (level != last) data.Get.push_back(level);
     return due;
+}
+
+bool PinballRules::TakeLastLevel(const std::vector<BaileyActivityItemConfigs>& rows, PinballData& data) {
+    const std::vector<int> due = DueLevels(rows, data);
+    const int last = static_cast<int>(rows.size()) - 1;
+    if (due.empty() || due.back() != last) return false;
+    data.Get.push_back(last);
+    return true;
 }
 
 bool PinballRules::Complete(const std::vector<BaileyActivityItemConfigs>& rows, const PinballData& data) {

@@ -60,7 +60,11 @@ public:
     // level the total has passed, and the last one once the total reaches the end.
     static std::vector<int> DueLevels(const std::vector<BaileyActivityItemConfigs>& rows, const PinballData& data);
     // Appends the due levels to `Get` and returns them; the caller pays their items and saves.
+    // The track's last level stays out of `Get`: it is paid when its reward panel closes
+    // (`TakeLastLevel`), so the event does not end under that panel.
     static std::vector<int> TakeDueLevels(const std::vector<BaileyActivityItemConfigs>& rows, PinballData& data);
+    // Appends the last level to `Get` when it is due; true when it did (the caller pays it and saves).
+    static bool TakeLastLevel(const std::vector<BaileyActivityItemConfigs>& rows, PinballData& data);
     // Every level is paid.
     static bool Complete(const std::vector<BaileyActivityItemConfigs>& rows, const PinballData& data);
 };

@@ -89,14 +89,21 @@ void PinballStartPanel::OnClickedHideBtn() {
 }
 
 // The energy is credited at once (the flight only shows it) and the end flag goes down with
-// it in one save, so neither button nor a second opening pays twice.
+// it in one save, so neither button nor a second opening pays twice. Levels the points reached
+// whose rewards the table never paid (a quit under the last level's panel) are paid with it.
 void PinballStartPanel::RewardInit() {
     PinballData& record = PinballEvent::Data();
     if (record.IsEnd) {
         CommodityItem energy;
         energy.Type = CommodityType::Energy;
         energy.Count = record.Count * kEnergyPerBall;
-        UtilTools::getInstance().GetReward(Icon ? Icon->localPosition() : engine::Vec3{}, energy, 0);
+        const UtilTools& tools = UtilTools::getInstance();
+        tools.GetReward(Icon ? Icon->localPosition() : engine::Vec3{}, energy, 0);
+        const std::vector<BaileyActivityItemConfigs>& rows = PinballEvent::Configs().List;
+        for (const int level : PinballRules::DueLevels(rows, record)) {
+            record.Get.push_back(level);
+            tools.GetRewardList(rows[static_cast<size_t>(level)].Items);
+        }
     } else {
         engine::Log::Warning(kOwner, ": the end was already paid; nothing more is paid");
     }

@@ -174,9 +174,11 @@ void PassBoardFlights::Burst(PassBoardPanel& panel, engine::Vec3 start, engine::
         EndWithIcon(flight, *icon, [self, made, end] {
             PassBoardPanel* owner = self.get();
             if (!owner) return;
-            end();
-            // The flight's tweens have ended; killing the icon's here would kill this flight.
+            // Back before what waits on the end runs: if that closes the board, the board's
+            // clean-up no longer finds it. The flight's tweens have ended; killing the icon's here
+            // would kill this flight.
             if (engine::Node* flown = made.get()) owner->GiveToPool(ConfigMgr::OrdinaryIcon, flown);
+            end();
         }, end);
     }
 }

@@ -270,12 +270,14 @@ void TreasuremapPanel::OnClickedRewardBtn() {
         });
     }
     const CommodityItem reward = rewards[static_cast<size_t>(std::clamp(Map().Stage, 0, static_cast<int>(rewards.size()) - 1))];
+    // The piece leaves, the stage advances and the reward is paid in one save, so a quit before
+    // the flight loses nothing; the flight only shows it.
+    UtilTools::getInstance().GetRewardNoAnimation(reward);
+    ++Map().Stage;
+    PlayerDataManager::Save();
     ExtendTools::SetTimeOut(this, [this, reward] {
-        // The stage advances with the payment and both are saved at once.
         const engine::Vec3 at = RewardIcon ? RewardIcon->node()->position() : engine::Vec3{};
-        UtilTools::getInstance().GetReward(at, reward, 0);
-        ++Map().Stage;
-        PlayerDataManager::Save();
+        UtilTools::getInstance().GetRewardAnimation(at, reward, 0);
         RewardInit();
         CheckHigh();
         if (CanvasMgr* m = canvasMgr()) m->HideTopMask();
@@ -382,12 +384,14 @@ void TreasuremapPanel::CoolingTimeReward(int) {
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->ShowTopMask();
     PlayRole("stand2", false);
+    // The draw is made and saved with the period it ends, so a quit during the role's gesture
+    // loses neither; its chest flights wait for the gesture.
+    RoleDraw(kRoleFirst);
     const auto self = handle<TreasuremapPanel>();
     ExtendTools::SetTimeOut(this, [self] {
         TreasuremapPanel* panel = self.get();
         if (!panel) return;
         panel->PlayRole("stand3", false);
-        panel->RoleDraw();
         ExtendTools::SetTimeOut(panel, [self] {
             TreasuremapPanel* p = self.get();
             if (!p) return;
@@ -397,7 +401,7 @@ void TreasuremapPanel::CoolingTimeReward(int) {
     }, kRoleFirst);
 }
 
-void TreasuremapPanel::RoleDraw() {
+void TreasuremapPanel::RoleDraw(float delay) {
     const PassPiece* high = HighestMapPiece();
     if (!high) return;
     TreasuremapData& map = Map();
@@ -419,7 +423,7 @@ void TreasuremapPanel::RoleDraw() {
         const auto self = handle<TreasuremapPanel>();
         MergeItemAnimation(from, row->Icon, 1, [self] {
             if (TreasuremapPanel* panel = self.get()) panel->ChestInit(true);
-        }, 0.1f * static_cast<float>(toChest++));
+        }, delay + 0.1f * static_cast<float>(toChest++));
     }
     PlayerDataManager::Save();
     CheckHigh();

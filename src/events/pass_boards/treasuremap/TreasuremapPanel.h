@@ -80,7 +80,8 @@ public:
     void RewardDownTimeInit();
     void UpdateReward();
     void CoolingTimeReward(int unused = 0);
-    void RoleDraw();
+    // `delay`: when the chest flights start.
+    void RoleDraw(float delay);
     void ReduceRewardTime(engine::Vec3 position);
     void TimeItemArrived();
     void PackInit();

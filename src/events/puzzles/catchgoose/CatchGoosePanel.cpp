@@ -278,7 +278,6 @@ void CatchGoosePanel::CheckProgress() {
         return;
     }
     const int stage = CatchGooseRules::StageIndex(CompleteCount);
-    if (stage - 1 > GetRewardIndex) PayStage(stage - 1);
     Level = stage;
     DrawStage(stage);
     NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), kDescRow) + " " +
@@ -287,12 +286,16 @@ void CatchGoosePanel::CheckProgress() {
     NodeLookup::Write(ProgressText, CatchGooseRules::PercentText(share));
     if (ProgressTop) ProgressTop->SetSize({CatchGooseRules::BarWidth(share), 30});
     CatchGooseEvent::Data().Level = std::max(CatchGooseEvent::Data().Level, stage);
+    if (stage - 1 > GetRewardIndex) PayStage(stage - 1);
 }
 
+// The stage's energy goes into the save with the stage reached, so a kill neither loses it nor
+// hands it out again.
 void CatchGoosePanel::PayStage(int stage) {
     GetRewardIndex = stage;
     const CommodityItem energy{CommodityType::Energy, 0, kStageEnergy};
     UtilTools::getInstance().GetRewardNoAnimation(energy);
+    PlayerDataManager::Save();
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGetPiecePanel({energy}, nullptr, kRewardTitleRow);
 }
 
@@ -344,11 +347,12 @@ void CatchGoosePanel::Revive() {
     IsFinish = false;
 }
 
-// The record is written before the round closes, so the leave's save holds the win.
+// The win is saved before the round closes.
 void CatchGoosePanel::Success() {
     CatchGooseData& data = CatchGooseEvent::Data();
     data.Level = 10;
     data.TargetCount += 1;
+    PlayerDataManager::Save();
     CanvasMgr* mgr = canvasMgr();
     OnClickedCloseBtn();
     IsFinish = true;

@@ -63,6 +63,7 @@ bool CatchGoosePanel::NoStock(int count, int type) {
 void CatchGoosePanel::OnClickedDeleteBtn() {
     if (NoStock(CatchGooseEvent::Data().DeleteCount, 0) || bar.Empty()) return;
     CatchGooseEvent::Data().DeleteCount -= 1;
+    PlayerDataManager::Save();
     DeleteInit();
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
     DelayAnimation();
@@ -177,6 +178,7 @@ void CatchGoosePanel::OnClickedTipsBtn() {
     const int n = static_cast<int>(need.size());
     if (n + GetWaitCount() > kMaxShown || bar.Empty() || n == 0) return;
     CatchGooseEvent::Data().TipsCount -= 1;
+    PlayerDataManager::Save();
     TipsInit();
     const int type = need.front();
     std::vector<engine::Node*> delayed;
@@ -208,6 +210,7 @@ void CatchGoosePanel::OnClickedTipsBtn() {
 void CatchGoosePanel::OnClickedRefreshBtn() {
     if (NoStock(CatchGooseEvent::Data().RefreshCount, 2)) return;
     CatchGooseEvent::Data().RefreshCount -= 1;
+    PlayerDataManager::Save();
     RefreshInit();
     if (engine::Node* pile = Pile())
         for (int i = 0; i < pile->childCount(); ++i) {
@@ -221,6 +224,7 @@ void CatchGoosePanel::OnClickedRefreshBtn() {
 void CatchGoosePanel::OnClickedPauseBtn() {
     if (NoStock(CatchGooseEvent::Data().PauseCount, 3)) return;
     CatchGooseEvent::Data().PauseCount -= 1;
+    PlayerDataManager::Save();
     PauseInit();
     if (!PauseIcon || !EffectParent || !TimeText) return PauseArrived(nullptr);
     engine::Node* copy = engine::Node::Instantiate(*PauseIcon, EffectParent);

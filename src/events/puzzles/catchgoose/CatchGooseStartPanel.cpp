@@ -230,6 +230,7 @@ void CatchGooseStartPanel::OnClickedStartBtn() {
     CatchGooseData& data = CatchGooseEvent::Data();
     if (data.Life < 1) return mgr->ShowCatchGooseLifePanel(false);
     data.Life -= 1;
+    PlayerDataManager::Save();
     mgr->ShowCatchGoosePanel();
     OnClickedCloseBtn();
 }

@@ -108,6 +108,7 @@ void ScrewPanel::Init(const std::any&) {
     }
     ClearAll();
     data.Life -= 1;
+    PlayerDataManager::Save();
     const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
     ShowAni([self] {
         if (ScrewPanel* panel = self.get()) {
@@ -354,13 +355,15 @@ void ScrewPanel::Success() {
     if (!row) engine::Log::Error("ScrewPanel: the reward table has no row for level ", data.Level);
     const std::vector<CommodityItem> rewards = row ? row->Reward : std::vector<CommodityItem>{};
     data.Level += 1;
+    // A win gives its life back in the save that records it, so a quit on the reward panel
+    // costs nothing; the next level takes one again.
+    data.Life += 1;
     UtilTools::getInstance().GetRewardList(rewards);
     PlayerDataManager::Save();
     const engine::Handle<ScrewPanel> self = handle<ScrewPanel>();
     auto next = [self] {
         if (const PlatfromMgr* bridge = PlatfromMgr::getInstance())
             bridge->SendUmengEvent(kActivityPrefix<Activity::Screw> + std::to_string(ScrewEvent::Data().Level));
-        ScrewEvent::Data().Life += 1;
         if (ScrewPanel* panel = self.get()) panel->Init({});
     };
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGetPiecePanel(rewards, next, kRewardTitleRow);
