@@ -729,7 +729,9 @@ def frame(index):
     return svg
 
 
-AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao")
+# The avatars of the head pictures 0 to 20: the player chooses among the first; rivals draw any.
+AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao",
+           "Cahors", "Chef", "Lydia", "Cooper", "Brixley", "Zoya", "Eric", "Jack", "Olivia")
 
 
 def sprites():
