@@ -460,8 +460,8 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                                {"bg/EndObj/EndCountText", Kind::Text}, {"bg/EndObj/Icon", Kind::Node}}},
         // The races and the Bailey track: the full-screen races and the track bind their parts
         // by table; the notices and end lists find these.
-        {"SailboatPanel", {{"bg", Kind::Node}}},
-        {"SandPanel", {{"bg", Kind::Node}}},
+        {"SailboatPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SandPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"BaileyPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"SailboatNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                                  {"bg/Desc2Text", Kind::Text}, {"bg/Desc3Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},

@@ -69,7 +69,8 @@ def sailboat_panel():
             track, begin] + marks + [bubble(),
             button("StartBtn", [340, 110], [0, -700], "icon/btn_green", "BtnText"), close_btn(470, 860)]
     return node("SailboatPanel", None, None, [{"type": "SailboatPanel"}],
-                [node("bg", [W, H], [0, 0], [img("icon/sailboat_bg", True)], kids)])
+                [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
+                 node("bg", [W, H], [0, 0], [img("icon/sailboat_bg", True)], kids)])
 
 
 def sand_lane(i):
@@ -94,7 +95,8 @@ def sand_panel():
             track, begin] + marks + [bubble(), button("Btn", [340, 110], [0, -840], "icon/btn_green", "BtnText"),
                                      close_btn(470, 860)]
     return node("SandPanel", None, None, [{"type": "SandPanel"}],
-                [node("bg", [W, H], [0, 0], [img("icon/sand_bg", True)], kids)])
+                [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
+                 node("bg", [W, H], [0, 0], [img("icon/sand_bg", True)], kids)])
 
 
 def bailey_panel():
@@ -156,9 +158,9 @@ def task_item():
     claim = button("Btn", [120, 50], [0, -66], "icon/btn_green", None,
                    [label("BtnText", [110, 40], [0, 0], 24),
                     node("BtnBlack", [120, 50], [0, 0], [{"type": "Image", "color": [0, 0, 0, 0.2]}])], active=False)
-    return node("RaceTaskItem", [200, 190], [620, -140], [img("icon/race_card", True), {"type": "Button"},
+    return node("RaceTaskItem", [200, 240], [0, 0], [img("icon/race_card", True), {"type": "Button"},
                                                            {"type": "RaceTaskItem"}],
-                [node("Guang", [200, 190], [0, 0], [img("icon/race_glow")], active=False),
+                [node("Guang", [200, 240], [0, 0], [img("icon/race_glow")], active=False),
                  node("ProgressIcon", [40, 40], [-80, -20], [img("icon/gold")]),
                  label("TimeText", [200, 30], [0, 80], 22), bar, rewards] + marks + [claim])
 

@@ -130,6 +130,9 @@ void RaceTaskItem::MilestoneProgress() {
     const int have = data.Count - before;
     SetBar(Top, need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
     NodeLookup::Write(ProgressText, std::to_string(have) + "/" + std::to_string(need));
+    // The schedule's item is read only while the track runs: the card of a board without the
+    // director must not make one.
+    if (!BaileyEvent::Running()) return;
     const std::vector<CommodityItem> items = MilestoneClaim::Resolve(steps[static_cast<size_t>(Count)].Items, BaileyEvent::Network());
     for (size_t i = 0; i < Rewards.size(); ++i) {
         NodeLookup::Show(Rewards[i], i < items.size());

@@ -27,9 +27,9 @@ constexpr int kSand = Id(Activity::Sand);
 constexpr int kBailey = Id(Activity::Bailey);
 
 void StripCardsInit() {
-    EventStripCard::Make<RaceTaskItem>("SailboatTaskItem", kSailboat);
-    EventStripCard::Make<RaceTaskItem>("BaileyTaskItem", kBailey);
-    EventStripCard::Make<RaceTaskItem>("SandTaskItem", kSand);
+    EventStripCard::Make<RaceTaskItem>("SailboatTaskItem", kSailboat, true);
+    EventStripCard::Make<RaceTaskItem>("BaileyTaskItem", kBailey, true);
+    EventStripCard::Make<RaceTaskItem>("SandTaskItem", kSand, true);
 }
 
 template <class Panel>
