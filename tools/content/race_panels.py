@@ -6,7 +6,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, text as plain_text, button, write
+from board_event_panels import node, img, text as plain_text, write
 
 W, H = 1080, 1920
 LANES = 5
@@ -29,6 +29,13 @@ def left(n):
 
 def label(name, size, pos, fs=32, colour=None):
     return node(name, size, pos, [text(fs, "", colour)])
+
+
+def button(name, size, pos, sprite, label=None, children=None, active=True):
+    kids = list(children or [])
+    if label:
+        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [text(34)]))
+    return node(name, size, pos, [img(sprite, True), {"type": "Button"}], kids, active)
 
 
 def close_btn(x, y):
@@ -73,25 +80,28 @@ def sailboat_panel():
                  node("bg", [W, H], [0, 0], [img("icon/sailboat_bg", True)], kids)])
 
 
+SAND_INK = [0.35, 0.2, 0.08, 1]
+
+
 def sand_lane(i):
     return node("UserList%d" % i, [110, 150], [i * 150 - 300, -600], [img("icon/sand_role"), {"type": "SandItem"}],
                 [node("Head", [90, 90], [0, 0], None,
                       [node("Photo", [90, 90], [0, 0], [img("icon/sand_photo_1")]),
                        node("HeadIcon", [70, 70], [0, 0], [img("icon/head_icon_0")]),
                        node("Mask", [80, 80], [0, 0], [img("icon/sand_icon_1")]),
-                       label("Count1Text", [110, 34], [0, -62], 26),
-                       label("Count2Text", [110, 34], [0, -62], 26, [1, 0.86, 0.3, 1])])])
+                       label("Count1Text", [110, 34], [0, -62], 28, SAND_INK),
+                       label("Count2Text", [110, 34], [0, -62], 28, [0.75, 0.2, 0.05, 1])])])
 
 
 def sand_panel():
     columns = [node("Column%d" % i, [130, 840], [i * 150 - 300, -190], [img("icon/sand_column")]) for i in range(LANES)]
-    track = node("Track", [W, 900], [0, -80], None, columns + [sand_lane(i) for i in range(LANES)])
+    track = node("Track", [W, 900], [0, 40], None, columns + [sand_lane(i) for i in range(LANES)])
     marks = [button("RewardBtn%d" % i, [110, 110], [x, 420], "icon/sailboat_icon_%d" % (i + 1))
              for i, x in enumerate((0, -150, 150))]
     begin = node("Begin", [800, 200], [0, 0], [img("icon/panel_bg")],
                  [node("StartText", [760, 160], [0, 0], [text(32)])], active=False)
-    kids = [label("TitleText", [760, 90], [0, 830], 56), label("TimeText", [500, 50], [0, 755], 32),
-            node("DescText", [900, 90], [0, 670], [text(30)]), label("CountText", [300, 60], [0, 580], 44),
+    kids = [label("TitleText", [760, 90], [0, 830], 56, SAND_INK), label("TimeText", [500, 50], [0, 755], 32, SAND_INK),
+            node("DescText", [900, 90], [0, 670], [text(30, "", SAND_INK)]), label("CountText", [300, 60], [0, 580], 44, SAND_INK),
             track, begin] + marks + [bubble(), button("Btn", [340, 110], [0, -840], "icon/btn_green", "BtnText"),
                                      close_btn(470, 860)]
     return node("SandPanel", None, None, [{"type": "SandPanel"}],

@@ -28,10 +28,9 @@ constexpr engine::Color kPlayerColour{0.627451f, 0.27450982f, 0.023529412f, 1};
 constexpr engine::Color kRivalColour{1, 1, 1, 1};
 constexpr int kRewardTitleRow = 18;
 
+// The layout keeps the lane's sizes: the avatars' pictures are drawn larger than a lane.
 void Picture(engine::Image* image, const std::string& sprite) {
-    if (!image) return;
-    image->SetSprite(sprite);
-    image->SetNativeSize();
+    if (image) image->SetSprite(sprite);
 }
 
 void Score(engine::Text* text, int score, engine::Color colour) {

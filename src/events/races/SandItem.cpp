@@ -60,14 +60,14 @@ void SandItem::Init(const SailboatItemInfo& entry, int target) {
     NodeLookup::Show(Count1Text ? Count1Text->node() : nullptr, !player);
     NodeLookup::Show(Count2Text ? Count2Text->node() : nullptr, player);
     if (!player) {
-        Picture(HeadIcon, "icon/head_icon_" + std::to_string(entry.json_userid), true);
+        Picture(HeadIcon, "icon/head_icon_" + std::to_string(entry.json_userid), false);
         Picture(Mask, "icon/sand_icon_1", false);
         Picture(Photo, "icon/sand_photo_1", false);
         NodeLookup::Write(Count1Text, entry.integral);
         Stand(RaceRules::ClimberY(entry.integral, target));
         return;
     }
-    Picture(HeadIcon, "icon/head_icon_" + std::to_string(RecordOf(Player().SettingData).HeadIndex), true);
+    Picture(HeadIcon, "icon/head_icon_" + std::to_string(RecordOf(Player().SettingData).HeadIndex), false);
     Picture(Mask, "icon/sand_icon_2", false);
     Picture(Photo, "icon/sand_photo_2", false);
     SandData& data = RecordOf(Player().SandData);
