@@ -2,11 +2,9 @@
 """Writes the Sailboat and Sand races, the Bailey track, their notice and end panels, the strip
 card, the boat's effect, the three configuration assets, their texts and their tutorial rows
 (run from the repository root; the files it writes are committed)."""
-import csv
-import io
 import json
 
-from board_event_panels import node, img, text as plain_text, write
+from board_event_panels import node, img, text as plain_text, write, append_language
 
 W, H = 1080, 1920
 LANES = 5
@@ -251,19 +249,10 @@ def guide_rows():
 
 
 def language():
-    path = "assets/tables/LanguageExcelData.csv"
-    have = {r[0] for r in csv.reader(open(path, encoding="utf-8"))}
     wanted = dict(LANGUAGE)
     for step, words in GUIDE_TEXTS.items():
         wanted[GUIDE_LANGUAGE + step] = words
-    out = io.StringIO()
-    w = csv.writer(out, lineterminator="\n")
-    for row_id, words in sorted(wanted.items()):
-        if str(row_id) not in have:
-            w.writerow([row_id, words] + [""] * 10)
-    if out.getvalue():
-        with open(path, "a", encoding="utf-8") as f:
-            f.write(out.getvalue())
+    append_language(wanted)
 
 
 def main():
