@@ -766,9 +766,6 @@ def sign_board(size):
 TOWN_BUTTONS = {"town/outfit_button": outfit_button, "town/sign_board": sign_board}
 
 
-AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao")
-
-
 def sprites():
     """(sprite name, picture maker) for every town picture the assets name."""
     rows = language_rows()
