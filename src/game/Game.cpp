@@ -35,7 +35,6 @@
 #include "events/pinball/PinballModule.h"
 #include "events/puzzles/PuzzlesModule.h"
 #include "events/puzzles/triple/TripleModule.h"
-#include "events/races/RacesModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
 #include "ui/NodeLookup.h"
@@ -91,7 +90,6 @@ const EventStage& Events() {
                  &PinballModule::Install,
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
-                 &RacesModule::Install,  // Sailboat, Sand and Bailey
                  &SeasonModule::Install,  // the season pass and the daily sign-in
              })
             install(events);

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "events/common/PassTaskCards.h"
 
 namespace engine {
 class Text;
@@ -21,15 +20,10 @@ class EventStripCard {
 public:
     // The card `Card` named `name` on the strip that shows, made from `Card::kPrefab` when the
     // strip has none yet, set up, and ticking for `activity`; null (logged) without its prefab.
-    // `inRow`: in the row of cards after the orders, under them, rather than at its own place.
     template <class Card>
-    static Card* Make(const char* name, int activity, bool inRow = false) {
+    static Card* Make(const char* name, int activity) {
         TaskMgr* strip = TaskMgr::Find();
         engine::Node* holder = strip && strip->ContentSize ? strip->ContentSize : nullptr;
-        if (holder && inRow) {
-            PassTaskCards* row = PassTaskCards::EnsureOn(*holder);
-            holder = row ? row->node() : nullptr;
-        }
         if (!holder) return nullptr;
         engine::Node* made = holder->Find(name);
         if (!made) made = engine::Resources::Instantiate(Card::kPrefab, holder);
