@@ -191,9 +191,9 @@ TEST(CastleRulesTest, TheEndListsMergeTheReachedRowsUnclaimedRewards) {
     data.IsVip = true;
     data.Normal = {0};
     payout = CastleRules::PayoutList(Track(), data);
-    ASSERT_EQ(payout.size(), 2u);
-    EXPECT_EQ(payout[0].Count, 5);
-    EXPECT_EQ(payout[1].Count, 150);
+    ASSERT_EQ(payout.size(), 2u) << "in the order first met: row 0's VIP gold, then row 1's diamonds";
+    EXPECT_EQ(payout[0].Count, 150);
+    EXPECT_EQ(payout[1].Count, 5);
     CastleRules::RecordPayout(Track(), data);
     EXPECT_TRUE(CastleRules::PayoutList(Track(), data).empty()) << "a recorded payout is not owed again";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "events/castle/CastleRow.h"
 #include "events/castle/CastleSmallPanels.h"
 #include "game/Game.h"
+#include "hud/Interface.h"
 #include "store/season/FeierPassItem.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -58,6 +60,8 @@ protected:
         castle.Code = "1002_2";
         castle.IsStart = false;
         castle.IsGuide = false;
+        // Today's reset is done, so the start deals nothing new.
+        save.RefreshTime = static_cast<int>(std::time(nullptr) / 86400 * 86400);
         return save;
     }
     static game::CastleData& Castle() { return game::RecordOf(game::Player().CastleData); }
@@ -77,7 +81,7 @@ protected:
     static P* Panel(const std::string& name) {
         return dynamic_cast<P*>(Mgr()->GetPanel(name));
     }
-    bool MaskDown() const { return Mgr() && !game::NodeLookup::IsShown(Mgr()->TopMask); }
+    bool MaskDown() const { return Mgr() && Mgr()->TopMask && !game::NodeLookup::IsShown(Mgr()->TopMask); }
     void Restart() {
         host_->Shutdown();
         host_.reset();
@@ -104,10 +108,10 @@ TEST_F(CastleScenarioTest, FromTheHudButtonAClaimFliesItsPointsAndLeavesNoMaskEv
     EXPECT_EQ(Castle().Count, 60 + 100) << "3 orders and 300 coins, in the record before the tap";
     auto* complete = Panel<game::CastleCompletePanel>("CastleCompletePanel");
     complete->OnClickedCollectBtn();
-    ASSERT_TRUE(WaitFor("GetPiecePanel", 5));
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 5));
     Mgr()->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
-    ASSERT_TRUE(RunUntil([this] { return MaskDown(); }, 20)) << "the flight lands and the bar climbs";
-    EXPECT_EQ(Castle().Last, Castle().Count);
+    ASSERT_TRUE(RunUntil([this] { return Castle().Last == Castle().Count && MaskDown(); }, 20))
+        << "the flight lands, the bar climbs and the mask comes down";
     auto* main = Panel<game::CastlePanel>("CastlePanel");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->Level, 0);
@@ -120,10 +124,11 @@ TEST_F(CastleScenarioTest, FromTheHudButtonAClaimFliesItsPointsAndLeavesNoMaskEv
     Run("tap " + button + "\nwait 2");
     ASSERT_TRUE(Mgr()->IsPanelActive("CastleCompletePanel"));
     const int before = Castle().Count;
+    Castle().Last = -1;
     Panel<game::CastleCompletePanel>("CastleCompletePanel")->OnClickedCollectBtn();
-    ASSERT_TRUE(WaitFor("GetPiecePanel", 5));
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 5));
     Mgr()->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
-    EXPECT_TRUE(RunUntil([this] { return MaskDown(); }, 5));
+    EXPECT_TRUE(RunUntil([this] { return Castle().Last == Castle().Count && MaskDown(); }, 5));
     EXPECT_EQ(Castle().Count, before);
 }
 
@@ -140,9 +145,10 @@ TEST_F(CastleScenarioTest, GoldGainedCountsForCastleOnlyAndAnUndoDoesNot) {
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     CloseStartPopUps();
     game::Interface* hud = game::Interface::getInstance();
+    const int before = Castle().Configs[0].Count;
     hud->ChangeGold(150, true, false, false, true);
     hud->ChangeGold(40, true, true, false, true);
-    EXPECT_EQ(Castle().Configs[0].Count, 150) << "the undo's gold is not earned";
+    EXPECT_EQ(Castle().Configs[0].Count, before + 150) << "the undo's gold is not earned";
     EXPECT_EQ(game::RecordOf(game::Player().FruitData).Configs[0].Count, 0) << "with both running only Castle counts";
 }
 
@@ -174,6 +180,7 @@ TEST_F(CastleScenarioTest, ADailyResetWithAClaimableStepOpensTheMainPanelElseItD
     for (const std::string name : {"CastleCompletePanel", "CastlePanel"})
         if (Mgr()->IsPanelActive(name)) Mgr()->GetPanel(name)->OnClickedCloseBtn();
     RunFor(2);
+    EXPECT_FALSE(Mgr()->bulletBoxes().Contains("CastleRefreshPanel")) << "the main panel's close hands the queue on";
     Castle().Configs = {Task(PieceType::Coin, 0, {300}), Task(PieceType::CastleMerge, 0, {100}, {0})};
     game::CastleEvent::RefreshDataInit(row, true);
     EXPECT_EQ(Castle().Configs.size(), 4u) << "nothing to claim: dealt at once";

@@ -69,8 +69,13 @@ void CastleEvent::RefreshDataInit(const CastleRow& row, bool isRefresh) {
     const CastleData& data = row.Data();
     if (isRefresh && mgr && CastleRules::AutoRefresh(Track(), data) && CastleRules::Claimable(data)) {
         const CastleRow* held = &row;
+        // The main panel stands in for the refresh panel here, so its close must also take
+        // the refresh entry off the queue, or every later pop-up would wait behind it.
         mgr->InsertBulletBox(row.RefreshPanel(), [held] {
-            if (CanvasMgr* m = CanvasMgr::getInstance()) ShowPanel(*m, *held);
+            CanvasMgr* m = CanvasMgr::getInstance();
+            if (!m) return;
+            SetRefreshPanelClose(*held, true);
+            ShowPanel(*m, *held);
         });
         return;
     }

@@ -364,9 +364,18 @@ void CastlePanel::ProgressAnimationFinish(int index) {
     if (FeierPassItem* item = List[static_cast<size_t>(index)]) item->FlowerAnimation();
 }
 
+// The first row stands at the bar's foot, so no climb reaches it; every reached row shows its
+// claims once the climb is over.
 void CastlePanel::FinishAnimation() {
     if (ProgressTop) engine::Tweens::Kill(ProgressTop);
     if (Content) engine::Tweens::Kill(Content);
+    for (int i = 0; i <= Level && i < static_cast<int>(List.size()); ++i) {
+        const FeierPassItem* item = List[static_cast<size_t>(i)];
+        if (!item || item->Level >= i) continue;
+        RowInit(i, Level);
+        SetIcon(i, true);
+    }
+    LastLevel = Level;
     if (auto call = std::exchange(CastleAnimationFinishCall, nullptr)) call();
     if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
 }
