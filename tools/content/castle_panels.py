@@ -31,22 +31,30 @@ def left(n):
 
 
 def task_row(ev, name="TaskItem"):
-    bar = node("Bar", [112, 28], [40, -30], [img("icon/bar_bg")], [left(node("Top", [0, 28], [-56, 0], [img("icon/bar_fill")]))])
-    return node(name, [640, 130], [0, 0], [img("icon/task_bottom_0"), {"type": ev + "TaskItem"}], [
-        node("Icon", [90, 90], [-250, 0], [img("icon/gold")]),
-        node("DescText", [330, 44], [0, 22], [text(24)]),
-        node("ProgressText", [150, 30], [40, -30], [text(22)]),
+    """One step as a card; the code places its icon at the card's top."""
+    bar = node("Bar", [112, 28], [0, -40], [img("icon/bar_bg")], [left(node("Top", [0, 28], [-56, 0], [img("icon/bar_fill")]))])
+    return node(name, [200, 250], [0, 0], [img("icon/task_bottom_0"), {"type": ev + "TaskItem"}], [
+        node("Icon", [90, 90], [0, 77], [img("icon/gold")]),
+        node("DescText", [190, 56], [0, 5], [text(20, wrap=True)]),
         bar,
-        node("RewardText", [110, 40], [235, 20], [text(28)]),
-        node("Tip", [40, 40], [285, 45], [img("icon/vip_icon_2")], active=False),
-        node("Complete", [60, 60], [235, -30], [img("icon/piece_tick")], active=False),
-        node("TimeBg", [160, 34], [235, -32], [img("icon/bar_bg")], [node("TimeText", [160, 30], [0, 0], [text(20)])]),
+        node("ProgressText", [150, 28], [0, -40], [text(18)]),
+        node("RewardText", [110, 32], [0, -76], [text(24)]),
+        node("Tip", [36, 36], [76, 100], [img("icon/vip_icon_2")], active=False),
+        node("Complete", [56, 56], [0, -105], [img("icon/piece_tick")], active=False),
+        node("TimeBg", [170, 30], [0, -106], [img("icon/bar_bg")], [node("TimeText", [170, 28], [0, 0], [text(18)])]),
     ])
 
 
 def done_row(ev):
-    return node("CompleteCastleTaskItem", [640, 90], [0, 0], [img("icon/task_bottom_0"), {"type": ev + "TaskItem"}],
-                [node("TimeText", [600, 60], [0, 0], [text(26)])], active=False)
+    return node("CompleteCastleTaskItem", [200, 250], [0, 0], [img("icon/task_bottom_0"), {"type": ev + "TaskItem"}],
+                [node("TimeText", [180, 200], [0, 0], [text(24, wrap=True)])], active=False)
+
+
+def grid(name, children):
+    return top(node(name, [660, 10], [0, 0], [{"type": "GridLayoutGroup", "cellSize": [200, 250], "spacing": [16, 12],
+                                              "constraint": "FixedColumnCount", "constraintCount": 3,
+                                              "childAlignment": "UpperCenter"},
+                                             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], children))
 
 
 def track_row():
@@ -93,12 +101,9 @@ def main_panel(ev, cfg):
         node("ProgressText", [300, 36], [0, 30], [text(26)]),
         node("Icon", [80, 80], [370, 0], [img("icon/%s_icon" % ev.lower())]),
     ])
-    tasks = node("Tasks", [680, 520], [0, -640], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
+    tasks = node("Tasks", [680, 500], [0, -665], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                                  {"type": "ScrollRect", "content": "TaskContent", "horizontal": False}], [
-        node("Desc2Text", [600, 40], [0, 240], [text(28)]),
-        top(node("TaskContent", [660, 10], [0, -50], [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter"},
-                                                    {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
-                 [task_row(ev), task_row(ev, "ReguiarItem"), done_row(ev)])),
+        grid("TaskContent", [task_row(ev), task_row(ev, "ReguiarItem"), done_row(ev)]),
     ])
     bg = node("bg", [1080, 1920], [0, 0], [img("icon/panel_bg", True)], [
         node("TitleText", [700, 70], [0, 840], [text(48)]),
@@ -109,7 +114,7 @@ def main_panel(ev, cfg):
         button("VipBtn", [220, 90], [330, 540], "icon/btn_green", children=[
             node("VipBg", [60, 60], [-75, 0], [img("icon/vip_icon_1")]),
             node("BtnText", [150, 70], [25, 0], [text(28)])]),
-        view, tasks,
+        view, node("Desc2Text", [600, 40], [0, -392], [text(28)]), tasks,
         node("effect", [200, 200], [330, 540]),
         button("CloseBtn", [90, 90], [470, 860], "icon/btn_close"),
     ])
@@ -126,9 +131,7 @@ def shell(name, children, size=(820, 1000)):
 def rows_view(ev, h=520, y=0):
     return node("View", [700, h], [0, y], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                            {"type": "ScrollRect", "content": "Content", "horizontal": False}],
-                [top(node("Content", [660, 10], [0, 0], [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter"},
-                                                       {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
-                          [task_row(ev, "Item")]))])
+                [grid("Content", [task_row(ev, "Item")])])
 
 
 def complete_panel(ev):

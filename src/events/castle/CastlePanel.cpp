@@ -24,6 +24,7 @@
 #include "store/season/FeierPassItem.h"
 #include "store/season/PassWalk.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 #include "ui/RewardFlights.h"
 
 namespace game {
@@ -71,7 +72,7 @@ const PartTable<CastlePanel>& CastlePanel::Parts() {
          ComponentPart<Text>("bg/Desc3Text", &P::Desc3Text, PartKind::Text),
          NodePart("bg/VipBtn", &P::VipBtn), ComponentPart<Image>("bg/VipBtn/VipBg", &P::VipBg, PartKind::Image),
          ComponentPart<Text>("bg/VipBtn/BtnText", &P::BtnText, PartKind::Text),
-         ComponentPart<Text>("bg/Tasks/Desc2Text", &P::Desc2Text, PartKind::Text),
+         ComponentPart<Text>("bg/Desc2Text", &P::Desc2Text, PartKind::Text),
          NodePart("bg/Tasks/TaskContent", &P::TaskContent), NodePart("bg/Tasks/TaskContent/TaskItem", &P::TaskItem),
          NodePart("bg/Tasks/TaskContent/ReguiarItem", &P::ReguiarItem),
          NodePart("bg/Tasks/TaskContent/CompleteCastleTaskItem", &P::CompleteCastleTaskItem), PathPart<P>("bg/effect"),
@@ -127,8 +128,9 @@ void CastlePanel::AwakeInit() {
     if (engine::Node* at = node()->Find("bg/effect"))
         if (!engine::Resources::Instantiate("prefab/VipBreastplate", at))
             engine::Log::Error(row_->Panel(), ": prefab/VipBreastplate is missing");
-    if (!engine::Resources::Instantiate("prefab/CherryBlossom", node()))
-        engine::Log::Error(row_->Panel(), ": prefab/CherryBlossom is missing");
+    // The petals fall behind the panel's frame, over the dimmed screen.
+    if (engine::Node* petals = engine::Resources::Instantiate("prefab/CherryBlossom", node())) petals->SetSiblingIndex(1);
+    else engine::Log::Error(row_->Panel(), ": prefab/CherryBlossom is missing");
 }
 
 void CastlePanel::Init(const std::any& data) {
@@ -525,6 +527,10 @@ void CastlePanel::HideAni(std::function<void()> call) {
 }
 
 void CastlePanel::OnClickedCloseBtn() {
+    // Its own guide steps only; another event's guide goes on.
+    CanvasMgr* mgr = canvasMgr();
+    const GuidePanel* guide = mgr ? mgr->GetGuidePanel() : nullptr;
+    if (guide && mgr->GuidePanelStatus() && (guide->Index == row_->firstGuide || guide->Index == kVipGuide)) mgr->CloseGuidePanel();
     const engine::Handle<CastlePanel> held = handle<CastlePanel>();
     HideAni([held] {
         CastlePanel* panel = held.get();

@@ -195,52 +195,46 @@ void CastleRewardPanel::OnClickedCloseBtn() {
     Init(false);
 }
 
-void CastleRewardPanel::OnClickedBuy1Btn() {
-    const int price = row_->Info().Price1Id;
-    const std::string tag = row_->Tag(price, false);
-    PlatfromMgr::getInstance()->Buy(price, tag, [held = handle<CastleRewardPanel>(), tag] {
+// A purchase reports its tag once it succeeded; a failed or cancelled one changes nothing.
+void CastleRewardPanel::Buy(int price, bool endOffer, std::function<void(CastleRewardPanel&)> bought) {
+    const std::string tag = row_->Tag(price, endOffer);
+    PlatfromMgr::getInstance()->Buy(price, tag, [held = handle<CastleRewardPanel>(), tag, bought = std::move(bought)] {
         CastleRewardPanel* panel = held.get();
         if (!panel) return;
         PlatfromMgr::getInstance()->SendUmengEvent(tag);
         panel->row_->Data().IsVip = true;
-        PlayerDataManager::Save();
-        panel->OnClickedCloseBtn();
+        bought(*panel);
     }, nullptr);
+}
+
+void CastleRewardPanel::OnClickedBuy1Btn() {
+    Buy(row_->Info().Price1Id, false, [](CastleRewardPanel& panel) {
+        PlayerDataManager::Save();
+        panel.OnClickedCloseBtn();
+    });
 }
 
 // The 2000 points go straight into the record; the success panel's close flies them.
 void CastleRewardPanel::OnClickedBuy2Btn() {
-    const int price = row_->Info().Price2Id;
-    const std::string tag = row_->Tag(price, false);
-    PlatfromMgr::getInstance()->Buy(price, tag, [held = handle<CastleRewardPanel>(), tag] {
-        CastleRewardPanel* panel = held.get();
-        if (!panel) return;
-        panel->hideCall = nullptr;
-        PlatfromMgr::getInstance()->SendUmengEvent(tag);
-        CastleData& data = panel->row_->Data();
-        data.IsVip = true;
+    Buy(row_->Info().Price2Id, false, [](CastleRewardPanel& panel) {
+        panel.hideCall = nullptr;
+        CastleData& data = panel.row_->Data();
         data.Mul = kBigMul;
         data.Count += kBigPoints;
         PlayerDataManager::Save();
-        if (CanvasMgr* mgr = panel->canvasMgr()) CastleEvent::ShowSuccessPanel(*mgr, *panel->row_);
-        panel->OnClickedCloseBtn();
-    }, nullptr);
+        if (CanvasMgr* mgr = panel.canvasMgr()) CastleEvent::ShowSuccessPanel(*mgr, *panel.row_);
+        panel.OnClickedCloseBtn();
+    });
 }
 
 void CastleRewardPanel::OnClickedBuyBtn() {
-    const int price = row_->Info().Price1Id;
-    const std::string tag = row_->Tag(price, true);
-    PlatfromMgr::getInstance()->Buy(price, tag, [held = handle<CastleRewardPanel>(), tag] {
-        CastleRewardPanel* panel = held.get();
-        if (!panel) return;
-        PlatfromMgr::getInstance()->SendUmengEvent(tag);
-        panel->row_->Data().IsVip = true;
+    Buy(row_->Info().Price1Id, true, [](CastleRewardPanel& panel) {
         PlayerDataManager::Save();
-        NodeLookup::Show(panel->Confirm, false);
-        panel->IsReward = true;
-        panel->CollectInit();
-        panel->ShowAni();
-    }, nullptr);
+        NodeLookup::Show(panel.Confirm, false);
+        panel.IsReward = true;
+        panel.CollectInit();
+        panel.ShowAni();
+    });
 }
 
 }  // namespace game

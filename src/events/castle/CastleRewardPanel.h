@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <vector>
 
 #include "core/CommodityItem.h"
@@ -58,6 +59,7 @@ public:
 
 private:
     bool Ended() const;
+    void Buy(int price, bool endOffer, std::function<void(CastleRewardPanel&)> bought);
     void CloseSteps();
     void ItemInit(engine::Node& card, const CommodityItem& item) const;
     const CastleRow* row_;

@@ -20,6 +20,7 @@
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "store/StoreUi.h"
+#include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -38,6 +39,12 @@ CastleTaskItem* RowAt(engine::Node* content, engine::Node* item, int index) {
     return row->GetComponent<CastleTaskItem>();
 }
 
+// Closes the guide only while it shows `step`, so another event's guide goes on.
+void CloseOwnGuide(CanvasMgr* mgr, int step) {
+    const GuidePanel* guide = mgr ? mgr->GetGuidePanel() : nullptr;
+    if (guide && mgr->GuidePanelStatus() && guide->Index == step) mgr->CloseGuidePanel();
+}
+
 void HideFrom(engine::Node* content, int index) {
     if (!content) return;
     const auto& children = content->children();
@@ -46,9 +53,8 @@ void HideFrom(engine::Node* content, int index) {
 
 }  // namespace
 
-void CastleCompletePanel::AwakeInit() {
+void CastleStepsPanel::BindSteps(const std::string& owner, int desc1, int desc2, int btn, std::function<void()> onBtn) {
     const engine::Node& root = *node();
-    const std::string owner = row_->CompletePanel();
     TitleText = NodeLookup::TextAt(root, "bg/TitleText", owner);
     Desc1Text = NodeLookup::TextAt(root, "bg/Desc1Text", owner);
     Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", owner);
@@ -56,10 +62,15 @@ void CastleCompletePanel::AwakeInit() {
     Content = NodeLookup::NodeAt(root, "bg/View/Content", owner);
     Item = NodeLookup::NodeAt(root, "bg/View/Content/Item", owner);
     NodeLookup::Write(TitleText, CastleText(row_->titleRow));
-    NodeLookup::Write(Desc1Text, CastleText(321));
-    NodeLookup::Write(Desc2Text, CastleText(322));
-    NodeLookup::Write(BtnText, CastleText(46));
-    StoreUi::OnClick(root.Find("bg/Btn"), [this] { OnClickedCollectBtn(); });
+    NodeLookup::Write(Desc1Text, CastleText(desc1));
+    NodeLookup::Write(Desc2Text, CastleText(desc2));
+    NodeLookup::Write(BtnText, CastleText(btn));
+    StoreUi::OnClick(root.Find("bg/Btn"), std::move(onBtn));
+    StoreUi::OnClick(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+}
+
+void CastleCompletePanel::AwakeInit() {
+    BindSteps(row_->CompletePanel(), 321, 322, 46, [this] { OnClickedCollectBtn(); });
 }
 
 // The claim is marked and its points are in the record before the player taps, saved with it,
@@ -136,7 +147,10 @@ void CastleStartPanel::UpdateCall() {
 
 void CastleStartPanel::GuideInit() {
     CanvasMgr* mgr = canvasMgr();
-    if (!row_->Data().IsGuide || !mgr || !Btn || mgr->GuideData.List.size() <= static_cast<size_t>(kGuideStep)) return;
+    // A panel closed while it was still opening shows no guide.
+    if (!node()->activeInHierarchy() || !row_->Data().IsGuide || !mgr || !Btn ||
+        mgr->GuideData.List.size() <= static_cast<size_t>(kGuideStep))
+        return;
     GuideItemConfigs& step = mgr->GuideData.List[kGuideStep];
     step.PointAt(*Btn, *node());
     mgr->ShowGuidePanel(kGuideStep, step);
@@ -144,10 +158,8 @@ void CastleStartPanel::GuideInit() {
 
 // The main panel keeps the pop-up entry until it closes.
 void CastleStartPanel::OnClickedStartBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) {
-        mgr->CloseGuidePanel();
-        CastleEvent::ShowPanel(*mgr, *row_);
-    }
+    CloseOwnGuide(canvasMgr(), kGuideStep);
+    if (CanvasMgr* mgr = canvasMgr()) CastleEvent::ShowPanel(*mgr, *row_);
     Close(false);
 }
 
@@ -156,8 +168,7 @@ void CastleStartPanel::OnClickedCloseBtn() { Close(true); }
 
 void CastleStartPanel::Close(bool handOn) {
     StopCountDown();
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) mgr->CloseGuidePanel();
+    CloseOwnGuide(canvasMgr(), kGuideStep);
     const engine::Handle<CastleStartPanel> held = handle<CastleStartPanel>();
     HideAni([held, handOn] {
         CastleStartPanel* panel = held.get();
@@ -206,20 +217,7 @@ void CastleSuccessPanel::OnClickedCloseBtn() {
 }
 
 void CastleRefreshPanel::AwakeInit() {
-    const engine::Node& root = *node();
-    const std::string owner = row_->RefreshPanel();
-    TitleText = NodeLookup::TextAt(root, "bg/TitleText", owner);
-    Desc1Text = NodeLookup::TextAt(root, "bg/Desc1Text", owner);
-    Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", owner);
-    BtnText = NodeLookup::TextAt(root, "bg/Btn/BtnText", owner);
-    Content = NodeLookup::NodeAt(root, "bg/View/Content", owner);
-    Item = NodeLookup::NodeAt(root, "bg/View/Content/Item", owner);
-    NodeLookup::Write(TitleText, CastleText(row_->titleRow));
-    NodeLookup::Write(Desc1Text, CastleText(319));
-    NodeLookup::Write(Desc2Text, CastleText(320));
-    NodeLookup::Write(BtnText, CastleText(232));
-    StoreUi::OnClick(root.Find("bg/Btn"), [this] { OnClickedStartBtn(); });
-    StoreUi::OnClick(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+    BindSteps(row_->RefreshPanel(), 319, 320, 232, [this] { OnClickedStartBtn(); });
 }
 
 void CastleRefreshPanel::Init(const std::any&) {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <string>
 
 #include "engine/Math.h"
 #include "store/TickingPanel.h"
@@ -17,11 +18,10 @@ namespace game {
 
 struct CastleRow;
 
-// The claim panel: on opening it claims every claimable step into the record's points, lists
-// them, and its button hands the points to the main panel's flight.
-class CastleCompletePanel : public BasePanel {
+// What the claim and refresh panels share: their texts and their list of step cards.
+class CastleStepsPanel : public BasePanel {
 public:
-    explicit CastleCompletePanel(const CastleRow& row) : row_(&row) {}
+    explicit CastleStepsPanel(const CastleRow& row) : row_(&row) {}
 
     engine::Text* TitleText = nullptr;
     engine::Text* Desc1Text = nullptr;
@@ -29,15 +29,25 @@ public:
     engine::Text* BtnText = nullptr;
     engine::Node* Content = nullptr;
     engine::Node* Item = nullptr;
+
+protected:
+    // Binds the parts, writes the texts and points the button at `onBtn`.
+    void BindSteps(const std::string& owner, int desc1, int desc2, int btn, std::function<void()> onBtn);
+    const CastleRow* row_;
+};
+
+// The claim panel: on opening it claims every claimable step into the record's points, lists
+// them, and its button hands the points to the main panel's flight.
+class CastleCompletePanel : public CastleStepsPanel {
+public:
+    using CastleStepsPanel::CastleStepsPanel;
+
     int CastleCount = 0;
     CanvasMgr::CompleteCall AnimationCall;
 
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedCollectBtn();
-
-private:
-    const CastleRow* row_;
 };
 
 // The pop-up that announces the event, with its countdown and the first guide step.
@@ -89,24 +99,14 @@ private:
 };
 
 // The new deal's steps, leading into the main panel.
-class CastleRefreshPanel : public BasePanel {
+class CastleRefreshPanel : public CastleStepsPanel {
 public:
-    explicit CastleRefreshPanel(const CastleRow& row) : row_(&row) {}
-
-    engine::Text* TitleText = nullptr;
-    engine::Text* Desc1Text = nullptr;
-    engine::Text* Desc2Text = nullptr;
-    engine::Text* BtnText = nullptr;
-    engine::Node* Content = nullptr;
-    engine::Node* Item = nullptr;
+    using CastleStepsPanel::CastleStepsPanel;
 
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedStartBtn();
     void OnClickedCloseBtn() override;
-
-private:
-    const CastleRow* row_;
 };
 
 }  // namespace game
