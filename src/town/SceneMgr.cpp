@@ -16,6 +16,7 @@
 #include "town/PlotMask.h"
 #include "town/Repair.h"
 #include "town/TownHooks.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,13 @@ bool FirstMissionDone() {
 }
 
 }  // namespace
+
+const PartTable<SceneMgr>& SceneMgr::Parts() {
+    static const PartTable<SceneMgr> table(
+        "SceneMgr", {ButtonPart("Replacement/ReplacementBtn", &SceneMgr::OnClickedReplacementBtn),
+                     ButtonPart("SignBoard/SignBtn", &SceneMgr::OnClickedSignBtn)});
+    return table;
+}
 
 void SceneMgr::Awake() { Singleton<SceneMgr>::Awake(); }
 

@@ -14,12 +14,18 @@ namespace game {
 
 class BuildMgr;
 class PlotMask;
+template <class Owner>
+class PartTable;
 struct PlotCreateGoodConfig;
 
 // The town scene's objects: the buildings, the effect layer, the sea, the plot mask, the
-// plot's repair markers and decorations, and the outfit button over a tapped character.
+// plot's repair markers and decorations, the outfit button over a tapped character and the
+// sign-in board.
 class SceneMgr : public Singleton<SceneMgr> {
 public:
+    // The town's buttons under the scene manager's node (the outfit button, the sign-in board).
+    static const PartTable<SceneMgr>& Parts();
+
     static constexpr float kReplacementRise = 3.5f;
     static constexpr float kReplacementZ = -9;
     static constexpr float kReplacementTime = 2;

@@ -12,6 +12,7 @@
 #include "town/PlotCreateGoodConfig.h"
 #include "town/RoleMgr.h"
 #include "town/SceneMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void MakeScene(engine::Node& root) {
     scene->BuildData = &PlotCreateGoodConfig::Shipped();
     if (engine::Node* button = engine::Resources::Instantiate("prefab/Replacement", sceneNode))
         scene->Replacement = button->handle();
+    engine::Resources::Instantiate("prefab/SignBoard", sceneNode);
     scene->Temporary = sceneNode->AddChild("Temporary")->handle();
     engine::Node* goose = sceneNode->AddChild("CatchGoose");
     goose->SetActive(false);
@@ -43,6 +45,7 @@ void MakeScene(engine::Node& root) {
     scene->CatchGoose = goose->handle();
     scene->Build = root.AddChild("Build")->AddComponent<BuildMgr>()->handle<BuildMgr>();
     root.AddChild("RoleMgr")->AddComponent<RoleMgr>();
+    SceneMgr::Parts().Bind(*scene, *sceneNode);
 }
 
 // Under the game canvas (sorting order 0), so the town's widgets never cover a panel.

@@ -51,6 +51,32 @@ const char* const kEventBoards[] = {"AlicePanel", "WizardPanel", "EasterPanel"};
 constexpr int kSailboat = Id(Activity::Sailboat);  // the race whose list the panel manager refreshes
 constexpr int kMonopoly = Id(Activity::Monopoly);  // the event whose HUD state follows the panels
 
+// The queued pop-ups whose calls are running, innermost last: what each call has shown and
+// whether a panel it asked for could not be made. The panel manager is the only user.
+struct PopUpRun {
+    int shown = 0;
+    bool failed = false;
+};
+
+std::vector<PopUpRun>& PopUpRuns() {
+    static std::vector<PopUpRun> runs;
+    return runs;
+}
+
+// Runs a queued pop-up's call; true when it asked for a panel that could not be made and
+// showed none, so its entry would hold the queue for good. A call that shows nothing on
+// purpose (it waits for a board to close) is not a failure.
+bool FailsToShow(const CanvasMgr::Callback& call) {
+    PopUpRuns().emplace_back();
+    // Taken off again even when the call throws, so a later failure is not charged to it.
+    struct Pop {
+        ~Pop() { PopUpRuns().pop_back(); }
+    };
+    const Pop pop;
+    call();
+    return PopUpRuns().back().failed && PopUpRuns().back().shown == 0;
+}
+
 void Run(const CanvasMgr::Callback& call) {
     if (call) call();
 }
@@ -203,7 +229,10 @@ BasePanel* CanvasMgr::OpenPanel(const std::string& name, const ShowCall& showCal
     BasePanel* panel = create();
     HideTopMask();
     if (!panel) {
-        DropQueuedPopUp(name);
+        // A pop-up's call is judged once it returns; one opened later (behind a wipe, after a
+        // delay) is known by its panel's name.
+        if (PopUpRuns().empty()) DropQueuedPopUp(name);
+        else PopUpRuns().back().failed = true;
         return nullptr;
     }
     panel->AwakeInit();
@@ -243,6 +272,7 @@ void CanvasMgr::RefreshSailboatListData(bool isOpen, bool isJump) const {
 }
 
 void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {
+    if (!PopUpRuns().empty()) ++PopUpRuns().back().shown;
     panel->hideCall = std::move(hideCall);
     if (showCall) showCall(panel);
     SetShowPanelList(name, true);
@@ -362,7 +392,8 @@ void CanvasMgr::WaitStatus(bool status) { NodeLookup::Show(Wait, status); }
 
 void CanvasMgr::InsertBulletBox(const std::string& name, Callback call) {
     AutoBulletBoxList.Insert(name, call);
-    if (AutoBulletBoxList.Count() == 1 && !BoardShowing() && call && !IsPlot) call();
+    if (AutoBulletBoxList.Count() != 1 || BoardShowing() || !call || IsPlot) return;
+    if (FailsToShow(call)) DropQueuedPopUp(name);
 }
 
 void CanvasMgr::InsertBulletBoxSham(const std::string& name) { AutoBulletBoxList.Insert(name, nullptr); }
@@ -372,7 +403,10 @@ void CanvasMgr::RemoveBulletBox(const std::string& name) {
         AutoBulletBoxList.Remove(name);
         const Callback* first = AutoBulletBoxList.FirstCallback();
         // A copy: the callback may change the queue while it runs.
-        if (first && !BoardShowing()) Run(Callback(*first));
+        if (first && *first && !BoardShowing()) {
+            const std::string firstName = AutoBulletBoxList.Names().front();
+            if (FailsToShow(Callback(*first))) DropQueuedPopUp(firstName);
+        }
     }
     CheckPanelStatus(name);
 }

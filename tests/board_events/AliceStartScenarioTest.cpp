@@ -20,7 +20,9 @@
 #include "game/GameMgr.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
 
 namespace board_events_test {
 namespace {
@@ -102,6 +104,42 @@ TEST_F(AliceStartScenarioTest, AFirstEverEventHoldsTheQueueForItsBoardAndGuidesT
 
 // The first order's items lie on the first board: its ready card pays, takes them, opens the
 // follow-ups and pushes its reward piece, and the save a restart reads holds all of it.
+// A first-time player is led from the HUD button through the track and its preview to the
+// board: each step shows its words, none closes with an error, and the start button's first
+// press opens the board.
+TEST_F(AliceStartScenarioTest, AFirstStartIsGuidedFromTheHudButtonThroughThePreviewToTheBoard) {
+    const testing_support::LogCapture logs;
+    StartWith(true);
+    CloseStartPopUps();
+    const std::string button = EventButtonPath(1040);
+    ASSERT_FALSE(button.empty());
+    const std::string talk = "print GameCanvas/TopPanelParent/GuidePanel/Talk/TalkBg/TalkText\n";
+    const std::string track = "GameCanvas/panelParent/AliceExchangePanel/bg/";
+    std::string shown = Run(talk + "tap " + button + "\nwait 2\n" + talk +
+                            "tap GameCanvas/TopPanelParent/GuidePanel/Button\nwait 1\n" + talk + "tap " + track +
+                            "PreviewBtn\nwait 2\ntap GameCanvas/panelParent/PreviewParkPanel/Btn\nwait 2\n" + talk);
+    // The last step's finger stands on the start button as the opened panel shows it.
+    const game::BasePanel* exchange = Mgr().GetPanel("AliceExchangePanel");
+    ASSERT_NE(exchange, nullptr);
+    engine::Node* start = exchange->node()->Find("bg/Btn");
+    ASSERT_NE(start, nullptr);
+    game::GuideItemConfigs probe;
+    probe.PointAt(*start, *exchange->node());
+    EXPECT_NEAR(Mgr().GuideData.List[181].FingerPosition.x, probe.FingerPosition.x, 1);
+    EXPECT_NEAR(Mgr().GuideData.List[181].FingerPosition.y, probe.FingerPosition.y, 1);
+    shown += Run("tap " + track + "Btn\nwait 3");
+    const std::string line = "GameCanvas/TopPanelParent/GuidePanel/Talk/TalkBg/TalkText active=1 text=";
+    const game::CanvasMgr& mgr = Mgr();
+    std::string expected;
+    for (const int step : {178, 179, 180, 181})
+        expected += line + mgr.LanguageText(mgr.GuideData.List[static_cast<size_t>(step)].LanguageId) + "\n";
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(logs.Contains("has nothing to show or press"));
+    const game::EventBoardPanel* board = game::EventBoardPanel::Find(game::BoardEventRow::Alice());
+    EXPECT_TRUE(board && board->node()->activeInHierarchy()) << "the start button's first press opens the board";
+    EXPECT_FALSE(Mgr().IsPanelActive("AliceExchangePanel"));
+}
+
 TEST_F(AliceStartScenarioTest, TheFirstOrderCompletesFromTheFirstBoardAndTheSaveHoldsIt) {
     StartWith(false);
     game::GameMgr::getInstance()->canvasMgr->ShowAlicePanel();

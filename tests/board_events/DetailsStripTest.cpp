@@ -124,6 +124,34 @@ TEST_F(DetailsStripTest, ASaleForFortyPaysAndItsUndoTakesItBackOntoTheOldOrTheNe
     EXPECT_EQ(ItemAt(board_->ChooseIndex), kSold);
 }
 
+// Pressed as a player presses them: on each board the strip's sell and undo buttons take the
+// touch (no button of the board lies over them) and a shipped plain item sells for its coins.
+TEST_F(DetailsStripTest, OnEachBoardTheSellAndUndoButtonsTakeThePressAndAShippedItemSells) {
+    const struct {
+        const game::BoardEventRow& spec;
+        int item;
+        int coins;
+    } cases[] = {{game::BoardEventRow::Alice(), 1912, 9},
+                 {game::BoardEventRow::Wizard(), 100004, 16},
+                 {game::BoardEventRow::Easter(), 100068, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec.name);
+        game::Player().Gold = 100;
+        Open(c.spec, {{30, c.item}});
+        Tap(At(30)->node()->Path());
+        const std::string buttons = board_->node()->Path() + "/bg/Strip/BtnParent/";
+        Tap(buttons + "SellBtn");
+        EXPECT_EQ(game::Player().Gold, 100 + c.coins);
+        EXPECT_EQ(ItemAt(30), 0);
+        RunFor(2);
+        Tap(buttons + "RevokeBtn");
+        EXPECT_EQ(game::Player().Gold, 100);
+        EXPECT_EQ(ItemAt(30), c.item);
+        board_->OnClickedCloseBtn();
+        RunFor(1);
+    }
+}
+
 TEST_F(DetailsStripTest, AnUndoOnAFullBoardGoesToTheChestAndOneTheGoldCannotPayIsRefused) {
     game::Player().Gold = 100;
     std::vector<Cell> cells;

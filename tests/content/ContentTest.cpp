@@ -18,6 +18,12 @@
 #include "core/TableTextSource.h"
 #include "core/data/PieceFunctionType.h"
 #include "core/data/PieceType.h"
+#include "events/pass_boards/cake/CakeRules.h"
+#include "events/pass_boards/dinosaur/DinosaurRules.h"
+#include "events/pass_boards/farm/FarmRules.h"
+#include "events/pass_boards/fishing/FishingRules.h"
+#include "events/pass_boards/jigsaw/JigsawRules.h"
+#include "events/pass_boards/maze/MazeRules.h"
 #include "ui/GuideClickTable.h"
 #include "ui/GuideConfigs.h"
 
@@ -36,7 +42,9 @@ const fs::path kAssets = MG_ASSET_DIR;
 // HUD, mission panel, the first-game step 0); steps the overlay's buttons chain to are added
 // from the click table.
 const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 18, 19,
-                                          20, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115, 150, 151, 152};
+                                          20, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115, 150, 151, 152,
+                                          // the board events: the start at the HUD, the exchange track, the board
+                                          178, 179, 180, 181, 202, 203, 204, 205, 212, 213, 214, 215};
 
 std::optional<json> ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -292,6 +300,82 @@ TEST_F(ContentTest, EveryItemIsNamedByARowOfItsOwn) {
         if (interfaceRows.count(r.NameRow())) Fault(where + ": named by the interface's row " + std::to_string(r.NameRow()));
         if (const auto [at, fresh] = named.emplace(r.NameRow(), r.Id); !fresh)
             Fault(where + ": shares its name row with item " + std::to_string(at->second));
+    }
+}
+
+// Every piece a pass board can hold, from what its configuration and its rules name on: what
+// producers and boxes give and what merging makes. Goods of the main game (a `Shop` row) end the
+// walk, since they leave for the main board.
+std::set<int> BoardItems(const game::GameDataMgr& tables, std::vector<int> todo) {
+    std::map<int, std::vector<int>> chains;
+    for (const auto& r : tables.MergeItemInfoExcelData.items) chains[r.MergeType].push_back(r.Id);
+    std::set<int> seen;
+    while (!todo.empty()) {
+        const int id = todo.back();
+        todo.pop_back();
+        const game::MergeItemInfoExcelItem* r = tables.MergeItemInfoExcelData.GetExcelItem(id);
+        if (!r || !r->Shop.empty() || !seen.insert(id).second) continue;
+        todo.insert(todo.end(), r->GenerateIds.begin(), r->GenerateIds.end());
+        todo.insert(todo.end(), r->ChangeId.begin(), r->ChangeId.end());
+        for (const int other : chains[r->MergeType])
+            if (tables.MergeItemInfoExcelData.GetExcelItem(other)->Level > r->Level) todo.push_back(other);
+    }
+    return seen;
+}
+
+// The pieces a configuration names: cells of its first boards and goods of kind piece.
+void NamedPieces(const json& tree, std::vector<int>& out) {
+    if (tree.is_object()) {
+        const int kind = tree.value("Type", static_cast<int>(game::CommodityType::Piece));
+        if (tree.contains("ItemId") && kind == static_cast<int>(game::CommodityType::Piece)) out.push_back(tree.value("ItemId", 0));
+    }
+    if (tree.is_structured())
+        for (const json& child : tree) NamedPieces(child, out);
+}
+
+// No id serves two boards' chains: a piece one board's rules name as their own, yet merging up
+// another board's chain (the Farm's harvest was once the Maze's sixth drop), merges on into that
+// chain. Chains the board engine itself shares (currencies, the brief) and pieces that neither
+// merge nor are merged into are left out.
+TEST_F(ContentTest, NoItemServesTheChainsOfTwoBoards) {
+    using game::PieceType;
+    const std::set<int> shared = {static_cast<int>(PieceType::Coin), static_cast<int>(PieceType::Gem),
+                                  static_cast<int>(PieceType::Energy), static_cast<int>(PieceType::Brief),
+                                  static_cast<int>(PieceType::BrokenGem)};
+    struct Board {
+        const char* name;
+        const char* config;
+        std::vector<int> rules;  // what its rules name beyond the configuration
+    };
+    const Board boards[] = {
+        {"Cake", "CakeConfigs", {game::CakeRules::kChestItem}},
+        {"Farm", "FarmPassData",
+         {game::FarmRules::kHarvestItem, game::FarmRules::kHarvestBonus, game::FarmRules::kPenOutput, game::FarmRules::kPenFeed,
+          game::FarmRules::kGrassItem}},
+        {"Dinosaur", "DinosaurConfigs", {game::DinosaurRules::kFirstItem, game::DinosaurRules::kDoor}},
+        {"Fishing", "FishingConfigs",
+         {std::begin(game::FishingRules::kDropItems), std::end(game::FishingRules::kDropItems)}},
+        {"Jigsaw", "JigsawConfigs", {game::JigsawRules::kCommonItem, game::JigsawRules::kRareItem}},
+        {"Maze", "MazeConfigs", {game::MazeRules::kCommonItem, game::MazeRules::kRareItem}},
+        {"Treasuremap", "TreasuremapConfigs", {}},
+    };
+    std::map<int, std::vector<std::string>> servedBy;
+    for (const Board& board : boards) {
+        const auto config = ReadJson(kAssets / "configs" / (std::string(board.config) + ".json"));
+        if (!config) {
+            Fault(std::string(board.config) + " does not read");
+            continue;
+        }
+        std::vector<int> named = board.rules;
+        NamedPieces(*config, named);
+        for (const int id : BoardItems(T(), named)) servedBy[id].push_back(board.name);
+    }
+    for (const auto& [id, names] : servedBy) {
+        const game::MergeItemInfoExcelItem* r = T().MergeItemInfoExcelData.GetExcelItem(id);
+        if (names.size() < 2 || shared.count(r->MergeType) || (r->Level == 1 && r->MaxLevel <= 1)) continue;
+        std::string who;
+        for (const std::string& name : names) who += (who.empty() ? "the " : " and the ") + name;
+        Fault("item " + std::to_string(id) + " (chain " + std::to_string(r->MergeType) + ") serves " + who);
     }
 }
 

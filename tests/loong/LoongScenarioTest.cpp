@@ -10,6 +10,7 @@
 #include "events/loong/LoongEvent.h"
 #include "events/loong/LoongPanel.h"
 #include "game/GameMgr.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
@@ -31,7 +32,10 @@ protected:
 };
 
 TEST_F(LoongScenarioTest, TheFirstLevelsFirstArrowFliesToSlotZeroAndItsLidPlays) {
-    ASSERT_TRUE(StartInTown(testing_support::PlayerAtLevelSeven()));
+    game::PlayerData save = testing_support::PlayerAtLevelSeven();
+    // Past every event's tutorial: the queue now reaches the guides that used to wait behind it.
+    roadplayer::SeeEveryEventTutorial(save);
+    ASSERT_TRUE(StartInTown(save));
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->LoongData);
     EXPECT_EQ(director->LoongData->Code, "1047_2");

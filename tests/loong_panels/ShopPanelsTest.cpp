@@ -159,15 +159,17 @@ TEST_F(ShopPanelsTest, TheGiveUpFormLeavesOrPlaysOn) {
 }
 
 // The first failure offers a revive beside the way out; the second only the way out, centred,
-// and its every button closes the board before the start panel opens.
+// and its every button closes the board before the start panel opens. Its texts say what
+// stopped the level and where the way out leads, not the Triple's.
 TEST_F(ShopPanelsTest, TheFinishPanelOffersOneRevive) {
     ASSERT_NE(Open(), nullptr);
     struct Case {
         bool final;
         bool blue;
         float greenX;
+        int descRow, greenRow;
     };
-    for (const Case c : {Case{false, true, 157}, Case{true, false, 0}}) {
+    for (const Case c : {Case{false, true, 157, 31019, 482}, Case{true, false, 0, 845, 31007}}) {
         mgr_->ShowLoongFinishPanel(c.final);
         RunFor(0.5);
         auto* finish = Shown<game::PuzzleFinishPanel>("LoongFinishPanel");
@@ -175,6 +177,8 @@ TEST_F(ShopPanelsTest, TheFinishPanelOffersOneRevive) {
         EXPECT_EQ(On(finish->BlueBtn), c.blue);
         EXPECT_EQ(finish->GreenBtn->anchoredPosition().x, c.greenX);
         EXPECT_EQ(finish->BlueText->text(), Row(14));
+        EXPECT_EQ(finish->DescText->text(), Row(c.descRow));
+        EXPECT_EQ(finish->GreenText->text(), Row(c.greenRow));
         if (!c.final) {
             Player().Diamond = 10;
             finish->OnClickedRevertBtn();

@@ -10,6 +10,7 @@
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PassItem.h"
 #include "events/pass_panels/PassPanel.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -23,6 +24,8 @@ class PassScenarioTest : public testing_support::GameTest {};
 
 TEST_F(PassScenarioTest, TheCakeBoardsPassWalksTwoRowsAndPaysRowOneFreeAndVipOnce) {
     game::PlayerData save = testing_support::PlayerAtLevelSeven();
+    // Past every event's tutorial: the queue now reaches the guides that used to wait behind it.
+    roadplayer::SeeEveryEventTutorial(save);
     game::CakeData& cake = game::RecordOf(save.CakeData);
     cake.Code = "1032_1";
     cake.IsStart = false;

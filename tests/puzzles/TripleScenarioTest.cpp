@@ -9,6 +9,7 @@
 #include "core/data/PlayerData.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "game/GameMgr.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -18,10 +19,10 @@ using game::TripleEvent;
 
 constexpr const char* kBoard = "GameCanvas/panelParent/TriplePanel/bg/Grid/";
 
-// A player at level 7 past the tutorials who has seen the event's tutorial.
+// A player at level 7 past the tutorials who has seen every event's tutorial.
 game::PlayerData Player() {
     game::PlayerData player = testing_support::PlayerAtLevelSeven();
-    player.TripleData->IsGuide = false;
+    roadplayer::SeeEveryEventTutorial(player);
     player.OperateData->triple = false;
     return player;
 }
@@ -33,6 +34,9 @@ using TripleScenarioTest = testing_support::GameTest;
 TEST_F(TripleScenarioTest, TheHudButtonLeadsToLevelZeroAndAWinIsSaved) {
     const game::PlayerData start = Player();
     ASSERT_TRUE(StartInTown(start));
+    // The start's pop-ups open in turn, past the events that have no panel yet.
+    for (const char* panel : {"UpdatePanel", "FeierPassPanel", "FishingStartPanel", "CakeStartPanel"})
+        EXPECT_TRUE(ShowedAtStart(panel)) << panel;
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->TripleData);
     EXPECT_EQ(director->TripleData->Code, "1015_2");

@@ -71,6 +71,15 @@ TEST_F(TextRowsScenarioTest, EveryPanelShowsTheTextItsControlMeans) {
          },
          nullptr, "TreasuremapRewardPanel", "bg/DescText",
          "Collect every treasure on the map for the grand prize."},
+        {[](game::CanvasMgr& m) {
+             // The pass bought and a row reached: the panel collects.
+             game::MonopolyData& monopoly = game::RecordOf(game::PlayerDataManager::playerData().MonopolyData);
+             monopoly.IsVip = true;
+             monopoly.Snow = 100000;
+             monopoly.PassReward.clear();
+             m.ShowMonopolyRewardPanel();
+         },
+         nullptr, "MonopolyRewardPanel", "bg/DescText", "Collect the rewards of the rows you have reached."},
         {nullptr, "MailPanel", "MailPanel", "bg/EmptyObj/EmptyText", "No messages yet."},
         {nullptr, "StorePanel true", "StorePanel", "bg/Content/DiamondStore/TitleText", "Special offers"},
         {nullptr, "StorePanel true", "StorePanel", "bg/Content/GiftStore/TitleText", "Gift chests"},

@@ -6,6 +6,7 @@
 #include "core/data/PlayerData.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "game/GameMgr.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
 
@@ -15,10 +16,10 @@ using game::ScrewEvent;
 
 constexpr const char* kStack = "GameCanvas/panelParent/ScrewPanel/bg/LayerParent/";
 
-// A player at level 7 past the tutorials who has seen the event's guides.
+// A player at level 7 past the tutorials who has seen every event's tutorial.
 game::PlayerData Player() {
     game::PlayerData player = testing_support::PlayerAtLevelSeven();
-    player.ScrewData->IsGuide = false;
+    roadplayer::SeeEveryEventTutorial(player);
     player.OperateData->screw = false;
     return player;
 }
@@ -36,6 +37,9 @@ protected:
 TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
     const game::PlayerData start = Player();
     ASSERT_TRUE(StartInTown(start));
+    // The start's pop-ups open in turn, past the events that have no panel yet.
+    for (const char* panel : {"UpdatePanel", "FeierPassPanel", "FishingStartPanel", "CakeStartPanel"})
+        EXPECT_TRUE(ShowedAtStart(panel)) << panel;
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->ScrewData);
     EXPECT_EQ(director->ScrewData->Code, "1027_2");

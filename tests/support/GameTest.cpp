@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -131,8 +132,13 @@ void GameTest::CloseStartPopUps() {
             if (mgr->GuidePanelStatus()) mgr->CloseGuidePanel();
             return;
         }
+        startPopUps_.push_back(shown.back());
         mgr->GetPanel(shown.back())->OnClickedCloseBtn();
     }
+}
+
+bool GameTest::ShowedAtStart(const std::string& panel) const {
+    return std::find(startPopUps_.begin(), startPopUps_.end(), panel) != startPopUps_.end();
 }
 
 bool GameTest::StartInTown(const game::PlayerData& save) {
@@ -154,6 +160,7 @@ std::string GameTest::EventButtonPath(int activity) {
 game::PlayerData PlayerAtLevelSeven() {
     game::PlayerData player;
     roadplayer::ClearOperateFlags(player);
+    player.FeierPassData->IsGuide = false;  // its start pop-up still shows
     player.Level = 7;
     player.MissionData->MissionId = 6004;
     player.MissionData->CompleteList = {6001, 6002, 6003};

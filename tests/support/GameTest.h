@@ -17,7 +17,8 @@
 
 namespace testing_support {
 
-// A player at level 7, past the tutorials and missions 6001 to 6003.
+// A player at level 7, past the tutorials (the season pass's first-time guide included) and
+// missions 6001 to 6003.
 game::PlayerData PlayerAtLevelSeven();
 
 // Boots the whole game headless, through the loading scene, against a local game server of
@@ -46,8 +47,10 @@ protected:
     void ServeActivityParam(int activity, const std::string& param);
     // Requests the server received on `path`, in arrival order.
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
-    // Closes the pop-ups the start shows, the last one first, as a player does.
+    // Closes the pop-ups the start shows, the last one first, as a player does; each closed
+    // one's name goes to startPopUps_.
     void CloseStartPopUps();
+    bool ShowedAtStart(const std::string& panel) const;
     // Boots from `save` into the game scene and closes the start's pop-ups; false when the game
     // scene never came.
     bool StartInTown(const game::PlayerData& save);
@@ -55,6 +58,7 @@ protected:
     static std::string EventButtonPath(int activity);
 
     std::filesystem::path dir_;
+    std::vector<std::string> startPopUps_;
     // Settings stored before the game starts (key, file), as `--put` does.
     std::vector<std::pair<std::string, std::string>> puts_;
     devserver::DevServer server_;

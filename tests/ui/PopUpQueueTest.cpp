@@ -130,5 +130,60 @@ TEST_F(PopUpQueueTest, AQueuedPopUpWithoutAPanelIsDroppedWithALogLineSoTheNextRu
     EXPECT_TRUE(mgr().GetPanelStatus());
 }
 
+// The queue's name and the panel its call opens often differ ("CastlePanel" opens
+// "CastleStartPanel"): an entry is judged by what its own call made, not by the panel's name.
+TEST_F(PopUpQueueTest, AnEntryWhoseCallMakesNoPanelIsDroppedAndOneThatWaitsOnPurposeStays) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> opens;  // the panels the first entry's call asks for
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"a panel of another name that does not exist", {"CastleStartPanel"}, true},
+        {"a panel of its own name that does not exist", {"Start"}, true},
+        {"a missing panel, then one that exists", {"CastleStartPanel", "DialogA"}, false},
+        {"a panel that exists", {"DialogA"}, false},
+        {"nothing: it waits for a board on purpose", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        ran.clear();
+        mgr().InsertBulletBox("Start", [this, &c] {  // alone in the queue: it runs at once
+            for (const char* panel : c.opens) mgr().ShowPlainPanel(panel);
+        });
+        Queue("After");
+        EXPECT_EQ(log.Saw("dropped from the queue"), c.dropped);
+        EXPECT_EQ(mgr().bulletBoxes().Contains("Start"), !c.dropped);
+        EXPECT_EQ(ran, c.dropped ? Names{"After"} : Names{});
+        if (mgr().GetPanel("DialogA")) mgr().GetPanel("DialogA")->node()->SetActive(false);
+        mgr().RemoveBulletBox("Start");
+        mgr().RemoveBulletBox("After");
+        ASSERT_TRUE(mgr().bulletBoxes().Empty());
+    }
+}
+
+// The same when the entry's turn comes with the removal of the one before it.
+TEST_F(PopUpQueueTest, TheNextEntryOpensWhenTheOneWhoseTurnCameMakesNoPanel) {
+    Queue("UpdatePanel");
+    mgr().InsertBulletBox("CastlePanel", [this] { mgr().ShowPlainPanel("CastleStartPanel"); });
+    Queue("MailPanel");
+    Queue("SignPanel");
+    mgr().RemoveBulletBox("UpdatePanel");
+    EXPECT_EQ(ran, (Names{"UpdatePanel", "MailPanel"}));
+    EXPECT_EQ(mgr().bulletBoxes().Names(), (Names{"MailPanel", "SignPanel"}));
+    mgr().RemoveBulletBox("MailPanel");
+    EXPECT_EQ(ran.back(), "SignPanel");
+}
+
+// A pop-up that opens later (behind the screen wipe) is known by its panel's name.
+TEST_F(PopUpQueueTest, APopUpWhosePanelFailsLaterIsDroppedByItsName) {
+    mgr().InsertBulletBox("MissingPanel", [] {});
+    Queue("After");
+    mgr().ShowPlainPanel("MissingPanel");
+    EXPECT_FALSE(mgr().bulletBoxes().Contains("MissingPanel"));
+    EXPECT_EQ(ran, (Names{"After"}));
+}
+
 }  // namespace
 }  // namespace ui_test

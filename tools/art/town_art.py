@@ -6,7 +6,8 @@ shape they give it:
   - the `WorldImage` of each build item template (assets/bundles/<section>/<id>_<skin>.json),
   - the `WorldImage` of each character's outfit model (assets/Role, assets/bundles/role),
   - the section grounds (assets/prefab/TownGround.json),
-  - the dialogue portraits (the `Role` children of assets/panel/DialoguePanel.json).
+  - the dialogue portraits (the `Role` children of assets/panel/DialoguePanel.json),
+  - the town's buttons (assets/prefab/Replacement.json and SignBoard.json).
 A building's kind follows its mission's name in the language table.
 
 Standard library only; the same assets give the same files. Run from anywhere:
@@ -729,6 +730,37 @@ def frame(index):
     return svg
 
 
+def outfit_button(size):
+    """The outfit button over a tapped character: a round sun button with a coral shirt."""
+    svg = Svg(128, round(128 * size[1] / size[0]), 128)
+    svg.ball(64, 64, 54, SUN)
+    shirt = "M40 46L54 38Q64 46 74 38L88 46L96 62L84 68L82 92L46 92L44 68L32 62Z"
+    svg.shape(shirt, CORAL, shadow=False)
+    svg.plain("M46 50L54 44Q64 50 70 45L60 56Z", light(CORAL, 0.4))
+    svg.sparkle(98, 30, 12)
+    return svg
+
+
+def sign_board(size):
+    """The sign-in board: a wooden board on a post, a calendar page with a tick pinned to it."""
+    w, h = 128, round(128 * size[1] / size[0])
+    svg = Svg(w, h, 128)
+    svg.ellipse(64, h - 6, 34, 5, "#000", SHADOW_OPACITY)
+    svg.box(56, h * 0.45, 16, h * 0.53, 6, DARK_WOOD)
+    svg.box(10, 10, 108, 84, 14, WOOD)
+    svg.box(30, 20, 68, 64, 8, CREAM)
+    svg.box(30, 20, 68, 16, 6, CORAL, outline=False)
+    for x in (44, 84):
+        svg.ball(x, 22, 5, STONE, shadow=False)
+    svg.add('<path d="M46 58L60 70L84 44" fill="none" stroke="%s" stroke-width="9" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % LEAF)
+    svg.sparkle(110, 14, 10)
+    return svg
+
+
+TOWN_BUTTONS = {"town/outfit_button": outfit_button, "town/sign_board": sign_board}
+
+
 AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao")
 
 
@@ -757,6 +789,9 @@ def sprites():
                 for c in child.get("components", []):
                     if c.get("type") == "Image" and c.get("sprite"):
                         made[c["sprite"]] = lambda n=child["name"]: portrait(n)
+    for name in ("Replacement", "SignBoard"):
+        for sprite, size in world_images(load(os.path.join(ASSETS, "prefab", name + ".json")), []):
+            made[sprite] = lambda s=size, draw=TOWN_BUTTONS[sprite]: draw(s)
     # The tutorial's guide and the avatars are the town's people too.
     for sprite, who in GUIDE_ROLES.items():
         made[sprite] = lambda w=who: portrait(w)
@@ -784,7 +819,10 @@ def skin_icons(rows):
             made["icon/role_%d_%d" % (entry["Type"], index)] = lambda w=who, i=index: figure(w, i)
     for path in sorted(glob.glob(os.path.join(ASSETS, "bundles", "*", "*_*.json"))):
         name = os.path.splitext(os.path.basename(path))[0]
-        item_id, skin = (int(x) for x in name.split("_"))
+        parts = name.split("_")
+        if len(parts) != 2 or not all(p.isdigit() for p in parts):
+            continue  # not a build item ("<id>_<skin>"): the bundles hold event pieces too
+        item_id, skin = (int(x) for x in parts)
         if item_id >= 8000 or skin >= 3:
             made["icon/" + name] = lambda n=name: build_item(n, (1, 1), rows)
     return made

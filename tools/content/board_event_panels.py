@@ -126,6 +126,11 @@ def patch_board(ev):
                          node("text1", [100, 30], [18, -35], [text(24)]),
                          node("icon2", [90, 90], [120, 0], [img(None, True), {"type": "Button"}]),
                          node("text2", [100, 30], [120, -35], [text(24)])]
+    # The Wizard's and Easter's leave button stands under their column of buttons, off the
+    # strip: at the strip's right end it lay over the sell and undo buttons.
+    for c in bg["children"]:
+        if c["name"] == "QuitBtn":
+            c["rect"]["pos"] = [-470, -50]
     write(path, tree)
 
 

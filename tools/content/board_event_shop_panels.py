@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the board events' pick, gift, ranking and shop panels, their gift rows and rank bands,
-the dev server's team rows of the three rankings and the board guides' rows 182 to 223 (run from
+the dev server's team rows of the three rankings and the board guides' rows 178 to 223 (run from
 the repository root; the files it writes are committed)."""
 import csv
 import io
@@ -135,6 +135,13 @@ def team_rows(ev):
 # Texts and switches of the board guides; the positions are written by the boards, the button
 # switches and characters stay as the table has them.
 GUIDE_TEXTS = {
+    # The start: the HUD button, the exchange track, its preview and its start button.
+    178: "Alice's event has begun! Tap here to join in.", 179: "Earn coins on Alice's board and trade them here.",
+    180: "Peek at the town decorations you can win!", 181: "Now tap Start to play on Alice's board!",
+    202: "The Wizard's event has begun! Tap here to join in.", 203: "Earn coins on the Wizard's board and trade them here.",
+    204: "Peek at the town decorations you can win!", 205: "Now tap Start to play on the Wizard's board!",
+    212: "The Easter event has begun! Tap here to join in.", 213: "Earn coins on the Easter board and trade them here.",
+    214: "Peek at the town decorations you can win!", 215: "Now tap Start to play on the Easter board!",
     182: "Fill these orders to earn coins!", 183: "Climb your team's ranking with the coins of your orders!",
     184: "Spend event energy on producers to get pieces.", 185: "Merge the pieces to reach what the orders ask for.",
     186: "Tap the teapot to make pieces.", 187: "This is a special piece!", 188: "Its details show here.",
@@ -147,8 +154,11 @@ GUIDE_TEXTS = {
     221: "Well done! Keep merging.", 222: "This hat makes lambs.", 223: "A bigger hat makes more.",
 }
 GUIDE_LANGUAGE = 2182  # language row of step 182; each step adds its distance
-HOLE_STEPS = {182, 183, 186, 187, 188, 189, 190, 206, 207, 210, 211, 216, 220}
-FINGER_STEPS = {186, 210, 220}
+HOLE_STEPS = {179, 182, 183, 186, 187, 188, 189, 190, 203, 206, 207, 210, 211, 213, 216, 220}
+FINGER_STEPS = {178, 180, 181, 186, 202, 204, 205, 210, 212, 214, 215, 220}
+# Steps that raise the control they point at over a dim of the whole screen (so no hole's dim
+# lies over it twice): the HUD button, the preview, the start.
+UP_STEPS = {178, 180, 181, 202, 204, 205, 212, 214, 215}
 
 
 def guide_rows():
@@ -165,6 +175,7 @@ def guide_rows():
         row["IsBlack"] = step in HOLE_STEPS
         row["IsFinger"] = step in FINGER_STEPS
         row["IsFingerAnimation"] = step in FINGER_STEPS
+        row["IsUp"] = step in UP_STEPS
         lines[step + 1] = json.dumps(row, separators=(",", ":")) + tail
     with open(path, "w") as f:
         f.write("\n".join(lines))

@@ -40,9 +40,10 @@ const std::vector<std::string>& Blockers() {
     return paths;
 }
 
-// Which button takes a pop-up away, by panel: the first of these that shows.
+// Which button takes a pop-up away, by panel: the first of these that shows. The close comes
+// before a jump: on an offer (the piggy bank, the double store) the jump leads to the shop.
 const std::vector<std::string>& CloseButtons() {
-    static const std::vector<std::string> names = {"JumpBtn", "GreenBtn", "CloseBtn", "Button", "Btn", "ChangeBtn"};
+    static const std::vector<std::string> names = {"CloseBtn", "JumpBtn", "GreenBtn", "Button", "Btn", "ChangeBtn", "HideBtn"};
     return names;
 }
 
@@ -208,12 +209,14 @@ void RoadPlayer::Sitting() {
 void RoadPlayer::CloseWhatPopsUp() {
     for (int round = 0; round < 12; ++round) {
         bool closed = false;
-        for (const std::string parent : {"GameCanvas/TopPanelParent", "GameCanvas/panelParent"}) {
+        // An event board that opens by itself (its start pop-up) lies under the dialogs.
+        for (const std::string parent : {"GameCanvas/TopPanelParent", "GameCanvas/panelParent", "GameCanvas/BottomPanelParent"}) {
             const Seen seen = Look(parent);
             // The topmost pop-up first: one it opened (a reward) covers its close button.
             for (auto it = seen.nodes.rbegin(); it != seen.nodes.rend(); ++it) {
                 const SeenNode& panel = *it;
-                if (panel.depth != 1 || (panel.name == "GuidePanel" && !seen.Shows("Button"))) continue;
+                if (panel.depth != 1 || panel.name == "CheckerboardPanel" || (panel.name == "GuidePanel" && !seen.Shows("Button")))
+                    continue;
                 for (const std::string& name : CloseButtons()) {
                     const auto inside = std::find_if(seen.nodes.begin(), seen.nodes.end(), [&](const SeenNode& n) {
                         return n.name == name && n.path.rfind(panel.path + "/", 0) == 0;

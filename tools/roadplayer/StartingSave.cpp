@@ -1,5 +1,6 @@
 #include "roadplayer/StartingSave.h"
 
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,7 +18,23 @@ struct ClearFlags {
     }
 };
 
+struct SeenTutorials {
+    template <class T>
+    void operator()(const char* name, T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (std::string_view(name) == "IsGuide") value = false;
+        } else if constexpr (requires { value->Fields(*this); }) {
+            if (value) value->Fields(*this);
+        }
+    }
+};
+
 }  // namespace
+
+void SeeEveryEventTutorial(game::PlayerData& save) {
+    SeenTutorials seen;
+    save.Fields(seen);
+}
 
 void ClearOperateFlags(game::PlayerData& save) {
     ClearFlags clear;
@@ -27,8 +44,8 @@ void ClearOperateFlags(game::PlayerData& save) {
 std::string PastTheTutorialSave() {
     game::PlayerData save;
     ClearOperateFlags(save);
-    // The season pass's first-time guide is one of those already seen; its start pop-up still shows.
-    game::RecordOf(save.FeierPassData).IsGuide = false;
+    // The events' guides lead into their boards; their start pop-ups still show.
+    SeeEveryEventTutorial(save);
     save.Level = 1;
     save.Energy = 100;
     game::RecordOf(save.MissionData).MissionId = 6002;

@@ -20,6 +20,7 @@
 #include "game/GameMgr.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
 
 namespace game {
 namespace {
@@ -227,6 +228,10 @@ void EventExchangePanel::OnClickedItemBtn(int level, int index) {
 
 void EventExchangePanel::CheckReward() {
     GuideInit();
+    if (startGuideDue_) {
+        startGuideDue_ = false;
+        ShowGuideAt(spec_->exchangeGuideStep + 2, Btn);
+    }
     CountInit();
     AliceData& data = spec_->Data(Player());
     EventExchange track(Track(), data);
@@ -317,8 +322,15 @@ void EventExchangePanel::GuideInit() {
     mgr->ShowGuidePanel(spec_->exchangeGuideStep);
 }
 
-void EventExchangePanel::GuideTwoInit() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGuidePanel(spec_->exchangeGuideStep + 1);
+void EventExchangePanel::GuideTwoInit() { ShowGuideAt(spec_->exchangeGuideStep + 1, PreviewBtn); }
+
+// A step that raises `control` and points at it, in the panel's space.
+void EventExchangePanel::ShowGuideAt(int step, engine::Node* control) {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr || step >= static_cast<int>(mgr->GuideData.List.size())) return;
+    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
+    if (control) row.PointAt(*control, *node());
+    mgr->ShowGuidePanel(step, row);
 }
 
 void EventExchangePanel::GuideThreeInit() {
@@ -326,8 +338,10 @@ void EventExchangePanel::GuideThreeInit() {
     CanvasMgr* mgr = canvasMgr();
     if (!operate || !mgr || !(operate->*spec_->guideFlag)) return;
     operate->*spec_->guideFlag = false;
+    // The step points at the start button once the panel has opened: while it scales in, the
+    // button is not where it will stand.
+    startGuideDue_ = true;
     BoardEventRow::Open(mgr, spec_->showExchangePanel);
-    mgr->ShowGuidePanel(spec_->exchangeGuideStep + 2);
 }
 
 void EventExchangePanel::ClosePanel() {

@@ -66,6 +66,7 @@ public:
     engine::Node* Row(int r) const;
 
 private:
+    void ShowGuideAt(int step, engine::Node* control);
     void RowInit(int r);
     void ItemInit(engine::Node& slot, int level, int index);
     void LockStep(int r, int v);
@@ -73,6 +74,7 @@ private:
 
     const BoardEventRow* spec_;
     float tick_ = 0;
+    bool startGuideDue_ = false;
 };
 
 }  // namespace game

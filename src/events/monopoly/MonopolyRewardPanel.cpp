@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kTitleRow = 457;
 constexpr int kBtnRow = 239;
-constexpr int kCollectRow = 323;
+constexpr int kCollectRow = 31020;  // 323 "Missions" stays the mission panel's
 constexpr int kOfferRow = 295;
 constexpr float kIcon = 128;
 constexpr int kPerLine = 4;

@@ -71,6 +71,7 @@ void LoongPanelsRegistry::Register() {
         .finalAction = Finish,
         .giveUp = Finish,
         .finalButtonRow = 31007,
+        .continueDescRow = 31019,
     });
 }
 
