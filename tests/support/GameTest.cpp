@@ -127,11 +127,7 @@ void GameTest::CloseStartPopUps() {
         RunFor(1.5);
         game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
         const auto& shown = mgr->GetShowPanelList();
-        if (shown.empty()) {
-            // A pop-up's guide step may outlive its pop-up; the player taps it away.
-            if (mgr->GuidePanelStatus()) mgr->CloseGuidePanel();
-            return;
-        }
+        if (shown.empty()) return;
         startPopUps_.push_back(shown.back());
         mgr->GetPanel(shown.back())->OnClickedCloseBtn();
     }
