@@ -21,6 +21,7 @@
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
 #include "events/binggo/BinggoModule.h"
+#include "events/castle/CastleModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/loong/LoongModule.h"
 #include "events/monopoly/MonopolyModule.h"
@@ -88,6 +89,7 @@ const EventStage& Events() {
                  &LoongModule::Install,
                  &BinggoModule::Install,
                  &PinballModule::Install,
+                 &CastleModule::Install,  // Castle and Fruit
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &SeasonModule::Install,  // the season pass and the daily sign-in

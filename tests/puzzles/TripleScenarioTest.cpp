@@ -33,7 +33,7 @@ TEST_F(TripleScenarioTest, TheHudButtonLeadsToLevelZeroAndAWinIsSaved) {
     const game::PlayerData start = Player();
     ASSERT_TRUE(StartInTown(start));
     // The start's pop-ups open in turn, past the events that have no panel yet.
-    for (const char* panel : {"UpdatePanel", "FeierPassPanel", "FishingStartPanel", "CakeStartPanel"})
+    for (const char* panel : {"CastleStartPanel", "FruitStartPanel", "FishingStartPanel", "CakeStartPanel", "UpdatePanel"})
         EXPECT_TRUE(ShowedAtStart(panel)) << panel;
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->TripleData);

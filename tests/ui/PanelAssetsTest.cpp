@@ -36,7 +36,9 @@
 #include "events/monopoly/MonopolyPanel.h"
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
+#include "events/castle/CastlePanel.h"
 #include "events/pinball/PinballPanel.h"
+#include "store/season/FeierPassItem.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
@@ -186,6 +188,11 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
+    if (name == "CastlePanel" || name == "FruitPanel") {
+        ExpectParts(tree, game::CastlePanel::Parts());
+        ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
+        ExpectParts(*tree.Find("bg/View/Content/Items/Item"), game::FeierPassItem::Parts());
+    }
     if (name == "MonopolyExchangePanel") ExpectParts(tree, game::MonopolyExchangePanel::Parts());
     if (name == "MonopolyPassPanel") ExpectParts(tree, game::MonopolyPassPanel::Parts());
     if (name == "MonopolyRewardPanel") ExpectParts(tree, game::MonopolyRewardPanel::Parts());
@@ -323,6 +330,46 @@ std::map<std::string, Kind> EventSmallLookups(const std::string& kind) {
         paths.insert({{"bg/TimeText", Kind::Text}, {"bg/Desc3Text", Kind::Text}, {"bg/View", Kind::Node},
                       {"bg/self/Icon", Kind::Node}, {"bg/self/CountText", Kind::Text}, {"bg/self/Items/item3/text", Kind::Text},
                       {"bg/Nodes/NodesCountText", Kind::Text}, {"bg/StartBtn", Kind::Button}, {"bg/StartBtn/BtnText", Kind::Text}});
+    return paths;
+}
+
+// The task track's panels, alike for Castle and Fruit; a row of the task list carries these.
+std::map<std::string, Kind> CastleLookups(const std::string& kind) {
+    const auto T = Kind::Text, N = Kind::Node, B = Kind::Button;
+    std::map<std::string, Kind> paths{{"black", N}, {"bg", N}};
+    const auto rows = [&](const std::string& row) {
+        for (const char* text : {"DescText", "ProgressText", "RewardText", "TimeBg/TimeText"}) paths[row + "/" + text] = T;
+        for (const char* part : {"Icon", "Tip", "Complete", "TimeBg", "Bar/Top"}) paths[row + "/" + part] = N;
+    };
+    if (kind == "Panel") {
+        paths.insert({{"bg/View/Content/Items/Item/effect", N}});
+        rows("bg/Tasks/TaskContent/TaskItem");
+        paths.insert({{"bg/Tasks/TaskContent/CompleteCastleTaskItem/TimeText", T}});
+    }
+    if (kind == "Complete" || kind == "Refresh") {
+        paths.insert({{"bg/TitleText", T}, {"bg/Desc1Text", T}, {"bg/Desc2Text", T}, {"bg/Btn", B}, {"bg/Btn/BtnText", T},
+                      {"bg/View/Content", N}, {"bg/CloseBtn", B}});
+        rows("bg/View/Content/Item");
+    }
+    if (kind == "Start")
+        paths.insert({{"bg/TitleText", T}, {"bg/DescText", T}, {"bg/TimeText", T}, {"bg/Btn", B}, {"bg/Btn/BtnText", T},
+                      {"bg/CloseBtn", B}});
+    if (kind == "Success")
+        paths.insert({{"bg/TitleText", T}, {"bg/Desc1Text", T}, {"bg/Desc2Text", T}, {"bg/Desc3Text", T}, {"bg/Icon", N},
+                      {"bg/Prefab", N}, {"bg/CloseBtn", B}});
+    if (kind == "Reward") {
+        paths.insert({{"bg/TitleText", T}, {"bg/Vip", N}, {"bg/View", N}, {"bg/Vip/Buy1Btn", B}, {"bg/Vip/Buy2Btn", B},
+                      {"bg/Vip/Buy1Btn/VipBtn1Text", T}, {"bg/Vip/Buy2Btn/VipBtn2Text", T}, {"bg/View/RewardDescText", T},
+                      {"bg/View/Scroll/Content", N}, {"bg/View/Scroll/Content/Item/icon", N},
+                      {"bg/View/Scroll/Content/Item/text", T}, {"bg/View/ViewCollectBtn", B},
+                      {"bg/View/ViewCollectBtn/RewardBtnText", T}, {"bg/View/ViewBuyBtn", B},
+                      {"bg/View/ViewBuyBtn/ViewBuyBtnText", T}, {"Confirm", N}, {"Confirm/ConfirmBg", N},
+                      {"Confirm/ConfirmBg/ConfirmTitleText", T}, {"Confirm/ConfirmBg/ConfirmDescText", T},
+                      {"Confirm/ConfirmBg/GiveUpBtn", B}, {"Confirm/ConfirmBg/GiveUpBtn/ConfirmBtn1Text", T},
+                      {"Confirm/ConfirmBg/CloseConfirmBtn", B}, {"Confirm/ConfirmBg/CloseConfirmBtn/ConfirmBtn2Text", T},
+                      {"bg/CloseBtn", B}});
+        for (int i = 1; i <= 6; ++i) paths["bg/Vip/VipDesc" + std::to_string(i) + "Text"] = T;
+    }
     return paths;
 }
 
@@ -582,6 +629,12 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"FishingPickPanel", {{"black", Kind::Node}, {"bg/icon9", Kind::Node}, {"bg/text9", Kind::Text}}},
         {"MazePickPanel", {{"black", Kind::Node}, {"bg/icon9", Kind::Node}, {"bg/text9", Kind::Text}}},
         {"TreasuremapPackPanel", {{"black", Kind::Node}, {"bg/icon6", Kind::Node}, {"bg/text6", Kind::Text}}},
+        {"CastlePanel", CastleLookups("Panel")}, {"FruitPanel", CastleLookups("Panel")},
+        {"CastleCompletePanel", CastleLookups("Complete")}, {"FruitCompletePanel", CastleLookups("Complete")},
+        {"CastleRefreshPanel", CastleLookups("Refresh")}, {"FruitRefreshPanel", CastleLookups("Refresh")},
+        {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},
+        {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
+        {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
     };
     return lookups;
 }

@@ -16,18 +16,12 @@
 #include "events/binggo/BinggoRegistry.h"
 #include "events/binggo/BinggoRules.h"
 #include "events/binggo/BinggoTaskItem.h"
-#include "events/common/EventStripCard.h"
+#include "events/common/StripCardJoin.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
-namespace {
-
-// The card sits on the strip beside the chest; it is made with the first strip and kept.
-void StripCardInit() { EventStripCard::Make<BinggoTaskItem>("BinggoTaskItem", Id(Activity::Binggo)); }
-
-}  // namespace
 
 void BinggoModule::Install(EventStage& stage) {
     stage.AtInstall([] {
@@ -48,11 +42,8 @@ void BinggoModule::ConnectRoutes() {
     PieceTapAction::InstalledHooks().For(Id(Activity::Binggo)).toolTap = [](int cost, engine::Vec3) {
         BinggoEvent::UpdateBinggoData(cost);
     };
-    TaskStripHooks& strip = TaskMgr::InstalledHooks();
-    strip.widgetsInit = [before = strip.widgetsInit] {
-        if (before) before();
-        StripCardInit();
-    };
+    // The card sits on the strip beside the chest; it is made with the first strip and kept.
+    StripCardJoin::Join<BinggoTaskItem>("BinggoTaskItem", Id(Activity::Binggo));
 }
 
 void BinggoModule::Connect(CanvasMgr& canvas) {

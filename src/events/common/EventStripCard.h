@@ -18,18 +18,18 @@ namespace game {
 // and kept, its countdown ticking in the board's event window.
 class EventStripCard {
 public:
-    // The card `Card` named `name` on the strip that shows, made from `Card::kPrefab` when the
-    // strip has none yet, set up, and ticking for `activity`; null (logged) without its prefab.
+    // The card `Card` named `name` on the strip that shows, made from `prefab` when the strip
+    // has none yet, set up, and ticking for `activity`; null (logged) without its prefab.
     template <class Card>
-    static Card* Make(const char* name, int activity) {
+    static Card* Make(const char* name, int activity, const char* prefab = Card::kPrefab) {
         TaskMgr* strip = TaskMgr::Find();
         engine::Node* holder = strip && strip->ContentSize ? strip->ContentSize : nullptr;
         if (!holder) return nullptr;
         engine::Node* made = holder->Find(name);
-        if (!made) made = engine::Resources::Instantiate(Card::kPrefab, holder);
+        if (!made) made = engine::Resources::Instantiate(prefab, holder);
         auto* card = made ? made->GetComponent<Card>() : nullptr;
         if (!card) {
-            engine::Log::Error(name, ": no ", Card::kPrefab, "; the strip shows no card");
+            engine::Log::Error(name, ": no ", prefab, "; the strip shows no card");
             return nullptr;
         }
         made->SetName(name);

@@ -16,7 +16,7 @@
 #include "events/pinball/PinballRegistry.h"
 #include "events/pinball/PinballRules.h"
 #include "events/pinball/PinballTaskItem.h"
-#include "events/common/EventStripCard.h"
+#include "events/common/StripCardJoin.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -25,9 +25,6 @@ namespace game {
 namespace {
 
 constexpr const char* kCardName = "PinballTaskItem";
-
-// The card sits on the strip beside the chest; it is made with the first strip and kept.
-void StripCardInit() { EventStripCard::Make<PinballTaskItem>(kCardName, Id(Activity::Pinball)); }
 
 // A merge's ball flies from the merged piece to the card's ball icon.
 void MergeBall(Piece& piece) {
@@ -58,11 +55,8 @@ void PinballModule::ConnectRoutes() {
         if (before) before(piece);
         MergeBall(piece);
     };
-    TaskStripHooks& strip = TaskMgr::InstalledHooks();
-    strip.widgetsInit = [before = strip.widgetsInit] {
-        if (before) before();
-        StripCardInit();
-    };
+    // The card sits on the strip beside the chest; it is made with the first strip and kept.
+    StripCardJoin::Join<PinballTaskItem>(kCardName, Id(Activity::Pinball));
 }
 
 void PinballModule::Connect(CanvasMgr& canvas) {

@@ -90,10 +90,10 @@ void FeierPassItem::Init(int index, const FeierPassItemConfigs& data, int level)
     NodeLookup::Write(LevelText, index + 1);
     engine::Tweens::Kill(node());
     ReturnEffects();
-    const FeierPassData& pass = RecordOf(Player().FeierPassData);
+    const Claims pass = Record();
     const bool reached = Level >= Index;
-    const bool normalClaimed = ExtendTools::Contains(pass.Normal, Index);
-    const bool vipClaimed = ExtendTools::Contains(pass.Vip, Index);
+    const bool normalClaimed = ExtendTools::Contains(*pass.Normal, Index);
+    const bool vipClaimed = ExtendTools::Contains(*pass.Vip, Index);
     NodeLookup::Show(NormalBtn, reached && !normalClaimed);
     NodeLookup::Show(NormalIcon, reached && normalClaimed);
     TrackInit({NormalBtn, NormalIcon, NormalBg, NormalRewardIcon, Text1}, Data.Normal, normalClaimed);
@@ -141,9 +141,9 @@ void FeierPassItem::FlowerAnimation() {
         effect->SetLocalScale({1, 1, 1});
     }
     ExtendTools::SetTimeOut(this, [this] { ReturnEffects(); }, kEffectSeconds);
-    const FeierPassData& pass = RecordOf(Player().FeierPassData);
-    NodeLookup::Show(VipBtn, !ExtendTools::Contains(pass.Vip, Index) && pass.IsVip);
-    NodeLookup::Show(NormalBtn, !ExtendTools::Contains(pass.Normal, Index));
+    const Claims pass = Record();
+    NodeLookup::Show(VipBtn, !ExtendTools::Contains(*pass.Vip, Index) && pass.IsVip);
+    NodeLookup::Show(NormalBtn, !ExtendTools::Contains(*pass.Normal, Index));
     if (Flower) Flower->SetColor({1, 1, 1, 1});
     if (Ani) Ani->Play("FeierPassItem");
 }
@@ -156,6 +156,15 @@ void FeierPassItem::ReturnEffects() const {
     for (engine::Node* effect : effects) pool->PutPool(ConfigMgr::FeierItemEffect, effect);
 }
 
+FeierPassItem::Claims FeierPassItem::Record() const {
+    if (claims) {
+        const Claims given = claims();
+        if (given.Normal && given.Vip) return given;
+    }
+    FeierPassData& pass = RecordOf(Player().FeierPassData);
+    return {&pass.Normal, &pass.Vip, pass.IsVip};
+}
+
 void FeierPassItem::OnClickedNormalBtn() { Claim(false); }
 
 void FeierPassItem::OnClickedVipBtn() { Claim(true); }
@@ -163,8 +172,8 @@ void FeierPassItem::OnClickedVipBtn() { Claim(true); }
 // The claim is recorded with its payment and saved at once, so a second tap or a quit cannot
 // pay it twice or lose it.
 void FeierPassItem::Claim(bool vip) {
-    FeierPassData& pass = RecordOf(Player().FeierPassData);
-    std::vector<int>& claims = vip ? pass.Vip : pass.Normal;
+    const Claims pass = Record();
+    std::vector<int>& claims = vip ? *pass.Vip : *pass.Normal;
     if (Level < Index || ExtendTools::Contains(claims, Index) || (vip && !pass.IsVip)) return;
     claims.push_back(Index);
     const CanvasMgr* mgr = CanvasMgr::getInstance();

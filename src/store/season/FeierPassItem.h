@@ -47,6 +47,15 @@ public:
     // Runs after a claim, so the panel and the strip's card show it.
     std::function<void()> claimed;
 
+    // Whose claims the row shows and records: the season pass's unless another track (the task
+    // track events) hands its own record's lists. The lists outlive the row's use of them.
+    struct Claims {
+        std::vector<int>* Normal = nullptr;
+        std::vector<int>* Vip = nullptr;
+        bool IsVip = false;
+    };
+    std::function<Claims()> claims;
+
     static const PartTable<FeierPassItem>& Parts();
     void Awake() override;
     void Init(int index, const FeierPassItemConfigs& data, int level);
@@ -66,6 +75,7 @@ private:
     void TrackInit(const Track& track, const std::vector<CommodityItem>& list, bool claimed) const;
     void Claim(bool vip);
     void ReturnEffects() const;
+    Claims Record() const;
     // The node the parts were bound on; a copy of a bound row binds its own.
     const engine::Node* bound_ = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "store/season/FeierPassItem.h"
 #include "store/season/FeierPassRules.h"
 #include "store/season/FeierPassTaskItem.h"
+#include "store/season/PassWalk.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -275,20 +276,28 @@ void FeierPassPanel::AnimationInit(int value) {
 
 void FeierPassPanel::MiddleTopAnimation(int value, bool isNode, float iy) {
     if (!MiddleTop) return AnimationFinish();
-    engine::Tweens::Kill(MiddleTop);
-    const float d = std::max(1.0f, (iy - VineHeight()) / FeierPassRules::kFirstRowHeight);
-    MoveContent(iy, d);
-    engine::Tweens::SizeDelta(MiddleTop, {kVineWidth, iy}, d)
-        .SetEase(engine::Ease::OutQuad)
-        .OnComplete([held = handle<FeierPassPanel>(), value, isNode] {
-            if (FeierPassPanel* panel = held.get()) panel->MiddleTopAnimaionEnd(value, isNode);
-        });
+    const engine::Handle<FeierPassPanel> held = handle<FeierPassPanel>();
+    PassWalk::Leg leg;
+    leg.bar = MiddleTop;
+    leg.width = kVineWidth;
+    leg.to = iy;
+    leg.pause = kRowPause;
+    leg.scroll = [held](float h, float seconds) {
+        if (FeierPassPanel* panel = held.get()) panel->MoveContent(h, seconds);
+    };
+    leg.arrived = [held, value, isNode] {
+        if (FeierPassPanel* panel = held.get()) panel->MiddleTopAnimaionEnd(value, isNode);
+    };
+    if (isNode)
+        leg.next = [held, value] {
+            if (FeierPassPanel* panel = held.get()) panel->AnimationInit(value + 1);
+        };
+    PassWalk::Climb(*this, std::move(leg));
 }
 
 void FeierPassPanel::MiddleTopAnimaionEnd(int value, bool isNode) {
     if (!isNode) return AnimationFinish();
     if (FeierPassItem* row = Row(value)) row->FlowerAnimation();
-    ExtendTools::SetTimeOut(this, [this, value] { AnimationInit(value + 1); }, kRowPause);
 }
 
 void FeierPassPanel::AnimationFinish() {

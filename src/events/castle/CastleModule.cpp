@@ -1,0 +1,64 @@
+#include "events/castle/CastleModule.h"
+
+#include <utility>
+
+#include "board/CheckerboardPanel.h"
+#include "events/castle/CastleEvent.h"
+#include "events/castle/CastlePanel.h"
+#include "events/castle/CastleRegistry.h"
+#include "events/castle/CastleRow.h"
+#include "events/castle/CastleStripBtn.h"
+#include "events/common/StripCardJoin.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void CastleModule::Install(EventStage& stage) {
+    stage.AtInstall([] {
+        CastleRegistry::Register();
+        ConnectRoutes();
+    });
+    stage.AtHud(&ConnectInterface);
+    stage.AtScene(&Connect);
+    stage.AtDaily(&AddDailySteps);
+}
+
+void CastleModule::ConnectRoutes() {
+    // The installed hooks outlive a scene, so the merge feed joins them once.
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    CheckerboardHooks& board = CheckerboardPanel::InstalledHooks();
+    board.mergeEvents = [before = board.mergeEvents](Piece& dragged, Piece& target) {
+        if (before) before(dragged, target);
+        CastleEvent::Merged();
+    };
+    for (const CastleRow* const* r = CastleRow::All(); *r; ++r)
+        StripCardJoin::Join<CastleStripBtn>((*r)->StripBtn(), (*r)->activity, "prefab/" + (*r)->StripBtn());
+}
+
+void CastleModule::ConnectInterface(Interface& hud) {
+    for (const CastleRow* const* r = CastleRow::All(); *r; ++r) {
+        const CastleRow* row = *r;
+        EventHooks::Handlers& events = hud.seams().events.For(row->activity);
+        events.firstData = [row] { CastleEvent::RefreshData(*row, false, false); };
+        events.currency = [row](int type, int value) { CastleEvent::Update(*row, type, value); };
+    }
+}
+
+void CastleModule::Connect(CanvasMgr& canvas) {
+    for (const CastleRow* const* r = CastleRow::All(); *r; ++r)
+        canvas.guideHooks().SetPanelOperation((*r)->Panel(), "FinishGuide", [](BasePanel& panel) {
+            if (auto* main = dynamic_cast<CastlePanel*>(&panel)) main->FinishGuide();
+        });
+}
+
+void CastleModule::AddDailySteps(CanvasMgr&, DailyReset::Steps& steps) {
+    for (const CastleRow* const* r = CastleRow::All(); *r; ++r) {
+        const CastleRow* row = *r;
+        steps.events[row->activity] = [row] { CastleEvent::RefreshDataInit(*row, true); };
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/DailyReset.h"
+
+namespace game {
+
+class CanvasMgr;
+class EventStage;
+class Interface;
+
+// The task track's one entry point, for Castle and Fruit: their classes, the merge feed and
+// strip buttons, the top bar's first deal and currency feed, the main panel's guide hand-off
+// and the daily refresh.
+class CastleModule {
+public:
+    static void Install(EventStage& stage);
+
+private:
+    static void ConnectRoutes();
+    static void ConnectInterface(Interface& hud);
+    static void Connect(CanvasMgr& canvas);
+    static void AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps);
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "board/TaskMgr.h"
+#include "events/common/EventStripCard.h"
+
+namespace game {
+
+// Joins an event's card to the orders strip's set-up: from then on every strip that opens makes
+// (or finds) the card and sets it up, after the cards joined before it. The strip's hooks
+// outlive a scene, so each card name joins once per process.
+class StripCardJoin {
+public:
+    template <class Card>
+    static void Join(std::string name, int activity, std::string prefab = Card::kPrefab) {
+        static std::set<std::string> joined;
+        if (!joined.insert(name).second) return;
+        TaskStripHooks& strip = TaskMgr::InstalledHooks();
+        strip.widgetsInit = [before = std::move(strip.widgetsInit), name = std::move(name), activity, prefab = std::move(prefab)] {
+            if (before) before();
+            EventStripCard::Make<Card>(name.c_str(), activity, prefab.c_str());
+        };
+    }
+};
+
+}  // namespace game
