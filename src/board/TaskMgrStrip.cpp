@@ -30,6 +30,7 @@ namespace {
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kMissionFingerDrop = 116;
 constexpr float kMissionGuideDelay = 0.1f;
+constexpr size_t kMissionGuideStep = 6;
 constexpr int kMaxIcons = 7;
 constexpr float kIconStagger = 0.08f;
 constexpr float kIconLegSeconds = 0.4f;
@@ -57,10 +58,14 @@ void TaskMgr::TipInit() {
         CanvasMgr* m = canvasMgr();
         if (!m || !MissionBtn) return;
         m->HideTopMask();
-        GuideItemConfigs& step = m->GuideData.List[6];
+        if (m->GuideData.List.size() <= kMissionGuideStep) {
+            engine::Log::Error("TaskMgr: the tutorial has no step ", kMissionGuideStep, "; the mission button shows none");
+            return;
+        }
+        GuideItemConfigs& step = m->GuideData.List[kMissionGuideStep];
         step.UpTransfrom = MissionBtn->handle();
         step.FingerPosition = EffectPosition(MissionBtn) + engine::Vec3{0, -kMissionFingerDrop, 0};
-        m->ShowGuidePanel(6, step);
+        m->ShowGuidePanel(static_cast<int>(kMissionGuideStep), step);
     }, kMissionGuideDelay);
 }
 

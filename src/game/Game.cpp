@@ -36,6 +36,7 @@
 #include "events/pinball/PinballModule.h"
 #include "events/puzzles/PuzzlesModule.h"
 #include "events/puzzles/triple/TripleModule.h"
+#include "events/races/RacesModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
 #include "ui/NodeLookup.h"
@@ -92,6 +93,7 @@ const EventStage& Events() {
                  &CastleModule::Install,  // Castle and Fruit
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
+                 &RacesModule::Install,  // Sailboat, Sand and Bailey
                  &SeasonModule::Install,  // the season pass and the daily sign-in
              })
             install(events);

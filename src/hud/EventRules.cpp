@@ -26,7 +26,7 @@ const EventRow kRows[] = {
      .endPopUp = {"SailboatEndPanel", "SailboatEndPanel"}, .stage = StageRule::Race,
      .stageField = &Interface::SailboatStage},
     {.activity = Id(Activity::Bailey), .name = "Bailey", MG_RECORDS(BaileyData, BaileyData),
-     .startPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::False},
+     .startPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::False}, .end = EndKind::Payout,
      .endPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::True}, .stage = StageRule::Race,
      .stageField = &Interface::BaileyStage},
     {.activity = Id(Activity::Fruit), .name = "Fruit", MG_RECORDS(FruitData, FruitData), 

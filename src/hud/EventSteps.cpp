@@ -142,9 +142,11 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
             PlayerDataManager::Save();
             return EventPanels::Show(*mgr, popUp.panel, !RecordOf(player.FeierPassData).IsVip);
         case PanelArg::SailboatGuide: {
+            // The rank view comes with its lanes, from the race's refresh.
             auto& sailboat = RecordOf(player.SailboatData);
             const bool isStart = sailboat.IsGuide;
-            EventPanels::Show(*mgr, popUp.panel, isStart);
+            if (isStart) EventPanels::Show(*mgr, popUp.panel, true);
+            else mgr->RefreshSailboatListData(true, false);
             sailboat.IsGuide = false;
             return;
         }

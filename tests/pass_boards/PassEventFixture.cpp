@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/PointerEvent.h"
 #include "engine/Resources.h"
+#include "events/common/PassTaskCards.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "hud/Interface.h"

@@ -223,6 +223,7 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
         for (const int count : counts) out.push_back(prefix + std::to_string(count));
     } else if (prefix == "icon/head_icon_") {
         for (const auto& m : tables_.MissionInfoExcelData.items) out.push_back(prefix + std::to_string(m.TaskAvatar));
+        for (int n = 0; n <= 20; ++n) out.push_back(prefix + std::to_string(n));  // the race rivals' avatars
     } else if (prefix == "icon/skin_icon_") {
         out = {prefix + "1", prefix + "2", prefix + "3"};  // the first three slots of the skin strip
     } else if (prefix == "icon/role_") {
@@ -249,6 +250,12 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
             });
         }
         for (const int kind : kinds) out.push_back(prefix + std::to_string(kind));
+    } else if (prefix == "icon/bailey_icon_") {
+        // The Bailey bar's segments: in progress 1 to 3, claimed 4 to 6.
+        for (int n = 1; n <= 6; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/sailboat_icon_") {
+        // The races' places, first to fifth.
+        for (int n = 1; n <= 5; ++n) out.push_back(prefix + std::to_string(n));
     } else if (prefix == "icon/pinball_star_") {
         // The Pinball bumpers: the plain star, and one of five at the full combo.
         for (int n = 1; n <= 6; ++n) out.push_back(prefix + std::to_string(n));

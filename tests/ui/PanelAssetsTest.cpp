@@ -39,6 +39,9 @@
 #include "events/castle/CastlePanel.h"
 #include "events/pinball/PinballPanel.h"
 #include "store/season/FeierPassItem.h"
+#include "events/races/BaileyPanel.h"
+#include "events/races/SailboatPanel.h"
+#include "events/races/SandPanel.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
@@ -193,6 +196,9 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
         ExpectParts(*tree.Find("bg/View/Content/Items/Item"), game::FeierPassItem::Parts());
     }
+    if (name == "SailboatPanel") ExpectParts(tree, game::SailboatPanel::Parts());
+    if (name == "SandPanel") ExpectParts(tree, game::SandPanel::Parts());
+    if (name == "BaileyPanel") ExpectParts(tree, game::BaileyPanel::Parts());
     if (name == "MonopolyExchangePanel") ExpectParts(tree, game::MonopolyExchangePanel::Parts());
     if (name == "MonopolyPassPanel") ExpectParts(tree, game::MonopolyPassPanel::Parts());
     if (name == "MonopolyRewardPanel") ExpectParts(tree, game::MonopolyRewardPanel::Parts());
@@ -499,6 +505,24 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                                {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text}, {"bg/HideBtn", Kind::Button},
                                {"bg/EndObj/EndDesc1Text", Kind::Text}, {"bg/EndObj/EndDesc2Text", Kind::Text},
                                {"bg/EndObj/EndCountText", Kind::Text}, {"bg/EndObj/Icon", Kind::Node}}},
+        // The races and the Bailey track: the full-screen races and the track bind their parts
+        // by table; the notices and end lists find these.
+        {"SailboatPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SandPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BaileyPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SailboatNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                                 {"bg/Desc2Text", Kind::Text}, {"bg/Desc3Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"SandNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                             {"bg/Desc2Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"BaileyNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                               {"bg/Desc2Text", Kind::Text}, {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text},
+                               {"bg/CloseBtn", Kind::Button}}},
+        {"SailboatEndPanel", {{"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text},
+                              {"bg/Desc3Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Item", Kind::Node},
+                              {"bg/Scroll/Item/icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+        {"SandEndPanel", {{"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text},
+                          {"bg/Desc3Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Item", Kind::Node},
+                          {"bg/Scroll/Item/icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
         {"PinballInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                               {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"MonopolyExchangePanel",

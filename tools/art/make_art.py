@@ -53,6 +53,16 @@ NAMED_IN_CODE = {
 for i in range(2, 7):  # the Pinball bumpers' star sprites at the full combo
     NAMED_IN_CODE["icon/pinball_star_%d" % i] = (72, 72)
 NAMED_IN_CODE["icon/pinball_arrow_2"] = (48, 48)  # the lit arrow marker
+for i in range(1, 6):  # the races' places, first to fifth
+    NAMED_IN_CODE["icon/sailboat_icon_%d" % i] = (96, 96)
+for i in range(1, 7):  # the Bailey bar's segments: in progress (1 to 3) and claimed (4 to 6)
+    NAMED_IN_CODE["icon/bailey_icon_%d" % i] = (100, 26)
+for n in ("sailboat_count_1", "sailboat_count_2"):
+    NAMED_IN_CODE["icon/" + n] = (96, 40)
+for n in ("sand_icon_1", "sand_icon_2"):
+    NAMED_IN_CODE["icon/" + n] = (80, 80)
+for n in ("sand_photo_1", "sand_photo_2"):
+    NAMED_IN_CODE["icon/" + n] = (90, 90)
 for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size

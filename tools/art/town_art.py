@@ -730,6 +730,11 @@ def frame(index):
     return svg
 
 
+# The avatars of the head pictures 0 to 20: the player chooses among the first; rivals draw any.
+AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao",
+           "Cahors", "Chef", "Lydia", "Cooper", "Brixley", "Zoya", "Eric", "Jack", "Olivia")
+
+
 def outfit_button(size):
     """The outfit button over a tapped character: a round sun button with a coral shirt."""
     svg = Svg(128, round(128 * size[1] / size[0]), 128)
@@ -759,9 +764,6 @@ def sign_board(size):
 
 
 TOWN_BUTTONS = {"town/outfit_button": outfit_button, "town/sign_board": sign_board}
-
-
-AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao")
 
 
 def sprites():

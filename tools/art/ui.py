@@ -104,6 +104,19 @@ def bubble_frame(fill, tail="left"):
 
 
 WIDE = [
+    # The races: the sea and the dunes, the lanes and the line, the score tags, the Bailey bar.
+    (r"^sailboat_bg$", lambda n: solid("#7CC6E8")),
+    (r"^sand_bg$", lambda n: solid("#F2D49B")),
+    (r"^sailboat_lane$", lambda n: bar("water", track=True)),
+    (r"^sailboat_line$", lambda n: bar("coral")),
+    (r"^sand_column$", lambda n: frame("#E8C58A", 24, inner="wood")),
+    (r"^bailey_track$", lambda n: bar("darkwood", track=True)),
+    (r"^bailey_icon_[1-3]$", lambda n: bar("sun")),
+    (r"^bailey_icon_[4-6]$", lambda n: bar("leaf")),
+    (r"^bailey_mark$", lambda n: solid("#6B4A2B")),
+    (r"^(bailey_reward_bg|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
+    (r"^race_glow$", lambda n: frame("sun", 24)),
+    (r"^sailboat_count_[12]$", lambda n: frame("sky" if n.endswith("1") else "sun", 16)),
     (r"^board_tile_\d$", lambda n: tile(int(n[-1]))),
     (r"^board_frame", lambda n: frame("wood", 32, inner="darkwood")),
     # The event boards: a backdrop in the event's colour, and a wooden frame around the cells.
@@ -448,6 +461,25 @@ def icon_knapsack(p):
     p.highlight(42, 46, 12, 5)
 
 
+def icon_boat(p):
+    p.el("path", "wood", d="M14 82L114 82L98 108Q96 112 90 112L38 112Q32 112 30 108Z")
+    p.el("rect", "darkwood", x=60.0, y=18.0, width=6.0, height=66.0, rx=3.0)
+    p.el("path", "white", soft=True, d="M68 20L108 74L68 74Z", sw=3.0)
+    p.el("path", "coral", soft=True, d="M58 32L24 74L58 74Z", sw=3.0)
+
+
+def icon_place(place):
+    """A race's place: a disc in the place's colour with one pip per place."""
+    fill = ["sun", "stone", "wood", "sky", "lavender"][place - 1]
+
+    def draw(p):
+        p.el("circle", fill, cx=64.0, cy=64.0, r=50.0)
+        for k in range(place):
+            p.el("circle", "white", soft=True, cx=64.0 + (k - (place - 1) / 2) * 18, cy=64.0, r=7.0, sw=2.0)
+        p.highlight(46, 40, 14, 5)
+    return draw
+
+
 def icon_home(p):
     p.el("rect", "cream", x=28.0, y=56.0, width=72.0, height=56.0, rx=8.0)
     p.el("path", "coral", d="M12 60L64 18L116 60Q118 66 110 66L18 66Q10 66 12 60Z")
@@ -569,6 +601,12 @@ TRIPLE_LOOKS = [("coral", "heart"), ("sky", "drop"), ("leaf", "leaf"), ("sun", "
                 ("sky", "star"), ("sun", "bolt")]
 
 ICONS = [
+    (r"^sailboat_boat$", lambda n: icon_boat),
+    (r"^sailboat_wake$", lambda n: icon_sparkles("white")),
+    (r"^sailboat_icon_[1-5]$", lambda n: icon_place(int(n[-1]))),
+    (r"^race_bubble_arrow$", lambda n: icon_arrow),
+    (r"^sand_role$", lambda n: icon_circle("wood", "star")),
+    (r"^sand_(icon|photo)_[12]$", lambda n: icon_ring if n.startswith("sand_icon") else icon_circle("sky" if n.endswith("1") else "sun")),
     (r"^(energy|alice_energy|piece_event_energy|alice_energy_icon)$", lambda n: icon_energy),
     (r"^energy_infinite$", lambda n: icon_energy_infinite),
     (r"^(coin|gold|coin_effect_unused)$", lambda n: icon_coin),

@@ -51,6 +51,22 @@ def top(n):
     return n
 
 
+def append_language(wanted):
+    """Appends the language rows of `wanted` (id: English) that the table lacks."""
+    import csv
+    import io
+    path = "assets/tables/LanguageExcelData.csv"
+    have = {r[0] for r in csv.reader(open(path, encoding="utf-8"))}
+    out = io.StringIO()
+    w = csv.writer(out, lineterminator="\n")
+    for row_id, words in sorted(wanted.items()):
+        if str(row_id) not in have:
+            w.writerow([row_id, words] + [""] * 10)
+    if out.getvalue():
+        with open(path, "a", encoding="utf-8") as f:
+            f.write(out.getvalue())
+
+
 def write(path, tree):
     with open(path, "w") as f:
         json.dump(tree, f, indent=1)

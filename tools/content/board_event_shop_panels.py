@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board_event_panels import EVENTS, button, img, node, shell, text, top, write  # noqa: E402
+from board_event_panels import EVENTS, append_language, button, img, node, shell, text, top, write  # noqa: E402
 
 COIN = {"Alice": 29, "Wizard": 32, "Easter": 33}
 PIECES = {"Alice": (1910, 1920), "Wizard": (100001, 100015), "Easter": (100088, 100089)}
@@ -187,19 +187,10 @@ LANGUAGE = {561: "Alice's Packs", 560: "Alice's Gifts", 983: "Wizard's Packs", 9
 
 
 def language():
-    path = "assets/tables/LanguageExcelData.csv"
-    have = {r[0] for r in csv.reader(open(path, encoding="utf-8"))}
     wanted = dict(LANGUAGE)
     for step, words in GUIDE_TEXTS.items():
         wanted[GUIDE_LANGUAGE + step - 182] = words
-    out = io.StringIO()
-    w = csv.writer(out, lineterminator="\n")
-    for row_id, words in sorted(wanted.items()):
-        if str(row_id) not in have:
-            w.writerow([row_id, words] + [""] * 10)
-    if out.getvalue():
-        with open(path, "a", encoding="utf-8") as f:
-            f.write(out.getvalue())
+    append_language(wanted)
 
 
 def team_fixture():

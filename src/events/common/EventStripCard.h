@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "events/common/PassTaskCards.h"
 
 namespace engine {
 class Text;
@@ -20,10 +21,16 @@ class EventStripCard {
 public:
     // The card `Card` named `name` on the strip that shows, made from `prefab` when the strip
     // has none yet, set up, and ticking for `activity`; null (logged) without its prefab.
+    // `inRow`: in the row of cards after the orders, under them, rather than at its own place.
     template <class Card>
-    static Card* Make(const char* name, int activity, const char* prefab = Card::kPrefab) {
+    static Card* Make(const char* name, int activity, bool inRow = false,
+                      const char* prefab = Card::kPrefab) {
         TaskMgr* strip = TaskMgr::Find();
         engine::Node* holder = strip && strip->ContentSize ? strip->ContentSize : nullptr;
+        if (holder && inRow) {
+            PassTaskCards* row = PassTaskCards::EnsureOn(*holder);
+            holder = row ? row->node() : nullptr;
+        }
         if (!holder) return nullptr;
         engine::Node* made = holder->Find(name);
         if (!made) made = engine::Resources::Instantiate(prefab, holder);

@@ -21,7 +21,7 @@ public:
         TaskStripHooks& strip = TaskMgr::InstalledHooks();
         strip.widgetsInit = [before = std::move(strip.widgetsInit), name = std::move(name), activity, prefab = std::move(prefab)] {
             if (before) before();
-            EventStripCard::Make<Card>(name.c_str(), activity, prefab.c_str());
+            EventStripCard::Make<Card>(name.c_str(), activity, false, prefab.c_str());
         };
     }
 };

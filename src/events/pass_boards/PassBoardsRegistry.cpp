@@ -3,6 +3,7 @@
 #include "board/RunnerBoards.h"
 #include "engine/Node.h"
 #include "events/pass_boards/cake/CakePanel.h"
+#include "events/common/PassTaskCards.h"
 #include "events/pass_boards/cards/PassCards.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
 #include "events/pass_boards/engine/PassPiece.h"

@@ -1,0 +1,90 @@
+#include "events/races/RaceNoticePanel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Activity.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "events/common/EventStripCard.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+#include "ui/PanelParts.h"
+
+namespace game {
+
+// One notice: its panel, its event, its texts (0: none) and whether its countdown leads with
+// the clock sprite.
+struct RaceNoticeRow {
+    const char* panel = "";
+    int activity = 0;
+    int title = 0;
+    std::array<int, 3> descs{};
+    int button = 0;
+    bool clock = true;
+};
+
+namespace {
+
+const std::vector<RaceNoticeRow>& Rows() {
+    static const std::vector<RaceNoticeRow> rows = {
+        {"SailboatNoticePanel", Id(Activity::Sailboat), 334, {335, 249, 336}, 0, false},
+        {"SandNoticePanel", Id(Activity::Sand), 769, {770, 249, 0}, 0, true},
+        {"BaileyNoticePanel", Id(Activity::Bailey), 357, {359, 358, 0}, 11, true},
+    };
+    return rows;
+}
+
+}  // namespace
+
+void RaceNoticePanel::FirstInit() {
+    const std::string& name = node()->name();
+    const auto& rows = Rows();
+    const auto it = std::find_if(rows.begin(), rows.end(), [&name](const RaceNoticeRow& r) { return name == r.panel; });
+    if (it == rows.end()) {
+        engine::Log::Error("RaceNoticePanel: no notice row is named ", name);
+        return;
+    }
+    row_ = &*it;
+    const engine::Node& root = *node();
+    TitleText = NodeLookup::TextAt(root, "bg/TitleText", row_->panel);
+    TimeText = NodeLookup::TextAt(root, "bg/TimeText", row_->panel);
+    const CanvasMgr* mgr = canvasMgr();
+    NodeLookup::Write(TitleText, PanelParts::Text(mgr, row_->title));
+    for (size_t i = 0; i < DescText.size(); ++i) {
+        if (!row_->descs[i]) continue;
+        DescText[i] = NodeLookup::TextAt(root, "bg/Desc" + std::to_string(i + 1) + "Text", row_->panel);
+        NodeLookup::Write(DescText[i], PanelParts::Text(mgr, row_->descs[i]));
+    }
+    if (row_->button) {
+        BtnText = NodeLookup::TextAt(root, "bg/Btn/BtnText", row_->panel);
+        NodeLookup::Write(BtnText, PanelParts::Text(mgr, row_->button));
+        if (engine::Node* btn = root.Find("bg/Btn")) ListenTo(*btn, [this] { OnClickedCloseBtn(); });
+    }
+    if (engine::Node* close = root.Find("bg/CloseBtn")) ListenTo(*close, [this] { OnClickedCloseBtn(); });
+}
+
+void RaceNoticePanel::Init(const std::any&) {
+    if (!row_) FirstInit();
+    StartCountDown();
+    ShowAni();
+}
+
+void RaceNoticePanel::UpdateCall() {
+    if (!row_) return;
+    if (row_->clock) return EventStripCard::WriteTime(TimeText, row_->activity);
+    const Interface* hud = Interface::getInstance();
+    const engine::Text* button = hud ? hud->eventButtons().Text(row_->activity) : nullptr;
+    NodeLookup::Write(TimeText, button ? button->text() : std::string());
+}
+
+void RaceNoticePanel::OnClickedCloseBtn() {
+    StopCountDown();
+    if (CanvasMgr* mgr = canvasMgr(); mgr && row_) mgr->RemoveBulletBox(row_->panel);
+    BasePanel::OnClickedCloseBtn();
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+struct RaceCardRow;
+
+// The card of a race series or of the Bailey track on the main board's order strip: the
+// progress toward the target (or the next step), the player's place, the countdown, and a
+// pulsing claim button once the target is reached. Its row is found by the card's name.
+class RaceTaskItem : public engine::Behaviour {
+public:
+    static constexpr const char* kPrefab = "prefab/RaceTaskItem";
+    static constexpr float kBarWidth = 164;
+    static constexpr float kBarHeight = 34;
+    static constexpr float kRewardSize = 50;
+    static constexpr int kBtnRow = 53;
+
+    engine::Text* TimeText = nullptr;
+    engine::Text* ProgressText = nullptr;
+    engine::Text* BtnText = nullptr;
+    engine::Node* Top = nullptr;
+    engine::Node* Btn = nullptr;
+    engine::Node* Guang = nullptr;
+    engine::Image* BtnBlack = nullptr;
+    engine::Node* ProgressIcon = nullptr;
+    std::array<engine::Node*, 5> RankList{};
+    std::array<engine::Node*, 3> Rewards{};  // "btn/img7", "btn/img6", "btn/img5"
+    int Count = 0;  // the Bailey card: the first unclaimed step
+
+    // The card of `activity` on the strip that shows, if any.
+    static RaceTaskItem* Find(int activity);
+
+    void Awake() override;
+    void Init();
+    void UpdateProgress();
+    void UpdateRanking();
+    void UpdateTime();
+    void ProgressIconInit();
+    void OnClickedBtn();
+
+private:
+    void RaceProgress();
+    void MilestoneProgress();
+    void ButtonAnimation();
+    void ShowClaim(bool shown);
+
+    const RaceCardRow* row_ = nullptr;
+    bool pulsing_ = false;
+};
+
+}  // namespace game
