@@ -5,6 +5,7 @@
 
 #include "StoreFixture.h"
 #include "core/RecordOf.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/ScrollRect.h"
 #include "game/GameMgr.h"
@@ -26,6 +27,18 @@ protected:
         const engine::Node* n = Panel("StorePanel")->node()->Find(Slot(section, i, leaf));
         return n && n->activeSelf();
     }
+    // Where a finger reaches it: its centre on the screen and inside the shop's scrolling view.
+    bool Reachable(const std::string& path) const {
+        const engine::Node* shop = Panel("StorePanel")->node();
+        const engine::Node* n = shop->Find(path);
+        if (!n) return false;
+        engine::Vec3 c[4];
+        n->GetWorldCorners(c);
+        const engine::Vec2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        const engine::Vec2 screen = engine::Canvas::screenSize();
+        return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y &&
+               engine::Canvas::RectContainsScreenPoint(*shop->Find("bg"), centre);
+    }
     // Buys diamond pack `index` and answers the purchase; the diamonds it paid.
     int BuyPack(int index) {
         const int before = Player().Diamond;
@@ -46,6 +59,7 @@ TEST_F(StorePanelsTest, TheFirstVisitStaysOnTheChestsUntilOneIsTaken) {
     ASSERT_NE(scroll, nullptr);
     EXPECT_FALSE(scroll->vertical());
     EXPECT_FALSE(game::RecordOf(Player().OperateData).firstStore);  // the guide on the free chest showed
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Reachable(Slot("GiftStore", i, "btn"))) << i;
     TapIn("StorePanel", Slot("GiftStore", 2, "btn"));
     EXPECT_TRUE(scroll->vertical());
 
@@ -56,6 +70,7 @@ TEST_F(StorePanelsTest, TheFirstVisitStaysOnTheChestsUntilOneIsTaken) {
     RunFor(0.5);
     const float packs = game::StorePanel::kDiamondsWithDeals - mgr_->GetCanvasSize().y;
     EXPECT_NEAR(shop->Content->localPosition().y, packs, 0.5f);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(Reachable(Slot("DiamondStore", i, "btn"))) << i;
 }
 
 TEST_F(StorePanelsTest, GiftChestsCostTheirPriceAndGoToTheChestQueue) {

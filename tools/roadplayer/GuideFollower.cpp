@@ -3,6 +3,7 @@
 #include "app/FrameLoop.h"
 #include "app/UiProbe.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
@@ -23,6 +24,12 @@ game::GuidePanel* ShownPanel() {
 }
 
 bool Showing(const engine::Node* node) { return node && node->activeInHierarchy(); }
+
+// A player's finger stays on the glass: a step that points off the screen cannot be followed.
+bool OnTheGlass(engine::Vec2 at) {
+    const engine::Vec2 screen = engine::Canvas::screenSize();
+    return at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+}
 
 engine::Vec2 OnScreen(const engine::Node& space, engine::Vec3 local) {
     const engine::Vec3 p = space.TransformPoint(local);
@@ -52,6 +59,16 @@ engine::Vec2 InsideTheHole(const game::GuidePanel& panel) {
     return at;
 }
 
+// A lifted part is pressed where a player presses it: on its own button, else on the live
+// button it holds (a shop slot's price), else at its centre.
+const engine::Node& PressableIn(const engine::Node& lifted) {
+    const auto live = [](const engine::Button* b) { return b && b->interactable() && Showing(b->node()); };
+    if (live(lifted.GetComponent<engine::Button>())) return lifted;
+    for (const engine::Button* button : lifted.GetComponentsInChildren<engine::Button>())
+        if (live(button)) return *button->node();
+    return lifted;
+}
+
 }  // namespace
 
 bool GuideFollower::Shows() { return ShownPanel() != nullptr; }
@@ -67,6 +84,10 @@ GuideFollower::Move GuideFollower::Follow() {
     const game::GuideItemConfigs& step = *panel->Data;
     const std::string name = "guide step " + std::to_string(panel->Index) + ": ";
     const auto tap = [this](engine::Vec2 at) {
+        if (!OnTheGlass(at)) {
+            last_ += " off the screen at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+            return Move::None;
+        }
         app::UiProbe::PointerDown(at);
         loop_.RunFrames(1);
         app::UiProbe::PointerUp(at);
@@ -84,8 +105,9 @@ GuideFollower::Move GuideFollower::Follow() {
         return tap(app::UiProbe::ScreenCentre(*panel->Button->node()));
     }
     if (const engine::Node* lifted = step.IsUp ? step.UpTransfrom.get() : nullptr; Showing(lifted)) {
-        last_ = name + "taps the lifted " + lifted->name();
-        return tap(app::UiProbe::ScreenCentre(*lifted));
+        const engine::Node& press = PressableIn(*lifted);
+        last_ = name + "taps the lifted " + press.name();
+        return tap(app::UiProbe::ScreenCentre(press));
     }
     // A step that dims nothing, lifts nothing and has no button only points; the player plays
     // on, and what the step points at closes it.

@@ -236,10 +236,13 @@ void RoadPlayer::Sitting() {
     ShowBoard();
     guideSittings_ = GuideFollower::Shows() ? guideSittings_ + 1 : 0;
     if (guideSittings_ > 2)
-        Fault("tutorial step " + std::to_string(GuideFollower::Step()) + " stays up with nothing to do");
+        Fault("tutorial step " + std::to_string(GuideFollower::Step()) + " stays up with nothing to do (" +
+              guide_->Last() + ")");
     for (int i = 0; i < kActionsPerSitting; ++i) {
         if (!figures_.faults.empty()) return;
+        // What a move opens (a task-track claim after a hand-in) is closed before the next one.
         if (StoryPlays() || GuideFollower::Shows()) Clear();
+        else CloseWhatPopsUp();
         if (!Shows(kBoard)) ShowBoard();
         if (!Shows(kBoard)) break;
         if (BuyMission() || HandInAnOrder() || EmptyChest() || MergeAPair() || TapSomething()) continue;
