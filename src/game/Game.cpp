@@ -23,6 +23,7 @@
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/board_events/BoardEventsModule.h"
+#include "events/drizo/DrizoModule.h"
 #include "events/fortune/FortuneModule.h"
 #include "events/loong/LoongModule.h"
 #include "events/monopoly/MonopolyModule.h"
@@ -91,6 +92,7 @@ const EventStage& Events() {
                  &BinggoModule::Install,
                  &PinballModule::Install,
                  &FortuneModule::Install,
+                 &DrizoModule::Install,
                  &CastleModule::Install,  // Castle and Fruit
                  &FishingModule::Install,
                  &TreasuremapModule::Install,

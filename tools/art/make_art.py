@@ -53,6 +53,10 @@ NAMED_IN_CODE = {
 for i in range(2, 7):  # the Pinball bumpers' star sprites at the full combo
     NAMED_IN_CODE["icon/pinball_star_%d" % i] = (72, 72)
 NAMED_IN_CODE["icon/pinball_arrow_2"] = (48, 48)  # the lit arrow marker
+for i in range(1, 8):  # the grid shooter's pieces: five fruits, the line and the all-clear
+    NAMED_IN_CODE["icon/fortune_fruit_%d" % i] = (90, 90)
+for i in range(1, 4):  # its cells: far, in the marker's line, fired from
+    NAMED_IN_CODE["icon/fortune_icon_%d" % i] = (116, 116)
 for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size

@@ -178,7 +178,7 @@ void FortunePanel::RefreshChoose() {
     ChooseTransform->SetActive(true);
     Tweens::Kill(ChooseTransform);
     ChooseTransform->SetLocalScale({1, 1, 1});
-    ChooseTransform->SetLocalPosition(GetPosition(marker, false, PieceParent) - (PieceParent ? PieceParent->localPosition() : Vec3{}));
+    ChooseTransform->SetLocalPosition(GetPosition(marker, false, PieceParent));
     StopArrows();
     const int r = FortuneRules::Row(marker), c = FortuneRules::Column(marker);
     const bool shown[] = {r > 0, c > 0, r < FortuneRules::kSide - 1, c < FortuneRules::kSide - 1};

@@ -23,7 +23,6 @@ void FortuneRewardPanel::AwakeInit() {
     Progress = NodeLookup::NodeAt(*node(), "bg/Scroll/Bottom/Progress", "FortuneRewardPanel");
     Bottom = NodeLookup::NodeAt(*node(), "bg/Scroll/Bottom", "FortuneRewardPanel");
     const int n = Rows();
-    if (Content) Content->SetSize({624, static_cast<float>(n) * kRowSpacing - 10});
     if (Bottom) Bottom->SetSize({kTrackWidth, FortuneRules::ListTrackHeight(n)});
 }
 
