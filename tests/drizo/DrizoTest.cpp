@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/PoolMgr.h"
@@ -144,15 +145,16 @@ TEST_F(DrizoPanelTest, ADragOntoAnEqualNeighbourHidesBothAndOpensTheirCellsToThe
     EXPECT_TRUE(below) << "drops fall into the removed row";
 }
 
+// Dropped just off its own cell, over neighbours of other pictures, a tile glides home.
 TEST_F(DrizoPanelTest, ATileDroppedOnItselfGlidesBackAndClosingReturnsTheDrops) {
     game::DrizoPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     game::DrizoGridItem& tile = *panel->ItemList[40];
     Drag(tile, 40);
     engine::PointerEvent up;
-    const engine::Vec3 at = tile.Parent->TransformPoint(DrizoRules::GetPosition(40) + engine::Vec3{5, 5, 0});
+    const engine::Vec3 at = tile.Parent->TransformPoint(DrizoRules::GetPosition(40) + engine::Vec3{-5, 5, 0});
     up.position = {at.x, at.y};
-    tile.node()->SetLocalPosition(DrizoRules::GetPosition(40) + engine::Vec3{5, 5, 0});
+    tile.node()->SetLocalPosition(DrizoRules::GetPosition(40) + engine::Vec3{-5, 5, 0});
     tile.OnPointerUp(up);
     RunFor(1);
     EXPECT_TRUE(tile.node()->activeSelf());
@@ -168,15 +170,16 @@ TEST_F(DrizoPanelTest, ATileDroppedOnItselfGlidesBackAndClosingReturnsTheDrops) 
     EXPECT_EQ(panel->Drops.TargetCount, made + 6) << "the count carries over the reopening";
 }
 
-TEST(DrizoCameraTest, TheCameraDrawsIntoACanvasSizedTextureTheMaterialReads) {
-    engine::Node root("cam");
-    root.AddComponent<engine::Camera>();
-    auto* cameras = root.AddComponent<game::DrizoCameraMgr>();
-    cameras->Awake();
+TEST_F(DrizoPanelTest, TheCameraDrawsIntoACanvasSizedTextureTheMaterialReads) {
+    engine::Node* root = mgr_->node()->AddChild("DrizoCamera");
+    root->AddComponent<engine::Camera>();
+    auto* cameras = root->AddComponent<game::DrizoCameraMgr>();
+    RunFrames(1);
     cameras->Init();
     ASSERT_TRUE(cameras->TextureRenderer);
     EXPECT_EQ(cameras->TextureRenderer->depth(), 24);
     EXPECT_EQ(cameras->DrizoCamera->targetTexture(), cameras->TextureRenderer);
+    EXPECT_EQ(cameras->TextureRenderer->width(), std::max(1, static_cast<int>(mgr_->GetCanvasSize().x))) << "the canvas's width";
     EXPECT_EQ(cameras->DrizoCamera->pixelWidth(), cameras->TextureRenderer->width());
     EXPECT_EQ(engine::RenderTexture::Find(cameras->TextureWithShader->GetTexture("_MainTex")), cameras->TextureRenderer);
 }

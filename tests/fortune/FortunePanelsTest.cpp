@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,7 +181,8 @@ TEST_F(FortunePanelsTest, ThePackAndItsFreeClaimGiveFourShotsAndThirtyMoreOfEach
     pick->OnClickedBuy2Btn();
     EXPECT_EQ(Data().Count, 0) << "the free pack is locked before a purchase";
     pick->OnClickedBuy1Btn();
-    EXPECT_NE(host_->Last("GooglePay").find("1042_7"), std::string::npos) << "the tag goes to billing";
+    const std::vector<std::string> billed = host_->Last("GooglePay");
+    EXPECT_NE(std::find(billed.begin(), billed.end(), "1042_7"), billed.end()) << "the tag goes to billing";
     EXPECT_TRUE(engine::Application::SendMessage("AndroidMgr", "GooglePayOver", "true"));
     RunFrames(2);
     EXPECT_EQ(Data().WelfareCount, 1);

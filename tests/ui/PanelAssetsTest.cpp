@@ -38,6 +38,8 @@
 #include "events/binggo/BinggoPanel.h"
 #include "events/castle/CastlePanel.h"
 #include "events/pinball/PinballPanel.h"
+#include "events/drizo/DrizoPanel.h"
+#include "events/fortune/FortunePanel.h"
 #include "store/season/FeierPassItem.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
@@ -188,6 +190,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
+    if (name == "FortunePanel") ExpectParts(tree, game::FortunePanel::Parts());
+    if (name == "DrizoPanel") ExpectParts(tree, game::DrizoPanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);

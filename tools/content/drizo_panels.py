@@ -22,6 +22,9 @@ def panel():
         node("bg", [1080, 1920], [0, 0], [img("icon/drizo_bg", True)], [
             node("CollilderParent", [720, 880], [0, 100], None, [collider]),
             node("WaterParent", [750, 100], [375, 100]),
+            # Where the water that ran through the grid gathers.
+            node("Floor", [1080, 20], [0, -900], [{"type": "Rigidbody2D", "bodyType": STATIC},
+                                                   {"type": "Collider2D", "shape": BOX, "size": [1080, 20]}]),
             node("GridParent", [720, 880], [0, 100]),
             camera,
             button("CloseBtn", [90, 90], [460, 860], "icon/btn_close"),
