@@ -99,21 +99,21 @@ def line():
 
 def start_panel():
     end = node("EndObj", [700, 300], [0, -60], None, [
-        node("EndDesc1Text", [680, 60], [0, -130], [text(30)]),
-        node("EndDesc2Text", [680, 60], [0, 90], [text(28)]),
-        node("Icon", [90, 90], [-70, 10], [img("icon/energy")]),
-        node("EndCountText", [200, 60], [40, 10], [text(40)]),
+        node("EndDesc1Text", [680, 60], [0, -170], [text(30)]),
+        node("EndDesc2Text", [680, 60], [0, -10], [text(28)]),
+        node("Icon", [90, 90], [-70, -90], [img("icon/energy")]),
+        node("EndCountText", [200, 60], [40, -90], [text(40)]),
     ], active=False)
     return {"name": "FortuneStartPanel", "components": [{"type": "FortuneStartPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
         node("bg", [820, 960], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [640, 70], [0, 400], [text(44)]),
             node("icon", [260, 260], [0, 200], [img("icon/fortune_icon")]),
-            node("DescText", [700, 120], [0, 20], [dict(text(30), wrap=True)]),
-            node("Desc2Text", [700, 80], [0, -300], [dict(text(26), wrap=True)]),
+            node("DescText", [700, 120], [0, 40], [dict(text(30), wrap=True)]),
+            node("Desc2Text", [700, 80], [0, -200], [dict(text(26), wrap=True)]),
             end,
-            button("Btn", [300, 100], [0, -380], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
-            button("HideBtn", [200, 70], [0, -460], "icon/btn_gray", children=[node("HideText", [200, 70], [0, 0], [text(28, "x")])]),
+            button("Btn", [300, 100], [0, -330], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
+            button("HideBtn", [200, 70], [0, -425], "icon/btn_gray", children=[node("HideText", [200, 70], [0, 0], [text(28, "x")])]),
             button("CloseBtn", [90, 90], [360, 420], "icon/btn_close"),
         ]),
     ]}
@@ -149,7 +149,7 @@ def reward_panel():
     tree = retyped("assets/panel/BinggoRewardPanel.json", "FortuneRewardPanel")
     bg = next(c for c in tree["children"] if c["name"] == "bg")
     scroll = next(c for c in bg["children"] if c["name"] == "Scroll")
-    track = node("Bottom", [42, 995], [-360, 0], [img("icon/fortune_track")], [
+    track = node("Bottom", [42, 995], [-385, 0], [img("icon/fortune_track")], [
         node("Progress", [28, 0], [0, 0], [img("icon/bar_fill")])])
     track["rect"]["pivot"] = [0.5, 1]
     track["children"][0]["rect"].update({"pivot": [0.5, 1], "anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
@@ -212,6 +212,7 @@ def configs():
 
 TEXTS = {
     146: "Special pack",
+    491: "Level rewards",  # the table's list too
     580: "Complete orders on the board to earn shots.",
     783: "Buy the pack to unlock the free gift.",
     3054: "Fortune",
