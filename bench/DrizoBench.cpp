@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCanvas.h"
+#include "core/PoolMgr.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "events/drizo/DrizoGridItem.h"
@@ -14,6 +15,7 @@ namespace {
 void BM_DrizoFrame(benchmark::State& state) {
     bench::BenchCanvas scene;
     engine::Log::SetMinLevel(engine::LogLevel::Error);
+    game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     app::FrameLoop& loop = *scene.loop;
     scene.mgr->ShowDrizoPanel();
     loop.RunFor(0.2);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCanvas.h"
+#include "core/PoolMgr.h"
 #include "core/data/FortuneData.h"
 #include "engine/Log.h"
 #include "events/fortune/FortuneEvent.h"
@@ -35,9 +36,11 @@ void Deal(game::FortunePanel& board) {
     board.OnClickedItemBtn(3);
 }
 
-void BM_FortuneChainFrame(benchmark::State& state) {
+// The same board open and idle: the frame the chain's own cost stands on.
+void Frames(benchmark::State& state, bool shoot) {
     bench::BenchCanvas scene;
     engine::Log::SetMinLevel(engine::LogLevel::Error);
+    game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) { return engine::Resources::Instantiate(path, parent); });
     app::FrameLoop& loop = *scene.loop;
     game::FortuneModule::ConnectInterface(*scene.hud);
     scene.hud->eventButtons().Button(Id(FortuneRules::kActivity))->SetActive(true);
@@ -49,10 +52,10 @@ void BM_FortuneChainFrame(benchmark::State& state) {
         state.SkipWithError("the board did not open");
         return;
     }
-    Deal(*board);
+    if (shoot) Deal(*board);
     int frames = 0;
     for (auto _ : state) {
-        if (++frames % kRefire == 0) {
+        if (shoot && ++frames % kRefire == 0) {
             state.PauseTiming();
             scene.mgr->HideTopMask();
             Deal(*board);
@@ -63,8 +66,12 @@ void BM_FortuneChainFrame(benchmark::State& state) {
     state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void BM_FortuneChainFrame(benchmark::State& state) { Frames(state, true); }
+void BM_FortuneIdleFrame(benchmark::State& state) { Frames(state, false); }
+
 }  // namespace
 
+BENCHMARK(BM_FortuneIdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FortuneChainFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
