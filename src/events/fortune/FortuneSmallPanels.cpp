@@ -33,6 +33,10 @@ constexpr float kShakeStep = 0.1f;
 constexpr float kShakeRest = 0.5f;
 constexpr int kShakeSteps = 7;
 constexpr float kOpen = 0.3f;
+constexpr float kEnter = 0.4f;
+constexpr float kEnterDelay = 0.1f;
+constexpr float kTitleFade = 0.3f;
+constexpr float kTitleDelay = 0.7f;
 
 }  // namespace
 
@@ -96,8 +100,24 @@ void FortuneBoxPanel::AwakeInit() {
     StoreUi::OnClick(Icon, [this] { OnClickedHideBtn(); });
 }
 
+// Its own entrance: the frame springs in under the top mask, then the title fades in.
 void FortuneBoxPanel::Init(const std::any&) {
-    ShowAni();
+    CanvasMgr* mgr = canvasMgr();
+    if (Node* bg = node()->Find("bg"); bg && mgr) {
+        mgr->ShowTopMask();
+        Tweens::Kill(bg);
+        bg->SetLocalScale({0, 0, 1});
+        const engine::NodeHandle frame = bg->handle();
+        const engine::Handle<CanvasMgr> canvas = mgr->handle<CanvasMgr>();
+        Tweens::Scale(bg, 1.0f, kEnter).SetDelay(kEnterDelay).SetEase(engine::Ease::OutBack).OnComplete([frame, canvas] {
+            if (Node* done = frame.get()) done->SetLocalScale({1, 1, 1});
+            if (CanvasMgr* m = canvas.get()) m->HideTopMask();
+        });
+    }
+    if (TitleText) {
+        TitleText->SetColor({1, 1, 1, 0});
+        Tweens::Fade(TitleText, 1.0f, kTitleFade).SetDelay(kTitleDelay);
+    }
     if (!Icon) return;
     Tweens::Kill(Icon);
     Icon->SetLocalScale({1, 1, 1});
