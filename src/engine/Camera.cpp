@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RenderTexture.h"
 
 namespace engine {
 
@@ -91,8 +92,10 @@ void Camera::SetPixelSize(int width, int height) {
     pixelHeight_ = height;
 }
 
-int Camera::pixelWidth() const { return pixelWidth_ > 0 ? pixelWidth_ : gScreenWidth; }
-int Camera::pixelHeight() const { return pixelHeight_ > 0 ? pixelHeight_ : gScreenHeight; }
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_ = std::move(texture); }
+
+int Camera::pixelWidth() const { return target_ ? target_->width() : pixelWidth_ > 0 ? pixelWidth_ : gScreenWidth; }
+int Camera::pixelHeight() const { return target_ ? target_->height() : pixelHeight_ > 0 ? pixelHeight_ : gScreenHeight; }
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 

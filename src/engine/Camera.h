@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,6 +13,8 @@ namespace engine {
 // looks along its local +z, so a town camera at z = -30 sees the plane z = 0 at depth 30.
 // Screen points are pixels from the bottom-left corner; viewport points run 0..1 over the
 // view; the z of either is the depth in front of the camera.
+class RenderTexture;
+
 class Camera : public Behaviour {
 public:
     // Points p with Dot(normal, p) + distance >= 0 lie on the inner side.
@@ -49,6 +52,9 @@ public:
 
     // This camera's own target size; (0, 0) follows the screen.
     void SetPixelSize(int width, int height);
+    // Draws into a texture of its own instead of the screen, at the texture's size; null: the screen.
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture);
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return target_; }
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;  // width / height
@@ -81,6 +87,7 @@ private:
     float depth_ = 0;
     float near_ = 0.3f;
     float far_ = 1000;
+    std::shared_ptr<RenderTexture> target_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
 };

@@ -23,6 +23,8 @@
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/board_events/BoardEventsModule.h"
+#include "events/drizo/DrizoModule.h"
+#include "events/fortune/FortuneModule.h"
 #include "events/loong/LoongModule.h"
 #include "events/monopoly/MonopolyModule.h"
 #include "events/pass_boards/PassBoardsModule.h"
@@ -90,6 +92,8 @@ const EventStage& Events() {
                  &LoongModule::Install,
                  &BinggoModule::Install,
                  &PinballModule::Install,
+                 &FortuneModule::Install,
+                 &DrizoModule::Install,
                  &CastleModule::Install,  // Castle and Fruit
                  &FishingModule::Install,
                  &TreasuremapModule::Install,

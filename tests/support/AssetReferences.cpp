@@ -259,6 +259,9 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/pinball_star_") {
         // The Pinball bumpers: the plain star, and one of five at the full combo.
         for (int n = 1; n <= 6; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/fortune_fruit_") {
+        // The grid shooter's pieces: five fruits, the line piece and the all-clear.
+        for (int n = 1; n <= 7; ++n) out.push_back(prefix + std::to_string(n));
     } else if (prefix == "icon/thanksGiving_rank_") {
         // The rankings' medals of places 1 to 3 and the picture of every later place.
         for (int place = 1; place <= 4; ++place) out.push_back(prefix + std::to_string(place));

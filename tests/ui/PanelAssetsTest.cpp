@@ -38,6 +38,8 @@
 #include "events/binggo/BinggoPanel.h"
 #include "events/castle/CastlePanel.h"
 #include "events/pinball/PinballPanel.h"
+#include "events/drizo/DrizoPanel.h"
+#include "events/fortune/FortunePanel.h"
 #include "store/season/FeierPassItem.h"
 #include "events/races/BaileyPanel.h"
 #include "events/races/SailboatPanel.h"
@@ -191,6 +193,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
+    if (name == "FortunePanel") ExpectParts(tree, game::FortunePanel::Parts());
+    if (name == "DrizoPanel") ExpectParts(tree, game::DrizoPanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -525,6 +529,31 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                           {"bg/Scroll/Item/icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
         {"PinballInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                               {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"FortunePanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Board/Choose/top", Kind::Button},
+                          {"bg/Board/Choose/left", Kind::Button}, {"bg/Board/Choose/bottom", Kind::Button},
+                          {"bg/Board/Choose/right", Kind::Button}, {"bg/Board/Choose/top/arrow", Kind::Node},
+                          {"bg/Board/Choose/repair4", Kind::Node}, {"bg/item3", Kind::Node}, {"bg/text3", Kind::Text}}},
+        {"FortuneStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
+                               {"bg/Desc2Text", Kind::Text}, {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text},
+                               {"bg/HideBtn", Kind::Button}, {"bg/CloseBtn", Kind::Button}, {"bg/EndObj/EndDesc1Text", Kind::Text},
+                               {"bg/EndObj/EndDesc2Text", Kind::Text}, {"bg/EndObj/EndCountText", Kind::Text}, {"bg/EndObj/Icon", Kind::Node}}},
+        {"FortunePickPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Btn", Kind::Button},
+                              {"bg/Btn/Btn1Text", Kind::Text}, {"bg/GrayBtn", Kind::Button}, {"bg/GrayBtn/Gray1Text", Kind::Text},
+                              {"bg/Btn2", Kind::Button}, {"bg/Btn2/Btn2Text", Kind::Text}, {"bg/Lock2", Kind::Node},
+                              {"bg/icon1", Kind::Node}, {"bg/icon6", Kind::Node}, {"bg/text6", Kind::Text}, {"bg/DescText", Kind::Text},
+                              {"bg/CloseBtn", Kind::Button}}},
+        {"FortuneRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                                {"bg/Desc2Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Content/Item/level", Kind::Text},
+                                {"bg/Scroll/Bottom", Kind::Node}, {"bg/Scroll/Bottom/Progress", Kind::Node},
+                                {"bg/Box", Kind::Button}, {"bg/Reward/HideBoxBtn", Kind::Button}, {"bg/CloseBtn", Kind::Button}}},
+        {"FortuneInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                              {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"FortuneInsufficientPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
+                                      {"bg/Icon", Kind::Node}, {"bg/BuyBtn", Kind::Button}, {"bg/BuyBtn/BtnText", Kind::Text},
+                                      {"bg/JumpBtn", Kind::Button}, {"bg/JumpBtn/BlueBtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"FortuneBoxPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                             {"bg/Desc2Text", Kind::Text}, {"bg/Icon", Kind::Button}, {"bg/LightParent", Kind::Node}}},
+        {"DrizoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/DrizoCamera", Kind::Node}, {"bg/Floor", Kind::Node}}},
         {"MonopolyExchangePanel",
          {{"black", Kind::Node}, {"bg/Item/DescText", Kind::Text}, {"bg/Item/Bg", Kind::Node}, {"bg/Item/Content", Kind::Node},
           {"bg/Item/Item", Kind::Button}, {"bg/Item/Item/icon", Kind::Node}, {"bg/Item/Item/text", Kind::Text},

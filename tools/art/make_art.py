@@ -63,6 +63,10 @@ for n in ("sand_icon_1", "sand_icon_2"):
     NAMED_IN_CODE["icon/" + n] = (80, 80)
 for n in ("sand_photo_1", "sand_photo_2"):
     NAMED_IN_CODE["icon/" + n] = (90, 90)
+for i in range(1, 8):  # the grid shooter's pieces: five fruits, the line and the all-clear
+    NAMED_IN_CODE["icon/fortune_fruit_%d" % i] = (90, 90)
+for i in range(1, 4):  # its cells: far, in the marker's line, fired from
+    NAMED_IN_CODE["icon/fortune_icon_%d" % i] = (116, 116)
 for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size

@@ -154,6 +154,21 @@ WIDE = [
     # The pinball table: a night backdrop, a lavender table, the lane's spring and stripes, the
     # baffles, the bet banner and the ring of lamps around the table.
     (r"^pinball_bg$", lambda n: solid("#3B2F63")),
+    # The grid shooter: a leafy backdrop, a wooden board of cream cells (sun where the marker
+    # can reach, stone where it was fired from), the marker's sun frame and the lines it draws.
+    (r"^fortune_bg$", lambda n: solid("#2F6B4F")),
+    (r"^fortune_board$", lambda n: frame("wood", 32, inner="darkwood")),
+    (r"^fortune_icon_1$", lambda n: frame("cream", 20)),
+    (r"^fortune_icon_2$", lambda n: frame("sun", 20)),
+    (r"^fortune_icon_3$", lambda n: frame("stone", 20)),
+    (r"^fortune_mask$", lambda n: solid("#FFFFFF", 20)),
+    (r"^fortune_line$", lambda n: bar("sun")),
+    (r"^fortune_track$", lambda n: bar("darkwood", track=True)),
+    (r"^fortune_pack_bg$", lambda n: frame("paper", 24, inner="cream")),
+    (r"^fortune_balls$", lambda n: lamps("coral")),
+    # The water grid: a sky backdrop and paper tiles.
+    (r"^drizo_bg$", lambda n: solid("#8FD3F4")),
+    (r"^drizo_tile$", lambda n: frame("paper", 16)),
     (r"^pinball_table$", lambda n: frame("#5B4A92", 40, inner="sun")),
     (r"^pinball_banner$", lambda n: frame("coral", 40, ribbon=True)),
     (r"^pinball_spring$", lambda n: bar("stone")),
@@ -600,6 +615,9 @@ TRIPLE_LOOKS = [("coral", "heart"), ("sky", "drop"), ("leaf", "leaf"), ("sun", "
                 ("berry", "heart"), ("water", "bolt"), ("wood", "star"), ("coral", "drop"), ("leaf", "ring"),
                 ("sky", "star"), ("sun", "bolt")]
 
+# The shooter's five fruits by points, low to high.
+FORTUNE_FRUITS = [("coral", "heart"), ("sun", "star"), ("leaf", "leaf"), ("berry", "drop"), ("lavender", "ring")]
+
 ICONS = [
     (r"^sailboat_boat$", lambda n: icon_boat),
     (r"^sailboat_wake$", lambda n: icon_sparkles("white")),
@@ -675,6 +693,15 @@ ICONS = [
                                                                                        "effect_to_ground": "wood", "effect_reduce": "sky",
                                                                                        "effect_decompose": "lavender"}[n])),
     (r"^effect_(infinite|unlimited)$", lambda n: icon_sparkles("exp")),
+    (r"^fortune_fruit_[1-5]$", lambda n: icon_circle(*FORTUNE_FRUITS[int(n[-1]) - 1])),
+    (r"^fortune_fruit_6$", lambda n: lambda p: p.group("rotate(180 64 64)", lambda: icon_arrow(p))),
+    (r"^fortune_fruit_7$", lambda n: icon_star("sun", "coral")),
+    (r"^fortune_arrow$", lambda n: lambda p: p.group("rotate(180 64 64)", lambda: icon_arrow(p))),
+    (r"^fortune_choose$", lambda n: icon_choose),
+    (r"^fortune_side$", lambda n: icon_slot),
+    (r"^fortune_repair$", lambda n: icon_circle("sun")),
+    (r"^fortune_box$", lambda n: icon_chest),
+    (r"^drizo_water$", lambda n: icon_circle("water")),
     (r"^pinball_star_\d$", lambda n: icon_star(["sun", "sun", "coral", "berry", "lavender", "water", "leaf"][int(n[-1])])),
     (r"^pinball_arrow_\d$", lambda n: icon_circle("sun" if n.endswith("2") else "stone", "star")),
     (r"^pinball_(pin|ball|knob)$", lambda n: icon_circle({"pin": "stone", "ball": "white", "knob": "coral"}[n.split("_")[1]])),

@@ -8,7 +8,6 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/pass_boards/engine/PassBoardConfigs.h"
@@ -29,10 +28,6 @@ constexpr int kFreeRow = 14;
 constexpr int kOutOfOrderRow = 521;
 constexpr int kDescRow = 907;
 constexpr engine::Vec2 kIconFit{128, 128};
-constexpr int kLastJitter = 6;
-constexpr float kJitterTime = 0.1f;
-constexpr float kHopTime = 0.15f;
-constexpr float kDropTime = 0.25f;
 
 using P = PassWelfarePanel;
 
@@ -246,47 +241,17 @@ void PassWelfarePanel::CheckAnimation() {
     OnClickedCloseBtn();
 }
 
-// Six jitters, back home, a hop and a drop: 1.1 s, under the top mask it puts up itself.
+// The lock falls under the top mask the panel puts up itself.
 void PassWelfarePanel::LockAnimation(engine::Node* lock, int value) {
     if (!lock) return;
-    engine::Tweens::Kill(lock);
-    lock->SetActive(true);
     CanvasMgr* mgr = canvasMgr();
     if (value == 0 && mgr && !holdsMask_) {
         mgr->ShowTopMask();
         holdsMask_ = true;
     }
     const engine::Handle<PassWelfarePanel> held = handle<PassWelfarePanel>();
-    const engine::NodeHandle node = lock->handle();
-    if (value > kLastJitter) {
-        engine::Tweens::LocalMove(lock, kLockHome + engine::Vec3{0, 100, 0}, kHopTime)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([held, node] {
-                engine::Node* n = node.get();
-                if (!n) return;
-                engine::Tweens::Kill(n);
-                engine::Tweens::LocalMove(n, kLockHome + engine::Vec3{0, -500, 0}, kDropTime)
-                    .SetEase(engine::Ease::Linear)
-                    .OnComplete([held, node] {
-                        if (engine::Node* dropped = node.get()) {
-                            engine::Tweens::Kill(dropped);
-                            dropped->SetActive(false);
-                        }
-                        if (PassWelfarePanel* panel = held.get()) panel->ReleaseMask();
-                    });
-            });
-        return;
-    }
-    engine::Vec3 target = kLockHome;
-    if (value < kLastJitter) {
-        const float r1 = engine::Random::Value();
-        const float r2 = engine::Random::Value();
-        const float m = engine::Random::Range(1.0f, 7.0f);
-        target += engine::Vec3{r1 >= 0.5f ? m : -m, r2 >= 0.5f ? m : -m, 0};
-    }
-    engine::Tweens::LocalMove(lock, target, kJitterTime).SetEase(engine::Ease::Linear).OnComplete([held, node, value] {
-        PassWelfarePanel* panel = held.get();
-        if (panel && node.get()) panel->LockAnimation(node.get(), value + 1);
+    LockFall::Play(lock, kLockHome, [held] {
+        if (PassWelfarePanel* panel = held.get()) panel->ReleaseMask();
     });
 }
 

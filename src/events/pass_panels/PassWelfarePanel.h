@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "events/common/LockFall.h"
 #include "events/pass_boards/engine/PassRecord.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
@@ -26,7 +27,7 @@ class PassWelfarePanel : public BasePanel {
 public:
     PassWelfarePanel(const PassWelfareRow& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
 
-    static constexpr engine::Vec3 kLockHome{63, -29, 0};
+    static constexpr engine::Vec3 kLockHome = LockFall::kHome;
     static constexpr int kSlots = 9;
 
     engine::Text* TitleText = nullptr;

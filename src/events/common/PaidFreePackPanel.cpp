@@ -1,0 +1,136 @@
+#include "events/common/PaidFreePackPanel.h"
+
+#include <utility>
+
+#include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/common/EventStripCard.h"
+#include "events/common/LockFall.h"
+#include "net/PlatfromMgr.h"
+#include "store/StoreTables.h"
+#include "store/StoreUi.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace game {
+
+std::string PaidFreePackPanel::Tag(const PaidFreePackRow& row) {
+    return std::to_string(row.activity) + "_" + std::to_string(row.priceId ? row.priceId() : 0);
+}
+
+void PaidFreePackPanel::AwakeInit() {
+    const PaidFreePackRow& row = Row();
+    const engine::Node& root = *node();
+    TitleText = NodeLookup::TextAt(root, "bg/TitleText", row.owner);
+    TimeText = NodeLookup::TextAt(root, "bg/TimeText", row.owner);
+    Btn = NodeLookup::NodeAt(root, "bg/Btn", row.owner);
+    Btn1Text = NodeLookup::TextAt(root, "bg/Btn/Btn1Text", row.owner);
+    GrayBtn = NodeLookup::NodeAt(root, "bg/GrayBtn", row.owner);
+    Gray1Text = NodeLookup::TextAt(root, "bg/GrayBtn/Gray1Text", row.owner);
+    Btn2Text = NodeLookup::TextAt(root, "bg/Btn2/Btn2Text", row.owner);
+    Lock2 = NodeLookup::NodeAt(root, "bg/Lock2", row.owner);
+    DescText = NodeLookup::TextAt(root, "bg/DescText", row.owner);
+    NodeLookup::Write(TitleText, StoreUi::Text(*this, row.titleRow));
+    const std::string price = StoreTables::Shipped().PriceText(row.priceId ? row.priceId() : 0);
+    NodeLookup::Write(Btn1Text, price);
+    NodeLookup::Write(Gray1Text, price);
+    NodeLookup::Write(Btn2Text, StoreUi::Text(*this, kFreeRow));
+    NodeLookup::Write(DescText, StoreUi::Text(*this, row.descRow));
+    const UtilTools& tools = UtilTools::getInstance();
+    for (int k = 1; k <= PaidFreePackRow::kGoods; ++k) {
+        const CommodityItem& item = row.goods[static_cast<size_t>(k - 1)];
+        auto* icon = NodeLookup::At<engine::Image>(root, "bg/icon" + std::to_string(k), row.owner);
+        tools.SetSprite(icon, item);
+        UtilTools::SetAdaptIconSize(icon, row.iconFit);
+        UtilTools::SetText(NodeLookup::TextAt(root, "bg/text" + std::to_string(k), row.owner), item, "x");
+    }
+    StoreUi::OnClick(Btn, [this] { OnClickedBuy1Btn(); });
+    StoreUi::OnClick(root.Find("bg/Btn2"), [this] { OnClickedBuy2Btn(); });
+    StoreUi::OnClick(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });
+}
+
+void PaidFreePackPanel::Init(const std::any&) {
+    ShowAni();
+    CheckLock();
+    StartCountDown();
+}
+
+void PaidFreePackPanel::UpdateCall() { EventStripCard::WriteTime(TimeText, Row().activity); }
+
+void PaidFreePackPanel::CheckLock() {
+    if (Lock2) {
+        engine::Tweens::Kill(Lock2);
+        Lock2->SetLocalPosition(LockFall::kHome);
+    }
+    const int count = Row().welfareCount();
+    NodeLookup::Show(Btn, count < 1);
+    NodeLookup::Show(GrayBtn, count > 0);
+    NodeLookup::Show(Lock2, count < 1);
+}
+
+void PaidFreePackPanel::OnClickedBuy1Btn() {
+    const PaidFreePackRow& row = Row();
+    if (row.welfareCount() > 0) return;
+    const std::string tag = Tag(row);
+    const engine::Handle<PaidFreePackPanel> held = handle<PaidFreePackPanel>();
+    PlatfromMgr::getInstance()->Buy(row.priceId(), tag, [held, &row, tag] {
+        PlatfromMgr::getInstance()->SendUmengEvent(tag);
+        PaidFreePackPanel* panel = held.get();
+        Pay(row, 0, 3, panel);
+        if (!panel) return;
+        panel->CheckLock();
+        if (CanvasMgr* mgr = panel->canvasMgr()) mgr->ShowTopMask();
+        LockFall::Play(panel->Lock2, LockFall::kHome, [held] {
+            if (PaidFreePackPanel* p = held.get()) p->LockFallen();
+        });
+    }, nullptr);
+}
+
+void PaidFreePackPanel::LockFallen() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+}
+
+void PaidFreePackPanel::OnClickedBuy2Btn() {
+    const PaidFreePackRow& row = Row();
+    if (row.welfareCount() < 1) {
+        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowText(kLockedRow);
+        return;
+    }
+    Pay(row, 3, PaidFreePackRow::kGoods, this);
+    OnClickedCloseBtn();
+}
+
+engine::Vec3 PaidFreePackPanel::IconPosition(int slot) const {
+    const engine::Node* icon = node()->Find("bg/icon" + std::to_string(slot + 1));
+    return icon ? icon->position() : node()->position();
+}
+
+void PaidFreePackPanel::Pay(const PaidFreePackRow& row, int first, int end, const PaidFreePackPanel* shown) {
+    const UtilTools& tools = UtilTools::getInstance();
+    for (int slot = first; slot < end; ++slot) {
+        const CommodityItem& item = row.goods[static_cast<size_t>(slot)];
+        const engine::Vec3 from = shown ? shown->IconPosition(slot) : engine::Vec3{};
+        if (item.Type == row.own) {
+            if (row.addOwn) row.addOwn(item.Count, from);
+            continue;
+        }
+        const CanvasMgr* mgr = CanvasMgr::getInstance();
+        const engine::Node* icon = shown ? shown->node()->Find("bg/icon" + std::to_string(slot + 1)) : nullptr;
+        if (mgr && icon) tools.GetRewardAnimation(mgr->PrefabSpacePosition(icon), item, 0);
+        tools.GetRewardNoAnimation(item);
+    }
+    int& count = row.welfareCount();
+    count = count < 1 ? 1 : 0;
+    PlayerDataManager::Save();
+}
+
+void PaidFreePackPanel::OnClickedCloseBtn() {
+    StopCountDown();
+    BasePanel::OnClickedCloseBtn();
+}
+
+}  // namespace game

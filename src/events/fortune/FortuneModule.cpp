@@ -1,0 +1,45 @@
+#include "events/fortune/FortuneModule.h"
+
+#include <utility>
+
+#include "core/Activity.h"
+#include "core/UtilTools.h"
+#include "events/common/StripCardJoin.h"
+#include "events/fortune/FortuneConfigs.h"
+#include "events/fortune/FortuneEvent.h"
+#include "events/fortune/FortunePanel.h"
+#include "events/fortune/FortuneRegistry.h"
+#include "events/fortune/FortuneTaskItem.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void FortuneModule::Install(EventStage& stage) {
+    stage.AtInstall([] {
+        FortuneRegistry::Register();
+        ConnectRoutes();
+    });
+    stage.AtHud(&ConnectInterface);
+    stage.AtScene(&Connect);
+}
+
+void FortuneModule::ConnectRoutes() {
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    UtilTools::getInstance().eventFeeds.For(Id(Activity::Fortune)).order = [](int count) { FortuneEvent::UpdateFortuneData(count); };
+    StripCardJoin::Join<FortuneTaskItem>("FortuneTaskItem", Id(Activity::Fortune));
+}
+
+void FortuneModule::Connect(CanvasMgr& canvas) {
+    canvas.guideHooks().SetPanelOperation(FortuneEvent::kPanel, "ThreeGuideInit", [](BasePanel& panel) {
+        if (auto* board = dynamic_cast<FortunePanel*>(&panel)) board->ThreeGuideInit();
+    });
+}
+
+void FortuneModule::ConnectInterface(Interface& hud) {
+    hud.seams().events.For(Id(Activity::Fortune)).rows = [] { return FortuneEvent::Configs().Rows(); };
+}
+
+}  // namespace game

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/PoolMgr.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "core/data/FortuneData.h"
+#include "core/data/UserOperateData.h"
+#include "core/schedule/GardenInfo.h"
+#include "engine/Application.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "events/fortune/FortuneConfigs.h"
+#include "events/fortune/FortuneEvent.h"
+#include "events/fortune/FortuneModule.h"
+#include "events/fortune/FortunePanel.h"
+#include "events/fortune/FortunePickPanel.h"
+#include "events/fortune/FortuneRules.h"
+#include "events/fortune/FortuneSmallPanels.h"
+#include "events/fortune/FortuneStartPanel.h"
+#include "game/GameMgr.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
+#include "support/PanelCanvasTest.h"
+#include "ui/DailyReset.h"
+#include "ui/GuideConfigs.h"
+#include "ui/NodeLookup.h"
+#include "ui/RewardFlights.h"
+
+namespace {
+
+using game::FortuneEvent;
+using game::FortuneRules;
+
+// The game canvas with the shooter's wiring, its tutorial seen and its button up.
+class FortunePanelsTest : public testing_support::PanelCanvasTest {
+protected:
+    void SetUp() override {
+        PanelCanvasTest::SetUp();
+        mgr_->IsPlot = false;
+        mgr_->GuideData = game::GuideConfigs::Load();
+        auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
+        mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+        game::FortuneModule::ConnectRoutes();
+        game::FortuneModule::Connect(*mgr_);
+        game::FortuneModule::ConnectInterface(*hud_);
+        RunFrames(1);
+        hud_->eventButtons().Button(Id(FortuneRules::kActivity))->SetActive(true);
+        Data().IsGuide = false;
+        auto& flags = game::RecordOf(Player().OperateData);
+        flags.fortune1 = false;
+        flags.fortune2 = false;
+    }
+    static game::FortuneData& Data() { return FortuneEvent::Data(); }
+    game::BasePanel* Panel(const std::string& name) const { return mgr_->IsPanelActive(name) ? mgr_->GetPanel(name) : nullptr; }
+    game::FortunePanel* Open() {
+        mgr_->ShowFortunePanel();
+        RunFrames(30);
+        return dynamic_cast<game::FortunePanel*>(Panel(FortuneEvent::kPanel));
+    }
+    // A board whose cell 4 is `landing` and every other cell `fruit`, the marker on cell 3: a
+    // shot to the right lands on cell 4.
+    static void BoardOf(int fruit, int landing) {
+        Data().ChooseIndex = 3;
+        Data().List.assign(FortuneRules::kPieces, fruit);
+        Data().List[3] = landing;  // cell 4 is the fourth entry after the marker's cell 3
+    }
+    // Closes reward panels as they come; how many came.
+    int CloseRewardsFor(double seconds) {
+        int shown = 0;
+        for (double t = 0; t < seconds; t += 0.25) {
+            RunFor(0.25);
+            if (game::BasePanel* rewards = Panel("GetPiecePanel")) {
+                ++shown;
+                rewards->OnClickedCloseBtn();
+                RunFrames(20);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(FortunePanelsTest, WithoutShotsADirectionOpensTheShortagePanelAndLeavesTheBoard) {
+    BoardOf(1, 2);
+    Data().Count = 0;
+    game::FortunePanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    const std::vector<int> list = Data().List;
+    board->OnClickedItemBtn(3);
+    RunFrames(30);
+    EXPECT_NE(Panel("FortuneInsufficientPanel"), nullptr);
+    EXPECT_FALSE(board->IsShooting());
+    EXPECT_EQ(Data().List, list);
+    EXPECT_EQ(Data().ChooseIndex, 3);
+}
+
+// One shot's points can cross several levels: each pays, in its own panel, then one refill.
+TEST_F(FortunePanelsTest, AnAllClearLandingCrossesTwoLevelsAndPaysEachOnceAndSaved) {
+    const auto& rows = FortuneEvent::Configs().List;
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_LE(rows[0].Count + rows[1].Count, 230);
+    ASSERT_GT(rows[0].Count + rows[1].Count + rows[2].Count, 230) << "the shipped rows put 230 past two levels";
+    BoardOf(2, FortuneRules::AllClear);
+    Data().Count = 1;
+    game::FortunePanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    board->OnClickedItemBtn(3);
+    EXPECT_EQ(Data().Count, 0);
+    const int panels = CloseRewardsFor(8);
+    EXPECT_EQ(Data().ProgressCount, 230) << "every fruit but the marker's cell, 23 of 10";
+    EXPECT_EQ(Data().Level, 2);
+    EXPECT_EQ(panels, 2);
+    EXPECT_FALSE(board->IsShooting()) << "the refill ended the shot";
+    EXPECT_EQ(Data().ChooseIndex, 4);
+    EXPECT_EQ(Data().List.size(), 24u) << "a fresh shuffle";
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->FortuneData->Level, 2) << "each level saved with its reward";
+}
+
+TEST_F(FortunePanelsTest, ALandingLinePointingOffTheBoardGivesNoProgressAndDealsTheSamePieces) {
+    BoardOf(1, FortuneRules::LineRight);
+    Data().Count = 2;
+    game::FortunePanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    const std::vector<int> list = Data().List;
+    board->OnClickedItemBtn(3);
+    RunFor(3);
+    EXPECT_EQ(Data().ProgressCount, 0);
+    EXPECT_EQ(Data().Count, 1);
+    EXPECT_EQ(Data().ChooseIndex, 4);
+    EXPECT_EQ(Data().List, list) << "the same 24 types, dealt around the new marker";
+    EXPECT_FALSE(board->IsShooting());
+    EXPECT_EQ(board->board()[4], 0);
+    EXPECT_EQ(board->board()[3], FortuneRules::LineRight);
+}
+
+TEST_F(FortunePanelsTest, ShortagePricesDoubleWithinTheDayAndStartAgainAfterTheReset) {
+    Player().Diamond = 100;
+    Data().Count = 0;
+    const int prices[] = {10, 20, 40};
+    int diamonds = 100;
+    for (const int price : prices) {
+        mgr_->ShowFortuneInsufficientPanel();
+        RunFrames(30);
+        auto* shortage = dynamic_cast<game::FortuneInsufficientPanel*>(Panel("FortuneInsufficientPanel"));
+        ASSERT_NE(shortage, nullptr);
+        EXPECT_EQ(shortage->BtnText->text(), "<sprite=0> " + std::to_string(price));
+        shortage->OnClickedBuyBtn();
+        diamonds -= price;
+        EXPECT_EQ(Player().Diamond, diamonds);
+        RunFrames(30);
+    }
+    EXPECT_EQ(Data().Count, 15);
+    game::DailyReset::ResetDailyFields(Player());
+    EXPECT_EQ(FortuneRules::ShortagePrice(Data().DiamondCount), 10);
+    // Short of diamonds: the store opens and nothing is added.
+    Player().Diamond = 5;
+    mgr_->ShowFortuneInsufficientPanel();
+    RunFrames(30);
+    dynamic_cast<game::FortuneInsufficientPanel*>(Panel("FortuneInsufficientPanel"))->OnClickedBuyBtn();
+    EXPECT_EQ(Data().Count, 15);
+    EXPECT_EQ(Player().Diamond, 5);
+}
+
+TEST_F(FortunePanelsTest, ThePackAndItsFreeClaimGiveFourShotsAndThirtyMoreOfEachAndStartOver) {
+    game::GameMgr* director = game::GameMgr::getInstance();
+    ASSERT_TRUE(director && director->FortuneData);
+    director->FortuneData->Price1Id = 7;
+    EXPECT_EQ(game::PaidFreePackPanel::Tag(game::FortunePickPanel::PackRow()), "1042_7");
+    Data().Count = 0;
+    const int diamonds = Player().Diamond;
+    const int energy = Player().Energy;
+    mgr_->ShowFortunePickPanel();
+    RunFrames(30);
+    auto* pick = dynamic_cast<game::FortunePickPanel*>(Panel("FortunePickPanel"));
+    ASSERT_NE(pick, nullptr);
+    pick->OnClickedBuy2Btn();
+    EXPECT_EQ(Data().Count, 0) << "the free pack is locked before a purchase";
+    pick->OnClickedBuy1Btn();
+    const std::vector<std::string> billed = host_->Last("GooglePay");
+    EXPECT_NE(std::find(billed.begin(), billed.end(), "1042_7"), billed.end()) << "the tag goes to billing";
+    EXPECT_TRUE(engine::Application::SendMessage("AndroidMgr", "GooglePayOver", "true"));
+    RunFrames(2);
+    EXPECT_EQ(Data().WelfareCount, 1);
+    EXPECT_FALSE(game::NodeLookup::IsShown(pick->Btn));
+    RunFor(2);
+    pick->OnClickedBuy2Btn();
+    RunFrames(30);
+    EXPECT_EQ(Data().Count, 4);
+    EXPECT_EQ(Player().Diamond, diamonds + 130);
+    EXPECT_EQ(Player().Energy, energy + 130);
+    EXPECT_EQ(Data().WelfareCount, 0) << "the paid pack is on sale again";
+    EXPECT_EQ(Panel("FortunePickPanel"), nullptr);
+}
+
+// The end pop-up credits floor(shots / 20) energy once through either button and clears the
+// end flag with it; the close button declines and clears it too.
+TEST_F(FortunePanelsTest, TheEndPopUpConvertsShotsOnceAndTheCloseButtonDeclines) {
+    struct Case {
+        int button;  // 0 main, 1 quit, 2 close
+        int energy;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 0}}) {
+        Data().Count = 39;
+        Data().IsEnd = true;
+        const int energy = Player().Energy;
+        mgr_->ShowFortuneStartPanel(false);
+        RunFrames(30);
+        auto* end = dynamic_cast<game::FortuneStartPanel*>(Panel(FortuneEvent::kStartPanel));
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->EndCountText->text(), "x1");
+        if (c.button == 0) end->OnClickedStartBtn();
+        else if (c.button == 1) end->OnClickedHideBtn();
+        else end->OnClickedCloseBtn();
+        EXPECT_EQ(Player().Energy, energy + c.energy) << c.button;
+        EXPECT_EQ(Data().Count, 39);
+        EXPECT_FALSE(Data().IsEnd);
+        const auto stored = StoredPlayer();
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_FALSE(stored->FortuneData->IsEnd) << "saved with the payment";
+        RunFor(1);
+        mgr_->ShowFortuneStartPanel(false);
+        RunFrames(30);
+        end->OnClickedStartBtn();
+        EXPECT_EQ(Player().Energy, energy + c.energy) << "a second opening pays nothing";
+        RunFor(1);
+    }
+}
+
+TEST_F(FortunePanelsTest, OrdersAddShotsOnlyWhileTheButtonShows) {
+    Data().Count = 0;
+    const auto& feed = game::UtilTools::getInstance().eventFeeds.Of(Id(FortuneRules::kActivity)).order;
+    ASSERT_TRUE(feed);
+    feed(3);
+    EXPECT_EQ(Data().Count, 3);
+    hud_->eventButtons().Button(Id(FortuneRules::kActivity))->SetActive(false);
+    feed(3);
+    EXPECT_EQ(Data().Count, 3);
+}
+
+}  // namespace

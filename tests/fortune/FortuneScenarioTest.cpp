@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Activity.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/FortuneData.h"
+#include "core/data/PlayerData.h"
+#include "engine/Scenes.h"
+#include "events/fortune/FortuneConfigs.h"
+#include "events/fortune/FortuneEvent.h"
+#include "events/fortune/FortunePanel.h"
+#include "events/fortune/FortuneRules.h"
+#include "support/GameTest.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+constexpr const char* kRoot = "GameCanvas/panelParent/";
+
+// Played as a player on the shipped schedule: one shot left, one fruit short of the last level,
+// every cell a fruit.
+class FortuneScenarioTest : public testing_support::GameTest {
+protected:
+    static game::PlayerData Player() {
+        game::PlayerData player = testing_support::PlayerAtLevelSeven();
+        game::FortuneData& fortune = game::RecordOf(player.FortuneData);
+        const auto& rows = game::FortuneEvent::Configs().List;
+        fortune.Code = "1042_1";
+        fortune.IsStart = false;
+        fortune.Count = 1;
+        fortune.Level = static_cast<int>(rows.size()) - 1;
+        fortune.ProgressCount = game::FortuneRules::TotalCount(rows) - 5;
+        fortune.List.assign(game::FortuneRules::kPieces, 1);
+        return player;
+    }
+    static game::FortuneData& Data() { return game::RecordOf(game::PlayerDataManager::playerData().FortuneData); }
+    static bool Shows(const char* panel) { return game::CanvasMgr::getInstance()->IsPanelActive(panel); }
+    void CloseRewards() {
+        ASSERT_TRUE(RunUntil([] { return Shows("GetPiecePanel"); }, 15)) << "a reward panel shows";
+        RunFor(1);
+        game::CanvasMgr::getInstance()->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
+    }
+};
+
+TEST_F(FortuneScenarioTest, TheLastShotPaysTheLastLevelTheBoxAndTheEndOnce) {
+    const game::PlayerData start = Player();
+    PutSave(start.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    const std::string button = EventButtonPath(Id(game::Activity::Fortune));
+    ASSERT_FALSE(button.empty()) << "the schedule shows the event's button";
+    Run("tap " + button + "\nwait 1.5");
+    ASSERT_TRUE(Shows(game::FortuneEvent::kPanel));
+    const int gold = game::Player().Gold;
+    const int diamonds = game::Player().Diamond;
+
+    Run(std::string("tap ") + kRoot + "FortunePanel/bg/Board/Choose/top");
+    CloseRewards();
+    ASSERT_TRUE(RunUntil([] { return Shows("FortuneBoxPanel"); }, 10)) << "the last level hands over to the box";
+    Run(std::string("wait 1\ntap ") + kRoot + "FortuneBoxPanel/bg/Icon");
+    CloseRewards();
+    ASSERT_TRUE(RunUntil([] { return Shows(game::FortuneEvent::kStartPanel); }, 10)) << "the end pop-up follows";
+    EXPECT_FALSE(Shows(game::FortuneEvent::kPanel));
+    Run(std::string("wait 1\ntap ") + kRoot + "FortuneStartPanel/bg/Btn\nwait 2");
+
+    const auto& configs = game::FortuneEvent::Configs();
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.FortuneData->Level, configs.Rows());
+    EXPECT_FALSE(saved.FortuneData->IsEnd);
+    EXPECT_EQ(saved.FortuneData->Count, 5) << "the box's five shots, kept: five convert to no energy";
+    int wantGold = 0, wantDiamonds = 0;
+    for (const auto* list : {&configs.List.back().Items, &configs.Reward})
+        for (const game::CommodityItem& item : *list) {
+            if (item.Type == game::CommodityType::Gold) wantGold += item.Count;
+            if (item.Type == game::CommodityType::Diamond) wantDiamonds += item.Count;
+        }
+    EXPECT_EQ(saved.Gold, gold + wantGold) << "the last level and the box paid once";
+    EXPECT_EQ(saved.Diamond, diamonds + wantDiamonds);
+    EXPECT_TRUE(EventButtonPath(Id(game::Activity::Fortune)).empty()) << "the event is over for the player";
+}
+
+}  // namespace
