@@ -53,6 +53,10 @@ NAMED_IN_CODE = {
 for i in range(2, 7):  # the Pinball bumpers' star sprites at the full combo
     NAMED_IN_CODE["icon/pinball_star_%d" % i] = (72, 72)
 NAMED_IN_CODE["icon/pinball_arrow_2"] = (48, 48)  # the lit arrow marker
+# The dig boards' animals and ghosts, each at its block of 80-unit tiles (columns x rows).
+for i, (cols, rows) in enumerate([(1, 2), (1, 2), (1, 3), (2, 2), (2, 2), (2, 2), (2, 3), (2, 3), (3, 3), (3, 3)], 1):
+    NAMED_IN_CODE["icon/animal_icon_%d" % i] = (80 * cols, 80 * rows)
+    NAMED_IN_CODE["icon/ghost_icon_%d" % i] = (80 * cols, 80 * rows)
 for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size
