@@ -523,12 +523,14 @@ void DigPanel::AnimalAnimation(int index) {
         p->SetPosition(from);
         p->SetLocalEulerAngles({0, 0, 0});
         Tweens::Sequence()
-            .Append(Tweens::Scale(p, r.growScale, kStep).SetDelay(r.growDelay).SetEase(engine::Ease::Linear))
+            .AppendInterval(r.growDelay)
+            .Append(Tweens::Scale(p, r.growScale, kStep).SetEase(engine::Ease::Linear))
             .Append(Tweens::Move(p, to, kStep).SetEase(engine::Ease::Linear))
             .Append(Tweens::Scale(p, scale, r.shrinkSeconds).SetEase(engine::Ease::Linear))
-            .OnComplete([held, self, index] {
+            .AppendCallback([held, self, index] {
                 if (DigPanel* q = self.get()) q->AnimalArrived(index, held.get());
-            });
+            })
+            .SetTarget(p);
     });
 }
 
