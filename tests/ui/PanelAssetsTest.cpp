@@ -38,6 +38,9 @@
 #include "events/binggo/BinggoPanel.h"
 #include "events/castle/CastlePanel.h"
 #include "events/pinball/PinballPanel.h"
+#include "events/common/ToolPackPanel.h"
+#include "events/garden/DigEndPanel.h"
+#include "events/garden/DigPanel.h"
 #include "store/season/FeierPassItem.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
@@ -188,6 +191,9 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
+    if (name == "GardenPanel" || name == "SearchPanel") ExpectParts(tree, game::DigPanel::Parts());
+    if (name == "GardenEndPanel" || name == "SearchEndPanel") ExpectParts(tree, game::DigEndPanel::Parts());
+    if (name == "GardenPickPanel" || name == "SearchPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -331,6 +337,32 @@ std::map<std::string, Kind> EventSmallLookups(const std::string& kind) {
                       {"bg/self/Icon", Kind::Node}, {"bg/self/CountText", Kind::Text}, {"bg/self/Items/item3/text", Kind::Text},
                       {"bg/Nodes/NodesCountText", Kind::Text}, {"bg/StartBtn", Kind::Button}, {"bg/StartBtn/BtnText", Kind::Text}});
     return paths;
+}
+
+// The dig boards' paths the code finds beyond its part table: the strip's entry and the track's
+// marker and bubble.
+std::map<std::string, Kind> DigBoardLookups(bool search) {
+    std::map<std::string, Kind> paths = {{"black", Kind::Node},
+                                         {"bg/Progress/ProgressContent/ItemsContent/ProgressItem/img2", Kind::Node},
+                                         {"bg/Progress/ProgressContent/ItemsContent/ProgressItem/img3", Kind::Node},
+                                         {"bg/Reward/bg", Kind::Node}, {"bg/Reward/item1/icon", Kind::Node},
+                                         {"bg/Reward/item4/text", Kind::Text}};
+    if (search)
+        paths.insert({{"bg/AnimalContent/AnimalItem/icon", Kind::Node}, {"bg/AnimalContent/AnimalItem/text", Kind::Text},
+                      {"bg/AnimalContent/AnimalItem/complete", Kind::Node}});
+    return paths;
+}
+
+std::map<std::string, Kind> DigPackLookups(bool countdown) {
+    std::map<std::string, Kind> paths = {{"black", Kind::Node}, {"bg/icon1", Kind::Node}, {"bg/icon9", Kind::Node},
+                                         {"bg/text1", Kind::Text}, {"bg/text9", Kind::Text}};
+    if (countdown) paths.insert({"bg/TimeText", Kind::Text});
+    return paths;
+}
+
+std::map<std::string, Kind> DigHelpLookups() {
+    return {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+            {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}};
 }
 
 // The task track's panels, alike for Castle and Fruit; a row of the task list carries these.
@@ -499,6 +531,13 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                                {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text}, {"bg/HideBtn", Kind::Button},
                                {"bg/EndObj/EndDesc1Text", Kind::Text}, {"bg/EndObj/EndDesc2Text", Kind::Text},
                                {"bg/EndObj/EndCountText", Kind::Text}, {"bg/EndObj/Icon", Kind::Node}}},
+        {"GardenPanel", DigBoardLookups(false)}, {"SearchPanel", DigBoardLookups(true)},
+        {"GardenStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SearchStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"GardenEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SearchEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"GardenPickPanel", DigPackLookups(true)}, {"SearchPickPanel", DigPackLookups(false)},
+        {"GardenHelpPanel", DigHelpLookups()}, {"SearchInfoPanel", DigHelpLookups()},
         {"PinballInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                               {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"MonopolyExchangePanel",
