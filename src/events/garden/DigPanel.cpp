@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/TweenSequence.h"
 #include "engine/Tweens.h"
@@ -138,7 +139,8 @@ PoolMgr* DigPanel::Pool() const {
 
 Node* DigPanel::Take(const char* pool, Node* parent) const {
     PoolMgr* pools = Pool();
-    Node* made = pools ? pools->GetPool(pool) : nullptr;
+    // Without the scene's pools (a bare canvas) the board makes its own copies.
+    Node* made = pools ? pools->GetPool(pool) : engine::Resources::Instantiate("prefab/" + std::string(pool), parent);
     if (!made) {
         engine::Log::Error(row_->Panel(), ": nothing in the pool ", pool);
         return nullptr;
@@ -154,8 +156,12 @@ Node* DigPanel::Take(const char* pool, Node* parent) const {
 void DigPanel::Put(const char* pool, Node* made) const {
     if (!made) return;
     Tweens::Kill(made);
-    if (PoolMgr* pools = Pool()) pools->PutPool(pool, made);
-    else made->SetActive(false);
+    if (PoolMgr* pools = Pool()) {
+        pools->PutPool(pool, made);
+        return;
+    }
+    made->SetActive(false);
+    Node::Destroy(made);
 }
 
 // --- creation and opening
