@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "DigFixture.h"
+#include "core/PoolMgr.h"
 #include "core/UtilTools.h"
 #include "core/data/PlayerData.h"
 #include "engine/Application.h"
@@ -17,6 +19,7 @@
 #include "events/garden/DigPanel.h"
 #include "events/garden/DigRow.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardFlights.h"
 
 namespace dig_test {
 namespace {
@@ -197,9 +200,17 @@ TEST_F(DigBoardTest, ASearchBoardClosedUnderAFlyingHammerTakesTheTileAway) {
     EXPECT_EQ(board->Content->Find("0"), nullptr);
     EXPECT_EQ(ActiveChildren(board->HammeraParent), 0);
     Open(search);
-    Dig(*board, 1);
-    RunFor(1);
-    EXPECT_EQ(board->Content->Find("1"), nullptr) << "a hammer that lands takes its tile";
+    for (const int tile : {1, 4, 8}) {
+        Data(search).Count = 1;
+        Dig(*board, tile);
+        RunFor(1);
+        EXPECT_EQ(board->Content->Find(std::to_string(tile)), nullptr) << "a hammer that lands takes its tile";
+    }
+    const auto* pools = mgr_->node()->GetComponent<game::RewardFlights>()->pool();
+    const auto& hammers = pools->Pool().at(game::TreasureHammera::kPool);
+    std::set<const engine::Node*> distinct;
+    for (const auto& held : hammers) distinct.insert(held.get());
+    EXPECT_EQ(distinct.size(), hammers.size()) << "a reused hammer goes back to its pool once";
 }
 
 }  // namespace

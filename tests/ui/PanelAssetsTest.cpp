@@ -348,8 +348,8 @@ std::map<std::string, Kind> DigBoardLookups(bool search) {
                                          {"bg/Reward/bg", Kind::Node}, {"bg/Reward/item1/icon", Kind::Node},
                                          {"bg/Reward/item4/text", Kind::Text}};
     if (search)
-        paths.insert({{"bg/AnimalContent/AnimalItem/icon", Kind::Node}, {"bg/AnimalContent/AnimalItem/text", Kind::Text},
-                      {"bg/AnimalContent/AnimalItem/complete", Kind::Node}});
+        paths.insert({{"bg/Strip/AnimalContent/AnimalItem/icon", Kind::Node}, {"bg/Strip/AnimalContent/AnimalItem/text", Kind::Text},
+                      {"bg/Strip/AnimalContent/AnimalItem/complete", Kind::Node}});
     return paths;
 }
 

@@ -81,7 +81,9 @@ def board(ev):
         label("TitleText", [700, 80], [0, 870], 48), label("TimeText", [500, 50], [0, 800], 30),
         close([1080, 1920]), button("HelpBtn", [90, 90], [-480, 900], "icon/btn_help"),
         track,
-        node("AnimalContent", [600, 200], [0, 460], None, [strip_item(e["search"])]),
+        # Search's strip places itself at (122, 257) and bobs down 20; its holder lifts it clear of the floor.
+        node("Strip", [600, 200], [-122, 220] if e["search"] else [0, 460], None,
+             [node("AnimalContent", [600, 200], [0, 0], None, [strip_item(e["search"])])]),
         floor,
         node("BottomItem", [80, 80], [0, 0], [img("icon/dig_under_tile")], active=False),
         bottom, bubble(),

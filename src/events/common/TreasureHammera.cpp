@@ -11,6 +11,7 @@ namespace game {
 
 void TreasureHammera::Init(Strike strike, engine::Vec3 position, int index, PoolMgr* pool) {
     strike_ = std::move(strike);
+    out_ = true;
     position_ = position;
     index_ = index;
     pool_ = pool;
@@ -21,6 +22,9 @@ void TreasureHammera::Init(Strike strike, engine::Vec3 position, int index, Pool
         Blow();
         return Recovery();
     }
+    // A pooled hammer is played again: its handlers of the last flight go first.
+    player->RemoveEvent("Blow");
+    player->RemoveEvent("End");
     player->OnEvent("Blow", [this](const engine::AnimationClip::Argument&) { Blow(); }, this);
     player->OnEvent("End", [this](const engine::AnimationClip::Argument&) { Recovery(); }, this);
     player->Stop();
@@ -33,6 +37,7 @@ void TreasureHammera::Blow() {
 
 void TreasureHammera::Recovery() {
     strike_ = nullptr;
+    if (!std::exchange(out_, false)) return;  // already back: a pool holds it once
     if (auto* player = node()->GetComponent<engine::ClipPlayer>()) player->Stop();
     if (pool_) pool_->PutPool(kPool, node());
     else node()->SetActive(false);

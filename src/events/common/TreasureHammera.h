@@ -32,6 +32,7 @@ private:
     Strike strike_;
     engine::Vec3 position_{};
     int index_ = -1;
+    bool out_ = false;  // taken from its pool and not yet back
     PoolMgr* pool_ = nullptr;
 };
 
