@@ -90,7 +90,7 @@ def board(ev):
         node("PrefabParent", [10, 10], [0, 0]), node("EffectParent", [10, 10], [0, 0]),
         node("HammeraParent", [10, 10], [0, 0]), node("TapParent", [10, 10], [0, 0]),
     ]
-    return panel(ev + "Panel", ev + "Panel", [1080, 1920], children, "icon/dig_board_back")
+    return panel(ev + "Panel", ev + "Panel", [1080, 1920], children, "icon/%s_back_board_bg" % ev.lower())
 
 
 def start(ev):
