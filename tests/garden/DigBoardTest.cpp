@@ -88,6 +88,31 @@ TEST_F(DigBoardTest, TheCompletingDigPaysTheLevelAndSavesTheNextLayoutBeforeTheA
     EXPECT_FALSE(game::NodeLookup::IsShown(mgr_->TopMask)) << "play goes on";
 }
 
+TEST_F(DigBoardTest, TheLastLevelEndsTheEventWithTheEndPanelAndTheBoardClosed) {
+    const DigRow& garden = DigRow::Garden();
+    game::GardenData& data = Data(garden);
+    data.Level = 13;
+    data.Animal = {3};
+    data.AnimalCode = {0};
+    data.GetList = {0, 8};
+    data.Count = 4;
+    game::DigPanel* board = Open(garden);
+    ASSERT_NE(board, nullptr);
+    Dig(*board, 16);
+    EXPECT_EQ(data.Level, 14);
+    EXPECT_EQ(data.Animal, std::vector<int>{3}) << "past the last level nothing new is drawn";
+    ASSERT_TRUE(RunUntil([this] { return Panel("GetPiecePanel") != nullptr; }, 600));
+    Panel("GetPiecePanel")->OnClickedCloseBtn();
+    RunFrames(30);
+    EXPECT_NE(Panel("GardenEndPanel"), nullptr);
+    EXPECT_EQ(Panel("GardenPanel"), nullptr);
+    EXPECT_TRUE(data.IsEnd) << "the end panel's own tap clears it";
+    Panel("GardenEndPanel")->OnClickedCloseBtn();
+    RunFrames(30);
+    EXPECT_EQ(Open(garden), nullptr) << "a finished event's board opens the end panel instead";
+    EXPECT_NE(Panel("GardenEndPanel"), nullptr);
+}
+
 TEST_F(DigBoardTest, APlayerBelowTheAlbumLevelGetsPieceOneHundredFiveForTheCard) {
     const DigRow& garden = DigRow::Garden();
     game::GardenData& data = Data(garden);
@@ -146,6 +171,7 @@ TEST_F(DigBoardTest, PackFourGivesTenScissorsInThreeBurstsAndEveryOtherGood) {
     RunFrames(2);
     EXPECT_EQ(Data(garden).Count, 10);
     EXPECT_EQ(board->CountText->text(), "x10");
+    EXPECT_EQ(testing_support::ActiveWithSprite(*mgr_->PrefabParent, "icon/scissors_icon"), 10) << "bursts of 2, 3 and 5";
     EXPECT_EQ(Player().Diamond, diamonds + 480);
     EXPECT_EQ(Player().Energy, energy + 350);
     const auto& chest = Player().ChestData;
