@@ -22,6 +22,7 @@
 #include "game/StoreWiring.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
+#include "events/garden/DigModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/drizo/DrizoModule.h"
 #include "events/fortune/FortuneModule.h"
@@ -95,6 +96,7 @@ const EventStage& Events() {
                  &FortuneModule::Install,
                  &DrizoModule::Install,
                  &CastleModule::Install,  // Castle and Fruit
+                 &DigModule::Install,  // Garden and Search
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &RacesModule::Install,  // Sailboat, Sand and Bailey

@@ -80,15 +80,27 @@ void ReadSpineItem(engine::Node& n, const json& j) {
     engine::ComponentRegistry::ReadFields("SpineItem", j, *n.AddComponent<SpineItem>());
 }
 
+struct ClipEventEntry {
+    float time = 0;
+    std::string function;
+    template <class V>
+    void Fields(V& v) {
+        v("time", time);
+        v("function", function);
+    }
+};
+
 struct ClipEntry {
     std::string name;
     float length = 1;
     bool loop = false;
+    std::vector<ClipEventEntry> events;
     template <class V>
     void Fields(V& v) {
         v("name", name);
         v("length", length);
         v("loop", loop);
+        v("events", events);
     }
 };
 
@@ -107,7 +119,10 @@ void ReadClipPlayer(engine::Node& n, const json& j) {
     for (const ClipEntry& c : entry.clips) {
         if (c.name.empty() || !(c.length >= 0)) continue;
         const auto wrap = c.loop ? engine::AnimationClip::WrapMode::Loop : engine::AnimationClip::WrapMode::Once;
-        player->AddClip(std::make_shared<engine::AnimationClip>(c.name, c.length, 60.0f, wrap), c.name);
+        auto clip = std::make_shared<engine::AnimationClip>(c.name, c.length, 60.0f, wrap);
+        for (const ClipEventEntry& e : c.events)
+            if (!e.function.empty() && e.time >= 0 && e.time <= c.length) clip->AddEvent({e.time, e.function, {}});
+        player->AddClip(std::move(clip), c.name);
     }
 }
 

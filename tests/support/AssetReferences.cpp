@@ -256,6 +256,9 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/sailboat_icon_") {
         // The races' places, first to fifth.
         for (int n = 1; n <= 5; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/animal_icon_" || prefix == "icon/ghost_icon_") {
+        // The dig boards' animals and ghosts, ids 1 to 10.
+        for (int id = 1; id <= 10; ++id) out.push_back(prefix + std::to_string(id));
     } else if (prefix == "icon/pinball_star_") {
         // The Pinball bumpers: the plain star, and one of five at the full combo.
         for (int n = 1; n <= 6; ++n) out.push_back(prefix + std::to_string(n));

@@ -40,6 +40,9 @@
 #include "events/pinball/PinballPanel.h"
 #include "events/drizo/DrizoPanel.h"
 #include "events/fortune/FortunePanel.h"
+#include "events/common/ToolPackPanel.h"
+#include "events/garden/DigEndPanel.h"
+#include "events/garden/DigPanel.h"
 #include "store/season/FeierPassItem.h"
 #include "events/races/BaileyPanel.h"
 #include "events/races/SailboatPanel.h"
@@ -195,6 +198,9 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
     if (name == "FortunePanel") ExpectParts(tree, game::FortunePanel::Parts());
     if (name == "DrizoPanel") ExpectParts(tree, game::DrizoPanel::Parts());
+    if (name == "GardenPanel" || name == "SearchPanel") ExpectParts(tree, game::DigPanel::Parts());
+    if (name == "GardenEndPanel" || name == "SearchEndPanel") ExpectParts(tree, game::DigEndPanel::Parts());
+    if (name == "GardenPickPanel" || name == "SearchPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -341,6 +347,32 @@ std::map<std::string, Kind> EventSmallLookups(const std::string& kind) {
                       {"bg/self/Icon", Kind::Node}, {"bg/self/CountText", Kind::Text}, {"bg/self/Items/item3/text", Kind::Text},
                       {"bg/Nodes/NodesCountText", Kind::Text}, {"bg/StartBtn", Kind::Button}, {"bg/StartBtn/BtnText", Kind::Text}});
     return paths;
+}
+
+// The dig boards' paths the code finds beyond its part table: the strip's entry and the track's
+// marker and bubble.
+std::map<std::string, Kind> DigBoardLookups(bool search) {
+    std::map<std::string, Kind> paths = {{"black", Kind::Node},
+                                         {"bg/Progress/ProgressContent/ItemsContent/ProgressItem/img2", Kind::Node},
+                                         {"bg/Progress/ProgressContent/ItemsContent/ProgressItem/img3", Kind::Node},
+                                         {"bg/Reward/bg", Kind::Node}, {"bg/Reward/item1/icon", Kind::Node},
+                                         {"bg/Reward/item4/text", Kind::Text}};
+    if (search)
+        paths.insert({{"bg/Strip/AnimalContent/AnimalItem/icon", Kind::Node}, {"bg/Strip/AnimalContent/AnimalItem/text", Kind::Text},
+                      {"bg/Strip/AnimalContent/AnimalItem/complete", Kind::Node}});
+    return paths;
+}
+
+std::map<std::string, Kind> DigPackLookups(bool countdown) {
+    std::map<std::string, Kind> paths = {{"black", Kind::Node}, {"bg/icon1", Kind::Node}, {"bg/icon9", Kind::Node},
+                                         {"bg/text1", Kind::Text}, {"bg/text9", Kind::Text}};
+    if (countdown) paths.insert({"bg/TimeText", Kind::Text});
+    return paths;
+}
+
+std::map<std::string, Kind> DigHelpLookups() {
+    return {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+            {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}};
 }
 
 // The task track's panels, alike for Castle and Fruit; a row of the task list carries these.
@@ -527,6 +559,13 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"SandEndPanel", {{"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text},
                           {"bg/Desc3Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Item", Kind::Node},
                           {"bg/Scroll/Item/icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+        {"GardenPanel", DigBoardLookups(false)}, {"SearchPanel", DigBoardLookups(true)},
+        {"GardenStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SearchStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"GardenEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SearchEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"GardenPickPanel", DigPackLookups(true)}, {"SearchPickPanel", DigPackLookups(false)},
+        {"GardenHelpPanel", DigHelpLookups()}, {"SearchInfoPanel", DigHelpLookups()},
         {"PinballInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                               {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"FortunePanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Board/Choose/top", Kind::Button},

@@ -67,6 +67,10 @@ for i in range(1, 8):  # the grid shooter's pieces: five fruits, the line and th
     NAMED_IN_CODE["icon/fortune_fruit_%d" % i] = (90, 90)
 for i in range(1, 4):  # its cells: far, in the marker's line, fired from
     NAMED_IN_CODE["icon/fortune_icon_%d" % i] = (116, 116)
+# The dig boards' animals and ghosts, each at its block of 80-unit tiles (columns x rows).
+for i, (cols, rows) in enumerate([(1, 2), (1, 2), (1, 3), (2, 2), (2, 2), (2, 2), (2, 3), (2, 3), (3, 3), (3, 3)], 1):
+    NAMED_IN_CODE["icon/animal_icon_%d" % i] = (80 * cols, 80 * rows)
+    NAMED_IN_CODE["icon/ghost_icon_%d" % i] = (80 * cols, 80 * rows)
 for i in range(1, 4):  # the first three skin slots of a town item
     NAMED_IN_CODE["icon/skin_icon_%d" % i] = (180, 230)
 for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size

@@ -124,6 +124,12 @@ WIDE = [
                                                                              "easter": "#F9E3A6", "monopoly": "#8FD3F4", "jigsaw": "#C9E7A6",
                                                                              "maze": "#A6DCEB"}[n.split("_")[0]])),
     # The Farm's and the Dinosaur's boards: backdrops, the field, the clouds, the bars and the buttons.
+    # The dig boards: the backdrop and the floor in the event's colour, opaque square tiles over
+    # the animals and the underlay's cream squares.
+    (r"^(garden|search)(_back)?_board_bg$", lambda n: solid({"garden": "#B8DE8C", "garden_back": "#8FD3F4",
+                                                              "search": "#C9B8EC", "search_back": "#4A3F6B"}[n[:-len("_board_bg")]])),
+    (r"^(garden|search)_tile$", lambda n: solid({"garden": "#6DBE4B", "search": "#9B7FD1"}[n.split("_")[0]], 12.0)),
+    (r"^dig_under_tile$", lambda n: tile(0)),
     (r"^(farm|dinosaur)_board_bg$", lambda n: solid({"farm": "#B8DE8C", "dinosaur": "#E8C99A"}[n.split("_")[0]])),
     (r"^dinosaur_bg\d$", lambda n: frame(["#C9E7A6", "#E3D3A8", "#D9C1A0", "#CDB8E6"][int(n[-1]) % 4], 32, inner="wood")),
     (r"^farm_field$", lambda n: frame("#A8D67A", 32, inner="darkleaf")),

@@ -64,7 +64,13 @@ void PassPanelsRegistry::Register() {
         });
     // The start, welfare and end panels: one class per template; Fishing and Treasuremap end
     // panels are classes of their own.
-    RegisterRows<PassStartPanel>(PassStartRows::All());
+    for (const PassStartRow& row : PassStartRows::All()) {
+        const PassEvent* event = PassEvents::Find(row.activity);
+        if (!event && !row.isGuide) continue;
+        engine::ComponentRegistry::Register(row.name, [c = &row, event](engine::Node& node, const nlohmann::json&) {
+            node.AddComponent<PassStartPanel>(*c, event);
+        });
+    }
     RegisterRows<PassWelfarePanel>(PassWelfareRows::All());
     const std::span<const PassRewardRow> ends = PassRewardRows::All();
     for (size_t i = 0; i < ends.size(); ++i) {

@@ -79,6 +79,8 @@ void PassStartPanel::ActivityComplete() {
 }
 
 bool PassStartPanel::IsGuide() const {
+    if (copy_->isGuide) return copy_->isGuide();
+    if (!event_) return false;
     const PassRecord record = PassEvents::RecordOf(*event_);
     return record.IsGuide && *record.IsGuide;
 }

@@ -18,7 +18,8 @@ struct PassStartRow;
 // event's chain completed; it leads to the event's board.
 class PassStartPanel : public BasePanel {
 public:
-    PassStartPanel(const PassStartRow& copy, const PassEvent& event) : copy_(&copy), event_(&event) {}
+    // `event` is null for a copy that reads its own guide flag.
+    PassStartPanel(const PassStartRow& copy, const PassEvent* event) : copy_(&copy), event_(event) {}
 
     engine::Text* TitleText = nullptr;
     engine::Text* BtnText = nullptr;

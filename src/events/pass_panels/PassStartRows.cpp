@@ -1,12 +1,19 @@
 #include "events/pass_panels/PassStartRows.h"
 
 #include "core/Activity.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/GardenData.h"
+#include "core/data/PlayerData.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
 
 using A = Activity;
+
+bool GardenGuide() { return RecordOf(Player().GardenData).IsGuide; }
+bool SearchGuide() { return RecordOf(Player().SearchData).IsGuide; }
 
 const PassStartRow kRows[] = {
     {"CakeStartPanel", Id(A::Cake), true, 0, 900, 901, 903, 0, 899, 360, 902, 11, "bg/img4", false,
@@ -19,6 +26,11 @@ const PassStartRow kRows[] = {
      StartFinger::BelowButton, &CanvasMgr::ShowFarmPanel, true},
     {"FishingStartPanel", Id(A::Fishing), false, 810, 811, 812, 0, 813, 0, 0, 0, 0, nullptr, false,
      131, StartFinger::OnButton, &CanvasMgr::ShowFishingPanel, false},
+    // Garden's start shares tutorial step 131 with Fishing's.
+    {"GardenStartPanel", Id(A::Garden), false, 872, 873, 377, 0, 378, 0, 0, 0, 0, nullptr, false, 131,
+     StartFinger::OnButton, &CanvasMgr::ShowGardenPanel, false, &GardenGuide},
+    {"SearchStartPanel", Id(A::Search), false, 941, 942, 377, 0, 378, 0, 0, 0, 0, nullptr, false, 153,
+     StartFinger::OnButton, &CanvasMgr::ShowSearchPanel, false, &SearchGuide},
 };
 
 }  // namespace

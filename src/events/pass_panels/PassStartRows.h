@@ -13,8 +13,8 @@ enum class StartFinger {
     OnButton,
 };
 
-// How the five start panels differ (Cake, Dinosaur, Jigsaw with a chain-complete mode; Farm
-// and Fishing with the start only).
+// How the start panels differ (Cake, Dinosaur, Jigsaw with a chain-complete mode; Farm, Fishing
+// and the dig boards Garden and Search with the start only).
 struct PassStartRow {
     const char* name;  // the panel class, its asset and its pop-up entry
     int activity;
@@ -36,6 +36,9 @@ struct PassStartRow {
     StartFinger finger;
     void (CanvasMgr::*openBoard)();
     bool closesBeforeBoard;  // one-mode: its own close runs before the board opens
+    // The guide flag of a copy that is no pass event (the dig boards); null reads the pass
+    // event's record.
+    bool (*isGuide)() = nullptr;
 };
 
 class PassStartRows {

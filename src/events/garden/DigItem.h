@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace game {
+
+struct DigRow;
+
+// One tile of a dig board's floor (GardenItem, SearchItem): a tap target until it is tapped.
+class DigItem : public engine::Behaviour {
+public:
+    explicit DigItem(const DigRow& row) : row_(&row) {}
+
+    engine::Image* Icon = nullptr;
+    int Index = -1;
+    int Count = 0;
+
+    void Awake() override;
+    void Init(int index, int count);
+    // A tap: with no tool the pack panel opens and the tile stays; otherwise the board digs it.
+    void OnClickedEventBtn();
+    bool Tappable() const;
+
+private:
+    const DigRow* row_;
+};
+
+}  // namespace game
