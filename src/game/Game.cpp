@@ -35,6 +35,7 @@
 #include "events/pass_boards/treasuremap/TreasuremapModule.h"
 #include "events/pinball/PinballModule.h"
 #include "events/puzzles/PuzzlesModule.h"
+#include "events/puzzles/spot/SpotModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
@@ -86,6 +87,7 @@ const EventStage& Events() {
                  &MonopolyModule::Install,
                  &PuzzlesModule::Install,  // the puzzle family's classes
                  &TripleModule::Install,
+                 &SpotModule::Install,  // Different and SeekGoods
                  &LoongModule::Install,
                  &BinggoModule::Install,
                  &PinballModule::Install,
