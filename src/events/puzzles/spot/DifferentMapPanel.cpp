@@ -98,6 +98,7 @@ void DifferentMapPanel::SubsectionInit() {
         if (Index < static_cast<int>(chapters.List.size()))
             NodeLookup::Write(TitleText, PanelParts::Text(canvasMgr(), chapters.List[static_cast<size_t>(Index)].LanguangeId));
     }
+    if (twin().goods) NodeLookup::Write(TitleText, PanelParts::Text(canvasMgr(), kSeekTitleRow));
     if (!SubsectionContent || !SubsectionItem) return;
     while (SubsectionContent->childCount() < rows_) {
         Node* row = Node::Instantiate(*SubsectionItem, SubsectionContent);
@@ -167,7 +168,11 @@ void DifferentMapPanel::SetSubsectionContentY() {
     const int level = SpotEvent::Record(twin()).Level;
     const Node* row = SubsectionContent->GetChild(std::clamp(level - Supplement, 0, rows_ - 1));
     const float most = std::max(SubsectionContent->size().y - (mgr->GetCanvasSize().y - 150), 0.0f);
-    SubsectionContent->SetLocalPosition({0, std::clamp(-row->localPosition().y, 0.0f, most), 0});
+    // The rows hang from the list's top edge, where the content's origin rests.
+    const Node* list = SubsectionContent->parent();
+    const float top = list ? list->size().y / 2 : 0;
+    const float scroll = std::clamp(-row->localPosition().y - kRowPitch / 2, 0.0f, most);
+    SubsectionContent->SetLocalPosition({0, top + scroll, 0});
 }
 
 void DifferentMapPanel::OnClickedJumpBtn(int n) {

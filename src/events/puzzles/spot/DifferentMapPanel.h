@@ -29,6 +29,7 @@ public:
     static constexpr int kCompleteRow = 54;
     static constexpr int kClaimRow = 388;
     static constexpr int kSeekLevelRow = 35;
+    static constexpr int kSeekTitleRow = 39104;
     static constexpr engine::Vec2 kPictureBox{348, 264};
     static constexpr engine::Vec2 kRewardBox{50, 50};
 
