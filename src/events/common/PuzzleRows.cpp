@@ -38,7 +38,10 @@ const M* Find(const std::string& panel, int type = -1) {
         const auto it = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == panel && TypeOf(m) == t; });
         if (it != rows.end()) return &*it;
     }
-    return nullptr;
+    // Asked without a type, a panel with a row per type answers with its first until it opens.
+    if (type != -1) return nullptr;
+    const auto any = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == panel; });
+    return any != rows.end() ? &*any : nullptr;
 }
 
 template <class M>

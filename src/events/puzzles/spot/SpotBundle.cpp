@@ -1,5 +1,7 @@
 #include "events/puzzles/spot/SpotBundle.h"
 
+#include <set>
+
 #include "core/AssetBundleMgr.h"
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"
@@ -11,11 +13,14 @@ std::shared_ptr<engine::AssetBundle> SpotBundle::Get(int type) {
     AssetBundleMgr& bundles = AssetBundleMgr::getInstance();
     const auto kind = static_cast<AssetBundleType>(type);
     if (auto held = bundles.GetAssestBundle(kind)) return held;
+    // One line per bundle until it loads: a map asks for every row's picture.
+    static std::set<int> reported;
     auto loaded = AssetBundleMgr::LoadFile(kind);
     if (!loaded) {
-        engine::Log::Warning("Spot: picture bundle ", type, " cannot be loaded");
+        if (reported.insert(type).second) engine::Log::Warning("Spot: picture bundle ", type, " cannot be loaded");
         return nullptr;
     }
+    reported.erase(type);
     bundles.SetAssetBundle(kind, loaded);
     return loaded;
 }
