@@ -283,7 +283,8 @@ void DifferentPanel::UpdateProgressIcon() {
 }
 
 void DifferentPanel::CheckEventResult(int, Vec3 local, Vec3 screen) {
-    if (!IsUpdate && play.DownTime > 0 && play.FindList.size() >= static_cast<size_t>(play.Areas)) return;
+    // A complete level takes no more taps while it waits to be won.
+    if (play.FindList.size() >= static_cast<size_t>(play.Areas)) return;
     const auto areas = Areas(false);
     const int i = DifferentRules::HitIndex(areas, local.xy());
     const DifferentPlay::Tap outcome = play.OnTap(i);
@@ -358,7 +359,6 @@ void DifferentPanel::RefreshDownTime() {
 }
 
 void DifferentPanel::Finish() {
-    if (!IsUpdate && !node()->activeInHierarchy()) return;
     IsUpdate = false;
     Touch(false);
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowDifferentRevivePanel(twin().type);
