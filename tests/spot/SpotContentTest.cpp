@@ -40,7 +40,9 @@ TEST(SpotContentTest, EveryDifferenceLevelHasItsPicturesAreasAndReward) {
             EXPECT_LE(std::abs(a.Position.x) + a.Rect.x / 2, 307) << n;
             EXPECT_LE(std::abs(a.Position.y) + a.Rect.y / 2, 307) << n;
         }
-        if (n < 3) EXPECT_EQ(DifferentRules::HitIndex(areas, {0, 0}), -1) << n;
+        if (n < 3) {
+            EXPECT_EQ(DifferentRules::HitIndex(areas, {0, 0}), -1) << n;
+        }
         for (const char* k : {"_1", "_2"}) {
             const auto sprite = SpotBundle::Sprite(*bundle, "3_" + std::to_string(n + 1) + k);
             ASSERT_TRUE(sprite) << n << k;
