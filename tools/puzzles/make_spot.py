@@ -159,7 +159,7 @@ def seek_levels():
             background.append([rng.choice(["circle", "box"]), rng.randrange(-w // 2 + 80, w // 2 - 80),
                                rng.randrange(-h // 2 + 80, h // 2 - 80), rng.randrange(70, 140), rng.randrange(70, 140),
                                rng.choice(PALETTE[4:])])
-        t.write_text("seek/%d.svg" % n, scene(background, w, h, "#8FD3F4"))
+        t.write_text("seek/%d.svg" % n, scene(background, w, h, "#EFD9AE"))
         index[str(n)] = "seek/%d" % n
         layout = []
         cols = 3
@@ -181,13 +181,26 @@ def seek_levels():
 
 # --- panels
 
+INK = [0.29, 0.2, 0.15, 1]
+CLEAR = [1, 1, 1, 0]
+
+
+def ink(name, size, pos, font=36):
+    """A label in ink, for the light cards and backgrounds of these panels."""
+    return t.node(name, size, pos, [dict(t.text(font), color=INK)])
+
+
+def touch(name, size, pos):
+    """An invisible touch target."""
+    return t.node(name, size, pos, [t.image(None, True, CLEAR), {"type": "Button"}])
+
 def life_bar(prefix):
     return t.node("top", (1080, 120), (0, 740), [], [
         t.node("LifeIcon", (70, 70), (-440, 0), [t.image("icon/different_life")], scale=(0.62, 0.62, 0.62)),
-        t.label("LifeText", (80, 60), (-380, 0), 40),
+        ink("LifeText", (80, 60), (-380, 0), 40),
         t.node("LifeTimeBg", (170, 50), (-260, 0), [t.image("icon/bar_bg")], [t.label(prefix, (170, 50), (0, 0), 28)]),
         t.node("LifeAdd", (40, 40), (-410, -30), [t.image("icon/add")]),
-        t.button("LifeBtn", (300, 90), (-330, 0), None),
+        touch("LifeBtn", (300, 90), (-330, 0)),
     ])
 
 
@@ -204,12 +217,12 @@ def picture(k, y, size):
 
 def play_panel(name, upper, lower, size):
     top = life_bar("TimeText")
-    top["children"] += [t.label("PointText", (300, 60), (0, 0), 44),
+    top["children"] += [ink("PointText", (300, 60), (0, 0), 44),
                         t.node("Clock", (60, 60), (190, 0), [t.image("icon/different_clock")]),
-                        t.label("DownTimeText", (160, 60), (290, 0), 44),
+                        ink("DownTimeText", (160, 60), (290, 0), 44),
                         t.button("QuitBtn", (90, 90), (440, 0), "icon/btn_close")]
     items = t.node("Item", (100, 34), (0, 0), [t.image("icon/progress_icon_2")], active=False)
-    bottom = t.node("bottom", (1080, 200), (0, -910), [], [
+    bottom = t.node("bottom", (1080, 200), (0, -830), [], [
         t.node("progress", (520, 50), (-150, 0), [t.image("icon/bar_bg")], [
             t.node("IconContent", (502, 34), (0, 0), [], [items]),
             t.node("BoardContent", (502, 34), (0, 0), []),
@@ -236,17 +249,17 @@ def play_panel(name, upper, lower, size):
     ])
 
 
-def map_panel(name, title):
+def map_panel(name):
     row = t.node("Item", (1000, 280), (0, 0), [t.image("icon/slot_bg")], [
-        t.node("Icon", (348, 264), (-300, 0), [t.image(None)]),
-        t.label("PointText", (200, 70), (0, 80), 48),
-        t.label("Desc2Text", (300, 50), (0, 10), 30),
+        t.node("Icon", (348, 264), (-300, 0), [t.image(None)], active=False),
+        ink("PointText", (200, 70), (0, 80), 48),
+        ink("Desc2Text", (300, 50), (0, 10), 30),
         t.node("RewardIcon", (50, 50), (230, 60), [t.image("icon/coin")]),
-        t.label("RewradCountText", (100, 40), (300, 60), 30),
+        ink("RewradCountText", (100, 40), (300, 60), 30),
         t.button("RewardBtn", (200, 80), (260, -60), "icon/btn_green", [t.label("RewardBtnText", (200, 80), (0, 0), 32)]),
         t.node("RewardComplete", (70, 70), (260, -60), [t.image("icon/piece_tick")]),
-        t.node("Complete", (200, 60), (0, -60), [], [t.label("CompleteText", (200, 60), (0, 0), 34)]),
-        t.node("Btn", (560, 270), (-160, 0), [t.image(None, True), {"type": "Button"}]),
+        t.node("Complete", (200, 60), (0, -60), [], [ink("CompleteText", (200, 60), (0, 0), 34)]),
+        touch("Btn", (560, 270), (-160, 0)),
         t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.45])]),
     ], active=False)
     return t.node(name, (1080, 1920), None, [{"type": "DifferentMapPanel"}], [
@@ -257,7 +270,7 @@ def map_panel(name, title):
                 row,
             ]),
             life_bar("TimeText"),
-            t.node("TitleText", (600, 80), (0, 640), [dict(t.text(56), text=title)]),
+            ink("TitleText", (600, 80), (0, 640), 56),
             t.button("CloseBtn", (90, 90), (440, 640), "icon/btn_close"),
         ]),
     ])
@@ -363,12 +376,16 @@ def main():
             os.remove(os.path.join(ASSETS, stale))
     t.write_json("panel/DifferentPanel.json", play_panel("DifferentPanel", 326, -308, (614, 614)))
     t.write_json("panel/SeekGoodsPanel.json", play_panel("SeekGoodsPanel", 242, -310, (714, 538)))
-    t.write_json("panel/DifferentMapPanel.json", map_panel("DifferentMapPanel", ""))
-    t.write_json("panel/SeekGoodsMapPanel.json", map_panel("SeekGoodsMapPanel", ""))
+    t.write_json("panel/DifferentMapPanel.json", map_panel("DifferentMapPanel"))
+    t.write_json("panel/SeekGoodsMapPanel.json", map_panel("SeekGoodsMapPanel"))
     t.write_json("panel/DifferentLifePanel.json", t.life_panel("DifferentLifePanel", "icon/different_life"))
     t.write_json("panel/SeekGoodsLifePanel.json", t.life_panel("SeekGoodsLifePanel", "icon/different_life"))
     t.write_json("panel/DifferentPackPanel.json", t.pack_panel("DifferentPackPanel", "icon/different_help", "icon/different_life"))
-    t.write_json("panel/DifferentRevivePanel.json", t.finish_panel("DifferentRevivePanel"))
+    revive = t.finish_panel("DifferentRevivePanel")
+    for child in revive["children"][1]["children"]:
+        if child["name"] == "TitleText":
+            child["components"][0]["fontSize"] = 36  # row 66 is a long title
+    t.write_json("panel/DifferentRevivePanel.json", revive)
     t.write_json("prefab/DifferentTrailingEffect.json", prefab("DifferentTrailingEffect", (80, 80), "icon/different_trail"))
     t.write_json("prefab/DifferentCirEffect.json", prefab("DifferentCirEffect", (140, 140), "icon/different_circle"))
     t.write_json("prefab/DifferentResult.json", prefab("DifferentResult", (120, 120), "icon/different_wrong"))

@@ -130,11 +130,14 @@ void DifferentMapPanel::RowInit(Node* row, int n) {
     if (engine::Image* icon = ImageOf(row->Find("Icon"))) {
         const auto bundle = SpotBundle::Get(static_cast<int>(twin().goods ? AssetBundleType::Seek : AssetBundleType::Different));
         const std::string picture = twin().goods ? std::to_string(n + 1) : "3_" + std::to_string(n + 1) + "_1";
-        if (const auto sprite = bundle ? SpotBundle::Sprite(*bundle, picture) : std::nullopt) {
+        const auto sprite = bundle ? SpotBundle::Sprite(*bundle, picture) : std::nullopt;
+        if (sprite) {
             icon->SetSprite(*sprite);
             icon->SetNativeSize();
             UtilTools::SetAdaptIconSize(icon, kPictureBox);
         }
+        // Without its bundle the row shows no picture rather than a blank card.
+        NodeLookup::Show(icon->node(), sprite.has_value());
     }
     const auto rewards = SpotEvent::Rewards(twin(), n);
     if (!rewards.empty()) {
