@@ -82,9 +82,9 @@ void ClearAlbumSeason(IllustratedSeasonData&, const IllustratedInfo& s, const En
         EventHelpers::ClearIllustratedData(RecordOf(e.player.IllustratedData), *e.services.album, s.Id);
 }
 
-void DrawSeekGoods(SeekGoodsData&, const SeekGoodsInfo&, const EntryRead& e) {
-    if (e.services.drawSeekGoods) return e.services.drawSeekGoods();
-    engine::Log::Warning("SeekGoods: the picture layout draw is not built; the new edition starts with no goods");
+void DrawSeekGoods(SeekGoodsData& fresh, const SeekGoodsInfo&, const EntryRead& e) {
+    if (e.services.drawSeekGoods) return e.services.drawSeekGoods(fresh);
+    engine::Log::Warning("SeekGoods: no goods draw is installed; the new edition starts with no goods");
     if (e.services.save) e.services.save();
 }
 

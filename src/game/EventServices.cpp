@@ -4,6 +4,7 @@
 
 #include "core/ChallengeConfigs.h"
 #include "events/pass_boards/fishing/FishingConfigs.h"
+#include "events/puzzles/spot/SpotEvent.h"
 #include "core/GameDataMgr.h"
 #include "core/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
@@ -31,6 +32,7 @@ EventServices EventServices::Game(const GameDataMgr* tables) {
         const auto& prices = StoreTables::Shipped().PriceData.List;
         return std::ranges::any_of(prices, [id](const PriceItem& row) { return row.ItemId == id; });
     };
+    services.drawSeekGoods = [](SeekGoodsData& fresh) { SpotEvent::DrawSeekGoods(fresh); };
     return services;
 }
 

@@ -9,6 +9,7 @@ namespace game {
 struct ChallengeConfigs;
 class GameDataMgr;
 struct MissionInfoExcelItem;
+struct SeekGoodsData;
 
 // What the event initialisers reach outside the schedules and the player record.
 struct EventServices {
@@ -23,8 +24,8 @@ struct EventServices {
     // anything that is not negative passes.
     std::function<bool(int level)> levelKnown;
     std::function<bool(int priceId)> priceKnown;
-    // The SeekGoods picture layout draw, which saves; empty until that event exists.
-    std::function<void()> drawSeekGoods;
+    // The goods of a new SeekGoods edition drawn into its fresh record, and saved.
+    std::function<void(SeekGoodsData&)> drawSeekGoods;
 
     // The running game's: its clock, its save, these tables (none: no lookups) and the shipped
     // configurations.

@@ -38,6 +38,7 @@
 #include "events/pass_boards/treasuremap/TreasuremapModule.h"
 #include "events/pinball/PinballModule.h"
 #include "events/puzzles/PuzzlesModule.h"
+#include "events/puzzles/spot/SpotModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
 #include "hud/EventStage.h"
@@ -90,6 +91,7 @@ const EventStage& Events() {
                  &MonopolyModule::Install,
                  &PuzzlesModule::Install,  // the puzzle family's classes
                  &TripleModule::Install,
+                 &SpotModule::Install,  // Different and SeekGoods
                  &LoongModule::Install,
                  &BinggoModule::Install,
                  &PinballModule::Install,

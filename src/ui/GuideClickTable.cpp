@@ -47,6 +47,7 @@ void AddStory(std::map<int, GuideClick>& t) {
     t[64] = OnPanel("MonopolyPanel", "GuideTwoInit");
     t[69] = OnPanel("TripleMapPanel", "GuideTwoInit");
     t[72] = OnPanel("TriplePanel", "GuideThreeInit");
+    t[66] = OnPanel("DifferentMapPanel", "GuideTwoInit");
     t[85] = OnPanel("SeekGoodsMapPanel", "TwoGuideInit");
     t[87] = OnPanel("PeakPanel", "TwoGuideInit");
     t[89] = OnBoard("PeakItemGuideInit");

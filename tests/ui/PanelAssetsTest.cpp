@@ -57,6 +57,8 @@
 #include "events/puzzles/common/PuzzleLifePanel.h"
 #include "events/puzzles/common/PuzzlePackPanel.h"
 #include "events/puzzles/screw/ScrewPanel.h"
+#include "events/puzzles/spot/DifferentMapPanel.h"
+#include "events/puzzles/spot/DifferentPanel.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
 #include "board/BubblePanel.h"
@@ -286,6 +288,11 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "CatchGoosePickPanel") ExpectParts(tree, game::CatchGoosePickPanel::Parts());
     if (name == "CatchGooseLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
     if (name == "CatchGooseFinishPanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
+    if (name == "DifferentPanel" || name == "SeekGoodsPanel") ExpectParts(tree, game::DifferentPanel::Parts());
+    if (name == "DifferentMapPanel" || name == "SeekGoodsMapPanel") ExpectParts(tree, game::DifferentMapPanel::Parts());
+    if (name == "DifferentLifePanel" || name == "SeekGoodsLifePanel") ExpectParts(tree, game::PuzzleLifePanel::Parts());
+    if (name == "DifferentPackPanel") ExpectParts(tree, game::PuzzlePackPanel::Parts());
+    if (name == "DifferentRevivePanel") ExpectParts(tree, game::PuzzleFinishPanel::Parts());
     if (name == "AliceExchangePanel" || name == "WizardExchangePanel" || name == "EasterExchangePanel")
         ExpectParts(tree, game::EventExchangePanel::Parts());
     if (name == "ExchangePanel") ExpectParts(tree, game::ExchangePanel::Parts());
@@ -707,6 +714,14 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CatchGoosePickPanel", {{"black", Kind::Node}, {"bg/Item2/photo4", Kind::Node}}},
         {"CatchGooseLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"CatchGooseFinishPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DifferentPanel", {{"black", Kind::Node}, {"bg/Frame/Pic1/Icon1/Right", Kind::Node}, {"bg/Frame/Pic2/Icon2/Error", Kind::Node}}},
+        {"SeekGoodsPanel", {{"black", Kind::Node}, {"bg/Frame/Pic1/Icon1/Right", Kind::Node}, {"bg/Frame/Pic2/Icon2/Error", Kind::Node}}},
+        {"DifferentMapPanel", {{"black", Kind::Node}, {"bg/Subsection/Item/RewardBtn", Kind::Button}}},
+        {"SeekGoodsMapPanel", {{"black", Kind::Node}, {"bg/Subsection/Item/RewardBtn", Kind::Button}}},
+        {"DifferentLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"SeekGoodsLifePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DifferentPackPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DifferentRevivePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"CakePassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"DinosaurPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"JigsawPassPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},

@@ -93,6 +93,9 @@ LEFT_TO_TOWN = re.compile(r"^portrait/|^icon/(dialogue_(?!frame_)|guide_role_|he
 # The Screw board's screws, boxes, holes and plates: tools/puzzles/make_screw.py draws these.
 LEFT_TO_SCREW = re.compile(r"^nail/")
 
+# The spot events' own pictures: tools/puzzles/make_spot.py draws these.
+LEFT_TO_SPOT = re.compile(r"^icon/different_")
+
 ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units
 
 
@@ -187,10 +190,10 @@ def main():
     drawn = town = 0
     for sprite in sorted(set(names) | set(items)):
         owner = ("item" if sprite in items else "town" if LEFT_TO_TOWN.match(sprite)
-                 else "screw" if LEFT_TO_SCREW.match(sprite) else "ui")
+                 else "screw" if LEFT_TO_SCREW.match(sprite) else "spot" if LEFT_TO_SPOT.match(sprite) else "ui")
         if listing:
             print(owner, sprite, "%dx%d" % tuple(names.get(sprite, ITEM_SIZE)))
-        if owner == "screw":
+        if owner in ("screw", "spot"):
             continue
         if owner == "town":
             town += 1

@@ -14,24 +14,39 @@ std::deque<M>& Rows() {
     return rows;
 }
 
+// A row serves its panel for one opening type, or for every type (-1).
+template <class M>
+int TypeOf(const M& m) {
+    if constexpr (requires { m.type; }) return m.type;
+    else return -1;
+}
+
 template <class M>
 void AddRow(M member) {
     auto& rows = Rows<M>();
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == member.panel; });
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const M& m) {
+        return m.panel == member.panel && TypeOf(m) == TypeOf(member);
+    });
     if (it != rows.end()) *it = std::move(member);
     else rows.push_back(std::move(member));
 }
 
 template <class M>
-const M* Find(const std::string& panel) {
+const M* Find(const std::string& panel, int type = -1) {
     const auto& rows = Rows<M>();
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == panel; });
-    return it != rows.end() ? &*it : nullptr;
+    for (const int t : {type, -1}) {
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == panel && TypeOf(m) == t; });
+        if (it != rows.end()) return &*it;
+    }
+    // Asked without a type, a panel with a row per type answers with its first until it opens.
+    if (type != -1) return nullptr;
+    const auto any = std::find_if(rows.begin(), rows.end(), [&](const M& m) { return m.panel == panel; });
+    return any != rows.end() ? &*any : nullptr;
 }
 
 template <class M>
-const M* Row(const std::string& panel) {
-    if (const M* row = Find<M>(panel)) return row;
+const M* Row(const std::string& panel, int type = -1) {
+    if (const M* row = Find<M>(panel, type)) return row;
     engine::Log::Error("PuzzleRows: no puzzle registered the panel ", panel);
     return nullptr;
 }
@@ -44,8 +59,8 @@ void PuzzleRows::Add(PuzzlePackRow member) { AddRow(std::move(member)); }
 void PuzzleRows::Add(PuzzleLifeExit exit) { AddRow(std::move(exit)); }
 
 const PuzzleLifeRow* PuzzleRows::Life(const std::string& panel) { return Row<PuzzleLifeRow>(panel); }
-const PuzzleFinishRow* PuzzleRows::Finish(const std::string& panel) { return Row<PuzzleFinishRow>(panel); }
-const PuzzlePackRow* PuzzleRows::Pack(const std::string& panel) { return Row<PuzzlePackRow>(panel); }
+const PuzzleFinishRow* PuzzleRows::Finish(const std::string& panel, int type) { return Row<PuzzleFinishRow>(panel, type); }
+const PuzzlePackRow* PuzzleRows::Pack(const std::string& panel, int type) { return Row<PuzzlePackRow>(panel, type); }
 // Optional, so a puzzle without one is not an error.
 const PuzzleLifeExit* PuzzleRows::LifeExit(const std::string& panel) { return Find<PuzzleLifeExit>(panel); }
 

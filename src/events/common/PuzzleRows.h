@@ -23,6 +23,7 @@ struct PuzzleLifeRow {
     std::function<void(CanvasMgr&, engine::Vec3 point)> give;  // one bought life into the game
     std::function<void(CanvasMgr&)> giveUp;                    // leave the level being played
     int recoveryRow = 486;  // "A life comes back every 30 minutes.", as its rule says
+    std::string countdownColour = "<color=#FF0000> ";
 };
 
 // What every way out of a puzzle's lives panel does besides closing: a timed game's clock runs
@@ -44,6 +45,11 @@ struct PuzzleFinishRow {
     std::function<void(CanvasMgr&)> giveUp;       // the close button, after the panel has closed
     int finalButtonRow = 843;   // "Back to map": the final action's label
     int continueDescRow = 480;  // "The bar is full! Continue this level?": why the level stopped
+    // A family whose panel opens with a type (the event it serves) has a row per type; -1: any.
+    int type = -1;
+    // Without the diamond continue, the second button of continue mode takes the final action.
+    bool diamondContinue = true;
+    int videoRow = 14;  // "Free": the video button's label
 };
 
 // One pack of a prop: how many of the prop, and how many lives come with it.
@@ -63,6 +69,13 @@ struct PuzzlePackRow {
     std::vector<std::string> sprites;  // the prop pictures by type
     std::function<void(CanvasMgr&, engine::Vec3 from, int type, int count)> props;
     std::function<void(CanvasMgr&, engine::Vec3 from, int count)> lives;
+    // A shop opened by event rather than by prop has a row per type; -1: any.
+    int type = -1;
+    int titleRow = 31001;  // "Prop packs"
+    std::function<int()> videosADay{};  // empty: one video pack per prop type and level
+    int diamonds = 0;  // above 0: pack 1 costs this many diamonds instead of a purchase
+    std::string tagPrefix{};  // the purchase tag before the price id; empty: activity_type_
+    bool codeOnPress = false;  // the tag goes out as a code when pressed, not after the purchase
 };
 
 // The rows of the three panel families; each puzzle adds its own when its folder registers.
@@ -74,8 +87,8 @@ public:
     static void Add(PuzzleLifeExit exit);
 
     static const PuzzleLifeRow* Life(const std::string& panel);
-    static const PuzzleFinishRow* Finish(const std::string& panel);
-    static const PuzzlePackRow* Pack(const std::string& panel);
+    static const PuzzleFinishRow* Finish(const std::string& panel, int type = -1);
+    static const PuzzlePackRow* Pack(const std::string& panel, int type = -1);
     static const PuzzleLifeExit* LifeExit(const std::string& panel);
 };
 

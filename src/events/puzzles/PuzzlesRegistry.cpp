@@ -13,6 +13,9 @@
 #include "events/puzzles/screw/ScrewNail.h"
 #include "events/puzzles/screw/ScrewPanel.h"
 #include "events/puzzles/screw/ScrewPiece.h"
+#include "events/puzzles/spot/DifferentMapPanel.h"
+#include "events/puzzles/spot/DifferentPanel.h"
+#include "events/puzzles/spot/SpotRows.h"
 #include "events/puzzles/triple/TripleChooseItem.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TripleRows.h"
@@ -39,6 +42,9 @@ void PuzzlesRegistry::Register() {
     PanelRegistry::RegisterComponent<CatchGooseChooseItem>("CatchGooseChooseItem");
     PanelRegistry::RegisterComponent<CatchGooseProp>("CatchGooseProp");
     CatchGooseRows::Register();
+    PanelRegistry::RegisterPanel<DifferentPanel>("DifferentPanel");
+    PanelRegistry::RegisterPanel<DifferentMapPanel>("DifferentMapPanel");
+    SpotRows::Register();
 }
 
 }  // namespace game

@@ -36,17 +36,26 @@ void PuzzleFinishPanel::SetLanguageInit() {
     const CanvasMgr* mgr = canvasMgr();
     NodeLookup::Write(TitleText, PanelParts::Text(mgr, kTitleRow));
     const bool sprite = !member_ || member_->videoSprite;
-    NodeLookup::Write(BlueText, (sprite ? "<sprite=0>" : "") + PanelParts::Text(mgr, kVideoRow));
+    NodeLookup::Write(BlueText, (sprite ? "<sprite=0>" : "") + PanelParts::Text(mgr, member_ ? member_->videoRow : kVideoRow));
 }
 
 void PuzzleFinishPanel::Init(const std::any& data) {
     ShowAni();
     const bool* mode = std::any_cast<bool>(&data);
     IsFinish = !mode || *mode;
+    // Opened with a type: the level's time ran out in the event of that type, which may go on.
+    if (const int* type = std::any_cast<int>(&data)) {
+        IsFinish = false;
+        if (const PuzzleFinishRow* row = PuzzleRows::Finish(node()->name(), *type); row && row != member_) {
+            member_ = row;
+            SetLanguageInit();
+        }
+    }
     const CanvasMgr* mgr = canvasMgr();
     const int finalButton = member_ ? member_->finalButtonRow : kFinalButtonRow;
     const int continueDesc = member_ ? member_->continueDescRow : kContinueDescRow;
-    NodeLookup::Write(GreenText, PanelParts::Text(mgr, IsFinish ? finalButton : kContinueButtonRow));
+    const bool diamonds = !member_ || member_->diamondContinue;
+    NodeLookup::Write(GreenText, PanelParts::Text(mgr, IsFinish || !diamonds ? finalButton : kContinueButtonRow));
     NodeLookup::Write(DescText, PanelParts::Text(mgr, IsFinish ? kFinalDescRow : continueDesc));
     NodeLookup::Show(BlueBtn, !IsFinish);
     if (GreenBtn) {
@@ -76,7 +85,7 @@ void PuzzleFinishPanel::OnClickedVideoBtn() {
 void PuzzleFinishPanel::OnClickedRevertBtn() {
     CanvasMgr* mgr = canvasMgr();
     if (!mgr || !member_) return;
-    if (IsFinish) {
+    if (IsFinish || !member_->diamondContinue) {
         if (member_->finalAction) member_->finalAction(*mgr);
         return Close();
     }

@@ -73,7 +73,7 @@ void PuzzleLifePanel::Refresh() {
     if (lives >= member_->rule.cap) return NodeLookup::Show(line, false);
     NodeLookup::Show(line, true);
     const int left = member_->recovery() + member_->rule.interval - NetworkMgr::GetTime();
-    NodeLookup::Write(Desc1Text, Desc + "<color=#FF0000> " + UtilTools::TimeCountDown(left));
+    NodeLookup::Write(Desc1Text, Desc + member_->countdownColour + UtilTools::TimeCountDown(left));
 }
 
 void PuzzleLifePanel::StopCountDown() { Countdown::StopOn(*this); }

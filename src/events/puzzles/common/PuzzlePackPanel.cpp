@@ -7,6 +7,8 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
+#include "core/PlayerDataManager.h"
+#include "hud/Interface.h"
 #include "events/common/PuzzleRows.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -70,14 +72,19 @@ void PuzzlePackPanel::AwakeInit() {
 
 void PuzzlePackPanel::SetLanguageInit() {
     const CanvasMgr* mgr = canvasMgr();
-    NodeLookup::Write(TitleText, PanelParts::Text(mgr, kTitleRow));
+    NodeLookup::Write(TitleText, PanelParts::Text(mgr, member_ ? member_->titleRow : kTitleRow));
     NodeLookup::Write(TipText, PanelParts::Text(mgr, kTipRow));
     NodeLookup::Write(FreeText, PanelParts::Text(mgr, kFreeRow));
     NodeLookup::Write(Btn1Text, PanelParts::Text(mgr, kFreeRow));
     NodeLookup::Write(DescText, PanelParts::Text(mgr, kDescRow));
+    PriceInit();
+}
+
+void PuzzlePackPanel::PriceInit() {
     if (!member_ || !member_->priceIds) return;
     const auto ids = member_->priceIds();
-    NodeLookup::Write(Btn2Text, StoreTables::Shipped().PriceText(ids[0]));
+    NodeLookup::Write(Btn2Text, member_->diamonds > 0 ? "<sprite=0> " + std::to_string(member_->diamonds)
+                                                      : StoreTables::Shipped().PriceText(ids[0]));
     NodeLookup::Write(Btn3Text, StoreTables::Shipped().PriceText(ids[1]));
 }
 
@@ -86,6 +93,13 @@ void PuzzlePackPanel::Init(const std::any& data) {
         UtilTools::RefreshSkeletonAttachments(figure, UtilTools::BackSkinName(CharacterType::Queen));
     const int* type = std::any_cast<int>(&data);
     Type = type ? std::clamp(*type, 0, 2) : 0;
+    // A shop with a row per type serves the event it was opened for, with that event's prices.
+    if (const PuzzlePackRow* row = PuzzleRows::Pack(node()->name(), Type); row && row != member_) {
+        member_ = row;
+        SetLanguageInit();
+    } else if (member_ && member_->type >= 0) {
+        PriceInit();
+    }
     ShowAni();
     VideoInit();
     if (!member_) return;
@@ -95,10 +109,14 @@ void PuzzlePackPanel::Init(const std::any& data) {
     for (engine::Node* icon : Icon) NodeLookup::SetIcon(icon, sprite);
     const int counts[] = {packs[0].props, packs[1].props, packs[1].lives, packs[2].props, packs[2].lives};
     for (size_t i = 0; i < CountTextList.size(); ++i) NodeLookup::Write(CountTextList[i], "x" + std::to_string(counts[i]));
+    // A pack without lives shows none.
+    NodeLookup::Show(CountTextList[2] ? CountTextList[2]->node() : nullptr, counts[2] > 0);
+    NodeLookup::Show(node()->Find(kLifeIcons[0]), counts[2] > 0);
 }
 
 void PuzzlePackPanel::VideoInit() {
-    const bool used = member_ && member_->videoCount && member_->videoCount(Type) > 0;
+    const int limit = member_ && member_->videosADay ? member_->videosADay() : GetPackVideoCount();
+    const bool used = member_ && member_->videoCount && member_->videoCount(Type) >= limit;
     NodeLookup::Show(GrayBtn, used);
     NodeLookup::Show(Btn1, !used);
     NodeLookup::Show(DescText ? DescText->node() : nullptr, used);
@@ -120,24 +138,34 @@ void PuzzlePackPanel::OnClickedBuyBtn(int index) {
             },
             nullptr);
     }
+    if (index == 1 && member_->diamonds > 0) {
+        if (Player().Diamond < member_->diamonds) return;
+        if (Interface* hud = Interface::getInstance()) hud->ChangeDiamond(-member_->diamonds, true);
+        else Player().Diamond -= member_->diamonds;
+        return BuySuccess({});
+    }
     if (!member_->priceIds) return;
     const int price = member_->priceIds()[static_cast<size_t>(index - 1)];
-    const std::string tag = std::to_string(member_->activity) + "_" + std::to_string(Type) + "_" + std::to_string(price);
+    const std::string tag = (member_->tagPrefix.empty() ? std::to_string(member_->activity) + "_" + std::to_string(Type) + "_"
+                                                        : member_->tagPrefix) +
+                            std::to_string(price);
+    if (member_->codeOnPress) bridge->SendUmengEvent(tag);
+    const std::string after = member_->codeOnPress ? std::string() : tag;
     bridge->Buy(price, tag,
-                [self, tag] {
-                    if (PuzzlePackPanel* panel = self.get()) panel->BuySuccess(tag);
+                [self, after] {
+                    if (PuzzlePackPanel* panel = self.get()) panel->BuySuccess(after);
                 },
                 nullptr);
 }
 
 void PuzzlePackPanel::BuySuccess(const std::string& code) {
-    if (const PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent(code);
+    if (const PlatfromMgr* bridge = PlatfromMgr::getInstance(); bridge && !code.empty()) bridge->SendUmengEvent(code);
     CanvasMgr* mgr = canvasMgr();
     if (!mgr || !member_) return;
     const PuzzlePack pack = member_->packs[static_cast<size_t>(Type)][static_cast<size_t>(Index)];
     if (member_->props)
         member_->props(*mgr, mgr->PrefabSpacePosition(Icon[static_cast<size_t>(Index)]), Type, pack.props);
-    if (Index > 0 && member_->lives)
+    if (Index > 0 && pack.lives > 0 && member_->lives)
         member_->lives(*mgr, mgr->PrefabSpacePosition(node()->Find(kLifeIcons[Index - 1])), pack.lives);
     BasePanel::OnClickedCloseBtn();
 }

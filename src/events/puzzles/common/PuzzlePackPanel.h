@@ -45,11 +45,12 @@ public:
     void SetLanguageInit();
     void Init(const std::any& data) override;
     void OnClickedBuyBtn(int index);
-    // One free video pack per prop type and level.
+    // One free video pack per prop type and level, unless the row counts videos a day.
     static int GetPackVideoCount() { return 1; }
 
 private:
     void VideoInit();
+    void PriceInit();
     void BuySuccess(const std::string& code);
 
     const PuzzlePackRow* member_ = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game {
+
+class CanvasMgr;
+class EventStage;
+class Interface;
+
+// Spot the difference and find the goods, one line for the twins: their end rewards for the top
+// bar and their maps' tutorial steps.
+class SpotModule {
+public:
+    static void Install(EventStage& stage);
+
+    static void ConnectInterface(Interface& hud);
+    static void Connect(CanvasMgr& canvas);
+};
+
+}  // namespace game

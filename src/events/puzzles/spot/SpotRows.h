@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+// The spot events' rows in the puzzles' shared lives, revive and magnifier pack panels.
+class SpotRows {
+public:
+    static void Register();
+};
+
+}  // namespace game
