@@ -22,6 +22,7 @@
 #include "game/StoreWiring.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
+#include "events/halloween/HalloweenModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/loong/LoongModule.h"
 #include "events/monopoly/MonopolyModule.h"
@@ -90,6 +91,7 @@ const EventStage& Events() {
                  &BinggoModule::Install,
                  &PinballModule::Install,
                  &CastleModule::Install,  // Castle and Fruit
+                 &HalloweenModule::Install,  // Halloween and ThanksGiving
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &SeasonModule::Install,  // the season pass and the daily sign-in
