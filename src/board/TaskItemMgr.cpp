@@ -91,7 +91,7 @@ const std::vector<std::string>& TaskItemMgr::EventBadges() {
     static const std::vector<std::string> badges = {"SeaItem", "HalloweenItem", "TreasureItem", "ThanksGivingItem",
                                                     "MonopolyItem", "DrawItem", "Shell", "Shoe", "GardenItem",
                                                     "Match", "SearchItem", "Hammer", "Fortune", "Scythe",
-                                                    "Dinosaur", "Dress", "HalloweenDoubleItem", "ThanksGivingDoubleItem"};
+                                                    "Dinosaur", "Dress"};
     return badges;
 }
 
@@ -275,6 +275,7 @@ void TaskItemMgr::TipsInit() {
     SetText(TipItem, "+" + std::to_string(Info ? Info->MissionStar : 0));
     const auto& shown = strip_ ? strip_->hooks.shown : nullptr;
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
+    for (const char* mark : {"HalloweenDoubleItem", "ThanksGivingDoubleItem"}) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(MonopolyDice()));
     // The collection events' badges show the plain currency; the double mark says it doubles.
     for (const char* badge : {"HalloweenItem", "ThanksGivingItem"})

@@ -4,6 +4,7 @@
 
 #include "core/data/HalloweenData.h"
 #include "events/common/CollectionTrack.h"
+#include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenRules.h"
 
 namespace {
@@ -189,6 +190,12 @@ TEST(HalloweenRulesTest, CellsAndTheStripDotFollowTheCurrencyAndTheLevel) {
         EXPECT_EQ(cell.Buyable(), c.buyable);
         EXPECT_EQ(HalloweenRules::Tip(track, data), c.dot) << c.count << " " << c.level;
     }
+}
+
+TEST(HalloweenRulesTest, TheTwinsTagTheirPurchasesWithTheirOwnNumber) {
+    EXPECT_EQ(game::HalloweenRow::Halloween().Tag("1_2"), "1007_1_2");
+    EXPECT_EQ(game::HalloweenRow::ThanksGiving().Tag("1_2"), "1011_1_2");
+    EXPECT_EQ(game::HalloweenRow::ThanksGiving().Tag("2_2"), "1011_2_2");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "core/schedule/HalloweenInfo.h"
+#include "events/halloween/HalloweenEvent.h"
+#include "events/halloween/HalloweenRow.h"
 #include "hud/StagedEvents.h"
 
 namespace {
@@ -57,8 +59,12 @@ protected:
         info.End = kEnd;
         Player().Level = kLevel;
         Data().IsStart = false;
-        // The shipped track's size, whatever the module answered.
+        // The module's answers, as the game scene joins them to the HUD: the shipped track's
+        // size and the day plan.
         hud_->seams().events.For(kHalloween).rows = [] { return 21; };
+        hud_->seams().events.For(kHalloween).tick = [](int time) {
+            game::HalloweenEvent::DayChecks(game::HalloweenRow::Halloween(), time);
+        };
     }
     static game::HalloweenData& Data() { return RecordOf(Player().HalloweenData); }
     ActivityStage Stage() const { return hud_->HalloweenStage; }

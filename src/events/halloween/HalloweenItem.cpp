@@ -13,6 +13,7 @@
 #include "events/common/CollectionTrack.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenRules.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventPanelHooks.h"
 
