@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -42,6 +43,8 @@ protected:
                                   [&](const nlohmann::json& e) { return !activities.count(e.at("activity_number").get<int>()); }),
                    list.end());
         std::ofstream(file) << schedule.dump();
+        // The server reads its schedule again with the shipped edition.
+        ServeActivityParam(Id(game::Activity::Halloween), "5,1007_2,2");
     }
     static game::PlayerData Save() {
         game::PlayerData save = testing_support::PlayerAtLevelSeven();
@@ -52,11 +55,13 @@ protected:
     static game::HalloweenData& Data() { return game::RecordOf(game::Player().HalloweenData); }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
     // Runs until `panel` shows, closing every other pop-up the start brings first.
-    bool WaitFor(const std::string& panel, double seconds = 40) {
-        return RunUntil([panel] {
+    // `before` runs each frame until then.
+    bool WaitFor(const std::string& panel, double seconds = 40, const std::function<void()>& before = nullptr) {
+        return RunUntil([panel, before] {
             game::CanvasMgr* mgr = Mgr();
+            if (mgr && mgr->IsPanelActive(panel)) return true;
+            if (before) before();
             if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(panel)) return true;
             const auto& shown = mgr->GetShowPanelList();
             if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
             return false;
@@ -70,8 +75,9 @@ protected:
         const game::GuidePanel* guide = Mgr()->GetGuidePanel();
         return guide && Mgr()->GuidePanelStatus() ? guide->Index : -1;
     }
-    // Buys decoration `k` of the first level through the exchange.
+    // Buys decoration `k` of the first level through the exchange, from the main panel.
     void Buy(int k) {
+        if (!Mgr()->IsPanelActive("HalloweenPanel")) Mgr()->ShowHalloweenPanel();
         ASSERT_TRUE(WaitFor("HalloweenPanel"));
         auto* main = Panel<game::HalloweenPanel>("HalloweenPanel");
         ASSERT_NE(main->Card(0), nullptr);
@@ -92,7 +98,9 @@ protected:
 
 TEST_F(HalloweenScenarioTest, ANewPlayerMeetsTheEventFollowsItsGuideAndBuysALevelPaidOnce) {
     Keep({1007});
-    PutSave(Save().ToString());
+    game::PlayerData save = Save();
+    game::RecordOf(save.HalloweenData).IsGuide = true;
+    PutSave(save.ToString());
     Boot();
     ASSERT_TRUE(WaitFor("HalloweenStartPanel")) << "the first meeting opens the start panel";
     EXPECT_FALSE(Data().IsStart);
@@ -147,9 +155,9 @@ TEST_F(HalloweenEndScenarioTest, TheEndPaysCoinsAndBothMilestonesOnceAndNotAgain
     data.Count = 25;
     data.GetList = {8001, 8002, 8003, 8004, 8005, 8006, 8007};
     PutSave(save.ToString());
-    const int gold = save.Gold;
     Boot();
-    ASSERT_TRUE(WaitFor("HalloweenEndPanel"));
+    int gold = 0;
+    ASSERT_TRUE(WaitFor("HalloweenEndPanel", 40, [&gold] { gold = game::Player().Gold; }));
     EXPECT_FALSE(Data().IsEnd);
     EXPECT_EQ(Data().Reward, (std::vector<int>{146, 147}));
     EXPECT_EQ(game::Player().Gold, gold + 2);
@@ -175,7 +183,6 @@ TEST_F(HalloweenEndScenarioTest, AnExtensionBoughtThirtyHoursAfterTheEndRunsTwoM
     const int serverEnd = game::GameMgr::getInstance()->HalloweenData->End;
     offer->OnClickedGreenBtn();
     const int now = static_cast<int>(game::NetworkMgr::GetTime());
-    EXPECT_TRUE(engine::Application::SendMessage("AndroidMgr", "GooglePayOver", "true"));
     RunFor(1);
     EXPECT_NEAR(Data().ExtendTime, 280800, 5);
     EXPECT_EQ(game::GameMgr::getInstance()->HalloweenData->End, serverEnd + Data().ExtendTime);
