@@ -395,7 +395,7 @@ std::map<std::string, Kind> CastleLookups(const std::string& kind) {
 }
 
 const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
-    static const std::map<std::string, std::map<std::string, Kind>> lookups = {
+    static std::map<std::string, std::map<std::string, Kind>> lookups = {
         {"GameCanvas", {{"TopText/text", Kind::Text}}},
         {"UpdatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"CakePanel", {{"bg", Kind::Node}}},
@@ -656,7 +656,21 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},
         {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
         {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
+        {"HalloweenLimitedPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
+    // The collection events' panels find only their tables' parts, the extension its two buttons.
+    static const bool collections = [] {
+        for (const game::HalloweenRow* const* r = game::HalloweenRow::All(); *r; ++r) {
+            const game::HalloweenRow& row = **r;
+            for (const std::string& name : {row.Panel(), row.StartPanel(), row.CannotPanel(), row.EndPanel(), row.completePanel,
+                                            row.DoublePanel()})
+                lookups[name] = {{"black", Kind::Node}, {"bg", Kind::Node}};
+            lookups[row.ExtendPanel()] = {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/GreenBtn", Kind::Button},
+                                          {"bg/BlueBtn", Kind::Button}};
+        }
+        return true;
+    }();
+    (void)collections;
     return lookups;
 }
 
