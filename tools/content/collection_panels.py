@@ -44,8 +44,12 @@ def shell(name, comp, children, size=(800, 900)):
                       children + [button("CloseBtn", [90, 90], [size[0] / 2 - 50, size[1] / 2 - 50], "icon/btn_close")])])
 
 
-def title():
-    return node("TitleText", [600, 70], [0, 390], [text(44)])
+INK = [0.29, 0.2, 0.15, 1]
+
+
+def title(y=390):
+    """The title on the frame's ribbon, in ink so it reads on the sun."""
+    return node("TitleText", [600, 70], [0, y], [dict(text(44), color=INK)])
 
 
 def btn(label="BtnText", pos=(0, -340), name="Btn", sprite="icon/btn_green"):
@@ -161,21 +165,21 @@ def main_panel(ev, cfg):
     content = top(node("Content", [660, 10], [0, 0], [{"type": "VerticalLayoutGroup", "spacing": 12},
                                                        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
                        [level_card(ev)]))
-    view = node("View", [680, 668], [0, 20], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
+    view = node("View", [680, 668], [0, -20], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                               {"type": "ScrollRect", "content": "Content", "horizontal": False}], [content])
     children = [
-        title(),
-        node("TimeText", [400, 40], [0, 335], [text(28)]),
-        node("Count", [200, 60], [-250, 335], [img("icon/counter_bg")], [
+        title(440),
+        node("TimeText", [360, 40], [90, 350], [text(28)]),
+        node("Count", [200, 60], [-240, 350], [img("icon/counter_bg")], [
             node("Icon", [50, 50], [-70, 0], [img("icon/%s_icon" % ev.lower() if ev == "Halloween" else "icon/thanksGiving_icon")]),
             node("CountText", [120, 50], [15, 0], [text(32)])]),
         view,
-        button("PreviewBtn", [120, 100], [-280, -390], "icon/btn_blue", children=[node("Eye", [60, 60], [0, 0], [img("icon/skin_slot")])]),
-        button("PickBtn", [120, 100], [280, -390], "icon/btn_pick", children=[node("PickText", [160, 30], [0, -64], [text(22)])],
+        button("PreviewBtn", [120, 100], [-280, -420], "icon/btn_blue", children=[node("Eye", [60, 60], [0, 0], [img("icon/skin_slot")])]),
+        button("PickBtn", [120, 100], [280, -420], "icon/btn_pick", children=[node("PickText", [160, 30], [0, -64], [text(22)])],
                active=False),
-        btn(pos=(0, -390)),
+        btn(pos=(0, -420)),
     ]
-    return shell(ev + "Panel", ev + "Panel", children, size=(760, 920))
+    return shell(ev + "Panel", ev + "Panel", children, size=(760, 1000))
 
 
 def start_panel(ev):
