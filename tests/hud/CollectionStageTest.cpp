@@ -91,6 +91,16 @@ TEST_F(CollectionStageTest, TheButtonFollowsTheStagesAndEachPopUpComesOnce) {
     EXPECT_FALSE(Data().IsNotice);
     EXPECT_FALSE(Data().IsExtend);
     EXPECT_TRUE(Data().IsEnd) << "the end panel clears it once it has paid";
+    // A kill before the end panel opened: the next run offers it again.
+    hud_->ActivityFinishList.clear();
+    mgr_->RemoveBulletBox("HalloweenEndPanel");
+    At(kEnd + 172900);
+    EXPECT_TRUE(Queued("HalloweenEndPanel"));
+    Data().IsEnd = false;
+    hud_->ActivityFinishList.clear();
+    mgr_->RemoveBulletBox("HalloweenEndPanel");
+    At(kEnd + 173000);
+    EXPECT_FALSE(Queued("HalloweenEndPanel")) << "once paid, never again";
 }
 
 TEST_F(CollectionStageTest, APlayerBelowTheLevelSeesTheNoticeButNoPopUp) {
