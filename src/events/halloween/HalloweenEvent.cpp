@@ -9,6 +9,7 @@
 #include "core/data/HalloweenData.h"
 #include "core/schedule/HalloweenInfo.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenRules.h"
 #include "hud/EventButtons.h"
@@ -28,6 +29,14 @@ void RefreshStrip() {
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     Interface* hud = Interface::getInstance();
     if (mgr && hud && mgr->IsCheckerboardPanelStatus() && hud->seams().events.UpdateTaskItem) hud->seams().events.UpdateTaskItem();
+}
+
+// An event board (its own layer under the dialogs) is open.
+bool EventBoardShows(const CanvasMgr& mgr) {
+    if (!mgr.BottomPanelParent) return false;
+    for (const auto& child : mgr.BottomPanelParent->children())
+        if (child->activeSelf() && child->name() != CanvasMgr::kCheckerboardPanel) return true;
+    return false;
 }
 
 }  // namespace
@@ -51,7 +60,15 @@ void HalloweenEvent::CheckGuide(const HalloweenRow& row, CanvasMgr& mgr) {
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
     const HalloweenRow* r = &row;
     mgr.InsertBulletBox(row.Panel(), [held, r] {
-        if (CanvasMgr* m = held.get()) m->ShowPlainPanel(r->StartPanel());
+        CanvasMgr* m = held.get();
+        if (!m) return;
+        // Its guide leads over the town and the main board; opened over another event's board
+        // it would leave that board's own guide step pointing under it. The meeting waits.
+        if (EventBoardShows(*m)) {
+            r->Data().IsStart = true;
+            return m->RemoveBulletBox(r->Panel());
+        }
+        m->ShowPlainPanel(r->StartPanel());
     });
 }
 
