@@ -129,6 +129,16 @@ void TaskItemMgr::BindFields() {
     CardIcon = component("CardItem/CardIcon", static_cast<engine::Image*>(nullptr));
     TimeText = component("TimeText", static_cast<engine::Text*>(nullptr));
     ExtendTools::AddListener(Btn, [this] { OnClickedCompleteBtn(); });
+    ExtendTools::AddListener(root.Find("HalloweenDoubleItem"), [this] { OnClickedHalloweenDoubleBtn(); });
+    ExtendTools::AddListener(root.Find("ThanksGivingDoubleItem"), [this] { OnClickedThanksGivingDoubleBtn(); });
+}
+
+void TaskItemMgr::OnClickedHalloweenDoubleBtn() const {
+    if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->ShowHalloweenDoublePanel();
+}
+
+void TaskItemMgr::OnClickedThanksGivingDoubleBtn() const {
+    if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->ShowThanksGivingDoublePanel();
 }
 
 void TaskItemMgr::DataInit(const TaskItemInfoExcelItem* row, bool isAnimation) {
@@ -265,7 +275,11 @@ void TaskItemMgr::TipsInit() {
     SetText(TipItem, "+" + std::to_string(Info ? Info->MissionStar : 0));
     const auto& shown = strip_ ? strip_->hooks.shown : nullptr;
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
+    for (const char* mark : {"HalloweenDoubleItem", "ThanksGivingDoubleItem"}) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(MonopolyDice()));
+    // The collection events' badges show the plain currency; the double mark says it doubles.
+    for (const char* badge : {"HalloweenItem", "ThanksGivingItem"})
+        SetText(node()->Find(badge), "+" + std::to_string(Info ? Info->IslandCoin : 0));
     const bool card = Info && Info->Card > 0;
     NodeLookup::Show(CardItem, card);
     if (!card) return;

@@ -69,6 +69,9 @@ public:
     void ClearSelf();
 
     void OnClickedCompleteBtn();
+    // The double mark of a collection event's orders opens its double panel.
+    void OnClickedHalloweenDoubleBtn() const;
+    void OnClickedThanksGivingDoubleBtn() const;
     void DoneInit();
 
     int GetAvatarId() const { return Info ? Info->TaskAvatar : 0; }

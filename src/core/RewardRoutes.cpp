@@ -85,10 +85,8 @@ RewardRoutes::RewardRoutes() {
         engine::Log::Warning("Rewards: no director; building ", itemId, " is not redressed in town");
     };
 
-    // The counters of events that are not built yet log what they would have been paid.
-    const std::pair<Activity, const char*> later[] = {{Activity::Halloween, "the Halloween event"},
-                                                      {Activity::ThanksGiving, "the ThanksGiving event"},
-                                                      {Activity::Binggo, "the Binggo event"}};
+    // Until its module fills it, an event's counter logs what it would have been paid.
+    const std::pair<Activity, const char*> later[] = {{Activity::Binggo, "the Binggo event"}};
     for (const auto& [activity, owner] : later)
         EventCounters[Id(activity)] = [name = owner](int value, bool) { LaterOwner(name, value); };
 }

@@ -23,6 +23,7 @@
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/garden/DigModule.h"
+#include "events/halloween/HalloweenModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/drizo/DrizoModule.h"
 #include "events/fortune/FortuneModule.h"
@@ -99,6 +100,7 @@ const EventStage& Events() {
                  &DrizoModule::Install,
                  &CastleModule::Install,  // Castle and Fruit
                  &DigModule::Install,  // Garden and Search
+                 &HalloweenModule::Install,  // Halloween and ThanksGiving
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &RacesModule::Install,  // Sailboat, Sand and Bailey

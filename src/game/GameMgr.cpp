@@ -257,22 +257,24 @@ void GameMgr::LoopClearGetList(const std::string& key) const {
     EventHelpers::LoopClearGetList(RecordOf(Player().IllustratedData), key);
 }
 
-void GameMgr::UpdateHalloween() {
-    UpdateCollectionEnd(Id(Activity::Halloween), *HalloweenData, RecordOf(Player().HalloweenData).ExtendTime);
+void GameMgr::UpdateHalloween(int added) {
+    UpdateCollectionEnd(Id(Activity::Halloween), *HalloweenData, RecordOf(Player().HalloweenData).ExtendTime, added);
 }
 
-void GameMgr::UpdateThanksGiving() {
-    UpdateCollectionEnd(Id(Activity::ThanksGiving), *ThanksgivingData, RecordOf(Player().ThanksGivingData).ExtendTime);
+void GameMgr::UpdateThanksGiving(int added) {
+    UpdateCollectionEnd(Id(Activity::ThanksGiving), *ThanksgivingData, RecordOf(Player().ThanksGivingData).ExtendTime, added);
 }
 
-// Without an entry of the event the end stays as the last dispatch set it.
-void GameMgr::UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int extendTime) {
+// Without an entry of the event the held end moves by what was just bought, so a paid
+// extension is never lost to a missing entry.
+void GameMgr::UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int extendTime, int added) {
     const ActivityInfo* entry = EventHelpers::FirstEntry(UtilTools::getInstance().ActivityInfos, activity);
     if (!entry) {
-        engine::Log::Warning("GameMgr: activity ", activity, " is not in the list; its end stays ", schedule.End);
-        return;
+        schedule.End = EventHelpers::AddSeconds(schedule.End, added);
+        engine::Log::Warning("GameMgr: activity ", activity, " is not in the list; its end moves by ", added, " to ", schedule.End);
+    } else {
+        schedule.End = EventHelpers::AddSeconds(entry->end_time, extendTime);
     }
-    schedule.End = EventHelpers::AddSeconds(entry->end_time, extendTime);
     if (Interface* hud = Interface::getInstance()) hud->UpdateEventTime(activity, NetworkMgr::GetTime());
 }
 

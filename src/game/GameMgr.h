@@ -103,8 +103,10 @@ public:
     void LoopClearGetList(const std::string& key) const;
     void SetSportsDataEnd(int time) { SportsData->End = time; }
     // The collection events' end after the player extended them, then their HUD timer.
-    void UpdateHalloween();
-    void UpdateThanksGiving();
+    // The end again from the event's entry and the bought extension; `added`: the seconds the
+    // extension just added, by which a held end moves when the entry is missing.
+    void UpdateHalloween(int added = 0);
+    void UpdateThanksGiving(int added = 0);
     bool IsInFeierPass() const;
     bool IsInSailboat() const;
 
@@ -135,7 +137,7 @@ private:
     void RequestBundle(AssetBundleType type);
     void NextBundle();
     void FinishDownloads();
-    void UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int extendTime);
+    void UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int extendTime, int added);
 
     float downRetryDelay_ = 0;  // seconds before the next retry; 0 after a success
 };

@@ -77,7 +77,7 @@ void TaskWiring::RefreshLimitedTaskItem(CanvasMgr& canvas, int64_t day) {
     if (!tables || day < 0 || day > std::numeric_limits<int>::max()) return;
     const bool drawn = OrderList(Player(), *tables)
                            .RefreshLimitedTaskItem(static_cast<int>(day), NetworkMgr::GetTime());
-    if (drawn) canvas.InsertBulletBox(kLimitedPanel, [&canvas] { canvas.ShowPlainPanel(kLimitedPanel); });
+    if (drawn) canvas.InsertBulletBox(kLimitedPanel, [&canvas] { canvas.ShowHalloweenLimitedPanel(); });
 }
 
 }  // namespace game

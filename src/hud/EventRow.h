@@ -52,6 +52,11 @@ AliceData& BoardDataOf(PlayerData& player) {
     return RecordOf(player.*Member);
 }
 
+template <auto Member>
+HalloweenData& CollectionOf(PlayerData& player) {
+    return RecordOf(player.*Member);
+}
+
 template <auto Member, auto Field>
 int ProgressOf(PlayerData& player) {
     return RecordOf(player.*Member).*Field;
@@ -100,7 +105,14 @@ enum class LimitScope { None, Open, Button, ButtonAndText, Everything };
 enum class Wait { None, Bundles, Album, Town };
 
 // How a staged event works out its stage.
-enum class StageRule { None, Race, Blindbox, Sand, Monopoly };
+enum class StageRule {
+    None,
+    Race,
+    Blindbox,
+    Sand,
+    Monopoly,
+    Collection,  // Halloween, ThanksGiving: notice below the level gate, a two-day end for the extension
+};
 
 // When the board's task-bar item (and the order strip) refresh.
 enum class Refresh { Never, Start, End, Both };
@@ -108,7 +120,6 @@ enum class Refresh { Never, Start, End, Both };
 // Rules that belong to one event only.
 enum class Single {
     None,
-    Later,        // built with its own widget; nothing runs yet
     BoardEvent,   // Alice, Wizard, Easter: BoardEventUpdaters
     Illustrated,  // the album season's updater
     PiggyDiamond, // the bank's own driver; the ladder's end also ends it
@@ -155,6 +166,7 @@ struct EventRow {
     const char* welfarePanel = nullptr;
     Single single = Single::None;
     AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
+    HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record
 };
 
 }  // namespace game

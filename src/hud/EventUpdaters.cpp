@@ -70,7 +70,6 @@ void EventUpdaters::Update(int activity, int time) const {
     const EventRow* row = EventRules::Find(activity);
     if (!row) return;
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
-    if (row->single == Single::Later) return;
     if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
     if (row->single == Single::Illustrated) return CallHook(hud_.seams().events.Of(row->activity).second, time);
     if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);

@@ -1,6 +1,8 @@
 #include "hud/StagedEvents.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
@@ -18,10 +20,27 @@ constexpr int kBlindboxNoticeSeconds = 172800;
 
 bool InNotice(int toStart, int notice) { return toStart >= 1 && toStart <= notice; }
 
+// The collection events' pop-up names, from the event's name ("HalloweenNoticePanel").
+const char* Named(const EventRow& row, const char* suffix) {
+    static std::map<std::string, std::string> names;
+    const std::string key = std::string(row.name) + suffix;
+    return names.try_emplace(key, key).first->second.c_str();
+}
+const char* NoticeName(const EventRow& row) { return Named(row, "NoticePanel"); }
+const char* StartName(const EventRow& row) { return Named(row, "StartPanel"); }
+const char* ExtendName(const EventRow& row) { return Named(row, "ExtendPanel"); }
+
 }  // namespace
 
-ActivityStage StagedEvents::StageOf(StageRule rule, const EventWindow& info, int time, int level) {
+ActivityStage StagedEvents::StageOf(StageRule rule, const EventWindow& info, int time, int level, bool mayExtend) {
     const int toStart = info.Start - time, toEnd = info.End - time;
+    // A player below the collection event's level sees its notice for the whole run.
+    if (rule == StageRule::Collection) {
+        const bool gate = level >= info.Level;
+        if (toStart >= 1) return toStart <= kNoticeSeconds ? ActivityStage::Notice : ActivityStage::None;
+        if (toEnd >= 0) return gate ? ActivityStage::Ing : ActivityStage::Notice;
+        return toEnd + kExtendSeconds >= 0 && gate && mayExtend ? ActivityStage::End : ActivityStage::None;
+    }
     if (level < info.Level) return ActivityStage::None;
     switch (rule) {
         case StageRule::Race:
@@ -36,12 +55,20 @@ ActivityStage StagedEvents::StageOf(StageRule rule, const EventWindow& info, int
             if (InNotice(toStart, kNoticeSeconds)) return ActivityStage::Notice;
             return toStart <= 0 ? ActivityStage::Ing : ActivityStage::None;
         case StageRule::Monopoly: return toStart <= 0 && toEnd >= 1 ? ActivityStage::Ing : ActivityStage::None;
-        case StageRule::None: break;
+        case StageRule::None:
+        case StageRule::Collection: break;
     }
     return ActivityStage::None;
 }
 
+int StagedEvents::CollectionCountdown(ActivityStage stage, const EventWindow& info, int time) {
+    if (info.Start - time > 0) return info.Start - time;
+    const bool running = stage == ActivityStage::Ing || stage == ActivityStage::Notice;
+    return running ? info.End - time : info.End - time + kExtendSeconds;
+}
+
 void StagedEvents::Update(const EventRow& row, int time) const {
+    if (row.stage == StageRule::Collection) return Collection(row, time);
     ActivityStage& stage = hud_.*row.stageField;
     stage = ActivityStage::None;
     engine::Node* button = hud_.eventButtons().Button(row.activity);
@@ -89,6 +116,47 @@ void StagedEvents::End(const EventRow& row, const EventFlags& data, bool gate) c
         hud_.*row.stageField = ActivityStage::None;
         steps.UpdateTaskItem();
     }
+}
+
+// The pop-ups come once per record (notice, extension) or once per run until the end panel has
+// paid (end); the day plan of the side activities runs while the event runs.
+void StagedEvents::Collection(const EventRow& row, int time) const {
+    ActivityStage& stage = hud_.*row.stageField;
+    const ActivityStage previous = stage;
+    const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
+    if (hooks.rankFinish) hooks.rankFinish(time, false);
+    engine::Node* button = hud_.eventButtons().Button(row.activity);
+    const EventSteps steps(hud_);
+    stage = ActivityStage::None;
+    if (!steps.ParkLoaded()) return NodeLookup::Show(button, false);
+    HalloweenData& data = row.collection(Player());
+    if (CollectedEnd(row, data, time)) return NodeLookup::Show(button, false);
+    const EventWindow info = row.schedule(*GameMgr::getInstance());
+    const bool gate = Player().Level >= info.Level;
+    stage = StageOf(row.stage, info, time, Player().Level, data.ExtendTime <= 0 && !data.IsStart);
+    NodeLookup::Show(button, stage != ActivityStage::None);
+    NodeLookup::Write(hud_.eventButtons().Text(row.activity), UtilTools::TimeCountDown(CollectionCountdown(stage, info, time)));
+    if (stage == ActivityStage::Notice && gate && std::exchange(data.IsNotice, false))
+        steps.QueuePopUp(row, {NoticeName(row), StartName(row)});
+    if (stage == ActivityStage::End && std::exchange(data.IsExtend, false))
+        steps.QueuePopUp(row, {ExtendName(row), ExtendName(row)});
+    if (stage == ActivityStage::Ing && std::exchange(data.IsRefreshStart, false)) steps.UpdateTaskItem();
+    if (previous == ActivityStage::Ing && stage == ActivityStage::None) steps.Refresh(row, Refresh::End);
+    if (info.End - time <= 0 && stage == ActivityStage::None && data.IsEnd && !data.IsStart && gate && !steps.EndQueued(row))
+        steps.QueueEnd(row);
+    if (stage == ActivityStage::Ing && hooks.tick) hooks.tick(time);
+}
+
+bool StagedEvents::CollectedEnd(const EventRow& row, HalloweenData& data, int time) const {
+    const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
+    const int whole = hooks.rows ? hooks.rows() : 0;
+    if (whole < 1 || static_cast<int>(data.GetList.size()) < whole) return false;
+    const EventSteps steps(hud_);
+    if (data.IsEnd && !data.IsStart && !steps.EndQueued(row)) {
+        if (hooks.rankFinish) hooks.rankFinish(time, true);
+        steps.QueueEnd(row);
+    }
+    return true;
 }
 
 }  // namespace game

@@ -9,16 +9,13 @@
 #include "hud/Interface.h"
 #include "story/MissionEditPanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventPanelHooks.h"
 #include "ui/RewardFlights.h"
 
 namespace game {
 namespace {
 
 constexpr int kFirstMission = 6001;
-constexpr int kHalloweenIntro = 80010;
-constexpr int kThanksGivingIntro = 80011;
-constexpr int kThanksGivingComplete = 80139;
-constexpr int kHalloweenComplete = 80140;
 constexpr int kFirstEventPlot = 8000;
 
 void ShowAllZones(CanvasPlotMode::Callback then) {
@@ -64,14 +61,14 @@ void CanvasPlotMode::MissionEndByItem(int itemId) const {
             }
             ShowAllZones(nullptr);
             return mgr_.GuideInit();
-        case kHalloweenIntro:
-        case kThanksGivingIntro:
-        case kThanksGivingComplete:
-        case kHalloweenComplete:
-            // The events' own tutorials and panels open here once those events exist.
-            engine::Log::Info("CanvasPlotMode: the follow-up of event plot ", itemId, " is not built yet");
-            return ShowAllZones(nullptr);
         default: break;
+    }
+    // The collection events' intro and completion plots hand on to their events.
+    const auto& plotEnds = EventPanelHooks::Installed().plotEnds;
+    if (const auto found = plotEnds.find(itemId); found != plotEnds.end()) {
+        mgr_.HideTopMask();
+        if (found->second) found->second();
+        return ShowAllZones(nullptr);
     }
     if (itemId >= kFirstEventPlot) {
         mgr_.HideTopMask();

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "events/board_events/EventSmallPanels.h"
 #include "events/board_events/ExchangePanel.h"
+#include "events/common/CollectionTrack.h"
 #include "events/board_events/PreviewParkPanel.h"
 #include "ui/NodeLookup.h"
 
@@ -158,11 +159,37 @@ TEST_F(EventPanelsTest, BuyingAnAliceSkinTakesThePriceAndRecordsItsKey) {
     EXPECT_EQ(player.AliceData->GetList.size(), 1u) << "a bought skin is not bought twice";
 }
 
+// A collection decoration is bought by its building, once, from the event's own record.
+TEST_F(EventPanelsTest, BuyingACollectionDecorationTakesThePriceAndRecordsItsBuilding) {
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        game::HalloweenData& record = *game::CollectionTrack::Record(type);
+        record.Count = 50;
+        game::HalloweenItemDataConfigs skin;
+        skin.ItemId = 8005;
+        skin.Index = 4 + type;
+        skin.Count = 30;
+        game::ExchangePanel::Show(*mgr_, skin, 0, type);
+        auto* panel = Shown<game::ExchangePanel>("ExchangePanel");
+        ASSERT_NE(panel, nullptr);
+        panel->OnClickedBuyBtn();
+        EXPECT_EQ(record.Count, 20);
+        EXPECT_EQ(record.GetList, std::vector<int>{8005});
+        const std::vector<int>& owned = game::UtilTools::getInstance().GetBuildItemData(8005).GetList;
+        EXPECT_NE(std::find(owned.begin(), owned.end(), skin.Index), owned.end());
+        record.Count = 50;
+        game::ExchangePanel::Show(*mgr_, skin, 0, type);
+        Shown<game::ExchangePanel>("ExchangePanel")->OnClickedBuyBtn();
+        EXPECT_EQ(record.Count, 50) << "an owned skin is not bought twice";
+        panel->node()->SetActive(false);
+    }
+}
+
 TEST_F(EventPanelsTest, TheAlicePreviewListsOnlySkinsAndClosesTheBoardFirst) {
     const std::vector<game::CommodityItem> skins = game::PreviewParkPanel::Rewards(2);
     ASSERT_EQ(skins.size(), 2u);
     for (const game::CommodityItem& item : skins) EXPECT_EQ(item.Type, game::CommodityType::Build);
-    EXPECT_TRUE(game::PreviewParkPanel::Rewards(0).empty()) << "the collection tracks come with their events";
+    EXPECT_EQ(game::PreviewParkPanel::Rewards(0).size(), 21u) << "the Halloween track's decorations, as skins";
     game::Player().AliceData->TaskData->List.clear();
     Open(game::BoardEventRow::Alice(), {});
     ASSERT_TRUE(board_->node()->activeInHierarchy());

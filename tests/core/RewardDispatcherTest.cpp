@@ -329,7 +329,7 @@ TEST_F(RewardDispatcherTest, KindsWhoseOwnerIsNotBuiltLogAndChangeNothing) {
     util.GetRewardNoAnimation({T::ThanksGiving, 0, 4});
     util.GetRewardNoAnimation({T::Ball, 0, 4});
     EXPECT_EQ(Player().ToString(), before);
-    for (const char* owner : {"event energy", "Halloween", "ThanksGiving", "Binggo"})
+    for (const char* owner : {"event energy", "1007", "1011", "Binggo"})
         EXPECT_TRUE(log.Contains(owner)) << owner;
 }
 

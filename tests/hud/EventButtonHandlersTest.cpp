@@ -174,11 +174,9 @@ TEST_F(EventButtonHandlersTest, AGuidedCollectionEventStartsThroughThePopUpQueue
         EXPECT_FALSE(data.IsStart);
         EXPECT_TRUE(data.IsGuide);
         ASSERT_TRUE(Queued(c.queue));
-        {
-            testing_support::LogCapture log;
-            RunFirstPopUp();
-            EXPECT_TRUE(log.Contains(kNoAsset + std::string(c.startPanel)));
-        }
+        RunFirstPopUp();
+        EXPECT_TRUE(mgr_->IsPanelActive(c.startPanel)) << "the queued start opens the start panel";
+        if (game::BasePanel* start = mgr_->GetPanel(c.startPanel)) start->node()->SetActive(false);
         EXPECT_EQ(Opened(c.handler), c.panel);
         EXPECT_FALSE(Queued(c.queue)) << "the start is queued once";
     }

@@ -46,7 +46,7 @@ TEST_F(EventScheduleTest, TheStartDispatchesTheListAndOpeningTheBoardFetchesItAg
 }
 
 // After an extension the end is the server's end plus what was bought; without the event's
-// entry in the list the end stays.
+// entry in the list the end stays, moved only by what was just bought.
 TEST_F(EventScheduleTest, AnExtendedCollectionEventEndsByItsEntryAndKeepsItsEndWithoutOne) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
@@ -65,6 +65,8 @@ TEST_F(EventScheduleTest, AnExtendedCollectionEventEndsByItsEntryAndKeepsItsEndW
     director->ThanksgivingData->End = 1234;
     director->UpdateThanksGiving();
     EXPECT_EQ(director->ThanksgivingData->End, 1234);
+    director->UpdateThanksGiving(3600);
+    EXPECT_EQ(director->ThanksgivingData->End, 1234 + 3600) << "seconds just bought move the held end";
 }
 
 }  // namespace

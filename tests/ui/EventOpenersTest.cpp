@@ -182,9 +182,9 @@ TEST_F(EventOpenersTest, AnEventCodeJumpsToItsEventsOpenerAndAMissingPanelIsOnly
     EXPECT_TRUE(Active("GardenPanel"));
     for (const char* code : {"1015_1", "x_1", ""}) mgr().ShowGoodsActivityPanel(code);
     EXPECT_EQ(mgr().GetAllPanel().size(), 1u);
-    mgr().ShowHalloweenPanel();
-    EXPECT_EQ(mgr().GetPanel("HalloweenPanel"), nullptr);
-    EXPECT_TRUE(log.Contains("HalloweenPanel"));
+    mgr().ShowHalloweenPickPanel();
+    EXPECT_EQ(mgr().GetPanel("HalloweenPickPanel"), nullptr);
+    EXPECT_TRUE(log.Contains("HalloweenPickPanel"));
 }
 
 }  // namespace

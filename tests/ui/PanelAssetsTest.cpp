@@ -37,6 +37,11 @@
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
 #include "events/castle/CastlePanel.h"
+#include "events/halloween/HalloweenItem.h"
+#include "events/halloween/HalloweenPanel.h"
+#include "events/halloween/HalloweenRow.h"
+#include "events/halloween/HalloweenSmallPanels.h"
+#include "events/halloween/HalloweenTaskItem.h"
 #include "events/pinball/PinballPanel.h"
 #include "events/drizo/DrizoPanel.h"
 #include "events/fortune/FortunePanel.h"
@@ -211,6 +216,22 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "SailboatPanel") ExpectParts(tree, game::SailboatPanel::Parts());
     if (name == "SandPanel") ExpectParts(tree, game::SandPanel::Parts());
     if (name == "BaileyPanel") ExpectParts(tree, game::BaileyPanel::Parts());
+    // The collection events: one class per panel, one copy per event.
+    for (const game::HalloweenRow* const* r = game::HalloweenRow::All(); *r; ++r) {
+        const game::HalloweenRow& row = **r;
+        if (name == row.Panel()) {
+            ExpectParts(tree, game::HalloweenPanel::Parts());
+            ASSERT_NE(tree.Find("bg/View/Content/Item"), nullptr);
+            ExpectParts(*tree.Find("bg/View/Content/Item"), game::HalloweenItem::Parts());
+        }
+        if (name == row.StartPanel()) ExpectParts(tree, game::HalloweenStartPanel::Parts());
+        if (name == row.CannotPanel()) ExpectParts(tree, game::HalloweenCannotPanel::Parts());
+        if (name == row.EndPanel()) ExpectParts(tree, game::HalloweenEndPanel::Parts());
+        if (name == row.completePanel) ExpectParts(tree, game::HalloweenCompletePanel::Parts());
+        if (name == row.ExtendPanel()) ExpectParts(tree, game::HalloweenExtendPanel::Parts());
+        if (name == row.DoublePanel()) ExpectParts(tree, game::HalloweenDoublePanel::Parts());
+    }
+    if (name == game::kHalloweenLimitedPanel) ExpectParts(tree, game::HalloweenLimitedPanel::Parts());
     if (name == "MonopolyExchangePanel") ExpectParts(tree, game::MonopolyExchangePanel::Parts());
     if (name == "MonopolyPassPanel") ExpectParts(tree, game::MonopolyPassPanel::Parts());
     if (name == "MonopolyRewardPanel") ExpectParts(tree, game::MonopolyRewardPanel::Parts());
@@ -423,7 +444,7 @@ std::map<std::string, Kind> CastleLookups(const std::string& kind) {
 }
 
 const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
-    static const std::map<std::string, std::map<std::string, Kind>> lookups = {
+    static std::map<std::string, std::map<std::string, Kind>> lookups = {
         {"GameCanvas", {{"TopText/text", Kind::Text}}},
         {"UpdatePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"CakePanel", {{"bg", Kind::Node}}},
@@ -742,7 +763,21 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},
         {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
         {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
+        {"HalloweenLimitedPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
+    // The collection events' panels find only their tables' parts, the extension its two buttons.
+    static const bool collections = [] {
+        for (const game::HalloweenRow* const* r = game::HalloweenRow::All(); *r; ++r) {
+            const game::HalloweenRow& row = **r;
+            for (const std::string& name : {row.Panel(), row.StartPanel(), row.CannotPanel(), row.EndPanel(), row.completePanel,
+                                            row.DoublePanel()})
+                lookups[name] = {{"black", Kind::Node}, {"bg", Kind::Node}};
+            lookups[row.ExtendPanel()] = {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/GreenBtn", Kind::Button},
+                                          {"bg/BlueBtn", Kind::Button}};
+        }
+        return true;
+    }();
+    (void)collections;
     return lookups;
 }
 
@@ -892,6 +927,11 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
     const auto cell = engine::Resources::LoadPrefab("prefab/BinggoItem");
     ASSERT_NE(cell, nullptr);
     ExpectParts(*cell, game::BinggoItem::Parts());
+    for (const game::HalloweenRow* const* r = game::HalloweenRow::All(); *r; ++r) {
+        const auto card = engine::Resources::LoadPrefab("prefab/" + (*r)->TaskItem());
+        ASSERT_NE(card, nullptr) << (*r)->TaskItem();
+        ExpectParts(*card, game::HalloweenTaskItem::Parts());
+    }
 }
 
 // A list that scrolls is clipped to its view, so its rows never draw past the frame and under

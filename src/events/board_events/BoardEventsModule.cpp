@@ -1,5 +1,7 @@
 #include "events/board_events/BoardEventsModule.h"
 
+#include <utility>
+
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
 #include "engine/Log.h"
@@ -12,11 +14,14 @@
 #include "events/board_events/EventBoardGuides.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchangePanel.h"
+#include "events/board_events/ExchangePanel.h"
+#include "events/board_events/PreviewParkPanel.h"
 #include "events/board_events/EventRanking.h"
 #include "events/board_events/EventMainCard.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventPanelHooks.h"
 
 namespace game {
 namespace {
@@ -89,7 +94,16 @@ void ConnectRanking(EventHooks::Handlers& hooks, const BoardEventRow& spec, cons
 }  // namespace
 
 void BoardEventsModule::Install(EventStage& stage) {
-    stage.AtInstall(&BoardEventsRegistry::Register);
+    stage.AtInstall([] {
+        BoardEventsRegistry::Register();
+        EventPanelHooks& panels = EventPanelHooks::Installed();
+        panels.showExchange = [](CanvasMgr& mgr, const HalloweenItemDataConfigs& item, int index, int type) {
+            ExchangePanel::Show(mgr, item, index, type);
+        };
+        panels.showPreviewPark = [](CanvasMgr& mgr, int type, EventPanelHooks::Callback call) {
+            PreviewParkPanel::Show(mgr, type, std::move(call));
+        };
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtCanvas(&Connect);
     stage.AtDaily(&AddDailySteps);

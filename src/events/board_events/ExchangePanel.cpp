@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "board/BoardEventWidget.h"
+#include "board/CheckerboardPanel.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "core/data/PlayerData.h"
@@ -12,6 +15,7 @@
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventExchange.h"
 #include "events/board_events/TownPreview.h"
+#include "events/common/CollectionTrack.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "town/BuildItemMgr.h"
@@ -23,10 +27,15 @@
 namespace game {
 namespace {
 
-const HalloweenData* Collection(int type) {
-    if (type == 0) return Player().HalloweenData.get();
-    if (type == 1) return Player().ThanksGivingData.get();
-    return nullptr;
+int CollectionActivity(int type) { return type == 0 ? Id(Activity::Halloween) : Id(Activity::ThanksGiving); }
+
+// Both collection events' strip cards show the currency, while the board shows them.
+void RefreshCollectionCards() {
+    CheckerboardPanel* board = CheckerboardPanel::Find();
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    if (!board || !mgr || !mgr->IsCheckerboardPanelStatus()) return;
+    for (const Activity a : {Activity::Halloween, Activity::ThanksGiving})
+        if (const BoardEventWidget* card = board->eventHooks.FindWidget(Id(a)); card && card->update) card->update();
 }
 
 }  // namespace
@@ -65,13 +74,13 @@ void ExchangePanel::AwakeInit() {
 
 int ExchangePanel::GetCount() const {
     if (const BoardEventRow* spec = Seller(Type)) return spec->Data(Player()).Count;
-    const HalloweenData* data = Collection(Type);
+    const HalloweenData* data = CollectionTrack::Record(Type);
     return data ? data->Count : 0;
 }
 
 int ExchangePanel::GetLevel() const {
     if (const BoardEventRow* spec = Seller(Type)) return spec->Data(Player()).Level;
-    const HalloweenData* data = Collection(Type);
+    const HalloweenData* data = CollectionTrack::Record(Type);
     return data ? data->Level : 0;
 }
 
@@ -137,12 +146,19 @@ void ExchangePanel::OnClickedBuyBtn() {
         if (PlatfromMgr* bridge = PlatfromMgr::getInstance())
             bridge->SendUmengEvent(std::to_string(spec->activity) + "_" + std::to_string(Data.ItemId) + "_" +
                                     std::to_string(Data.Index));
+    } else if (HalloweenData* record = CollectionTrack::Record(Type)) {
+        record->Count -= Data.Count;
+        record->GetList.push_back(Data.ItemId);
+        if (PlatfromMgr* bridge = PlatfromMgr::getInstance())
+            bridge->SendUmengEvent(std::to_string(CollectionActivity(Type)) + "_" + std::to_string(Data.ItemId) + "_" +
+                                    std::to_string(Data.Index));
     } else {
-        engine::Log::Warning("ExchangePanel: type ", Type, " has no record to buy from yet; nothing is bought");
+        engine::Log::Warning("ExchangePanel: type ", Type, " has no record to buy from; nothing is bought");
         return;
     }
     UtilTools::SaveSkinBuildItemData(Data.ItemId, Data.Index);
     PlayerDataManager::Save();
+    if (!spec) RefreshCollectionCards();
     OnClickedCloseBtn();
 }
 
@@ -171,7 +187,11 @@ void ExchangePanel::ClosePanel() {
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;
     mgr->RemoveBulletBox("Next_Call");
-    if (const BoardEventRow* spec = Seller(Type)) BoardEventRow::Open(mgr, spec->showExchangePanel);
+    if (const BoardEventRow* spec = Seller(Type)) return BoardEventRow::Open(mgr, spec->showExchangePanel);
+    // The level just completed is paid by the main panel as it opens.
+    const HalloweenData* record = CollectionTrack::Record(Type);
+    if (record && CollectionTrack::LevelDue(CollectionTrack::Of(Type), *record))
+        mgr->ShowPlainPanel(Type == 0 ? "HalloweenPanel" : "ThanksGivingPanel");
 }
 
 void ExchangePanel::OnClickedCloseBtn() {

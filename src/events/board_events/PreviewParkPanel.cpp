@@ -10,6 +10,7 @@
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/ExchangePanel.h"
 #include "events/board_events/TownPreview.h"
+#include "events/common/CollectionTrack.h"
 #include "hud/Interface.h"
 #include "town/BuildItemMgr.h"
 #include "town/BuildMgr.h"
@@ -18,16 +19,6 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-namespace {
-
-// The collection events' tracks come with their events; until then they list nothing.
-HalloweenConfigs CollectionTrack(int type) {
-    const char* path = type == 0 ? "configs/HalloweenConfigs" : "configs/ThanksGivingConfigs";
-    return engine::Resources::LoadText(path) ? LoadConfigAsset<HalloweenConfigs>(path) : HalloweenConfigs{};
-}
-
-}  // namespace
-
 const PartTable<PreviewParkPanel>& PreviewParkPanel::Parts() {
     using P = PreviewParkPanel;
     static const PartTable<P> table("PreviewParkPanel", {NodePart("Desc", &P::Desc), NodePart("Btn", &P::Btn),
@@ -54,7 +45,7 @@ std::vector<CommodityItem> PreviewParkPanel::Rewards(int type) {
         return list;
     }
     if (type != 0 && type != 1) return list;
-    for (const HalloweenItemConfigs& level : CollectionTrack(type).List)
+    for (const HalloweenItemConfigs& level : CollectionTrack::Of(type).List)
         for (const HalloweenItemDataConfigs& item : level.Items) {
             CommodityItem skin;
             skin.Type = CommodityType::Build;

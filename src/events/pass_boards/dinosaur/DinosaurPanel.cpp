@@ -285,7 +285,8 @@ void DinosaurPanel::DinosaurPickAnimation(engine::Vec3 start, int count, const s
 
 void DinosaurPanel::GuideInit() {
     DinosaurData& dino = Dino();
-    if (!dino.IsGuide || !Chest) return;
+    // A board closed while it was still opening shows no guide: the step would point at nothing.
+    if (!dino.IsGuide || !Chest || !node()->activeInHierarchy()) return;
     dino.IsGuide = false;
     const engine::Vec3 at = Chest->localPosition();
     ShowGuideRow(241, [at](GuideItemConfigs& row) {

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace game {
+
+class CanvasMgr;
+class EventStage;
+class Interface;
+
+// The collection events' one entry point, for Halloween and ThanksGiving: their classes, the
+// currency counters and order feeds, the strip cards and order badges, the plots' follow-ups,
+// the HUD's day plan and collection size, the first-meeting checks and the main panel's guide.
+class HalloweenModule {
+public:
+    static void Install(EventStage& stage);
+
+private:
+    static void ConnectRoutes();
+    static void ConnectInterface(Interface& hud);
+    static void Connect(CanvasMgr& canvas);
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "hud/ActivityStage.h"
+
+namespace game {
+
+class CanvasMgr;
+class Interface;
+struct HalloweenData;
+struct HalloweenInfo;
+struct PlayerData;
+
+// What the two collection events differ in: Halloween and ThanksGiving are one implementation
+// over these rows, which name their records, panels, texts, plots, guide steps and tags.
+struct HalloweenRow {
+    int activity = 0;
+    std::string name;  // "Halloween": panels, pop-ups and the strip card are named after it
+    int type = 0;      // the exchange and park-preview type
+    HalloweenData& (*record)(PlayerData&) = nullptr;
+    HalloweenInfo& (*schedule)() = nullptr;
+    ActivityStage Interface::*stage = nullptr;
+    void (*updateEnd)(int added) = nullptr;  // the director moves the end after an extension
+    int titleRow = 0;
+    int startDescRow = 0;
+    int endDescRow = 0;
+    int introPlot = 0;     // played when the start panel closes while the event runs
+    int completePlot = 0;  // its end opens the complete panel
+    int hudGuide = 0;      // the guide step on the HUD button
+    int panelGuide = 0;    // the guide step when the main panel opens
+    std::string completePanel;
+
+    std::string Panel() const { return name + "Panel"; }
+    std::string StartPanel() const { return name + "StartPanel"; }
+    std::string CannotPanel() const { return name + "CannotPanel"; }
+    std::string EndPanel() const { return name + "EndPanel"; }
+    std::string ExtendPanel() const { return name + "ExtendPanel"; }
+    std::string DoublePanel() const { return name + "DoublePanel"; }
+    std::string NoticePopUp() const { return name + "NoticePanel"; }
+    std::string LevelCard() const { return name + "Item"; }
+    std::string TaskItem() const { return name + "TaskItem"; }
+    std::string Badge() const { return name + "Item"; }
+    std::string DoubleMark() const { return name + "DoubleItem"; }
+    // "1007" + "_" + the parts.
+    std::string Tag(const std::string& parts) const;
+
+    static const HalloweenRow& Halloween();
+    static const HalloweenRow& ThanksGiving();
+    static const HalloweenRow* const* All();  // both, then null
+    static const HalloweenRow* Find(int activity);
+
+    HalloweenData& Data() const;
+    HalloweenInfo& Info() const;
+    // The stage the HUD worked out last; None without a HUD.
+    ActivityStage Stage() const;
+};
+
+// The limited-order panel serves the main game's daily limited order, whatever event runs.
+inline constexpr const char* kHalloweenLimitedPanel = "HalloweenLimitedPanel";
+
+}  // namespace game
