@@ -22,6 +22,7 @@
 #include "game/StoreWiring.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
+#include "events/find/FindModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/loong/LoongModule.h"
 #include "events/monopoly/MonopolyModule.h"
@@ -93,6 +94,7 @@ const EventStage& Events() {
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &SeasonModule::Install,  // the season pass and the daily sign-in
+                 &FindModule::Install,  // the hidden-object scene and the Find event
              })
             install(events);
         return events;
