@@ -6,12 +6,16 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/SkeletonAnimation.h"
+#include "events/find/SeekItemMgr.h"
+#include "events/find/SeekPanel.h"
 #include "hud/Interface.h"
 #include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
+#include "town/CameraMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuidePanel.h"
 #include "ui/PhotoPanel.h"
@@ -20,6 +24,15 @@ namespace {
 
 class StoryScenarioTest : public testing_support::GameTest {};
 
+void FindTheNextObject(game::CanvasMgr& canvas) {
+    auto* scene = dynamic_cast<game::SeekPanel*>(canvas.GetPanel("SeekPanel"));
+    const game::SeekItemMgr* objects = scene ? scene->SeekItem.get() : nullptr;
+    const int next = objects ? objects->FirstShown() : -1;
+    const game::CameraMgr* camera = game::CameraMgr::getInstance();
+    if (next < 0 || !scene->IsCloseTopMask || !camera || !camera->MainCamera) return;
+    scene->EventFinish(camera->MainCamera->WorldToScreenPoint(objects->Item(next)->position()));
+}
+
 // With plots off the opening and the first mission run through their phases without steps:
 // 6000 books nothing, 6001 is booked, built and ends on the first tutorial step.
 TEST_F(StoryScenarioTest, ANewGameWithPlotsOffBooksTheFirstMissionAndEndsOnTheFirstStep) {
@@ -27,10 +40,18 @@ TEST_F(StoryScenarioTest, ANewGameWithPlotsOffBooksTheFirstMissionAndEndsOnTheFi
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     game::CanvasMgr* canvas = nullptr;
+    bool played = false;
     ASSERT_TRUE(RunUntil([&] {
         canvas = game::GameMgr::getInstance()->canvasMgr;
-        return canvas && canvas->GuidePanelStatus();
-    }, 30));
+        // The first mission's hidden-object scene stands before the board; its objects are found.
+        if (canvas && canvas->IsPanelActive("SeekPanel")) {
+            played = true;
+            FindTheNextObject(*canvas);
+            return false;
+        }
+        return canvas && canvas->GuidePanelStatus() && canvas->GetGuidePanel()->Index == 0;
+    }, 60));
+    EXPECT_TRUE(played);
     const game::MissionData& mission = game::RecordOf(game::PlayerDataManager::playerData().MissionData);
     EXPECT_EQ(mission.CompleteList, std::vector<int>{6001});
     EXPECT_EQ(mission.MissionId, 6002);

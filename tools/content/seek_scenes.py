@@ -168,8 +168,9 @@ def effect(name, sprite, size):
 
 
 def level_table():
-    rewards = [[[2, 0, 20]], [[2, 0, 40], [3, 0, 10]], [[2, 0, 60], [3, 0, 20]], [[2, 0, 80], [3, 0, 30], [4, 0, 5]],
-               [[2, 0, 120], [3, 0, 50], [4, 0, 10]]]
+    # (type, item, count): gold 3, energy 0, magnifier 8, diamond 1.
+    rewards = [[[3, 0, 20]], [[3, 0, 40], [0, 0, 10]], [[3, 0, 60], [8, 0, 1]], [[3, 0, 80], [0, 0, 20], [1, 0, 5]],
+               [[3, 0, 120], [8, 0, 2], [1, 0, 10]]]
     return {"List": [{"Count": count, "Level": 0, "Items": [{"Type": t, "ItemId": i, "Count": c} for t, i, c in items]}
                      for count, items in zip([2, 3, 3, 3, 3], rewards)]}
 

@@ -261,6 +261,10 @@ void RoadPlayer::WatchStory() {
     const int& story = game::GameMgr::getInstance()->PlotItemId;
     const int cap = static_cast<int>(kStoryCapSeconds / kStoryPoll);
     for (int polls = 0; polls < cap; ++polls) {
+        if (FindAnObject()) {
+            polls = 0;  // a scene is played, not watched
+            continue;
+        }
         if (!StoryPlays()) {
             if (options_.trace) *options_.trace << "the story of " << story << " ended\n";
             // What a story's end opens (a tutorial step, a reward) comes a moment later.
