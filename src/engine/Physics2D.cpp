@@ -78,6 +78,17 @@ private:
     std::vector<const b2Shape*> shapes_;
 };
 
+// Crossing count: exact for a simple outline, concave or not, whatever its winding.
+bool InsideOutline(const std::vector<Vec2>& v, Vec2 p) {
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        if ((v[i].y > p.y) == (v[j].y > p.y)) continue;
+        const float x = v[j].x + (p.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
+        if (p.x < x) inside = !inside;
+    }
+    return inside;
+}
+
 b2Transform TransformOf(const Node& node, float unitsPerMetre) {
     const Vec3 p = node.position();
     return b2Transform(b2Vec2(p.x / unitsPerMetre, p.y / unitsPerMetre), b2Rot(node.eulerAngles().z * kRadians));
@@ -241,12 +252,18 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) const {
 
 bool Physics2D::OverlapPoint(const Collider2D& c, Vec2 point) const {
     if (!c.node()) return false;
-    const ShapeOf shape(c, scale_);
-    const b2Transform placed = TransformOf(*c.node(), scale_);
-    const b2Vec2 p(point.x / scale_, point.y / scale_);
-    for (const b2Shape* s : shape.shapes())
-        if (s->TestPoint(placed, p)) return true;
-    return false;
+    // In the collider's own units: Box2D welds points closer than its slop (half a centimetre at
+    // our scale), which would swap a small outline for a unit box.
+    const Vec3 local = c.node()->InverseTransformPoint({point.x, point.y, 0});
+    const Vec2 p = Vec2{local.x, local.y} - c.offset;
+    switch (c.shape) {
+        case ColliderShape2D::Circle: return p.x * p.x + p.y * p.y <= c.radius * c.radius;
+        case ColliderShape2D::Polygon:
+            if (!ConvexPieces(c.points, b2_maxPolygonVertices).empty()) return InsideOutline(c.points, p);
+            break;
+        case ColliderShape2D::Box: break;
+    }
+    return std::fabs(p.x) <= std::fabs(c.size.x) / 2 && std::fabs(p.y) <= std::fabs(c.size.y) / 2;
 }
 
 int Physics2D::bodyCount() const {

@@ -101,6 +101,9 @@ TEST_F(PointTestTest, APointIsInsideAPolygonExactlyWhereItsOutlineHoldsIt) {
         {"ell halved: the old foot is outside", kEll, {0, 0, 0}, 0.5f, {80, -60}, false},
         {"ell halved: its foot", kEll, {0, 0, 0}, 0.5f, {40, -30}, true},
         {"twelve points: near the rim", Circle(12, 50), {0, 0, 0}, 1, {45, 0}, true},
+        // A scene's objects are a unit or two across, below Box2D's weld distance at our scale.
+        {"a small star: its point", kStar, {-16, -8, 0}, 0.01f, {-16, -7}, true},
+        {"a small star: three units off", kStar, {-16, -8, 0}, 0.01f, {-16, -11.2f}, false},
         {"twelve points: outside", Circle(12, 50), {0, 0, 0}, 1, {55, 0}, false},
     };
     for (const Case& c : cases) {

@@ -20,6 +20,7 @@
 #include "events/find/SeekPanel.h"
 #include "game/Game.h"
 #include "game/GameMgr.h"
+#include "net/NetworkMgr.h"
 #include "store/BuyMagnifierPanel.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -56,6 +57,14 @@ protected:
         RunFor(1.3);
     }
     static bool Shown(const std::string& path) { return NodeLookup::IsShown(Scene()->node()->Find(path)); }
+    // A level 7 player in this run of Find, its start pop-up seen, with only Find on the schedule.
+    game::PlayerData InTheRun() {
+        Keep({1009});
+        game::PlayerData save = testing_support::PlayerAtLevelSeven();
+        save.FindData->Code = "1009_2";
+        save.FindData->IsStart = false;
+        return save;
+    }
     void Keep(const std::set<int>& activities) {
         const auto file = dir_ / "fixtures" / "activities.json";
         nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
@@ -132,10 +141,7 @@ TEST_F(FindScenarioTest, ANewGamePlaysTheStorySceneThroughItsTutorial) {
 
 // A scene opened again continues where it stopped; the close button runs the callback once.
 TEST_F(FindScenarioTest, AReopenedSceneShowsItsFindsAndTheMagnifierCountsDown) {
-    Keep({1009});
-    game::PlayerData save = testing_support::PlayerAtLevelSeven();
-    save.FindData->Code = "1009_2";
-    save.FindData->IsStart = false;
+    game::PlayerData save = InTheRun();
     save.SeekItemData = {{7001, {0, 3}}};
     save.Diamond = 5;
     ASSERT_TRUE(StartInTown(save));
@@ -195,11 +201,7 @@ TEST_F(FindScenarioTest, AReopenedSceneShowsItsFindsAndTheMagnifierCountsDown) {
 
 // A scene the server names that does not exist falls back within its thousand, or closes at once.
 TEST_F(FindScenarioTest, AMissingSceneFallsBackOrClosesAtOnce) {
-    Keep({1009});
-    game::PlayerData save = testing_support::PlayerAtLevelSeven();
-    save.FindData->Code = "1009_2";
-    save.FindData->IsStart = false;
-    ASSERT_TRUE(StartInTown(save));
+    ASSERT_TRUE(StartInTown(InTheRun()));
     int closed = 0;
     Mgr()->ShowSeekPanel(7005, [&closed] { ++closed; });
     RunFor(1);
@@ -212,6 +214,40 @@ TEST_F(FindScenarioTest, AMissingSceneFallsBackOrClosesAtOnce) {
     RunFor(1);
     EXPECT_FALSE(SceneOpen());
     EXPECT_EQ(closed, 2);
+}
+
+// The countdown ends while a found icon flies: the find stays recorded, the flight's end leaves
+// the destroyed scene alone, its icon goes back to the pool and the next opening takes taps.
+TEST_F(FindScenarioTest, TimeRunningOutDuringAFlightKeepsTheFindAndTheNextOpeningWorks) {
+    ASSERT_TRUE(StartInTown(InTheRun()));
+    // Three seconds left: the camera settles, the find at 1.5 s flies until 2.6 s, the time ends at 2
+    // and the close takes 0.2 s.
+    game::GameMgr::getInstance()->FindData->End = game::NetworkMgr::GetTime() + 3;
+    int closed = 0;
+    Mgr()->ShowSeekPanel(7001, [&closed] { ++closed; });
+    RunFor(1.5);
+    ASSERT_TRUE(SceneOpen());
+    const engine::Vec3 at = game::CameraMgr::getInstance()->MainCamera->WorldToScreenPoint(Object(4)->position());
+    Press({at.x, at.y});
+    EXPECT_FALSE(Scene()->IsCloseTopMask) << "the icon flies";
+    RunFor(0.85);
+    EXPECT_FALSE(SceneOpen()) << "closed mid-flight";
+    EXPECT_FALSE(Scene()->IsCloseTopMask) << "the icon still flies";
+    RunFor(1);
+    EXPECT_FALSE(SceneOpen()) << "the time ran out";
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Scene()->IsCloseTopMask);
+    EXPECT_EQ(Scene()->PrefabParent->childCount(), 0) << "the icon is back in its pool";
+    EXPECT_EQ(game::Player().SeekItemData.back().List, std::vector<int>{4});
+
+    game::GameMgr::getInstance()->FindData->End = game::NetworkMgr::GetTime() + 600;
+    Mgr()->ShowSeekPanel(7001, [&closed] { ++closed; });
+    RunFor(1);
+    ASSERT_TRUE(SceneOpen());
+    EXPECT_FALSE(Object(4)->activeSelf());
+    Find(0);
+    EXPECT_FALSE(Object(0)->activeSelf()) << "taps work again";
+    EXPECT_EQ(game::Player().SeekItemData.back().List, (std::vector<int>{4, 0}));
 }
 
 // Find from the HUD as a new run starts: a new code keeps the story scene's progress; a play

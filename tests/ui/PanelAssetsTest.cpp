@@ -37,6 +37,8 @@
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
 #include "events/castle/CastlePanel.h"
+#include "events/find/FindPanel.h"
+#include "events/find/SeekPanel.h"
 #include "events/pinball/PinballPanel.h"
 #include "store/season/FeierPassItem.h"
 #include "events/monopoly/MonopolyPassPanel.h"
@@ -188,6 +190,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
+    if (name == "SeekPanel") ExpectParts(tree, game::SeekPanel::Parts());
+    if (name == "FindPanel") ExpectParts(tree, game::FindPanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -635,6 +639,13 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},
         {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
         {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
+        // The scene's strip cards and the level cards, filled by child name.
+        {"SeekPanel", {{"bg/bottom/templates/Item/text", Kind::Text}, {"bg/bottom/templates/Item/icon", Kind::Node},
+                       {"bg/bottom/templates/Item/complete", Kind::Node}}},
+        {"FindPanel", {{"black", Kind::Node}, {"bg/Item/photo", Kind::Node}, {"bg/Item/arrow", Kind::Node},
+                       {"bg/Item/bg", Kind::Node}, {"bg/Item/complete", Kind::Node}, {"bg/Item/btn", Kind::Button},
+                       {"bg/Item/btn/text", Kind::Text}, {"bg/Item/level", Kind::Text}, {"bg/Item/icon1", Kind::Node},
+                       {"bg/Item/icon2", Kind::Node}, {"bg/Item/icon3", Kind::Node}}},
     };
     return lookups;
 }

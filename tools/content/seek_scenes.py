@@ -13,7 +13,7 @@ from board_event_panels import node, img, text, button, write
 # Object kinds: (name word, outline points around the object's centre, in world units).
 STAR = [[0, 1.2], [0.35, 0.4], [1.2, 0.35], [0.5, -0.2], [0.75, -1.1], [0, -0.55], [-0.75, -1.1], [-0.5, -0.2],
         [-1.2, 0.35], [-0.35, 0.4]]  # concave, ten points
-ELL = [[-1, -1], [1, -1], [1, -0.3], [-0.3, -0.3], [-0.3, 1], [-1, 1]]  # concave, an L
+ELL = [[-1, -1], [1, -1], [1, 0.3], [0.3, 0.3], [0.3, 1], [-1, 1]]  # concave, an L holding its centre
 BOX = [[-0.9, -0.9], [0.9, -0.9], [0.9, 0.9], [-0.9, 0.9]]
 HEX = [[math.cos(a * math.pi / 3) * 1.0, math.sin(a * math.pi / 3) * 1.0] for a in range(6)]
 SHAPES = [STAR, ELL, BOX, HEX]
@@ -65,7 +65,7 @@ def scene(scene_id):
                                  active=False))
         item = {"name": name, "rect": {"pos": [x, y]},
                 "components": [{"type": "WorldImage", "sprite": "icon/seek_" + word, "size": [2.4, 2.4]},
-                               {"type": "Collider2D", "shape": "Polygon", "points": shape}]}
+                               {"type": "Collider2D", "shape": 1, "points": shape}]}
         if children:
             item["children"] = children
         items.append(item)

@@ -45,6 +45,7 @@ const std::vector<std::string>& Blockers() {
 constexpr const char* kDialogue = "DialoguePanel";
 constexpr double kStoryPoll = 0.25;
 constexpr double kStoryCapSeconds = 120;
+constexpr int kScenePlays = 400;
 
 // Panels that go away by their own steps, not by a close button: the tutorial's overlay, the
 // story's overlay, dialogue and photo; and the main board, which is no pop-up.
@@ -260,9 +261,11 @@ void RoadPlayer::WatchStory() {
     if (!StoryPlays()) return;
     const int& story = game::GameMgr::getInstance()->PlotItemId;
     const int cap = static_cast<int>(kStoryCapSeconds / kStoryPoll);
+    int plays = 0;
     for (int polls = 0; polls < cap; ++polls) {
-        if (FindAnObject()) {
-            polls = 0;  // a scene is played, not watched
+        // A scene is played, not watched; one that never ends runs into the cap as a story does.
+        if (++plays < kScenePlays && FindAnObject()) {
+            polls = 0;
             continue;
         }
         if (!StoryPlays()) {
