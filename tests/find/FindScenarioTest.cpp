@@ -303,8 +303,8 @@ TEST_F(FindScenarioTest, TheFindEventPlaysFromItsButtonAndPaysOnce) {
     EXPECT_EQ(game::Player().FindData->GetList, std::vector<int>{0});
     if (game::BasePanel* got = Mgr()->GetPanel("GetPiecePanel")) got->OnClickedCloseBtn();
     RunFor(1);
-    find->OnClickedCloseBtn();
-    RunFor(1);
+    Run("tap GameCanvas/panelParent/FindPanel/bg/CloseBtn\nwait 1");
+    EXPECT_FALSE(Mgr()->IsPanelActive("FindPanel")) << "its close button closes it";
 
     // After the end: the close pays level 1 (40 gold, 10 energy) once.
     Run("clock +700000\nwait 2");

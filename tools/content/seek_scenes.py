@@ -94,7 +94,7 @@ def seek_panel():
                 [move])
     view["components"][0]["color"] = [1, 1, 1, 0]
     left = lambda n: dict(n, rect=dict(n["rect"], pivot=[0, 0.5]))
-    progress = node("progress", [658, 34], [-60, 110], [img("icon/progress_bg")], [
+    progress = node("progress", [658, 34], [-60, 110], [img("icon/bar_bg")], [
         left(node("ProgressIconContent", [658, 34], [0, 0])),
         node("ProgressBoardContent", [658, 34], [0, 0])])
     help_btn = button("help", [130, 130], [304, -89], "icon/seek_magnifier", children=[
@@ -102,10 +102,10 @@ def seek_panel():
         node("SeekBtnText", [80, 36], [40, -50], [text(28)]),
         node("HelpAddTip", [40, 40], [50, 50], [img("icon/seek_add")], active=False),
     ])
-    bottom = node("bottom", [1080, 320], [0, -800], [img("icon/seek_bottom")], [
+    bottom = node("bottom", [1080, 320], [0, -800], [img("icon/panel_bg")], [
         progress,
         view,
-        node("img3", [190, 50], [300, 110], [img("icon/seek_time_bg")]),
+        node("img3", [190, 50], [300, 110], [img("icon/bar_bg")]),
         node("img4", [44, 44], [225, 110], [img("icon/seek_clock")]),
         node("TimeText", [160, 44], [320, 110], [text(28)]),
         button("close", [110, 110], [454, -89], "icon/btn_close"),
@@ -125,7 +125,7 @@ def seek_panel():
 def find_panel():
     icons = [node("icon%d" % (j + 1), [100, 100], [-42 + j * 97, 4], [img("icon/coin")]) for j in range(3)]
     card = node("Item", [640, 160], [0, 0], None, [
-        node("bg", [640, 160], [0, 0], [img("icon/find_card_bg")]),
+        node("bg", [640, 160], [0, 0], [img("icon/task_bottom_0")]),
         node("photo", [120, 120], [-240, 0], [img("icon/find_photo_locked")]),
         node("arrow", [40, 40], [-300, 60], [img("icon/find_arrow")]),
         node("level", [60, 60], [-240, -50], [dict(text(34), outlineWidth=2)]),

@@ -27,6 +27,7 @@ constexpr int kZoomInStep = 35;
 constexpr int kZoomOutStep = 36;
 constexpr int kZoomedOutStep = 37;
 constexpr float kGuideFlight = 0.4f;
+constexpr float kObjectFlight = 0.2f;
 constexpr const char* kHandData = "skeleton/SeekHand.json";
 
 GuideItemConfigs* Row(CanvasMgr* mgr, int step) {
@@ -77,7 +78,7 @@ void SeekPanel::GuideTwoInit() {
                                                              screen.y - static_cast<float>(engine::Camera::screenHeight()) / 2, 0};
                                         ShowStep(mgr, kObjectStep, s + engine::Vec3{0, 20, 0}, s + engine::Vec3{0, 70, 0});
                                     },
-                                    kGuideFlight / 2);
+                                    kObjectFlight);
 }
 
 void SeekPanel::GuideThreeInit() {
