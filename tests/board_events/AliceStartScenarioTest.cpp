@@ -51,7 +51,7 @@ protected:
 
     // `flags`: more one-time flags of the save, after a comma.
     void StartWith(bool isGuide, const std::string& flags = "") {
-        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false, "firstSeekPanel": false)") + flags +
+        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false)") + flags +
                 R"(}, "ActivityEnergy": 80, "AliceData": {"IsGuide": )" + (isGuide ? "true" : "false") +
                 R"(, "Code": "1040_1", "Count": 9}})");
         Boot();

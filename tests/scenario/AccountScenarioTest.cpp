@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // One Google account signed in from two phones: the desktop host answers the sign-in as the
 // account in its setting.
-constexpr const char* kStoryOff = R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})";
+constexpr const char* kStoryOff = R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false, "firstSeekPanel": false}})";
 
 class AccountScenarioTest : public testing_support::GameTest {
 protected:
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(AccountScenarioTest, TheFirstSignInPaysOnceAndAnotherPhoneMayTakeTheStoredProgress) {
     PutSave(R"({"Gold": 4321, "Diamond": 50, "MissionData": {"MissionId": 6005},
-               "SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})");
+               "SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false, "firstSeekPanel": false}})");
     BootToGame();
     SignInWithGoogle();
     EXPECT_EQ(Player().Diamond, 70);
