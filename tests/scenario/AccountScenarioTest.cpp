@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // One Google account signed in from two phones: the desktop host answers the sign-in as the
 // account in its setting.
-constexpr const char* kStoryOff = R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false, "firstSeekPanel": false}})";
+constexpr const char* kStoryOff = R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})";
 
 class AccountScenarioTest : public testing_support::GameTest {
 protected:
@@ -36,6 +36,7 @@ protected:
     void BootToGame() {
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        ASSERT_TRUE(RunUntil(&testing_support::StoryOver, 30));
     }
 
     // The game as on another phone: a new player who skipped the opening story (it would play
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(AccountScenarioTest, TheFirstSignInPaysOnceAndAnotherPhoneMayTakeTheStoredProgress) {
     PutSave(R"({"Gold": 4321, "Diamond": 50, "MissionData": {"MissionId": 6005},
-               "SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false, "firstSeekPanel": false}})");
+               "SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})");
     BootToGame();
     SignInWithGoogle();
     EXPECT_EQ(Player().Diamond, 70);

@@ -6,16 +6,12 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
-#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/SkeletonAnimation.h"
-#include "events/find/SeekItemMgr.h"
-#include "events/find/SeekPanel.h"
 #include "hud/Interface.h"
 #include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
-#include "town/CameraMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuidePanel.h"
 #include "ui/PhotoPanel.h"
@@ -23,15 +19,6 @@
 namespace {
 
 class StoryScenarioTest : public testing_support::GameTest {};
-
-void FindTheNextObject(game::CanvasMgr& canvas) {
-    auto* scene = dynamic_cast<game::SeekPanel*>(canvas.GetPanel("SeekPanel"));
-    const game::SeekItemMgr* objects = scene ? scene->SeekItem.get() : nullptr;
-    const int next = objects ? objects->FirstShown() : -1;
-    const game::CameraMgr* camera = game::CameraMgr::getInstance();
-    if (next < 0 || !scene->IsCloseTopMask || !camera || !camera->MainCamera) return;
-    scene->EventFinish(camera->MainCamera->WorldToScreenPoint(objects->Item(next)->position()));
-}
 
 // With plots off the opening and the first mission run through their phases without steps:
 // 6000 books nothing, 6001 is booked, built and ends on the first tutorial step.
@@ -46,7 +33,7 @@ TEST_F(StoryScenarioTest, ANewGameWithPlotsOffBooksTheFirstMissionAndEndsOnTheFi
         // The first mission's hidden-object scene stands before the board; its objects are found.
         if (canvas && canvas->IsPanelActive("SeekPanel")) {
             played = true;
-            FindTheNextObject(*canvas);
+            testing_support::FindTheNextObject();
             return false;
         }
         return canvas && canvas->GuidePanelStatus() && canvas->GetGuidePanel()->Index == 0;
