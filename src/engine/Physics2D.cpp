@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ConvexPieces.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -27,60 +28,66 @@ b2BodyType ToBox2D(BodyType2D type) {
     return b2_staticBody;
 }
 
-// Box2D quietly swaps a degenerate polygon for a unit box; we refuse it up front instead.
-bool Convex(const std::vector<b2Vec2>& v) {
-    int sign = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const b2Vec2 e1 = v[(i + 1) % v.size()] - v[i];
-        const b2Vec2 e2 = v[(i + 2) % v.size()] - v[(i + 1) % v.size()];
-        const float cross = b2Cross(e1, e2);
-        if (std::fabs(cross) < 1e-6f) return false;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign != 0 && s != sign) return false;
-        sign = s;
-    }
-    return true;
-}
-
-// A collider's shape in metres around its node's origin, scaled as the node is.
+// A collider's shapes in metres around its node's origin, scaled as the node is: one for a box
+// or circle, one per convex piece for a polygon (a concave one, or one of more points than Box2D
+// takes, is cut up first). Box2D quietly swaps a degenerate polygon for a unit box; we refuse it
+// up front instead.
 class ShapeOf {
 public:
     ShapeOf(const Collider2D& c, float unitsPerMetre) {
         const Vec3 s = c.node()->lossyScale();
         const float k = 1.0f / unitsPerMetre;
-        auto at = [&](Vec2 p) { return b2Vec2((c.offset.x + p.x) * s.x * k, (c.offset.y + p.y) * s.y * k); };
+        auto at = [&](Vec2 p) { return Vec2((c.offset.x + p.x) * s.x * k, (c.offset.y + p.y) * s.y * k); };
         switch (c.shape) {
-            case ColliderShape2D::Circle:
-                circle_.m_p = at({0, 0});
+            case ColliderShape2D::Circle: {
+                const Vec2 centre = at({0, 0});
+                circle_.m_p.Set(centre.x, centre.y);
                 circle_.m_radius = std::max(0.001f, c.radius * std::max(std::fabs(s.x), std::fabs(s.y)) * k);
-                shape_ = &circle_;
+                shapes_.push_back(&circle_);
                 return;
-            case ColliderShape2D::Polygon:
-                if (c.points.size() >= 3 && c.points.size() <= static_cast<size_t>(b2_maxPolygonVertices)) {
+            }
+            case ColliderShape2D::Polygon: {
+                std::vector<Vec2> outline;
+                for (const Vec2& p : c.points) outline.push_back(at(p));
+                for (const std::vector<Vec2>& piece : ConvexPieces(outline, b2_maxPolygonVertices)) {
                     std::vector<b2Vec2> v;
-                    for (const Vec2& p : c.points) v.push_back(at(p));
-                    if (Convex(v)) {
-                        polygon_.Set(v.data(), static_cast<int32>(v.size()));
-                        shape_ = &polygon_;
-                        return;
-                    }
+                    for (const Vec2& p : piece) v.emplace_back(p.x, p.y);
+                    polygons_.emplace_back().Set(v.data(), static_cast<int32>(v.size()));
                 }
-                Log::Warning("Physics2D: ", c.node()->name(), " has no convex polygon of 3 to 8 points; a box stands in");
+                if (!polygons_.empty()) break;
+                Log::Warning("Physics2D: ", c.node()->name(), " has no polygon with an inside; a box stands in");
+                [[fallthrough]];
+            }
+            case ColliderShape2D::Box: {
+                const Vec2 centre = at({0, 0});
+                polygons_.emplace_back().SetAsBox(std::max(0.001f, std::fabs(c.size.x * s.x * k) / 2),
+                                                  std::max(0.001f, std::fabs(c.size.y * s.y * k) / 2),
+                                                  b2Vec2(centre.x, centre.y), 0);
                 break;
-            case ColliderShape2D::Box: break;
+            }
         }
-        const b2Vec2 centre = at({0, 0});
-        polygon_.SetAsBox(std::max(0.001f, std::fabs(c.size.x * s.x * k) / 2),
-                          std::max(0.001f, std::fabs(c.size.y * s.y * k) / 2), centre, 0);
-        shape_ = &polygon_;
+        for (const b2PolygonShape& p : polygons_) shapes_.push_back(&p);
     }
-    const b2Shape* get() const { return shape_; }
+    ShapeOf(const ShapeOf&) = delete;
+    ShapeOf& operator=(const ShapeOf&) = delete;
+    const std::vector<const b2Shape*>& shapes() const { return shapes_; }
 
 private:
-    b2PolygonShape polygon_;
+    std::vector<b2PolygonShape> polygons_;
     b2CircleShape circle_;
-    const b2Shape* shape_ = nullptr;
+    std::vector<const b2Shape*> shapes_;
 };
+
+// Crossing count: exact for a simple outline, concave or not, whatever its winding.
+bool InsideOutline(const std::vector<Vec2>& v, Vec2 p) {
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        if ((v[i].y > p.y) == (v[j].y > p.y)) continue;
+        const float x = v[j].x + (p.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
+        if (p.x < x) inside = !inside;
+    }
+    return inside;
+}
 
 b2Transform TransformOf(const Node& node, float unitsPerMetre) {
     const Vec3 p = node.position();
@@ -235,7 +242,28 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) const {
     if (!a.node() || !b.node()) return false;
     const ShapeOf sa(a, scale_);
     const ShapeOf sb(b, scale_);
-    return b2TestOverlap(sa.get(), 0, sb.get(), 0, TransformOf(*a.node(), scale_), TransformOf(*b.node(), scale_));
+    const b2Transform ta = TransformOf(*a.node(), scale_);
+    const b2Transform tb = TransformOf(*b.node(), scale_);
+    for (const b2Shape* x : sa.shapes())
+        for (const b2Shape* y : sb.shapes())
+            if (b2TestOverlap(x, 0, y, 0, ta, tb)) return true;
+    return false;
+}
+
+bool Physics2D::OverlapPoint(const Collider2D& c, Vec2 point) const {
+    if (!c.node()) return false;
+    // In the collider's own units: Box2D welds points closer than its slop (half a centimetre at
+    // our scale), which would swap a small outline for a unit box.
+    const Vec3 local = c.node()->InverseTransformPoint({point.x, point.y, 0});
+    const Vec2 p = Vec2{local.x, local.y} - c.offset;
+    switch (c.shape) {
+        case ColliderShape2D::Circle: return p.x * p.x + p.y * p.y <= c.radius * c.radius;
+        case ColliderShape2D::Polygon:
+            if (!ConvexPieces(c.points, b2_maxPolygonVertices).empty()) return InsideOutline(c.points, p);
+            break;
+        case ColliderShape2D::Box: break;
+    }
+    return std::fabs(p.x) <= std::fabs(c.size.x) / 2 && std::fabs(p.y) <= std::fabs(c.size.y) / 2;
 }
 
 int Physics2D::bodyCount() const {
@@ -290,14 +318,16 @@ void Physics2D::Rebuild(Rigidbody2D& body) {
     for (const Collider2D* c : body.node()->GetComponents<Collider2D>()) {
         if (!c->enabled) continue;
         const ShapeOf shape(*c, scale_);
-        b2FixtureDef fd;
-        fd.shape = shape.get();
-        fd.density = body.density;
-        fd.isSensor = c->isTrigger;
-        fd.restitution = c->bounciness;
-        fd.friction = c->friction;
-        fd.userData.pointer = static_cast<uintptr_t>(body.node()->layer());
-        b->CreateFixture(&fd);
+        for (const b2Shape* piece : shape.shapes()) {
+            b2FixtureDef fd;
+            fd.shape = piece;
+            fd.density = body.density;
+            fd.isSensor = c->isTrigger;
+            fd.restitution = c->bounciness;
+            fd.friction = c->friction;
+            fd.userData.pointer = static_cast<uintptr_t>(body.node()->layer());
+            b->CreateFixture(&fd);
+        }
     }
     b->ResetMassData();
 }

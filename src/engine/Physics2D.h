@@ -59,6 +59,9 @@ public:
     // Whether two colliders touch now, as placed by their nodes; ignores the matrix and the
     // bodies' states, so it answers for hidden or sleeping shapes as well.
     bool Overlap(const Collider2D& a, const Collider2D& b) const;
+    // Whether a world point lies inside the collider as its node places it; ignores the matrix
+    // like Overlap.
+    bool OverlapPoint(const Collider2D& collider, Vec2 point) const;
 
     // Ray casts in world units with Box2D's shape maths, against every enabled collider of the
     // world's active nodes (bodies or not), as cast from `layer`: only colliders on layers that
@@ -150,8 +153,9 @@ private:
 enum class ColliderShape2D { Box, Polygon, Circle };
 constexpr ColliderShape2D EnumLast(ColliderShape2D) { return ColliderShape2D::Circle; }
 
-// A shape on a node, in the node's local units: a box (size around offset), a convex polygon
-// (up to eight points) or a circle (radius around offset).
+// A shape on a node, in the node's local units: a box (size around offset), a polygon (a concave
+// one, or one of more than eight points, is cut into convex pieces) or a circle (radius around
+// offset).
 class Collider2D : public Component {
 public:
     ColliderShape2D shape = ColliderShape2D::Box;

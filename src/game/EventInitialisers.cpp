@@ -23,6 +23,7 @@ constexpr int kFallbackItem = 115;
 constexpr int kLastPieceId = 5999;
 constexpr int kDaySeconds = 86400;
 constexpr int kJigsawChestItem = 1743;
+constexpr int kStorySeekScene = 6001;  // the first mission's hidden-object scene
 
 using E = EventSchedules;
 using P = PlayerData;
@@ -135,7 +136,9 @@ const std::map<int, InitialiserRow>& Rows() {
                             .Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
         t.emplace(Id(A::Find), InitialiserRowOf(&E::FindData, &P::FindData).RequiredItem(2, &FindInfo::ItemId, "ItemId")
                             .Renew([](FindData&, const FindInfo&, const EntryRead& e) {
-                                e.player.SeekItemData.clear();
+                                // A new run forgets its scenes' finds, but the story's scene keeps its progress.
+                                std::erase_if(e.player.SeekItemData,
+                                              [](const SeekItemData& d) { return d.ItemId != kStorySeekScene; });
                             }));
         t.emplace(Id(A::Anna), InitialiserRowOf(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
         t.emplace(Id(A::ThanksGiving), InitialiserRowOf(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)

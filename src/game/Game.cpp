@@ -24,6 +24,7 @@
 #include "events/castle/CastleModule.h"
 #include "events/garden/DigModule.h"
 #include "events/halloween/HalloweenModule.h"
+#include "events/find/FindModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/drizo/DrizoModule.h"
 #include "events/fortune/FortuneModule.h"
@@ -105,6 +106,7 @@ const EventStage& Events() {
                  &TreasuremapModule::Install,
                  &RacesModule::Install,  // Sailboat, Sand and Bailey
                  &SeasonModule::Install,  // the season pass and the daily sign-in
+                 &FindModule::Install,  // the hidden-object scene and the Find event
              })
             install(events);
         return events;

@@ -44,7 +44,7 @@ const EventRow kRows[] = {
      .startPopUp = {"TreasurePanel", "TreasurePanel"}, .endPopUp = {"TreasurePanel", "TreasurePanel"},
      .refresh = Refresh::Both},
     {.activity = Id(Activity::Find), .name = "Find", MG_RECORDS(FindData, FindData), .start = StartKind::Elsewhere, .code = false,
-     .endPopUp = {"FindPanel", "FindPanel"}},
+     .end = EndKind::Payout, .endPopUp = {"FindPanel", "FindPanel"}},
     {.activity = Id(Activity::Anna), .name = "Anna", MG_RECORDS(AnnaData, AnnaData), .startPopUp = {"AnnaPanel", "AnnaPanel"},
      .endPopUp = {"AnnaPanel", "AnnaPanel"}, .single = Single::Anna},
     {.activity = Id(Activity::ThanksGiving), .name = "ThanksGiving", MG_RECORDS(ThanksgivingData, ThanksGivingData), .start = StartKind::Elsewhere,

@@ -125,7 +125,10 @@ void CanvasPlotMode::ShowMissionEditPanel(int itemId, Callback call) const {
 }
 
 void CanvasPlotMode::ShowSeekPanel(int itemId, Callback call) const {
-    engine::Log::Info("CanvasPlotMode: the hidden-object scene of ", itemId, " is not built yet; the story goes on");
+    // The scene runs `call` when it closes; without a scene panel the story still goes on.
+    mgr_.ShowSeekPanel(itemId, call);
+    if (mgr_.GetPanel(kSeekPanel)) return;
+    engine::Log::Error("CanvasPlotMode: no hidden-object scene panel for ", itemId, "; the story goes on");
     if (call) call();
 }
 

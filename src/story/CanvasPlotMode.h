@@ -14,6 +14,7 @@ class CanvasPlotMode {
 public:
     using Callback = std::function<void()>;
     static constexpr const char* kEditPanel = "MissionEditPanel";
+    static constexpr const char* kSeekPanel = "SeekPanel";
     static constexpr int kExpFlightLevel = 2;
 
     explicit CanvasPlotMode(CanvasMgr& mgr) : mgr_(mgr) {}
@@ -36,7 +37,7 @@ public:
 
     // Openers.
     void ShowMissionEditPanel(int itemId, Callback call) const;
-    // The hidden-object scene of a mission; until it exists the opener logs and runs `call`.
+    // The hidden-object scene of a mission; `call` runs once when it closes.
     void ShowSeekPanel(int itemId, Callback call) const;
 
     MissionEditPanel* EditPanel() const;

@@ -103,13 +103,14 @@ protected:
 // A new game from the play button's step to the end of the first merges, played as a player
 // would: a tap on the lifted play button, the overlay's button, then the two drags it shows.
 TEST_F(TutorialScenarioTest, TheFirstBoardWalksFromStepZeroThroughTheFirstMerges) {
-    // Without plots the opening story is soon over; its end shows step 0.
+    // Without plots the opening story is soon over once its hidden-object scene is found
+    // through; its end shows step 0.
     PutSave(R"({"SettingData": {"Plot": false}})");
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     game::CanvasMgr* mgr = Mgr();
     ASSERT_TRUE(mgr);
-    ASSERT_TRUE(RunUntil([this] { return Step() == 0; }, 30));
+    ASSERT_TRUE(RunUntil([this] { return testing_support::StoryOver() && Step() == 0; }, 40));
     RunFor(0.5);
     engine::Node* play = app::ScriptRunner::Resolve("GameCanvas/Interface/Bottom/PlayBtn");
     ASSERT_TRUE(play);

@@ -51,7 +51,9 @@ protected:
 
     // `flags`: more one-time flags of the save, after a comma.
     void StartWith(bool isGuide, const std::string& flags = "") {
-        PutSave(std::string(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false)") + flags +
+        // Past the first mission and its hidden-object scene, whose tutorial would hold the overlay.
+        PutSave(std::string(R"({"SettingData": {"Plot": false}, "MissionData": {"MissionId": 6002, "CompleteList": [6001]},)"
+                            R"( "OperateData": {"firstGame": false, "firstSeekPanel": false, "firstCanvas": false)") + flags +
                 R"(}, "ActivityEnergy": 80, "AliceData": {"IsGuide": )" + (isGuide ? "true" : "false") +
                 R"(, "Code": "1040_1", "Count": 9}})");
         Boot();

@@ -125,9 +125,12 @@ TEST_F(EventInitialisersTest, RenewalsSeedTheFirstBoardsAndKeepWhatEachEventCarr
     EXPECT_EQ(schedules.SailboatData->ActivityId, 77);
     ASSERT_TRUE(Init(Entry(1038, "5,1038_2")));
     EXPECT_EQ(player.JigsawData->Chest, std::vector<int>({1743, 1743}));
-    player.SeekItemData.resize(2);
+    // A new Find run forgets its scenes' finds; the story's scene keeps its progress.
+    player.SeekItemData = {{7001, {2, 4}}, {6001, {0, 1}}, {7002, {}}};
     ASSERT_TRUE(Init(Entry(1009, "6,1009_2,101")));
-    EXPECT_TRUE(player.SeekItemData.empty());
+    ASSERT_EQ(player.SeekItemData.size(), 1u);
+    EXPECT_EQ(player.SeekItemData[0].ItemId, 6001);
+    EXPECT_EQ(player.SeekItemData[0].List, std::vector<int>({0, 1}));
     EXPECT_EQ(schedules.FindData->ItemId, 101);
 }
 

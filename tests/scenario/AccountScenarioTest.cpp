@@ -36,6 +36,7 @@ protected:
     void BootToGame() {
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        ASSERT_TRUE(RunUntil(&testing_support::StoryOver, 30));
     }
 
     // The game as on another phone: a new player who skipped the opening story (it would play

@@ -20,10 +20,7 @@ TEST_F(BoardScenarioTest, AFirstBoardMergeIsInTheSaveAfterAPause) {
     PutSave(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})");
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    ASSERT_TRUE(RunUntil([] {
-        const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
-        return canvas && !canvas->IsPlot && !canvas->IsPanelActive("MissionEditPanel");
-    }, 30));
+    ASSERT_TRUE(RunUntil(&testing_support::StoryOver, 30));
     std::ostringstream out;
     app::ScriptRunner runner(host_->loop(), out);
     std::istringstream script("open CheckerboardPanel\nwait 1.5\ntap GameCanvas/TopPanelParent/GuidePanel/Button\nwait 1\n"

@@ -23,10 +23,7 @@ protected:
     void BootToTown() {
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-        ASSERT_TRUE(RunUntil([] {
-            const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
-            return canvas && !canvas->IsPlot && !canvas->IsPanelActive("MissionEditPanel");
-        }, 30));
+        ASSERT_TRUE(RunUntil(&testing_support::StoryOver, 30));
     }
     void Run(const std::string& steps) {
         std::ostringstream out;

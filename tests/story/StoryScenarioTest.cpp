@@ -27,10 +27,18 @@ TEST_F(StoryScenarioTest, ANewGameWithPlotsOffBooksTheFirstMissionAndEndsOnTheFi
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     game::CanvasMgr* canvas = nullptr;
+    bool played = false;
     ASSERT_TRUE(RunUntil([&] {
         canvas = game::GameMgr::getInstance()->canvasMgr;
-        return canvas && canvas->GuidePanelStatus();
-    }, 30));
+        // The first mission's hidden-object scene stands before the board; its objects are found.
+        if (canvas && canvas->IsPanelActive("SeekPanel")) {
+            played = true;
+            testing_support::FindTheNextObject();
+            return false;
+        }
+        return canvas && canvas->GuidePanelStatus() && canvas->GetGuidePanel()->Index == 0;
+    }, 60));
+    EXPECT_TRUE(played);
     const game::MissionData& mission = game::RecordOf(game::PlayerDataManager::playerData().MissionData);
     EXPECT_EQ(mission.CompleteList, std::vector<int>{6001});
     EXPECT_EQ(mission.MissionId, 6002);

@@ -161,7 +161,7 @@ void AssetReferences::ReadTables() {
 }
 
 void AssetReferences::ReadJsonAssets() {
-    for (const char* folder : {"panel", "prefab", "configs", "effect", "plot"}) {
+    for (const char* folder : {"panel", "prefab", "configs", "effect", "plot", "seek"}) {
         if (!fs::is_directory(assets_ / folder)) continue;
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(assets_ / folder))

@@ -13,11 +13,16 @@
 #include "game/Game.h"
 #include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
+#include "events/find/SeekItemMgr.h"
+#include "events/find/SeekPanel.h"
+#include "game/GameMgr.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/BasePanel.h"
+#include "town/CameraMgr.h"
 #include "ui/CanvasMgr.h"
 
 namespace testing_support {
@@ -158,6 +163,22 @@ std::string GameTest::EventButtonPath(int activity) {
     if (!button || !button->activeInHierarchy()) return "";
     const std::string path = button->Path();
     return path.substr(path.find("GameCanvas"));
+}
+
+void FindTheNextObject() {
+    const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    auto* scene = canvas ? dynamic_cast<game::SeekPanel*>(canvas->GetPanel("SeekPanel")) : nullptr;
+    const game::SeekItemMgr* objects = scene && scene->node()->activeInHierarchy() ? scene->SeekItem.get() : nullptr;
+    const int next = objects ? objects->FirstShown() : -1;
+    const game::CameraMgr* camera = game::CameraMgr::getInstance();
+    if (next < 0 || !scene->IsCloseTopMask || !camera || !camera->MainCamera) return;
+    scene->EventFinish(camera->MainCamera->WorldToScreenPoint(objects->Item(next)->position()));
+}
+
+bool StoryOver() {
+    FindTheNextObject();
+    const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    return canvas && !canvas->IsPlot && !canvas->IsPanelActive("MissionEditPanel") && !canvas->IsPanelActive("SeekPanel");
 }
 
 game::PlayerData PlayerAtLevelSeven() {

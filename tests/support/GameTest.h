@@ -21,6 +21,12 @@ namespace testing_support {
 // missions 6001 to 6003.
 game::PlayerData PlayerAtLevelSeven();
 
+// The first mission's hidden-object scene stands before the board: its next object is tapped
+// where it stands, as a player does; nothing while no scene is open or a found icon flies.
+void FindTheNextObject();
+// The story of a new game, its scene found through, is over.
+bool StoryOver();
+
 // Boots the whole game headless, through the loading scene, against a local game server of
 // its own on a free loopback port, with nothing saved.
 class GameTest : public ::testing::Test {

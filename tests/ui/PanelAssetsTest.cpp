@@ -42,6 +42,8 @@
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSmallPanels.h"
 #include "events/halloween/HalloweenTaskItem.h"
+#include "events/find/FindPanel.h"
+#include "events/find/SeekPanel.h"
 #include "events/pinball/PinballPanel.h"
 #include "events/drizo/DrizoPanel.h"
 #include "events/fortune/FortunePanel.h"
@@ -208,6 +210,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "GardenPanel" || name == "SearchPanel") ExpectParts(tree, game::DigPanel::Parts());
     if (name == "GardenEndPanel" || name == "SearchEndPanel") ExpectParts(tree, game::DigEndPanel::Parts());
     if (name == "GardenPickPanel" || name == "SearchPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
+    if (name == "SeekPanel") ExpectParts(tree, game::SeekPanel::Parts());
+    if (name == "FindPanel") ExpectParts(tree, game::FindPanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -764,6 +768,13 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
         {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
         {"HalloweenLimitedPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        // The scene's strip cards and the level cards, filled by child name.
+        {"SeekPanel", {{"bg/bottom/templates/Item/text", Kind::Text}, {"bg/bottom/templates/Item/icon", Kind::Node},
+                       {"bg/bottom/templates/Item/complete", Kind::Node}}},
+        {"FindPanel", {{"black", Kind::Node}, {"bg/Item/photo", Kind::Node}, {"bg/Item/arrow", Kind::Node},
+                       {"bg/Item/bg", Kind::Node}, {"bg/Item/complete", Kind::Node}, {"bg/Item/btn", Kind::Button},
+                       {"bg/Item/btn/text", Kind::Text}, {"bg/Item/level", Kind::Text}, {"bg/Item/icon1", Kind::Node},
+                       {"bg/Item/icon2", Kind::Node}, {"bg/Item/icon3", Kind::Node}}},
     };
     // The collection events' panels find only their tables' parts, the extension its two buttons.
     static const bool collections = [] {

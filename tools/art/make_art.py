@@ -123,7 +123,7 @@ def layout_sizes():
 
 def config_names():
     names = set()
-    for folder in ("configs", "plot"):
+    for folder in ("configs", "plot", "seek"):
         for name in sorted(os.listdir(os.path.join(ASSETS, folder))):
             if name.endswith(".json"):
                 with open(os.path.join(ASSETS, folder, name)) as f:

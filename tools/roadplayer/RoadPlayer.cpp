@@ -45,6 +45,7 @@ const std::vector<std::string>& Blockers() {
 constexpr const char* kDialogue = "DialoguePanel";
 constexpr double kStoryPoll = 0.25;
 constexpr double kStoryCapSeconds = 120;
+constexpr int kScenePlays = 400;
 
 // Panels that go away by their own steps, not by a close button: the tutorial's overlay, the
 // story's overlay, dialogue and photo; and the main board, which is no pop-up.
@@ -263,7 +264,13 @@ void RoadPlayer::WatchStory() {
     if (!StoryPlays()) return;
     const int& story = game::GameMgr::getInstance()->PlotItemId;
     const int cap = static_cast<int>(kStoryCapSeconds / kStoryPoll);
+    int plays = 0;
     for (int polls = 0; polls < cap; ++polls) {
+        // A scene is played, not watched; one that never ends runs into the cap as a story does.
+        if (++plays < kScenePlays && FindAnObject()) {
+            polls = 0;
+            continue;
+        }
         if (!StoryPlays()) {
             if (options_.trace) *options_.trace << "the story of " << story << " ended\n";
             // What a story's end opens (a tutorial step, a reward) comes a moment later.

@@ -79,6 +79,8 @@ private:
     bool MergeAPair();
     const game::MergeItemInfoExcelItem* NextInChain(const game::MergeItemInfoExcelItem& row) const;
     bool TapSomething();
+    // In a hidden-object scene: the tutorial's button, else the next object tapped where it stands.
+    bool FindAnObject();
     void CheckSave();
     std::string Steps(const std::string& steps);
     bool WaitUntil(const std::function<bool()>& shown, double capSeconds);

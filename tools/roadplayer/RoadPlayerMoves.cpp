@@ -4,10 +4,19 @@
 
 #include "core/GameDataMgr.h"
 #include "core/MergeItemInfoExcelItem.h"
+#include "app/Host.h"
 #include "app/ScriptRunner.h"
+#include "app/UiProbe.h"
 #include "core/data/PlayerData.h"
+#include "engine/Camera.h"
 #include "engine/Node.h"
+#include "events/find/SeekItemMgr.h"
+#include "events/find/SeekPanel.h"
+#include "game/GameMgr.h"
+#include "roadplayer/GuideFollower.h"
 #include "roadplayer/RoadPlayer.h"
+#include "town/CameraMgr.h"
+#include "ui/CanvasMgr.h"
 
 // The player's moves on the board, and what it checks in the save after each sitting.
 namespace roadplayer {
@@ -128,6 +137,35 @@ void RoadPlayer::CheckSave() {
     figures_.level = saved->Level;
     for (const int done : saved->MissionData->CompleteList) figures_.missionBoughtAt.emplace(done, sitting_);
     for (int level = 1; level <= saved->Level; ++level) figures_.levelReachedAt.emplace(level, sitting_);
+}
+
+}  // namespace roadplayer
+
+namespace roadplayer {
+
+bool RoadPlayer::FindAnObject() {
+    game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
+    auto* seek = canvas ? dynamic_cast<game::SeekPanel*>(canvas->GetPanel(game::SeekPanel::kName)) : nullptr;
+    if (!seek || !seek->node()->activeInHierarchy()) return false;
+    if (GuideFollower::Shows() && guide_->Follow() != GuideFollower::Move::None) {
+        Steps("wait 0.5");
+        return true;
+    }
+    const game::SeekItemMgr* scene = seek->SeekItem.get();
+    const game::CameraMgr* camera = game::CameraMgr::getInstance();
+    const int next = scene ? scene->FirstShown() : -1;
+    if (next < 0 || !seek->IsCloseTopMask || !camera || !camera->MainCamera) {
+        Steps("wait 0.5");
+        return true;
+    }
+    const engine::Vec3 at = camera->MainCamera->WorldToScreenPoint(scene->Item(next)->position());
+    if (options_.trace) *options_.trace << "the scene: taps object " << next << "\n";
+    app::UiProbe::PointerDown({at.x, at.y});
+    host_->loop().RunFrames(1);
+    app::UiProbe::PointerUp({at.x, at.y});
+    host_->loop().RunFrames(1);
+    Steps("wait 1.3");
+    return true;
 }
 
 }  // namespace roadplayer

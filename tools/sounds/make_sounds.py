@@ -195,6 +195,9 @@ def clips():
         # the Loong battle: a turret's shot and a segment hit (own seeds, so the draws above stay)
         "Launching": lambda: mix(noise(0.12, 0.3, random.Random(47), 4000, 900, release=0.05), tone(note(5), 0.1, 0.25, glide=-0.4)),
         "ShootDragon": lambda: mix(noise(0.2, 0.35, random.Random(48), 1200, 300, release=0.08), tone(note(-3), 0.18, 0.3, glide=-0.5)),
+        # the hidden-object scene (no noise either): an object found, the magnifier's circle
+        "SeekItem": lambda: mix(arpeggio([2, 5, 7], 0.05, 0.2, 0.3, bright=0.3), at(0.12, chord([7, 9], 0.3, 0.16))),
+        "SeekProp": lambda: tone(note(4), 0.3, 0.3, shape="triangle", glide=0.6, vibrato=0.03, release=0.12),
     })
     return table
 

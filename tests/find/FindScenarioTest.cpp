@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "app/UiProbe.h"
+#include "core/Activity.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "engine/Text.h"
+#include "events/find/FindPanel.h"
+#include "events/find/SeekItemMgr.h"
+#include "events/find/SeekPanel.h"
+#include "game/Game.h"
+#include "game/GameMgr.h"
+#include "net/NetworkMgr.h"
+#include "store/BuyMagnifierPanel.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "town/CameraMgr.h"
+#include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
+#include "ui/NodeLookup.h"
+
+namespace {
+
+using game::NodeLookup;
+
+class FindScenarioTest : public testing_support::GameTest {
+protected:
+    static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
+    static game::SeekPanel* Scene() { return dynamic_cast<game::SeekPanel*>(Mgr()->GetPanel("SeekPanel")); }
+    static bool SceneOpen() { return Mgr() && Mgr()->IsPanelActive("SeekPanel"); }
+    static engine::Node* Object(int i) { return Scene()->SeekItem->Item(i); }
+    static int GuideStep() {
+        const game::GuidePanel* guide = Mgr()->GuidePanelStatus() ? Mgr()->GetGuidePanel() : nullptr;
+        return guide ? guide->Index : -1;
+    }
+    void Press(engine::Vec2 at) {
+        app::UiProbe::PointerDown(at);
+        host_->loop().RunFrames(1);
+        app::UiProbe::PointerUp(at);
+        host_->loop().RunFrames(1);
+    }
+    // Taps object i where it stands on screen and lets its icon land.
+    void Find(int i) {
+        const engine::Vec3 at =
+            game::CameraMgr::getInstance()->MainCamera->WorldToScreenPoint(Object(i)->position());
+        Press({at.x, at.y});
+        RunFor(1.3);
+    }
+    static bool Shown(const std::string& path) { return NodeLookup::IsShown(Scene()->node()->Find(path)); }
+    // A level 7 player in this run of Find, its start pop-up seen, with only Find on the schedule.
+    game::PlayerData InTheRun() {
+        Keep({1009});
+        game::PlayerData save = testing_support::PlayerAtLevelSeven();
+        save.FindData->Code = "1009_2";
+        save.FindData->IsStart = false;
+        return save;
+    }
+    void Keep(const std::set<int>& activities) {
+        const auto file = dir_ / "fixtures" / "activities.json";
+        nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
+        auto& list = schedule.at("list");
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const nlohmann::json& e) { return !activities.count(e.at("activity_number").get<int>()); }),
+                   list.end());
+        std::ofstream(file) << schedule.dump();
+        ServeActivityParam(Id(game::Activity::Find), "5,1009_2,7001");
+    }
+};
+
+// A new game: the first mission's plot opens scene 6001 with its tutorial, which the player
+// finds through; the last find closes it and the story goes on to the first board step.
+TEST_F(FindScenarioTest, ANewGamePlaysTheStorySceneThroughItsTutorial) {
+    PutSave(R"({"SettingData": {"Plot": false}})");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1 && SceneOpen(); }, 40));
+    ASSERT_TRUE(RunUntil([] { return GuideStep() == 32; }, 5)) << "the bar's step once the strip is in";
+    game::SeekPanel* scene = Scene();
+    EXPECT_EQ(scene->ItemId, 6001);
+    EXPECT_EQ(scene->Count, 8);
+    EXPECT_FALSE(Shown("bg/bottom/close")) << "the tutorial scene cannot be left";
+    EXPECT_FALSE(Shown("bg/bottom/TimeText"));
+    EXPECT_FLOAT_EQ(scene->SeekBtn->localPosition().x, 1080.0f / 2 - 86);
+
+    // The magnifier is dead until object 0 is found.
+    scene->OnClickedSeenBtn();
+    EXPECT_EQ(game::Player().AutoSeekCount, -1);
+
+    Press(app::UiProbe::ScreenCentre(*Mgr()->GetGuidePanel()->Button->node()));
+    ASSERT_TRUE(RunUntil([] { return GuideStep() == 33; }, 3));
+    game::CameraMgr* camera = game::CameraMgr::getInstance();
+    const engine::Vec3 cam = camera->MainCamera->node()->localPosition();
+    EXPECT_NEAR(cam.x, Object(0)->localPosition().x, 0.6f);
+    EXPECT_NEAR(cam.y, Object(0)->localPosition().y, 0.6f);
+    EXPECT_EQ(camera->TargetTransform.get(), Object(0));
+    EXPECT_TRUE(NodeLookup::IsShown(Object(0)->Find("outline")));
+
+    const int steps[] = {34, 35, 36};
+    for (int i = 0; i < 3; ++i) {
+        Find(i);
+        EXPECT_FALSE(Object(i)->activeSelf());
+        EXPECT_EQ(GuideStep(), steps[i]) << "after object " << i;
+    }
+    EXPECT_FALSE(game::RecordOf(game::Player().OperateData).firstSeekPanel);
+    RunFor(1);
+
+    // Zooming out: 4.9 units shows nothing, 5 shows step 37 once.
+    const float base = scene->GuideOrthographic;
+    camera->MainCamera->SetOrthographicSize(base + 4.9f);
+    RunFor(0.2);
+    EXPECT_EQ(GuideStep(), 36);
+    camera->MainCamera->SetOrthographicSize(base + 5.0f);
+    RunFor(0.2);
+    ASSERT_EQ(GuideStep(), 37);
+    Press(app::UiProbe::ScreenCentre(*Mgr()->GetGuidePanel()->Button->node()));
+    RunFor(0.5);
+    camera->MainCamera->SetOrthographicSize(base + 6);
+    RunFor(0.5);
+    EXPECT_EQ(GuideStep(), -1) << "step 37 comes once";
+
+    for (int i = 3; i < 8; ++i) Find(i);
+    ASSERT_TRUE(RunUntil([] { return !SceneOpen(); }, 3)) << "the last find closes the scene";
+    EXPECT_FALSE(Scene()->SeekItem) << "closing destroys the scene";
+    ASSERT_TRUE(RunUntil([] { return GuideStep() == 0; }, 30)) << "the story goes on to the first board step";
+    Run("wait 0.1");
+    const game::PlayerData saved = Saved();
+    EXPECT_FALSE(saved.OperateData->firstSeekPanel);
+    ASSERT_FALSE(saved.SeekItemData.empty());
+    EXPECT_EQ(saved.SeekItemData[0].ItemId, 6001);
+    EXPECT_EQ(saved.SeekItemData[0].List, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// A scene opened again continues where it stopped; the close button runs the callback once.
+TEST_F(FindScenarioTest, AReopenedSceneShowsItsFindsAndTheMagnifierCountsDown) {
+    game::PlayerData save = InTheRun();
+    save.SeekItemData = {{7001, {0, 3}}};
+    save.Diamond = 5;
+    ASSERT_TRUE(StartInTown(save));
+    int closed = 0;
+    Mgr()->ShowSeekPanel(7001, [&closed] { ++closed; });
+    RunFor(1);
+    ASSERT_TRUE(SceneOpen());
+    game::SeekPanel* scene = Scene();
+    EXPECT_EQ(scene->Count, 15);
+    EXPECT_TRUE(Shown("bg/bottom/close"));
+    EXPECT_TRUE(Shown("bg/bottom/TimeText"));
+    for (int i = 0; i < 5; ++i) {
+        const bool found = i == 0 || i == 3;
+        EXPECT_EQ(Object(i)->activeSelf(), !found) << i;
+        EXPECT_EQ(NodeLookup::IsShown(scene->Content->GetChild(i)->Find("complete")), found) << i;
+        EXPECT_EQ(NodeLookup::IsShown(scene->ProgressIconContent->GetChild(i)), i < 2) << "segment " << i;
+    }
+    Find(1);
+    EXPECT_TRUE(NodeLookup::IsShown(scene->ProgressIconContent->GetChild(2))) << "the next find fills the third segment";
+
+    // The magnifier: the free use leaves 3; the last one shows the add badge; none opens the shop.
+    struct Case {
+        int before;
+        int after;
+        bool shop;
+    };
+    for (const Case c : {Case{-1, 3, false}, Case{1, 0, false}, Case{0, 0, true}}) {
+        game::Player().AutoSeekCount = c.before;
+        scene->SeekBtnInit();
+        EXPECT_EQ(NodeLookup::IsShown(scene->FreeTip), c.before < 0) << c.before;
+        scene->OnClickedSeenBtn();
+        RunFor(1);
+        EXPECT_EQ(game::Player().AutoSeekCount, c.after) << c.before;
+        EXPECT_EQ(NodeLookup::IsShown(scene->HelpAddTip), c.after == 0) << c.before;
+        EXPECT_EQ(Mgr()->IsPanelActive("BuyMagnifierPanel"), c.shop) << c.before;
+        if (!c.shop) {
+            EXPECT_EQ(game::CameraMgr::getInstance()->TargetTransform.get(), Object(2)) << "the next unfound";
+        }
+    }
+    auto* shop = dynamic_cast<game::BuyMagnifierPanel*>(Mgr()->GetPanel("BuyMagnifierPanel"));
+    shop->OnClickedDiamondPanel();
+    RunFor(0.5);
+    EXPECT_EQ(game::Player().AutoSeekCount, 1);
+    EXPECT_EQ(game::Player().Diamond, 0);
+    EXPECT_TRUE(NodeLookup::IsShown(scene->SeekBtnText->node())) << "the button is refreshed";
+    EXPECT_FALSE(NodeLookup::IsShown(scene->HelpAddTip));
+    if (game::BasePanel* got = Mgr()->GetPanel("GetPiecePanel")) got->OnClickedCloseBtn();
+    RunFor(1);
+
+    scene->OnClickedCloseBtn();
+    scene->OnClickedCloseBtn();
+    RunFor(1);
+    EXPECT_FALSE(SceneOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(game::Player().SeekItemData[0].List, (std::vector<int>{0, 3, 1}));
+}
+
+// A scene the server names that does not exist falls back within its thousand, or closes at once.
+TEST_F(FindScenarioTest, AMissingSceneFallsBackOrClosesAtOnce) {
+    ASSERT_TRUE(StartInTown(InTheRun()));
+    int closed = 0;
+    Mgr()->ShowSeekPanel(7005, [&closed] { ++closed; });
+    RunFor(1);
+    ASSERT_TRUE(SceneOpen());
+    EXPECT_EQ(Scene()->Count, 16) << "7005 plays 7002";
+    EXPECT_EQ(Scene()->ItemId, 7005) << "its record keeps the id asked for";
+    Scene()->OnClickedCloseBtn();
+    RunFor(1);
+    Mgr()->ShowSeekPanel(9001, [&closed] { ++closed; });
+    RunFor(1);
+    EXPECT_FALSE(SceneOpen());
+    EXPECT_EQ(closed, 2);
+}
+
+// The countdown ends while a found icon flies: the find stays recorded, the flight's end leaves
+// the destroyed scene alone, its icon goes back to the pool and the next opening takes taps.
+TEST_F(FindScenarioTest, TimeRunningOutDuringAFlightKeepsTheFindAndTheNextOpeningWorks) {
+    ASSERT_TRUE(StartInTown(InTheRun()));
+    // Three seconds left: the camera settles, the find at 1.5 s flies until 2.6 s, the time ends at 2
+    // and the close takes 0.2 s.
+    game::GameMgr::getInstance()->FindData->End = game::NetworkMgr::GetTime() + 3;
+    int closed = 0;
+    Mgr()->ShowSeekPanel(7001, [&closed] { ++closed; });
+    RunFor(1.5);
+    ASSERT_TRUE(SceneOpen());
+    const engine::Vec3 at = game::CameraMgr::getInstance()->MainCamera->WorldToScreenPoint(Object(4)->position());
+    Press({at.x, at.y});
+    EXPECT_FALSE(Scene()->IsCloseTopMask) << "the icon flies";
+    RunFor(0.85);
+    EXPECT_FALSE(SceneOpen()) << "closed mid-flight";
+    EXPECT_FALSE(Scene()->IsCloseTopMask) << "the icon still flies";
+    RunFor(1);
+    EXPECT_FALSE(SceneOpen()) << "the time ran out";
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Scene()->IsCloseTopMask);
+    EXPECT_EQ(Scene()->PrefabParent->childCount(), 0) << "the icon is back in its pool";
+    EXPECT_EQ(game::Player().SeekItemData.back().List, std::vector<int>{4});
+
+    game::GameMgr::getInstance()->FindData->End = game::NetworkMgr::GetTime() + 600;
+    Mgr()->ShowSeekPanel(7001, [&closed] { ++closed; });
+    RunFor(1);
+    ASSERT_TRUE(SceneOpen());
+    EXPECT_FALSE(Object(4)->activeSelf());
+    Find(0);
+    EXPECT_FALSE(Object(0)->activeSelf()) << "taps work again";
+    EXPECT_EQ(game::Player().SeekItemData.back().List, (std::vector<int>{4, 0}));
+}
+
+// Find from the HUD as a new run starts: a new code keeps the story scene's progress; a play
+// finds objects of 7001; levels are claimed once; after the end the close pays what is left
+// once, and nothing after a reopening or a restart.
+TEST_F(FindScenarioTest, TheFindEventPlaysFromItsButtonAndPaysOnce) {
+    Keep({1009});
+    game::PlayerData save = testing_support::PlayerAtLevelSeven();
+    save.FindData->Code = "1009_1";
+    save.SeekItemData = {{6001, {0, 1, 2, 3, 4, 5, 6, 7}}, {7001, {1, 2}}};
+    PutSave(save.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    // The start's other pop-ups are closed as they come; the event's own comes among them.
+    ASSERT_TRUE(RunUntil([] {
+        if (!Mgr()) return false;
+        if (Mgr()->IsPanelActive("FindPanel")) return true;
+        const auto& shown = Mgr()->GetShowPanelList();
+        if (!shown.empty()) Mgr()->GetPanel(shown.back())->OnClickedCloseBtn();
+        return false;
+    }, 40)) << "the start pop-up; the button shows: " << !EventButtonPath(Id(game::Activity::Find)).empty()
+             << ", IsStart " << game::Player().FindData->IsStart;
+    EXPECT_FALSE(game::Player().FindData->IsStart);
+    const auto& seek = game::Player().SeekItemData;
+    ASSERT_FALSE(seek.empty());
+    EXPECT_EQ(seek[0].ItemId, 6001) << "the story's scene keeps its finds";
+    EXPECT_EQ(seek[0].List.size(), 8u);
+    EXPECT_TRUE(std::none_of(seek.begin(), seek.end(), [](const game::SeekItemData& d) { return d.ItemId == 7001 && !d.List.empty(); }));
+    auto* find = dynamic_cast<game::FindPanel*>(Mgr()->GetPanel("FindPanel"));
+    EXPECT_EQ(find->LevelText->text(), "1");
+    EXPECT_EQ(find->ProgressText->text(), "0/2");
+
+    find->OnClickedPlayBtn();
+    RunFor(1);
+    ASSERT_TRUE(SceneOpen());
+    EXPECT_FALSE(Mgr()->IsPanelActive("FindPanel"));
+    for (int i = 0; i < 5; ++i) Find(i);
+    Scene()->OnClickedCloseBtn();
+    RunFor(1);
+    CloseStartPopUps();
+
+    const std::string button = EventButtonPath(Id(game::Activity::Find));
+    ASSERT_FALSE(button.empty());
+    Run("tap " + button + "\nwait 1");
+    ASSERT_TRUE(Mgr()->IsPanelActive("FindPanel"));
+    EXPECT_EQ(find->Level, 1);
+    EXPECT_EQ(find->LevelText->text(), "3");
+    EXPECT_EQ(find->ProgressText->text(), "0/3");
+    const int gold = game::Player().Gold;
+    find->OnClickedGetBtn(0);
+    find->OnClickedGetBtn(0);
+    EXPECT_EQ(game::Player().Gold, gold + 20) << "a claim pays once";
+    EXPECT_EQ(game::Player().FindData->GetList, std::vector<int>{0});
+    if (game::BasePanel* got = Mgr()->GetPanel("GetPiecePanel")) got->OnClickedCloseBtn();
+    RunFor(1);
+    Run("tap GameCanvas/panelParent/FindPanel/bg/CloseBtn\nwait 1");
+    EXPECT_FALSE(Mgr()->IsPanelActive("FindPanel")) << "its close button closes it";
+
+    // After the end: the close pays level 1 (40 gold, 10 energy) once.
+    Run("clock +700000\nwait 2");
+    Mgr()->ShowFindPanel();
+    RunFor(1);
+    const int before = game::Player().Gold;
+    find->OnClickedCloseBtn();
+    RunFor(3);
+    EXPECT_EQ(game::Player().Gold, before + 40);
+    EXPECT_EQ(game::Player().FindData->GetList, (std::vector<int>{0, 1}));
+    Mgr()->ShowFindPanel();
+    RunFor(1);
+    find->OnClickedCloseBtn();
+    RunFor(3);
+    EXPECT_EQ(game::Player().Gold, before + 40) << "a second close pays nothing";
+    Run("wait 0.1");
+    const game::PlayerData paid = Saved();
+    EXPECT_EQ(paid.FindData->GetList, (std::vector<int>{0, 1})) << "paid and saved together";
+}
+
+}  // namespace
