@@ -35,6 +35,8 @@
 #include "events/pass_boards/treasuremap/TreasuremapModule.h"
 #include "events/pinball/PinballModule.h"
 #include "events/puzzles/PuzzlesModule.h"
+#include "events/racing/RacingModule.h"
+#include "events/sports/SportsModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
@@ -92,6 +94,8 @@ const EventStage& Events() {
                  &CastleModule::Install,  // Castle and Fruit
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
+                 &RacingModule::Install,
+                 &SportsModule::Install,
                  &SeasonModule::Install,  // the season pass and the daily sign-in
              })
             install(events);
