@@ -38,6 +38,12 @@
 #include "events/binggo/BinggoPanel.h"
 #include "events/castle/CastlePanel.h"
 #include "events/pinball/PinballPanel.h"
+#include "events/racing/RacingPanel.h"
+#include "events/racing/RacingSidePanels.h"
+#include "events/racing/RacingTaskItem.h"
+#include "events/sports/SportsPanel.h"
+#include "events/sports/SportsSidePanels.h"
+#include "events/sports/SportsTaskItem.h"
 #include "store/season/FeierPassItem.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
@@ -188,6 +194,14 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
+    if (name == "RacingPanel") ExpectParts(tree, game::RacingPanel::Parts());
+    if (name == "RacingRoundPanel") ExpectParts(tree, game::RacingRoundPanel::Parts());
+    if (name == "RacingRankingPanel") ExpectParts(tree, game::RacingRankingPanel::Parts());
+    if (name == "RacingRewardPanel") ExpectParts(tree, game::RacingRewardPanel::Parts());
+    if (name == "RacingEndPanel") ExpectParts(tree, game::RacingEndPanel::Parts());
+    if (name == "SportsPanel") ExpectParts(tree, game::SportsPanel::Parts());
+    if (name == "SportsPreviewPanel") ExpectParts(tree, game::SportsPreviewPanel::Parts());
+    if (name == "SportsBalancePanel") ExpectParts(tree, game::SportsBalancePanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -736,6 +750,8 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     }
     ExpectParts(*engine::Resources::LoadPrefab("prefab/Piece"), game::Piece::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SpecialTaskItem"), game::SpecialTaskItem::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab("prefab/RacingTaskItem"), game::RacingTaskItem::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab("prefab/SportsTaskItem"), game::SportsTaskItem::Parts());
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);

@@ -272,7 +272,7 @@ void RacingPanel::StartAnimation() {
         });
 }
 
-void RacingPanel::PopBubble(Node* bubble) const {
+void RacingPanel::PopBubble(Node* bubble) {
     const engine::Handle<RacingPanel> held = handle<RacingPanel>();
     const auto after = [held] {
         RacingPanel* panel = held.get();
@@ -394,10 +394,12 @@ void RacingPanel::ClosePanel() {
     if (mgr) mgr->CloseGuidePanel();
     race.IsGuide = false;
     PlayerDataManager::Save();
-    if (CheckerboardPanel* board = CheckerboardPanel::Find(); board && mgr && mgr->IsCheckerboardPanelStatus())
+    CheckerboardPanel* board = CheckerboardPanel::Find();
+    if (board && mgr && mgr->IsCheckerboardPanelStatus()) {
         if (BoardGuide* guide = BoardGuide::Of(*board)) guide->RacingGuideInit();
-    else if (mgr)
+    } else if (mgr) {
         mgr->ShowCheckerboardPanel(RacingEvent::kPanel);
+    }
 }
 
 void RacingPanel::ShowGuide(int step, engine::Vec2 size, engine::Vec2 position, Node* lifted) {

@@ -74,7 +74,7 @@ private:
     void PlaceCars(int rounds);
     void CheckFinish();
     void StartAnimation();
-    void PopBubble(engine::Node* bubble) const;
+    void PopBubble(engine::Node* bubble);
     void FlyCoins() const;
     void RewardInit(int index);
     void HideRewardAnimation(bool immediately);

@@ -10,6 +10,7 @@
 #include "board/UseKnapsackPanel.h"
 #include "core/Activity.h"
 #include "core/ExtendTools.h"
+#include "core/GameDataMgr.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/PKTaskItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
