@@ -17,6 +17,7 @@
 #include "events/racing/RacingConfigs.h"
 #include "events/racing/RacingTaskItem.h"
 #include "support/GameTest.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
@@ -38,6 +39,7 @@ protected:
                                   [](const nlohmann::json& e) { return e.at("activity_number").get<int>() != 1025; }),
                    list.end());
         std::ofstream(file) << schedule.dump();
+        ServeActivityParam(1025, "5,1025_1,101_2");  // restarts the server with the schedule kept
     }
     static game::PlayerData Save(game::PieceState state) {
         game::PlayerData save = testing_support::PlayerAtLevelSeven();
@@ -86,6 +88,7 @@ TEST_F(RacingScenarioTest, TheLastHandInWinsTheRaceThroughItsPanelsAndMakesTheNe
     EXPECT_EQ(Race().Index, 4);
     EXPECT_GT(Race().FinishTime, 0) << "the last hand-in clocks the race at once";
     ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("RacingRankingPanel"); }, 10)) << "the car drives and the race finishes";
+    RunFor(1);
     ASSERT_TRUE(Tap(Mgr()->GetPanel("RacingRankingPanel")->node()->Find("bg/Btn"), 1));
     ASSERT_TRUE(Mgr()->IsPanelActive("RacingRewardPanel"));
     RunFor(3);

@@ -15,6 +15,7 @@
 #include "engine/Scenes.h"
 #include "events/sports/SportsTaskItem.h"
 #include "support/GameTest.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
@@ -36,6 +37,7 @@ protected:
                                   [](const nlohmann::json& e) { return e.at("activity_number").get<int>() != 1022; }),
                    list.end());
         std::ofstream(file) << schedule.dump();
+        ServeActivityParam(1022, "5,1022_1,102_1");  // restarts the server with the schedule kept
     }
     static game::PlayerData Save(int pieces) {
         game::PlayerData save = testing_support::PlayerAtLevelSeven();

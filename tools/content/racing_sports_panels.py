@@ -114,19 +114,19 @@ def racing_end():
     ])
 
 
+# The strip's event widgets sit at fixed places of its bottom row, over the order cards.
 def racing_card():
-    return node("RacingTaskItem", [246, 420], [0, 28], [img(None, True), {"type": "Button"}, {"type": "RacingTaskItem"}], [
-        node("BottomBg", [230, 240], [0, 0], [img("icon/task_bottom_0")]),
-        node("Guang", [240, 250], [0, 0], [img("icon/event_card_glow")], active=False),
-        node("Logo", [90, 90], [-70, 85], [img("icon/racing")]),
-        node("ItemIcon", [75, 75], [20, 40], [img()]),
-        node("ItemComplete", [30, 30], [50, 15], [img("icon/piece_tick")], active=False),
-        button("InfoBtn", [40, 40], [80, 80], "icon/racing_info"),
-        node("CoinIcon", [40, 40], [-30, -30], [img("icon/gold")]),
-        label("CoinText", [100, 36], [30, -30], 26),
-        label("Progress1", [110, 30], [-55, -70], 22), label("Progress2", [110, 30], [55, -70], 22),
-        label("TimeText", [220, 30], [0, 105], 22),
-        button("Btn", [150, 60], [0, -150], "icon/btn_green", "BtnText", active=False),
+    return node("RacingTaskItem", [180, 130], [650, -140], [img("icon/task_bottom_0", True), {"type": "Button"},
+                                                           {"type": "RacingTaskItem"}], [
+        node("Guang", [190, 140], [0, 0], [img("icon/event_card_glow")], active=False),
+        node("ItemIcon", [60, 60], [-45, 8], [img()]),
+        node("ItemComplete", [24, 24], [-20, -14], [img("icon/piece_tick")], active=False),
+        button("InfoBtn", [28, 28], [-76, 36], "icon/racing_info"),
+        node("CoinIcon", [28, 28], [12, 28], [img("icon/gold")]),
+        label("CoinText", [60, 26], [50, 28], 22),
+        label("Progress1", [80, 24], [-45, -46], 20), label("Progress2", [80, 24], [45, -46], 20),
+        label("TimeText", [170, 24], [0, 54], 20),
+        button("Btn", [96, 40], [40, -8], "icon/btn_green", "BtnText", active=False),
     ])
 
 
@@ -194,33 +194,31 @@ def sports_balance():
 
 
 def badge(name, sprite, pos, active=False):
-    return node(name, [90, 36], pos, None, [node("icon", [32, 32], [-25, 0], [img(sprite)]), label("text", [60, 32], [15, 0], 22)],
+    return node(name, [70, 26], pos, None, [node("icon", [24, 24], [-20, 0], [img(sprite)]), label("text", [46, 24], [12, 0], 18)],
                 active=active)
 
 
 def sports_card():
-    right = node("Right", [200, 40], [0, -10], None, [
-        node(str(i), [90, 90], [-50 + 100 * i, 40], [img(None, True), {"type": "Button"}],
-             [node("tick", [30, 30], [25, -25], [img("icon/piece_tick")], active=False)]) for i in range(2)])
-    btn = button("Btn", [150, 60], [0, -150], "icon/btn_green", "BtnText",
-                 [node("BtnBlack", [150, 60], [0, 0], [dict(img("icon/btn_green"), color=[0, 0, 0, 0.2])])], active=False)
-    badges = [badge("TipItem", "icon/gold", [-60, -65], True), badge("SeaItem", "icon/sports_badge", [40, -65]),
-              badge("HalloweenItem", "icon/sports_badge", [40, -95]), badge("ThanksGivingItem", "icon/sports_badge", [40, -95]),
-              badge("TreasureItem", "icon/sports_badge", [-60, -95]), badge("MonopolyItem", "icon/sieve_icon", [40, -65]),
-              badge("DrawItem", "icon/sports_badge", [-60, -95]), badge("GardenItem", "icon/sports_badge", [40, -95]),
-              badge("SearchItem", "icon/sports_badge", [-60, -95]), badge("Shell", "icon/sports_badge", [40, 100]),
-              badge("Shoe", "icon/sports_badge", [-40, 100])]
-    for b in badges[-2:]:
-        b["children"][1]["name"] = "text"
-    return node("SportsTaskItem", [246, 420], [0, 28], [img(None, True), {"type": "Button"}, {"type": "SportsTaskItem"}], [
-        node("BottomBg", [230, 240], [0, 0], [img("icon/task_bottom_0")]),
-        node("StartNodes", [230, 240], [0, 0], None, [
-            node("Logo", [110, 110], [0, 50], [img("icon/sports")]),
-            label("StartDescText", [210, 60], [0, -30], 20, wrap=True), label("StartTimeText", [220, 30], [0, 100], 22),
-            button("StartBtn", [150, 60], [0, -150], "icon/btn_green", None, [label("StartBtnText", [140, 50], [0, 0], 26)])]),
-        node("IngNodes", [230, 240], [0, 0], None, [
-            label("IngDescText", [100, 30], [-60, 100], 22), label("IngTimeText", [150, 30], [40, 100], 22),
-            node("Icon1", [80, 80], [-50, 30], [img()]), node("Icon2", [80, 80], [50, 30], [img()]), right, btn], active=False),
+    right = node("Right", [120, 50], [-28, 10], None, [
+        node(str(i), [50, 50], [-27 + 54 * i, 0], [img(None, True), {"type": "Button"}],
+             [node("tick", [22, 22], [16, -16], [img("icon/piece_tick")], active=False)]) for i in range(2)])
+    btn = button("Btn", [70, 40], [55, 10], "icon/btn_green", "BtnText",
+                 [node("BtnBlack", [70, 40], [0, 0], [dict(img("icon/btn_green"), color=[0, 0, 0, 0.2])])], active=False)
+    badges = [badge("TipItem", "icon/gold", [-50, -46], True), badge("SeaItem", "icon/sports_badge", [25, -46]),
+              badge("HalloweenItem", "icon/sports_badge", [25, -46]), badge("ThanksGivingItem", "icon/sports_badge", [25, -46]),
+              badge("TreasureItem", "icon/sports_badge", [25, -46]), badge("MonopolyItem", "icon/sieve_icon", [25, -46]),
+              badge("DrawItem", "icon/sports_badge", [25, -46]), badge("GardenItem", "icon/sports_badge", [25, -46]),
+              badge("SearchItem", "icon/sports_badge", [25, -46]), badge("Shell", "icon/sports_badge", [-50, 80]),
+              badge("Shoe", "icon/sports_badge", [25, 80])]
+    return node("SportsTaskItem", [180, 130], [840, -140], [img("icon/task_bottom_0", True), {"type": "Button"},
+                                                           {"type": "SportsTaskItem"}], [
+        node("StartNodes", [180, 130], [0, 0], None, [
+            node("Logo", [60, 60], [-52, 0], [img("icon/sports")]),
+            label("StartDescText", [110, 44], [30, 8], 16, wrap=True), label("StartTimeText", [170, 24], [0, 54], 20),
+            button("StartBtn", [100, 38], [30, -38], "icon/btn_green", None, [label("StartBtnText", [96, 34], [0, 0], 20)])]),
+        node("IngNodes", [180, 130], [0, 0], None, [
+            label("IngDescText", [60, 24], [-58, 54], 20), label("IngTimeText", [110, 24], [30, 54], 20),
+            node("Icon1", [44, 44], [-55, 10], [img()]), node("Icon2", [44, 44], [-1, 10], [img()]), right, btn], active=False),
     ] + badges)
 
 

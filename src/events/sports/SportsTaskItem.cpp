@@ -64,7 +64,7 @@ const PartTable<SportsTaskItem>& SportsTaskItem::Parts() {
     using C = SportsTaskItem;
     using engine::Text;
     std::vector<Part<C>> parts = {
-        NodePart("StartNodes", &C::StartNodes), ComponentPart<Text>("StartNodes/StartBtnText", &C::StartBtnText, PartKind::Text),
+        NodePart("StartNodes", &C::StartNodes), ComponentPart<Text>("StartNodes/StartBtn/StartBtnText", &C::StartBtnText, PartKind::Text),
         ComponentPart<Text>("StartNodes/StartDescText", &C::StartDescText, PartKind::Text),
         ComponentPart<Text>("StartNodes/StartTimeText", &C::StartTimeText, PartKind::Text), NodePart("IngNodes", &C::IngNodes),
         ComponentPart<Text>("IngNodes/IngDescText", &C::IngDescText, PartKind::Text),
