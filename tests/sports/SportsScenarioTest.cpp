@@ -92,13 +92,13 @@ TEST_F(SportsScenarioTest, FromTheHudButtonAndTheCardTheLastRoundReachesTheRewar
     const int people = game::RecordOf(game::Player().SportsData).People;
     EXPECT_GE(people, 15);
     EXPECT_LE(people, 34);
+    RunFor(1);
     Tap(Mgr()->GetPanel("SportsBalancePanel")->node()->Find("bg/Btn"), 2);
 
     const game::PlayerData saved = Saved();
     EXPECT_EQ(saved.SportsData->Status, game::SportsStatus::End);
     EXPECT_EQ(saved.SportsData->Level, 6);
-    const std::string text = saved.ToString();
-    EXPECT_NE(text.find("\"ItemId\":143"), std::string::npos) << "the medal chests were paid";
+    EXPECT_EQ(std::count(saved.ChestData.begin(), saved.ChestData.end(), 143), 3) << "three medal chests: won within the hour";
     EXPECT_TRUE(std::none_of(saved.PieceDataList.begin(), saved.PieceDataList.end(),
                              [](const game::PieceData& p) { return p.ItemId == kTarget; }));
 }

@@ -75,7 +75,7 @@ const PartTable<SportsPanel>& SportsPanel::Parts() {
                                   ComponentPart<Text>("bg/TimeText", &P::TimeText, PartKind::Text),
                                   ComponentPart<Text>("bg/Btn/BtnText", &P::BtnText, PartKind::Text),
                                   ComponentPart<Text>("bg/DescText", &P::DescText, PartKind::Text),
-                                  ComponentPart<Text>("bg/ProgressText", &P::ProgressText, PartKind::Text),
+                                  ComponentPart<Text>("bg/ProgressBg/ProgressText", &P::ProgressText, PartKind::Text),
                                   ComponentPart<Text>("bg/TimeBg/ItemTimeText", &P::ItemTimeText, PartKind::Text),
                                   NodePart("bg/Items", &P::Items), NodePart("bg/Items/Item", &P::Item),
                                   NodePart("bg/Figures", &P::Figures), NodePart("bg/TimeBg", &P::TimeBg),
