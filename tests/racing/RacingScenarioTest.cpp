@@ -129,4 +129,23 @@ TEST_F(RacingScenarioTest, ATargetOnlyInABubbleLightsNothingAndStays) {
                             [](const game::PieceData& p) { return p.ItemId == kLastItem; }));
 }
 
+// An older save: the race complete, never clocked, the rival home since. The card shows no
+// target; its body opens the road, which clocks the race now, drives the last step and loses.
+TEST_F(RacingScenarioTest, ACompleteRaceClockedOnlyWhenTheRoadOpensIsLostToARivalAlreadyHome) {
+    game::PlayerData save = Save(game::PieceState::Normal);
+    game::RacingData& race = game::RecordOf(save.RacingData);
+    const int now = static_cast<int>(std::time(nullptr));
+    race.Index = 4;
+    race.Times = {now - 400, now - 300, now - 200, now - 100};
+    Start(save);
+    game::RacingTaskItem* card = game::RacingTaskItem::Find();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(game::NodeLookup::IsShown(card->Btn)) << "a complete race asks for nothing";
+    ASSERT_TRUE(Tap(card->node(), 0.2));
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("RacingRankingPanel"); }, 10));
+    EXPECT_EQ(Race().Ranking, std::vector<int>{2});
+    EXPECT_EQ(Race().Difficulty, 3);
+    EXPECT_EQ(Race().Level, 1);
+}
+
 }  // namespace

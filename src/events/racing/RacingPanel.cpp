@@ -324,8 +324,10 @@ void RacingPanel::FinishRound() {
     UtilTools::getInstance().GetRewardList(finish.rewards);
     RacingEvent::UpdateRacingData();
     ClosePanel();
-    DisableInit();
-    node()->SetActive(false);
+    HideAni([this] {
+        DisableInit();
+        node()->SetActive(false);
+    });
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowRacingRankingPanel(head, name);
 }
 

@@ -64,8 +64,10 @@ void Mirror(Node* base, float sign, float size) {
 // Hides the panel at once, without the close step of the base panel (which hands the pop-up
 // queue on).
 void Hide(BasePanel& panel) {
-    panel.DisableInit();
-    panel.node()->SetActive(false);
+    panel.HideAni([&panel] {
+        panel.DisableInit();
+        panel.node()->SetActive(false);
+    });
 }
 
 }  // namespace

@@ -378,8 +378,10 @@ void SportsPanel::OnClickedStartBtn() {
     CheckerboardPanel* board = CheckerboardPanel::Find();
     const bool showing = mgr && board && mgr->IsCheckerboardPanelStatus();
     ClosePanel();
-    DisableInit();
-    node()->SetActive(false);
+    HideAni([this] {
+        DisableInit();
+        node()->SetActive(false);
+    });
     if (showing) {
         if (BoardGuide* guide = BoardGuide::Of(*board)) guide->SportsGuideInit();
     } else if (mgr) {

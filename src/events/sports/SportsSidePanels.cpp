@@ -34,8 +34,10 @@ const std::array<engine::Vec3, SportsBalancePanel::kLineUp> kLineUpAt = {
 std::string Row(const BasePanel& panel, int row) { return PanelParts::Text(panel.canvasMgr(), row); }
 
 void Hide(BasePanel& panel) {
-    panel.DisableInit();
-    panel.node()->SetActive(false);
+    panel.HideAni([&panel] {
+        panel.DisableInit();
+        panel.node()->SetActive(false);
+    });
 }
 
 }  // namespace
