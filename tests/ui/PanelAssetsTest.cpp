@@ -649,6 +649,17 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},
         {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
         {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
+        // The race's and the contest's parts are in their tables; these are found at run time.
+        {"RacingPanel", {{"black", Kind::Node}, {"bg/Reward/item1/icon", Kind::Node}, {"bg/Reward/item1/text", Kind::Text},
+                         {"bg/Reward/item2/icon", Kind::Node}, {"bg/Reward/item2/text", Kind::Text},
+                         {"bg/Reward/item3/icon", Kind::Node}, {"bg/Reward/item3/text", Kind::Text}}},
+        {"RacingRoundPanel", {{"black", Kind::Node}}},
+        {"RacingRankingPanel", {{"black", Kind::Node}}},
+        {"RacingRewardPanel", {{"black", Kind::Node}, {"bg/Items/Items1/icon", Kind::Node}, {"bg/Items/Items2/text", Kind::Text}}},
+        {"RacingEndPanel", {{"black", Kind::Node}}},
+        {"SportsPanel", {{"black", Kind::Node}}},
+        {"SportsPreviewPanel", {{"black", Kind::Node}}},
+        {"SportsBalancePanel", {{"black", Kind::Node}}},
     };
     return lookups;
 }

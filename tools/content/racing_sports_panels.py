@@ -114,9 +114,9 @@ def racing_end():
     ])
 
 
-# The strip's event widgets sit at fixed places of its bottom row, over the order cards.
+# The strip's event cards follow the order cards; the code places them.
 def racing_card():
-    return node("RacingTaskItem", [180, 130], [650, -140], [img("icon/task_bottom_0", True), {"type": "Button"},
+    return node("RacingTaskItem", [180, 130], [650, 0], [img("icon/task_bottom_0", True), {"type": "Button"},
                                                            {"type": "RacingTaskItem"}], [
         node("Guang", [190, 140], [0, 0], [img("icon/event_card_glow")], active=False),
         node("ItemIcon", [60, 60], [-45, 8], [img()]),
@@ -210,7 +210,7 @@ def sports_card():
               badge("DrawItem", "icon/sports_badge", [25, -46]), badge("GardenItem", "icon/sports_badge", [25, -46]),
               badge("SearchItem", "icon/sports_badge", [25, -46]), badge("Shell", "icon/sports_badge", [-50, 80]),
               badge("Shoe", "icon/sports_badge", [25, 80])]
-    return node("SportsTaskItem", [180, 130], [840, -140], [img("icon/task_bottom_0", True), {"type": "Button"},
+    return node("SportsTaskItem", [180, 130], [840, 0], [img("icon/task_bottom_0", True), {"type": "Button"},
                                                            {"type": "SportsTaskItem"}], [
         node("StartNodes", [180, 130], [0, 0], None, [
             node("Logo", [60, 60], [-52, 0], [img("icon/sports")]),

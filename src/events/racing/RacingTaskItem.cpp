@@ -67,6 +67,7 @@ void RacingTaskItem::Init() {
 void RacingTaskItem::Init(const std::map<int, int>& counts) {
     const RacingData& data = RacingEvent::Data();
     const bool shown = !data.Items.empty() && RacingEvent::IsShown();
+    UpdateTime();
     node()->SetActive(shown);
     TipsInit();
     NodeLookup::Show(ItemIcon ? ItemIcon->node() : nullptr, HasTarget(data));
@@ -106,6 +107,10 @@ void RacingTaskItem::UpdateTime() {
     NodeLookup::Write(Progress2, std::to_string(RacingRules::RivalProgress(data.Times, RacingEvent::Now())) + of);
     EventStripCard::WriteTime(TimeText, Id(Activity::Racing));
     node()->SetActive(!data.Items.empty());
+    // The order cards come and go; the card keeps just past them.
+    const CheckerboardPanel* board = CheckerboardPanel::Find();
+    const TaskMgr* strip = board ? board->Strip() : nullptr;
+    if (strip && strip->Content) EventStripCard::PlaceAfter(*node(), *strip->Content);
 }
 
 void RacingTaskItem::OnClickedBtn() {
