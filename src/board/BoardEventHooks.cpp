@@ -76,11 +76,13 @@ bool InChains(const MergeItemInfoExcelItem* row, const std::vector<int>& chains)
     return row && std::find(chains.begin(), chains.end(), row->MergeType) != chains.end();
 }
 
-// The first piece of the board's cell map holding `itemId`, removed; null when there is none.
+// The first Normal piece of the board's cell map holding `itemId`, removed; null when there is
+// none. Only a Normal piece lights the event cards, so a bubble or a boxed piece never goes for
+// a hand-in.
 Piece* RemoveFirst(CheckerboardPanel& board, int itemId) {
     for (const int cell : board.Pieces.Keys()) {
         Piece* piece = board.Pieces.Find(cell);
-        if (!piece || piece->Data.ItemId != itemId) continue;
+        if (!piece || piece->IsDestroy || piece->Data.Status != PieceState::Normal || piece->Data.ItemId != itemId) continue;
         piece->Destroy();
         board.DeleteIndex(cell, false);
         if (board.ChooseIndex == cell) board.SetChooseIndex(-1);

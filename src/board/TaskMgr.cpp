@@ -128,7 +128,8 @@ void TaskMgr::ConnectGuide() {
         if (name == "Content") return t->Content;
         if (name == "MissionBtn") return t->MissionBtn;
         if (name == "Chest") return t->Chest;
-        return nullptr;
+        // An event's strip card is named after its widget ("Racing" -> "RacingTaskItem").
+        return t->ContentSize ? t->ContentSize->Find(name + "TaskItem") : nullptr;
     };
     strip.isComplete = [](const engine::Node& card) {
         const auto* c = card.GetComponent<TaskItemMgr>();

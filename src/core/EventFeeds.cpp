@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/PKTaskItemInfoExcelItem.h"
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/data/PlayerData.h"
 
@@ -27,28 +28,41 @@ int EventFeeds::OrderProgress(int missionStar) {
 
 void EventFeeds::OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player,
                                 engine::Vec3 progressPosition) const {
-    const int progress = OrderProgress(row.MissionStar);
+    FeedAll(Amounts{row.MissionStar, row.OTank, row.IslandCoin, row.Candy, true, row.Card, row.Match, row.Pickaxe}, player,
+         progressPosition);
+}
+
+void EventFeeds::OrderCompleted(const PKTaskItemInfoExcelItem& row, const PlayerData& player,
+                                engine::Vec3 progressPosition) const {
+    FeedAll(Amounts{row.MissionStar, row.OTank, row.IslandCoin, row.Candy, false, 0, 0, 0}, player, progressPosition);
+}
+
+void EventFeeds::FeedAll(const Amounts& a, const PlayerData& player, engine::Vec3 progressPosition) const {
     const auto order = [this](int activity, int value) { Call(Of(activity).order, value); };
-    const auto placed = [this, progress, progressPosition](int activity) {
-        Call(Of(activity).progress, progress, progressPosition);
+    // A strip order's progress follows its coins; a PK order's follows the points it gave.
+    const auto placed = [this, &a, progressPosition](int activity, int points) {
+        Call(Of(activity).progress, OrderProgress(a.plainOrder ? a.missionStar : points), progressPosition);
     };
-    order(Id(Activity::Seabed), row.OTank);  // Seabed
-    order(Id(Activity::Sailboat), row.MissionStar);  // Sailboat
-    order(Id(Activity::Halloween), Doubles(player.HalloweenData) ? 2 * row.IslandCoin : row.IslandCoin);
-    placed(Id(Activity::Halloween));
-    order(Id(Activity::ThanksGiving), Doubles(player.ThanksGivingData) ? 2 * row.IslandCoin : row.IslandCoin);
-    placed(Id(Activity::ThanksGiving));
-    order(Id(Activity::Treasure), row.Candy);  // Treasure
-    order(Id(Activity::Monopoly), row.Candy + 1);  // Monopoly
-    order(Id(Activity::Draw), row.Candy - 1);  // Draw
-    Call(UpdateCardData, row.Card);
-    order(Id(Activity::Garden), row.Candy);  // Garden
-    order(Id(Activity::Cake), row.Match);  // Cake
-    order(Id(Activity::Search), row.Candy);  // Search
-    order(Id(Activity::Archaeology), row.Pickaxe);  // Archaeology
-    order(Id(Activity::Fortune), row.Candy);  // Fortune
-    order(Id(Activity::Farm), row.Pickaxe);  // Farm
-    order(Id(Activity::Dinosaur), row.Match);  // Dinosaur
+    const int halloween = Doubles(player.HalloweenData) ? 2 * a.islandCoin : a.islandCoin;
+    const int thanksGiving = Doubles(player.ThanksGivingData) ? 2 * a.islandCoin : a.islandCoin;
+    order(Id(Activity::Seabed), a.oTank);  // Seabed
+    order(Id(Activity::Sailboat), a.missionStar);  // Sailboat
+    order(Id(Activity::Halloween), halloween);
+    placed(Id(Activity::Halloween), halloween);
+    order(Id(Activity::ThanksGiving), thanksGiving);
+    placed(Id(Activity::ThanksGiving), thanksGiving);
+    order(Id(Activity::Treasure), a.candy);  // Treasure
+    order(Id(Activity::Monopoly), a.candy + 1);  // Monopoly
+    order(Id(Activity::Draw), a.candy - 1);  // Draw
+    if (a.plainOrder) Call(UpdateCardData, a.card);
+    order(Id(Activity::Garden), a.candy);  // Garden
+    if (a.plainOrder) order(Id(Activity::Cake), a.match);  // Cake
+    order(Id(Activity::Search), a.candy);  // Search
+    if (!a.plainOrder) return;
+    order(Id(Activity::Archaeology), a.pickaxe);  // Archaeology
+    order(Id(Activity::Fortune), a.candy);  // Fortune
+    order(Id(Activity::Farm), a.pickaxe);  // Farm
+    order(Id(Activity::Dinosaur), a.match);  // Dinosaur
     order(Id(Activity::Dress), 1);  // Dress
 }
 

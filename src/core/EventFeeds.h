@@ -8,6 +8,7 @@
 namespace game {
 
 struct PlayerData;
+struct PKTaskItemInfoExcelItem;
 struct TaskItemInfoExcelItem;
 
 // What the main game feeds into the running events: each event's module fills the feeds of its
@@ -39,11 +40,23 @@ struct EventFeeds {
     // Feeds every event, in the fixed order, with what a handed-in order gives the events.
     // `progressPosition` is where the collection events' progress flights start (world space).
     void OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player, engine::Vec3 progressPosition) const;
+    // A Sports PK order feeds the same events in the same order, short of the chest and of the
+    // events that only the strip's own orders feed (Cake, the dig boards, Fortune, Dress); its
+    // collection progress is counted from the points it gives.
+    void OrderCompleted(const PKTaskItemInfoExcelItem& row, const PlayerData& player, engine::Vec3 progressPosition) const;
 
     // The collection events' progress of an order: floor(coins / 5 × 2) in single precision.
     static int OrderProgress(int missionStar);
 
 private:
+    // What an order pays the events; `plainOrder` for an order of the strip.
+    struct Amounts {
+        int missionStar, oTank, islandCoin, candy;
+        bool plainOrder;
+        int card, match, pickaxe;
+    };
+    void FeedAll(const Amounts& amounts, const PlayerData& player, engine::Vec3 progressPosition) const;
+
     std::map<int, Handlers> handlers_;
 };
 

@@ -41,6 +41,8 @@
 #include "events/pinball/PinballModule.h"
 #include "events/puzzles/PuzzlesModule.h"
 #include "events/puzzles/spot/SpotModule.h"
+#include "events/racing/RacingModule.h"
+#include "events/sports/SportsModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
 #include "hud/EventStage.h"
@@ -105,6 +107,8 @@ const EventStage& Events() {
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &RacesModule::Install,  // Sailboat, Sand and Bailey
+                 &RacingModule::Install,
+                 &SportsModule::Install,
                  &SeasonModule::Install,  // the season pass and the daily sign-in
                  &FindModule::Install,  // the hidden-object scene and the Find event
              })

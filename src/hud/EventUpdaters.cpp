@@ -219,7 +219,7 @@ void EventUpdaters::TryEnd(const EventRow& row, const EventFlags& data, bool due
     // Anna's board clean-up follows its end pop-up; the others' come first.
     const EventHooks::Step& finish = hud_.seams().events.Of(row.activity).finish;
     if (row.single != Single::Anna) CallHook(finish);
-    if (row.single == Single::Sports) RecordOf(Player().SportsData).Status = SportsStatus::Fail;
+    if (row.single == Single::Sports) FailUnlessWon();
     NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
     steps.Refresh(row, Refresh::End);
     steps.QueueEnd(row);
@@ -235,10 +235,16 @@ void EventUpdaters::DoubleStore(const EventRow& row, int time) const {
     EventSteps(hud_).QueuePopUp(row, row.startPopUp);
 }
 
+// A won contest keeps its reward, collectable through the preview, whatever the clock says.
+void EventUpdaters::FailUnlessWon() {
+    auto& sports = RecordOf(Player().SportsData);
+    if (sports.Status != SportsStatus::Success) sports.Status = SportsStatus::Fail;
+}
+
 // The player's current race has run out: it fails and the preview shows again.
 void EventUpdaters::SportsRace(const EventRow& row, int time, bool open, int rem) const {
     auto& sports = RecordOf(Player().SportsData);
-    if (!open || rem < 1 || sports.Time <= 0 || sports.Time >= time) return;
+    if (!open || rem < 1 || sports.Time <= 0 || sports.Time >= time || sports.Status == SportsStatus::Success) return;
     sports.Status = SportsStatus::Fail;
     sports.Time = 0;
     CanvasMgr* mgr = hud_.canvasMgr();

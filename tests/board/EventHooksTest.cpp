@@ -45,8 +45,8 @@ TEST_F(EventHooksTest, AnEventsEndTurnsItsChainIntoItem100OnTheBoardAndInTheBack
     }
 }
 
-TEST_F(EventHooksTest, RemovalByItemTakesTheFirstPieceOfTheCellMapAndClearsItsSelection) {
-    Lay({{9, 1000}, {5, 1000}, {6, 1001}});
+TEST_F(EventHooksTest, RemovalByItemTakesTheFirstNormalPieceOfTheCellMapAndClearsItsSelection) {
+    Lay({{2, 1000, game::PieceState::Bubble}, {3, 1000, game::PieceState::Boxed}, {9, 1000}, {5, 1000}, {6, 1001}});
     board_->SetChooseIndex(9);
     board_->CompleteMagicDestoryPiece(1000);
     EXPECT_EQ(At(9), nullptr);
@@ -55,11 +55,14 @@ TEST_F(EventHooksTest, RemovalByItemTakesTheFirstPieceOfTheCellMapAndClearsItsSe
 
     const engine::Vec3 none = board_->CompleteRacingDestoryPiece(4242);
     EXPECT_EQ(none, engine::Vec3{});
-    EXPECT_EQ(board_->Pieces.Count(), 2);
+    EXPECT_EQ(board_->Pieces.Count(), 4);
     board_->SetChooseIndex(6);
     board_->CompleteRacingDestoryPiece(1000);
     EXPECT_EQ(At(5), nullptr);
     EXPECT_EQ(board_->ChooseIndex, 6);
+    EXPECT_EQ(board_->CompleteRacingDestoryPiece(1000), engine::Vec3{}) << "only the bubble and the box are left";
+    EXPECT_EQ(ItemAt(2), 1000);
+    EXPECT_EQ(ItemAt(3), 1000);
 }
 
 TEST_F(EventHooksTest, ThePiggyBankTakesFourPerOrderUpToItsCapacityAndNothingPastTheLadder) {

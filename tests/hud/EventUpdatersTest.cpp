@@ -7,6 +7,8 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "core/data/SportsData.h"
+#include "core/schedule/BaileyInfo.h"
 #include "hud/EventSteps.h"
 #include "hud/EventUpdaters.h"
 #include "hud/StagedEvents.h"
@@ -229,6 +231,41 @@ TEST_F(EventUpdatersTest, TheRegistryTicksOnlyTheEventsWhoseWindowIsNear) {
     hud_->UpdateActivityListInit();
     EXPECT_EQ(hud_->UpdateActivityList.size(), 1u);
     game::UtilTools::getInstance().ActivityInfos.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A Sports run past its last deadline, or at the event's end: a won contest keeps its reward.
+TEST_F(EventUpdatersTest, SportsFailsARunOutOfTimeButKeepsAWonContest) {
+    constexpr int kSports = 1022;
+    struct Case {
+        const char* what;
+        game::SportsStatus status;
+        int left;  // seconds of the event left
+        game::SportsStatus after;
+    } const cases[] = {
+        {"running past its deadline", game::SportsStatus::Ing, 7200, game::SportsStatus::Fail},
+        {"won, past the deadline", game::SportsStatus::Success, 7200, game::SportsStatus::Success},
+        {"running at the end", game::SportsStatus::Ing, 0, game::SportsStatus::Fail},
+        {"won at the end", game::SportsStatus::Success, 0, game::SportsStatus::Success},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        game::BaileyInfo& schedule = *Director().SportsData;
+        schedule.Start = kNow - 7200;
+        schedule.End = kNow + c.left;
+        Player().Level = schedule.Level;
+        game::SportsData& sports = RecordOf(Player().SportsData);
+        sports.IsStart = false;
+        sports.StartTime = kNow - 7200;
+        sports.Status = c.status;
+        sports.Time = kNow - 60;
+        hud_->UpdateEventTime(kSports, kNow);
+        EXPECT_EQ(sports.Status, c.after);
+    }
 }
 
 }  // namespace

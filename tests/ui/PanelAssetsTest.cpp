@@ -50,6 +50,12 @@
 #include "events/common/ToolPackPanel.h"
 #include "events/garden/DigEndPanel.h"
 #include "events/garden/DigPanel.h"
+#include "events/racing/RacingPanel.h"
+#include "events/racing/RacingSidePanels.h"
+#include "events/racing/RacingTaskItem.h"
+#include "events/sports/SportsPanel.h"
+#include "events/sports/SportsSidePanels.h"
+#include "events/sports/SportsTaskItem.h"
 #include "store/season/FeierPassItem.h"
 #include "events/races/BaileyPanel.h"
 #include "events/races/SailboatPanel.h"
@@ -212,6 +218,14 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "GardenPickPanel" || name == "SearchPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
     if (name == "SeekPanel") ExpectParts(tree, game::SeekPanel::Parts());
     if (name == "FindPanel") ExpectParts(tree, game::FindPanel::Parts());
+    if (name == "RacingPanel") ExpectParts(tree, game::RacingPanel::Parts());
+    if (name == "RacingRoundPanel") ExpectParts(tree, game::RacingRoundPanel::Parts());
+    if (name == "RacingRankingPanel") ExpectParts(tree, game::RacingRankingPanel::Parts());
+    if (name == "RacingRewardPanel") ExpectParts(tree, game::RacingRewardPanel::Parts());
+    if (name == "RacingEndPanel") ExpectParts(tree, game::RacingEndPanel::Parts());
+    if (name == "SportsPanel") ExpectParts(tree, game::SportsPanel::Parts());
+    if (name == "SportsPreviewPanel") ExpectParts(tree, game::SportsPreviewPanel::Parts());
+    if (name == "SportsBalancePanel") ExpectParts(tree, game::SportsBalancePanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -775,6 +789,17 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                        {"bg/Item/bg", Kind::Node}, {"bg/Item/complete", Kind::Node}, {"bg/Item/btn", Kind::Button},
                        {"bg/Item/btn/text", Kind::Text}, {"bg/Item/level", Kind::Text}, {"bg/Item/icon1", Kind::Node},
                        {"bg/Item/icon2", Kind::Node}, {"bg/Item/icon3", Kind::Node}}},
+        // The race's and the contest's parts are in their tables; these are found at run time.
+        {"RacingPanel", {{"black", Kind::Node}, {"bg/Reward/item1/icon", Kind::Node}, {"bg/Reward/item1/text", Kind::Text},
+                         {"bg/Reward/item2/icon", Kind::Node}, {"bg/Reward/item2/text", Kind::Text},
+                         {"bg/Reward/item3/icon", Kind::Node}, {"bg/Reward/item3/text", Kind::Text}}},
+        {"RacingRoundPanel", {{"black", Kind::Node}}},
+        {"RacingRankingPanel", {{"black", Kind::Node}}},
+        {"RacingRewardPanel", {{"black", Kind::Node}, {"bg/Items/Items1/icon", Kind::Node}, {"bg/Items/Items2/text", Kind::Text}}},
+        {"RacingEndPanel", {{"black", Kind::Node}}},
+        {"SportsPanel", {{"black", Kind::Node}}},
+        {"SportsPreviewPanel", {{"black", Kind::Node}}},
+        {"SportsBalancePanel", {{"black", Kind::Node}}},
     };
     // The collection events' panels find only their tables' parts, the extension its two buttons.
     static const bool collections = [] {
@@ -889,6 +914,8 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     }
     ExpectParts(*engine::Resources::LoadPrefab("prefab/Piece"), game::Piece::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SpecialTaskItem"), game::SpecialTaskItem::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab("prefab/RacingTaskItem"), game::RacingTaskItem::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab("prefab/SportsTaskItem"), game::SportsTaskItem::Parts());
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);

@@ -1,0 +1,46 @@
+#include "events/sports/SportsModule.h"
+
+#include <map>
+#include <utility>
+
+#include "board/CheckerboardPanel.h"
+#include "board/CheckerboardTasks.h"
+#include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "events/common/StripCardJoin.h"
+#include "events/sports/SportsEvent.h"
+#include "events/sports/SportsRegistry.h"
+#include "events/sports/SportsTaskItem.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+
+namespace game {
+
+void SportsModule::Install(EventStage& stage) {
+    stage.AtInstall([] {
+        SportsRegistry::Register();
+        ConnectRoutes();
+    });
+    stage.AtHud(&ConnectInterface);
+}
+
+void SportsModule::ConnectRoutes() {
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    StripCardJoin::Join<SportsTaskItem>(SportsEvent::kCard, Id(Activity::Sports));
+    // The strip passes the backpack too; the ticks follow the board's Normal pieces, as the
+    // backpack joins only through the hand-in's own offer.
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.checkTask = [before = std::move(strip.checkTask)](const std::map<int, int>& counts) {
+        if (before) before(counts);
+        SportsTaskItem* card = SportsTaskItem::Find();
+        const CheckerboardPanel* board = CheckerboardPanel::Find();
+        if (card && board && SportsEvent::IsShown()) card->CheckTask(CheckerboardTasks::GetCheckerboardItemCount(*board));
+    };
+}
+
+void SportsModule::ConnectInterface(Interface& hud) {
+    hud.seams().events.For(Id(Activity::Sports)).taskItem = [] { SportsEvent::RefreshTaskItem(); };
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "core/Activity.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/PieceData.h"
+#include "core/data/PlayerData.h"
+#include "core/data/SportsData.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "events/sports/SportsTaskItem.h"
+#include "support/GameTest.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace {
+
+// Row 6 of band 5 asks for item 1023 twice.
+constexpr int kTarget = 1023;
+
+// The shipped schedule with only the contest running; a level-7 player in the last round of a
+// run that started within the hour.
+class SportsScenarioTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const auto file = dir_ / "fixtures" / "activities.json";
+        nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
+        auto& list = schedule.at("list");
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const nlohmann::json& e) { return e.at("activity_number").get<int>() != 1022; }),
+                   list.end());
+        std::ofstream(file) << schedule.dump();
+        ServeActivityParam(1022, "5,1022_1,102_1");  // restarts the server with the schedule kept
+    }
+    static game::PlayerData Save(int pieces) {
+        game::PlayerData save = testing_support::PlayerAtLevelSeven();
+        game::SportsData& sports = game::RecordOf(save.SportsData);
+        const int now = static_cast<int>(std::time(nullptr));
+        sports.IsStart = false;
+        sports.IsGuide = false;
+        sports.StartTime = now - 600;
+        sports.Status = game::SportsStatus::Ing;
+        sports.Level = 5;
+        sports.People = 40;
+        sports.Time = now + 3000;
+        sports.TaskId = {1, 2, 3, 4, 5, 6};
+        sports.Items.resize(12);
+        for (int i = 0; i < pieces; ++i) {
+            game::PieceData piece;
+            piece.Index = 20 + i;
+            piece.ItemId = kTarget;
+            save.PieceDataList.push_back(piece);
+        }
+        return save;
+    }
+    static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
+    void Start(const game::PlayerData& save) {
+        PutSave(save.ToString());
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        CloseStartPopUps();
+    }
+    void Tap(const engine::Node* n, double wait) {
+        ASSERT_TRUE(n && n->activeInHierarchy());
+        const std::string path = n->Path();
+        Run("tap " + path.substr(path.find("GameCanvas")) + "\nwait " + std::to_string(wait));
+    }
+};
+
+TEST_F(SportsScenarioTest, FromTheHudButtonAndTheCardTheLastRoundReachesTheReward) {
+    Start(Save(2));
+    const std::string button = EventButtonPath(Id(game::Activity::Sports));
+    ASSERT_FALSE(button.empty()) << "the contest runs for a level 7 player";
+    Run("tap " + button + "\nwait 1.5");
+    ASSERT_TRUE(Mgr()->IsPanelActive("SportsPanel")) << "a running contest opens the pond";
+    Tap(Mgr()->GetPanel("SportsPanel")->node()->Find("bg/CloseBtn"), 1);
+
+    Run("open CheckerboardPanel\nwait 1.5");
+    game::SportsTaskItem* card = game::SportsTaskItem::Find();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(game::NodeLookup::IsShown(card->Btn)) << "both asks of item 1023 have their piece";
+    Tap(card->Btn, 0.2);
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("SportsBalancePanel"); }, 15)) << "the crossing ends in the reward";
+    EXPECT_EQ(game::RecordOf(game::Player().SportsData).Status, game::SportsStatus::Success);
+    const int people = game::RecordOf(game::Player().SportsData).People;
+    EXPECT_GE(people, 15);
+    EXPECT_LE(people, 34);
+    RunFor(1);
+    Tap(Mgr()->GetPanel("SportsBalancePanel")->node()->Find("bg/Btn"), 2);
+
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.SportsData->Status, game::SportsStatus::End);
+    EXPECT_EQ(saved.SportsData->Level, 6);
+    EXPECT_EQ(std::count(saved.ChestData.begin(), saved.ChestData.end(), 143), 3) << "three medal chests: won within the hour";
+    EXPECT_TRUE(std::none_of(saved.PieceDataList.begin(), saved.PieceDataList.end(),
+                             [](const game::PieceData& p) { return p.ItemId == kTarget; }));
+}
+
+TEST_F(SportsScenarioTest, ATargetAskedTwiceWaitsForItsSecondPiece) {
+    Start(Save(1));
+    Run("open CheckerboardPanel\nwait 1.5");
+    game::SportsTaskItem* card = game::SportsTaskItem::Find();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Right, nullptr);
+    EXPECT_TRUE(game::NodeLookup::IsShown(card->Right->Find("0/tick")));
+    EXPECT_FALSE(game::NodeLookup::IsShown(card->Right->Find("1/tick")));
+    EXPECT_FALSE(game::NodeLookup::IsShown(card->Btn));
+}
+
+}  // namespace
