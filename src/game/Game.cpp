@@ -22,6 +22,7 @@
 #include "game/StoreWiring.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
+#include "events/dress/DressModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/loong/LoongModule.h"
 #include "events/monopoly/MonopolyModule.h"
@@ -92,6 +93,7 @@ const EventStage& Events() {
                  &CastleModule::Install,  // Castle and Fruit
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
+                 &DressModule::Install,
                  &SeasonModule::Install,  // the season pass and the daily sign-in
              })
             install(events);
