@@ -37,6 +37,10 @@
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
 #include "events/castle/CastlePanel.h"
+#include "events/dress/DressMapPanel.h"
+#include "events/dress/DressPanel.h"
+#include "events/dress/DressPickPanel.h"
+#include "events/dress/DressTaskItem.h"
 #include "events/pinball/PinballPanel.h"
 #include "store/season/FeierPassItem.h"
 #include "events/monopoly/MonopolyPassPanel.h"
@@ -188,6 +192,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "MonopolyPanel") ExpectParts(tree, game::MonopolyPanel::Parts());
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
+    if (name == "DressPanel") ExpectParts(tree, game::DressPanel::Parts());
+    if (name == "DressMapPanel") ExpectParts(tree, game::DressMapPanel::Parts());
+    if (name == "DressPickPanel") ExpectParts(tree, game::DressPickPanel::Parts());
+    if (name == "DressRevivePanel") ExpectParts(tree, game::DressRevivePanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -736,6 +744,7 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     }
     ExpectParts(*engine::Resources::LoadPrefab("prefab/Piece"), game::Piece::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SpecialTaskItem"), game::SpecialTaskItem::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab(game::DressTaskItem::kPrefab), game::DressTaskItem::Parts());
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);

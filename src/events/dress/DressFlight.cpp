@@ -19,8 +19,7 @@ constexpr float kGrow = 1.1f;
 
 void DressFlight::Fly(engine::Node& owner, engine::Node* layer, engine::Vec3 fromWorld, engine::Node* target, int count) {
     if (!layer || !target) return;
-    const CanvasMgr* mgr = CanvasMgr::getInstance();
-    const engine::Vec2 canvas = mgr ? mgr->GetCanvasSize() : engine::Vec2{750, 1334};
+    const engine::Vec2 canvas = Canvas();
     const auto* image = target->GetComponent<engine::Image>();
     const EventIconFlight::Space space{EventPool::Of(owner), layer, canvas, kMaxIcons};
     const engine::NodeHandle held = target->handle();
@@ -28,6 +27,12 @@ void DressFlight::Fly(engine::Node& owner, engine::Node* layer, engine::Vec3 fro
                                    count, 0.5f * 0.8f, 1, image ? image->sprite() : std::string(), [held] {
                                        if (engine::Node* icon = held.get()) Bounce(icon);
                                    });
+}
+
+engine::Vec2 DressFlight::Canvas() {
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    const engine::Vec2 size = mgr ? mgr->GetCanvasSize() : engine::Vec2{};
+    return size.x > 0 && size.y > 0 ? size : engine::Vec2{1080, 1920};
 }
 
 void DressFlight::Bounce(engine::Node* icon, float scale) {

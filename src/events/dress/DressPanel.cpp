@@ -86,25 +86,25 @@ const PartTable<DressPanel>& DressPanel::Parts() {
     using engine::Text;
     static const PartTable<P> table(
         DressHooks::kPanel,
-        {ComponentPart<Text>("Top/TimeText", &P::TimeText, PartKind::Text), NodePart("NodeParent", &P::NodeParent),
-         NodePart("NodeParent/HouseParent", &P::HouseParent), NodePart("NodeParent/TripleParent", &P::TripleParent),
-         ComponentPart<engine::Image>("NodeParent/CirItem", &P::CirItem, PartKind::Image),
-         NodePart("GoodsParent", &P::GoodsParent), NodePart("PrefabParent", &P::PrefabParent),
-         NodePart("TextParent", &P::TextParent), ComponentPart<engine::Image>("Red", &P::Red, PartKind::Image),
-         NodePart("Top/Progress/Rect", &P::Rect), ComponentPart<Text>("Top/Progress/ProgressText", &P::ProgressText, PartKind::Text),
-         NodePart("Bottom/Btn", &P::Btn), NodePart("Bottom/Btn/Box", &P::Box), NodePart("Bottom/Btn/Lanunch", &P::Lanunch),
-         NodePart("Bottom/Btn/BoxRaycast", &P::BoxRaycast), ButtonPart("Bottom/Btn/BoxRaycast", &P::OnClickedBoxBtn),
-         NodePart("Bottom/TipBtn/TipAdd", &P::TipAdd), NodePart("Bottom/TipBtn/TipCountObj", &P::TipCountObj),
-         ComponentPart<Text>("Bottom/TipBtn/TipCountObj/TipCountText", &P::TipCountText, PartKind::Text),
-         NodePart("Bottom/TipBtn/TipIcon", &P::TipIcon), ButtonPart("Bottom/TipBtn", &P::OnClickedTipBtn),
-         NodePart("Bottom/TimeBtn/TimeAdd", &P::TimeAdd), NodePart("Bottom/TimeBtn/TimeCountObj", &P::TimeCountObj),
-         ComponentPart<Text>("Bottom/TimeBtn/TimeCountObj/TimeCountText", &P::TimeCountText, PartKind::Text),
-         NodePart("Bottom/TimeBtn/TimeIcon", &P::TimeIcon), ButtonPart("Bottom/TimeBtn", &P::OnClickedTimeBtn),
-         NodePart("Bottom/HelpBtn/HelpAdd", &P::HelpAdd), NodePart("Bottom/HelpBtn/HelpCountObj", &P::HelpCountObj),
-         ComponentPart<Text>("Bottom/HelpBtn/HelpCountObj/HelpCountText", &P::HelpCountText, PartKind::Text),
-         NodePart("Bottom/HelpBtn/HelpIcon", &P::HelpIcon), ButtonPart("Bottom/HelpBtn", &P::OnClickedHelpBtn),
-         NodePart("ScaleBtn/Amplify", &P::Amplify), NodePart("ScaleBtn/Reduce", &P::Reduce),
-         ButtonPart("ScaleBtn", &P::OnClickedScaleBtn), ButtonPart("QuitBtn", &P::OnClickedQuitBtn)});
+        {ComponentPart<Text>("bg/Top/TimeText", &P::TimeText, PartKind::Text), NodePart("bg/NodeParent", &P::NodeParent),
+         NodePart("bg/NodeParent/HouseParent", &P::HouseParent), NodePart("bg/NodeParent/TripleParent", &P::TripleParent),
+         ComponentPart<engine::Image>("bg/NodeParent/CirItem", &P::CirItem, PartKind::Image),
+         NodePart("bg/GoodsParent", &P::GoodsParent), NodePart("bg/PrefabParent", &P::PrefabParent),
+         NodePart("bg/TextParent", &P::TextParent), ComponentPart<engine::Image>("bg/Red", &P::Red, PartKind::Image),
+         NodePart("bg/Top/Progress/Rect", &P::Rect), ComponentPart<Text>("bg/Top/Progress/ProgressText", &P::ProgressText, PartKind::Text),
+         NodePart("bg/Bottom/Btn", &P::Btn), NodePart("bg/Bottom/Btn/Box", &P::Box), NodePart("bg/Bottom/Btn/Lanunch", &P::Lanunch),
+         NodePart("bg/Bottom/Btn/BoxRaycast", &P::BoxRaycast), ButtonPart("bg/Bottom/Btn/BoxRaycast", &P::OnClickedBoxBtn),
+         NodePart("bg/Bottom/TipBtn/TipAdd", &P::TipAdd), NodePart("bg/Bottom/TipBtn/TipCountObj", &P::TipCountObj),
+         ComponentPart<Text>("bg/Bottom/TipBtn/TipCountObj/TipCountText", &P::TipCountText, PartKind::Text),
+         NodePart("bg/Bottom/TipBtn/TipIcon", &P::TipIcon), ButtonPart("bg/Bottom/TipBtn", &P::OnClickedTipBtn),
+         NodePart("bg/Bottom/TimeBtn/TimeAdd", &P::TimeAdd), NodePart("bg/Bottom/TimeBtn/TimeCountObj", &P::TimeCountObj),
+         ComponentPart<Text>("bg/Bottom/TimeBtn/TimeCountObj/TimeCountText", &P::TimeCountText, PartKind::Text),
+         NodePart("bg/Bottom/TimeBtn/TimeIcon", &P::TimeIcon), ButtonPart("bg/Bottom/TimeBtn", &P::OnClickedTimeBtn),
+         NodePart("bg/Bottom/HelpBtn/HelpAdd", &P::HelpAdd), NodePart("bg/Bottom/HelpBtn/HelpCountObj", &P::HelpCountObj),
+         ComponentPart<Text>("bg/Bottom/HelpBtn/HelpCountObj/HelpCountText", &P::HelpCountText, PartKind::Text),
+         NodePart("bg/Bottom/HelpBtn/HelpIcon", &P::HelpIcon), ButtonPart("bg/Bottom/HelpBtn", &P::OnClickedHelpBtn),
+         NodePart("bg/ScaleBtn/Amplify", &P::Amplify), NodePart("bg/ScaleBtn/Reduce", &P::Reduce),
+         ButtonPart("bg/ScaleBtn", &P::OnClickedScaleBtn), ButtonPart("bg/QuitBtn", &P::OnClickedQuitBtn)});
     return table;
 }
 
@@ -301,8 +301,7 @@ void DressPanel::CreateGoods(int slot, Vec3 position) {
     const bool fresh = position.x == 0 && position.y == 0;
     Vec3 rest = position;
     if (fresh) {
-        const CanvasMgr* mgr = canvasMgr();
-        const float width = mgr ? mgr->GetCanvasSize().x : 750;
+        const float width = DressFlight::Canvas().x;
         const float r = std::max(0.0f, (width - good->size().x * kGoodScale - 120) / 2);
         rest = {engine::Random::Range(-r, r), engine::Random::Range(-350.0f, 100.0f), 0};
     }
@@ -390,8 +389,9 @@ void DressPanel::CompleteAnimation(Node* good, Vec3 target, int slot) {
     item->SetIsDestroy(true);
     CompleteList.push_back(slot);
     const bool finished = static_cast<int>(CompleteList.size()) >= Slots();
-    RemoveAdrift(slot, !finished);
+    // The placement joins the record before the save, so the saved house has it.
     ChangeCompleteData();
+    RemoveAdrift(slot, !finished);
     UpdateProgress();
     if (CirIndex == slot) {
         FinishHouseAnimation();
@@ -520,8 +520,7 @@ void DressPanel::ButtonSetNodeScale(Vec3 scale) {
 
 void DressPanel::UpdateNodeParentPosition(float dx, float dy) {
     if (!IsUpdateNodeParentPosition || !NodeParent) return;
-    const CanvasMgr* mgr = canvasMgr();
-    const engine::Vec2 canvas = mgr ? mgr->GetCanvasSize() : engine::Vec2{750, 1334};
+    const engine::Vec2 canvas = DressFlight::Canvas();
     const Vec3 house = House ? House->localScale() : Vec3{1, 1, 1};
     const Vec3 zoom = NodeParent->localScale();
     const Vec3 at = NodeParent->localPosition();
