@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kMap = "GameCanvas/panelParent/DressMapPanel/";
-constexpr const char* kPlay = "GameCanvas/panelParent/DressPanel/";
+constexpr const char* kPlay = "GameCanvas/panelParent/DressPanel/bg/";
 
 // The shipped bundle on the resource server's shelf, the event on the devserver's schedule.
 class DressScenarioTest : public testing_support::GameTest {
@@ -32,6 +32,8 @@ protected:
         const auto shelf = dir_ / "shelf" / game::AssetBundleMgr::GetAssestBundleName(game::AssetBundleType::Dress);
         std::filesystem::remove_all(shelf);
         std::filesystem::copy(engine::Resources::Root() / "bundles/dress", shelf, std::filesystem::copy_options::recursive);
+        // The restarted server packs the shelf anew.
+        ServeActivityParam(game::DressRules::kActivity, "5,1048_2,1,13,9");
     }
     static game::DressData& Dress() { return game::DressHooks::Data(); }
     static game::DressPanel* Play() { return game::DressHooks::ShowingPanel(*game::CanvasMgr::getInstance()); }
