@@ -32,7 +32,8 @@ void DressFixture::SetUp() {
         if (entry.is_regular_file()) entries[fs::relative(entry.path(), folder).generic_string()] = {entry.path(), 0, std::nullopt};
     game::AssetBundleMgr::getInstance().SetAssetBundle(game::AssetBundleType::Dress,
                                                        std::make_shared<engine::AssetBundle>("dress", entries));
-    Player().OperateData->dress1 = false;
+    auto& seen = *Player().OperateData;
+    seen.dress1 = seen.dress2 = seen.dress3 = seen.dress4 = false;
     Data().IsGuide = false;
     ShowButton(true);
     RunFrames(1);

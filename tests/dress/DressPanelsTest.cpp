@@ -12,6 +12,8 @@
 #include "events/dress/DressMapPanel.h"
 #include "events/dress/DressPanel.h"
 #include "events/dress/DressPickPanel.h"
+#include "events/dress/DressUIButtonAnimation.h"
+#include "ui/GuidePanel.h"
 #include "net/NativeHost.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
@@ -284,6 +286,49 @@ TEST_F(DressPanelsTest, APurchaseFromTheMapGivesTwentyTokensAndOneOfEachPropAndE
     mgr_->ShowDressPickPanel(3);
     RunFor(0.5);
     EXPECT_FALSE(NodeLookup::IsShown(pick->Btn1)) << "once a day";
+}
+
+TEST_F(DressPanelsTest, AFirstHouseShowsTheBoxThenTheWayToASlotAndBackOnceEach) {
+    auto& flags = *Player().OperateData;
+    flags.dress1 = flags.dress2 = flags.dress3 = flags.dress4 = true;
+    const auto step = [this] {
+        const game::GuidePanel* guide = mgr_->GetGuidePanel();
+        return guide && mgr_->GuidePanelStatus() ? guide->Index : 0;
+    };
+    DressPanel* play = Enter(0);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(step(), DressPanel::kBoxGuideStep);
+    Release(1);
+    EXPECT_EQ(step(), DressPanel::kGoodGuideStep);
+    EXPECT_TRUE(play->Slot(1)->activeSelf()) << "the slot blinks while the way shows";
+    play->FinishGuide();
+    EXPECT_EQ(step(), 0);
+    EXPECT_FALSE(play->Slot(1)->activeSelf()) << "an unplaced slot hides again";
+    Release(1);
+    EXPECT_EQ(step(), DressPanel::kSlotGuideStep);
+    play->FinishGuide();
+    ASSERT_TRUE(Drop(1, {0, 0, 0}));
+    EXPECT_EQ(step(), DressPanel::kPlacedGuideStep) << "back to the box, which holds goods";
+    play->FinishGuide();
+    Release(1);
+    ASSERT_TRUE(Drop(2, {0, 0, 0}));
+    EXPECT_EQ(step(), 0) << "each step once";
+    EXPECT_FALSE(flags.dress1 || flags.dress2 || flags.dress3 || flags.dress4);
+}
+
+TEST_F(DressPanelsTest, AHeldButtonStopsThePanUntilItIsLetGo) {
+    DressPanel* play = Enter(0);
+    ASSERT_NE(play, nullptr);
+    auto* press = play->node()->Find("bg/Bottom/TipBtn")->GetComponent<game::DressUIButtonAnimation>();
+    ASSERT_NE(press, nullptr);
+    engine::PointerEvent e;
+    press->OnPointerDown(e);
+    EXPECT_FALSE(play->IsUpdateNodeParentPosition);
+    play->UpdateNodeParentPosition(40, 0);
+    EXPECT_FLOAT_EQ(play->NodeParent->localPosition().x, 0);
+    press->OnPointerUp(e);
+    play->UpdateNodeParentPosition(40, 0);
+    EXPECT_FLOAT_EQ(play->NodeParent->localPosition().x, 40);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ skeleton, the five houses' configuration, the house bundle (houses "House1" to "
 their slots, prerequisites, masks and slot art) and the event's texts."""
 import csv
 import io
+import json
 import os
 
 from board_event_panels import node, img, text as plain_text, button, write
@@ -257,6 +258,26 @@ def texts():
         f.write(out.getvalue())
 
 
+def guide_rows():
+    """The map's first house and the box are lifted above a dim frame; the ways between a good
+    and its slot are a finger and an arrow over the play, which goes on under them."""
+    path = "assets/configs/GuideConfigs.json"
+    lines = open(path).read().split("\n")
+    for step in range(245, 250):
+        line = lines[step + 1]
+        tail = "," if line.endswith(",") else ""
+        row = json.loads(line.rstrip(","))
+        assert row["Index"] == step
+        way = step in (247, 249)
+        row["IsBlack"] = not way
+        row["IsUp"] = not way
+        row["IsFinger"] = True
+        row["IsArrow"] = way
+        lines[step + 1] = json.dumps(row, separators=(",", ":")) + tail
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
+
+
 def main():
     write("assets/panel/DressPanel.json", play_panel())
     write("assets/panel/DressMapPanel.json", map_panel())
@@ -273,6 +294,7 @@ def main():
         for s in art_slots(slots):
             write(bundle + "%d_%d.json" % (h, s), art(h, s))
     texts()
+    guide_rows()
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@
 #include "events/dress/DressHooks.h"
 #include "events/dress/DressItem.h"
 #include "events/dress/DressRules.h"
+#include "events/dress/DressUIButtonAnimation.h"
 #include "ui/CanvasMgr.h"
 #include "ui/DressMapStatus.h"
 
@@ -115,6 +116,13 @@ void DressPanel::AwakeInit() {
         auto* anim = Box->GetComponent<engine::SkeletonAnimation>();
         if (!anim) anim = Box->AddComponent<engine::SkeletonAnimation>();
         if (!anim->data()) anim->SetSkeletonData(BoxSkeleton());
+    }
+    for (const char* path : {"bg/Bottom/Btn/BoxRaycast", "bg/Bottom/TipBtn", "bg/Bottom/TimeBtn", "bg/Bottom/HelpBtn", "bg/ScaleBtn", "bg/QuitBtn"}) {
+        Node* button = node()->Find(path);
+        if (!button) continue;
+        auto* press = button->GetComponent<DressUIButtonAnimation>();
+        if (!press) press = button->AddComponent<DressUIButtonAnimation>();
+        press->Script = this;
     }
     if (NodeParent) {
         Touch = NodeParent->GetComponent<DressEvent>();
@@ -256,7 +264,7 @@ void DressPanel::BoxInit() {
 }
 
 void DressPanel::OnClickedBoxBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
+    FinishGuide();
     CheckGoods();
 }
 
@@ -308,6 +316,7 @@ void DressPanel::CreateGoods(int slot, Vec3 position) {
     good->SetLocalPosition(rest);
     auto* item = good->AddComponent<DressItem>();
     item->Init(slot, this, rest, angle);
+    GoodGuide(*item);
     ChangeAdriftData(*item);
     if (fresh) FlyOut(good, rest);
     else item->LoogAnimation();
@@ -393,6 +402,7 @@ void DressPanel::CompleteAnimation(Node* good, Vec3 target, int slot) {
     ChangeCompleteData();
     RemoveAdrift(slot, !finished);
     UpdateProgress();
+    PlacedGuide();
     if (CirIndex == slot) {
         FinishHouseAnimation();
         CirIndex = -1;

@@ -25,6 +25,9 @@ class DressItem;
 class DressPanel : public BasePanel {
 public:
     static constexpr int kBoxGuideStep = 246;
+    static constexpr int kGoodGuideStep = 247;
+    static constexpr int kPlacedGuideStep = 248;
+    static constexpr int kSlotGuideStep = 249;
 
     engine::Text* TimeText = nullptr;
     engine::Node* HouseParent = nullptr;
@@ -139,6 +142,8 @@ private:
     void HouseIconInit(int slot);
     void FinishHouseAnimation();
     void BoxGuide();
+    void GoodGuide(const DressItem& good);
+    void PlacedGuide();
     void ClosePanel();
     engine::RoutineHandle countdown_;
 };

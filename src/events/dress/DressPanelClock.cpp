@@ -290,6 +290,48 @@ void DressPanel::BoxGuide() {
     mgr->ShowGuidePanel(kBoxGuideStep, row);
 }
 
+// The way from a new good to its slot, then the way back from a slot to its good; the slot
+// blinks while the step shows.
+void DressPanel::GoodGuide(const DressItem& good) {
+    UserOperateData* flags = Player().OperateData.get();
+    CanvasMgr* mgr = canvasMgr();
+    Node* slot = Slot(good.GetIndex());
+    if (!flags || !mgr || !slot || !GoodsParent || mgr->GuideData.List.size() <= static_cast<size_t>(kSlotGuideStep)) return;
+    const Vec3 from = node()->InverseTransformPoint(GoodsParent->TransformPoint(good.GetLocalPosition()));
+    const Vec3 to = node()->InverseTransformPoint(slot->position());
+    int step = 0;
+    if (flags->dress4 && !flags->dress2) {
+        flags->dress4 = false;
+        step = kSlotGuideStep;
+    } else if (flags->dress2) {
+        flags->dress2 = false;
+        step = kGoodGuideStep;
+    }
+    if (step == 0) return;
+    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
+    row.StartArrowPosition = step == kGoodGuideStep ? from : to;
+    row.FinishFingerPosition = step == kGoodGuideStep ? to : from;
+    mgr->ShowGuidePanel(step, row);
+    HouseIconInit(good.GetIndex());
+}
+
+// After the first placement, once: back to the box while it still holds goods.
+void DressPanel::PlacedGuide() {
+    UserOperateData* flags = Player().OperateData.get();
+    if (!flags || !flags->dress3) return;
+    flags->dress3 = false;
+    CanvasMgr* mgr = canvasMgr();
+    const auto step = static_cast<size_t>(kPlacedGuideStep);
+    if (!mgr || !Btn || mgr->GuideData.List.size() <= step || !GetBoxStatus()) return;
+    GuideItemConfigs& row = mgr->GuideData.List[step];
+    const Vec3 at = Btn->localPosition();
+    row.Size = {160, 170};
+    row.Position = {at.x, at.y};
+    row.FingerPosition = {at.x, at.y - 40, 0};
+    row.UpTransfrom = Btn->handle();
+    mgr->ShowGuidePanel(kPlacedGuideStep, row);
+}
+
 // Only this event's own steps end here; another event's guide goes on.
 void DressPanel::FinishGuide() {
     CanvasMgr* mgr = canvasMgr();
