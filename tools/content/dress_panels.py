@@ -131,25 +131,27 @@ def play_panel():
         prop("Time", "icon/dress_time", -260),
         prop("Help", "icon/dress_help", 260),
     ])
+    view = node("NodeParent", [1080, 1920], [0, 0], None, [
+        node("HouseParent", [1080, 1920], [0, 40]),
+        node("TripleParent", [1080, 1920], [0, 40]),
+        node("CirItem", [184, 184], [0, 0], [img("icon/dress_circle")], active=False),
+    ])
+    scale = button("ScaleBtn", [130, 130], [420, -770], "icon/board_btn", children=[
+        node("Amplify", [90, 90], [0, 0], [img("icon/magnifier_icon")]),
+        node("Reduce", [90, 90], [0, 0], [img("icon/dress_help")], active=False),
+    ])
     return {"name": "DressPanel", "components": [{"type": "DressPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [colour(0.97, 0.9, 0.77, 1, True)]),
         node("bg", [1080, 1920], [0, 0], None, [
-        node("NodeParent", [1080, 1920], [0, 0], None, [
-            node("HouseParent", [1080, 1920], [0, 40]),
-            node("TripleParent", [1080, 1920], [0, 40]),
-            node("CirItem", [184, 184], [0, 0], [img("icon/dress_circle")], active=False),
-        ]),
-        node("GoodsParent", [1080, 1920], [0, 0]),
-        node("Red", [1080, 1920], [0, 0], [colour(0.9, 0.22, 0.21, 0.35)], active=False),
-        node("Top", [1080, 200], [0, 0], None, [node("TimeText", [400, 50], [0, 860], [text(36)]), progress]),
-        bottom,
-        button("ScaleBtn", [130, 130], [420, -770], "icon/board_btn", children=[
-            node("Amplify", [90, 90], [0, 0], [img("icon/magnifier_icon")]),
-            node("Reduce", [90, 90], [0, 0], [img("icon/dress_help")], active=False),
-        ]),
-        button("QuitBtn", [90, 90], [-460, 860], "icon/btn_close"),
-        node("TextParent", [1080, 1920], [0, 0]),
-        node("PrefabParent", [1080, 1920], [0, 0]),
+            view,
+            node("GoodsParent", [1080, 1920], [0, 0]),
+            node("Red", [1080, 1920], [0, 0], [colour(0.9, 0.22, 0.21, 0.35)], active=False),
+            node("Top", [1080, 200], [0, 0], None, [node("TimeText", [400, 50], [0, 860], [text(36)]), progress]),
+            bottom,
+            scale,
+            button("QuitBtn", [90, 90], [-460, 860], "icon/btn_close"),
+            node("TextParent", [1080, 1920], [0, 0]),
+            node("PrefabParent", [1080, 1920], [0, 0]),
         ]),
     ]}
 
@@ -221,7 +223,7 @@ def revive_panel():
 
 
 def card():
-    return {"name": "DressTaskItem", "rect": {"size": [130, 130], "pos": [510, -140]},
+    return {"name": "DressTaskItem", "rect": {"size": [130, 130], "pos": [900, -140]},
             "components": [img("icon/dress_house_1", True), {"type": "Button"}, {"type": "DressTaskItem"}],
             "children": [
                 node("TimeText", [200, 30], [0, 72], [text(22)]),
