@@ -643,6 +643,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},
         {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
         {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
+        // The Dress panels' parts are all in their tables.
+        {"DressPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DressMapPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DressPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DressRevivePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     return lookups;
 }
