@@ -309,8 +309,13 @@ void DressPanel::GoodGuide(const DressItem& good) {
     }
     if (step == 0) return;
     GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
-    row.StartArrowPosition = step == kGoodGuideStep ? from : to;
-    row.FinishFingerPosition = step == kGoodGuideStep ? to : from;
+    // The finger and the arrow both run the way, so either look of the row shows it.
+    const Vec3 start = step == kGoodGuideStep ? from : to;
+    const Vec3 end = step == kGoodGuideStep ? to : from;
+    row.StartArrowPosition = start;
+    row.FinishArrowPosition = end;
+    row.FingerPosition = row.StartFingerPosition = start;
+    row.FinishFingerPosition = end;
     mgr->ShowGuidePanel(step, row);
     HouseIconInit(good.GetIndex());
 }
