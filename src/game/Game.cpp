@@ -25,6 +25,7 @@
 #include "events/garden/DigModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/find/FindModule.h"
+#include "events/dress/DressModule.h"
 #include "events/board_events/BoardEventsModule.h"
 #include "events/drizo/DrizoModule.h"
 #include "events/fortune/FortuneModule.h"
@@ -109,6 +110,7 @@ const EventStage& Events() {
                  &RacesModule::Install,  // Sailboat, Sand and Bailey
                  &RacingModule::Install,
                  &SportsModule::Install,
+                 &DressModule::Install,
                  &SeasonModule::Install,  // the season pass and the daily sign-in
                  &FindModule::Install,  // the hidden-object scene and the Find event
              })

@@ -1,5 +1,6 @@
 #include "game/PanelOpeners.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -89,6 +90,9 @@ const std::map<std::string, Opener>& Table() {
         t["SkinPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSkinPanelOnItem(m, i); }};
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
         t["LoongPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowLoongPanel(i); }};
+        t["DressMapPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) {
+            m.ShowDressMapPanel(static_cast<DressMapStatus>(std::clamp(i, 0, 2)));
+        }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
         t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};

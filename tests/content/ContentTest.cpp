@@ -487,4 +487,60 @@ TEST_F(ContentTest, ThePinballTrackNamesMergeItemsAndItsPanelsTheirTexts) {
     }
 }
 
+// The five houses cost and pay what the map shows; each house of the bundle has 8 to 24 slots
+// whose prerequisites and masks name other slots of the same house, its slot art names its
+// slots, and the event's texts and tutorial rows exist.
+TEST_F(ContentTest, TheDressHousesHoldTogetherWithTheirBundleAndTexts) {
+    const auto configs = ReadJson(kAssets / "configs/DressConfigs.json");
+    ASSERT_TRUE(configs && configs->contains("List"));
+    const auto& rows = configs->at("List");
+    const int costs[] = {10, 12, 15, 18, 20};
+    ASSERT_EQ(rows.size(), 5u);
+    std::set<int> kinds;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string where = "DressConfigs house " + std::to_string(i);
+        if (rows[i].value("Index", -1) != static_cast<int>(i)) Fault(where + ": out of order");
+        if (rows[i].value("Count", 0) != costs[i]) Fault(where + ": costs " + std::to_string(rows[i].value("Count", 0)));
+        if (rows[i].at("Reward").empty()) Fault(where + ": pays nothing");
+        NeedGoods(rows[i].at("Reward"), where);
+        for (const auto& good : rows[i].at("Reward")) kinds.insert(good.value("Type", -1));
+    }
+    if (kinds.size() < 3) Fault("DressConfigs: rewards of fewer than three kinds");
+    const auto bundle = kAssets / "bundles/dress";
+    for (int h = 1; h <= 5; ++h) {
+        const std::string where = "House" + std::to_string(h);
+        const auto house = ReadJson(bundle / (where + ".json"));
+        ASSERT_TRUE(house && house->contains("children")) << where;
+        const auto& slots = house->at("children");
+        if (slots.size() < 8 || slots.size() > 24) Fault(where + ": " + std::to_string(slots.size()) + " slots");
+        const int count = static_cast<int>(slots.size());
+        for (int s = 1; s <= count; ++s) {
+            for (const auto& child : slots[static_cast<size_t>(s - 1)].value("children", json::array())) {
+                const std::string kind = child.value("name", "");
+                if (kind != "parent" && kind != "mask") continue;
+                for (const auto& named : child.value("children", json::array())) {
+                    const std::string name = named.value("name", "");
+                    const int other = std::atoi(name.c_str());
+                    if (std::to_string(other) != name || other < 1 || other > count || other == s)
+                        Fault(where + " slot " + std::to_string(s) + ": " + kind + " names " + name);
+                }
+            }
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(bundle)) {
+        const std::string stem = entry.path().stem().string();
+        if (stem.rfind("House", 0) == 0) continue;
+        const auto cut = stem.find('_');
+        const int h = cut == std::string::npos ? 0 : std::atoi(stem.substr(0, cut).c_str());
+        const int s = cut == std::string::npos ? 0 : std::atoi(stem.substr(cut + 1).c_str());
+        const auto house = h >= 1 && h <= 5 ? ReadJson(bundle / ("House" + std::to_string(h) + ".json")) : std::nullopt;
+        if (!house || s < 1 || s > static_cast<int>(house->at("children").size())) Fault("Dress bundle: " + stem + " names no slot");
+    }
+    for (const int row : {14, 18, 239, 467, 3127, 3128, 3130, 3131, 3132, 3133, 3134, 3135, 3136, 3137, 3138, 3139, 3140, 3141})
+        NeedText(row, "Dress panels");
+    const auto guide = ReadJson(kAssets / "configs/GuideConfigs.json");
+    ASSERT_TRUE(guide && guide->contains("List"));
+    EXPECT_GT(guide->at("List").size(), 249u);
+}
+
 }  // namespace

@@ -235,6 +235,8 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/") {
         // The skin strip shows the building itself for park items and from the fourth skin on.
         for (const auto& entry : fs::recursive_directory_iterator(assets_ / "bundles")) {
+            // The Dress houses' slot art is named house_slot too, and is no building.
+            if (entry.path().parent_path().filename() == "dress") continue;
             int id = 0, skin = 0;
             const std::string stem = entry.path().stem().string();
             if (std::sscanf(stem.c_str(), "%d_%d", &id, &skin) == 2 && (id >= 8000 || skin >= 3)) out.push_back(prefix + stem);

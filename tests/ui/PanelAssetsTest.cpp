@@ -44,6 +44,10 @@
 #include "events/halloween/HalloweenTaskItem.h"
 #include "events/find/FindPanel.h"
 #include "events/find/SeekPanel.h"
+#include "events/dress/DressMapPanel.h"
+#include "events/dress/DressPanel.h"
+#include "events/dress/DressPickPanel.h"
+#include "events/dress/DressTaskItem.h"
 #include "events/pinball/PinballPanel.h"
 #include "events/drizo/DrizoPanel.h"
 #include "events/fortune/FortunePanel.h"
@@ -226,6 +230,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "SportsPanel") ExpectParts(tree, game::SportsPanel::Parts());
     if (name == "SportsPreviewPanel") ExpectParts(tree, game::SportsPreviewPanel::Parts());
     if (name == "SportsBalancePanel") ExpectParts(tree, game::SportsBalancePanel::Parts());
+    if (name == "DressPanel") ExpectParts(tree, game::DressPanel::Parts());
+    if (name == "DressMapPanel") ExpectParts(tree, game::DressMapPanel::Parts());
+    if (name == "DressPickPanel") ExpectParts(tree, game::DressPickPanel::Parts());
+    if (name == "DressRevivePanel") ExpectParts(tree, game::DressRevivePanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -800,6 +808,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"SportsPanel", {{"black", Kind::Node}}},
         {"SportsPreviewPanel", {{"black", Kind::Node}}},
         {"SportsBalancePanel", {{"black", Kind::Node}}},
+        // The Dress panels' parts are all in their tables.
+        {"DressPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DressMapPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DressPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"DressRevivePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
     };
     // The collection events' panels find only their tables' parts, the extension its two buttons.
     static const bool collections = [] {
@@ -916,6 +929,7 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SpecialTaskItem"), game::SpecialTaskItem::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/RacingTaskItem"), game::RacingTaskItem::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SportsTaskItem"), game::SportsTaskItem::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab(game::DressTaskItem::kPrefab), game::DressTaskItem::Parts());
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);

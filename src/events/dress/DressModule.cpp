@@ -1,0 +1,54 @@
+#include "events/dress/DressModule.h"
+
+#include <string>
+#include <utility>
+
+#include "board/TaskMgr.h"
+#include "core/UtilTools.h"
+#include "events/common/StripCardJoin.h"
+#include "events/dress/DressConfigs.h"
+#include "events/dress/DressHooks.h"
+#include "events/dress/DressRegistry.h"
+#include "events/dress/DressRules.h"
+#include "events/dress/DressTaskItem.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void DressModule::Install(EventStage& stage) {
+    stage.AtInstall([] {
+        DressRegistry::Register();
+        ConnectRoutes();
+    });
+    stage.AtHud(&ConnectInterface);
+    stage.AtScene(&Connect);
+}
+
+void DressModule::ConnectRoutes() {
+    // The installed hooks outlive a scene, so the card and the badge join them once.
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    StripCardJoin::Join<DressTaskItem>(DressHooks::kCard, DressRules::kActivity);
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.shown = [before = strip.shown](const std::string& name) {
+        if (name == DressHooks::kBadge) return DressHooks::IsShown();
+        return before && before(name);
+    };
+}
+
+void DressModule::ConnectInterface(Interface& hud) {
+    EventHooks::Handlers& events = hud.seams().events.For(DressRules::kActivity);
+    events.rows = [] { return DressHooks::Configs().Rows(); };
+    events.taskItem = [] {
+        DressHooks::RefreshDisplay();
+        DressHooks::RefreshProgress();
+    };
+}
+
+void DressModule::Connect(CanvasMgr&) {
+    UtilTools::getInstance().eventFeeds.For(DressRules::kActivity).order = [](int count) { DressHooks::UpdateDressData(count); };
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+class CanvasMgr;
+class EventStage;
+class Interface;
+
+// The Dress event's one entry point.
+class DressModule {
+public:
+    static void Install(EventStage& stage);
+
+private:
+    static void ConnectRoutes();
+    static void ConnectInterface(Interface& hud);
+    static void Connect(CanvasMgr& canvas);
+};
+
+}  // namespace game
