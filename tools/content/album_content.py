@@ -291,7 +291,7 @@ def screen_panel():
         {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter"},
         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
         [node("empty", [900, 120], [0, 0], None, [node("Text", [860, 60], [0, 0], [text(30)])])]))
-    view = node("View", [940, 1080], [0, -140], [{"type": "ScrollRect", "vertical": True, "horizontal": False},
+    view = node("View", [940, 1080], [0, -140], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                 {"type": "RectMask"}], [content])
     pass_btn = node("PassBtn", [200, 120], [-300, 560], [img("icon/illustrated_pass", True), {"type": "Button"}], [
         node("PassTimeText", [220, 36], [0, -76], [text(22)]),
@@ -423,7 +423,7 @@ def collect_panel():
             node("icon", [360, 200], [0, 30], [img("icon/illustrated_icon_1")]),
             left_pivot(node("progressBg", [300, 26], [-150, -100], [img("icon/bar_bg")])),
             left_pivot(node("progressTop", [300, 26], [-150, -100],
-                            [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled", "fillAmount": 0}])),
+                            [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}])),
             node("progress", [300, 36], [0, -100], [text(24)]),
         ])
     row = node("Item", [900, 320], [0, 0], None, [grid("grid1", -220), grid("grid2", 220)], active=False)
@@ -434,7 +434,7 @@ def collect_panel():
         dim(0.8),
         node("bg", [960, 1400], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [700, 70], [0, 630], [text(46)]),
-            node("View", [920, 1180], [0, -40], [{"type": "ScrollRect", "vertical": True, "horizontal": False},
+            node("View", [920, 1180], [0, -40], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                  {"type": "RectMask"}], [content]),
             row,
             button("CloseBtn", [90, 90], [430, 650], "icon/btn_close"),
@@ -462,7 +462,7 @@ def theme_panel():
             node("TitleText", [700, 70], [0, 630], [text(46)]),
             node("Icon", [860, 300], [0, 420], [img("icon/illustrated_photo_1")]),
             node("DescText", [800, 50], [0, 250], [text(28)]),
-            node("View", [900, 880], [0, -220], [{"type": "ScrollRect", "vertical": True, "horizontal": False},
+            node("View", [900, 880], [0, -220], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                  {"type": "RectMask"}], [content]),
             entry,
             button("CloseBtn", [90, 90], [430, 650], "icon/btn_close"),

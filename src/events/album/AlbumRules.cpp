@@ -1,6 +1,8 @@
 #include "events/album/AlbumRules.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "core/EventCode.h"
 #include "core/data/IllustratedData.h"
@@ -110,6 +112,9 @@ std::string AlbumRules::Draw(const IllustratedConfigs& configs, IllustratedData&
     ++album.LotteryCount;
     const int star = RollStar(chance.roll ? chance.roll() : 0.0f);
     const bool ninth = album.LotteryCount % 9 == 0;
+    // A look-up set only for the ninth draw, the one that asks what is owned.
+    std::unordered_set<std::string_view> owned;
+    if (ninth) owned.insert(album.GetList.begin(), album.GetList.end());
     std::vector<std::string> favoured;
     std::vector<std::string> fallback;
     for (const IllustratedItemConfigs* theme : PoolThemes(configs, pack, playerLevel, seasonId)) {
@@ -119,7 +124,7 @@ std::string AlbumRules::Draw(const IllustratedConfigs& configs, IllustratedData&
             if (!ninth) {
                 if (rolled) favoured.push_back(key);
                 fallback.push_back(std::move(key));
-            } else if (!Holds(album.GetList, key) || rolled) {
+            } else if (!owned.count(key) || rolled) {
                 favoured.push_back(std::move(key));
             } else {
                 fallback.push_back(std::move(key));
