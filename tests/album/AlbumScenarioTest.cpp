@@ -49,16 +49,6 @@ P* Panel(const std::string& name) {
 // The devserver's schedule runs only the album, season 2 from level 5, as it ships.
 class AlbumScenarioTest : public testing_support::GameTest {
 protected:
-    void Keep(const std::set<int>& activities) {
-        const auto file = dir_ / "fixtures" / "activities.json";
-        nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
-        auto& list = schedule.at("list");
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const nlohmann::json& e) { return !activities.count(e.at("activity_number").get<int>()); }),
-                   list.end());
-        std::ofstream(file) << schedule.dump();
-        ServeActivity(1023, [](nlohmann::json&) {});  // the server reads its fixtures again
-    }
     // A new player past the tutorial at `level`, with both packs at the top of their chains.
     void Start(int level, const std::function<void(game::PlayerData&)>& edit = nullptr) {
         game::PlayerData save = testing_support::PlayerAtLevelSeven();
@@ -100,7 +90,7 @@ protected:
 };
 
 TEST_F(AlbumScenarioTest, APackAtLevelFiveOpensTheDrawWithTheCardRecordedAndASeasonPackCountsForThePass) {
-    Keep({1023});
+    KeepActivities({1023});
     Start(5);
     ASSERT_GT(Season().ActivityTime, 1200000) << "season 2 runs fourteen days for a level 5 player";
     TapPack(kPermanentCell);
@@ -144,7 +134,7 @@ TEST_F(AlbumScenarioTest, APackAtLevelFiveOpensTheDrawWithTheCardRecordedAndASea
 }
 
 TEST_F(AlbumScenarioTest, BelowLevelFiveAPackToastsAndStays) {
-    Keep({1023});
+    KeepActivities({1023});
     Start(4);
     const std::string shown = TapPack(kPermanentCell);
     EXPECT_NE(shown.find("The album unlocks at level 5."), std::string::npos) << shown;
@@ -154,7 +144,7 @@ TEST_F(AlbumScenarioTest, BelowLevelFiveAPackToastsAndStays) {
 }
 
 TEST_F(AlbumScenarioTest, OffSeasonASeasonPackToastsAndStaysWhileAPermanentPackDrawsWithoutAPassPoint) {
-    Keep({1023});
+    KeepActivities({1023});
     ServeActivity(1023, [](nlohmann::json& e) { e["start_time"] = "now+86400"; });
     Start(5);
     EXPECT_EQ(Season().ActivityTime, -1);
@@ -167,7 +157,7 @@ TEST_F(AlbumScenarioTest, OffSeasonASeasonPackToastsAndStaysWhileAPermanentPackD
 }
 
 TEST_F(AlbumScenarioTest, SeasonFoursCollectionListsSeasonsOneAndTwoThenThree) {
-    Keep({1023});
+    KeepActivities({1023});
     ServeActivityParam(1023, "5,1023_4");
     Start(5);
     ASSERT_EQ(game::AlbumEvent::SeasonId(), 4);
@@ -185,7 +175,7 @@ TEST_F(AlbumScenarioTest, SeasonFoursCollectionListsSeasonsOneAndTwoThenThree) {
 
 // Theme 1 has seven cards; the player holds them all, the three-star one new.
 TEST_F(AlbumScenarioTest, TheThemePageDealsSevenCardsPaysANewCardOnceAndItsClaimSurvivesARestart) {
-    Keep({1023});
+    KeepActivities({1023});
     Start(5, [](game::PlayerData& save) {
         game::IllustratedData& album = game::RecordOf(save.IllustratedData);
         for (int n = 1; n <= 7; ++n) album.GetList.push_back("1_" + std::to_string(n));

@@ -176,10 +176,10 @@ void IllustratedPanel::SeasonInit() {
     if (running) {
         NodeLookup::Show(SeasonBg, !IsChoosePermanent);
         ProgressInit();
-        if (!std::exchange(countdown_, true)) StartCountDown();
+        StartCountDown();
         return;
     }
-    if (std::exchange(countdown_, false)) StopCountDown();
+    StopCountDown();
     IsChoosePermanent = true;
     NodeLookup::Show(PassBtn, false);
     NodeLookup::Show(StoreBtn, false);
@@ -290,7 +290,7 @@ void IllustratedPanel::OnClickedWishBtn() {
 
 void IllustratedPanel::OnClickedCloseBtn() {
     CanvasMgr* mgr = canvasMgr();
-    if (std::exchange(countdown_, false)) StopCountDown();
+    StopCountDown();
     if (mgr) {
         mgr->RemoveBulletBox(AlbumEvent::kStartPanel);
         if (mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(true);

@@ -81,7 +81,6 @@ private:
     void SeasonInit();
     void ProgressInit();
     void ThreeGuideInit();
-    bool countdown_ = false;
 };
 
 }  // namespace game
