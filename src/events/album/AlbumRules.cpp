@@ -1,7 +1,8 @@
 #include "events/album/AlbumRules.h"
 
 #include <algorithm>
-#include <string_view>
+#include <charconv>
+#include <cstdint>
 #include <unordered_set>
 
 #include "core/EventCode.h"
@@ -20,6 +21,8 @@ bool Holds(const std::vector<std::string>& list, const std::string& key) {
 bool Holds(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 constexpr float kPassWidth = 250;
+
+int64_t CardId(int index, int n) { return static_cast<int64_t>(index) << 32 | static_cast<uint32_t>(n); }
 
 }  // namespace
 
@@ -112,30 +115,45 @@ std::string AlbumRules::Draw(const IllustratedConfigs& configs, IllustratedData&
     ++album.LotteryCount;
     const int star = RollStar(chance.roll ? chance.roll() : 0.0f);
     const bool ninth = album.LotteryCount % 9 == 0;
-    // A look-up set only for the ninth draw, the one that asks what is owned.
-    std::unordered_set<std::string_view> owned;
-    if (ninth) owned.insert(album.GetList.begin(), album.GetList.end());
-    std::vector<std::string> favoured;
-    std::vector<std::string> fallback;
-    for (const IllustratedItemConfigs* theme : PoolThemes(configs, pack, playerLevel, seasonId)) {
+    // A look-up set only for the ninth draw, the one that asks what is owned: (theme, number)
+    // read from the keys once, so no key is built per card.
+    std::unordered_set<int64_t> owned;
+    if (ninth)
+        for (const std::string& key : album.GetList) {
+            int index = 0, n = 0;
+            const char* end = key.data() + key.size();
+            const auto [cut, ok] = std::from_chars(key.data(), end, index);
+            if (ok != std::errc() || cut == end || *cut != '_') continue;
+            if (std::from_chars(cut + 1, end, n).ec == std::errc()) owned.insert(CardId(index, n));
+        }
+    // Cards as (theme, number) until one is picked, so only the picked one's key is built.
+    using Card = std::pair<const IllustratedItemConfigs*, int>;
+    const std::vector<const IllustratedItemConfigs*> pool = PoolThemes(configs, pack, playerLevel, seasonId);
+    size_t cards = 0;
+    for (const IllustratedItemConfigs* theme : pool) cards += theme->Items.size();
+    std::vector<Card> favoured;
+    std::vector<Card> fallback;
+    favoured.reserve(cards);
+    fallback.reserve(cards);
+    for (const IllustratedItemConfigs* theme : pool) {
         for (int n = 1; n <= static_cast<int>(theme->Items.size()); ++n) {
-            std::string key = Key(theme->Index, n);
             const bool rolled = theme->Items[static_cast<size_t>(n - 1)].Star == star;
             if (!ninth) {
-                if (rolled) favoured.push_back(key);
-                fallback.push_back(std::move(key));
-            } else if (!owned.count(key) || rolled) {
-                favoured.push_back(std::move(key));
+                if (rolled) favoured.emplace_back(theme, n);
+                fallback.emplace_back(theme, n);
+            } else if (rolled || !owned.count(CardId(theme->Index, n))) {
+                favoured.emplace_back(theme, n);
             } else {
-                fallback.push_back(std::move(key));
+                fallback.emplace_back(theme, n);
             }
         }
     }
-    const std::vector<std::string>& from = favoured.empty() ? fallback : favoured;
+    const std::vector<Card>& from = favoured.empty() ? fallback : favoured;
     if (from.empty()) return {};
     const int count = static_cast<int>(from.size());
     const int picked = chance.pick ? chance.pick(count) : 0;
-    return from[static_cast<size_t>(std::clamp(picked, 0, count - 1))];
+    const Card& card = from[static_cast<size_t>(std::clamp(picked, 0, count - 1))];
+    return Key(card.first->Index, card.second);
 }
 
 bool AlbumRules::Record(IllustratedData& album, const std::string& key) {
