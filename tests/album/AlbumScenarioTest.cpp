@@ -156,7 +156,7 @@ TEST_F(AlbumScenarioTest, OffSeasonASeasonPackToastsAndStaysWhileAPermanentPackD
     EXPECT_EQ(Season().New, 0);
 }
 
-TEST_F(AlbumScenarioTest, SeasonFoursCollectionListsSeasonsOneAndTwoThenThree) {
+TEST_F(AlbumScenarioTest, SeasonFoursCollectionListsSeasonsOneAndTwoThenThreeAndItsPackDrawsNothing) {
     KeepActivities({1023});
     ServeActivityParam(1023, "5,1023_4");
     Start(5);
@@ -171,6 +171,17 @@ TEST_F(AlbumScenarioTest, SeasonFoursCollectionListsSeasonsOneAndTwoThenThree) {
     EXPECT_TRUE(rows[1]->Find("grid1")->activeSelf());
     EXPECT_FALSE(rows[1]->Find("grid2")->activeSelf());
     for (size_t k = 2; k < rows.size(); ++k) EXPECT_FALSE(rows[k]->activeSelf());
+
+    // Season 4 has no themes: its pack is used up, draws nothing and its panel closes at once.
+    Run("close IllustratedCollectPanel\n");
+    TapPack(kSeasonCell);
+    RunFor(1);
+    EXPECT_FALSE(OnBoard(kSeasonCell));
+    EXPECT_TRUE(Album().GetList.empty());
+    EXPECT_EQ(Season().New, 0);
+    EXPECT_FALSE(Mgr()->IsPanelActive("IllustratedLotteryPanel"));
+    const auto& shown = Mgr()->GetShowPanelList();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "IllustratedLotteryPanel"), 0);
 }
 
 // Theme 1 has seven cards; the player holds them all, the three-star one new.

@@ -87,7 +87,11 @@ void IllustratedLotteryPanel::Init(const std::any& data) {
     const AlbumEvent::Drawn drawn = AlbumEvent::DrawPack(Type);
     Lottery = drawn.key;
     if (Lottery.empty()) {
-        BasePanel::OnClickedCloseBtn();
+        // Closed once the manager has finished opening it, so it is not left in the shown list.
+        const engine::Handle<IllustratedLotteryPanel> held = handle<IllustratedLotteryPanel>();
+        engine::Tweens::Sequence().AppendCallback([held] {
+            if (IllustratedLotteryPanel* panel = held.get()) panel->BasePanel::OnClickedCloseBtn();
+        });
         return;
     }
     NodeLookup::Show(Btn, false);
