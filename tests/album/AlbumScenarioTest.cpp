@@ -46,9 +46,15 @@ P* Panel(const std::string& name) {
     return Mgr() ? dynamic_cast<P*>(Mgr()->GetPanel(name)) : nullptr;
 }
 
-// The devserver's schedule runs only the album, season 2 from level 5, as it ships.
+// The devserver's schedule runs only the album: season 2, fourteen days, as it ships.
 class AlbumScenarioTest : public testing_support::GameTest {
 protected:
+    // Only the album, its season from level 5 (the shipped schedule asks level 10, so a new
+    // player's road meets no card orders).
+    void Schedule(const std::string& param = "5,1023_2") {
+        KeepActivities({1023});
+        ServeActivityParam(1023, param);
+    }
     // A new player past the tutorial at `level`, with both packs at the top of their chains.
     void Start(int level, const std::function<void(game::PlayerData&)>& edit = nullptr) {
         game::PlayerData save = testing_support::PlayerAtLevelSeven();
@@ -90,7 +96,7 @@ protected:
 };
 
 TEST_F(AlbumScenarioTest, APackAtLevelFiveOpensTheDrawWithTheCardRecordedAndASeasonPackCountsForThePass) {
-    KeepActivities({1023});
+    Schedule();
     Start(5);
     ASSERT_GT(Season().ActivityTime, 1200000) << "season 2 runs fourteen days for a level 5 player";
     TapPack(kPermanentCell);
@@ -134,7 +140,7 @@ TEST_F(AlbumScenarioTest, APackAtLevelFiveOpensTheDrawWithTheCardRecordedAndASea
 }
 
 TEST_F(AlbumScenarioTest, BelowLevelFiveAPackToastsAndStays) {
-    KeepActivities({1023});
+    Schedule();
     Start(4);
     const std::string shown = TapPack(kPermanentCell);
     EXPECT_NE(shown.find("The album unlocks at level 5."), std::string::npos) << shown;
@@ -144,7 +150,7 @@ TEST_F(AlbumScenarioTest, BelowLevelFiveAPackToastsAndStays) {
 }
 
 TEST_F(AlbumScenarioTest, OffSeasonASeasonPackToastsAndStaysWhileAPermanentPackDrawsWithoutAPassPoint) {
-    KeepActivities({1023});
+    Schedule();
     ServeActivity(1023, [](nlohmann::json& e) { e["start_time"] = "now+86400"; });
     Start(5);
     EXPECT_EQ(Season().ActivityTime, -1);
@@ -157,8 +163,7 @@ TEST_F(AlbumScenarioTest, OffSeasonASeasonPackToastsAndStaysWhileAPermanentPackD
 }
 
 TEST_F(AlbumScenarioTest, SeasonFoursCollectionListsSeasonsOneAndTwoThenThreeAndItsPackDrawsNothing) {
-    KeepActivities({1023});
-    ServeActivityParam(1023, "5,1023_4");
+    Schedule("5,1023_4");
     Start(5);
     ASSERT_EQ(game::AlbumEvent::SeasonId(), 4);
     Run("open IllustratedCollectPanel\nwait 1\n");
@@ -186,7 +191,7 @@ TEST_F(AlbumScenarioTest, SeasonFoursCollectionListsSeasonsOneAndTwoThenThreeAnd
 
 // Theme 1 has seven cards; the player holds them all, the three-star one new.
 TEST_F(AlbumScenarioTest, TheThemePageDealsSevenCardsPaysANewCardOnceAndItsClaimSurvivesARestart) {
-    KeepActivities({1023});
+    Schedule();
     Start(5, [](game::PlayerData& save) {
         game::IllustratedData& album = game::RecordOf(save.IllustratedData);
         for (int n = 1; n <= 7; ++n) album.GetList.push_back("1_" + std::to_string(n));
