@@ -293,23 +293,28 @@ void PieceTapAction::PieceAccelerate(Piece& piece) {
 
 // --- cards and pick boxes
 
+CardPackGate PieceTapAction::CardGate(const MergeItemInfoExcelItem& row, const PieceTapHooks& hooks) {
+    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) return CardPackGate::Locked;
+    const PieceTapHooks::Handlers& album = hooks.Of(kAlbum);
+    if (row.Level != row.MaxLevel || !(album.running && album.running())) return CardPackGate::Nothing;
+    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(album.seasonRunning && album.seasonRunning()))
+        return CardPackGate::NoSeason;
+    return CardPackGate::Draw;
+}
+
 void PieceTapAction::CardClick(Piece& piece) {
     const MergeItemInfoExcelItem& row = *piece.MergeInfo;
     const auto toast = [](int languageId) {
         if (Routes().ShowText) Routes().ShowText(languageId);
     };
-    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) {
-        toast(kCardLevelRow);
-        return;
-    }
-    const PieceTapHooks::Handlers& album = hooks.Of(kAlbum);
-    if (row.Level != row.MaxLevel || !(album.running && album.running())) return;
-    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(album.seasonRunning && album.seasonRunning())) {
-        toast(kSeasonCardRow);
-        return;
+    switch (CardGate(row, hooks)) {
+        case CardPackGate::Locked: return toast(kCardLevelRow);
+        case CardPackGate::NoSeason: return toast(kSeasonCardRow);
+        case CardPackGate::Nothing: return;
+        case CardPackGate::Draw: break;
     }
     if (board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
-    if (album.draw) album.draw(row.MergeType);
+    if (const auto& draw = hooks.Of(kAlbum).draw) draw(row.MergeType);
     RemovePiece(piece);
 }
 

@@ -44,6 +44,10 @@ private:
     std::vector<std::pair<int, Handlers>> handlers_;
 };
 
+// What a tap on a card pack comes to, on every board: below the album's level a toast, a pack
+// below its chain's top or an album not yet there nothing, a season pack off-season a toast.
+enum class CardPackGate { Locked, Nothing, NoSeason, Draw };
+
 // What a tap on a selected piece does, by state and category: produce, collect, open a chest,
 // use a prop, open a pick box or a card pack.
 class PieceTapAction {
@@ -60,6 +64,7 @@ public:
     void CollectCoin(Piece& piece);
     void PropClick(Piece& piece);
     void CardClick(Piece& piece);
+    static CardPackGate CardGate(const MergeItemInfoExcelItem& row, const PieceTapHooks& hooks);
     void PickBoxChangeOtherPiece(Piece& piece, int itemId);
     // The end of every action that uses up the tapped piece.
     void RemovePiece(Piece& piece);

@@ -9,4 +9,9 @@ const IllustratedConfigs& IllustratedConfigs::Shipped() {
     return configs;
 }
 
+const IllustratedPanelConfig& IllustratedPanelConfig::Shipped() {
+    static const IllustratedPanelConfig configs = LoadConfigAsset<IllustratedPanelConfig>(kAsset);
+    return configs;
+}
+
 }  // namespace game

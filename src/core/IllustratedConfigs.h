@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CommodityItem.h"
+
 namespace game {
+
+// Reward themes stay out of the draw, the seek and the wish.
+enum class CardType : int { Normal = 0, Reward = 1 };
 
 // One card of an album theme.
 struct IllustratedItemChildConfigs {
@@ -23,12 +28,20 @@ struct IllustratedItemConfigs {
     bool IsSeason = false;
     std::string Code;  // a season theme's season number as decimal text
     std::vector<IllustratedItemChildConfigs> Items;
+    int LanguageId = 0;  // the theme's name
+    int Level = 0;       // the player level that opens a permanent theme
+    CardType IsReward = CardType::Normal;
+    std::vector<CommodityItem> Reward;  // paid whole on the claim
 
     template <class V>
     void Fields(V& v) {
         v("Index", Index);
+        v("LanguageId", LanguageId);
+        v("Level", Level);
         v("IsSeason", IsSeason);
+        v("IsReward", IsReward);
         v("Code", Code);
+        v("Reward", Reward);
         v("Items", Items);
     }
 };
@@ -46,6 +59,36 @@ struct IllustratedConfigs {
     }
 
     static const IllustratedConfigs& Shipped();
+};
+
+// One season's title and pictures.
+struct IllustratedPanelItemConfigs {
+    int Id = 0;    // season number
+    int Desc = 0;  // language row of the season's title
+    std::string Icon;
+    std::string Photo;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Id", Id);
+        v("Desc", Desc);
+        v("Icon", Icon);
+        v("Photo", Photo);
+    }
+};
+
+// The seasons' titles ("configs/IllustratedPanelConfig").
+struct IllustratedPanelConfig {
+    static constexpr const char* kAsset = "configs/IllustratedPanelConfig";
+
+    std::vector<IllustratedPanelItemConfigs> List;
+
+    template <class V>
+    void Fields(V& v) {
+        v("List", List);
+    }
+
+    static const IllustratedPanelConfig& Shipped();
 };
 
 }  // namespace game

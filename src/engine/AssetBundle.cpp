@@ -17,7 +17,7 @@ using Extensions = std::span<const std::string_view>;
 
 // Any kind at all, for lookups that do not say what they read.
 constexpr std::string_view kAnyExtensions[] = {".json", ".txt", ".csv", ".xml", ".bytes",
-                                               ".png",  ".wav", ".ogg", ".mp3"};
+                                               ".png",  ".svg", ".wav", ".ogg", ".mp3"};
 
 std::optional<std::map<std::string, AssetBundle::Entry>> ScanFolder(const std::filesystem::path& folder) {
     std::error_code ec;

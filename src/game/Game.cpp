@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
+#include "events/album/AlbumModule.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/garden/DigModule.h"
@@ -111,6 +112,7 @@ const EventStage& Events() {
                  &RacingModule::Install,
                  &SportsModule::Install,
                  &DressModule::Install,
+                 &AlbumModule::Install,  // the card album
                  &SeasonModule::Install,  // the season pass and the daily sign-in
                  &FindModule::Install,  // the hidden-object scene and the Find event
              })
@@ -157,19 +159,6 @@ void AddRewardFlights(engine::Node& canvas, CanvasMgr& mgr) {
     targets.HideTopMask = [&mgr] { mgr.HideTopMask(); };
 }
 
-// The album button, which the Maze waits for, shows once the downloads are done.
-void ConnectAlbumButton(Interface& hud) {
-    const engine::Handle<Interface> held = hud.handle<Interface>();
-    hud.seams().updateIllustrated = [held](bool show) {
-        if (Interface* bar = held.get()) NodeLookup::Show(bar->IllustratedBtn, show);
-    };
-    if (GameMgr* director = GameMgr::getInstance())
-        director->updateIllustrated = [held](bool show) {
-            Interface* bar = held.get();
-            if (bar && bar->seams().updateIllustrated) bar->seams().updateIllustrated(show);
-        };
-}
-
 // The top bar sits on the game canvas over the boards' layer and under the dialogs.
 void BuildInterface(CanvasMgr& canvas) {
     engine::Node* hudNode = engine::Resources::Instantiate("panel/Interface", canvas.node());
@@ -183,7 +172,6 @@ void BuildInterface(CanvasMgr& canvas) {
     auto* hud = hudNode->AddComponent<Interface>();
     hud->SetCanvasMgr(&canvas);
     TaskWiring::ConnectInterface(*hud);
-    ConnectAlbumButton(*hud);
     StoreWiring::ConnectInterface(*hud);
     Events().RunHud(*hud);
     if (auto* flights = canvas.node()->GetComponentInChildren<RewardFlights>(true)) hud->ConnectFlights(flights->targets());

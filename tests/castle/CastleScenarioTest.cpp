@@ -45,13 +45,7 @@ CastleConfigData Task(PieceType type, int count, std::vector<int> list, std::vec
 class CastleScenarioTest : public testing_support::GameTest {
 protected:
     void Keep(const std::set<int>& activities) {
-        const auto file = dir_ / "fixtures" / "activities.json";
-        nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
-        auto& list = schedule.at("list");
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const nlohmann::json& e) { return !activities.count(e.at("activity_number").get<int>()); }),
-                   list.end());
-        std::ofstream(file) << schedule.dump();
+        KeepActivities(activities);
         ServeActivityParam(Id(game::Activity::Castle), "5,1002_2,3,10");
     }
     static game::PlayerData Save() {

@@ -185,7 +185,8 @@ TEST_F(EventInitialisersTest, ChallengeMovesAPayingPlayerOnOneLevelUpToTheLast) 
 }
 
 TEST_F(EventInitialisersTest, TheAlbumSeasonClearsOnlyItsOwnThemes) {
-    album.List = {{1, false, "2", {{}, {}}}, {5, true, "2", {{}, {}}}, {6, true, "3", {{}}}};
+    album.List = {{1, false, "2", {{}, {}}, 0, 0, CardType::Normal, {}}, {5, true, "2", {{}, {}}, 0, 0, CardType::Normal, {}},
+                  {6, true, "3", {{}}, 0, 0, CardType::Normal, {}}};
     IllustratedData& cards = *player.IllustratedData;
     cards.GetList = {"5_1", "1_1", "5_1", "5_2", "6_1", "5_1"};
     cards.NewList = {"5_2", "1_2", "5_2"};

@@ -237,10 +237,20 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
         for (const auto& entry : fs::recursive_directory_iterator(assets_ / "bundles")) {
             // The Dress houses' slot art is named house_slot too, and is no building.
             if (entry.path().parent_path().filename() == "dress") continue;
+            if (entry.path().parent_path().filename() == "atlas") continue;  // album cards, by their card keys
             int id = 0, skin = 0;
             const std::string stem = entry.path().stem().string();
             if (std::sscanf(stem.c_str(), "%d_%d", &id, &skin) == 2 && (id >= 8000 || skin >= 3)) out.push_back(prefix + stem);
         }
+    } else if (prefix == "icon/illustrated_info_") {
+        out = {prefix + "1", prefix + "2", prefix + "3"};  // a permanent and a season card's back, an owned card's
+    } else if (prefix == "icon/illustrated_icon_") {
+        // A past season's picture, for every season the album's themes name.
+        std::set<std::string> seasons;
+        const json album = json::parse(ReadText(assets_ / "configs/IllustratedConfigs.json"), nullptr, false);
+        for (const json& theme : album.value("List", json::array()))
+            if (theme.value("IsSeason", false)) seasons.insert(theme.value("Code", std::string()));
+        for (const std::string& season : seasons) out.push_back(prefix + season);
     } else if (prefix == "icon/triple_icon_") {
         // Every tile kind of the shipped Triple levels.
         std::set<int> kinds;

@@ -51,6 +51,18 @@ void GameTest::ServeActivityParam(int activity, const std::string& param) {
     ServeActivity(activity, [&](nlohmann::json& entry) { entry["activity_param"] = param; });
 }
 
+void GameTest::KeepActivities(const std::set<int>& activities) {
+    const auto fixtures = dir_ / "fixtures";
+    nlohmann::json schedule = nlohmann::json::parse(std::ifstream(fixtures / "activities.json"));
+    auto& list = schedule.at("list");
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const nlohmann::json& e) { return !activities.count(e.at("activity_number").get<int>()); }),
+               list.end());
+    std::ofstream(fixtures / "activities.json") << schedule.dump();
+    server_.Stop();
+    ASSERT_TRUE(server_.Start(0, dir_ / "server-kept.db", fixtures));
+}
+
 void GameTest::ServeActivity(int activity, const std::function<void(nlohmann::json& entry)>& edit) {
     const auto fixtures = dir_ / "fixtures";
     nlohmann::json schedule;

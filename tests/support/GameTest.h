@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ protected:
     void ServeActivity(int activity, const std::function<void(nlohmann::json& entry)>& edit);
     // The same, `activity` carrying `param`.
     void ServeActivityParam(int activity, const std::string& param);
+    // Leaves only `activities` in the server's schedule and starts the server again over it.
+    void KeepActivities(const std::set<int>& activities);
     // Requests the server received on `path`, in arrival order.
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
     // Closes the pop-ups the start shows, the last one first, as a player does; each closed

@@ -36,6 +36,13 @@
 #include "events/monopoly/MonopolyPanel.h"
 #include "events/binggo/BinggoItem.h"
 #include "events/binggo/BinggoPanel.h"
+#include "events/album/IllustratedCollectPanel.h"
+#include "events/album/IllustratedInfoPanel.h"
+#include "events/album/IllustratedItem.h"
+#include "events/album/IllustratedLotteryPanel.h"
+#include "events/album/IllustratedPanel.h"
+#include "events/album/IllustratedRewardPanel.h"
+#include "events/album/IllustratedThemePanel.h"
 #include "events/castle/CastlePanel.h"
 #include "events/halloween/HalloweenItem.h"
 #include "events/halloween/HalloweenPanel.h"
@@ -234,6 +241,15 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "DressMapPanel") ExpectParts(tree, game::DressMapPanel::Parts());
     if (name == "DressPickPanel") ExpectParts(tree, game::DressPickPanel::Parts());
     if (name == "DressRevivePanel") ExpectParts(tree, game::DressRevivePanel::Parts());
+    if (name == "IllustratedPanel") {
+        ExpectParts(tree, game::IllustratedPanel::Parts());
+        ExpectParts(*tree.Find("bg/Item"), game::IllustratedItem::Parts());
+    }
+    if (name == "IllustratedLotteryPanel") ExpectParts(tree, game::IllustratedLotteryPanel::Parts());
+    if (name == "IllustratedInfoPanel") ExpectParts(tree, game::IllustratedInfoPanel::Parts());
+    if (name == "IllustratedRewardPanel") ExpectParts(tree, game::IllustratedRewardPanel::Parts());
+    if (name == "IllustratedCollectPanel") ExpectParts(tree, game::IllustratedCollectPanel::Parts());
+    if (name == "IllustratedThemePanel") ExpectParts(tree, game::IllustratedThemePanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -465,6 +481,35 @@ std::map<std::string, Kind> CastleLookups(const std::string& kind) {
                       {"Confirm/ConfirmBg/CloseConfirmBtn", B}, {"Confirm/ConfirmBg/CloseConfirmBtn/ConfirmBtn2Text", T},
                       {"bg/CloseBtn", B}});
         for (int i = 1; i <= 6; ++i) paths["bg/Vip/VipDesc" + std::to_string(i) + "Text"] = T;
+    }
+    return paths;
+}
+
+// The album's cells: what the code finds in the copies of each panel's templates.
+std::map<std::string, Kind> AlbumLookups(const std::string& panel) {
+    constexpr Kind N = Kind::Node, T = Kind::Text, B = Kind::Button;
+    std::map<std::string, Kind> paths = {{"black", N}};
+    const auto stars = [&paths](const std::string& at) {
+        for (int k = 1; k <= 3; ++k) paths[at + "/star" + std::to_string(k)] = N;
+    };
+    if (panel == "Info") {
+        paths.insert({{"bg/Item", B}, {"bg/Item/icon", N}, {"bg/Item/tape", N}, {"bg/Item/new", N}, {"bg/Item/desc", T},
+                      {"bg/Item/code", T}, {"bg/Item/img", N}, {"bg/Item/store", N}, {"bg/Item/card", N},
+                      {"bg/Item/card/num", T}, {"bg/Item/reward", N}, {"bg/Item/reward/num", T}, {"bg/Item/prefab", N}});
+        stars("bg/Item");
+        stars("InfoPanel/bg/InfoStarList");
+    } else if (panel == "Reward") {
+        paths.insert({{"bg/Item/icon", N}, {"bg/Item/desc1", T}, {"bg/Item/desc2", T}, {"bg/RewardItem/icon", N},
+                      {"bg/RewardItem/text", T}});
+        stars("bg/Item");
+    } else if (panel == "Collect") {
+        for (const std::string grid : {"bg/Item/grid1", "bg/Item/grid2"})
+            paths.insert({{grid, B}, {grid + "/icon", N}, {grid + "/progress", T}, {grid + "/progressTop", N}});
+    } else if (panel == "Theme") {
+        paths.insert({{"bg/Item", B}, {"bg/Item/desc", T}, {"bg/Item/complete", T}, {"bg/Item/progress", N},
+                      {"bg/Item/progress/top", N}, {"bg/Item/progress/progress", T}, {"bg/Item/mask/icon", N}});
+    } else if (panel == "Lottery") {
+        stars("bg/Item/Star");
     }
     return paths;
 }
@@ -784,6 +829,9 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"MazePickPanel", {{"black", Kind::Node}, {"bg/icon9", Kind::Node}, {"bg/text9", Kind::Text}}},
         {"TreasuremapPackPanel", {{"black", Kind::Node}, {"bg/icon6", Kind::Node}, {"bg/text6", Kind::Text}}},
         {"CastlePanel", CastleLookups("Panel")}, {"FruitPanel", CastleLookups("Panel")},
+        {"IllustratedPanel", AlbumLookups("Screen")}, {"IllustratedLotteryPanel", AlbumLookups("Lottery")},
+        {"IllustratedInfoPanel", AlbumLookups("Info")}, {"IllustratedRewardPanel", AlbumLookups("Reward")},
+        {"IllustratedCollectPanel", AlbumLookups("Collect")}, {"IllustratedThemePanel", AlbumLookups("Theme")},
         {"CastleCompletePanel", CastleLookups("Complete")}, {"FruitCompletePanel", CastleLookups("Complete")},
         {"CastleRefreshPanel", CastleLookups("Refresh")}, {"FruitRefreshPanel", CastleLookups("Refresh")},
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},

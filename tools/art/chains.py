@@ -228,6 +228,8 @@ TEMPLATES = {
     "wateringcan": dict(body=body_can, base="leaf", deep="leaf", rim="darkleaf"),
     "christmastree": dict(body=body_tree, base="leaf", deep="darkleaf", rim="darkleaf"),
     "surprisebox": dict(body=body_mystery, base="lavender", deep="lavender", rim="sun"),
+    "cardpack": dict(body=body_gift, base="coral", deep="#C8452F", rim="sun"),
+    "seasonpack": dict(body=body_gift, base="water", deep="#1E6FA0", rim="sun"),
     "luckybox": dict(body=body_mystery, base="sun", deep="sun", rim="coral"),
     "dicegift": dict(body=body_gift, base="sky", deep="water", rim="sun"),
     "pickbox": dict(body=body_chest, base="wood", deep="wood", rim="darkwood"),

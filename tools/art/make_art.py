@@ -78,6 +78,16 @@ for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size
 for i in range(1, 5):  # the board events' ranking medals, places 1 to 3 and the rest
     NAMED_IN_CODE["icon/thanksGiving_rank_%d" % i] = (90, 90)
 NAMED_IN_CODE["icon/store_tool_bg"] = (200, 270)  # the event shop's cell of a tool
+# The card album: tabs, cell backs, stars, season pictures and the stand-in of a card picture.
+for i in (1, 2):
+    NAMED_IN_CODE["icon/illustrated_btn_%d" % i] = (300, 100)
+for i in (1, 2, 3):
+    NAMED_IN_CODE["icon/illustrated_info_%d" % i] = (210, 290)
+    NAMED_IN_CODE["icon/illustrated_icon_%d" % i] = (360, 200)
+    NAMED_IN_CODE["icon/illustrated_season_%d" % i] = (140, 140)
+    NAMED_IN_CODE["icon/illustrated_photo_%d" % i] = (860, 300)
+for i in (0, 1):
+    NAMED_IN_CODE["icon/illustrated_star_%d" % i] = (36, 36)
 for i in range(5):  # one wipe per board type
     NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
 for i in (2, 3, 4, 6, 7):  # the Fishing list's frames, by rarity and uncaught

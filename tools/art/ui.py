@@ -117,6 +117,20 @@ WIDE = [
     (r"^(bailey_reward_bg|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
     (r"^race_glow$", lambda n: frame("sun", 24)),
     (r"^sailboat_count_[12]$", lambda n: frame("sky" if n.endswith("1") else "sun", 16)),
+    # The card album: paper frames for its screens, rows and cards, its tabs as buttons, the card
+    # backs by album kind and the past seasons' pictures in their season's colour.
+    (r"^illustrated_(screen_bg|card_frame)$", lambda n: frame("paper", 32, inner="wood", ribbon=n.endswith("bg"))),
+    (r"^illustrated_permanent_bg$", lambda n: frame("cream", 32, inner="paper")),
+    (r"^illustrated_season_bg$", lambda n: frame("#CFE8F7", 32, inner="sky")),
+    (r"^illustrated_(row|cell|cover)$", lambda n: frame("cream", 24, inner="paper")),
+    (r"^illustrated_lock_row$", lambda n: frame("stone", 24, inner="darkwood")),
+    (r"^illustrated_btn_1$", lambda n: button("sun")),
+    (r"^illustrated_btn_2$", lambda n: button("stone")),
+    (r"^illustrated_info_1$", lambda n: frame("#F2C6A0", 24, inner="wood")),
+    (r"^illustrated_info_2$", lambda n: frame("#B8DFF2", 24, inner="water")),
+    (r"^illustrated_info_3$", lambda n: frame("paper", 24, inner="wood")),
+    (r"^illustrated_deco_3$", lambda n: bar("coral")),
+    (r"^illustrated_(photo|icon)_\d$", lambda n: frame(["#8FD3F4", "#E6F2FA", "#F6B3D0"][int(n[-1]) % 3], 32, inner="wood")),
     (r"^board_tile_\d$", lambda n: tile(int(n[-1]))),
     (r"^board_frame", lambda n: frame("wood", 32, inner="darkwood")),
     # The event boards: a backdrop in the event's colour, and a wooden frame around the cells.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "board/PieceTapAction.h"
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundManager.h"
@@ -26,7 +28,6 @@ namespace game {
 namespace {
 
 constexpr int kMaxMergeSound = 10;
-constexpr int kSeasonCard = 44;
 constexpr int kLowLevelCardRow = 551;
 constexpr int kNoSeasonRow = 723;
 constexpr int kRemovalCells[] = {58, 59, 60};
@@ -229,22 +230,20 @@ void EventPieceRules::Collect(EventPiece& piece) {
 
 void EventPieceRules::CardPack(EventPiece& piece) {
     CanvasMgr* mgr = Mgr(piece);
-    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) {
-        if (mgr) mgr->ShowText(kLowLevelCardRow);
-        return;
-    }
-    const Interface* hud = Interface::getInstance();
     const MergeItemInfoExcelItem& row = *piece.MergeInfo;
-    if (row.Level < row.MaxLevel || !hud || !NodeLookup::IsShown(hud->IllustratedBtn)) return;
-    const bool season = row.MergeType == kSeasonCard;
-    if (season && RecordOf(Player().IllustratedSeasonData).ActivityTime <= 0) {
-        if (mgr) mgr->ShowText(kNoSeasonRow);
-        return;
+    const PieceTapHooks& hooks = PieceTapAction::InstalledHooks();
+    switch (PieceTapAction::CardGate(row, hooks)) {
+        case CardPackGate::Locked:
+            if (mgr) mgr->ShowText(kLowLevelCardRow);
+            return;
+        case CardPackGate::NoSeason:
+            if (mgr) mgr->ShowText(kNoSeasonRow);
+            return;
+        case CardPackGate::Nothing: return;
+        case CardPackGate::Draw: break;
     }
-    if (mgr) {
-        mgr->CloseGuidePanel();
-        mgr->ShowIllustratedLotteryPanel(static_cast<PieceType>(row.MergeType));
-    }
+    if (mgr) mgr->CloseGuidePanel();
+    if (const auto& draw = hooks.Of(Id(Activity::Illustrated)).draw) draw(row.MergeType);
     EventBoardPanel& panel = *piece.panel();
     panel.DeleteIndex(piece.Data.Index, true);
     panel.SetChooseIndex(-1);
