@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/UiProbe.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
+#include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "game/GameMgr.h"
 #include "support/GameTest.h"
@@ -67,6 +70,46 @@ TEST_F(EventScheduleTest, AnExtendedCollectionEventEndsByItsEntryAndKeepsItsEndW
     EXPECT_EQ(director->ThanksgivingData->End, 1234);
     director->UpdateThanksGiving(3600);
     EXPECT_EQ(director->ThanksgivingData->End, 1234 + 3600) << "seconds just bought move the held end";
+}
+
+// What shows over the town: the open panels and boards, by name.
+std::set<std::string> ShownPanels() {
+    std::set<std::string> shown;
+    for (engine::Node* root : app::UiProbe::CanvasRoots())
+        for (const char* parent : {"GameCanvas/panelParent", "GameCanvas/BottomPanelParent", "GameCanvas/TopPanelParent",
+                                   "GameCanvas/LoongCanvas/LoongPanelParent"})
+            if (const engine::Node* holder = root->Find(parent))
+                for (int i = 0; i < holder->childCount(); ++i)
+                    if (holder->GetChild(i)->activeSelf()) shown.insert(holder->GetChild(i)->name());
+    return shown;
+}
+
+// Every event the shipped schedule runs today shows its HUD button to a player well on, and the
+// button opens something of the event's own.
+TEST_F(EventScheduleTest, EveryEventTheShippedScheduleRunsOpensFromItsHudButton) {
+    game::PlayerData player = testing_support::PlayerAtLevelSeven();
+    player.Level = 30;
+    ASSERT_TRUE(StartInTown(player));
+    const int64_t now = game::UtilTools::getInstance().Now();
+    std::vector<int> running;
+    for (const auto& a : game::UtilTools::getInstance().ActivityInfos)
+        // The Loong board comes in its own bundle, which LoongPanelsScenarioTest serves and opens from its button.
+        if (a.start_time <= now && now < a.end_time && a.activity_number != Id(game::Activity::Loong))
+            running.push_back(a.activity_number);
+    ASSERT_FALSE(running.empty());
+    for (const int activity : running) {
+        Run("close *");
+        const std::string button = EventButtonPath(activity);
+        if (button.empty()) {
+            ADD_FAILURE() << "activity " << activity << " runs but shows no button";
+            continue;
+        }
+        const std::set<std::string> before = ShownPanels();
+        Run("tap " + button + "\nwait 3");
+        const std::set<std::string> after = ShownPanels();
+        EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string& n) { return !before.contains(n); }))
+            << "activity " << activity << ": its button " << button << " opens nothing";
+    }
 }
 
 }  // namespace
