@@ -30,7 +30,6 @@ namespace {
 constexpr const char* kBoard = "GameCanvas/BottomPanelParent/CheckerboardPanel";
 constexpr const char* kStrip =
     "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/CheckboardTaskParent/TaskStrip/ContentSize";
-constexpr const char* kTop = "GameCanvas/Interface/Top";
 constexpr const char* kPlay = "GameCanvas/Interface/Bottom/PlayBtn";
 constexpr int kActionsPerSitting = 120;
 constexpr int kPollFrames = 4;

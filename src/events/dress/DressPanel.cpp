@@ -42,7 +42,6 @@ constexpr float kPlacedScale = 0.7f;
 constexpr float kPlaceTime = 0.25f;
 constexpr float kBarWidth = 300;
 constexpr float kBarHeight = 30;
-constexpr float kCircleSide = 184;
 
 // A tween on `target` that only waits, so killing the target's tweens cancels it.
 void After(Node* target, float seconds, std::function<void()> call) {

@@ -52,11 +52,11 @@ void RacingModule::ConnectInterface(Interface& hud) {
 void RacingModule::Connect(CanvasMgr& canvas) {
     GuideHooks& guide = canvas.guideHooks();
     using Step = void (RacingPanel::*)();
-    for (const auto& [name, step] : {std::pair<const char*, Step>{"TwoGuideInit", &RacingPanel::TwoGuideInit},
-                                     {"ThreeGuideInit", &RacingPanel::ThreeGuideInit},
-                                     {"FourGuideInit", &RacingPanel::FourGuideInit},
-                                     {"FiveGuideInit", &RacingPanel::FiveGuideInit}})
-        guide.SetPanelOperation(RacingEvent::kPanel, name, [step](BasePanel& panel) {
+    for (const auto& entry : {std::pair<const char*, Step>{"TwoGuideInit", &RacingPanel::TwoGuideInit},
+                              {"ThreeGuideInit", &RacingPanel::ThreeGuideInit},
+                              {"FourGuideInit", &RacingPanel::FourGuideInit},
+                              {"FiveGuideInit", &RacingPanel::FiveGuideInit}})
+        guide.SetPanelOperation(RacingEvent::kPanel, entry.first, [step = entry.second](BasePanel& panel) {
             if (auto* road = dynamic_cast<RacingPanel*>(&panel)) (road->*step)();
         });
     canvas.eventOpeners().SetStep(RacingEvent::kRankingPanel, [](BasePanel& panel, const std::any& args) {
