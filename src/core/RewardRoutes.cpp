@@ -19,10 +19,6 @@ void WithoutHud(const char* what, int& field, int value) {
     field += value;
 }
 
-void LaterOwner(const char* owner, int value) {
-    engine::Log::Info("Rewards: ", owner, " is not built yet; ", value, " not paid");
-}
-
 void AddOnce(std::vector<int>& list, int value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
@@ -45,7 +41,9 @@ RewardRoutes::RewardRoutes() {
     ChangeDiamond = [](int value, bool) { WithoutHud("diamonds", PlayerDataManager::playerData().Diamond, value); };
     ChangeEnergy = [](int value, bool, bool) { WithoutHud("energy", PlayerDataManager::playerData().Energy, value); };
     // Event energy counts only while an event board runs, which only the HUD knows.
-    ChangeActivityEnergy = [](int value, bool, bool) { LaterOwner("the HUD's event energy", value); };
+    ChangeActivityEnergy = [](int value, bool, bool) {
+        engine::Log::Info("Rewards: no HUD; ", value, " event energy not paid");
+    };
     IllustratedTipStatus = [] {};
 
     IconBezier = [](engine::Vec3, int, int, Callback call) {
@@ -84,17 +82,13 @@ RewardRoutes::RewardRoutes() {
     SetNewlyBuild = [](int itemId) {
         engine::Log::Warning("Rewards: no director; building ", itemId, " is not redressed in town");
     };
-
-    // Until its module fills it, an event's counter logs what it would have been paid.
-    const std::pair<Activity, const char*> later[] = {{Activity::Binggo, "the Binggo event"}};
-    for (const auto& [activity, owner] : later)
-        EventCounters[Id(activity)] = [name = owner](int value, bool) { LaterOwner(name, value); };
 }
 
 void RewardRoutes::UpdateEventCount(int activity, int value, bool isBuy) const {
     const auto found = EventCounters.find(activity);
     if (found != EventCounters.end() && found->second) return found->second(value, isBuy);
-    engine::Log::Info("Rewards: the counter of event ", activity, " is not built yet; ", value, " not paid");
+    // A reward row naming an event whose module keeps no counter pays nothing, and says so.
+    engine::Log::Warning("Rewards: event ", activity, " keeps no counter; ", value, " not paid");
 }
 
 }  // namespace game

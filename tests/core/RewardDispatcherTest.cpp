@@ -320,7 +320,7 @@ TEST_F(RewardDispatcherTest, WithoutAHudCurrenciesStillLandOnceInTheRecord) {
     EXPECT_EQ(Player().Energy, start.Energy + 30);
 }
 
-TEST_F(RewardDispatcherTest, KindsWhoseOwnerIsNotBuiltLogAndChangeNothing) {
+TEST_F(RewardDispatcherTest, KindsWhoseOwnerIsNotInstalledLogAndChangeNothing) {
     testing_support::LogCapture log;
     const std::string before = Player().ToString();
     const UtilTools& util = UtilTools::getInstance();
@@ -329,7 +329,7 @@ TEST_F(RewardDispatcherTest, KindsWhoseOwnerIsNotBuiltLogAndChangeNothing) {
     util.GetRewardNoAnimation({T::ThanksGiving, 0, 4});
     util.GetRewardNoAnimation({T::Ball, 0, 4});
     EXPECT_EQ(Player().ToString(), before);
-    for (const char* owner : {"event energy", "1007", "1011", "Binggo"})
+    for (const char* owner : {"event energy", "1007", "1011", "1035"})
         EXPECT_TRUE(log.Contains(owner)) << owner;
 }
 
