@@ -1,4 +1,5 @@
 #include "events/puzzles/spot/DifferentMapPanel.h"
+#include "events/puzzles/spot/SpotLifeBar.h"
 
 #include <algorithm>
 
@@ -241,21 +242,7 @@ void DifferentMapPanel::GuideInit() {
 
 void DifferentMapPanel::GuideTwoInit() { ShowGuide(twin().goods ? twin().rowGuideStep : twin().mapGuideStep); }
 
-PuzzleLifeBar DifferentMapPanel::LifeBar() const {
-    SpotRecord record = SpotEvent::Record(twin());
-    PuzzleLifeBar bar;
-    bar.LifeText = LifeText;
-    bar.Timer = TimeText;
-    bar.LifeTimeBg = LifeTimeBg;
-    bar.LifeAdd = LifeAdd;
-    bar.LifeBtn = LifeBtn;
-    bar.LifeIcon = LifeIcon;
-    bar.iconScale = kLifeScale;
-    bar.lives = &record.Life;
-    bar.recovery = &record.LifeRecoveryTime;
-    bar.rule = DifferentRules::Lives();
-    return bar;
-}
+PuzzleLifeBar DifferentMapPanel::LifeBar() const { return SpotLifeBar(*this); }
 
 void DifferentMapPanel::UpdateCall() { LifeBar().UpdateCall(); }
 

@@ -1,4 +1,5 @@
 #include "events/puzzles/spot/DifferentPanel.h"
+#include "events/puzzles/spot/SpotLifeBar.h"
 
 #include <algorithm>
 
@@ -545,21 +546,7 @@ void DifferentPanel::HelpInit() {
     NodeLookup::Show(HelpAdd, count < 1);
 }
 
-PuzzleLifeBar DifferentPanel::LifeBar() const {
-    SpotRecord record = SpotEvent::Record(twin());
-    PuzzleLifeBar bar;
-    bar.LifeText = LifeText;
-    bar.Timer = TimeText;
-    bar.LifeTimeBg = LifeTimeBg;
-    bar.LifeAdd = LifeAdd;
-    bar.LifeBtn = LifeBtn;
-    bar.LifeIcon = LifeIcon;
-    bar.iconScale = kLifeScale;
-    bar.lives = &record.Life;
-    bar.recovery = &record.LifeRecoveryTime;
-    bar.rule = DifferentRules::Lives();
-    return bar;
-}
+PuzzleLifeBar DifferentPanel::LifeBar() const { return SpotLifeBar(*this); }
 
 void DifferentPanel::UpdateCall() { LifeBar().UpdateCall(); }
 
