@@ -271,19 +271,12 @@ ScriptRunner::Outcome ScriptRunner::Drag(const std::vector<std::string>& args, i
     Outcome error;
     engine::Node* from = ActiveNode(args[1], line, error);
     if (!from) return error;
-    engine::Node* to = ActiveNode(args[2], line, error);
-    if (!to) return error;
+    // The drop place may be hidden: a slot that shows only once something is put on it.
+    engine::Node* to = Resolve(args[2]);
+    if (!to) return Fail(line, "no such node: " + args[2]);
     const engine::Vec2 a = UiProbe::ScreenCentre(*from);
     const engine::Vec2 b = UiProbe::ScreenCentre(*to);
-    UiProbe::PointerDown(a);
-    loop_.RunFrames(1);
-    for (int i = 1; i <= kDragFrames; ++i) {
-        UiProbe::PointerMove(engine::Vec2::Lerp(a, b, static_cast<float>(i) / kDragFrames));
-        loop_.RunFrames(1);
-    }
-    UiProbe::PointerUp(b);
-    loop_.RunFrames(1);
-    return {true, line, "", false};
+    return Press(a.x, a.y, b.x, b.y, true, line);
 }
 
 bool ScriptRunner::CellPoint(const std::string& text, float& x, float& y, int line, Outcome& error) const {

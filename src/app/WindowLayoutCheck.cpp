@@ -333,9 +333,9 @@ private:
     }
 
     static bool ClosingName(const std::string& name) {
-        static const std::array<const char*, 22> words{"Close", "close", "Back", "back", "Exit", "Quit", "Return", "Home", "Ok", "OK",
+        static const std::array<const char*, 23> words{"Close", "close", "Back", "back", "Exit", "Quit", "Return", "Home", "Ok", "OK",
                                                        "Confirm", "Sure", "Claim", "Get", "Continue", "Collect", "Receive", "Cancel",
-                                                       "Later", "Skip", "Know", "Giveup"};
+                                                       "Later", "Skip", "Know", "Giveup", "Hide"};
         return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
     }
 

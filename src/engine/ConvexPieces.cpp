@@ -110,4 +110,15 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, in
     return pieces;
 }
 
+// Crossing count: exact for a simple outline.
+bool InsideOutline(const std::vector<Vec2>& v, Vec2 p) {
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        if ((v[i].y > p.y) == (v[j].y > p.y)) continue;
+        const float x = v[j].x + (p.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
+        if (p.x < x) inside = !inside;
+    }
+    return inside;
+}
+
 }  // namespace engine

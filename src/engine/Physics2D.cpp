@@ -78,17 +78,6 @@ private:
     std::vector<const b2Shape*> shapes_;
 };
 
-// Crossing count: exact for a simple outline, concave or not, whatever its winding.
-bool InsideOutline(const std::vector<Vec2>& v, Vec2 p) {
-    bool inside = false;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        if ((v[i].y > p.y) == (v[j].y > p.y)) continue;
-        const float x = v[j].x + (p.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
-        if (p.x < x) inside = !inside;
-    }
-    return inside;
-}
-
 b2Transform TransformOf(const Node& node, float unitsPerMetre) {
     const Vec3 p = node.position();
     return b2Transform(b2Vec2(p.x / unitsPerMetre, p.y / unitsPerMetre), b2Rot(node.eulerAngles().z * kRadians));

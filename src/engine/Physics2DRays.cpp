@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/ConvexPieces.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
 #include "engine/World.h"
@@ -46,13 +47,20 @@ std::optional<float> Entry(const Collider2D& c, const b2RayCastInput& ray, float
         return circle.RayCast(&out, ray, placed, 0) ? std::optional<float>(out.fraction) : std::nullopt;
     }
     const std::vector<b2Vec2> outline = Outline(c, unitsPerMetre);
-    if (outline.size() > static_cast<size_t>(b2_maxPolygonVertices)) return std::nullopt;
-    float area = 0;
-    for (size_t i = 0; i < outline.size(); ++i) area += b2Cross(outline[i], outline[(i + 1) % outline.size()]);
-    if (std::fabs(area) < 1e-8f) return std::nullopt;  // a shape with no inside is never entered
-    b2PolygonShape polygon;
-    polygon.Set(outline.data(), static_cast<int32>(outline.size()));
-    return polygon.RayCast(&out, ray, placed, 0) ? std::optional<float>(out.fraction) : std::nullopt;
+    std::vector<Vec2> points;
+    for (const b2Vec2& p : outline) points.push_back({p.x, p.y});
+    // A concave outline (or one of more points than Box2D takes) is cast piece by piece: its
+    // hull would take rays that pass through a notch. From inside the outline nothing is entered.
+    if (InsideOutline(points, {ray.p1.x, ray.p1.y})) return std::nullopt;
+    std::optional<float> nearest;
+    for (const std::vector<Vec2>& piece : ConvexPieces(points, b2_maxPolygonVertices)) {
+        std::vector<b2Vec2> v;
+        for (const Vec2& p : piece) v.emplace_back(p.x, p.y);
+        b2PolygonShape polygon;
+        polygon.Set(v.data(), static_cast<int32>(v.size()));
+        if (polygon.RayCast(&out, ray, placed, 0) && (!nearest || out.fraction < *nearest)) nearest = out.fraction;
+    }
+    return nearest;
 }
 
 }  // namespace

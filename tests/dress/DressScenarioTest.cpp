@@ -37,17 +37,27 @@ protected:
     }
     static game::DressData& Dress() { return game::DressHooks::Data(); }
     static game::DressPanel* Play() { return game::DressHooks::ShowingPanel(*game::CanvasMgr::getInstance()); }
-    // Every floating good that may stand now goes onto its slot, as a drop right on it.
-    static int PlaceWhatFits() {
-        game::DressPanel* play = Play();
-        int placed = 0;
-        for (game::DressItem* good : play ? play->Goods() : std::vector<game::DressItem*>{}) {
-            const engine::Node* slot = play->Slot(good->GetIndex());
-            if (!good->GetIsDestroy() && slot &&
-                play->CheckCoincide(good->node(), play->GoodsParent->InverseTransformPoint(slot->position()), good->GetIndex()))
-                ++placed;
+    // A runner path to the node: each name with its index among the siblings of that name.
+    static std::string RunnerPath(const engine::Node& node) {
+        if (!node.parent()) return node.name();
+        int index = 0;
+        for (const auto& sibling : node.parent()->children()) {
+            if (sibling.get() == &node) break;
+            index += sibling->name() == node.name();
         }
-        return placed;
+        return RunnerPath(*node.parent()) + "/" + node.name() + "[" + std::to_string(index) + "]";
+    }
+    // Every floating good that may stand now is dragged onto its slot, as a player's finger does.
+    void PlaceWhatFits() {
+        game::DressPanel* play = Play();
+        if (!play) return;
+        std::string steps;
+        for (game::DressItem* good : play->Goods()) {
+            const engine::Node* slot = play->Slot(good->GetIndex());
+            if (!good->GetIsDestroy() && slot && good->node()->activeInHierarchy() && !good->GetIsMove() && play->CheckPlace(good->GetIndex()))
+                steps += "drag " + RunnerPath(*good->node()) + " " + RunnerPath(*slot) + "\nwait 0.2\n";
+        }
+        if (!steps.empty()) Run(steps);
     }
 };
 

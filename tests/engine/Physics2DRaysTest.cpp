@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/Node.h"
@@ -124,6 +126,46 @@ TEST_F(Physics2DRaysTest, RaysMeetOnlyTheLayersTheMatrixLetsTheCasterMeet) {
         EXPECT_EQ(Physics2D::Get().RayCastAll({0, 0}, {1, 0}, 1000, c.caster).size(), c.all);
     }
     EXPECT_NEAR(RayCast2D({400, 0}, {-1, 0}, 1000).distance, 90, 1e-3) << "the body's collider";
+}
+
+// A concave outline is met where it is drawn, not as its hull: a ray through the notch of a U
+// passes; an outline of more points than one Box2D polygon holds is met all the same.
+TEST_F(Physics2DRaysTest, ConcaveAndManyPointedOutlinesAreMetWhereTheyAreDrawn) {
+    auto* u = Node::Create("u")->AddComponent<Collider2D>();
+    u->shape = ColliderShape2D::Polygon;
+    // Arms from x 0-10 and 30-40, joined below y 10; the notch is open upwards.
+    u->points = {{0, 0}, {40, 0}, {40, 40}, {30, 40}, {30, 10}, {10, 10}, {10, 40}, {0, 40}};
+    u->node()->SetLocalPosition({100, 0, 0});
+    auto* round = Node::Create("round")->AddComponent<Collider2D>();
+    round->shape = ColliderShape2D::Polygon;
+    for (int k = 0; k < 12; ++k) {
+        const float a = static_cast<float>(k) * 3.14159265f / 6;
+        round->points.push_back({20 * std::cos(a), 20 * std::sin(a)});
+    }
+    round->node()->SetLocalPosition({0, 300, 0});
+    struct Case {
+        Vec2 from, dir;
+        const char* hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {{120, 100}, {0, -1}, "u", 90},   // down through the notch onto its floor
+        {{150, 30}, {-1, 0}, "u", 10},    // from the right: the right arm first
+        {{120, 30}, {1, 0}, "u", 10},     // from inside the notch (outside the outline) into an arm
+        {{105, 30}, {1, 0}, nullptr, 0},  // from inside an arm: nothing entered
+        {{0, 200}, {0, 1}, "round", 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y);
+        const engine::RayHit2D hit = RayCast2D(c.from, c.dir, 500);
+        if (!c.hit) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->node()->name(), c.hit);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-2);
+    }
 }
 
 }  // namespace
