@@ -358,6 +358,7 @@ void TaskMgr::SetContentSibling() {
 
 void TaskMgr::UpdateTaskItem() {
     for (TaskItemMgr* card : Cards()) card->TipsInit();
+    if (hooks.tipsInit) hooks.tipsInit();
 }
 
 // --- the order list

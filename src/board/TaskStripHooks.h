@@ -16,6 +16,8 @@ struct TaskStripHooks {
     std::function<void()> widgetsInit;
     // The event widgets that follow the held items (the duel and the race).
     std::function<void(const std::map<int, int>& counts)> checkTask;
+    // The event cards whose badges follow the order cards' when the running events change.
+    std::function<void()> tipsInit;
 };
 
 }  // namespace game

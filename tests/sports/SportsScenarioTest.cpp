@@ -5,12 +5,15 @@
 #include <fstream>
 #include <string>
 
+#include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/HalloweenData.h"
 #include "core/data/PieceData.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SportsData.h"
+#include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "events/sports/SportsTaskItem.h"
@@ -28,13 +31,16 @@ constexpr int kTarget = 1023;
 // run that started within the hour.
 class SportsScenarioTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Serve({1022}); }
+    void Serve(std::initializer_list<int> running) {
         GameTest::SetUp();
         const auto file = dir_ / "fixtures" / "activities.json";
         nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
         auto& list = schedule.at("list");
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [](const nlohmann::json& e) { return e.at("activity_number").get<int>() != 1022; }),
+                                  [&](const nlohmann::json& e) {
+                                      return std::find(running.begin(), running.end(), e.at("activity_number").get<int>()) == running.end();
+                                  }),
                    list.end());
         std::ofstream(file) << schedule.dump();
         ServeActivityParam(1022, "5,1022_1,102_1");  // restarts the server with the schedule kept
@@ -112,6 +118,36 @@ TEST_F(SportsScenarioTest, ATargetAskedTwiceWaitsForItsSecondPiece) {
     EXPECT_TRUE(game::NodeLookup::IsShown(card->Right->Find("0/tick")));
     EXPECT_FALSE(game::NodeLookup::IsShown(card->Right->Find("1/tick")));
     EXPECT_FALSE(game::NodeLookup::IsShown(card->Btn));
+}
+
+// With Halloween running too, its badge on the card is the way to its double offer only while
+// the event doubles, and follows the strip's badge refresh.
+class SportsWithHalloweenTest : public SportsScenarioTest {
+protected:
+    void SetUp() override { Serve({1022, 1007}); }
+};
+
+TEST_F(SportsWithHalloweenTest, TheHalloweenBadgeOpensTheDoubleOfferOnlyWhileTheEventDoubles) {
+    Start(Save(1));
+    Run("open CheckerboardPanel\nwait 1.5");
+    game::SportsTaskItem* card = game::SportsTaskItem::Find();
+    ASSERT_NE(card, nullptr);
+    engine::Node* badge = card->node()->Find("HalloweenItem");
+    ASSERT_TRUE(badge && badge->activeInHierarchy()) << "the Halloween card shows on the strip";
+    auto* button = badge->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    game::HalloweenData& halloween = game::RecordOf(game::Player().HalloweenData);
+    game::TaskMgr* strip = game::TaskMgr::Find();
+    ASSERT_NE(strip, nullptr);
+    for (const bool doubles : {false, true}) {
+        SCOPED_TRACE(doubles);
+        halloween.IsDouble = doubles;
+        strip->UpdateTaskItem();
+        EXPECT_EQ(game::NodeLookup::IsShown(badge->Find("tip")), doubles);
+        EXPECT_EQ(button->interactable(), doubles);
+    }
+    Tap(badge, 1);
+    EXPECT_TRUE(Mgr()->IsPanelActive("HalloweenDoublePanel"));
 }
 
 }  // namespace

@@ -198,6 +198,14 @@ def badge(name, sprite, pos, active=False):
                 active=active)
 
 
+def double_badge(name, sprite, pos):
+    # Pressed while its event doubles, to open the double offer; "tip" marks the doubling.
+    b = badge(name, sprite, pos)
+    b["components"] = [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button", "interactable": False}]
+    b["children"].append(node("tip", [30, 20], [30, 16], [img("icon/double_icon")], active=False))
+    return b
+
+
 def sports_card():
     right = node("Right", [120, 50], [-28, 10], None, [
         node(str(i), [50, 50], [-27 + 54 * i, 0], [img(None, True), {"type": "Button"}],
@@ -205,7 +213,7 @@ def sports_card():
     btn = button("Btn", [70, 40], [55, 10], "icon/btn_green", "BtnText",
                  [node("BtnBlack", [70, 40], [0, 0], [dict(img("icon/btn_green"), color=[0, 0, 0, 0.2])])], active=False)
     badges = [badge("TipItem", "icon/gold", [-50, -46], True), badge("SeaItem", "icon/sports_badge", [25, -46]),
-              badge("HalloweenItem", "icon/sports_badge", [25, -46]), badge("ThanksGivingItem", "icon/sports_badge", [25, -46]),
+              double_badge("HalloweenItem", "icon/sports_badge", [25, -46]), double_badge("ThanksGivingItem", "icon/sports_badge", [25, -46]),
               badge("TreasureItem", "icon/sports_badge", [25, -46]), badge("MonopolyItem", "icon/sieve_icon", [25, -46]),
               badge("DrawItem", "icon/sports_badge", [25, -46]), badge("GardenItem", "icon/sports_badge", [25, -46]),
               badge("SearchItem", "icon/sports_badge", [25, -46]), badge("Shell", "icon/sports_badge", [-50, 80]),

@@ -37,6 +37,11 @@ void SportsModule::ConnectRoutes() {
         const CheckerboardPanel* board = CheckerboardPanel::Find();
         if (card && board && SportsEvent::IsShown()) card->CheckTask(CheckerboardTasks::GetCheckerboardItemCount(*board));
     };
+    strip.tipsInit = [before = std::move(strip.tipsInit)] {
+        if (before) before();
+        SportsTaskItem* card = SportsTaskItem::Find();
+        if (card && card->node()->activeInHierarchy()) card->TipsInit();
+    };
 }
 
 void SportsModule::ConnectInterface(Interface& hud) {

@@ -20,6 +20,7 @@
 #include "core/data/HalloweenData.h"
 #include "core/data/SportsData.h"
 #include "core/data/UserOperateData.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -58,6 +59,21 @@ void SetBadge(Node* badge, bool shown, const std::string& text) {
 
 int Doubled(const std::shared_ptr<HalloweenData>& record, int points) { return record && record->IsDouble ? 2 * points : points; }
 
+// A collection badge is the way to its double offer: pressable, marked and pulsing only while
+// its event doubles.
+void SetDoubleBadge(Node* badge, bool doubles, bool ing) {
+    if (!badge) return;
+    NodeLookup::Show(badge->Find("tip"), doubles && ing);
+    if (auto* button = badge->GetComponent<engine::Button>()) button->SetInteractable(doubles);
+    const bool pulsing = engine::Tweens::IsTweening(badge);
+    if (doubles && !pulsing) {
+        engine::Tweens::Scale(badge, kPulseScale, kPulseTime).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    } else if (!doubles && pulsing) {
+        engine::Tweens::Kill(badge);
+        badge->SetLocalScale({1, 1, 1});
+    }
+}
+
 }  // namespace
 
 const PartTable<SportsTaskItem>& SportsTaskItem::Parts() {
@@ -92,6 +108,8 @@ void SportsTaskItem::Awake() {
     ListenTo(*node(), [this] { OnClickedBtn(); });
     for (int i = 0; i < 2; ++i)
         if (Node* info = Right ? Right->Find(std::to_string(i)) : nullptr) ListenTo(*info, [this, i] { OnClickedInfoBtn(i); });
+    if (Node* badge = node()->Find("HalloweenItem")) ListenTo(*badge, [this] { OnClickedHalloweenDoubleBtn(); });
+    if (Node* badge = node()->Find("ThanksGivingItem")) ListenTo(*badge, [this] { OnClickedThanksGivingDoubleBtn(); });
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     NodeLookup::Write(StartBtnText, PanelParts::Text(mgr, kStartBtnRow));
     NodeLookup::Write(StartDescText, PanelParts::Text(mgr, kStartDescRow));
@@ -193,6 +211,8 @@ void SportsTaskItem::TipsInit() {
     SetBadge(node()->Find("SearchItem"), Info && on("SearchItem"), "+" + std::to_string(candy));
     SetBadge(node()->Find("Shell"), ing && on("Shell"), "x" + std::to_string(Doubled(player.HalloweenData, coin)));
     SetBadge(node()->Find("Shoe"), ing && on("Shoe"), "x" + std::to_string(Doubled(player.ThanksGivingData, coin)));
+    SetDoubleBadge(node()->Find("HalloweenItem"), player.HalloweenData && player.HalloweenData->IsDouble, ing);
+    SetDoubleBadge(node()->Find("ThanksGivingItem"), player.ThanksGivingData && player.ThanksGivingData->IsDouble, ing);
 }
 
 void SportsTaskItem::UpdateTime() {
@@ -268,6 +288,14 @@ void SportsTaskItem::DoneInit() {
         if (CanvasMgr* m = CanvasMgr::getInstance()) m->ShowSportsPanel(SportsPanelStatus::Animation);
         SportsEvent::RefreshTaskItem(true);
     }, kOpenDelay);
+}
+
+void SportsTaskItem::OnClickedHalloweenDoubleBtn() {
+    if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->ShowHalloweenDoublePanel();
+}
+
+void SportsTaskItem::OnClickedThanksGivingDoubleBtn() {
+    if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->ShowThanksGivingDoublePanel();
 }
 
 void SportsTaskItem::OnClickedInfoBtn(int index) {

@@ -56,6 +56,8 @@ public:
     void OnClickedBtn();
     void OnClickedCompleteBtn();
     void OnClickedInfoBtn(int index);
+    void OnClickedHalloweenDoubleBtn();
+    void OnClickedThanksGivingDoubleBtn();
 
 private:
     void DoneInit();
