@@ -11,6 +11,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/CastleData.h"
+#include "core/data/PieceData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
@@ -30,6 +31,9 @@
 namespace {
 
 using game::CastleConfigData;
+
+// The first of a plain chain: two of them merge into the next.
+constexpr int kMergeable = 1001;
 using game::PieceType;
 
 CastleConfigData Task(PieceType type, int count, std::vector<int> list, std::vector<int> received = {}) {
@@ -144,6 +148,30 @@ TEST_F(CastleScenarioTest, GoldGainedCountsForCastleOnlyAndAnUndoDoesNot) {
     hud->ChangeGold(40, true, true, false, true);
     EXPECT_EQ(Castle().Configs[0].Count, before + 150) << "the undo's gold is not earned";
     EXPECT_EQ(game::RecordOf(game::Player().FruitData).Configs[0].Count, 0) << "with both running only Castle counts";
+}
+
+// A merge a player makes on the board counts for the merge task, and only while Castle runs.
+TEST_F(CastleScenarioTest, AMergeOnTheBoardCountsForTheMergeTask) {
+    Keep({1002});
+    game::PlayerData save = Save();
+    game::RecordOf(save.CastleData).Configs = {Task(PieceType::Coin, 0, {300}), Task(PieceType::CastleMerge, 0, {100}, {0})};
+    std::erase_if(save.PieceDataList, [](const game::PieceData& p) { return p.Index == 55 || p.Index == 56; });
+    for (const int cell : {55, 56}) {
+        game::PieceData piece;
+        piece.Index = cell;
+        piece.ItemId = kMergeable;
+        save.PieceDataList.push_back(piece);
+    }
+    PutSave(save.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    Run("open CheckerboardPanel\nwait 1.5\ndrag cell 55 cell 56\nwait 1");
+    const auto merged = std::find_if(game::Player().PieceDataList.begin(), game::Player().PieceDataList.end(),
+                                     [](const game::PieceData& p) { return p.Index == 56; });
+    ASSERT_NE(merged, game::Player().PieceDataList.end());
+    EXPECT_EQ(merged->ItemId, kMergeable + 1) << "the pair merged on the board";
+    EXPECT_EQ(Castle().Configs[1].Count, 1) << "one merge, counted once";
 }
 
 TEST_F(CastleScenarioTest, ClosingTheCastleStartPanelLetsTheCakeStartPanelShow) {
