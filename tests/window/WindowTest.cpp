@@ -678,10 +678,13 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-int RunGame(const std::filesystem::path& dir, const std::string& args) {
+// `ownDisplay`: the game gets an X server of its own. Games that share one display take its
+// focus from each other, and a game without focus is paused (its tweens and timers stand).
+int RunGame(const std::filesystem::path& dir, const std::string& args, bool ownDisplay = false) {
     // Graphics libraries that SDL unloads on quit leave allocations the leak checker cannot
     // name; the in-process tests above cover our own code with it.
-    const std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" '" MG_MERGEGAME_EXE "' --data '" +
+    const std::string command = std::string(ownDisplay ? "xvfb-run -a -s '-screen 0 640x1024x24' " : "") +
+                                "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" '" MG_MERGEGAME_EXE "' --data '" +
                                 (dir / "data").string() + "' " + args + " >'" + (dir / "out.txt").string() + "' 2>'" +
                                 (dir / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
@@ -903,7 +906,7 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
                 }
                 steps << "quit\n";
                 steps.close();
-                RunGame(home, serverArg() + " --put save_player_data '" + save + "' --script '" + (home / "steps.txt").string() + "'");
+                RunGame(home, serverArg() + " --put save_player_data '" + save + "' --script '" + (home / "steps.txt").string() + "'", true);
                 std::istringstream out(ReadAll(home / "out.txt"));
                 for (std::string text; std::getline(out, text);) {
                     std::istringstream words(text);
