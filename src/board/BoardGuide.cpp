@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
 #include "ui/GuidePanel.h"
@@ -408,27 +409,58 @@ bool BoardGuide::StripStepReady(const StripStep& s) const {
     return Mgr() && StripField(s.scrollTo) && (!s.holeOn || StripField(s.holeOn));
 }
 
+// A dialog over the board hides the strip: the step waits until the player has closed it, so
+// it never dims an unrelated panel.
+bool BoardGuide::DialogOver() const {
+    const CanvasMgr* mgr = Mgr();
+    if (!mgr) return false;
+    for (const std::string& name : mgr->GetShowPanelList()) {
+        const BasePanel* panel = mgr->GetPanel(name);
+        const engine::Node* n = panel ? panel->node() : nullptr;
+        if (n && n->activeInHierarchy() && n->parent() && n->parent()->name() == CanvasMgr::kPanelParentName) return true;
+    }
+    return false;
+}
+
 void BoardGuide::RunStripStep(const StripStep& s) {
     const engine::Handle<BoardGuide> self = handle<BoardGuide>();
-    auto show = [self, s] {
-        BoardGuide* g = self.get();
-        GuideItemConfigs* row = g && g->BoardShows() ? g->Row(s.step) : nullptr;
-        if (!row) return;
-        engine::Node* hole = s.holeOn ? g->StripField(s.holeOn) : nullptr;
-        if (s.holeOn && !hole) return;
-        if (hole) row->Position = Flat(g->Local(hole->position()) + s.offset);
-        else if (engine::Node* lifted = g->StripField(s.scrollTo)) row->UpTransfrom = lifted->handle();
-        g->ShowStep(s.step);
-    };
-    auto scroll = [self, s, show] {
-        BoardGuide* g = self.get();
-        engine::Node* target = g && g->BoardShows() ? g->StripField(s.scrollTo) : nullptr;
-        if (!target) return;
-        if (g->strip.moveView) g->strip.moveView(target->localPosition().x - kStripOffset);
-        ExtendTools::SetTimeOut(g->board_, show, kStepDelay);
+    auto scroll = [self, s] {
+        if (BoardGuide* g = self.get()) g->ScrollToStep(s);
     };
     if (s.scrollDelay > 0) ExtendTools::SetTimeOut(board_, scroll, s.scrollDelay);
     else scroll();
+}
+
+void BoardGuide::ScrollToStep(const StripStep& s) {
+    const engine::Handle<BoardGuide> self = handle<BoardGuide>();
+    if (!BoardShows()) return;
+    if (DialogOver()) {
+        ExtendTools::SetTimeOut(board_, [self, s] {
+            if (BoardGuide* g = self.get()) g->ScrollToStep(s);
+        }, kStepDelay);
+        return;
+    }
+    engine::Node* target = StripField(s.scrollTo);
+    if (!target) return;
+    if (strip.moveView) strip.moveView(target->localPosition().x - kStripOffset);
+    ExtendTools::SetTimeOut(board_, [self, s] {
+        if (BoardGuide* g = self.get()) g->ShowStripStep(s);
+    }, kStepDelay);
+}
+
+void BoardGuide::ShowStripStep(const StripStep& s) {
+    if (!BoardShows()) return;
+    if (DialogOver()) {
+        ScrollToStep(s);  // waits, then scrolls again: the strip may have moved meanwhile
+        return;
+    }
+    GuideItemConfigs* row = Row(s.step);
+    if (!row) return;
+    engine::Node* hole = s.holeOn ? StripField(s.holeOn) : nullptr;
+    if (s.holeOn && !hole) return;
+    if (hole) row->Position = Flat(Local(hole->position()) + s.offset);
+    else if (engine::Node* lifted = StripField(s.scrollTo)) row->UpTransfrom = lifted->handle();
+    ShowStep(s.step);
 }
 
 void BoardGuide::FlagGuide(bool& flag, const StripStep& s, float maskSeconds) {

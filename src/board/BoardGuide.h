@@ -109,7 +109,10 @@ private:
 
     void MaskFor(float seconds) const;
     bool StripStepReady(const StripStep& s) const;
+    bool DialogOver() const;
     void RunStripStep(const StripStep& s);
+    void ScrollToStep(const StripStep& s);
+    void ShowStripStep(const StripStep& s);
     void FlagGuide(bool& flag, const StripStep& s, float maskSeconds = 0);
     void SecondStep(const StripStep& s);
     static bool EventRuns(bool halloween);

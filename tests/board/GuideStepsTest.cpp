@@ -344,6 +344,24 @@ TEST_F(GuideStepsTest, AWidgetGuideScrollsThenShowsItsStepUnderTheWidget) {
     }
 }
 
+// A dialog over the board hides the strip: the step waits until it has closed, rather than
+// dimming a panel it has nothing to do with.
+TEST_F(GuideStepsTest, AWidgetGuideWaitsForADialogOverTheBoardToClose) {
+    Open({});
+    AddStrip({7}, {"Racing"});
+    game::BasePanel* dialog = mgr().ShowPanel("UpdatePanel");
+    ASSERT_NE(dialog, nullptr);
+    guide().ActiveityGuide("RacingPanel");
+    RunFor(3);
+    EXPECT_TRUE(scrolls_.empty());
+    EXPECT_FALSE(Showing()) << "no step over the dialog";
+    dialog->OnClickedCloseBtn();
+    RunFor(1.2);
+    EXPECT_EQ(scrolls_.size(), 1u);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(Step(), 115);
+}
+
 // The input mask lifts even when the board closes during the wait and drops its own calls.
 TEST_F(GuideStepsTest, TheSeabedGuideMasksInputForItsScrollEvenWhenTheBoardCloses) {
     Open({});

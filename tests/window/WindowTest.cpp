@@ -898,9 +898,11 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
                     const PanelRun& p = panels[mine[k]];
                     starts.push_back({line + 1, k});
                     const bool hud = p.name == "Interface";
-                    if (!hud) steps << "open " << p.name << (p.arg.empty() ? "" : " " + p.arg) << "\nframes 90\n";
+                    // What the queue opened as the last panel closed is put away first, as a
+                    // player closes it, so each panel is checked on the screen it opens from.
+                    if (!hud) steps << "close *\nframes 10\nopen " << p.name << (p.arg.empty() ? "" : " " + p.arg) << "\nframes 90\n";
                     steps << "layout " << p.name << "\n";
-                    line += hud ? 1 : 3;
+                    line += hud ? 1 : 5;
                     if (keep) steps << "screenshot " << keep << "/" << p.name << ".png\n", ++line;
                     if (!hud) steps << "close " << p.name << "\nframes 20\n", line += 2;
                 }

@@ -14,6 +14,10 @@ EVENTS = {"Castle": {"title": 399, "extra": 226, "accent": [0.36, 0.45, 0.86, 1]
           "Fruit": {"title": 425, "extra": 176, "accent": [0.86, 0.38, 0.45, 1]}}
 
 
+# Dark enough to read on the light star badges that carry the level numbers.
+INK = [0.23, 0.16, 0.125, 1]
+
+
 def text(size=32, value="", wrap=False):
     t = dict(plain_text(size, value), alignment="MiddleCenter")
     if wrap:
@@ -35,13 +39,13 @@ def task_row(ev, name="TaskItem"):
     bar = node("Bar", [112, 28], [0, -40], [img("icon/bar_bg")], [left(node("Top", [0, 28], [-56, 0], [img("icon/bar_fill")]))])
     return node(name, [200, 250], [0, 0], [img("icon/task_bottom_0"), {"type": ev + "TaskItem"}], [
         node("Icon", [90, 90], [0, 77], [img("icon/gold")]),
-        node("DescText", [190, 56], [0, 5], [text(20, wrap=True)]),
+        node("DescText", [190, 60], [0, 5], [text(24, wrap=True)]),
         bar,
-        node("ProgressText", [150, 28], [0, -40], [text(18)]),
+        node("ProgressText", [150, 28], [0, -40], [text(22)]),
         node("RewardText", [110, 32], [0, -76], [text(24)]),
         node("Tip", [36, 36], [76, 100], [img("icon/vip_icon_2")], active=False),
         node("Complete", [56, 56], [0, -105], [img("icon/piece_tick")], active=False),
-        node("TimeBg", [170, 30], [0, -106], [img("icon/bar_bg")], [node("TimeText", [170, 28], [0, 0], [text(18)])]),
+        node("TimeBg", [170, 30], [0, -106], [img("icon/bar_bg")], [node("TimeText", [170, 28], [0, 0], [text(22)])]),
     ])
 
 
@@ -76,7 +80,7 @@ def track_row():
             c["rect"] = {"size": [100, 100], "pos": [0, 10]}
         if c["name"] == "LevelText":
             c["rect"] = {"size": [80, 44], "pos": [0, 10]}
-            c["components"][0]["color"] = [1, 1, 1, 1]
+            c["components"][0]["color"] = INK
         if c["name"] == "Normal":
             c["rect"]["pos"] = [-190, 0]
         if c["name"] == "Vip":
@@ -95,7 +99,7 @@ def main_panel(ev, cfg):
                 ]))])
     badge = node("Badge", [1000, 120], [0, 640], None, [
         node("LevelBg", [100, 100], [-400, 0], [img("icon/castle_update_2")]),
-        node("LevelText", [80, 50], [-400, 0], [text(36)]),
+        node("LevelText", [80, 50], [-400, 0], [dict(text(36), color=INK)]),
         node("ShowProgressBg", [546, 28], [0, -10], [img("icon/bar_bg")],
              [left(node("ShowProgressTop", [0, 28], [-273, 0], [img("icon/bar_fill")]))]),
         node("ProgressText", [300, 36], [0, 30], [text(26)]),
