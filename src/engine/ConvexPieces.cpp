@@ -75,6 +75,8 @@ bool Join(const std::vector<Vec2>& a, const std::vector<Vec2>& b, std::vector<Ve
 
 }  // namespace
 
+bool HasInside(const std::vector<Vec2>& v) { return v.size() >= 3 && std::fabs(Area2(v)) > kFlat; }
+
 bool IsConvex(const std::vector<Vec2>& v) {
     if (v.size() < 3) return false;
     int sign = 0;
@@ -90,7 +92,7 @@ bool IsConvex(const std::vector<Vec2>& v) {
 
 std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, int maxPoints) {
     const size_t most = static_cast<size_t>(std::max(3, maxPoints));
-    if (polygon.size() < 3 || std::fabs(Area2(polygon)) <= kFlat) return {};
+    if (!HasInside(polygon)) return {};
     std::vector<Vec2> ccw = polygon;
     if (Area2(ccw) < 0) std::reverse(ccw.begin(), ccw.end());
     if (ccw.size() <= most && IsConvex(ccw)) return {ccw};

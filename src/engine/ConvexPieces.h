@@ -11,6 +11,9 @@ namespace engine {
 // fits comes back whole; one with no inside (fewer than three points, or no area) gives none.
 std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& polygon, int maxPoints);
 
+// Whether the outline encloses any area: three points or more, not all on one line.
+bool HasInside(const std::vector<Vec2>& polygon);
+
 // Whether a point lies inside a simple outline, concave or not, whatever its winding.
 bool InsideOutline(const std::vector<Vec2>& polygon, Vec2 point);
 

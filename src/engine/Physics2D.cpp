@@ -248,7 +248,7 @@ bool Physics2D::OverlapPoint(const Collider2D& c, Vec2 point) const {
     switch (c.shape) {
         case ColliderShape2D::Circle: return p.x * p.x + p.y * p.y <= c.radius * c.radius;
         case ColliderShape2D::Polygon:
-            if (!ConvexPieces(c.points, b2_maxPolygonVertices).empty()) return InsideOutline(c.points, p);
+            if (HasInside(c.points)) return InsideOutline(c.points, p);
             break;
         case ColliderShape2D::Box: break;
     }

@@ -7,6 +7,24 @@
 
 namespace engine {
 
+std::vector<TouchBox*>& TouchBox::LiveList() {
+    static std::vector<TouchBox*> live;
+    return live;
+}
+
+const std::vector<TouchBox*>& TouchBox::Live() { return LiveList(); }
+
+TouchBox::~TouchBox() { std::erase(LiveList(), this); }
+
+void TouchBox::OnEnable() {
+    std::vector<TouchBox*>& live = LiveList();
+    if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
+}
+
+void TouchBox::OnDisable() { std::erase(LiveList(), this); }
+
+void TouchBox::OnDestroy() { std::erase(LiveList(), this); }
+
 float TouchBox::Hit(Vec3 origin, Vec3 direction) const {
     // The ray in the box's local space, where the box is axis-aligned.
     const Mat4 toLocal = node()->WorldToLocal();

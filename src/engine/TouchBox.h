@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -20,8 +22,21 @@ public:
         v("size", size);
     }
 
+    ~TouchBox() override;
+
     // Distance along the camera ray to the box, or a negative value when the ray misses it.
     float Hit(Vec3 origin, Vec3 direction) const;
+
+    // The boxes that are active and enabled now, in the order they became so: a press asks
+    // them all, and walking the whole scene for them cost more than the hit tests.
+    static const std::vector<TouchBox*>& Live();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static std::vector<TouchBox*>& LiveList();
 };
 
 }  // namespace engine

@@ -17,10 +17,9 @@ std::vector<RaycastResult> WorldRaycaster::RaycastAll(Vec2 screenPos) {
     if (main) {
         const Vec3 origin = main->ScreenToWorldPoint({screenPos.x, screenPos.y, 0});
         const Vec3 direction = main->node()->TransformVector({0, 0, 1}).Normalized();
-        for (const auto& root : World::Get().roots())
-            for (TouchBox* box : root->GetComponentsInChildren<TouchBox>())
-                if (box->enabled())
-                    if (const float t = box->Hit(origin, direction); t >= 0) hits.emplace_back(t, box->node());
+        for (TouchBox* box : TouchBox::Live())
+            if (box->isActiveAndEnabled())
+                if (const float t = box->Hit(origin, direction); t >= 0) hits.emplace_back(t, box->node());
     }
     // Bodies are seen through the view drawn on top. When that is another view than the main
     // camera's, it covers the town, so its bodies come before every touch box; through one

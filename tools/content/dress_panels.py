@@ -33,6 +33,10 @@ TEXTS = {
 }
 
 
+# The clock stands on the light floor of the room, not on a bar.
+INK = [0.23, 0.16, 0.125, 1]
+
+
 def text(size=32, value="", wrap=False):
     t = dict(plain_text(size, value), alignment="MiddleCenter", richText=True)
     if wrap:
@@ -146,7 +150,7 @@ def play_panel():
             view,
             node("GoodsParent", [1080, 1920], [0, 0]),
             node("Red", [1080, 1920], [0, 0], [colour(0.9, 0.22, 0.21, 0.35)], active=False),
-            node("Top", [1080, 200], [0, 0], None, [node("TimeText", [400, 50], [0, 860], [text(36)]), progress]),
+            node("Top", [1080, 200], [0, 0], None, [node("TimeText", [400, 50], [0, 860], [dict(text(36), color=INK)]), progress]),
             bottom,
             scale,
             button("QuitBtn", [90, 90], [-460, 860], "icon/btn_close"),

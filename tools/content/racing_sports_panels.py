@@ -41,7 +41,7 @@ def reward_slot(name, pos, icon=80):
 
 def racing_panel():
     bubble = node("Item", [110, 110], [0, 0], [img("icon/racing_bubble")], [node("icon", [75, 75], [0, 0], [img()])])
-    marker = node("ProgressItem", [64, 64], [0, 0], [img("icon/racing_marker")], [label("text", [60, 50], [0, 0], 30)])
+    marker = node("ProgressItem", [64, 64], [0, 0], [img("icon/racing_marker")], [label("text", [60, 50], [0, 0], 36)])
     base = node("Base", [420, 200], [0, 420], [img("icon/racing_podium")], [
         button("btn1", [120, 120], [-110, 40], "icon/racing_box_1"),
         button("btn2", [120, 120], [110, 10], "icon/racing_box_2"),
