@@ -301,6 +301,7 @@ TEST_F(AlbumScenarioTest, TheStartNoticeLeadsToTheAlbumWhosePassPaysAReachedRow)
     ASSERT_TRUE(RunUntil([pass] { return !pass->Growing(); }, 30)) << "the track grows row by row";
     EXPECT_EQ(Season().Old, 8);
     EXPECT_EQ(pass->Level, 4);
+    EXPECT_NEAR(pass->MiddleTop->sizeDelta().y, pass->Distance.back(), 1) << "grown to the partial progress";
     EXPECT_EQ(pass->ProgressText->text(), "0/3");
     ASSERT_GE(pass->List.size(), 6u);
     game::FeierPassItem* row = pass->List[0];

@@ -199,10 +199,15 @@ def write_cards(folder="assets/bundles/atlas"):
 # --- panels
 
 
-def text(size=32, value="", wrap=False):
+INK = [0.29, 0.2, 0.15, 1]  # text on the cream cards and rows
+
+
+def text(size=32, value="", wrap=False, color=None):
     t = dict(plain_text(size, value), alignment="MiddleCenter")
     if wrap:
         t["wrap"] = True
+    if color:
+        t["color"] = color
     return t
 
 
@@ -251,13 +256,13 @@ def row_item():
         left_pivot(node("ProgressTop", [0, 22], [-120, 0], [img("icon/bar_fill")])),
         node("ProgressText", [160, 30], [-40, 0], [text(22)]),
         node("RewardIcon", [64, 64], [110, 0], [img("icon/diamond")]),
-        node("CountText", [90, 40], [170, 0], [text(26)]),
+        node("CountText", [90, 40], [170, 0], [text(26, color=INK)]),
     ])
     return node("Item", [900, 220], [0, 0], [img("icon/illustrated_row"), {"type": "IllustratedItem"}], [
         node("ItemBtn", [180, 180], [-330, 0], [img("icon/illustrated_cover", True), {"type": "Button"}],
              [node("Icon", [168, 168], [0, 0], [img("icon/illustrated_info_3")])]),
-        node("DescText", [420, 60], [60, 50], [text(36)]),
-        node("LevelText", [140, 40], [340, 70], [text(26)]),
+        node("DescText", [420, 60], [60, 50], [text(36, color=INK)]),
+        node("LevelText", [140, 40], [340, 70], [text(26, color=INK)]),
         progress,
         node("Guang", [240, 110], [300, -40], [img("icon/illustrated_glow")]),
         button("Btn", [200, 86], [300, -40], "icon/btn_green", "BtnText"),
@@ -309,7 +314,7 @@ def screen_panel():
             node("SeasonGray", [300, 100], [-170, 700], [img("icon/illustrated_btn_2")],
                  [node("Text", [280, 84], [0, 0], [text(24, wrap=True)])], active=False),
             progress,
-            node("SeasonTimeText", [400, 40], [0, 620], [text(26)], active=False),
+            node("SeasonTimeText", [400, 40], [0, 620], [text(26, color=INK)], active=False),
             pass_btn, store_btn,
             view,
             row_item(),

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from album_content import dim, stars, text  # noqa: E402
+from album_content import INK, dim, stars, text  # noqa: E402
 from board_event_panels import append_language, button, img, node, top, write  # noqa: E402
 from castle_panels import track_row  # noqa: E402
 
@@ -52,12 +52,17 @@ def panel(name, children, size=(900, 1200), close=True):
             "children": [dim(0.8), node("bg", [w, h], [0, 0], [img("icon/panel_bg", True)], kids)]}
 
 
-def label(name, size, pos, font=32, wrap=False, active=True):
-    return node(name, size, pos, [text(font, wrap=wrap)], active=active)
+def label(name, size, pos, font=32, wrap=False, active=True, color=INK):
+    return node(name, size, pos, [text(font, wrap=wrap, color=color)], active=active)
 
 
-def green(name, pos, caption, size=(300, 100), active=True, sprite="icon/btn_green"):
-    return button(name, list(size), pos, sprite, None, [label(caption, [size[0] - 20, size[1] - 20], [0, 0], 32)],
+def caption(name, size, pos, font=32):
+    """A button's own text: white on the button's colour."""
+    return label(name, size, pos, font, color=None)
+
+
+def green(name, pos, caption_name, size=(300, 100), active=True, sprite="icon/btn_green"):
+    return button(name, list(size), pos, sprite, None, [caption(caption_name, [size[0] - 20, size[1] - 20], [0, 0], 32)],
                   active=active)
 
 
@@ -69,8 +74,8 @@ def reward_cell(name="Item"):
 
 def card_cell(name, size, icon, star_y, star_gap, extra=None, active=False):
     kids = [node("icon", [icon, icon], [0, 30], [img("icon/illustrated_info_3")])] + stars(star_y, star_gap, 30) + [
-        label("desc", [size[0] - 10, 34], [0, -size[1] / 2 + 56], 24),
-        label("code", [size[0] - 10, 30], [0, -size[1] / 2 + 22], 22)]
+        label("desc", [size[0] - 6, 48], [0, -size[1] / 2 + 50], 22, wrap=True),
+        label("code", [size[0] - 10, 26], [0, -size[1] / 2 + 14], 22)]
     kids += extra or []
     return node(name, list(size), [0, 0], [img("icon/illustrated_cell", True), {"type": "Button"}], kids, active=active)
 
@@ -96,13 +101,16 @@ def start_panel():
         label("EndDesc4Text", [800, 50], [0, 60], 30),
         content], active=False)
     return panel("IllustratedStartPanel", [
-        label("TitleText", [700, 70], [0, 520], 46), begin, end,
+        caption("TitleText", [700, 70], [0, 520], 46), begin, end,
         green("HideBtn", [0, -480], "BtnText")], size=(900, 1160))
 
 
 def pass_panel():
     row = track_row()
     row["rect"] = {"size": [568, 200], "pos": [0, -100]}
+    for c in row["children"]:
+        if c["name"] == "LevelText":
+            c["components"][0]["color"] = INK
     content = top(node("Content", [568, 4050], [0, 371], None, [
         top(node("MiddleBottom", [34, 3900], [0, 0], [img("icon/bar_bg")])),
         top(node("MiddleTop", [20, 0], [0, 0], [img("icon/bar_fill")])),
@@ -113,15 +121,15 @@ def pass_panel():
                 [content])
     bar = node("Progress", [420, 60], [-40, 420], [img("icon/bar_bg")], [
         dict(node("Top", [0, 30], [-200, 0], [img("icon/bar_fill")]), rect={"size": [0, 30], "pos": [-200, 0], "pivot": [0, 0.5]}),
-        label("ProgressText", [200, 40], [0, 0], 28),
+        caption("ProgressText", [200, 40], [0, 0], 28),
         label("LevelText", [80, 50], [-260, 0], 36)])
     return panel("IllustratedPassPanel", [
-        label("TitleText", [700, 70], [0, 690], 46),
-        label("TimeText", [500, 40], [0, 625], 28),
+        caption("TitleText", [700, 70], [0, 690], 46),
+        caption("TimeText", [500, 40], [0, 625], 28),
         label("Desc1Text", [360, 44], [-200, 540], 28),
         label("Desc2Text", [420, 70], [200, 540], 24, wrap=True),
         bar,
-        button("VipBtn", [220, 90], [320, 420], "icon/btn_red", None, [label("BtnText", [200, 70], [0, 0], 32)]),
+        button("VipBtn", [220, 90], [320, 420], "icon/btn_red", None, [caption("BtnText", [200, 70], [0, 0], 32)]),
         view,
         node("effect", [200, 200], [320, 420]),
     ], size=(900, 1500))
@@ -135,10 +143,10 @@ def store_panel():
         label("desc1", [190, 34], [0, -80], 24), label("code", [190, 30], [0, -114], 22)] + extra, active=False)
     marks = [node("Choose%d" % k, [210, 280], [0, 0], [img("icon/fortune_choose")], active=False) for k in range(3)]
     return panel("IllustratedStorePanel", [
-        label("TitleText", [700, 70], [0, 690], 46),
-        label("TimeText", [500, 40], [0, 625], 28),
-        label("RoleText", [760, 50], [0, 560], 28),
-        label("Desc1Text", [760, 44], [0, 500], 28),
+        caption("TitleText", [700, 70], [0, 690], 46),
+        caption("TimeText", [500, 40], [0, 625], 28),
+        label("RoleText", [760, 50], [0, 525], 28),
+        label("Desc1Text", [760, 44], [0, 475], 28),
         grid("View", [840, 900], [0, 0], [200, 270]),
         item,
         label("Desc2Text", [760, 44], [0, -520], 28),
@@ -157,22 +165,22 @@ def wish_panel():
                            [img("icon/illustrated_info_1", True), {"type": "Button"}], [photo]))
     marks = [node("ChooseTransform%d" % k, [140, 190], [0, 0], [img("icon/fortune_choose")],
                   [node("icon", [50, 50], [50, 70], [img("icon/piece_tick")])], active=False) for k in range(3)]
-    cell = card_cell("Item", [150, 210], 124, -34, 32,
-                     [node("Empty4Raycast", [150, 210], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0])])])
+    cell = card_cell("Item", [190, 250], 124, -34, 32,
+                     [node("Empty4Raycast", [190, 250], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0])])])
     chooser = node("Choose", [860, 700], [0, -150], [img("icon/panel_bg", True)], [
-        grid("View", [820, 520], [0, -20], [150, 210]),
+        grid("View", [820, 540], [0, -20], [190, 250]),
         cell,
         button("HideChooseBtn", [80, 80], [380, 300], "icon/btn_close")], active=False)
     ball = node("WishBall", [300, 300], [0, 250], [img("icon/illustrated_ball")], [
         node("Photo", [180, 240], [-2, 50], [img("icon/illustrated_info_1")], active=False),
         node("EmptyPhoto", [120, 120], [0, 40], [img("icon/illustrated_wish")])])
     return panel("IllustratedWishPanel", [
-        label("TitleText", [700, 70], [0, 660], 46),
+        caption("TitleText", [700, 70], [0, 660], 46),
         node("FirePrefab", [10, 10], [0, 200]),
         node("EffectParent", [10, 10], [0, 0]),
         ball,
-        button("WishBtn", [200, 80], [0, 40], "icon/btn_blue", None, [label("Text", [180, 60], [0, 0], 28, )]),
-        button("InfoBtn", [80, 80], [380, 560], "icon/illustrated_info_2"),
+        button("WishBtn", [300, 84], [0, 40], "icon/btn_blue", None, [caption("Text", [280, 70], [0, 0], 26)]),
+        button("InfoBtn", [80, 80], [-370, 560], "icon/btn_help"),
         label("Desc1Text", [760, 50], [0, -40], 30),
         label("Desc2Text", [760, 44], [0, -90], 28),
     ] + photos + [
@@ -192,8 +200,8 @@ def get_wish_panel():
         node("Star", [300, 80], [0, 0], None, stars(-110, 84, 70))], active=False)
     return {"name": "IllustratedGetWishPanel", "components": [{"type": "IllustratedGetWishPanel"}], "children": [
         dim(0.85), node("bg", [1080, 1500], [0, 0], None, [
-            label("TitleText", [900, 80], [0, 620], 50),
-            label("DescText", [900, 50], [0, 540], 32),
+            caption("TitleText", [900, 80], [0, 620], 50),
+            caption("DescText", [900, 50], [0, 540], 32),
             node("Guang", [700, 700], [0, 60], None, active=False),
             item,
             green("Btn", [0, -560], "BtnText", active=False)])]}
@@ -208,12 +216,12 @@ def wish_help_panel():
 def seek_panel():
     def tab(name, x, first, second):
         return node(name, [300, 100], [x, 520], [img("icon/illustrated_btn_1", True), {"type": "Button"}], [
-            label(first, [280, 60], [0, 0], 34), label(second, [280, 60], [0, 0], 30, active=False)])
+            caption(first, [280, 60], [0, 0], 34), caption(second, [280, 60], [0, 0], 30)])
     return panel("IllustratedSeekPanel", [
-        label("TitleText", [700, 70], [0, 640], 46),
+        caption("TitleText", [700, 70], [0, 640], 46),
         tab("Season", -170, "Btn1Text1", "Btn1Text2"), tab("Permanent", 170, "Btn2Text1", "Btn2Text2"),
-        grid("View", [820, 900], [0, -20], [150, 210]),
-        card_cell("Item", [150, 210], 124, -34, 32),
+        grid("View", [820, 900], [0, -20], [190, 250]),
+        card_cell("Item", [190, 250], 124, -34, 32),
         node("ChooseTransfrom", [160, 220], [0, 0], [img("icon/fortune_choose")], active=False),
         green("Btn", [0, -580], "BtnText", active=False),
         green("Gray", [0, -580], "GrayText", sprite="icon/btn_gray"),
@@ -223,29 +231,29 @@ def seek_panel():
 def surprise_panel():
     icons = [node("Icon%d" % k, [150, 150], [-220 + 220 * k, 60], [img(s)])
              for k, s in enumerate(["icon/item_173", "icon/item_170", "icon/energy"])]
-    return panel("IllustratedSurprisePanel", [label("TitleText", [600, 70], [0, 330], 46)] + icons + [
+    return panel("IllustratedSurprisePanel", [caption("TitleText", [600, 70], [0, 330], 46)] + icons + [
         label("EnergyText", [150, 40], [220, -40], 28),
         green("BuyBtn", [0, -280], "BtnText")], size=(800, 800))
 
 
 def video_panel():
     return panel("IllustratedVideoPanel", [
-        label("TitleText", [600, 70], [0, 330], 46),
+        caption("TitleText", [600, 70], [0, 330], 46),
         node("Icon1", [150, 150], [-180, 80], [img("icon/item_170")]),
         node("Icon2", [150, 150], [180, 80], [img("icon/item_173")]),
         green("VideoBtn", [-180, -120], "Btn1Text", size=(240, 90)),
         green("GrayVideo", [-180, -120], "GrayVideoText", size=(240, 90), active=False, sprite="icon/btn_gray"),
         button("DiamondBtn", [240, 90], [180, -120], "icon/btn_green", None, [
-            node("icon", [50, 50], [-60, 0], [img("icon/diamond")]), label("Text", [120, 60], [30, 0], 32)]),
+            node("icon", [50, 50], [-60, 0], [img("icon/diamond")]), caption("Text", [120, 60], [30, 0], 32)]),
         button("GrayDiamond", [240, 90], [180, -120], "icon/btn_gray", None, [
-            node("icon", [50, 50], [-60, 0], [img("icon/diamond")]), label("Text", [120, 60], [30, 0], 32)],
+            node("icon", [50, 50], [-60, 0], [img("icon/diamond")]), caption("Text", [120, 60], [30, 0], 32)],
             active=False),
     ], size=(800, 800))
 
 
 def task_panel():
     return panel("IllustratedTaskPanel", [
-        label("TitleText", [600, 70], [0, 250], 46),
+        caption("TitleText", [600, 70], [0, 250], 46),
         label("DescText", [660, 120], [0, 80], 32, wrap=True),
         green("HideBtn", [-170, -180], "Btn1Text", size=(280, 100), sprite="icon/btn_gray"),
         green("AddBtn", [170, -180], "Btn2Text", size=(280, 100)),

@@ -7,6 +7,7 @@
 #include "core/UtilTools.h"
 #include "core/schedule/IllustratedInfo.h"
 #include "core/data/IllustratedSeasonData.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -28,6 +29,18 @@ constexpr const char* kOwner = "IllustratedPassPanel";
 constexpr float kContentWidth = 568;
 constexpr float kBarWidth = 20;
 constexpr float kTopHeight = 30;
+constexpr engine::Color kReachedOutline{162 / 255.0f, 70 / 255.0f, 1 / 255.0f, 1};
+constexpr engine::Color kOpenOutline{66 / 255.0f, 91 / 255.0f, 184 / 255.0f, 1};
+
+// A row's badge and the outline of its number tell reached rows from the rest.
+void Badge(FeierPassItem* row, bool reached) {
+    if (!row) return;
+    if (row->Flower) {
+        row->Flower->SetSprite(reached ? "icon/castle_update_1" : "icon/castle_update_2");
+        row->Flower->SetNativeSize();
+    }
+    if (row->LevelText) row->LevelText->SetOutlineColor(reached ? kReachedOutline : kOpenOutline);
+}
 
 }  // namespace
 
@@ -136,8 +149,11 @@ float IllustratedPassPanel::ContentY(float length) const {
 
 void IllustratedPassPanel::ItemsInit() {
     const auto& rows = AlbumEvent::PassRows();
-    for (size_t i = 0; i < List.size() && i < rows.size(); ++i)
-        if (List[i]) List[i]->Init(static_cast<int>(i), rows[i], NextLevel);
+    for (size_t i = 0; i < List.size() && i < rows.size(); ++i) {
+        if (!List[i]) continue;
+        List[i]->Init(static_cast<int>(i), rows[i], NextLevel);
+        Badge(List[i], static_cast<int>(i) <= NextLevel);
+    }
 }
 
 // One leg a row: the bar grows to the next stop, the row there gets its claims, and after a
@@ -167,7 +183,10 @@ void IllustratedPassPanel::StartAnimation() {
     leg.arrived = [held, i] {
         IllustratedPassPanel* panel = held.get();
         if (!panel || i > panel->Level || i >= static_cast<int>(panel->List.size())) return;
-        if (FeierPassItem* row = panel->List[static_cast<size_t>(i)]) row->Init(i, row->Data, panel->Level);
+        if (FeierPassItem* row = panel->List[static_cast<size_t>(i)]) {
+            row->Init(i, row->Data, panel->Level);
+            Badge(row, true);
+        }
     };
     leg.next = [held] {
         if (IllustratedPassPanel* panel = held.get()) panel->StartAnimation();

@@ -82,6 +82,7 @@ const PartTable<IllustratedWishPanel>& IllustratedWishPanel::Parts() {
         PathPart<P>("bg/ChooseTransform0"), PathPart<P>("bg/ChooseTransform1"), PathPart<P>("bg/ChooseTransform2"),
         ButtonPart<P>("bg/Btn", &P::OnClickedLotteryBtn),
         ButtonPart<P>("bg/WishBtn", &P::OnClickedWishBtn),
+        PathPart<P>("bg/WishBtn/Text", PartKind::Text),
         ButtonPart<P>("bg/InfoBtn", &P::OnClickedInfoBtn),
         ButtonPart<P>("bg/Choose/HideChooseBtn", &P::OnClickedHideChooseBtn),
         ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn),
@@ -106,6 +107,7 @@ void IllustratedWishPanel::AwakeInit() {
     const std::pair<engine::Text*, int> texts[] = {{TitleText, kTitleRow}, {Desc1Text, kDesc1Row}, {Desc3Text, kDesc3Row},
                                                    {Desc4Text, kDesc4Row}, {BtnText, kBtnRow}, {GrayText, kBtnRow}};
     for (const auto& [text, row] : texts) NodeLookup::Write(text, AlbumView::Text(*this, row));
+    NodeLookup::WriteText(root.Find("bg/WishBtn/Text"), AlbumView::Text(*this, kSeekRow));
 }
 
 void IllustratedWishPanel::Init(const std::any&) {

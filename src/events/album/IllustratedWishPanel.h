@@ -27,6 +27,7 @@ public:
     static constexpr int kDesc4Row = 795;
     static constexpr int kBtnRow = 791;
     static constexpr int kNoWishRow = 798;
+    static constexpr int kSeekRow = 792;
     static constexpr int kSlots = 3;
 
     engine::Text* TitleText = nullptr;
