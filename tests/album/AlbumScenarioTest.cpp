@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
+#include "core/AssetBundleMgr.h"
 #include "core/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -16,6 +18,8 @@
 #include "core/data/IllustratedSeasonData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Node.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
 #include "events/album/AlbumEvent.h"
@@ -491,6 +495,25 @@ TEST_F(AlbumScenarioTest, TheStoreSellsChosenCardsAndTheOffersSpendDiamondsOnce)
     EXPECT_EQ(game::Player().Diamond, 0);
     EXPECT_NEAR(Season().Time, game::NetworkMgr::GetTime() + 600, 1) << "replaced, not added to";
     EXPECT_FALSE(Mgr()->IsPanelActive("IllustratedTaskPanel"));
+}
+
+// The card pictures come in the downloaded atlas: once the bundle is held, a drawn card's
+// picture is a sprite wherever sprites are drawn (the window finds it too), not a placeholder.
+TEST_F(AlbumScenarioTest, ADrawnCardsPictureIsASpriteOfTheDownloadedAtlas) {
+    const std::filesystem::path shelf = dir_ / "shelf" / "atlas";
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(MG_ASSET_DIR) / "bundles" / "atlas"))
+        std::filesystem::copy_file(file.path(), shelf / file.path().filename());
+    game::AssetBundleMgr::getInstance().Clear();  // bundles an earlier test of this process held
+    Schedule();
+    Start(5);
+    EXPECT_FALSE(engine::Resources::SpriteExists("1_1")) << "no card picture before the atlas is opened";
+    TapPack(kPermanentCell);
+    auto* draw = Panel<game::IllustratedLotteryPanel>("IllustratedLotteryPanel");
+    ASSERT_TRUE(draw && Mgr()->IsPanelActive("IllustratedLotteryPanel"));
+    const std::string card = Album().GetList.front();
+    EXPECT_EQ(draw->ItemIcon->sprite(), card);
+    EXPECT_TRUE(engine::Resources::SpriteExists(card));
+    EXPECT_EQ(engine::Resources::SpriteSize(card), engine::Vec2(214, 214)) << "the card's own picture, read from the bundle";
 }
 
 }  // namespace
