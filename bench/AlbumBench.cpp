@@ -1,5 +1,6 @@
-// The card album: one pack's draw over an album of 300 cards (target under 20 µs), and one frame
-// of the theme page while it deals its nine cards (target: median under 0.05 ms).
+// The card album: one pack's draw over an album of 300 cards (target under 20 µs), one frame
+// of the theme page while it deals its nine cards and one frame of the pass while its track grows
+// through the shipped twenty rows (targets: median under 0.05 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,11 +9,13 @@
 #include "core/IllustratedConfigs.h"
 #include "core/RecordOf.h"
 #include "core/data/IllustratedData.h"
+#include "core/data/IllustratedSeasonData.h"
 #include "core/data/PieceType.h"
 #include "engine/Random.h"
 #include "events/album/AlbumEvent.h"
 #include "events/album/AlbumRules.h"
 #include "events/album/IllustratedInfoPanel.h"
+#include "events/album/IllustratedPassPanel.h"
 
 namespace {
 
@@ -72,9 +75,34 @@ void BM_ThemePageFrameDealingNineCards(benchmark::State& state) {
     state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void BM_PassPanelFrameGrowingTwentyRows(benchmark::State& state) {
+    bench::BenchCanvas session;
+    game::IllustratedSeasonData& season = game::RecordOf(game::Player().IllustratedSeasonData);
+    season.ActivityTime = 86400;
+    season.Old = 0;
+    season.New = 1000;  // past the last row: the track grows through all of them
+    session.mgr->ShowIllustratedPassPanel();
+    auto* pass = dynamic_cast<game::IllustratedPassPanel*>(session.mgr->GetPanel("IllustratedPassPanel"));
+    if (!pass) {
+        state.SkipWithError("the pass did not open");
+        return;
+    }
+    session.loop->RunFrames(30);
+    for (auto _ : state) {
+        // A new climb from the foot every time the last has reached the top.
+        if (!pass->Growing() && season.Old == season.New) {
+            season.Old = 0;
+            pass->Init({});
+        }
+        session.loop->RunFrames(1);
+    }
+    state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AlbumDrawOver300Cards)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThemePageFrameDealingNineCards)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PassPanelFrameGrowingTwentyRows)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

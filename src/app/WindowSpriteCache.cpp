@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/SafePath.h"
 #include "engine/SvgHeader.h"
 
 namespace app {
@@ -17,66 +13,46 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
-// The sprite's picture as the resource layer would find it: the name as given, else a PNG,
-// else an SVG, so a PNG beside an SVG wins.
-std::string FileOf(const std::string& sprite) {
-    const auto base = engine::SafePath::Under(engine::Resources::Root(), std::filesystem::path(sprite));
-    if (!base || sprite.empty()) return {};
-    std::error_code ec;
-    const auto ext = base->extension();
-    if ((ext == ".png" || ext == ".svg") && std::filesystem::is_regular_file(*base, ec)) return base->string();
-    for (const char* suffix : {".png", ".svg"}) {
-        auto file = *base;
-        file += suffix;
-        if (std::filesystem::is_regular_file(file, ec)) return file.string();
-    }
-    return {};
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
-}
-
 }  // namespace
 
-const WindowSpriteCache::Picture& WindowSpriteCache::PictureOf(const std::string& sprite) {
-    // The asset folder can change at run time, so names are resolved per folder.
-    const std::string key = engine::Resources::Root().string() + '\n' + sprite;
+const WindowSpriteCache::Picture* WindowSpriteCache::PictureOf(const std::string& sprite) {
+    // The asset folder can change at run time and bundles can be mounted, so names are resolved
+    // per folder and per mount.
+    const std::string key = engine::Resources::Root().string() + '\n' + std::to_string(engine::Resources::SpriteMounts()) +
+                            '\n' + sprite;
     auto it = pictureOf_.find(key);
-    if (it == pictureOf_.end()) {
-        std::string file = FileOf(sprite);
-        const bool svg = std::filesystem::path(file).extension() == ".svg";
-        it = pictureOf_.emplace(key, Picture{std::move(file), svg}).first;
-    }
-    return it->second;
+    if (it == pictureOf_.end()) it = pictureOf_.emplace(key, engine::Resources::FindSprite(sprite)).first;
+    return it->second ? &*it->second : nullptr;
 }
 
 WindowSpriteCache::Result WindowSpriteCache::Get(const std::string& sprite, SDL_Point pixels) {
-    const Picture& picture = PictureOf(sprite);
-    if (picture.path.empty()) return {};
-    if (!picture.svg) {
-        SDL_Texture* texture = Png(picture.path);
+    const Picture* picture = sprite.empty() ? nullptr : PictureOf(sprite);
+    if (!picture) return {};
+    if (!picture->svg) {
+        SDL_Texture* texture = Png(*picture);
         return {texture, texture != nullptr};
     }
-    return SvgAt(picture.path, {std::clamp(pixels.x, 1, kMaxSide), std::clamp(pixels.y, 1, kMaxSide)});
+    return SvgAt(*picture, {std::clamp(pixels.x, 1, kMaxSide), std::clamp(pixels.y, 1, kMaxSide)});
 }
 
-SDL_Texture* WindowSpriteCache::Png(const std::string& path) {
-    auto it = pngs_.find(path);
+SDL_Texture* WindowSpriteCache::Png(const Picture& picture) {
+    auto it = pngs_.find(picture.id);
     if (it == pngs_.end()) {
-        SdlPtr<SDL_Texture> texture(IMG_LoadTexture(renderer_, path.c_str()));
+        const auto bytes = engine::Resources::ReadSprite(picture);
+        SDL_RWops* in = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+        SdlPtr<SDL_Texture> texture(in ? IMG_LoadTexture_RW(renderer_, in, 1) : nullptr);
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        else engine::Log::Warning("window: cannot read sprite ", path, ": ", IMG_GetError(), "; drawing a placeholder");
-        it = pngs_.emplace(path, std::move(texture)).first;
+        else engine::Log::Warning("window: cannot read sprite ", picture.id, ": ", IMG_GetError(), "; drawing a placeholder");
+        it = pngs_.emplace(picture.id, std::move(texture)).first;
     }
     return it->second.get();
 }
 
-WindowSpriteCache::Result WindowSpriteCache::SvgAt(const std::string& path, Size size) {
+WindowSpriteCache::Result WindowSpriteCache::SvgAt(const Picture& picture, Size size) {
+    const std::string& path = picture.id;
     auto found = svgs_.find(path);
     if (found == svgs_.end()) {
-        auto text = std::make_shared<std::string>(ReadAll(path));
+        auto text = std::make_shared<std::string>(engine::Resources::ReadSprite(picture).value_or(""));
         // Without a root size the picture has no aspect to draw at: SDL2_image would give an empty surface.
         if (!engine::SvgHeader::Size(*text)) {
             engine::Log::Warning("window: sprite ", path, " is not a readable SVG with a size; drawing a placeholder");

@@ -3,16 +3,18 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "app/WindowRasterQueue.h"
 #include "app/WindowSdl.h"
+#include "engine/Resources.h"
 
 namespace app {
 
-// Textures of the sprites that have a picture under the asset folder. A PNG is loaded once; an
+// Textures of the sprites that have a picture under the asset folder or in a mounted bundle. A PNG is loaded once; an
 // SVG is drawn by SDL2_image at the pixel size it is shown at, once per size, on a worker
 // thread, so a screen full of new pictures never stalls a frame: until it is drawn, a sprite
 // shows at the nearest size already drawn, or not yet. A texture no frame asked for in a while,
@@ -44,10 +46,7 @@ public:
 
 private:
     using Size = std::pair<int, int>;
-    struct Picture {
-        std::string path;
-        bool svg = false;
-    };
+    using Picture = engine::Resources::SpritePicture;
     struct Raster {
         SdlPtr<SDL_Texture> texture;
         std::int64_t bytes = 0;
@@ -61,14 +60,14 @@ private:
         bool drawing = false;
     };
 
-    const Picture& PictureOf(const std::string& sprite);
-    SDL_Texture* Png(const std::string& path);
-    Result SvgAt(const std::string& path, Size size);
+    const Picture* PictureOf(const std::string& sprite);
+    SDL_Texture* Png(const Picture& picture);
+    Result SvgAt(const Picture& picture, Size size);
     bool TakeDrawn();
     bool Trim();
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, Picture> pictureOf_;  // root + sprite name -> file, "" when none
+    std::unordered_map<std::string, std::optional<Picture>> pictureOf_;  // root, mounts and name -> picture
     std::unordered_map<std::string, SdlPtr<SDL_Texture>> pngs_;
     std::unordered_map<std::string, Svg> svgs_;
     std::int64_t bytes_ = 0;

@@ -63,12 +63,20 @@ std::shared_ptr<engine::AssetBundle> AssetBundleMgr::GetAssestBundle(AssetBundle
     return bundles_[static_cast<size_t>(type) - 1];
 }
 
+// A held bundle's pictures are sprites wherever a sprite is drawn, the window included.
 void AssetBundleMgr::SetAssetBundle(AssetBundleType type, std::shared_ptr<engine::AssetBundle> bundle) {
     if (!Info(type)) return;
-    bundles_[static_cast<size_t>(type) - 1] = std::move(bundle);
+    auto& held = bundles_[static_cast<size_t>(type) - 1];
+    if (held) engine::Resources::UnmountSprites(held->name());
+    held = std::move(bundle);
+    if (held) engine::Resources::MountSprites(held);
 }
 
-void AssetBundleMgr::Clear() { bundles_ = {}; }
+void AssetBundleMgr::Clear() {
+    for (const auto& held : bundles_)
+        if (held) engine::Resources::UnmountSprites(held->name());
+    bundles_ = {};
+}
 
 bool AssetBundleMgr::IsDownloadable(AssetBundleType type) {
     const KindInfo* info = Info(type);

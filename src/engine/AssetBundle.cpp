@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/PngHeader.h"
+#include "engine/SvgHeader.h"
 
 namespace engine {
 
@@ -126,11 +127,22 @@ Node* AssetBundle::Instantiate(std::string_view assetName, Node* parent) {
 
 std::optional<Vec2> AssetBundle::SpriteSize(std::string_view assetName) const {
     const std::string* key = ResolveOrLog(assetName, Kind::Sprite);
-    const auto bytes = key ? Read(*key, PngHeader::kHeaderBytes) : std::nullopt;
+    if (!key) return std::nullopt;
+    const bool svg = std::filesystem::path(*key).extension() == ".svg";
+    const auto bytes = Read(*key, svg ? SvgHeader::kHeadBytes : PngHeader::kHeaderBytes);
     if (!bytes) return std::nullopt;
-    auto size = PngHeader::Size(*bytes);
-    if (!size) Log::Warning("AssetBundle '", name_, "': '", *key, "' is not a readable PNG");
+    auto size = svg ? SvgHeader::Size(*bytes) : PngHeader::Size(*bytes);
+    if (!size) Log::Warning("AssetBundle '", name_, "': '", *key, "' is not a readable ", svg ? "SVG with a size" : "PNG");
     return size;
+}
+
+std::optional<std::string> AssetBundle::SpriteEntry(std::string_view spriteName) const {
+    if (spriteName.empty()) return std::nullopt;
+    const std::string* key = Resolve(spriteName, Kind::Sprite);
+    if (!key) return std::nullopt;
+    const auto ext = std::filesystem::path(*key).extension();
+    if (ext != ".png" && ext != ".svg") return std::nullopt;
+    return *key;
 }
 
 void AssetBundle::Unload() {

@@ -40,8 +40,11 @@ public:
     // Built once into a detached template, as Resources::LoadPrefab.
     std::shared_ptr<const Node> LoadPrefab(std::string_view assetName);
     Node* Instantiate(std::string_view assetName, Node* parent = nullptr);
-    // Native size of a PNG picture in the bundle.
+    // Native size of a PNG or SVG picture in the bundle.
     std::optional<Vec2> SpriteSize(std::string_view assetName) const;
+    // The entry holding a sprite's picture ("icon/x" finds icon/x.png, else icon/x.svg); none,
+    // and no log line, when the bundle has none.
+    std::optional<std::string> SpriteEntry(std::string_view spriteName) const;
 
     // Forgets the assets and the templates; copies already made stay alive.
     void Unload();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <span>
 
+#include "engine/AssetBundle.h"
 #include "engine/AssetCache.h"
 #include "engine/AssetExtensions.h"
 #include "engine/Log.h"
@@ -21,6 +22,8 @@ struct State {
     std::filesystem::path root = MG_ASSET_DIR;
     AssetCache cache;
     std::optional<nlohmann::json> spriteManifest;  // loaded on first use
+    std::vector<std::shared_ptr<const AssetBundle>> spriteBundles;
+    int spriteMounts = 0;
 };
 
 State& S() {
@@ -132,17 +135,47 @@ Node* Resources::Instantiate(std::string_view path, Node* parent) {
     return tree ? Node::Instantiate(*tree, parent) : nullptr;
 }
 
-bool Resources::SpriteExists(std::string_view name) {
-    return FindFile(name, AssetExtensions::kSprite) || ManifestSize(name);
-}
+bool Resources::SpriteExists(std::string_view name) { return FindSprite(name) || ManifestSize(name); }
 
 std::optional<Vec2> Resources::SpriteSize(std::string_view name) {
-    if (const auto file = FindFile(name, AssetExtensions::kSprite)) {
-        const bool svg = file->extension() == ".svg";
-        if (auto size = svg ? SvgHeader::SizeOfFile(*file) : PngHeader::SizeOfFile(*file)) return size;
-        Log::Warning("Resources: sprite '", name, "' is not a readable ", svg ? "SVG with a size" : "PNG");
+    if (const auto picture = FindSprite(name)) {
+        if (picture->bundle) return picture->bundle->SpriteSize(picture->entry);
+        if (auto size = picture->svg ? SvgHeader::SizeOfFile(picture->file) : PngHeader::SizeOfFile(picture->file))
+            return size;
+        Log::Warning("Resources: sprite '", name, "' is not a readable ", picture->svg ? "SVG with a size" : "PNG");
     }
     return ManifestSize(name);
+}
+
+void Resources::MountSprites(std::shared_ptr<const AssetBundle> bundle) {
+    if (!bundle) return;
+    UnmountSprites(bundle->name());
+    S().spriteBundles.push_back(std::move(bundle));
+    ++S().spriteMounts;
+}
+
+void Resources::UnmountSprites(std::string_view bundleName) {
+    auto& bundles = S().spriteBundles;
+    std::erase_if(bundles, [&](const auto& bundle) { return bundle->name() == bundleName; });
+    ++S().spriteMounts;
+}
+
+int Resources::SpriteMounts() { return S().spriteMounts; }
+
+std::optional<Resources::SpritePicture> Resources::FindSprite(std::string_view name) {
+    if (const auto file = FindFile(name, AssetExtensions::kSprite))
+        return SpritePicture{file->string(), file->extension() == ".svg", *file, nullptr, {}};
+    for (const auto& bundle : S().spriteBundles) {
+        if (auto entry = bundle->SpriteEntry(name)) {
+            const bool svg = std::filesystem::path(*entry).extension() == ".svg";
+            return SpritePicture{bundle->name() + ":" + *entry, svg, {}, bundle, std::move(*entry)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadSprite(const SpritePicture& picture) {
+    return picture.bundle ? picture.bundle->LoadBytes(picture.entry) : ReadFile(picture.file);
 }
 
 std::optional<std::filesystem::path> Resources::FindAudio(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class AssetBundle;
 class Node;
 
 // The shipped assets, found by path under one root folder ("panel/Shop", "configs/initScene",
@@ -42,6 +44,25 @@ public:
     // with neither is drawn as a placeholder, so these two do not log.
     static bool SpriteExists(std::string_view name);
     static std::optional<Vec2> SpriteSize(std::string_view name);
+
+    // A loaded bundle's pictures (a downloaded atlas) are sprites too, found after the asset
+    // folder's own. Mounting a bundle of a name already mounted replaces that one.
+    static void MountSprites(std::shared_ptr<const AssetBundle> bundle);
+    static void UnmountSprites(std::string_view bundleName);
+    // Counts mounts and unmounts, so a cache of lookups knows when to look again.
+    static int SpriteMounts();
+
+    // Where a sprite's picture is, for whoever draws it: a file under the root or an entry of a
+    // mounted bundle. `id` names the picture uniquely.
+    struct SpritePicture {
+        std::string id;
+        bool svg = false;
+        std::filesystem::path file;
+        std::shared_ptr<const AssetBundle> bundle;
+        std::string entry;
+    };
+    static std::optional<SpritePicture> FindSprite(std::string_view name);
+    static std::optional<std::string> ReadSprite(const SpritePicture& picture);
 
     // The file of an audio clip ("sounds/click" finds sounds/click.wav, .ogg or .mp3).
     static std::optional<std::filesystem::path> FindAudio(std::string_view name);

@@ -1,26 +1,42 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
+#include "core/AssetBundleMgr.h"
 #include "core/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/TaskData.h"
+#include "net/NetworkMgr.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/IllustratedSeasonData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Node.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "engine/Text.h"
 #include "events/album/AlbumEvent.h"
 #include "events/album/IllustratedCollectPanel.h"
 #include "events/album/IllustratedInfoPanel.h"
 #include "events/album/IllustratedItem.h"
 #include "events/album/IllustratedLotteryPanel.h"
 #include "events/album/IllustratedPanel.h"
+#include "events/album/IllustratedPassPanel.h"
+#include "events/album/IllustratedSeekPanel.h"
+#include "events/album/IllustratedStartPanel.h"
+#include "events/album/IllustratedStorePanel.h"
+#include "events/album/IllustratedVideoPanel.h"
+#include "events/album/IllustratedWishPanel.h"
+#include "events/album/IllustratedGetWishPanel.h"
+#include "events/album/IllustratedTaskPanel.h"
+#include "store/season/FeierPassItem.h"
 #include "game/Game.h"
 #include "hud/Interface.h"
 #include "support/EngineTest.h"
@@ -69,9 +85,30 @@ protected:
         PutSave(save.ToString());
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        if (keepNotice_) return;
         CloseStartPopUps();
         ASSERT_TRUE(RunUntil([] { return game::AlbumEvent::IsShown(); }, 60)) << "the album button shows after the downloads";
         RunFor(1.5);
+        // A running season greets the player once; the scenes that do not look at it close it.
+        if (!keepNotice_ && RunUntil([] { return Mgr()->IsPanelActive(kNotice); }, 3))
+            Run(std::string("tap GameCanvas/panelParent/") + kNotice + "/bg/CloseBtn\nwait 1\n");
+    }
+    static constexpr const char* kNotice = "IllustratedStartPanel";
+    bool keepNotice_ = false;
+    // Closes the other start pop-ups as a player would, until the season's notice shows.
+    bool AwaitNotice(double seconds) {
+        return RunUntil([] {
+            game::CanvasMgr* mgr = Mgr();
+            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
+            if (mgr->IsPanelActive(kNotice)) return true;
+            const auto& shown = mgr->GetShowPanelList();
+            if (!shown.empty()) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+            return false;
+        }, seconds);
+    }
+    void TapAlbumButton() {
+        const std::string path = game::Interface::getInstance()->IllustratedBtn->Path();
+        Run("tap " + path.substr(path.find("GameCanvas")) + "\nwait 1\n");
     }
     void Restart() {
         host_->Shutdown();
@@ -237,6 +274,246 @@ TEST_F(AlbumScenarioTest, TheThemePageDealsSevenCardsPaysANewCardOnceAndItsClaim
     EXPECT_EQ(Album().RewardList, std::vector<int>{0}) << "claimed once";
     Restart();
     EXPECT_EQ(Album().RewardList, std::vector<int>{0}) << "the claim was saved";
+}
+
+// The season's notice greets a new player once; its button opens the album, whose pass pays a
+// reached row once and, bought, shows every reached VIP claim at once.
+TEST_F(AlbumScenarioTest, TheStartNoticeLeadsToTheAlbumWhosePassPaysAReachedRow) {
+    Schedule("5,1023_2,3,2,9,4");
+    keepNotice_ = true;
+    Start(5);
+    ASSERT_TRUE(AwaitNotice(90)) << "the season's start notice";
+    auto* notice = Panel<game::IllustratedStartPanel>(kNotice);
+    EXPECT_TRUE(NodeLookup::IsShown(notice->Begin));
+    EXPECT_FALSE(NodeLookup::IsShown(notice->End));
+    EXPECT_FALSE(Season().IsStart);
+    EXPECT_EQ(game::AlbumEvent::Info().Price4Id, 4) << "the schedule sends all four prices";
+    Run(std::string("wait 1\ntap GameCanvas/panelParent/") + kNotice + "/bg/HideBtn\nwait 1\n");
+    EXPECT_FALSE(Mgr()->IsPanelActive(kNotice));
+    ASSERT_TRUE(Mgr()->IsPanelActive("IllustratedPanel")) << "the notice hands over to the album";
+    Run("close IllustratedPanel\nwait 1\n");
+    EXPECT_FALSE(Mgr()->bulletBoxes().Contains(kNotice)) << "the album let the queue move on";
+
+    Season().New = 8;  // the shipped pass reaches rows 0 to 4 at 8
+    TapAlbumButton();
+    auto* screen = Panel<game::IllustratedPanel>("IllustratedPanel");
+    ASSERT_TRUE(screen && NodeLookup::IsShown(screen->PassBtn));
+    EXPECT_EQ(screen->PassBtnCountText->text(), "5");
+    Run("tap GameCanvas/panelParent/IllustratedPanel/bg/PassBtn\nwait 1\n");
+    auto* pass = Panel<game::IllustratedPassPanel>("IllustratedPassPanel");
+    ASSERT_TRUE(pass && Mgr()->IsPanelActive("IllustratedPassPanel"));
+    ASSERT_TRUE(RunUntil([pass] { return !pass->Growing(); }, 30)) << "the track grows row by row";
+    EXPECT_EQ(Season().Old, 8);
+    EXPECT_EQ(pass->Level, 4);
+    EXPECT_NEAR(pass->MiddleTop->sizeDelta().y, pass->Distance.back(), 1) << "grown to the partial progress";
+    EXPECT_EQ(pass->ProgressText->text(), "0/3");
+    ASSERT_GE(pass->List.size(), 6u);
+    game::FeierPassItem* row = pass->List[0];
+    EXPECT_TRUE(NodeLookup::IsShown(row->NormalBtn));
+    EXPECT_FALSE(NodeLookup::IsShown(row->VipBtn));
+    EXPECT_FALSE(NodeLookup::IsShown(pass->List[5]->NormalBtn)) << "row 5 is not reached";
+
+    const int gold = game::Player().Gold;
+    row->OnClickedNormalBtn();
+    row->OnClickedNormalBtn();
+    RunFor(2);
+    EXPECT_EQ(game::Player().Gold, gold + 100) << "row 0 pays its 100 gold once";
+    EXPECT_EQ(Season().Get, std::vector<int>{0});
+    Run("");
+    EXPECT_EQ(Saved().IllustratedSeasonData->Get, std::vector<int>{0});
+
+    pass->OnClickedBuyBtn();
+    RunFor(1);
+    ASSERT_TRUE(Season().IsVip);
+    EXPECT_FALSE(NodeLookup::IsShown(pass->VipBtn));
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(NodeLookup::IsShown(pass->List[static_cast<size_t>(i)]->VipBtn)) << i;
+    row->OnClickedVipBtn();
+    EXPECT_EQ(Season().Get, (std::vector<int>{0, 100})) << "the VIP claim is kept as row + 100";
+    Run("tap GameCanvas/panelParent/IllustratedPassPanel/bg/CloseBtn\nwait 1\n");
+    EXPECT_FALSE(Mgr()->IsPanelActive("IllustratedPassPanel"));
+    EXPECT_EQ(screen->PassBtnCountText->text(), "8") << "the badge recounts on close: 4 normal and 4 VIP claims left";
+}
+
+// A season over with its start shown: the end notice offers what was earned; a quit before the
+// tap offers it again; the tap pays it once.
+TEST_F(AlbumScenarioTest, TheEndNoticePaysTheSeasonsUnclaimedRewardsOnceAndSurvivesAQuit) {
+    Schedule("5,1023_2,3,2,9,4");
+    ServeActivity(1023, [](nlohmann::json& e) { e["end_time"] = "now-3600"; });
+    keepNotice_ = true;
+    Start(5, [](game::PlayerData& save) {
+        game::IllustratedSeasonData& season = game::RecordOf(save.IllustratedSeasonData);
+        season.Code = "1023_2";
+        season.IsStart = false;
+        season.New = 2;  // rows 0 and 1: 100 and 150 gold
+        game::IllustratedData& album = game::RecordOf(save.IllustratedData);
+        for (int n = 1; n <= 6; ++n) album.GetList.push_back("3_" + std::to_string(n));
+        album.GetList.push_back("10_1");
+    });
+    ASSERT_TRUE(AwaitNotice(90)) << "the end notice";
+    auto* notice = Panel<game::IllustratedStartPanel>(kNotice);
+    ASSERT_TRUE(NodeLookup::IsShown(notice->End));
+    EXPECT_EQ(notice->EndDesc2Text->text(), "Cards collected: 7");
+    EXPECT_EQ(notice->EndDesc3Text->text(), "Albums completed: 1");
+    EXPECT_EQ(notice->EndDesc4Text->text(), "Spare copies turned to stars: 18");
+    ASSERT_EQ(notice->List.size(), 3u) << "the theme's diamonds and energy, then the rows' gold merged";
+    EXPECT_EQ(notice->List[2].Type, game::CommodityType::Gold);
+    EXPECT_EQ(notice->List[2].Count, 100 + 150);
+    Run("");
+    EXPECT_TRUE(Saved().IllustratedSeasonData->IsEnd) << "nothing settled while it shows";
+
+    // A quit with the notice open: it comes back on the next start.
+    host_->Shutdown();
+    host_.reset();
+    testing_support::ResetEngine();
+    game::ResetState();
+    puts_.clear();
+    Boot();
+    ASSERT_TRUE(AwaitNotice(90)) << "offered again after a quit";
+    const int gold = game::Player().Gold;
+    const int gems = game::Player().Diamond;
+    Run(std::string("wait 1\ntap GameCanvas/panelParent/") + kNotice + "/bg/HideBtn\nwait 3\n");
+    EXPECT_FALSE(Mgr()->IsPanelActive(kNotice));
+    EXPECT_EQ(game::Player().Gold, gold + 250);
+    EXPECT_EQ(game::Player().Diamond, gems + 80);
+    EXPECT_FALSE(Saved().IllustratedSeasonData->IsEnd) << "paid and settled in one save";
+    Restart();
+    RunFor(5);
+    EXPECT_FALSE(Mgr()->IsPanelActive(kNotice)) << "paid once";
+    EXPECT_EQ(game::Player().Gold, gold + 250);
+}
+
+// From the album button: the seek picks the wished card, three spare copies buy the wish, and
+// the wish is saved before its animation.
+TEST_F(AlbumScenarioTest, AWishFromTheAlbumSpendsThreeCopiesAndIsSavedBeforeItsAnimation) {
+    Schedule();
+    Start(5, [](game::PlayerData& save) {
+        game::IllustratedData& album = game::RecordOf(save.IllustratedData);
+        album.GetList = {"1_1", "1_1", "1_1", "1_1"};
+        album.WishCount = 100;
+    });
+    TapAlbumButton();
+    Run("tap GameCanvas/panelParent/IllustratedPanel/bg/WishBtn\nwait 1\n");
+    auto* wish = Panel<game::IllustratedWishPanel>("IllustratedWishPanel");
+    ASSERT_TRUE(wish && Mgr()->IsPanelActive("IllustratedWishPanel"));
+    wish->OnClickedChooseBtn(0);
+    ASSERT_EQ(wish->List, (std::vector<std::string>{"1_1", "1_1", "1_1"})) << "four copies offer three";
+    EXPECT_TRUE(NodeLookup::IsShown(wish->Gray));
+    for (int p = 0; p < 3; ++p) wish->OnClickedItemBtn(p);
+    EXPECT_TRUE(NodeLookup::IsShown(wish->Btn));
+
+    wish->OnClickedLotteryBtn();
+    RunFor(1);
+    ASSERT_TRUE(Mgr()->IsPanelActive("IllustratedSeekPanel")) << "no wished card yet: the seek opens";
+    EXPECT_EQ(Album().GetList.size(), 4u);
+    auto* seek = Panel<game::IllustratedSeekPanel>("IllustratedSeekPanel");
+    EXPECT_FALSE(seek->IsChoosePermanent) << "the season tab first while it has cards";
+    ASSERT_TRUE(RunUntil([seek] { return seek->Content->children().size() >= seek->SeasonList.size(); }, 5))
+        << "a cell a beat";
+    seek->OnClickedItemBtn(1);
+    seek->OnClickedChangeBtn(0);
+    seek->OnClickedItemBtn(0);
+    seek->OnClickedChangeBtn(1);
+    EXPECT_EQ(seek->ChooseIndex[1], 1) << "the season tab's mark is kept";
+    seek->OnClickedSeekBtn();
+    RunFor(0.5);
+    EXPECT_FALSE(Mgr()->IsPanelActive("IllustratedSeekPanel"));
+    const std::string wished = seek->SeasonList[1];
+    EXPECT_EQ(wish->SeekItem, wished) << "the open tab's marked card only";
+
+    wish->OnClickedLotteryBtn();
+    Run("");  // the stored save, one frame into the animation
+    EXPECT_EQ(Saved().IllustratedData->GetList, (std::vector<std::string>{"1_1", wished})) << "saved before the animation";
+    EXPECT_EQ(Saved().IllustratedData->WishCount, 4);
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("IllustratedGetWishPanel"); }, 10));
+    auto* result = Panel<game::IllustratedGetWishPanel>("IllustratedGetWishPanel");
+    EXPECT_EQ(result->TitleText->text(), "Your wish came true!");
+    ASSERT_TRUE(RunUntil([result] { return NodeLookup::IsShown(result->Btn); }, 5));
+    Run("tap GameCanvas/panelParent/IllustratedGetWishPanel/bg/Btn\nwait 1\n");
+    EXPECT_TRUE(wish->SeekItem.empty()) << "the wish came true";
+    EXPECT_TRUE(NodeLookup::IsShown(wish->Gray));
+}
+
+// The season's last two days: the store sells the chosen missing cards once per answer and
+// closes with the reward panel; the daily offers and the card order's ten minutes take diamonds.
+TEST_F(AlbumScenarioTest, TheStoreSellsChosenCardsAndTheOffersSpendDiamondsOnce) {
+    Schedule("5,1023_2,3,2,9,4");
+    ServeActivity(1023, [](nlohmann::json& e) { e["end_time"] = "now+100000"; });
+    Start(5, [](game::PlayerData& save) {
+        game::RecordOf(save.IllustratedSeasonData).Code = "1023_2";  // season 2 met already: its card stays
+        game::RecordOf(save.IllustratedData).GetList = {"3_1"};
+        save.Diamond = 119;
+    });
+    TapAlbumButton();
+    auto* screen = Panel<game::IllustratedPanel>("IllustratedPanel");
+    ASSERT_TRUE(screen && NodeLookup::IsShown(screen->StoreBtn)) << "inside the last two days";
+    Run("tap GameCanvas/panelParent/IllustratedPanel/bg/StoreBtn\nwait 1\n");
+    auto* store = Panel<game::IllustratedStorePanel>("IllustratedStorePanel");
+    ASSERT_TRUE(store && Mgr()->IsPanelActive("IllustratedStorePanel"));
+    ASSERT_GE(store->Items.size(), 4u);
+    EXPECT_EQ(store->Items.front(), "3_2") << "owned cards are not on offer";
+    ASSERT_TRUE(RunUntil([store] { return store->Content->children().size() >= store->Items.size(); }, 5));
+    for (int i = 0; i < 4; ++i) store->OnClickedItemBtn(i);
+    EXPECT_EQ(store->Choice.ChooseList, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(store->GetPrice(), 4);
+    store->OnClickedItemBtn(2);
+    EXPECT_EQ(store->GetPrice(), 9);
+    const std::vector<std::string> chosen = {store->Items[1], store->Items[3]};
+    store->OnClickedBuyBtn();
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("IllustratedRewardPanel"); }, 5));
+    EXPECT_EQ(Album().GetList, (std::vector<std::string>{"3_1", chosen[0], chosen[1]}));
+    Run("");
+    EXPECT_EQ(Saved().IllustratedData->NewList, chosen);
+    RunFor(1);
+    const std::string closing = Run("panels\ntap GameCanvas/panelParent/IllustratedRewardPanel/bg/CloseBtn\nwait 1\npanels\n");
+    EXPECT_FALSE(Mgr()->IsPanelActive("IllustratedStorePanel")) << "the store closes with the reward panel\n" << closing;
+
+    Run("tap GameCanvas/panelParent/IllustratedPanel/bg/VideoBtn\nwait 1\n");
+    auto* offer = Panel<game::IllustratedVideoPanel>("IllustratedVideoPanel");
+    ASSERT_TRUE(offer && Mgr()->IsPanelActive("IllustratedVideoPanel"));
+    offer->OnClickedDiamondBtn();
+    RunFor(1);
+    EXPECT_TRUE(Mgr()->IsPanelActive("StorePanel")) << "119 diamonds open the store";
+    EXPECT_EQ(game::Player().Diamond, 119);
+    Run("close StorePanel\nwait 1\n");
+    game::Player().Diamond = 120;
+    offer->OnClickedDiamondBtn();
+    offer->OnClickedDiamondBtn();
+    EXPECT_EQ(game::Player().Diamond, 0) << "spent once";
+    EXPECT_EQ(Album().Diamond, 1);
+    EXPECT_TRUE(NodeLookup::IsShown(offer->GrayDiamond));
+    EXPECT_TRUE(NodeLookup::IsShown(offer->VideoBtn)) << "the video offer stays";
+    offer->OnClickedVideoBtn();
+    RunFor(1);
+    EXPECT_EQ(Album().Video, 1);
+    EXPECT_TRUE(NodeLookup::IsShown(offer->GrayVideo));
+    Run("close IllustratedVideoPanel\nwait 1\nopen IllustratedTaskPanel\nwait 1\n");
+    auto* order = Panel<game::IllustratedTaskPanel>("IllustratedTaskPanel");
+    ASSERT_TRUE(order && Mgr()->IsPanelActive("IllustratedTaskPanel"));
+    Season().Time = game::NetworkMgr::GetTime() + 1200;
+    game::Player().Diamond = 11;
+    order->OnClickedAddBtn();
+    EXPECT_EQ(game::Player().Diamond, 0);
+    EXPECT_NEAR(Season().Time, game::NetworkMgr::GetTime() + 600, 1) << "replaced, not added to";
+    EXPECT_FALSE(Mgr()->IsPanelActive("IllustratedTaskPanel"));
+}
+
+// The card pictures come in the downloaded atlas: once the bundle is held, a drawn card's
+// picture is a sprite wherever sprites are drawn (the window finds it too), not a placeholder.
+TEST_F(AlbumScenarioTest, ADrawnCardsPictureIsASpriteOfTheDownloadedAtlas) {
+    const std::filesystem::path shelf = dir_ / "shelf" / "atlas";
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(MG_ASSET_DIR) / "bundles" / "atlas"))
+        std::filesystem::copy_file(file.path(), shelf / file.path().filename());
+    game::AssetBundleMgr::getInstance().Clear();  // bundles an earlier test of this process held
+    Schedule();
+    Start(5);
+    EXPECT_FALSE(engine::Resources::SpriteExists("1_1")) << "no card picture before the atlas is opened";
+    TapPack(kPermanentCell);
+    auto* draw = Panel<game::IllustratedLotteryPanel>("IllustratedLotteryPanel");
+    ASSERT_TRUE(draw && Mgr()->IsPanelActive("IllustratedLotteryPanel"));
+    const std::string card = Album().GetList.front();
+    EXPECT_EQ(draw->ItemIcon->sprite(), card);
+    EXPECT_TRUE(engine::Resources::SpriteExists(card));
+    EXPECT_EQ(engine::Resources::SpriteSize(card), engine::Vec2(214, 214)) << "the card's own picture, read from the bundle";
 }
 
 }  // namespace

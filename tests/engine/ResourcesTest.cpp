@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AssetBundle.h"
+#include "engine/BundleArchive.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/TestComponents.h"
@@ -157,6 +159,37 @@ TEST_F(ResourcesTest, SpriteSizeFromPictureThenManifest) {
         EXPECT_EQ(Resources::SpriteExists(c.name), c.exists) << c.name;
         EXPECT_EQ(Resources::SpriteSize(c.name), c.size) << c.name;
     }
+}
+
+// A downloaded bundle's pictures are sprites for the window too: after the folder's own, by the
+// name a panel sets, until the bundle is let go.
+TEST_F(ResourcesTest, MountedBundlePicturesAreSpritesAfterTheFolders) {
+    const std::string leaf = Resources::LoadBytes("icon/leaf.svg").value_or("");
+    const auto file = dataDir() / "atlas";
+    ASSERT_TRUE(engine::BundleArchive::Write(file, {{"10_1.svg", leaf}, {"icon/star.svg", leaf}, {"notes.txt", "x"}}));
+    auto bundle = engine::AssetBundle::LoadFromFile(file);
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(Resources::FindSprite("10_1"));
+    const int mounts = Resources::SpriteMounts();
+    Resources::MountSprites(bundle);
+    Resources::MountSprites(bundle);  // the same name again replaces, never doubles
+    EXPECT_NE(Resources::SpriteMounts(), mounts);
+
+    const auto card = Resources::FindSprite("10_1");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->svg);
+    EXPECT_EQ(card->id, "atlas:10_1.svg");
+    EXPECT_EQ(Resources::ReadSprite(*card), leaf);
+    EXPECT_EQ(Resources::SpriteSize("10_1"), Vec2(100, 80));
+    EXPECT_TRUE(Resources::SpriteExists("10_1"));
+    const auto star = Resources::FindSprite("icon/star");  // the folder's own PNG wins
+    ASSERT_TRUE(star);
+    EXPECT_FALSE(star->bundle);
+    EXPECT_FALSE(Resources::FindSprite("notes"));  // not a picture
+
+    Resources::UnmountSprites("atlas");
+    EXPECT_FALSE(Resources::FindSprite("10_1"));
+    EXPECT_FALSE(Resources::SpriteExists("10_1"));
 }
 
 TEST_F(ResourcesTest, AudioClipIsFoundByNameWithoutExtension) {

@@ -43,6 +43,16 @@
 #include "events/album/IllustratedPanel.h"
 #include "events/album/IllustratedRewardPanel.h"
 #include "events/album/IllustratedThemePanel.h"
+#include "events/album/IllustratedGetWishPanel.h"
+#include "events/album/IllustratedPassPanel.h"
+#include "events/album/IllustratedSeekPanel.h"
+#include "events/album/IllustratedStartPanel.h"
+#include "events/album/IllustratedStorePanel.h"
+#include "events/album/IllustratedSurprisePanel.h"
+#include "events/album/IllustratedTaskPanel.h"
+#include "events/album/IllustratedVideoPanel.h"
+#include "events/album/IllustratedWishHelpPanel.h"
+#include "events/album/IllustratedWishPanel.h"
 #include "events/castle/CastlePanel.h"
 #include "events/halloween/HalloweenItem.h"
 #include "events/halloween/HalloweenPanel.h"
@@ -250,6 +260,19 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "IllustratedRewardPanel") ExpectParts(tree, game::IllustratedRewardPanel::Parts());
     if (name == "IllustratedCollectPanel") ExpectParts(tree, game::IllustratedCollectPanel::Parts());
     if (name == "IllustratedThemePanel") ExpectParts(tree, game::IllustratedThemePanel::Parts());
+    if (name == "IllustratedStartPanel") ExpectParts(tree, game::IllustratedStartPanel::Parts());
+    if (name == "IllustratedPassPanel") {
+        ExpectParts(tree, game::IllustratedPassPanel::Parts());
+        ExpectParts(*tree.Find("bg/View/Content/Items/Item"), game::FeierPassItem::Parts());
+    }
+    if (name == "IllustratedStorePanel") ExpectParts(tree, game::IllustratedStorePanel::Parts());
+    if (name == "IllustratedWishPanel") ExpectParts(tree, game::IllustratedWishPanel::Parts());
+    if (name == "IllustratedGetWishPanel") ExpectParts(tree, game::IllustratedGetWishPanel::Parts());
+    if (name == "IllustratedWishHelpPanel") ExpectParts(tree, game::IllustratedWishHelpPanel::Parts());
+    if (name == "IllustratedSeekPanel") ExpectParts(tree, game::IllustratedSeekPanel::Parts());
+    if (name == "IllustratedSurprisePanel") ExpectParts(tree, game::IllustratedSurprisePanel::Parts());
+    if (name == "IllustratedVideoPanel") ExpectParts(tree, game::IllustratedVideoPanel::Parts());
+    if (name == "IllustratedTaskPanel") ExpectParts(tree, game::IllustratedTaskPanel::Parts());
     if (name == "CastlePanel" || name == "FruitPanel") {
         ExpectParts(tree, game::CastlePanel::Parts());
         ASSERT_NE(tree.Find("bg/View/Content/Items/Item"), nullptr);
@@ -508,8 +531,28 @@ std::map<std::string, Kind> AlbumLookups(const std::string& panel) {
     } else if (panel == "Theme") {
         paths.insert({{"bg/Item", B}, {"bg/Item/desc", T}, {"bg/Item/complete", T}, {"bg/Item/progress", N},
                       {"bg/Item/progress/top", N}, {"bg/Item/progress/progress", T}, {"bg/Item/mask/icon", N}});
-    } else if (panel == "Lottery") {
+    } else if (panel == "Lottery" || panel == "GetWish") {
         stars("bg/Item/Star");
+    } else if (panel == "Store") {
+        paths.insert({{"bg/Item", B}, {"bg/Item/icon", N}, {"bg/Item/desc1", T}, {"bg/Item/desc2", T},
+                      {"bg/Item/code", T}, {"bg/Item/img2", N}});
+        stars("bg/Item");
+    } else if (panel == "Wish" || panel == "Seek") {
+        const std::string cell = panel == "Wish" ? "bg/Choose/Item" : "bg/Item";
+        paths.insert({{cell, B}, {cell + "/icon", N}, {cell + "/desc", T}, {cell + "/code", T}});
+        stars(cell);
+        if (panel == "Wish") {
+            paths[cell + "/Empty4Raycast"] = N;
+            for (int k = 0; k < 3; ++k) {
+                const std::string slot = "bg/item" + std::to_string(k + 1);
+                const std::string photo = slot + "/ChoosePhoto" + std::to_string(k);
+                paths.insert({{slot, B}, {photo + "/icon", N}, {photo + "/desc", T}, {photo + "/reduce", B},
+                              {"bg/ChooseTransform" + std::to_string(k) + "/icon", N}});
+                stars(photo);
+            }
+        }
+    } else if (panel == "Start") {
+        paths.insert({{"bg/End/Content/Item/icon", N}, {"bg/End/Content/Item/text", T}});
     }
     return paths;
 }
@@ -832,6 +875,11 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"IllustratedPanel", AlbumLookups("Screen")}, {"IllustratedLotteryPanel", AlbumLookups("Lottery")},
         {"IllustratedInfoPanel", AlbumLookups("Info")}, {"IllustratedRewardPanel", AlbumLookups("Reward")},
         {"IllustratedCollectPanel", AlbumLookups("Collect")}, {"IllustratedThemePanel", AlbumLookups("Theme")},
+        {"IllustratedStartPanel", AlbumLookups("Start")}, {"IllustratedPassPanel", AlbumLookups("Pass")},
+        {"IllustratedStorePanel", AlbumLookups("Store")}, {"IllustratedWishPanel", AlbumLookups("Wish")},
+        {"IllustratedGetWishPanel", AlbumLookups("GetWish")}, {"IllustratedWishHelpPanel", AlbumLookups("Help")},
+        {"IllustratedSeekPanel", AlbumLookups("Seek")}, {"IllustratedSurprisePanel", AlbumLookups("Offer")},
+        {"IllustratedVideoPanel", AlbumLookups("Offer")}, {"IllustratedTaskPanel", AlbumLookups("Offer")},
         {"CastleCompletePanel", CastleLookups("Complete")}, {"FruitCompletePanel", CastleLookups("Complete")},
         {"CastleRefreshPanel", CastleLookups("Refresh")}, {"FruitRefreshPanel", CastleLookups("Refresh")},
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},

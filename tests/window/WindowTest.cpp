@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,8 +29,10 @@
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
 #include "app/WindowSpriteCache.h"
+#include "engine/AssetBundle.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioClips.h"
+#include "engine/BundleArchive.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -606,6 +609,43 @@ TEST_F(WindowDisplayTest, SvgSpritesDrawAtTheirShownSizeOncePerSize) {
     EXPECT_TRUE(Near(shot.At(410, 280), {0, 0, 255})) << shot.At(410, 280);
     EXPECT_TRUE(Near(shot.At(290, 680), {0, 0, 255})) << shot.At(290, 680);
     EXPECT_TRUE(Near(shot.At(410, 680), {255, 0, 0})) << shot.At(410, 680);
+}
+
+// Pictures that come in a downloaded bundle (the album's card atlas) draw as pictures, not as
+// placeholders, while the bundle is held; a PNG from the archive reads from its bytes.
+TEST_F(WindowDisplayTest, PicturesOfAMountedBundleDrawFromTheArchive) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ff0000"/></svg>)";
+    const std::filesystem::path png = dataDir() / "blue.png";
+    {
+        app::SdlPtr<SDL_Surface> blue(SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(blue.get(), nullptr, SDL_MapRGBA(blue->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(blue.get(), png.string().c_str()), 0);
+    }
+    std::ifstream in(png, std::ios::binary);
+    const std::string pngBytes((std::istreambuf_iterator<char>(in)), {});
+    const auto file = dataDir() / "atlas";
+    ASSERT_TRUE(engine::BundleArchive::Write(file, {{"7_1.svg", svg}, {"7_2.png", pngBytes}}));
+    auto bundle = engine::AssetBundle::LoadFromFile(file);
+    ASSERT_TRUE(bundle);
+
+    app::WindowSpriteCache cache(SDL_GetRenderer(window_->sdlWindow()));
+    EXPECT_FALSE(cache.Get("7_1", {40, 40}).picture) << "not mounted yet";
+    engine::Resources::MountSprites(bundle);
+    EXPECT_TRUE(cache.Get("7_1", {40, 40}).picture);
+    cache.WaitForPictures();
+    EXPECT_TRUE(cache.Get("7_1", {40, 40}).texture);
+    const auto blue = cache.Get("7_2", {60, 30});
+    ASSERT_TRUE(blue.picture && blue.texture);
+    int w = 0, h = 0;
+    SDL_QueryTexture(blue.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(std::pair(w, h), std::pair(6, 3));
+
+    Box("Card", {0, 0}, {200, 200}, engine::Color::White())->GetComponent<engine::Image>()->SetSprite("7_1");
+    const Picture shot = Shot();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(Near(shot.At(350, 480), {255, 0, 0})) << shot.At(350, 480);
+    engine::Resources::UnmountSprites("atlas");
+    EXPECT_FALSE(cache.Get("7_1", {40, 40}).picture) << "let go with its bundle";
 }
 
 // A small mono 16-bit WAV of `seconds` of silence.

@@ -2,7 +2,7 @@
 """Writes the card album's content (run from the repository root; the files it writes are
 committed): the themes and season titles, the pass rows the screen's bar reads, the card-pack
 merge rows, the texts, the six panels, the camera skeleton, the effects and every card's picture
-in the atlas bundle (named by its card key)."""
+in the atlas bundle (named by its card key). The pass rows are the season's, album_season_content.py."""
 import csv
 import io
 import json
@@ -91,14 +91,6 @@ def themes_config():
 def season_config():
     return {"List": [{"Id": s, "Desc": row, "Icon": "icon/illustrated_season_%d" % s,
                       "Photo": "icon/illustrated_photo_%d" % s} for s, row, _ in SEASONS]}
-
-
-def pass_config():
-    rows = []
-    for i, count in enumerate([3, 4, 5, 6, 8, 10]):
-        rows.append({"Level": i + 1, "Count": count, "Normal": [{"Type": 3, "ItemId": 0, "Count": 200 * (i + 1)}],
-                     "Vip": [{"Type": 1, "ItemId": 0, "Count": 10 * (i + 1)}]})
-    return {"List": rows}
 
 
 def texts():
@@ -207,10 +199,15 @@ def write_cards(folder="assets/bundles/atlas"):
 # --- panels
 
 
-def text(size=32, value="", wrap=False):
+INK = [0.29, 0.2, 0.15, 1]  # text on the cream cards and rows
+
+
+def text(size=32, value="", wrap=False, color=None):
     t = dict(plain_text(size, value), alignment="MiddleCenter")
     if wrap:
         t["wrap"] = True
+    if color:
+        t["color"] = color
     return t
 
 
@@ -259,13 +256,13 @@ def row_item():
         left_pivot(node("ProgressTop", [0, 22], [-120, 0], [img("icon/bar_fill")])),
         node("ProgressText", [160, 30], [-40, 0], [text(22)]),
         node("RewardIcon", [64, 64], [110, 0], [img("icon/diamond")]),
-        node("CountText", [90, 40], [170, 0], [text(26)]),
+        node("CountText", [90, 40], [170, 0], [text(26, color=INK)]),
     ])
     return node("Item", [900, 220], [0, 0], [img("icon/illustrated_row"), {"type": "IllustratedItem"}], [
         node("ItemBtn", [180, 180], [-330, 0], [img("icon/illustrated_cover", True), {"type": "Button"}],
              [node("Icon", [168, 168], [0, 0], [img("icon/illustrated_info_3")])]),
-        node("DescText", [420, 60], [60, 50], [text(36)]),
-        node("LevelText", [140, 40], [340, 70], [text(26)]),
+        node("DescText", [420, 60], [60, 50], [text(36, color=INK)]),
+        node("LevelText", [140, 40], [340, 70], [text(26, color=INK)]),
         progress,
         node("Guang", [240, 110], [300, -40], [img("icon/illustrated_glow")]),
         button("Btn", [200, 86], [300, -40], "icon/btn_green", "BtnText"),
@@ -314,9 +311,10 @@ def screen_panel():
             node("img8", [1000, 60], [0, 400], [img("icon/illustrated_deco_3")], active=False),
             node("SeasonIcon", [140, 140], [0, 830], [img("icon/illustrated_permanent_bg")]),
             tab("Season", -170), tab("Permanent", 170),
-            node("SeasonGray", [300, 100], [-170, 700], [img("icon/illustrated_btn_2")], active=False),
+            node("SeasonGray", [300, 100], [-170, 700], [img("icon/illustrated_btn_2")],
+                 [node("Text", [280, 84], [0, 0], [text(24, wrap=True)])], active=False),
             progress,
-            node("SeasonTimeText", [400, 40], [0, 620], [text(26)], active=False),
+            node("SeasonTimeText", [400, 40], [0, 620], [text(26, color=INK)], active=False),
             pass_btn, store_btn,
             view,
             row_item(),
@@ -484,7 +482,6 @@ CAMERA = {"name": "illustrated_camera",
 def main():
     write("assets/configs/IllustratedConfigs.json", themes_config())
     write("assets/configs/IllustratedPanelConfig.json", season_config())
-    write("assets/configs/IllustratedPassData.json", pass_config())
     write_texts()
     write_packs()
     write_cards()

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "events/album/AlbumRules.h"
+#include "events/album/AlbumSeason.h"
 #include "events/album/IllustratedPanel.h"
 #include "game/GameMgr.h"
 #include "hud/Interface.h"
@@ -71,6 +72,7 @@ const IllustratedItemConfigs* AlbumEvent::Theme(int index) {
 void AlbumEvent::UpdateTime(int now) {
     if (!IsShown()) return;
     Season().ActivityTime = AlbumRules::ActivityTime(Info(), now, Player().Level);
+    AlbumSeason::Notices(now);
 }
 
 bool AlbumEvent::Tip() {

@@ -28,6 +28,15 @@ public:
     static constexpr const char* kCollectPanel = "IllustratedCollectPanel";
     static constexpr const char* kThemePanel = "IllustratedThemePanel";
     static constexpr const char* kStartPanel = "IllustratedStartPanel";
+    static constexpr const char* kPassPanel = "IllustratedPassPanel";
+    static constexpr const char* kStorePanel = "IllustratedStorePanel";
+    static constexpr const char* kWishPanel = "IllustratedWishPanel";
+    static constexpr const char* kGetWishPanel = "IllustratedGetWishPanel";
+    static constexpr const char* kWishHelpPanel = "IllustratedWishHelpPanel";
+    static constexpr const char* kSeekPanel = "IllustratedSeekPanel";
+    static constexpr const char* kSurprisePanel = "IllustratedSurprisePanel";
+    static constexpr const char* kVideoPanel = "IllustratedVideoPanel";
+    static constexpr const char* kTaskPanel = "IllustratedTaskPanel";
     static constexpr int kRewardTitleRow = 18;
 
     static IllustratedData& Data();
@@ -45,7 +54,7 @@ public:
     static int SeasonId();
     static const IllustratedItemConfigs* Theme(int index);
 
-    // The top bar's second: the season's time left for this player.
+    // The top bar's second: the season's time left for this player, then its notices.
     static void UpdateTime(int now);
     // The button's dot; also the open screen's tab dots.
     static bool Tip();

@@ -12,6 +12,7 @@
 #include "events/album/AlbumEvent.h"
 #include "events/album/AlbumRegistry.h"
 #include "events/album/AlbumRules.h"
+#include "events/album/IllustratedGetWishPanel.h"
 #include "events/album/IllustratedInfoPanel.h"
 #include "events/album/IllustratedPanel.h"
 #include "events/album/IllustratedRewardPanel.h"
@@ -70,6 +71,10 @@ void AlbumModule::Connect(CanvasMgr& canvas) {
     canvas.eventOpeners().SetStep(AlbumEvent::kInfoPanel, [](BasePanel& panel, const std::any& args) {
         const auto* at = std::any_cast<engine::Vec3>(&args);
         if (auto* page = dynamic_cast<IllustratedInfoPanel*>(&panel)) page->PanelAnimation(at ? *at : engine::Vec3{});
+    });
+    canvas.eventOpeners().SetStep(AlbumEvent::kGetWishPanel, [](BasePanel& panel, const std::any& args) {
+        const auto* wished = std::any_cast<std::string>(&args);
+        if (auto* result = dynamic_cast<IllustratedGetWishPanel*>(&panel)) result->DataInit(wished ? *wished : std::string());
     });
     canvas.eventOpeners().SetStep(AlbumEvent::kRewardPanel, [](BasePanel& panel, const std::any& args) {
         using Cards = std::tuple<std::vector<std::string>, bool, int>;

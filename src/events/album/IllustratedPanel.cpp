@@ -24,7 +24,8 @@ namespace {
 
 constexpr const char* kOwner = "IllustratedPanel";
 constexpr int kPermanentRow = 684;
-constexpr int kSeasonSecondRow = 549;
+constexpr int kSeasonSecondRow = 549;  // the greyed season tab, while no season runs
+constexpr int kClosingRow = 549;
 constexpr int kVideoRow = 685;
 constexpr int kSurpriseRow = 686;
 constexpr int kCollectRow = 841;
@@ -92,6 +93,7 @@ const PartTable<IllustratedPanel>& IllustratedPanel::Parts() {
         PathPart<P>("bg/CollectBtn/Text", PartKind::Text),
         PathPart<P>("bg/WishBtn/Text", PartKind::Text),
         PathPart<P>("bg/View/Content/empty/Text", PartKind::Text),
+        PathPart<P>("bg/SeasonGray/Text", PartKind::Text),
         ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn),
     });
     return table;
@@ -106,7 +108,8 @@ void IllustratedPanel::AwakeInit() {
                                                  {"bg/SurpriseBtn/Text", kSurpriseRow},
                                                  {"bg/CollectBtn/Text", kCollectRow},
                                                  {"bg/WishBtn/Text", kWishRow},
-                                                 {"bg/View/Content/empty/Text", kSeasonSecondRow}};
+                                                 {"bg/View/Content/empty/Text", kClosingRow},
+                                                 {"bg/SeasonGray/Text", kSeasonSecondRow}};
     for (const auto& [path, row] : texts) NodeLookup::WriteText(root.Find(path), AlbumView::Text(*this, row));
     NodeLookup::Write(PermanentText, AlbumView::Text(*this, kPermanentRow));
 }

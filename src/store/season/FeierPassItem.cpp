@@ -93,7 +93,7 @@ void FeierPassItem::Init(int index, const FeierPassItemConfigs& data, int level)
     const Claims pass = Record();
     const bool reached = Level >= Index;
     const bool normalClaimed = ExtendTools::Contains(*pass.Normal, Index);
-    const bool vipClaimed = ExtendTools::Contains(*pass.Vip, Index);
+    const bool vipClaimed = ExtendTools::Contains(*pass.Vip, Index + pass.VipKey);
     NodeLookup::Show(NormalBtn, reached && !normalClaimed);
     NodeLookup::Show(NormalIcon, reached && normalClaimed);
     TrackInit({NormalBtn, NormalIcon, NormalBg, NormalRewardIcon, Text1}, Data.Normal, normalClaimed);
@@ -142,7 +142,7 @@ void FeierPassItem::FlowerAnimation() {
     }
     ExtendTools::SetTimeOut(this, [this] { ReturnEffects(); }, kEffectSeconds);
     const Claims pass = Record();
-    NodeLookup::Show(VipBtn, !ExtendTools::Contains(*pass.Vip, Index) && pass.IsVip);
+    NodeLookup::Show(VipBtn, !ExtendTools::Contains(*pass.Vip, Index + pass.VipKey) && pass.IsVip);
     NodeLookup::Show(NormalBtn, !ExtendTools::Contains(*pass.Normal, Index));
     if (Flower) Flower->SetColor({1, 1, 1, 1});
     if (Ani) Ani->Play("FeierPassItem");
@@ -174,8 +174,9 @@ void FeierPassItem::OnClickedVipBtn() { Claim(true); }
 void FeierPassItem::Claim(bool vip) {
     const Claims pass = Record();
     std::vector<int>& claims = vip ? *pass.Vip : *pass.Normal;
-    if (Level < Index || ExtendTools::Contains(claims, Index) || (vip && !pass.IsVip)) return;
-    claims.push_back(Index);
+    const int key = vip ? Index + pass.VipKey : Index;
+    if (Level < Index || ExtendTools::Contains(claims, key) || (vip && !pass.IsVip)) return;
+    claims.push_back(key);
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     const std::vector<CommodityItem>& list = vip ? Data.Vip : Data.Normal;
     const Icons& icons = vip ? VipRewardIcon : NormalRewardIcon;

@@ -49,10 +49,12 @@ public:
 
     // Whose claims the row shows and records: the season pass's unless another track (the task
     // track events) hands its own record's lists. The lists outlive the row's use of them.
+    // A track that keeps both sides in one list records row i's VIP claim as i + VipKey.
     struct Claims {
         std::vector<int>* Normal = nullptr;
         std::vector<int>* Vip = nullptr;
         bool IsVip = false;
+        int VipKey = 0;
     };
     std::function<Claims()> claims;
 
