@@ -728,6 +728,13 @@ ICONS = [
     (r"^pinball_ring$", lambda n: icon_ring),
     (r"^pinball_(trail|spotlight)$", lambda n: icon_sparkles("sky" if n.endswith("trail") else "cream")),
     (r"^pinball_(goal|full)$", lambda n: icon_burst("sun" if n.endswith("goal") else "coral")),
+    (r"^balloon_icon_[1-3]$", lambda n: icon_circle(["coral", "sky", "leaf"][int(n[-1]) - 1])),
+    (r"^push_icon_0$", lambda n: icon_question),
+    (r"^push_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)]) if int(n.rsplit("_", 1)[1]) <= 8
+     else icon_star(TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 9) % len(TRIPLE_LOOKS)][0])),
+    (r"^push_mask$", lambda n: icon_lock_box),
+    (r"^(balloon_effect|push_turntable)$", lambda n: icon_burst("sun" if n == "balloon_effect" else "sky")),
+    (r"^push_hand$", lambda n: icon_finger),
     (r"^triple_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)])),
 ]
 
