@@ -61,6 +61,9 @@ constexpr int kGuideFirst = 170;
 constexpr int kGuidePush = 171;
 constexpr int kGuideRobot = 172;
 
+// Cards are named by grid and cell, so a tap by path finds the cell whatever card is in it.
+std::string CellName(bool isOne, int index) { return (isOne ? "One" : "Two") + std::to_string(index); }
+
 }  // namespace
 
 const PartTable<PushingPanel>& PushingPanel::Parts() {
@@ -163,6 +166,7 @@ void PushingPanel::NodeInit() {
             const Vec3 from = GetPosition(0, isOne);
             const Vec3 to = GetPosition(i, isOne);
             made->SetLocalPosition(from);
+            made->SetName(CellName(isOne, i));
             card->SetType(game_.Grid(sort)[static_cast<size_t>(i)].Type, sort);
             card->SetMask(true);
             card->SetRaycastTarget(i, game_.CountX, game_.CountY);
@@ -183,6 +187,7 @@ void PushingPanel::CreatePushItem() {
     piece_ = made ? made->GetComponent<PushItem>() : nullptr;
     if (!piece_) return;
     made->SetParent(PushParent, false);
+    made->SetName("Piece");
     made->SetLocalPosition(kHeld);
     made->SetLocalScale({1, 1, 1});
     made->SetLocalEulerAngles({0, 0, 0});
@@ -338,6 +343,8 @@ void PushingPanel::EventPushItem(int index, int sort, bool isSelf) {
                     Tweens::Kill(placed->node());
                     placed->node()->SetParent(one ? q->OneContent : q->TwoContent, false);
                     placed->node()->SetLocalPosition(q->GetPosition(cell, one));
+                    placed->node()->SetName(CellName(one, cell));
+                    placed->node()->SetSiblingIndex(cell);
                     placed->node()->SetLocalScale({1, 1, 1});
                     placed->node()->SetLocalEulerAngles({0, 0, 0});
                 }
@@ -346,6 +353,7 @@ void PushingPanel::EventPushItem(int index, int sort, bool isSelf) {
             if (!out) return;
             out->node()->SetParent(q->PushParent ? q->PushParent : q->node(), false);
             out->node()->SetLocalPosition(q->GetPosition(cells.back(), one));
+            out->node()->SetName("Piece");
             q->PieceReturnAnimation(sort, column);
         });
     });
