@@ -137,6 +137,7 @@ TEST_F(BalloonScenarioTest, SpentEnergyCountsOnlyWhileTheEventRuns) {
         RunFor(1.5);
         hud->ChangeEnergy(-30, false, false);
         EXPECT_EQ(game::Player().BalloonData->Count, c.counted) << c.when;
+        EXPECT_EQ(EventButtonPath(Id(game::Activity::Balloon)).empty(), c.counted == 0) << c.when << ": the button shows while it runs";
     }
 }
 

@@ -18,8 +18,6 @@ public:
     static constexpr const char* kStartPanel = "BalloonStartPanel";
     static constexpr const char* kStorePanel = "BalloonStorePanel";
     static constexpr const char* kRewardPanel = "BalloonRewardPanel";
-    static constexpr const char* kItem = "BalloonItem";
-    static constexpr const char* kEffect = "BalloonEffect";
     static constexpr int kStartGuideStep = 124;
     static constexpr int kPanelGuideStep = 125;
     static constexpr int kBalloonGuideStep = 126;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ConfigMgr.h"
 #include "core/data/BalloonData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -16,9 +17,9 @@ namespace game {
 
 void BalloonItem::Awake() {
     const engine::Node& root = *node();
-    Icon = NodeLookup::At<engine::Image>(root, "Icon", BalloonEvent::kItem);
-    Pole = NodeLookup::At<engine::Image>(root, "Pole", BalloonEvent::kItem);
-    Btn = NodeLookup::NodeAt(root, "btn", BalloonEvent::kItem);
+    Icon = NodeLookup::At<engine::Image>(root, "Icon", ConfigMgr::BalloonItem);
+    Pole = NodeLookup::At<engine::Image>(root, "Pole", ConfigMgr::BalloonItem);
+    Btn = NodeLookup::NodeAt(root, "btn", ConfigMgr::BalloonItem);
     if (Btn) ListenTo(*Btn, [this] { OnClickedEventBtn(); });
 }
 

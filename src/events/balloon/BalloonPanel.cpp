@@ -15,6 +15,7 @@
 #include "engine/Tweens.h"
 #include "events/balloon/BalloonEvent.h"
 #include "events/balloon/BalloonItem.h"
+#include "events/balloon/BalloonRewardPanel.h"
 #include "events/common/EventPool.h"
 #include "events/common/EventStripCard.h"
 #include "game/GameMgr.h"
@@ -116,7 +117,7 @@ void BalloonPanel::BalloonInit() {
     const int count = std::min(BalloonRules::BalloonCount(Data), static_cast<int>(list.size()));
     for (int index = 0; pool && BalloonPrefab && index < count; ++index) {
         if (list[static_cast<size_t>(index)].IsEvent) continue;
-        Node* made = pool->GetPool(BalloonEvent::kItem);
+        Node* made = pool->GetPool(ConfigMgr::BalloonItem);
         auto* balloon = made ? made->GetComponent<BalloonItem>() : nullptr;
         if (!balloon) break;
         made->SetActive(true);
@@ -171,22 +172,7 @@ void BalloonPanel::ProgressInit() {
 
 void BalloonPanel::CountInit() { NodeLookup::Write(CountText, "x" + std::to_string(BalloonEvent::Data().DartsCount)); }
 
-void BalloonPanel::ContentInit() {
-    if (!Content || !Item) return;
-    const auto& last = Data.Last;
-    while (Content->childCount() < static_cast<int>(last.size())) Node::Instantiate(*Item, Content);
-    const UtilTools& tools = UtilTools::getInstance();
-    for (int i = 0; i < Content->childCount(); ++i) {
-        Node* child = Content->GetChild(i);
-        const bool used = i < static_cast<int>(last.size());
-        child->SetActive(used);
-        if (!used) continue;
-        auto* icon = child->Find("icon") ? child->Find("icon")->GetComponent<engine::Image>() : nullptr;
-        tools.SetSprite(icon, last[static_cast<size_t>(i)]);
-        UtilTools::SetAdaptIconSize(icon, kPrizeFit);
-        UtilTools::SetText(child->Find("text") ? child->Find("text")->GetComponent<engine::Text>() : nullptr, last[static_cast<size_t>(i)], "");
-    }
-}
+void BalloonPanel::ContentInit() { BalloonRewardPanel::ShowRows(Content, Item, Data.Last, kPrizeFit); }
 
 void BalloonPanel::Throw(BalloonItem& balloon) {
     if (!balloon.IsTouch) return;
@@ -244,7 +230,7 @@ void BalloonPanel::CheckReward(int index, int level, Vec3 p) {
         auto* balloon = child->GetComponent<BalloonItem>();
         if (!balloon || balloon->Index != index) continue;
         Tweens::Kill(child);
-        if (PoolMgr* pool = Pool()) pool->PutPool(BalloonEvent::kItem, child);
+        if (PoolMgr* pool = Pool()) pool->PutPool(ConfigMgr::BalloonItem, child);
         break;
     }
     CanvasMgr* mgr = canvasMgr();
@@ -268,7 +254,7 @@ void BalloonPanel::CheckReward(int index, int level, Vec3 p) {
 
 void BalloonPanel::CreateEffect(Vec3 p) {
     PoolMgr* pool = Pool();
-    Node* effect = pool && EffectParent ? pool->GetPool(BalloonEvent::kEffect) : nullptr;
+    Node* effect = pool && EffectParent ? pool->GetPool(ConfigMgr::BalloonEffect) : nullptr;
     if (!effect) return;
     effect->SetActive(true);
     effect->SetParent(EffectParent, false);
@@ -278,7 +264,7 @@ void BalloonPanel::CreateEffect(Vec3 p) {
     const engine::NodeHandle kept = effect->handle();
     const engine::Handle<PoolMgr> pools = pool->handle<PoolMgr>();
     Tweens::LocalRotateZ(effect, 0, kEffectTime).SetEase(engine::Ease::Linear).OnComplete([kept, pools] {
-        if (Node* done = kept.get(); done && pools.get()) pools.get()->PutPool(BalloonEvent::kEffect, done);
+        if (Node* done = kept.get(); done && pools.get()) pools.get()->PutPool(ConfigMgr::BalloonEffect, done);
     });
 }
 
@@ -350,7 +336,7 @@ void BalloonPanel::IconAnimation() {
     });
 }
 
-void BalloonPanel::ReturnBalloons() { ReturnTo(Pool(), BalloonEvent::kItem, BalloonPrefab); }
+void BalloonPanel::ReturnBalloons() { ReturnTo(Pool(), ConfigMgr::BalloonItem, BalloonPrefab); }
 
 void BalloonPanel::Refresh() {
     CanvasMgr* mgr = canvasMgr();
@@ -464,7 +450,7 @@ void BalloonPanel::ClosePanel() {
         if (!mgr->IsCheckerboardPanelStatus() && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(true);
     }
     PoolMgr* pool = Pool();
-    ReturnTo(pool, BalloonEvent::kEffect, EffectParent);
+    ReturnTo(pool, ConfigMgr::BalloonEffect, EffectParent);
     ReturnTo(pool, ConfigMgr::OrdinaryIcon, PrefabParent);
     for (int i = 0; DartesParent && i < DartesParent->childCount(); ++i) {
         Node* dart = DartesParent->GetChild(i);

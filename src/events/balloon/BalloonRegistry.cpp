@@ -1,5 +1,6 @@
 #include "events/balloon/BalloonRegistry.h"
 
+#include "core/ConfigMgr.h"
 #include "events/balloon/BalloonEvent.h"
 #include "events/balloon/BalloonItem.h"
 #include "events/balloon/BalloonPanel.h"
@@ -16,7 +17,7 @@ void BalloonRegistry::Register() {
     PanelRegistry::RegisterPanel<BalloonStartPanel>(BalloonEvent::kStartPanel);
     PanelRegistry::RegisterPanel<BalloonStorePanel>(BalloonEvent::kStorePanel);
     PanelRegistry::RegisterPanel<BalloonRewardPanel>(BalloonEvent::kRewardPanel);
-    PanelRegistry::RegisterComponent<BalloonItem>(BalloonEvent::kItem);
+    PanelRegistry::RegisterComponent<BalloonItem>(ConfigMgr::BalloonItem.c_str());
     PanelRegistry::RegisterComponent<BalloonTaskItem>("BalloonTaskItem");
 }
 

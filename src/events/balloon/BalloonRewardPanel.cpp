@@ -13,6 +13,7 @@
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
+#include "ui/TemplateRows.h"
 
 namespace game {
 namespace {
@@ -61,22 +62,21 @@ void BalloonRewardPanel::Init(const std::any&) {
     ContentInit();
 }
 
-void BalloonRewardPanel::ContentInit() {
-    if (!Content || !Item) return;
-    while (Content->childCount() < static_cast<int>(List.size())) engine::Node::Instantiate(*Item, Content);
+void BalloonRewardPanel::ShowRows(engine::Node* content, const engine::Node* item, const std::vector<CommodityItem>& list,
+                                  engine::Vec2 fit) {
+    const std::vector<engine::Node*> rows = TemplateRows::Match(content, item, static_cast<int>(list.size()));
     const UtilTools& tools = UtilTools::getInstance();
-    for (int i = 0; i < Content->childCount(); ++i) {
-        engine::Node* child = Content->GetChild(i);
-        const bool used = i < static_cast<int>(List.size());
-        child->SetActive(used);
-        if (!used) continue;
-        const CommodityItem& info = List[static_cast<size_t>(i)];
-        auto* icon = child->Find("icon") ? child->Find("icon")->GetComponent<engine::Image>() : nullptr;
-        tools.SetSprite(icon, info);
-        UtilTools::SetAdaptIconSize(icon, kIconFit);
-        UtilTools::SetText(child->Find("text") ? child->Find("text")->GetComponent<engine::Text>() : nullptr, info, "");
+    for (size_t i = 0; i < rows.size() && i < list.size(); ++i) {
+        engine::Node* icon = rows[i]->Find("icon");
+        auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+        tools.SetSprite(image, list[i]);
+        UtilTools::SetAdaptIconSize(image, fit);
+        engine::Node* text = rows[i]->Find("text");
+        UtilTools::SetText(text ? text->GetComponent<engine::Text>() : nullptr, list[i], "");
     }
 }
+
+void BalloonRewardPanel::ContentInit() { ShowRows(Content, Item, List, kIconFit); }
 
 // The prize was paid with the hit; this only shows it flying.
 void BalloonRewardPanel::OnClickedCloseBtn() {

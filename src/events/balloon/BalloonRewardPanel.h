@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommodityItem.h"
+#include "engine/Math.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -30,6 +31,10 @@ public:
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedCloseBtn() override;
+
+    // Rewards in rows copied from `item` under `content`: each row's "icon" fitted into `fit`
+    // and its "text" the amount.
+    static void ShowRows(engine::Node* content, const engine::Node* item, const std::vector<CommodityItem>& list, engine::Vec2 fit);
 
 private:
     void ContentInit();
