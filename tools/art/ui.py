@@ -188,6 +188,13 @@ WIDE = [
     (r"^fortune_balls$", lambda n: lamps("coral")),
     # The water grid: a sky backdrop and paper tiles.
     (r"^drizo_bg$", lambda n: solid("#8FD3F4")),
+    # The darts wall: a sky backdrop, the dart and the balloons' strings.
+    (r"^balloon_bg$", lambda n: solid("#6FB7E0")),
+    (r"^balloon_(dart|pole_[1-3])$", lambda n: bar("stone" if "pole" in n else "wood")),
+    # The card duel: a felt backdrop, cream cards, the ladder's rows (passed, current, locked).
+    (r"^push_bg$", lambda n: solid("#2F5E4E")),
+    (r"^push_card$", lambda n: frame("cream", 12)),
+    (r"^push_row_[1-3]$", lambda n: frame(["sun", "cream", "stone"][int(n[-1]) - 1], 20)),
     (r"^drizo_tile$", lambda n: frame("paper", 16)),
     (r"^pinball_table$", lambda n: frame("#5B4A92", 40, inner="sun")),
     (r"^pinball_banner$", lambda n: frame("coral", 40, ribbon=True)),
