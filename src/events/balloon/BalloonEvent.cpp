@@ -63,7 +63,7 @@ BalloonHit BalloonEvent::Resolve(int level, int index) {
             if (const CommodityItem* item = BalloonRules::RewardOf(*row, data.List[static_cast<size_t>(index)]))
                 tools.GetRewardNoAnimation(*item);
             break;
-        case BalloonHit::Empty: break;
+        case BalloonHit::Empty: return hit;  // nothing paid: the mark goes with the next save
         case BalloonHit::Prize:
             BalloonRules::Finish(data);
             tools.GetRewardList(row->Last);
