@@ -21,6 +21,8 @@
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
 #include "events/album/AlbumModule.h"
+#include "events/balloon/BalloonModule.h"
+#include "events/pushing/PushingModule.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/garden/DigModule.h"
@@ -115,6 +117,8 @@ const EventStage& Events() {
                  &AlbumModule::Install,  // the card album
                  &SeasonModule::Install,  // the season pass and the daily sign-in
                  &FindModule::Install,  // the hidden-object scene and the Find event
+                 &BalloonModule::Install,
+                 &PushingModule::Install,  // the card duel for new players
              })
             install(events);
         return events;

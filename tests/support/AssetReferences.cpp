@@ -277,6 +277,12 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/fortune_fruit_") {
         // The grid shooter's pieces: five fruits, the line piece and the all-clear.
         for (int n = 1; n <= 7; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/balloon_icon_" || prefix == "icon/balloon_pole_") {
+        // The darts game's balloons and strings, pictures 1 to 3.
+        for (int n = 1; n <= 3; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/push_icon_") {
+        // The duel's cards: the blank (0), the player's eight and the robot's eight.
+        for (int n = 0; n <= 16; ++n) out.push_back(prefix + std::to_string(n));
     } else if (prefix == "icon/thanksGiving_rank_") {
         // The rankings' medals of places 1 to 3 and the picture of every later place.
         for (int place = 1; place <= 4; ++place) out.push_back(prefix + std::to_string(place));

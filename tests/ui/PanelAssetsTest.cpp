@@ -68,6 +68,10 @@
 #include "events/pinball/PinballPanel.h"
 #include "events/drizo/DrizoPanel.h"
 #include "events/fortune/FortunePanel.h"
+#include "events/balloon/BalloonPanel.h"
+#include "events/balloon/BalloonRewardPanel.h"
+#include "events/pushing/PushingPanel.h"
+#include "events/pushing/PushingPointPanel.h"
 #include "events/common/ToolPackPanel.h"
 #include "events/garden/DigEndPanel.h"
 #include "events/garden/DigPanel.h"
@@ -234,6 +238,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
     if (name == "FortunePanel") ExpectParts(tree, game::FortunePanel::Parts());
     if (name == "DrizoPanel") ExpectParts(tree, game::DrizoPanel::Parts());
+    if (name == "BalloonPanel") ExpectParts(tree, game::BalloonPanel::Parts());
+    if (name == "BalloonRewardPanel") ExpectParts(tree, game::BalloonRewardPanel::Parts());
+    if (name == "PushingPanel") ExpectParts(tree, game::PushingPanel::Parts());
+    if (name == "PushingPointPanel") ExpectParts(tree, game::PushingPointPanel::Parts());
     if (name == "GardenPanel" || name == "SearchPanel") ExpectParts(tree, game::DigPanel::Parts());
     if (name == "GardenEndPanel" || name == "SearchEndPanel") ExpectParts(tree, game::DigEndPanel::Parts());
     if (name == "GardenPickPanel" || name == "SearchPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
@@ -735,6 +743,19 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"FortuneBoxPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                              {"bg/Desc2Text", Kind::Text}, {"bg/Icon", Kind::Button}, {"bg/LightParent", Kind::Node}}},
         {"DrizoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/DrizoCamera", Kind::Node}, {"bg/Floor", Kind::Node}}},
+        // The darts game binds its wall and level reward by table; the notice and the store
+        // are rows of the shared pop-up and pack, which find these.
+        {"BalloonPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BalloonRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"BalloonStartPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/DescText", Kind::Text},
+                               {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"BalloonStorePanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Btn", Kind::Button},
+                               {"bg/Btn/Btn1Text", Kind::Text}, {"bg/GrayBtn", Kind::Button}, {"bg/GrayBtn/Gray1Text", Kind::Text},
+                               {"bg/Btn2", Kind::Button}, {"bg/Btn2/Btn2Text", Kind::Text}, {"bg/Lock2", Kind::Node},
+                               {"bg/icon1", Kind::Node}, {"bg/icon6", Kind::Node}, {"bg/text6", Kind::Text}, {"bg/DescText", Kind::Text},
+                               {"bg/CloseBtn", Kind::Button}}},
+        {"PushingPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"PushingPointPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"MonopolyExchangePanel",
          {{"black", Kind::Node}, {"bg/Item/DescText", Kind::Text}, {"bg/Item/Bg", Kind::Node}, {"bg/Item/Content", Kind::Node},
           {"bg/Item/Item", Kind::Button}, {"bg/Item/Item/icon", Kind::Node}, {"bg/Item/Item/text", Kind::Text},
@@ -1026,6 +1047,23 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     ExpectParts(*engine::Resources::LoadPrefab("prefab/RacingTaskItem"), game::RacingTaskItem::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SportsTaskItem"), game::SportsTaskItem::Parts());
     ExpectParts(*engine::Resources::LoadPrefab(game::DressTaskItem::kPrefab), game::DressTaskItem::Parts());
+    // The darts game's card and balloon, and the duel's card, find these.
+    const std::map<std::string, std::map<std::string, Kind>> found = {
+        {"BalloonTaskItem", {{"TimeText", Kind::Text}, {"Icon", Kind::Node}, {"Tip", Kind::Node}, {"Tip/CountText", Kind::Text},
+                             {"ProgressText", Kind::Text}, {"Progress", Kind::Node}}},
+        {"BalloonItem", {{"Icon", Kind::Node}, {"Pole", Kind::Node}, {"btn", Kind::Button}}},
+        {"PushItem", {{"Icon", Kind::Node}, {"mask", Kind::Node}}},
+    };
+    for (const auto& [name, paths] : found) {
+        const auto tree = engine::Resources::LoadPrefab("prefab/" + name);
+        ASSERT_NE(tree, nullptr) << name;
+        for (const auto& [path, kind] : paths) {
+            const engine::Node* node = tree->Find(path);
+            ASSERT_NE(node, nullptr) << name << " " << path;
+            EXPECT_EQ(kind == Kind::Text, node->GetComponent<engine::Text>() != nullptr) << name << " " << path;
+            EXPECT_EQ(kind == Kind::Button, node->GetComponent<engine::Button>() != nullptr) << name << " " << path;
+        }
+    }
     const auto card = engine::Resources::LoadPrefab("prefab/TaskItem");
     for (const std::string& badge : game::TaskItemMgr::EventBadges()) {
         const engine::Node* node = card->Find(badge);

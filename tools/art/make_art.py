@@ -97,6 +97,12 @@ for i in range(1, 5):  # the Fishing rarity badges
 for i in range(0, 4):  # the Fishing first board's box covers
     NAMED_IN_CODE["icon/fish_piece_%d" % i] = (100, 100)
 
+for i in range(1, 4):  # the Balloon wall's balloons and their strings
+    NAMED_IN_CODE["icon/balloon_icon_%d" % i] = (110, 140)
+    NAMED_IN_CODE["icon/balloon_pole_%d" % i] = (20, 90)
+for i in range(0, 17):  # the Pushing cards: the blank, the player's eight and the robot's eight
+    NAMED_IN_CODE["icon/push_icon_%d" % i] = (70, 80)
+
 # Characters and the town: another set of drawings owns these.
 LEFT_TO_TOWN = re.compile(r"^portrait/|^icon/(dialogue_(?!frame_)|guide_role_|head_icon_|role_|camera_icon_|frame_icon_|\d+_\d+$)")
 

@@ -188,6 +188,13 @@ WIDE = [
     (r"^fortune_balls$", lambda n: lamps("coral")),
     # The water grid: a sky backdrop and paper tiles.
     (r"^drizo_bg$", lambda n: solid("#8FD3F4")),
+    # The darts wall: a sky backdrop, the dart and the balloons' strings.
+    (r"^balloon_bg$", lambda n: solid("#6FB7E0")),
+    (r"^balloon_(dart|pole_[1-3])$", lambda n: bar("stone" if "pole" in n else "wood")),
+    # The card duel: a felt backdrop, cream cards, the ladder's rows (passed, current, locked).
+    (r"^push_bg$", lambda n: solid("#2F5E4E")),
+    (r"^push_card$", lambda n: frame("cream", 12)),
+    (r"^push_row_[1-3]$", lambda n: frame(["sun", "cream", "stone"][int(n[-1]) - 1], 20)),
     (r"^drizo_tile$", lambda n: frame("paper", 16)),
     (r"^pinball_table$", lambda n: frame("#5B4A92", 40, inner="sun")),
     (r"^pinball_banner$", lambda n: frame("coral", 40, ribbon=True)),
@@ -728,6 +735,13 @@ ICONS = [
     (r"^pinball_ring$", lambda n: icon_ring),
     (r"^pinball_(trail|spotlight)$", lambda n: icon_sparkles("sky" if n.endswith("trail") else "cream")),
     (r"^pinball_(goal|full)$", lambda n: icon_burst("sun" if n.endswith("goal") else "coral")),
+    (r"^balloon_icon_[1-3]$", lambda n: icon_circle(["coral", "sky", "leaf"][int(n[-1]) - 1])),
+    (r"^push_icon_0$", lambda n: icon_question),
+    (r"^push_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)]) if int(n.rsplit("_", 1)[1]) <= 8
+     else icon_star(TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 9) % len(TRIPLE_LOOKS)][0])),
+    (r"^push_mask$", lambda n: icon_lock_box),
+    (r"^(balloon_effect|push_turntable)$", lambda n: icon_burst("sun" if n == "balloon_effect" else "sky")),
+    (r"^push_hand$", lambda n: icon_finger),
     (r"^triple_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)])),
 ]
 

@@ -234,13 +234,14 @@ TEXTS = {
 }
 
 
-def language_rows(path="assets/tables/LanguageExcelData.csv"):
-    """Sets this event's rows, leaving every other line as it stands."""
+def language_rows(texts=None, path="assets/tables/LanguageExcelData.csv"):
+    """Sets an event's rows (this one's by default), leaving every other line as it stands."""
+    texts = TEXTS if texts is None else texts
     with open(path, newline="") as f:
         lines = f.read().split("\n")
     width = len(next(csv.reader([lines[0]])))
     at = {line.split(",", 1)[0]: i for i, line in enumerate(lines) if line}
-    for row_id, english in TEXTS.items():
+    for row_id, english in texts.items():
         out = io.StringIO()
         csv.writer(out, lineterminator="").writerow([str(row_id), english] + [""] * (width - 2))
         if str(row_id) in at:
@@ -260,15 +261,16 @@ GUIDES = {
 }
 
 
-def guide_rows(path="assets/configs/GuideConfigs.json"):
+def guide_rows(guides=None, path="assets/configs/GuideConfigs.json"):
+    guides = GUIDES if guides is None else guides
     with open(path) as f:
         lines = f.read().split("\n")
     for i, line in enumerate(lines):
         if not line.startswith("{\"Interval\""):
             continue
         row = json.loads(line.rstrip(","))
-        if row["Index"] in GUIDES:
-            row.update(GUIDES[row["Index"]])
+        if row["Index"] in guides:
+            row.update(guides[row["Index"]])
             lines[i] = json.dumps(row, separators=(",", ":")) + ("," if line.endswith(",") else "")
     with open(path, "w") as f:
         f.write("\n".join(lines))

@@ -1,5 +1,9 @@
 #include "events/common/EventCountCard.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
@@ -20,9 +24,14 @@ void EventCountCard::Awake() {
     const engine::Node& root = *node();
     const char* owner = Row().owner;
     TimeText = NodeLookup::TextAt(root, "TimeText", owner);
-    CountRed = NodeLookup::NodeAt(root, "CountRed", owner);
-    CountText = NodeLookup::TextAt(root, "CountRed/CountText", owner);
+    const std::string badge = Row().badge;
+    CountRed = NodeLookup::NodeAt(root, badge, owner);
+    CountText = NodeLookup::TextAt(root, badge + "/CountText", owner);
     Icon = NodeLookup::NodeAt(root, "Icon", owner);
+    if (Row().progress) {
+        ProgressText = NodeLookup::TextAt(root, "ProgressText", owner);
+        Progress = NodeLookup::At<engine::Image>(root, "Progress", owner);
+    }
     ListenTo(*node(), [this] { OnClickedBtn(); });
 }
 
@@ -45,6 +54,11 @@ void EventCountCard::UpdateProgress() {
     const int count = Row().count ? Row().count() : 0;
     NodeLookup::Show(CountRed, count > 0);
     NodeLookup::Write(CountText, count);
+    if (!Row().progress) return;
+    const int goal = std::max(1, Row().goal);
+    const int step = std::max(0, Row().progress());
+    NodeLookup::Fill(Progress, std::min(1.0f, static_cast<float>(step) / static_cast<float>(goal)));
+    NodeLookup::Write(ProgressText, std::to_string(std::min(step, goal)) + "/" + std::to_string(goal));
 }
 
 void EventCountCard::OnClickedBtn() {

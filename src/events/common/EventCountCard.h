@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Image;
 class Node;
 class Text;
 }  // namespace engine
@@ -12,12 +13,16 @@ namespace game {
 
 class CanvasMgr;
 
-// One game's variant of the count card: its activity, what it counts and what a tap opens.
+// One game's variant of the count card: its activity, what it counts, its badge and what a
+// tap opens; a game that earns its count by steps shows the step's progress toward `goal`.
 struct EventCountRow {
     const char* owner = nullptr;
     int activity = 0;
     int (*count)() = nullptr;
     void (*open)(CanvasMgr&) = nullptr;
+    const char* badge = "CountRed";
+    int (*progress)() = nullptr;
+    int goal = 1;
 };
 
 // A game's card on the board's strip that counts what the player holds (balls, shots): the
@@ -29,6 +34,8 @@ public:
     engine::Text* CountText = nullptr;
     engine::Node* CountRed = nullptr;
     engine::Node* Icon = nullptr;
+    engine::Text* ProgressText = nullptr;
+    engine::Image* Progress = nullptr;
 
     void Awake() override;
     void Init();

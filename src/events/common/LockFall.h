@@ -10,18 +10,26 @@ class Node;
 
 namespace game {
 
-// The lock over a free pack that a purchase opens: six jitters of up to 7 units around its
-// home, back home, a hop of 100 and a drop of 500, then hidden (1.1 s in all). `done` runs at
-// the end; nothing runs when the lock goes away first.
+// The lock over a free pack that a purchase opens: six jitters around its home, back home, a
+// hop and a drop of 500, then hidden (1.1 s in all). `done` runs at the end; nothing runs when
+// the lock goes away first.
 class LockFall {
 public:
+    // How far each jitter goes (a uniform draw between the two) and how high the hop rises.
+    struct Shape {
+        float jitterMin = 1;
+        float jitterMax = 7;
+        float hop = 100;
+    };
+
     static constexpr engine::Vec3 kHome{63, -29, 0};
     static constexpr float kSeconds = 7 * 0.1f + 0.15f + 0.25f;
 
     static void Play(engine::Node* lock, engine::Vec3 home, std::function<void()> done);
+    static void Play(engine::Node* lock, engine::Vec3 home, Shape shape, std::function<void()> done);
 
 private:
-    static void Step(engine::Node* lock, engine::Vec3 home, int value, std::function<void()> done);
+    static void Step(engine::Node* lock, engine::Vec3 home, Shape shape, int value, std::function<void()> done);
 };
 
 }  // namespace game

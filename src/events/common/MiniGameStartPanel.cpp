@@ -20,14 +20,16 @@ void MiniGameStartPanel::AwakeInit() {
     DescText = NodeLookup::TextAt(root, "bg/DescText", owner);
     Btn = NodeLookup::NodeAt(root, "bg/Btn", owner);
     BtnText = NodeLookup::TextAt(root, "bg/Btn/BtnText", owner);
-    EndObj = NodeLookup::NodeAt(root, "bg/EndObj", owner);
-    EndDesc1Text = NodeLookup::TextAt(root, "bg/EndObj/EndDesc1Text", owner);
-    EndDesc2Text = NodeLookup::TextAt(root, "bg/EndObj/EndDesc2Text", owner);
-    EndCountText = NodeLookup::TextAt(root, "bg/EndObj/EndCountText", owner);
-    Icon = NodeLookup::NodeAt(root, "bg/EndObj/Icon", owner);
+    if (Row().energy) {
+        EndObj = NodeLookup::NodeAt(root, "bg/EndObj", owner);
+        EndDesc1Text = NodeLookup::TextAt(root, "bg/EndObj/EndDesc1Text", owner);
+        EndDesc2Text = NodeLookup::TextAt(root, "bg/EndObj/EndDesc2Text", owner);
+        EndCountText = NodeLookup::TextAt(root, "bg/EndObj/EndCountText", owner);
+        Icon = NodeLookup::NodeAt(root, "bg/EndObj/Icon", owner);
+        NodeLookup::Write(EndDesc1Text, StoreUi::Text(*this, Row().endDesc1));
+        NodeLookup::Write(EndDesc2Text, StoreUi::Text(*this, Row().endDesc2));
+    }
     if (Row().startDesc2) Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", owner);
-    NodeLookup::Write(EndDesc1Text, StoreUi::Text(*this, Row().endDesc1));
-    NodeLookup::Write(EndDesc2Text, StoreUi::Text(*this, Row().endDesc2));
     StoreUi::OnClick(Btn, [this] { OnClickedStartBtn(); });
     StoreUi::OnClick(root.Find("bg/HideBtn"), [this] { OnClickedHideBtn(); });
     if (engine::Node* close = root.Find("bg/CloseBtn")) StoreUi::OnClick(close, [this] { OnClickedCloseBtn(); });
@@ -54,7 +56,7 @@ void MiniGameStartPanel::Init(const std::any& data) {
     NodeLookup::Write(TitleText, StoreUi::Text(*this, row.endTitle));
     NodeLookup::Write(BtnText, StoreUi::Text(*this, row.endBtn));
     NodeLookup::Write(DescText, StoreUi::Text(*this, done ? row.endDoneDesc : row.endOpenDesc));
-    NodeLookup::Write(EndCountText, row.countPrefix + std::to_string(row.energy ? row.energy() : 0));
+    if (row.energy) NodeLookup::Write(EndCountText, row.countPrefix + std::to_string(row.energy()));
 }
 
 void MiniGameStartPanel::GuideInit() {
@@ -70,13 +72,13 @@ void MiniGameStartPanel::GuideInit() {
 void MiniGameStartPanel::OnClickedStartBtn() {
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->CloseGuidePanel();
-    if (!IsStrat) return RewardInit();
+    if (!IsStrat) return Row().energy ? RewardInit() : OnClickedCloseBtn();
     if (mgr && Row().open) Row().open(*mgr);
     OnClickedCloseBtn();
 }
 
 void MiniGameStartPanel::OnClickedHideBtn() {
-    if (IsStrat) OnClickedCloseBtn();
+    if (IsStrat || !Row().energy) OnClickedCloseBtn();
     else RewardInit();
 }
 

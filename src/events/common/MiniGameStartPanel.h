@@ -32,7 +32,7 @@ struct MiniGameStartRow {
     bool& (*isEnd)() = nullptr;
     bool (*isGuide)() = nullptr;
     bool (*complete)() = nullptr;
-    int (*energy)() = nullptr;  // the leftovers' worth in energy
+    int (*energy)() = nullptr;  // the leftovers' worth in energy; none: the end only closes
     void (*open)(CanvasMgr&) = nullptr;
     void (*payOwed)() = nullptr;  // rewards the game still owes at its end; may be empty
 };
@@ -40,7 +40,8 @@ struct MiniGameStartRow {
 // The start/end pop-up of the table and grid games. At the start it leads to the game (with
 // the tutorial step on its button); at the end it turns what is left into energy, credited at
 // once by the main or the quit button with the end flag cleared in the same save; the close
-// button declines and clears it too, so the pop-up never pays twice.
+// button declines and clears it too, so the pop-up never pays twice. A game whose leftovers are
+// worth nothing has an end that only closes.
 class MiniGameStartPanel : public BasePanel {
 public:
     engine::Text* TitleText = nullptr;

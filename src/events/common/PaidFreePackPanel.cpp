@@ -4,6 +4,7 @@
 
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -20,6 +21,11 @@ namespace game {
 
 std::string PaidFreePackPanel::Tag(const PaidFreePackRow& row) {
     return std::to_string(row.activity) + "_" + std::to_string(row.priceId ? row.priceId() : 0);
+}
+
+bool PaidFreePackPanel::FreeOpen(const PaidFreePackRow& row) {
+    if (row.welfareCount) return row.welfareCount() > 0;
+    return row.isBuy && !row.isBuy();
 }
 
 void PaidFreePackPanel::AwakeInit() {
@@ -62,19 +68,23 @@ void PaidFreePackPanel::Init(const std::any&) {
 void PaidFreePackPanel::UpdateCall() { EventStripCard::WriteTime(TimeText, Row().activity); }
 
 void PaidFreePackPanel::CheckLock() {
+    const PaidFreePackRow& row = Row();
     if (Lock2) {
         engine::Tweens::Kill(Lock2);
-        Lock2->SetLocalPosition(LockFall::kHome);
+        Lock2->SetLocalPosition(row.lockHome);
+        Lock2->SetLocalEulerAngles({0, 0, 0});
     }
-    const int count = Row().welfareCount();
-    NodeLookup::Show(Btn, count < 1);
-    NodeLookup::Show(GrayBtn, count > 0);
-    NodeLookup::Show(Lock2, count < 1);
+    const bool open = FreeOpen(row);
+    NodeLookup::Show(Btn, !open);
+    NodeLookup::Show(GrayBtn, open);
+    NodeLookup::Show(Lock2, !open);
+    const engine::Node* free = node()->Find("bg/Btn2");
+    if (auto* button = free && row.freeDeadBeforeBuy ? free->GetComponent<engine::Button>() : nullptr) button->SetInteractable(open);
 }
 
 void PaidFreePackPanel::OnClickedBuy1Btn() {
     const PaidFreePackRow& row = Row();
-    if (row.welfareCount() > 0) return;
+    if (FreeOpen(row)) return;
     const std::string tag = Tag(row);
     const engine::Handle<PaidFreePackPanel> held = handle<PaidFreePackPanel>();
     PlatfromMgr::getInstance()->Buy(row.priceId(), tag, [held, &row, tag] {
@@ -84,7 +94,7 @@ void PaidFreePackPanel::OnClickedBuy1Btn() {
         if (!panel) return;
         panel->CheckLock();
         if (CanvasMgr* mgr = panel->canvasMgr()) mgr->ShowTopMask();
-        LockFall::Play(panel->Lock2, LockFall::kHome, [held] {
+        LockFall::Play(panel->Lock2, row.lockHome, row.lockShape, [held] {
             if (PaidFreePackPanel* p = held.get()) p->LockFallen();
         });
     }, nullptr);
@@ -96,8 +106,8 @@ void PaidFreePackPanel::LockFallen() {
 
 void PaidFreePackPanel::OnClickedBuy2Btn() {
     const PaidFreePackRow& row = Row();
-    if (row.welfareCount() < 1) {
-        if (CanvasMgr* mgr = canvasMgr()) mgr->ShowText(kLockedRow);
+    if (!FreeOpen(row)) {
+        if (CanvasMgr* mgr = canvasMgr(); mgr && !row.freeDeadBeforeBuy) mgr->ShowText(kLockedRow);
         return;
     }
     Pay(row, 3, PaidFreePackRow::kGoods, this);
@@ -123,8 +133,13 @@ void PaidFreePackPanel::Pay(const PaidFreePackRow& row, int first, int end, cons
         if (mgr && icon) tools.GetRewardAnimation(mgr->PrefabSpacePosition(icon), item, 0);
         tools.GetRewardNoAnimation(item);
     }
-    int& count = row.welfareCount();
-    count = count < 1 ? 1 : 0;
+    if (row.welfareCount) {
+        int& count = row.welfareCount();
+        count = count < 1 ? 1 : 0;
+    } else if (row.isBuy) {
+        bool& isBuy = row.isBuy();
+        isBuy = !isBuy;
+    }
     PlayerDataManager::Save();
 }
 

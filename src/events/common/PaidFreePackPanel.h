@@ -6,6 +6,7 @@
 
 #include "core/CommodityItem.h"
 #include "engine/Math.h"
+#include "events/common/LockFall.h"
 #include "store/TickingPanel.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ class Text;
 namespace game {
 
 // One event's variant of the paid-then-free pack: its texts, its price, its six goods (three
-// paid, three free), its own kind and where that goes, and its pack state (0 the paid pack on
-// sale, 1 the free pack open).
+// paid, three free), its own kind and where that goes, its pack state (a count: 0 the paid pack
+// on sale, 1 the free pack open; or a flag: true while the paid pack is on sale) and its lock.
 struct PaidFreePackRow {
     static constexpr int kGoods = 6;
 
@@ -30,6 +31,10 @@ struct PaidFreePackRow {
     CommodityType own = CommodityType::Energy;
     int (*priceId)() = nullptr;
     int& (*welfareCount)() = nullptr;
+    bool& (*isBuy)() = nullptr;  // used when there is no count
+    engine::Vec3 lockHome = LockFall::kHome;
+    LockFall::Shape lockShape{};
+    bool freeDeadBeforeBuy = false;  // the free button takes no tap (no toast) before a purchase
     // Adds the event's own goods to its count and flies them from `start` (world space).
     void (*addOwn)(int count, engine::Vec3 start) = nullptr;
 };
@@ -54,6 +59,8 @@ public:
 
     // The purchase tag: the activity, "_", the price id.
     static std::string Tag(const PaidFreePackRow& row);
+    // True from a purchase until its free part is claimed.
+    static bool FreeOpen(const PaidFreePackRow& row);
 
     void AwakeInit() override;
     void Init(const std::any& data) override;

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+class CanvasMgr;
+class EventStage;
+
+// The card duel for new players in the game: its classes and the tutorial's step before the
+// robot's first move. It has no schedule; the top bar's button opens it.
+class PushingModule {
+public:
+    static void Install(EventStage& stage);
+
+    // The scene's step, also for fixtures that build only a part of the game.
+    static void Connect(CanvasMgr& canvas);
+};
+
+}  // namespace game
