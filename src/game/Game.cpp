@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/ConfigMgr.h"
 #include "core/GameScenes.h"
 #include "core/GameServices.h"
 #include "core/GameDataMgr.h"
@@ -23,6 +24,7 @@
 #include "events/album/AlbumModule.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
+#include "events/challenge/ChallengeModule.h"
 #include "events/garden/DigModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/find/FindModule.h"
@@ -47,6 +49,7 @@
 #include "events/sports/SportsModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
+#include "events/peak/PeakModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
 #include "ui/NodeLookup.h"
@@ -115,6 +118,8 @@ const EventStage& Events() {
                  &AlbumModule::Install,  // the card album
                  &SeasonModule::Install,  // the season pass and the daily sign-in
                  &FindModule::Install,  // the hidden-object scene and the Find event
+                 &ChallengeModule::Install,
+                 &PeakModule::Install,  // the Peak race, which has no activity number
              })
             install(events);
         return events;
@@ -347,6 +352,7 @@ void ResetState() {
     util.UpdateGameData.clear();
     util.UseDeviceClock();  // the booted game's clock must not outlive it
     util.MergeItemInfo = nullptr;
+    ConfigMgr::IsOtherConfig = false;
 }
 
 }  // namespace game

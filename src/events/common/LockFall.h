@@ -18,10 +18,18 @@ public:
     static constexpr engine::Vec3 kHome{63, -29, 0};
     static constexpr float kSeconds = 7 * 0.1f + 0.15f + 0.25f;
 
+    // A lock's own shake: jitters of [1, reach) units for steps 0 to jitters - 1 (step 6 home).
+    struct Shake {
+        float reach = 7;
+        int jitters = 7;
+        float hop = 100;
+    };
+
     static void Play(engine::Node* lock, engine::Vec3 home, std::function<void()> done);
+    static void Play(engine::Node* lock, engine::Vec3 home, Shake shake, std::function<void()> done);
 
 private:
-    static void Step(engine::Node* lock, engine::Vec3 home, int value, std::function<void()> done);
+    static void Step(engine::Node* lock, engine::Vec3 home, Shake shake, int value, std::function<void()> done);
 };
 
 }  // namespace game
