@@ -68,6 +68,7 @@ TEST_F(ChallengeScenarioTest, GoldGainsCountLocksFallOnTheUnlockAndAReceivedTier
     const std::string button = EventButtonPath(kChallenge);
     ASSERT_FALSE(button.empty()) << "the track runs for a level 8 player";
     game::Interface* hud = game::Interface::getInstance();
+    Challenge().Count = 0;  // what the start itself paid in gold
     hud->ChangeGold(250, true, false, false, true);
     hud->ChangeGold(-100, true, false, false, true);
     hud->ChangeGold(500, true, true, false, true);
@@ -87,7 +88,7 @@ TEST_F(ChallengeScenarioTest, GoldGainsCountLocksFallOnTheUnlockAndAReceivedTier
     const int gold = game::Player().Gold;
     const long chests = Item120();
     rows[0]->OnClickedReceiveBtn();
-    EXPECT_TRUE(Challenge().IsPay) << "without the unlock the button buys it";
+    ASSERT_TRUE(RunUntil([] { return Challenge().IsPay; }, 5)) << "without the unlock the button buys it";
     EXPECT_TRUE(Challenge().Get.empty()) << "the unlock pays no tier by itself";
     EXPECT_FALSE(game::NodeLookup::IsShown(Panel()->Btn));
     ASSERT_TRUE(RunUntil([this] { return MaskDown(); }, 5)) << "the locks fall and the mask comes down";
@@ -101,14 +102,15 @@ TEST_F(ChallengeScenarioTest, GoldGainsCountLocksFallOnTheUnlockAndAReceivedTier
     EXPECT_EQ(Item120(), chests + 1) << "tier 0 pays one item 120";
     EXPECT_EQ(rows[0]->node()->GetSiblingIndex(), 4) << "the received row goes last";
     EXPECT_FALSE(game::NodeLookup::IsShown(hud->ChallengeTip));
-    RunFor(1);
+    Run("wait 1");
     EXPECT_EQ(Saved().ChallengeData->Get, std::vector<int>{0}) << "recorded with its payment";
 }
 
 TEST_F(ChallengeScenarioTest, TheLastTargetQueuesThePanelOnceNotAfterEveryLaterGain) {
     KeepActivities({kChallenge});
-    ASSERT_TRUE(Start(Save(true, 3990)));
+    ASSERT_TRUE(Start(Save(true, 0)));
     game::Interface* hud = game::Interface::getInstance();
+    Challenge().Count = 3990;
     hud->ChangeGold(20, true, false, false, true);
     EXPECT_FALSE(Challenge().IsPop);
     ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("ChallengePanel"); }, 5)) << "the complete pop-up";

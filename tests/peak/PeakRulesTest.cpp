@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RichText.h"
 #include "events/peak/PeakRules.h"
 #include "hud/account/HeadFrameConfigs.h"
 
@@ -104,12 +105,11 @@ TEST(PeakRulesTest, AServerRowShowsKnownPicturesAndItsNameAsPlainShortText) {
         row.json_userid = c.head;
         row.json_frame_id = c.frame;
         const game::WorldRankUser shown = PeakRules::Clean(row, pictures);
-        EXPECT_EQ(shown.nickname, c.shown) << c.name;
+        EXPECT_EQ(shown.nickname, engine::RichText::Escape(c.shown)) << c.name;
         EXPECT_EQ(shown.json_userid, c.shownHead) << c.name;
         EXPECT_EQ(shown.json_frame_id, c.shownFrame) << c.name;
     }
-    const std::string tagged = PeakRules::ShownName("<b>Bold</b>");
-    EXPECT_EQ(tagged.find("<b>"), std::string::npos) << tagged;
+    EXPECT_EQ(PeakRules::ShownName("<b>Bold</b>"), engine::RichText::Escape("<b>Bold</b>")) << "tags are shown, not applied";
 }
 
 }  // namespace

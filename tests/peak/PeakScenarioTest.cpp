@@ -10,6 +10,7 @@
 #include "core/data/PeakData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Node.h"
+#include "engine/RichText.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
 #include "events/peak/PeakEvent.h"
@@ -78,7 +79,7 @@ TEST_F(PeakScenarioTest, AtTheLastMissionTheRaceStartsShowsTheServersRankingAndO
     Mgr()->GetPanel("PeakNoticePanel")->OnClickedCloseBtn();
     ASSERT_TRUE(RunUntil([] { return Panel<game::PeakPanel>("PeakPanel") != nullptr; }, 10)) << "the ranking after a join";
     auto* ranking = Panel<game::PeakPanel>("PeakPanel");
-    EXPECT_EQ(TextOf(ranking->One, "name"), "Ash1") << "the fixture's best rival";
+    EXPECT_EQ(TextOf(ranking->One, "name"), engine::RichText::Escape("Ash1")) << "the fixture's best rival";
     EXPECT_EQ(TextOf(ranking->One, "count"), "6000");
     ASSERT_TRUE(game::NodeLookup::IsShown(ranking->View));
     EXPECT_EQ(ranking->Content->mCount, 150u) << "201 places: the podium, then ranks 4 to 153";
@@ -109,11 +110,11 @@ TEST_F(PeakScenarioTest, TheStoreSellsTwentyPointsFirstFreeThenForGoldAndTooLitt
     save.PeakData->IsStart = false;
     save.PeakData->IsGuide = false;
     save.PeakData->MissionId = kLastMission;
-    save.Gold = 20;
     PutSave(save.ToString());
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     CloseStartPopUps();
+    game::Player().Gold = 20;
     Mgr()->ShowPeakStorePanel();
     auto* store = Panel<game::PeakStorePanel>("PeakStorePanel");
     ASSERT_NE(store, nullptr);

@@ -38,7 +38,7 @@ PeakData PeakRules::Fresh(const PeakData& old, int maxMissionId, int teamId) {
 
 int PeakRules::Price(int buyCount) {
     if (buyCount <= 0) return 0;
-    const int64_t b = std::min<int64_t>(buyCount - 1, 30000);
+    const int64_t b = std::min<int64_t>(buyCount - 1, 1000000);
     return static_cast<int>(std::min<int64_t>(2 * b * b + 20, std::numeric_limits<int>::max()));
 }
 
