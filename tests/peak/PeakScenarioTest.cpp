@@ -102,6 +102,14 @@ TEST_F(PeakScenarioTest, AtTheLastMissionTheRaceStartsShowsTheServersRankingAndO
     EXPECT_NE(LastJoinBody().find("\"team_id\":6031000"), std::string::npos) << LastJoinBody();
     RunFor(1);
     EXPECT_EQ(hud->PeakCountText->text(), "35");
+
+    // The top bar's button opens the ranking again, with the points the server now holds.
+    const std::string path = hud->PeakBtn->Path();
+    Run("close *\ntap " + path.substr(path.find("GameCanvas")) + "\nwait 2");
+    ranking = Panel<game::PeakPanel>("PeakPanel");
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(TextOf(ranking->Item, "count"), "35");
+    EXPECT_LT(Peak().Ranking, 201) << "35 points pass the rivals with none";
 }
 
 TEST_F(PeakScenarioTest, TheStoreSellsTwentyPointsFirstFreeThenForGoldAndTooLittleGoldBuysNothing) {
