@@ -83,14 +83,14 @@ def challenge_row():
 
 def challenge_panel():
     scroll = node("Scroll", [780, 820], [0, -10], [{"type": "ScrollRect", "content": "Content", "horizontal": False, "vertical": True},
-                                                   {"type": "Mask"}, img()],
+                                                   {"type": "Mask"}],
                   [node("Content", [780, 0], [0, 0], [{"type": "VerticalLayoutGroup", "spacing": 12}])])
     scroll["children"][0]["rect"].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]})
     kids = [node("EffectParent", [10, 10], [0, 560]),
             label("TitleText", [700, 80], [0, 620], 52),
             label("TimeText", [500, 44], [0, 555], 30),
-            label("Desc1Text", [700, 50], [0, 495], 30),
-            label("Desc2Text", [760, 50], [0, 445], 28),
+            label("Desc1Text", [700, 50], [0, 495], 30, INK),
+            label("Desc2Text", [760, 70], [0, 440], 28, INK),
             scroll, challenge_row(),
             button("Btn", [300, 100], [0, -520], "icon/btn_green", "BtnText"),
             button("HideBtn", [240, 80], [0, -630], "icon/btn_blue"),
@@ -115,7 +115,8 @@ def peak_configs():
 
 
 def slot(name, size, pos):
-    return node(name, [size, size], pos, [img()], [label("text", [size, 30], [0, -size / 2], 22)])
+    # The slot is scaled to fit its reward, its count with it: the text is drawn large.
+    return node(name, [size, size], pos, [img()], [label("text", [size * 2, 60], [0, -size / 2], 48, INK)])
 
 
 def person(name, pos, head="head/icon"):
@@ -132,7 +133,7 @@ def podium(name, x, y, fit):
 
 
 def peak_row():
-    kids = [node("bg", [820, 110], [0, 0], [img("icon/atlas_row_bg")]),
+    kids = [node("bg", [820, 110], [0, 0], [img("icon/challenge_row_0")]),
             label("RankingText", [80, 50], [-360, 0], 34, INK),
             node("Head", [80, 80], [-270, 0], [img("icon/head_icon_0")]),
             node("Frame", [86, 86], [-270, 0], [img("icon/frame_icon_0")]),
@@ -143,9 +144,9 @@ def peak_row():
 
 
 def peak_panel():
-    view = node("View", [840, 640], [0, -230], [{"type": "Mask"}, img()],
+    view = node("View", [840, 640], [0, -230], [{"type": "Mask"}],
                 [top(node("Content", [840, 0], [0, 0], None, [peak_row()]))])
-    own = node("Item", [840, 120], [0, -620], [img("icon/atlas_row_bg")],
+    own = node("Item", [840, 120], [0, -620], [img("icon/challenge_row_0")],
                [label("rank", [80, 50], [-360, 0], 34, INK),
                 node("head", [86, 86], [-270, 0], None,
                      [node("avater", [80, 80], [0, 0], [img("icon/head_icon_0")]),

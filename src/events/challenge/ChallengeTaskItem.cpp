@@ -8,20 +8,11 @@
 #include "ui/NodeLookup.h"
 
 namespace game {
-namespace {
-
-CheckerboardPanel* BoardOf(const engine::Node* n) {
-    for (; n; n = n->parent())
-        if (auto* board = n->GetComponent<CheckerboardPanel>()) return board;
-    return nullptr;
-}
-
-}  // namespace
 
 void ChallengeTaskItem::Awake() {
     Icon = NodeLookup::NodeAt(*node(), "Icon", "ChallengeTaskItem");
     ListenTo(*node(), [this] { OnClickedChallengeBtn(); });
-    CheckerboardPanel* board = BoardOf(node());
+    CheckerboardPanel* board = node()->GetComponentInParent<CheckerboardPanel>();
     if (!board) return;
     BoardEventWidget& slot = board->eventHooks.Widget(ChallengeRules::kActivity);
     const engine::Handle<ChallengeTaskItem> held = handle<ChallengeTaskItem>();

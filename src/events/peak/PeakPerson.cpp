@@ -24,14 +24,9 @@ PeakPerson PeakPerson::Self() {
 }
 
 void PeakPerson::ShowPictures(engine::Image* headImage, engine::Image* frameImage) const {
-    if (headImage) {
-        headImage->SetSprite("icon/head_icon_" + std::to_string(head));
-        headImage->SetNativeSize();
-    }
-    if (frameImage) {
-        frameImage->SetSprite("icon/frame_icon_" + std::to_string(frame));
-        frameImage->SetNativeSize();
-    }
+    // The row's layout sizes the pictures; the portraits' own size is far larger than a row.
+    if (headImage) headImage->SetSprite("icon/head_icon_" + std::to_string(head));
+    if (frameImage) frameImage->SetSprite("icon/frame_icon_" + std::to_string(frame));
 }
 
 void ShowBandRewards(const PeakItemConfigs* band, engine::Node* const* slots, int count, float fit) {

@@ -26,7 +26,7 @@ struct PeakPerson {
 
     static PeakPerson Of(const WorldRankUser& row);
     static PeakPerson Self();
-    // Head and frame pictures at their native size.
+    // Head and frame pictures.
     void ShowPictures(engine::Image* head, engine::Image* frame) const;
 };
 
