@@ -6,6 +6,7 @@
 
 #include "BenchCanvas.h"
 #include "engine/Node.h"
+#include "core/data/PeakData.h"
 #include "events/peak/PeakEvent.h"
 #include "events/peak/PeakPanel.h"
 #include "net/WorldRankUser.h"
@@ -29,6 +30,7 @@ std::vector<game::WorldRankUser> Answer() {
 }
 
 game::PeakPanel* Open(bench::BenchCanvas& canvas) {
+    game::PeakEvent::Data().IsGuide = false;  // the bench canvas has no tutorial rows
     auto* panel = dynamic_cast<game::PeakPanel*>(canvas.mgr->ShowPanel("PeakPanel"));
     if (panel) panel->Init(std::any());
     return panel;
