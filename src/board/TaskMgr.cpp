@@ -128,6 +128,7 @@ void TaskMgr::ConnectGuide() {
         if (name == "Content") return t->Content;
         if (name == "MissionBtn") return t->MissionBtn;
         if (name == "Chest") return t->Chest;
+        if (name == "PeakBtn") return t->ContentSize ? t->ContentSize->Find("PeakBtn") : nullptr;
         // An event's strip card is named after its widget ("Racing" -> "RacingTaskItem").
         return t->ContentSize ? t->ContentSize->Find(name + "TaskItem") : nullptr;
     };

@@ -116,6 +116,9 @@ public:
     static constexpr float RefreshPieceStoreToolRandom = 0.7f;
     // The server's other-configuration answer replaces these two.
     static inline int MaxMissionId = 7000;
+    // Whether this run has read the server's other configuration (the mission cap and the next
+    // update time); until then both are defaults.
+    static inline bool IsOtherConfig = false;
     static inline int MaxBuildItemId = 7000;
     static constexpr int OldMaxBuildItemId = 7484;
     static constexpr int MaxParkItemId = 8041;

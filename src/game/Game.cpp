@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/ConfigMgr.h"
 #include "core/GameScenes.h"
 #include "core/GameServices.h"
 #include "core/GameDataMgr.h"
@@ -25,6 +26,7 @@
 #include "events/pushing/PushingModule.h"
 #include "events/binggo/BinggoModule.h"
 #include "events/castle/CastleModule.h"
+#include "events/challenge/ChallengeModule.h"
 #include "events/garden/DigModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/find/FindModule.h"
@@ -49,6 +51,7 @@
 #include "events/sports/SportsModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
+#include "events/peak/PeakModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
 #include "ui/NodeLookup.h"
@@ -119,6 +122,8 @@ const EventStage& Events() {
                  &FindModule::Install,  // the hidden-object scene and the Find event
                  &BalloonModule::Install,
                  &PushingModule::Install,  // the card duel for new players
+                 &ChallengeModule::Install,
+                 &PeakModule::Install,  // the Peak race, which has no activity number
              })
             install(events);
         return events;
@@ -351,6 +356,7 @@ void ResetState() {
     util.UpdateGameData.clear();
     util.UseDeviceClock();  // the booted game's clock must not outlive it
     util.MergeItemInfo = nullptr;
+    ConfigMgr::IsOtherConfig = false;
 }
 
 }  // namespace game

@@ -118,7 +118,7 @@ const EventRow kRows[] = {
      .startPopUp = {"CatchGooseStartPanel", "CatchGooseStartPanel"}, .end = EndKind::Silent, .wait = Wait::Town,
      .single = Single::CatchGoose},
     {.activity = Id(Activity::Challenge), .name = "Challenge", MG_RECORDS(ChallengeData, ChallengeData),
-     .startPopUp = {"ChallengePanel", "ChallengePanel"}, .endPopUp = {"ChallengePanel", "ChallengePanel"},
+     .startPopUp = {"ChallengePanel", "ChallengePanel"}, .end = EndKind::Payout, .endPopUp = {"ChallengePanel", "ChallengePanel"},
      .refresh = Refresh::Both, .strip = false, .single = Single::Challenge},
     {.activity = Id(Activity::Binggo), .name = "Binggo", MG_RECORDS(BinggoData, BinggoData), 
      .startPopUp = {"BinggoStartPanel", "BinggoStartPanel"}, .end = EndKind::Silent, .limitScope = LimitScope::Button,

@@ -84,7 +84,7 @@ void EventUpdaters::SetUpAll(int time) const {
             case kIllustratedInit: hud_.IllustratedTimeInit(time); break;
             case kPiggyBankTip: hud_.SetPiggyDiamondTip(); break;
             // Set up with the Peak button.
-            case kPeakInit: break;
+            case kPeakInit: CallHook(hud_.seams().peakInit, time); break;
             default: SetUp(step, time);
         }
     }

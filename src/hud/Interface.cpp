@@ -60,7 +60,12 @@ const PartTable<Interface>& Interface::Parts() {
         NodePart("Left/CastleBtn", &Interface::CastleBtn),
         NodePart("Left/FruitBtn", &Interface::FruitBtn),
         NodePart("Left/ChallengeBtn", &Interface::ChallengeBtn),
+        NodePart("Left/ChallengeBtn/ChallengeTip", &Interface::ChallengeTip),
+        ComponentPart<engine::Text>("Left/ChallengeBtn/ChallengeTip/ChallengeCountText", &Interface::ChallengeCountText, PartKind::Text),
         NodePart("Left/PeakBtn", &Interface::PeakBtn),
+        ComponentPart<engine::Text>("Left/PeakBtn/PeakTimeText", &Interface::PeakTimeText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/PeakBtn/PeakCountText", &Interface::PeakCountText, PartKind::Text),
+        ComponentPart<engine::Text>("Left/PeakBtn/PeakRankText", &Interface::PeakRankText, PartKind::Text),
         ComponentPart<engine::Text>("right/StoreBtn/ShopText", &Interface::ShopText, PartKind::Text),
         ComponentPart<engine::Image>(kSpecialIcon, &Interface::SpecialIcon, PartKind::Image),
         ButtonPart("Top/EnergyObj/EnergyAddButton", &Interface::OnClickedAddEnergyBtn),
@@ -197,6 +202,11 @@ void Interface::BottomInit() {
 
 void Interface::UpdatePiggyDiamondTime(int time) { PiggyDiamondDriver(*this).UpdatePiggyDiamondTime(time); }
 void Interface::SetPiggyDiamondTip() { PiggyDiamondDriver(*this).SetPiggyDiamondTip(); }
+
+void Interface::SetChallengeTip(int num) {
+    NodeLookup::Show(ChallengeTip, num > 0);
+    NodeLookup::Write(ChallengeCountText, num);
+}
 
 void Interface::IllustratedTimeInit(int time) {
     RecordOf(Player().IllustratedSeasonData).ActivityTime = -1;

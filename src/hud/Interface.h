@@ -62,7 +62,12 @@ public:
     engine::Node* CastleBtn = nullptr;
     engine::Node* FruitBtn = nullptr;
     engine::Node* ChallengeBtn = nullptr;
+    engine::Node* ChallengeTip = nullptr;
+    engine::Text* ChallengeCountText = nullptr;
     engine::Node* PeakBtn = nullptr;
+    engine::Text* PeakTimeText = nullptr;
+    engine::Text* PeakCountText = nullptr;
+    engine::Text* PeakRankText = nullptr;
     // Event stages, written by the event updaters.
     ActivityStage SailboatStage = ActivityStage::None;
     ActivityStage BaileyStage = ActivityStage::None;
@@ -111,6 +116,8 @@ public:
     // The piggy bank's button and its red dot.
     void UpdatePiggyDiamondTime(int time);
     void SetPiggyDiamondTip();
+    // The Challenge button's red dot: the reached tiers not yet received.
+    void SetChallengeTip(int num);
     // Runs one activity's updater now, registered or not (after its schedule changed).
     void UpdateEventTime(int activity, int time);
 

@@ -274,6 +274,7 @@ void NetworkMgr::GetOtherConfig(Call success, Call fail) {
         const auto giftPack = ServerAnswer::Text(*data, "daily_gift_pack");
         if (!storyTask || !findActivity || !nextUpdate || !iosCheck || !giftPack) return false;
         ConfigMgr::MaxMissionId = *storyTask;
+        ConfigMgr::IsOtherConfig = true;
         ConfigMgr::MaxBuildItemId = *storyTask;
         ConfigMgr::LimitedId = *giftPack;
         ConfigMgr::IsIosCheck = *iosCheck == 1 && Ask(Bridge().BackPlatfromName) == "ios";

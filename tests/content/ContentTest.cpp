@@ -44,7 +44,9 @@ const fs::path kAssets = MG_ASSET_DIR;
 const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 18, 19,
                                           20, 21, 41, 47, 48, 53, 59, 60, 89, 90, 98, 100, 105, 115, 150, 151, 152,
                                           // the board events: the start at the HUD, the exchange track, the board
-                                          178, 179, 180, 181, 202, 203, 204, 205, 212, 213, 214, 215};
+                                          178, 179, 180, 181, 202, 203, 204, 205, 212, 213, 214, 215,
+                                          // the Peak race: its ranking, its store
+                                          87, 88, 91, 92};
 
 std::optional<json> ReadJson(const fs::path& path) {
     std::ifstream in(path);

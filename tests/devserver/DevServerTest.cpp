@@ -365,9 +365,10 @@ TEST_F(DevServerTest, TeamRankingsPlaceTheJoinedPlayerAmongTheSeeds) {
         EXPECT_EQ(list["activity_team_user_list"][c.place - 1]["userid"], user.userid);
         EXPECT_EQ(list["activity_team_user_list"][c.place - 1]["ranking"], std::to_string(c.place));
     }
-    // A team nobody of ours joined answers the seeds alone and no own rank.
+    // A team nobody of ours joined answers the seeds alone and no own rank: the Peak race asks
+    // with activity 0, whose 200 rivals are its own.
     const Json peak = Call("/tkv1/ActivityTeam/getBeatListData", SetB(user), Body(user.userid, {{"team_id", 7000000}}))["data"];
-    EXPECT_EQ(peak["activity_team_user_list"].size(), 3u);
+    EXPECT_EQ(peak["activity_team_user_list"].size(), 200u);
     EXPECT_FALSE(peak.contains("current_user_act_ranking"));
 }
 

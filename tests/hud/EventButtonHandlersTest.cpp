@@ -240,9 +240,8 @@ TEST_F(EventButtonHandlersTest, TheMissionButtonOpensThePeakStartAfterTheLastMis
     const std::pair<int, const char*> cases[] = {{6002, "MissionPanel"}, {game::ConfigMgr::MaxMissionId, "PeakStartPanel"}};
     for (const auto& [mission, panel] : cases) {
         RecordOf(game::Player().MissionData).MissionId = mission;
-        testing_support::LogCapture log;
         hud_->OnClickedMissionBtn();
-        EXPECT_EQ(log.Contains(std::string(kNoAsset) + "PeakStartPanel"), std::string(panel) == "PeakStartPanel") << mission;
+        EXPECT_EQ(mgr_->IsPanelActive("PeakStartPanel"), std::string(panel) == "PeakStartPanel") << mission;
     }
 }
 

@@ -83,6 +83,12 @@
 #include "events/sports/SportsTaskItem.h"
 #include "store/season/FeierPassItem.h"
 #include "events/races/BaileyPanel.h"
+#include "events/challenge/ChallengeItem.h"
+#include "events/challenge/ChallengePanel.h"
+#include "events/peak/PeakPanel.h"
+#include "events/peak/PeakRewardPanel.h"
+#include "events/peak/PeakSmallPanels.h"
+#include "events/peak/PeakStorePanel.h"
 #include "events/races/SailboatPanel.h"
 #include "events/races/SandPanel.h"
 #include "events/monopoly/MonopolyPassPanel.h"
@@ -289,6 +295,16 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "SailboatPanel") ExpectParts(tree, game::SailboatPanel::Parts());
     if (name == "SandPanel") ExpectParts(tree, game::SandPanel::Parts());
     if (name == "BaileyPanel") ExpectParts(tree, game::BaileyPanel::Parts());
+    if (name == "ChallengePanel") {
+        ExpectParts(tree, game::ChallengePanel::Parts());
+        ASSERT_NE(tree.Find("bg/Item"), nullptr);
+        ExpectParts(*tree.Find("bg/Item"), game::ChallengeItem::Parts());
+    }
+    if (name == "PeakPanel") ExpectParts(tree, game::PeakPanel::Parts());
+    if (name == "PeakStartPanel") ExpectParts(tree, game::PeakStartPanel::Parts());
+    if (name == "PeakNoticePanel") ExpectParts(tree, game::PeakNoticePanel::Parts());
+    if (name == "PeakStorePanel") ExpectParts(tree, game::PeakStorePanel::Parts());
+    if (name == "PeakRewardPanel") ExpectParts(tree, game::PeakRewardPanel::Parts());
     // The collection events: one class per panel, one copy per event.
     for (const game::HalloweenRow* const* r = game::HalloweenRow::All(); *r; ++r) {
         const game::HalloweenRow& row = **r;
@@ -709,6 +725,17 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"SandEndPanel", {{"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text},
                           {"bg/Desc3Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Item", Kind::Node},
                           {"bg/Scroll/Item/icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+        // The Challenge track and the Peak race bind their parts by table; the ranking's podium
+        // places and own row are found by name.
+        {"ChallengePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"PeakPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/One/name", Kind::Text}, {"bg/One/count", Kind::Text},
+                       {"bg/One/head/icon", Kind::Node}, {"bg/One/head/frame", Kind::Node}, {"bg/Three/icon3/text", Kind::Text},
+                       {"bg/Item/rank", Kind::Text}, {"bg/Item/head/avater", Kind::Node}, {"bg/Item/icon3/text", Kind::Text},
+                       {"bg/View/Content/Row/RankingText", Kind::Text}, {"bg/View/Content/Row/Icon2/text", Kind::Text}}},
+        {"PeakStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"PeakNoticePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"PeakStorePanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Icon0/text", Kind::Text}}},
+        {"PeakRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"GardenPanel", DigBoardLookups(false)}, {"SearchPanel", DigBoardLookups(true)},
         {"GardenStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"SearchStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},

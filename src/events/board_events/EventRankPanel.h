@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "events/board_events/EventCountdownPanel.h"
-#include "events/board_events/PeakConfigs.h"
+#include "events/common/PeakConfigs.h"
 #include "net/WorldRankUser.h"
 #include "ui/SlideItem.h"
 

@@ -50,11 +50,7 @@ const PeakConfigs& EventRanking::Bands(const BoardEventRow& spec) {
     return BoardEventConfig<PeakConfigs>(spec, spec.rankConfigs);
 }
 
-const PeakItemConfigs* EventRanking::Band(const PeakConfigs& bands, int place) {
-    for (const PeakItemConfigs& band : bands.List)
-        if (band.MinRanking <= place && place <= band.MaxRanking) return &band;
-    return nullptr;
-}
+const PeakItemConfigs* EventRanking::Band(const PeakConfigs& bands, int place) { return bands.Band(place); }
 
 void EventRanking::CheckRank(const BoardEventRow& spec, CanvasMgr* mgr, int time) {
     const GameMgr* director = GameMgr::getInstance();

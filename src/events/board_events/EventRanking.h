@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/board_events/PeakConfigs.h"
+#include "events/common/PeakConfigs.h"
 #include "net/WorldRankUser.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr int kLastJitter = 6;
+constexpr int kLastJitter = 6;  // the step that comes back home
 constexpr float kJitterTime = 0.1f;
 constexpr float kHopTime = 0.15f;
 constexpr float kDropTime = 0.25f;
@@ -30,7 +30,7 @@ void LockFall::Play(engine::Node* lock, engine::Vec3 home, Shape shape, std::fun
 
 void LockFall::Step(engine::Node* lock, engine::Vec3 home, Shape shape, int value, std::function<void()> done) {
     const engine::NodeHandle node = lock->handle();
-    if (value > kLastJitter) {
+    if (value >= shape.steps) {
         engine::Tweens::LocalMove(lock, home + engine::Vec3{0, shape.hop, 0}, kHopTime)
             .SetEase(engine::Ease::Linear)
             .OnComplete([node, home, done] {
@@ -50,7 +50,7 @@ void LockFall::Step(engine::Node* lock, engine::Vec3 home, Shape shape, int valu
         return;
     }
     engine::Vec3 target = home;
-    if (value < kLastJitter) {
+    if (value != kLastJitter) {
         const float r1 = engine::Random::Value();
         const float r2 = engine::Random::Value();
         const float m = engine::Random::Range(shape.jitterMin, shape.jitterMax);

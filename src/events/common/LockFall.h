@@ -15,11 +15,13 @@ namespace game {
 // the lock goes away first.
 class LockFall {
 public:
-    // How far each jitter goes (a uniform draw between the two) and how high the hop rises.
+    // How far each jitter goes (a uniform draw between the two), how many steps shake before
+    // the hop (step 6 is always back home) and how high the hop rises.
     struct Shape {
         float jitterMin = 1;
         float jitterMax = 7;
         float hop = 100;
+        int steps = 7;
     };
 
     static constexpr engine::Vec3 kHome{63, -29, 0};

@@ -68,6 +68,11 @@ void RacesModule::ConnectInterface(Interface& hud) {
     EventHooks& events = hud.seams().events;
     events.For(kSand).firstData = [] { RaceEvent::Refresh(RaceRows::Sand(), true); };
     events.For(kSand).reload = [] { RaceEvent::Refresh(RaceRows::Sand(), false); };
+    // The cards' coin icon follows the Peak race's button (badge while it runs).
+    for (const int card : {kSailboat, kBailey, kSand})
+        events.For(card).taskItem = [card] {
+            if (RaceTaskItem* item = RaceTaskItem::Find(card)) item->ProgressIconInit();
+        };
 }
 
 void RacesModule::Connect(CanvasMgr& canvas) {

@@ -20,8 +20,19 @@ struct PeakItemConfigs {
     }
 };
 
+// The reward bands of a ranking: the Peak race's own ("configs/PeakConfigs") and the board
+// events' team rankings.
 struct PeakConfigs {
+    static constexpr const char* kAsset = "configs/PeakConfigs";
+
     std::vector<PeakItemConfigs> List;
+
+    // The first band that holds `rank`; null when none does.
+    const PeakItemConfigs* Band(int rank) const {
+        for (const PeakItemConfigs& band : List)
+            if (band.MinRanking <= rank && rank <= band.MaxRanking) return &band;
+        return nullptr;
+    }
 
     template <class V>
     void Fields(V& v) {

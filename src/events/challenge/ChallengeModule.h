@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+class EventStage;
+class Interface;
+
+// The Challenge goal track: its classes and its point feed from the top bar's gold.
+class ChallengeModule {
+public:
+    static void Install(EventStage& stage);
+
+private:
+    static void ConnectInterface(Interface& hud);
+};
+
+}  // namespace game
