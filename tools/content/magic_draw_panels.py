@@ -184,8 +184,13 @@ def draw_figure():
 
 # --- tables
 
+NAMES = {10: ["Sponge", "Brush", "Mop", "Bucket", "Duster", "Broom", "Spray", "Vacuum", "Washer"],
+         11: ["Nail", "Screw", "Pliers", "Hammer", "Wrench", "Saw", "Drill", "Toolbox", "Workbench"],
+         17: ["Snapshot", "Frame", "Album", "Camera", "Tripod", "Studio"]}
+
+
 def languages():
-    texts = {
+    texts = {125: "Magic Chest",
         708: "Magic Board", 676: "Open the board", 677: "Round |A|", 680: "Hand in", 727: "Magic Pack",
         728: "Each pack holds the board's centre item. Buy them in order!", 674: "Line up the items!",
         675: "Make the items the board asks for and hand them in. Rows, columns and diagonals pay extra.",
@@ -200,6 +205,9 @@ def languages():
         11701: "Tap a cell whose item lies on the main board.",
         11801: "Hand it in for its reward.",
     }
+    for chain, (name, first, top_level) in CHAINS.items():
+        for level in range(1, top_level + 1):
+            texts[first + level - 1] = NAMES[chain][level - 1]
     path = "assets/tables/LanguageExcelData.csv"
     width = len(open(path).readline().split(","))
     have = {r[0] for r in csv.reader(open(path, encoding="utf-8"))}
@@ -226,7 +234,7 @@ def guides():
 CHAINS = {10: ("cleaning", 1211, 9), 11: ("tool", 1111, 9), 17: ("photo", 1311, 6)}
 COINS = {1: 0, 2: 10, 3: 15, 4: 20, 5: 25, 6: 30, 7: 35, 8: 40, 9: 45}
 SELL = {1: (1, 1), 2: (2, 4), 3: (3, 9), 4: (6, 16), 5: (9, 25), 6: (12, 36), 7: (17, 49), 8: (22, 64), 9: (27, 81)}
-CHEST = "125,4,magicchest1,1,39,icon/item_125,0,,1214|1114|1313|121,,,0,0,-1,4,,1,0,0,0,0,0,,0,1"
+CHEST = "125,4,magicchest1,1,39,icon/item_125,0,,1214|1114|1313|121,,,0,0,-1,4,,1,0,0,0,0,0,,0,,"
 
 
 def merge_table():
@@ -248,6 +256,18 @@ def merge_table():
             r[9] = "3|3|3|1|2|2|2"
             rows["1302"] = r
     edit_lines(path, rows)
+
+
+def atlas():
+    """The new chains join the atlas beside their drawings' sibling chains."""
+    path = "assets/configs/PieceTypeConfigs.json"
+    tree = json.load(open(path))
+    beside = {10: 12, 11: 13, 17: 16}
+    for chain, (name, first, top_level) in CHAINS.items():
+        group = next(g for g in tree["list"] if g["Type"] == beside[chain])
+        if not any(c["Type"] == chain for c in group["List"]):
+            group["List"].append({"Type": chain, "Name": first, "Length": top_level})
+    open(path, "w").write(json.dumps(tree, indent=1, ensure_ascii=False) + "\n")
 
 
 def orders():
@@ -355,6 +375,7 @@ def main():
     item_pictures()
     merge_table()
     orders()
+    atlas()
     draw_configs()
     languages()
     guides()
