@@ -23,13 +23,14 @@ def magic_cell():
     clip = {"type": "ClipPlayer", "clips": [{"name": "MagicItem", "length": 0.5, "events": [
         {"time": 0.5, "function": "FinishAnimationFinish"}]}]}
     return node("Item", [96, 96], [-200, 200], [img("icon/magic_icon_1"), clip, {"type": "MagicItem"}], [
-        node("Raycast", [96, 96], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}]),
         node("Icon", [86, 86], [0, 0], [img()]),
         node("Reward", [36, 36], [30, 30], [img("icon/magic_reward")], active=False),
         node("Complete", [96, 96], [0, 0], [img("icon/magic_done")], active=False),
         node("Slice", [96, 96], [0, 0], [img("icon/magic_line")], [node("SliceIcon", [60, 60], [0, 0], [img("icon/piece_tick")])],
              active=False),
         node("Btn", [40, 40], [-30, -30], [img("icon/piece_tick")], active=False),
+        # Over the marks, so the whole cell takes the tap.
+        node("Raycast", [96, 96], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}]),
     ])
 
 

@@ -55,7 +55,9 @@ int Pick(int n) { return engine::Random::Range(0, n); }
 void Children(Node* content, const Node* item, int count) {
     if (!content || !item) return;
     while (static_cast<int>(content->children().size()) < count) {
+        const std::string name = item->name() + std::to_string(content->children().size());
         Node* copy = Node::Instantiate(*item, content);
+        copy->SetName(name);
         copy->SetLocalScale({1, 1, 1});
         copy->SetLocalEulerAngles({});
     }

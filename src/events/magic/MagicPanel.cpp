@@ -85,6 +85,7 @@ void MagicPanel::AwakeInit() {
     Item->SetLocalPosition(MagicItem::CellPosition(0));
     for (int i = 1; i < MagicRules::kCells; ++i) {
         Node* copy = Node::Instantiate(*Item, Content);
+        copy->SetName("Item" + std::to_string(i));
         copy->SetLocalScale({1, 1, 1});
         copy->SetLocalEulerAngles({});
         if (auto* image = copy->GetComponent<engine::Image>()) {
