@@ -55,7 +55,7 @@ protected:
         const auto at = std::find(sorted.begin(), sorted.end(), colour);
         ASSERT_NE(at, sorted.end());
         Run("tap GameCanvas/panelParent/DrawPanel/bg/ColorContent/ColorItem" + std::to_string(at - sorted.begin()) +
-            "/btn\nwait 2");
+            "/btn\nwait 1");
     }
 };
 

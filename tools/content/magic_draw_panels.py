@@ -125,6 +125,8 @@ def draw_panel():
     view = node("View", [1000, 1140], [0, -60], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                                  {"type": "ScrollRect", "content": "Content", "horizontal": False}],
                 [node("Content", [1000, 1140], [0, -570])])
+    # The rows stand on the content's foot, so the newest row sits at the view's bottom.
+    view["children"][0]["rect"]["pivot"] = [0.5, 0]
     parts = [node(str(i), [120, 120], [-180 + 72 * i, 620], [img("icon/draw_part_%d" % (i % 3))], active=False) for i in range(6)]
     finish = node("Finish", [900, 900], [0, -100], None, [
         node("Box", [300, 300], [0, 100], [img("icon/draw_box"), {"type": "ClipPlayer", "clips": [{"name": "DrawBox", "length": 1.0,
