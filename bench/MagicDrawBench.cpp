@@ -1,7 +1,7 @@
 // One frame of the Magic board in its finish wave (the last hand-in's line marks, then every
 // cell's clip, the curtains closing over the next board) and one frame of the Draw panel while a
 // placed figure flies into its slot. Target: median under 0.05 ms each (0.3 % of the 16.7 ms
-// frame).
+// frame), over the idle canvas's frame that BM_IdleCanvasFrame measures.
 #include <benchmark/benchmark.h>
 
 #include <any>
@@ -110,8 +110,16 @@ void BM_DrawFlightFrame(benchmark::State& state) {
     state.counters["fit_in_16.7ms"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The same canvas with no panel open: what every frame above pays before the event's own work.
+void BM_IdleCanvasFrame(benchmark::State& state) {
+    bench::BenchCanvas scene;
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    for (auto _ : state) scene.loop->StepFixed();
+}
+
 }  // namespace
 
+BENCHMARK(BM_IdleCanvasFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MagicFinishWaveFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawFlightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -477,6 +477,7 @@ void DrawPanel::TwoGuideInit() {
     row.Size = {100, 100};
     row.Position = {at.x, at.y};
     row.FingerPosition = at;
+    row.UpTransfrom = shown->handle();
     mgr->ShowGuidePanel(kButtonGuideStep, row);
 }
 
