@@ -9,6 +9,7 @@
 #include "core/data/DrawData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Node.h"
+#include "engine/ScrollRect.h"
 #include "events/draw/DrawConfigs.h"
 #include "events/draw/DrawPanel.h"
 #include "events/draw/DrawRules.h"
@@ -88,6 +89,7 @@ TEST_F(DrawScenarioTest, AWrongRowKeepsItsRightSlotsAndTheButtonsOfTheOthersCome
     ASSERT_EQ(Draw().List.size(), 2u);
     EXPECT_EQ(Draw().List[1].List, (std::vector<int>{0, -1, -1}));
     EXPECT_EQ(Draw().Count, count_ - 3);
+    EXPECT_FALSE(Panel()->View->GetComponent<engine::ScrollRect>()->vertical()) << "two rows fit the view";
     const engine::Node* colours = Panel()->ColorContent;
     ASSERT_NE(colours, nullptr);
     EXPECT_FALSE(colours->children()[0]->activeSelf()) << "colour 0 is in place";
@@ -97,6 +99,18 @@ TEST_F(DrawScenarioTest, AWrongRowKeepsItsRightSlotsAndTheButtonsOfTheOthersCome
     Place(2);
     EXPECT_EQ(Draw().Level, 0) << "no point left: the pack opens and nothing is placed";
     EXPECT_TRUE(Mgr()->IsPanelActive("DrawPackPanel"));
+}
+
+TEST_F(DrawScenarioTest, TheRowsScrollOnceTheyFillTheView) {
+    game::PlayerData save = Save();
+    game::DrawData& draw = game::RecordOf(save.DrawData);
+    draw.Random = {0, 1, 2};
+    draw.List.assign(5, game::DrawItemData{{1, 0, 2}});
+    draw.List.push_back({{-1, -1, -1}});
+    Open(save);
+    const auto* scroll = Panel()->View->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->vertical()) << "six rows of 214 pass the 1140 of the view on the 1920 canvas";
 }
 
 TEST_F(DrawScenarioTest, OpeningPaysASolvedRowTheGameClosedOnOnce) {

@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/ScrollRect.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
@@ -51,6 +52,12 @@ constexpr int kButtonGuideStep = 107;
 constexpr int kEndGuideStep = 108;
 
 int Pick(int n) { return engine::Random::Range(0, n); }
+
+// The rows scroll once they fill the view.
+void Scrolling(Node* view, float viewH, int rows) {
+    if (auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr)
+        scroll->SetVertical(viewH <= static_cast<float>(rows) * DrawPanel::kRowHeight);
+}
 
 void Children(Node* content, const Node* item, int count) {
     if (!content || !item) return;
@@ -217,6 +224,7 @@ void DrawPanel::ContentInit(bool isRefresh) {
     if (!Content) return;
     Content->SetSize({width, std::max(viewH, static_cast<float>(rows) * kRowHeight + kRowFoot)});
     if (!isRefresh) Content->SetLocalPosition({0, -viewH / 2, 0});
+    Scrolling(View, viewH, rows);
     Children(Content, Item, rows);
     for (int i = 0; i < rows; ++i) {
         Node* row = Content->children()[static_cast<size_t>(i)].get();
@@ -327,6 +335,7 @@ void DrawPanel::InsertContent() {
     if (!Content) return UpdateColorContent();
     Content->SetSize({Content->size().x, std::max(viewH, static_cast<float>(rows) * kRowHeight) + kRowFoot});
     Content->SetLocalPosition({0, -viewH / 2 - kRowHeight, 0});
+    Scrolling(View, viewH, rows);
     for (int i = 0; i < rows; ++i)
         Content->children()[static_cast<size_t>(i)]->SetLocalPosition({0, static_cast<float>(rows - 1 - i) * kRowHeight + kRowTop, 0});
     if (DrawItem* row = Row(rows - 1)) row->Init(rows - 1);
