@@ -172,11 +172,15 @@ void MagicPanel::ShowRewardPanel(int index, bool isGray) {
         }, isGray);
 }
 
-void MagicPanel::StartAnimation() {
-    ProgressInit();
+void MagicPanel::RefreshCells() {
     RefreshPieceItems();
     for (int i = 0; i < MagicRules::kCells; ++i)
         if (MagicItem* cell = Cell(i)) cell->Refresh();
+}
+
+void MagicPanel::StartAnimation() {
+    ProgressInit();
+    RefreshCells();
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->ShowTopMask();
     MagicItem* done = Cell(AnimationIndex);

@@ -58,6 +58,8 @@ public:
     void OnClickedCloseBtn() override;
 
     void RefreshPieceItems();
+    // The counts again, and every cell that showed ready takes its status view again.
+    void RefreshCells();
     const std::map<int, int>& GetPieceItems() const { return PieceItems; }
     MagicItem* Cell(int index) const;
     void ShowRewardPanel(int index, bool isGray);

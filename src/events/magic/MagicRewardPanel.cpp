@@ -14,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/magic/MagicEvent.h"
+#include "events/magic/MagicPanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
 
@@ -91,7 +92,11 @@ void MagicRewardPanel::DataInit(std::vector<CommodityItem> rewards, int index) {
 // plays nothing.
 void MagicRewardPanel::OnClickedSubmitBtn() {
     if (!NodeLookup::IsShown(Btn)) return;
-    if (!MagicEvent::HandIn(Index, Rewards)) hideCall = nullptr;
+    if (!MagicEvent::HandIn(Index, Rewards)) {
+        hideCall = nullptr;
+        const CanvasMgr* mgr = canvasMgr();
+        if (auto* board = mgr ? dynamic_cast<MagicPanel*>(mgr->GetPanel(MagicEvent::kPanel)) : nullptr) board->RefreshCells();
+    }
     BasePanel::OnClickedCloseBtn();
 }
 
