@@ -232,8 +232,8 @@ def guides():
     open(path, "w").write('{"List": [\n' + rows + "\n]}\n")
 
 
-# Cleaning 1211..1219, Tool 1111..1119 and Photo 1311..1316, the store's cooking producers making
-# their first levels; 1117 and 1218 are the second and third boards' centres.
+# Cleaning 1211..1219, Tool 1111..1119 and Photo 1311..1316, the second sheep shed making their
+# first levels; 1117 and 1218 are the second and third boards' centres.
 CHAINS = {10: ("cleaning", 1211, 9), 11: ("tool", 1111, 9), 17: ("photo", 1311, 6)}
 COINS = {1: 0, 2: 10, 3: 15, 4: 20, 5: 25, 6: 30, 7: 35, 8: 40, 9: 45}
 SELL = {1: (1, 1), 2: (2, 4), 3: (3, 9), 4: (6, 16), 5: (9, 25), 6: (12, 36), 7: (17, 49), 8: (22, 64), 9: (27, 81)}
@@ -254,10 +254,15 @@ def merge_table():
     lines = open(path).read().splitlines()
     for line in lines[1:]:
         r = next(csv.reader([line]))
-        # The store's cooking producers make the new chains' first levels too.
-        if r[0] in ("1101", "1102", "1103") and "1211" not in r[8]:
+        # The second sheep shed (two of the special orders' first) makes the new chains' first
+        # levels too.
+        if r[0] in ("1101", "1102", "1103") and "|1211|1111|1311" in r[8]:
+            r[8] = r[8].replace("|1211|1111|1311", "")
+            r[9] = r[9][:-len("|30|30|30")]
+            rows[r[0]] = r
+        if r[0] == "1202" and "1211" not in r[8]:
             r[8] += "|1211|1111|1311"
-            r[9] += "|30|30|30"
+            r[9] += "|20|20|20"
             rows[r[0]] = r
         if r[0] == "1302":
             r[8] = "1012|1022|1122|110"
