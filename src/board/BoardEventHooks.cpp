@@ -283,9 +283,10 @@ void BoardEventHooks::CheckMagicCheckerboard(const std::map<int, int>& counts) c
     slot->checkTipStatus(false);
 }
 
-void BoardEventHooks::CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId) {
-    RemoveFirst(board, itemId);
+bool BoardEventHooks::CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId) {
+    if (!RemoveFirst(board, itemId)) return false;
     board.AppearNewPieceCheck(1);
+    return true;
 }
 
 engine::Vec3 BoardEventHooks::CompleteRacingDestoryPiece(CheckerboardPanel& board, int itemId) {

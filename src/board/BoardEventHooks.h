@@ -48,8 +48,9 @@ public:
 
     // A hand-in of one piece: the first Normal piece of `itemId` in the board map's walk order
     // goes (pieces in a bubble, a box or any other state stay). With none, nothing changes and
-    // Racing's gets (0, 0, 0); otherwise its position in the board panel's space.
-    static void CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId);
+    // Magic's is false and Racing's (0, 0, 0); otherwise true and its position in the board
+    // panel's space.
+    static bool CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId);
     static engine::Vec3 CompleteRacingDestoryPiece(CheckerboardPanel& board, int itemId);
     static void CompleteSpecityDestoryPiece(CheckerboardPanel& board, const std::vector<int>& chains);
     static void AnnaActiveityFinish(CheckerboardPanel& board);

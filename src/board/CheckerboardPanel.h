@@ -160,7 +160,7 @@ public:
     void CreateCaseleChild(int chain) { eventHooks.CreateCaseleChild(*this, chain); }
     void CreateFruitChild(int chain) { eventHooks.CreateFruitChild(*this, chain); }
     void CheckMagicCheckerboard(const std::map<int, int>& counts) const { eventHooks.CheckMagicCheckerboard(counts); }
-    void CompleteMagicDestoryPiece(int itemId) { BoardEventHooks::CompleteMagicDestoryPiece(*this, itemId); }
+    bool CompleteMagicDestoryPiece(int itemId) { return BoardEventHooks::CompleteMagicDestoryPiece(*this, itemId); }
     engine::Vec3 CompleteRacingDestoryPiece(int itemId) { return BoardEventHooks::CompleteRacingDestoryPiece(*this, itemId); }
     void CompleteFeierDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::WateringCan)}); }
     void CompleteChristmasTreeDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::ChristmasTree)}); }

@@ -277,6 +277,8 @@ void TaskItemMgr::TipsInit() {
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
     for (const char* mark : {"HalloweenDoubleItem", "ThanksGivingDoubleItem"}) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(MonopolyDice()));
+    // The colour-code game takes one point less than the order's candy; below one it takes none.
+    SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
     // The collection events' badges show the plain currency; the double mark says it doubles.
     for (const char* badge : {"HalloweenItem", "ThanksGivingItem"})
         SetText(node()->Find(badge), "+" + std::to_string(Info ? Info->IslandCoin : 0));

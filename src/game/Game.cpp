@@ -49,6 +49,8 @@
 #include "events/puzzles/spot/SpotModule.h"
 #include "events/racing/RacingModule.h"
 #include "events/sports/SportsModule.h"
+#include "events/magic/MagicModule.h"
+#include "events/draw/DrawModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
 #include "events/peak/PeakModule.h"
@@ -116,6 +118,8 @@ const EventStage& Events() {
                  &RacesModule::Install,  // Sailboat, Sand and Bailey
                  &RacingModule::Install,
                  &SportsModule::Install,
+                 &MagicModule::Install,
+                 &DrawModule::Install,
                  &DressModule::Install,
                  &AlbumModule::Install,  // the card album
                  &SeasonModule::Install,  // the season pass and the daily sign-in

@@ -296,6 +296,12 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
         for (const int frame : {2, 3, 4, 6, 7}) out.push_back(prefix + std::to_string(frame));  // by rarity, and uncaught
     } else if (prefix == "icon/fish_level_") {
         for (int rarity = 1; rarity <= 4; ++rarity) out.push_back(prefix + std::to_string(rarity));
+    } else if (prefix == "icon/draw_top_") {
+        // The colour game's level strip: first, middle and last segments.
+        for (int n = 1; n <= 3; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/magic_icon_") {
+        // The line board's two alternating cell backgrounds.
+        for (int n = 1; n <= 2; ++n) out.push_back(prefix + std::to_string(n));
     } else if (prefix == "icon/camera_icon_" || prefix == "icon/frame_icon_") {
         // Cameras and frames as rewards: no shipped content grants them yet.
     } else {

@@ -78,6 +78,13 @@
 #include "events/racing/RacingPanel.h"
 #include "events/racing/RacingSidePanels.h"
 #include "events/racing/RacingTaskItem.h"
+#include "events/magic/MagicItem.h"
+#include "events/magic/MagicPanel.h"
+#include "events/magic/MagicRewardPanel.h"
+#include "events/magic/MagicSidePanels.h"
+#include "events/magic/MagicTaskItem.h"
+#include "events/draw/DrawPackPanel.h"
+#include "events/draw/DrawPanel.h"
 #include "events/sports/SportsPanel.h"
 #include "events/sports/SportsSidePanels.h"
 #include "events/sports/SportsTaskItem.h"
@@ -258,6 +265,16 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "RacingRankingPanel") ExpectParts(tree, game::RacingRankingPanel::Parts());
     if (name == "RacingRewardPanel") ExpectParts(tree, game::RacingRewardPanel::Parts());
     if (name == "RacingEndPanel") ExpectParts(tree, game::RacingEndPanel::Parts());
+    if (name == "MagicPanel") {
+        ExpectParts(tree, game::MagicPanel::Parts());
+        if (const engine::Node* cell = tree.Find("bg/Board/Content/Item")) ExpectParts(*cell, game::MagicItem::Parts());
+    }
+    if (name == "MagicRewardPanel") ExpectParts(tree, game::MagicRewardPanel::Parts());
+    if (name == "MagicPackPanel") ExpectParts(tree, game::MagicPackPanel::Parts());
+    if (name == "MagicStartPanel") ExpectParts(tree, game::MagicStartPanel::Parts());
+    if (name == "MagicDemandPanel") ExpectParts(tree, game::MagicDemandPanel::Parts());
+    if (name == "DrawPanel") ExpectParts(tree, game::DrawPanel::Parts());
+    if (name == "DrawPackPanel") ExpectParts(tree, game::DrawPackPanel::Parts());
     if (name == "SportsPanel") ExpectParts(tree, game::SportsPanel::Parts());
     if (name == "SportsPreviewPanel") ExpectParts(tree, game::SportsPreviewPanel::Parts());
     if (name == "SportsBalancePanel") ExpectParts(tree, game::SportsBalancePanel::Parts());
@@ -949,6 +966,15 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"RacingRankingPanel", {{"black", Kind::Node}}},
         {"RacingRewardPanel", {{"black", Kind::Node}, {"bg/Items/Items1/icon", Kind::Node}, {"bg/Items/Items2/text", Kind::Text}}},
         {"RacingEndPanel", {{"black", Kind::Node}}},
+        // The line board's and the colour game's parts are in their tables; the cells, rows and
+        // options are found at run time.
+        {"MagicPanel", {{"black", Kind::Node}, {"bg/Board/Content/Item/Raycast", Kind::Button}}},
+        {"MagicRewardPanel", {{"black", Kind::Node}}},
+        {"MagicPackPanel", {{"black", Kind::Node}, {"bg/Tier2/Texts8", Kind::Text}}},
+        {"MagicStartPanel", {{"black", Kind::Node}}},
+        {"MagicDemandPanel", {{"black", Kind::Node}}},
+        {"DrawPanel", {{"black", Kind::Node}, {"bg/Item/Item", Kind::Node}}},
+        {"DrawPackPanel", {{"black", Kind::Node}, {"bg/Items1/icon2", Kind::Node}, {"bg/Items2/text2", Kind::Text}}},
         {"SportsPanel", {{"black", Kind::Node}}},
         {"SportsPreviewPanel", {{"black", Kind::Node}}},
         {"SportsBalancePanel", {{"black", Kind::Node}}},
@@ -1072,6 +1098,7 @@ TEST_F(PanelAssetsTest, TheOrderStripAndCardPrefabsHaveThePathsTheirCodeFinds) {
     ExpectParts(*engine::Resources::LoadPrefab("prefab/Piece"), game::Piece::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SpecialTaskItem"), game::SpecialTaskItem::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/RacingTaskItem"), game::RacingTaskItem::Parts());
+    ExpectParts(*engine::Resources::LoadPrefab(game::MagicTaskItem::kPrefab), game::MagicTaskItem::Parts());
     ExpectParts(*engine::Resources::LoadPrefab("prefab/SportsTaskItem"), game::SportsTaskItem::Parts());
     ExpectParts(*engine::Resources::LoadPrefab(game::DressTaskItem::kPrefab), game::DressTaskItem::Parts());
     // The darts game's card and balloon, and the duel's card, find these.

@@ -1,0 +1,75 @@
+#include "events/draw/DrawEvent.h"
+
+#include <array>
+
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "core/data/DrawData.h"
+#include "core/data/PlayerData.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
+#include "events/common/EventRunning.h"
+#include "events/draw/DrawConfigs.h"
+#include "events/draw/DrawTaskItem.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+DrawData& DrawEvent::Data() { return RecordOf(Player().DrawData); }
+
+const DrawConfigs& DrawEvent::Configs() { return DrawConfigs::Shipped(); }
+
+bool DrawEvent::IsShown() { return EventRunning(DrawRules::kActivity); }
+
+int DrawEvent::Levels() { return static_cast<int>(Configs().List.size()); }
+
+void DrawEvent::UpdateDrawData(int count) {
+    if (!IsShown() || !DrawRules::Earn(Data(), count)) return;
+    RefreshTaskItem();
+}
+
+void DrawEvent::PayAndShow(const std::vector<CommodityItem>& list, std::function<void()> call) {
+    UtilTools::getInstance().GetRewardList(list);
+    PlayerDataManager::Save();
+    CanvasMgr* mgr = CanvasMgr::getInstance();
+    if (mgr && !list.empty()) mgr->ShowGetPiecePanel(list, std::move(call), kRewardTitle);
+    else if (call) call();
+}
+
+std::string DrawEvent::GetSkinName(int colour) {
+    static const std::array<const char*, DrawRules::kColours> skins = {"cheng", "fen", "hong", "huang", "lan", "lv", "zi"};
+    return colour >= 0 && colour < DrawRules::kColours ? skins[static_cast<size_t>(colour)] : skins[0];
+}
+
+engine::SkeletonAnimation* DrawEvent::Figure(engine::Node* at) {
+    if (!at) return nullptr;
+    auto* skeleton = at->GetComponent<engine::SkeletonAnimation>();
+    if (!skeleton) skeleton = at->AddComponent<engine::SkeletonAnimation>();
+    if (skeleton->data()) return skeleton;
+    const std::string path = std::string("skeleton/") + kFigure + ".json";
+    const auto text = engine::Resources::LoadText(path);
+    auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
+    if (!data) engine::Log::Error("Draw: the skeleton ", path, " is missing or unreadable");
+    else skeleton->SetSkeletonData(std::move(data));
+    return skeleton;
+}
+
+void DrawEvent::Dress(engine::Node* at, int colour, const char* animation) {
+    engine::SkeletonAnimation* figure = Figure(at);
+    if (!figure || !figure->data()) return;
+    UtilTools::RefreshSkeletonAttachments(figure, GetSkinName(colour));
+    figure->SetAnimation(0, animation, true);
+}
+
+void DrawEvent::RefreshTaskItem() {
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    DrawTaskItem* card = DrawTaskItem::Find();
+    if (mgr && mgr->IsCheckerboardPanelStatus() && card) card->UpdateProgress();
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/DrawData.h"
+#include "core/data/PlayerData.h"
+#include "engine/Node.h"
+#include "engine/ScrollRect.h"
+#include "events/draw/DrawConfigs.h"
+#include "events/draw/DrawPanel.h"
+#include "events/draw/DrawRules.h"
+#include "support/GameTest.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace {
+
+// The shipped schedule with only the colour game running, for a level-7 player past its guide.
+class DrawScenarioTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        KeepActivities({1021});
+    }
+    static game::PlayerData Save() {
+        game::PlayerData save = testing_support::PlayerAtLevelSeven();
+        game::DrawData& draw = game::RecordOf(save.DrawData);
+        draw.IsStart = false;
+        draw.IsGuide = false;
+        draw.Code = "1021_1";  // the shipped schedule's, so the record is kept
+        return save;
+    }
+    static game::DrawData& Draw() { return game::RecordOf(game::Player().DrawData); }
+    static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
+    static game::DrawPanel* Panel() { return dynamic_cast<game::DrawPanel*>(Mgr()->GetPanel("DrawPanel")); }
+    void Open(const game::PlayerData& save) {
+        ASSERT_TRUE(StartInTown(save));
+        gold_ = game::Player().Gold;
+        count_ = Draw().Count;
+        const std::string button = EventButtonPath(1021);
+        ASSERT_FALSE(button.empty()) << "the game's button shows on the shipped schedule";
+        Run("tap " + button + "\nwait 1.5");
+        ASSERT_TRUE(Mgr()->IsPanelActive("DrawPanel"));
+    }
+    int gold_ = 0;
+    int count_ = 0;
+
+    // Presses the button of `colour` among the code's sorted colours.
+    void Place(int colour) {
+        const std::vector<int> sorted = game::DrawRules::Buttons(Draw());
+        const auto at = std::find(sorted.begin(), sorted.end(), colour);
+        ASSERT_NE(at, sorted.end());
+        Run("tap GameCanvas/panelParent/DrawPanel/bg/ColorContent/ColorItem" + std::to_string(at - sorted.begin()) +
+            "/btn\nwait 1");
+    }
+};
+
+TEST_F(DrawScenarioTest, FromTheHudButtonARightRowSolvesTheLevelAndPaysItOnce) {
+    Open(Save());
+    const game::DrawData& draw = Draw();
+    ASSERT_EQ(draw.Random.size(), 3u) << "the first level hides three colours";
+    const int gold = gold_;
+    const std::vector<int> code = draw.Random;
+    for (const int colour : code) Place(colour);
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.DrawData->Level, 1) << "the level and its reward are saved together";
+    EXPECT_EQ(saved.DrawData->Count, count_ - 3);
+    const auto& reward = game::DrawConfigs::Shipped().List.at(0).Items;
+    ASSERT_EQ(reward.front().Type, game::CommodityType::Gold);
+    EXPECT_EQ(saved.Gold, gold + reward.front().Count);
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 8)) << "the picture part, then the reward panel";
+    EXPECT_EQ(Saved().Gold, gold + reward.front().Count) << "shown, not paid again";
+}
+
+TEST_F(DrawScenarioTest, AWrongRowKeepsItsRightSlotsAndTheButtonsOfTheOthersComeBack) {
+    game::PlayerData save = Save();
+    game::DrawData& draw = game::RecordOf(save.DrawData);
+    draw.Random = {0, 1, 2};
+    draw.List = {{{-1, -1, -1}}};
+    draw.Count = 3;
+    Open(save);
+    for (const int colour : {0, 2, 1}) Place(colour);
+    RunFor(1);
+    ASSERT_EQ(Draw().List.size(), 2u);
+    EXPECT_EQ(Draw().List[1].List, (std::vector<int>{0, -1, -1}));
+    EXPECT_EQ(Draw().Count, count_ - 3);
+    EXPECT_FALSE(Panel()->View->GetComponent<engine::ScrollRect>()->vertical()) << "two rows fit the view";
+    const engine::Node* colours = Panel()->ColorContent;
+    ASSERT_NE(colours, nullptr);
+    EXPECT_FALSE(colours->children()[0]->activeSelf()) << "colour 0 is in place";
+    EXPECT_TRUE(colours->children()[1]->activeSelf());
+    EXPECT_TRUE(colours->children()[2]->activeSelf());
+    Place(1);
+    Place(2);
+    EXPECT_EQ(Draw().Level, 0) << "no point left: the pack opens and nothing is placed";
+    EXPECT_TRUE(Mgr()->IsPanelActive("DrawPackPanel"));
+}
+
+TEST_F(DrawScenarioTest, TheRowsScrollOnceTheyFillTheView) {
+    game::PlayerData save = Save();
+    game::DrawData& draw = game::RecordOf(save.DrawData);
+    draw.Random = {0, 1, 2};
+    draw.List.assign(5, game::DrawItemData{{1, 0, 2}});
+    draw.List.push_back({{-1, -1, -1}});
+    Open(save);
+    const auto* scroll = Panel()->View->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->vertical()) << "six rows of 214 pass the 1140 of the view on the 1920 canvas";
+}
+
+TEST_F(DrawScenarioTest, OpeningPaysASolvedRowTheGameClosedOnOnce) {
+    game::PlayerData save = Save();
+    game::DrawData& draw = game::RecordOf(save.DrawData);
+    draw.Random = {4, 1, 6};
+    draw.List = {{{4, 1, 6}}};
+    Open(save);
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.DrawData->Level, 1);
+    EXPECT_EQ(saved.Gold, gold_ + game::DrawConfigs::Shipped().List.at(0).Items.front().Count);
+    EXPECT_EQ(saved.DrawData->Random.size(), 3u) << "a new code in the same opening";
+    EXPECT_EQ(saved.DrawData->List.size(), 1u);
+}
+
+TEST_F(DrawScenarioTest, ClosingTheFinishedPicturePaysTheFinalRewardOnceAndEndsTheEvent) {
+    game::PlayerData save = Save();
+    game::RecordOf(save.DrawData).Level = static_cast<int>(game::DrawConfigs::Shipped().List.size());
+    const int diamonds = save.Diamond;
+    Open(save);
+    ASSERT_TRUE(game::NodeLookup::IsShown(Panel()->Finish));
+    Run("tap GameCanvas/panelParent/DrawPanel/bg/CloseBtn\nwait 1");
+    const game::PlayerData saved = Saved();
+    EXPECT_TRUE(saved.DrawData->IsFinish);
+    int gems = 0;
+    for (const auto& item : game::DrawConfigs::Shipped().Reward)
+        if (item.Type == game::CommodityType::Diamond) gems += item.Count;
+    EXPECT_EQ(saved.Diamond, diamonds + gems);
+    RunFor(2);
+    EXPECT_TRUE(EventButtonPath(1021).empty()) << "the button hides once the picture is paid";
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/MagicData.h"
+#include "core/data/PieceData.h"
+#include "core/data/PlayerData.h"
+#include "core/data/UserOperateData.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "engine/Text.h"
+#include "events/magic/MagicItem.h"
+#include "events/magic/MagicPanel.h"
+#include "events/magic/MagicTaskItem.h"
+#include "support/GameTest.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
+
+namespace {
+
+constexpr int kCell = 3;
+constexpr int kAsked = 1016;  // clothing6, TaskCoin 30
+constexpr int kAskedCoins = 30;
+constexpr int kPieceCell = 24;
+
+// The shipped schedule with only the line board running; a level-7 player whose first board is
+// drawn and still covered, and a piece of cell 3's item on the main board.
+class MagicScenarioTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        KeepActivities({1024});
+    }
+    static game::PlayerData Save(game::PieceState state) {
+        game::PlayerData save = testing_support::PlayerAtLevelSeven();
+        game::MagicData& magic = game::RecordOf(save.MagicData);
+        magic.IsStart = false;
+        magic.IsGuide = false;
+        magic.Items = std::vector<int>(25, 1213);
+        magic.Items[12] = 1018;
+        magic.Items[kCell] = kAsked;
+        game::UserOperateData& operate = game::RecordOf(save.OperateData);
+        operate.magic1 = false;
+        operate.magic2 = false;
+        save.PieceDataList.erase(std::remove_if(save.PieceDataList.begin(), save.PieceDataList.end(),
+                                                [](const game::PieceData& p) { return p.ItemId == kAsked || p.Index == kPieceCell; }),
+                                 save.PieceDataList.end());
+        game::PieceData piece;
+        piece.Index = kPieceCell;
+        piece.ItemId = kAsked;
+        piece.Status = state;
+        save.PieceDataList.push_back(piece);
+        return save;
+    }
+    static game::MagicData& Magic() { return game::RecordOf(game::Player().MagicData); }
+    static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
+    static game::MagicPanel* Board() { return dynamic_cast<game::MagicPanel*>(Mgr()->GetPanel("MagicPanel")); }
+    static std::string PathOf(const engine::Node* n) {
+        const std::string path = n ? n->Path() : std::string();
+        return path.empty() ? path : path.substr(path.find("GameCanvas"));
+    }
+    bool Tap(const engine::Node* n, double wait) {
+        const std::string path = PathOf(n);
+        if (path.empty() || !n->activeInHierarchy()) return false;
+        Run("tap " + path + "\nwait " + std::to_string(wait));
+        return true;
+    }
+    void Start(const game::PlayerData& save) {
+        ASSERT_TRUE(StartInTown(save));
+        Run("open CheckerboardPanel\nwait 1.5");
+        const std::string button = EventButtonPath(1024);
+        ASSERT_FALSE(button.empty()) << "the board's button shows on the shipped schedule";
+        Run("tap " + button + "\nwait 1.5");
+        ASSERT_TRUE(Mgr()->IsPanelActive("MagicPanel"));
+    }
+};
+
+TEST_F(MagicScenarioTest, FromTheHudButtonTheBoardOpensAndAReadyCellIsHandedInAndPaid) {
+    Start(Save(game::PieceState::Normal));
+    const int gold = game::Player().Gold;
+    game::MagicPanel* board = Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Tap(board->Btn, 2.5)) << "the covered board's unlock button";
+    EXPECT_FALSE(Magic().IsEvent);
+    game::MagicItem* cell = board->Cell(kCell);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->IsReady()) << "a Normal piece of the item lies on the board";
+    EXPECT_FALSE(board->Cell(0)->IsReady());
+    ASSERT_TRUE(Tap(cell->Raycast ? cell->Raycast->node() : nullptr, 1));
+    ASSERT_TRUE(Mgr()->IsPanelActive("MagicRewardPanel"));
+    ASSERT_TRUE(Tap(Mgr()->GetPanel("MagicRewardPanel")->node()->Find("bg/Btn"), 2));
+    EXPECT_FALSE(Mgr()->IsPanelActive("MagicRewardPanel"));
+
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.MagicData->Complete, std::vector<int>{kCell});
+    EXPECT_EQ(saved.Gold, gold + kAskedCoins);
+    EXPECT_TRUE(std::none_of(saved.PieceDataList.begin(), saved.PieceDataList.end(),
+                             [](const game::PieceData& p) { return p.ItemId == kAsked; }))
+        << "the piece was handed in";
+    EXPECT_FALSE(cell->IsReady());
+    ASSERT_TRUE(Tap(board->node()->Find("bg/CloseBtn"), 1));
+    EXPECT_FALSE(Mgr()->IsPanelActive("MagicPanel"));
+    const game::MagicTaskItem* card = game::MagicTaskItem::Find();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->ProgressText ? card->ProgressText->text() : std::string(), "1/25");
+}
+
+TEST_F(MagicScenarioTest, ABubbledPieceReadiesNoCellAndAHandInWithoutAPiecePaysNothing) {
+    Start(Save(game::PieceState::Bubble));
+    game::MagicPanel* board = Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Tap(board->Btn, 2.5));
+    EXPECT_FALSE(board->Cell(kCell)->IsReady());
+    const int gold = game::Player().Gold;
+    board->ShowRewardPanel(kCell, false);
+    RunFor(1);
+    ASSERT_TRUE(Mgr()->IsPanelActive("MagicRewardPanel"));
+    ASSERT_TRUE(Tap(Mgr()->GetPanel("MagicRewardPanel")->node()->Find("bg/Btn"), 1));
+    EXPECT_TRUE(Magic().Complete.empty()) << "no Normal piece to take: the cell stays open";
+    EXPECT_EQ(game::Player().Gold, gold);
+}
+
+TEST_F(MagicScenarioTest, AFullBoardStartsTheNextRoundOnOpeningAndTheThirdClosesThePanel) {
+    game::PlayerData save = Save(game::PieceState::Normal);
+    game::MagicData& magic = game::RecordOf(save.MagicData);
+    for (int c = 0; c < 25; ++c) magic.Complete.push_back(c);
+    magic.IsEvent = false;
+    Start(save);
+    EXPECT_EQ(Magic().Level, 1);
+    EXPECT_TRUE(Magic().Complete.empty());
+    EXPECT_TRUE(Magic().IsEvent);
+    EXPECT_EQ(Magic().Items.size(), 25u);
+    EXPECT_TRUE(game::NodeLookup::IsShown(Board()->Btn));
+    Magic().Level = 3;
+    Run("close *");
+    Mgr()->ShowMagicPanel();
+    RunFor(1);
+    EXPECT_FALSE(Mgr()->IsPanelActive("MagicPanel")) << "three rounds played: the board closes at once";
+}
+
+}  // namespace
