@@ -22,7 +22,9 @@
 #include "game/StoreWiring.h"
 #include "events/album/AlbumModule.h"
 #include "events/binggo/BinggoModule.h"
+#include "events/blindbox/BlindboxModule.h"
 #include "events/castle/CastleModule.h"
+#include "events/christmastree/ChristmasTreeModule.h"
 #include "events/garden/DigModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/find/FindModule.h"
@@ -115,6 +117,8 @@ const EventStage& Events() {
                  &AlbumModule::Install,  // the card album
                  &SeasonModule::Install,  // the season pass and the daily sign-in
                  &FindModule::Install,  // the hidden-object scene and the Find event
+                 &BlindboxModule::Install,
+                 &ChristmasTreeModule::Install,
              })
             install(events);
         return events;
