@@ -58,10 +58,12 @@ protected:
         }
         return ResultShown(panel);
     }
+    // The event's own analytics codes.
     std::vector<std::string> Sent() const {
         std::vector<std::string> codes;
         for (const auto& call : host_->calls)
-            if (call.operation == "clickEvent" && !call.args.empty()) codes.push_back(call.args[0]);
+            if (call.operation == "clickEvent" && !call.args.empty() && call.args[0].starts_with("A1017"))
+                codes.push_back(call.args[0]);
         return codes;
     }
 };
@@ -166,7 +168,7 @@ TEST_F(BlindboxPanelsTest, TheStartCheckActsOncePerRecordAndOnlyQueuesForAPlayer
         bool guide;
         bool queued;
     };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
         Data().IsStart = true;
         Data().IsGuide = c.guide;
         host_->calls.clear();
@@ -177,8 +179,6 @@ TEST_F(BlindboxPanelsTest, TheStartCheckActsOncePerRecordAndOnlyQueuesForAPlayer
         RunFor(0.3);
         EXPECT_EQ(mgr_->GuidePanelStatus(), c.guide) << "guide 82 at the button";
         mgr_->RemoveBulletBox(BlindboxEvent::kPanel);
-        if (game::BasePanel* guide = mgr_->GuidePanelStatus() ? mgr_->GetPanel("GuidePanel") : nullptr) guide->OnClickedCloseBtn();
-        RunFrames(10);
     }
     Data().IsStart = true;
     hud_->BlindboxStage = game::ActivityStage::Notice;

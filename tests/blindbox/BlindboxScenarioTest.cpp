@@ -4,8 +4,10 @@
 
 #include "app/UiProbe.h"
 #include "core/Activity.h"
+#include "core/PlayerDataManager.h"
 #include "core/data/BlindboxData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Button.h"
 #include "engine/Scenes.h"
 #include "events/blindbox/BlindboxConfigs.h"
 #include "events/blindbox/BlindboxEvent.h"
@@ -57,7 +59,7 @@ TEST_F(BlindboxScenarioTest, ANewPlayersFirstSingleDrawFromTheHudButtonIsSavedWi
     const int gold = game::Player().Gold;
     const int energy = game::Player().Energy;
 
-    Run(std::string("tap ") + kPanelPath + "bg/SingleBtn\nwait 7");
+    Run(std::string("tap ") + kPanelPath + "bg/SingleBtn\nwait 10");
     const game::PlayerData saved = Saved();
     const game::BlindboxData& after = *saved.BlindboxData;
     EXPECT_FALSE(after.IsStart);

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "core/Activity.h"
+#include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/ChristmasTreeData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"
 #include "events/christmastree/ChristmasTreeEvent.h"
 #include "support/GameTest.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace {

@@ -265,10 +265,10 @@ TEXTS = {
     598: "All prizes",
     599: "Rules",
     30987: "Every guaranteed prize is won!",
-    600: ("1. A draw costs 20 diamonds; ten draws cost 180 and win every box.\n"
-          "2. Yellow boxes can be won after 10 boxes drawn, colorful ones after 30.\n"
-          "3. Every 180 boxes drawn bring one guaranteed prize you have not won yet.\n"
-          "4. A prize that can be won once leaves the boxes when it is won.\n"
+    600: ("1. A draw costs 20 diamonds; ten draws cost 180 and win every box. "
+          "2. Yellow boxes can be won after 10 boxes drawn, colorful ones after 30. "
+          "3. Every 180 boxes drawn bring one guaranteed prize you have not won yet. "
+          "4. A prize that can be won once leaves the boxes when it is won. "
           "5. After every draw the boxes are filled again."),
     441: "All trees decorated!",
     442: "Time is up!",

@@ -8,7 +8,7 @@
 #include "events/christmastree/ChristmasTreeEvent.h"
 #include "events/christmastree/ChristmasTreeRegistry.h"
 #include "events/christmastree/ChristmasTreeTaskItem.h"
-#include "events/common/StripCardJoin.h"
+#include "events/common/EventStripCard.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
@@ -39,12 +39,12 @@ void ChristmasTreeModule::ConnectRoutes() {
     PieceTapHooks::Handlers& tap = PieceTapAction::InstalledHooks().For(ChristmasTreeRules::kActivity);
     tap.collected = [](int value) { ChristmasTreeEvent::Collected(value); };
     tap.landed = [](int) { ChristmasTreeEvent::RefreshTaskItem(); };
-    StripCardJoin::Join<ChristmasTreeTaskItem>("ChristmasTreeTaskItem", ChristmasTreeRules::kActivity);
-    // A record whose start check never ran gets no end from the top bar: its coins go when the
-    // board opens after the end.
+    // The card sits in the row of cards after the orders. A record whose start check never ran
+    // gets no end from the top bar: its coins go when the board opens after the end.
     TaskStripHooks& strip = TaskMgr::InstalledHooks();
     strip.widgetsInit = [before = std::move(strip.widgetsInit)] {
         if (before) before();
+        EventStripCard::Make<ChristmasTreeTaskItem>("ChristmasTreeTaskItem", ChristmasTreeRules::kActivity, true);
         ChristmasTreeEvent::CleanUpUnstarted(NetworkMgr::GetTime());
     };
 }

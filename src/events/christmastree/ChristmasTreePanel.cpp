@@ -125,8 +125,8 @@ void ChristmasTreePanel::Init(const std::any&) {
     });
     DataInit();
     GuideInit();
-    const int trees = ChristmasTreeEvent::Configs().Trees();
-    if (data.Round >= trees) return PopInit(false, ChristmasTreePopType::Success);
+    // Every tree done: the completed picture has shown its Success pop-up already.
+    if (data.Round >= ChristmasTreeEvent::Configs().Trees()) return;
     if (Now() >= ChristmasTreeEvent::End())
         PopInit(false, ChristmasTreeRules::EndType(ChristmasTreeEvent::Configs(), data));
 }
