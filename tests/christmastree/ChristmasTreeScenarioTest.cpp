@@ -117,4 +117,33 @@ TEST_F(ChristmasTreeScenarioTest, AtTheEndTheStoredCoinsBecomeItem100InTheirCell
     EXPECT_FALSE(Shows(game::ChristmasTreeEvent::kPanel)) << "the Fail pop-up's button closes the panel";
 }
 
+// A record whose start check never ran has no end from the top bar, yet its coins do not stay
+// for good: the board's next opening after the end turns them into item 100, with no pop-up.
+TEST_F(ChristmasTreeScenarioTest, AnUnstartedRecordsCoinsGoWhenTheBoardOpensAfterTheEnd) {
+    KeepActivities({kTree});
+    ServeActivity(kTree, [](nlohmann::json& entry) {
+        entry["start_time"] = "now-7200";
+        entry["end_time"] = "now-60";
+    });
+    game::PlayerData player = InTheRun(0);
+    player.ChristmasTreeData->IsStart = true;
+    game::PieceData coin;
+    coin.ItemId = game::ChristmasTreeRules::kCoinItem;
+    coin.Index = 7;
+    player.PieceDataList.push_back(coin);
+    PutSave(player.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    RunFor(2);
+    EXPECT_FALSE(Shows(game::ChristmasTreeEvent::kPanel)) << "no closing pop-up";
+    Run("open CheckerboardPanel\nwait 1");
+    const game::PlayerData saved = Saved();
+    const auto cell = std::find_if(saved.PieceDataList.begin(), saved.PieceDataList.end(),
+                                   [](const game::PieceData& p) { return p.Index == 7; });
+    ASSERT_NE(cell, saved.PieceDataList.end());
+    EXPECT_EQ(cell->ItemId, 100);
+    EXPECT_TRUE(saved.ChristmasTreeData->IsStart);
+}
+
 }  // namespace
