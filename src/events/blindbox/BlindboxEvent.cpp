@@ -6,6 +6,7 @@
 #include "core/data/BlindboxData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Log.h"
+#include "engine/WorldFind.h"
 #include "engine/Text.h"
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
@@ -39,7 +40,7 @@ bool BlindboxEvent::IsRunning() {
 }
 
 void BlindboxEvent::WriteCountdown(engine::Text* text, const std::string& prefix) {
-    const GameMgr* director = GameMgr::getInstance();
+    const GameMgr* director = engine::FindInWorld<GameMgr>();
     if (director && !director->IsUpdateWholeTime) return;
     const Interface* hud = Interface::getInstance();
     const engine::Text* button = hud ? hud->eventButtons().Text(BlindboxRules::kActivity) : nullptr;

@@ -44,24 +44,27 @@ float BlindboxRules::Weight(const BlindboxItemConfigs& row) {
 }
 
 int BlindboxRules::RandomPrizeIndex(const BlindboxConfigs& configs, int colour) {
-    std::vector<int> rows;
-    std::vector<float> weights;
+    const auto serves = [colour](const BlindboxItemConfigs& row) {
+        return std::find(row.Type.begin(), row.Type.end(), colour) != row.Type.end();
+    };
     float total = 0;
+    int last = -1;
     for (int i = 0; i < static_cast<int>(configs.List.size()); ++i) {
         const BlindboxItemConfigs& row = configs.List[static_cast<size_t>(i)];
-        if (std::find(row.Type.begin(), row.Type.end(), colour) == row.Type.end()) continue;
-        rows.push_back(i);
-        weights.push_back(Weight(row));
-        total += weights.back();
+        if (!serves(row)) continue;
+        total += Weight(row);
+        last = i;
     }
-    if (rows.empty()) return -1;
+    if (last < 0) return -1;
     const float r = engine::Random::Range(0.0f, total);
     float running = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        running += weights[i];
-        if (r < running) return rows[i];
+    for (int i = 0; i <= last; ++i) {
+        const BlindboxItemConfigs& row = configs.List[static_cast<size_t>(i)];
+        if (!serves(row)) continue;
+        running += Weight(row);
+        if (r < running) return i;
     }
-    return rows.back();
+    return last;
 }
 
 BlindboxItemRewardConfigs BlindboxRules::Fallback(const BlindboxConfigs& configs) {

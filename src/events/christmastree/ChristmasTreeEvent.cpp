@@ -12,6 +12,7 @@
 #include "core/data/PieceType.h"
 #include "core/data/PlayerData.h"
 #include "engine/Log.h"
+#include "engine/WorldFind.h"
 #include "engine/World.h"
 #include "events/christmastree/ChristmasTreeTaskItem.h"
 #include "events/common/HudButtonGuide.h"
@@ -28,13 +29,13 @@ ChristmasTreeData& ChristmasTreeEvent::Data() { return RecordOf(Player().Christm
 const ChristmasTreeConfigs& ChristmasTreeEvent::Configs() { return ChristmasTreeConfigs::Shipped(); }
 
 CommodityItem ChristmasTreeEvent::Network() {
-    const GameMgr* director = GameMgr::getInstance();
+    const GameMgr* director = engine::FindInWorld<GameMgr>();
     const auto info = director ? director->GetChristmasTreeData() : nullptr;
     return info ? info->Item : CommodityItem{};
 }
 
 int ChristmasTreeEvent::End() {
-    const GameMgr* director = GameMgr::getInstance();
+    const GameMgr* director = engine::FindInWorld<GameMgr>();
     const auto info = director ? director->GetChristmasTreeData() : nullptr;
     return info ? info->End : 0;
 }

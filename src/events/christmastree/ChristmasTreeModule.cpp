@@ -11,7 +11,6 @@
 #include "events/common/EventStripCard.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
-#include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/RewardFlights.h"
 
@@ -45,7 +44,7 @@ void ChristmasTreeModule::ConnectRoutes() {
     strip.widgetsInit = [before = std::move(strip.widgetsInit)] {
         if (before) before();
         EventStripCard::Make<ChristmasTreeTaskItem>("ChristmasTreeTaskItem", ChristmasTreeRules::kActivity, true);
-        ChristmasTreeEvent::CleanUpUnstarted(NetworkMgr::GetTime());
+        ChristmasTreeEvent::CleanUpUnstarted(CheckerboardPanel::Now());
     };
 }
 

@@ -17,7 +17,7 @@
 #include "events/common/MilestoneClaim.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
-#include "net/NetworkMgr.h"
+#include "board/CheckerboardPanel.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
 
@@ -72,7 +72,7 @@ void Dress(Node* n, const CommodityItem& item, float size) {
     UtilTools::SetAdaptIconSize(image, {size, size});
 }
 
-int Now() { return NetworkMgr::GetTime(); }
+int Now() { return CheckerboardPanel::Now(); }
 
 }  // namespace
 
