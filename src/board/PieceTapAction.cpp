@@ -224,8 +224,11 @@ void PieceTapAction::CollectCoin(Piece& piece) {
             default: break;
         }
     };
-    if (static_cast<PieceType>(type) == PieceType::WateringCan)
-        if (const auto& collected = hooks.Of(kSeasonPass).collected) collected(n);
+    // The season pass's can and the tree's coin count at the tap; their flights only show it.
+    const PieceType own = static_cast<PieceType>(type);
+    const int owner = own == PieceType::WateringCan ? kSeasonPass : own == PieceType::ChristmasTree ? kChristmasTree : 0;
+    if (owner)
+        if (const auto& collected = hooks.Of(owner).collected) collected(n);
     if (Routes().IconBezier) Routes().IconBezier(p, type, n, grant);
     else grant();
     piece.RemoveEffect(Piece::Effect::ResMaxLevel);

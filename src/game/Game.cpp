@@ -25,8 +25,10 @@
 #include "events/balloon/BalloonModule.h"
 #include "events/pushing/PushingModule.h"
 #include "events/binggo/BinggoModule.h"
+#include "events/blindbox/BlindboxModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/challenge/ChallengeModule.h"
+#include "events/christmastree/ChristmasTreeModule.h"
 #include "events/garden/DigModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/find/FindModule.h"
@@ -128,6 +130,8 @@ const EventStage& Events() {
                  &PushingModule::Install,  // the card duel for new players
                  &ChallengeModule::Install,
                  &PeakModule::Install,  // the Peak race, which has no activity number
+                 &BlindboxModule::Install,
+                 &ChristmasTreeModule::Install,
              })
             install(events);
         return events;

@@ -53,7 +53,7 @@ const EventRow kRows[] = {
      .stage = StageRule::Collection, .stageField = &Interface::ThanksGivingStage,
      .collection = CollectionOf<&PlayerData::ThanksGivingData>},
     {.activity = Id(Activity::ChristmasTree), .name = "ChristmasTree", MG_RECORDS(ChristmasTreeData, ChristmasTreeData),
-     .start = StartKind::Elsewhere, .code = false, .endPopUp = {"ChristmasTreePanel", "ChristmasTreePanel"},
+     .start = StartKind::Elsewhere, .code = false, .end = EndKind::Payout, .endPopUp = {"ChristmasTreePanel", "ChristmasTreePanel"},
      .limitScope = LimitScope::ButtonAndText, MG_PROGRESS(ChristmasTreeData, Round), .rows = Id(Activity::ChristmasTree),
      .single = Single::ChristmasTree},
     {.activity = Id(Activity::Monopoly), .name = "Monopoly", MG_RECORDS(MonopolyData, MonopolyData), .start = StartKind::Elsewhere,

@@ -45,6 +45,36 @@ TEST_F(EventHooksTest, AnEventsEndTurnsItsChainIntoItem100OnTheBoardAndInTheBack
     }
 }
 
+// A merge may drop the tree's coin (item 148, by the made item's ItemRandom) only from level 3,
+// while the event allows it and a cell is left once the merge's other drops have landed.
+TEST_F(EventHooksTest, AMergeDropsATreeCoinFromLevelThreeWithRoomWhileTheEventAllows) {
+    struct Case {
+        int level;
+        bool allowed;
+        bool coinFirst;  // the merge's own coin drop (item 100) takes the cell it freed
+        bool dropped;
+    };
+    for (auto& row : tables_.MergeItemInfoExcelData.items)
+        if (row.Id == 1012) row.ItemRandom = 1;
+    for (const Case c : {Case{2, true, false, false}, Case{3, true, false, true}, Case{3, false, false, false},
+                         Case{3, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.level << c.allowed << c.coinFirst);
+        for (auto& row : tables_.MergeItemInfoExcelData.items)
+            if (row.Id == 1012) row.CoinRandom = c.coinFirst ? 1.0f : 0.0f;
+        std::vector<Cell> cells = {{0, 1011}, {8, 1011}};
+        for (int cell = 1; cell < 63 && c.coinFirst; ++cell)
+            if (cell != 8) cells.push_back({cell, 1000});
+        Lay(cells);
+        Player().Level = c.level;
+        board_->hooks.eventDropAllowed = [allowed = c.allowed](int id) { return id == 148 && allowed; };
+        Drop(0, game::CheckerboardPanel::IndexChangePosition(8));
+        ASSERT_EQ(ItemAt(8), 1012);
+        int coins = 0;
+        for (const int cell : board_->Pieces.Keys()) coins += ItemAt(cell) == 148;
+        EXPECT_EQ(coins, c.dropped ? 1 : 0);
+    }
+}
+
 TEST_F(EventHooksTest, RemovalByItemTakesTheFirstNormalPieceOfTheCellMapAndClearsItsSelection) {
     Lay({{2, 1000, game::PieceState::Bubble}, {3, 1000, game::PieceState::Boxed}, {9, 1000}, {5, 1000}, {6, 1001}});
     board_->SetChooseIndex(9);

@@ -294,6 +294,8 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
         for (const int cover : covers) out.push_back(prefix + std::to_string(cover));
     } else if (prefix == "icon/blindbox_icon_") {
         for (const int frame : {2, 3, 4, 6, 7}) out.push_back(prefix + std::to_string(frame));  // by rarity, and uncaught
+    } else if (prefix == "icon/blindbox_box_") {
+        for (int box = 1; box <= 4; ++box) out.push_back(prefix + std::to_string(box));  // three colours and the guarantee
     } else if (prefix == "icon/fish_level_") {
         for (int rarity = 1; rarity <= 4; ++rarity) out.push_back(prefix + std::to_string(rarity));
     } else if (prefix == "icon/draw_top_") {

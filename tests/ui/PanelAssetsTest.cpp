@@ -72,6 +72,8 @@
 #include "events/balloon/BalloonRewardPanel.h"
 #include "events/pushing/PushingPanel.h"
 #include "events/pushing/PushingPointPanel.h"
+#include "events/blindbox/BlindboxPanel.h"
+#include "events/christmastree/ChristmasTreePanel.h"
 #include "events/common/ToolPackPanel.h"
 #include "events/garden/DigEndPanel.h"
 #include "events/garden/DigPanel.h"
@@ -250,6 +252,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "BinggoPanel") ExpectParts(tree, game::BinggoPanel::Parts());
     if (name == "PinballPanel") ExpectParts(tree, game::PinballPanel::Parts());
     if (name == "FortunePanel") ExpectParts(tree, game::FortunePanel::Parts());
+    if (name == "BlindboxPanel") ExpectParts(tree, game::BlindboxPanel::Parts());
+    if (name == "ChristmasTreePanel") ExpectParts(tree, game::ChristmasTreePanel::Parts());
     if (name == "DrizoPanel") ExpectParts(tree, game::DrizoPanel::Parts());
     if (name == "BalloonPanel") ExpectParts(tree, game::BalloonPanel::Parts());
     if (name == "BalloonRewardPanel") ExpectParts(tree, game::BalloonRewardPanel::Parts());
@@ -786,6 +790,26 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                                       {"bg/JumpBtn", Kind::Button}, {"bg/JumpBtn/BlueBtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"FortuneBoxPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                              {"bg/Desc2Text", Kind::Text}, {"bg/Icon", Kind::Button}, {"bg/LightParent", Kind::Node}}},
+        {"BlindboxPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/SingleBtn", Kind::Button},
+                           {"bg/Content/Item/icon", Kind::Node}, {"bg/TipContent/TipItem", Kind::Node},
+                           {"bg/RewardContent/Reward5/photo", Kind::Node}, {"bg/RewardContent/Reward5/text", Kind::Text},
+                           {"LotteryPanel/LotteryPanelBtn", Kind::Button}}},
+        {"BlindboxCheckPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text},
+                                {"bg/DescText", Kind::Text}, {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text},
+                                {"bg/Scroll/Content/Item/photo", Kind::Node}, {"bg/Scroll/Content/Item/text", Kind::Text},
+                                {"bg/Scroll/Content/Item/tip", Kind::Node}, {"bg/QuestionBtn", Kind::Button},
+                                {"bg/CloseBtn", Kind::Button}}},
+        {"BlindboxRewardPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text},
+                                 {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text},
+                                 {"bg/Scroll/Content/Item/icon", Kind::Node}, {"bg/Scroll/Content/Item/tip", Kind::Node},
+                                 {"bg/QuestionBtn", Kind::Button}, {"bg/CloseBtn", Kind::Button}}},
+        {"BlindboxQuestionPanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text},
+                                   {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Content/ItemText", Kind::Text},
+                                   {"bg/Scroll/Content/ItemTmp", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"BlindboxNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                                 {"bg/Desc2Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"ChristmasTreePanel", {{"black", Kind::Node}, {"bg/PlayBtn", Kind::Button}, {"bg/Content/Item/icon1", Kind::Node},
+                                {"bg/Tree1/Display4", Kind::Node}, {"Pop/PopBtn", Kind::Button}}},
         {"DrizoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/DrizoCamera", Kind::Node}, {"bg/Floor", Kind::Node}}},
         // The darts game binds its wall and level reward by table; the notice and the store
         // are rows of the shared pop-up and pack, which find these.

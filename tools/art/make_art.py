@@ -92,6 +92,8 @@ for i in range(5):  # one wipe per board type
     NAMED_IN_CODE["icon/transition_icon_%d" % i] = SCREEN
 for i in (2, 3, 4, 6, 7):  # the Fishing list's frames, by rarity and uncaught
     NAMED_IN_CODE["icon/blindbox_icon_%d" % i] = (130, 130)
+for i in range(1, 5):  # the Blindbox boxes by colour, and the guarantee box
+    NAMED_IN_CODE["icon/blindbox_box_%d" % i] = (300, 300)
 for i in range(1, 5):  # the Fishing rarity badges
     NAMED_IN_CODE["icon/fish_level_%d" % i] = (60, 60)
 for i in range(0, 4):  # the Fishing first board's box covers

@@ -116,6 +116,12 @@ WIDE = [
     (r"^bailey_mark$", lambda n: solid("#6B4A2B")),
     (r"^(bailey_reward_bg|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
     (r"^race_glow$", lambda n: frame("sun", 24)),
+    # The prize draws and the Christmas tree: their screens, rows, cards and banner.
+    (r"^blindbox_bg$", lambda n: solid("#B9A6E6")),
+    (r"^christmas_tree_bg$", lambda n: solid("#CFE8F7")),
+    (r"^(blindbox_list_row|christmas_tree_card|christmas_tree_strip)$", lambda n: frame("cream", 20, inner="paper")),
+    (r"^blindbox_banner$", lambda n: frame("coral", 40, ribbon=True)),
+    (r"^blindbox_(title_light|box_light|purple_light)$", lambda n: frame("sun" if "purple" not in n else "lavender", 40)),
     (r"^sailboat_count_[12]$", lambda n: frame("sky" if n.endswith("1") else "sun", 16)),
     # The card album: paper frames for its screens, rows and cards, its tabs as buttons, the card
     # backs by album kind and the past seasons' pictures in their season's colour.
@@ -728,6 +734,13 @@ ICONS = [
     (r"^fortune_side$", lambda n: icon_slot),
     (r"^fortune_repair$", lambda n: icon_circle("sun")),
     (r"^fortune_box$", lambda n: icon_chest),
+    (r"^blindbox_box_[1-4]$", lambda n: icon_pack(["leaf", "sun", "berry", "coral"][int(n[-1]) - 1], "star")),
+    (r"^blindbox_(light|tip)$", lambda n: icon_burst("sun") if n.endswith("light") else icon_circle("sun")),
+    (r"^blindbox_ribbon$", lambda n: icon_sparkles("coral")),
+    (r"^blindbox_arrow$", lambda n: lambda p: p.group("rotate(180 64 64)", lambda: icon_arrow(p))),
+    (r"^christmas_tree_[1-3]$", lambda n: icon_circle("leaf", "star")),
+    (r"^christmas_tree_ball_[1-3]$", lambda n: icon_circle(["coral", "sun", "sky"][int(n[-1]) - 1])),
+    (r"^christmas_tree_conceal$", lambda n: icon_slot),
     (r"^drizo_water$", lambda n: icon_circle("water")),
     (r"^pinball_star_\d$", lambda n: icon_star(["sun", "sun", "coral", "berry", "lavender", "water", "leaf"][int(n[-1])])),
     (r"^pinball_arrow_\d$", lambda n: icon_circle("sun" if n.endswith("2") else "stone", "star")),

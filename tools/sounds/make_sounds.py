@@ -198,6 +198,8 @@ def clips():
         # the hidden-object scene (no noise either): an object found, the magnifier's circle
         "SeekItem": lambda: mix(arpeggio([2, 5, 7], 0.05, 0.2, 0.3, bright=0.3), at(0.12, chord([7, 9], 0.3, 0.16))),
         "SeekProp": lambda: tone(note(4), 0.3, 0.3, shape="triangle", glide=0.6, vibrato=0.03, release=0.12),
+        # the Christmas tree: a decoration settling on its branch (no noise either)
+        "tree": lambda: mix(arpeggio([7, 9, 12], 0.06, 0.25, 0.3, bright=0.4), at(0.15, chord([12, 16], 0.4, 0.16))),
     })
     return table
 

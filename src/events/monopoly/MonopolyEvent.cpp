@@ -7,6 +7,7 @@
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "events/common/HudButtonGuide.h"
 #include "events/monopoly/MonopolyPanel.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kHudGuideDelay = 0.2f;
-constexpr float kTalkBelowFinger = 500;
 constexpr const char* kGuidePanel = "GuidePanel";
 
 }  // namespace
@@ -53,15 +53,7 @@ void MonopolyEvent::CheckMonopoly(CanvasMgr& mgr) {
     }, kHudGuideDelay);
 }
 
-void MonopolyEvent::ShowHudGuide(CanvasMgr& mgr) {
-    Interface* hud = Interface::getInstance();
-    engine::Node* button = hud ? hud->eventButtons().Button(Id(Activity::Monopoly)) : nullptr;
-    if (!button || !mgr.PanelParent || mgr.GuideData.List.size() <= static_cast<size_t>(kHudGuideStep)) return;
-    GuideItemConfigs& step = mgr.GuideData.List[kHudGuideStep];
-    step.PointAt(*button, *mgr.PanelParent);
-    step.TalkPosition = {0, step.FingerPosition.y - kTalkBelowFinger, 0};
-    mgr.ShowGuidePanel(kHudGuideStep, step);
-}
+void MonopolyEvent::ShowHudGuide(CanvasMgr& mgr) { HudButtonGuide::Show(mgr, Id(Activity::Monopoly), kHudGuideStep); }
 
 MonopolyPanel* MonopolyEvent::ShowingPanel(const CanvasMgr& mgr) {
     BasePanel* panel = mgr.GetPanel(kPanel);

@@ -34,6 +34,7 @@ const std::vector<RaceNoticeRow>& Rows() {
         {"SailboatNoticePanel", Id(Activity::Sailboat), 334, {335, 249, 336}, 0, false},
         {"SandNoticePanel", Id(Activity::Sand), 769, {770, 249, 0}, 0, true},
         {"BaileyNoticePanel", Id(Activity::Bailey), 357, {359, 358, 0}, 11, true},
+        {"BlindboxNoticePanel", Id(Activity::Blindbox), 591, {249, 336, 0}, 0, false},
     };
     return rows;
 }

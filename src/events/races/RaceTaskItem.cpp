@@ -9,12 +9,12 @@
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "core/data/BaileyData.h"
-#include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "events/common/ClaimPulse.h"
 #include "events/common/EventStripCard.h"
 #include "events/common/MilestoneClaim.h"
 #include "events/races/BaileyEvent.h"
@@ -37,7 +37,6 @@ struct RaceCardRow {
 
 namespace {
 
-constexpr float kPulse = 0.8f;
 constexpr const char* kOwner = "RaceTaskItem";
 
 void OpenSailboat(CanvasMgr& mgr) { RaceEvent::ShowSailboatPanel(mgr, false); }
@@ -176,12 +175,7 @@ void RaceTaskItem::ShowClaim(bool shown) {
 void RaceTaskItem::ButtonAnimation() {
     if (!Btn) return;
     pulsing_ = true;
-    auto seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::Scale(Btn, 1.1f, kPulse).SetEase(engine::Ease::Linear));
-    if (BtnBlack) seq.Join(engine::Tweens::ColorTo(BtnBlack, engine::Color{0, 0, 0, 0}, kPulse).SetEase(engine::Ease::Linear));
-    seq.Append(engine::Tweens::Scale(Btn, 1, kPulse).SetEase(engine::Ease::Linear));
-    if (BtnBlack) seq.Join(engine::Tweens::ColorTo(BtnBlack, engine::Color{0, 0, 0, 0.2f}, kPulse).SetEase(engine::Ease::Linear));
-    seq.SetLoops(-1);
+    ClaimPulse::Start(Btn, BtnBlack);
 }
 
 void RaceTaskItem::OnClickedBtn() {

@@ -1,0 +1,22 @@
+#include "events/blindbox/BlindboxModule.h"
+
+#include "events/blindbox/BlindboxEvent.h"
+#include "events/blindbox/BlindboxRegistry.h"
+#include "hud/EventStage.h"
+#include "ui/CanvasMgr.h"
+
+namespace game {
+
+void BlindboxModule::Install(EventStage& stage) {
+    stage.AtInstall(&BlindboxRegistry::Register);
+    stage.AtScene(&Connect);
+}
+
+void BlindboxModule::Connect(CanvasMgr& canvas) {
+    const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
+    canvas.SetPendingCheck("CheckBlindbox", [held] {
+        if (CanvasMgr* mgr = held.get()) BlindboxEvent::CheckBlindbox(*mgr);
+    });
+}
+
+}  // namespace game

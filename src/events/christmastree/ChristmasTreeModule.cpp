@@ -1,0 +1,69 @@
+#include "events/christmastree/ChristmasTreeModule.h"
+
+#include <utility>
+
+#include "board/CheckerboardPanel.h"
+#include "board/PieceTapAction.h"
+#include "board/TaskMgr.h"
+#include "events/christmastree/ChristmasTreeEvent.h"
+#include "events/christmastree/ChristmasTreeRegistry.h"
+#include "events/christmastree/ChristmasTreeTaskItem.h"
+#include "events/common/EventStripCard.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/RewardFlights.h"
+
+namespace game {
+
+void ChristmasTreeModule::Install(EventStage& stage) {
+    stage.AtInstall([] {
+        ChristmasTreeRegistry::Register();
+        ConnectRoutes();
+    });
+    stage.AtHud(&ConnectInterface);
+    stage.AtScene(&Connect);
+}
+
+// The board's and the strip's hooks live for the process, so they are chained once; other
+// events' answers stay as they were installed.
+void ChristmasTreeModule::ConnectRoutes() {
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    CheckerboardHooks& board = CheckerboardPanel::InstalledHooks();
+    board.eventDropAllowed = [before = board.eventDropAllowed](int itemId) {
+        if (itemId == ChristmasTreeRules::kCoinItem) return ChristmasTreeEvent::IsShown();
+        return before && before(itemId);
+    };
+    PieceTapHooks::Handlers& tap = PieceTapAction::InstalledHooks().For(ChristmasTreeRules::kActivity);
+    tap.collected = [](int value) { ChristmasTreeEvent::Collected(value); };
+    tap.landed = [](int) { ChristmasTreeEvent::RefreshTaskItem(); };
+    // The card sits in the row of cards after the orders. A record whose start check never ran
+    // gets no end from the top bar: its coins go when the board opens after the end.
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.widgetsInit = [before = std::move(strip.widgetsInit)] {
+        if (before) before();
+        EventStripCard::Make<ChristmasTreeTaskItem>("ChristmasTreeTaskItem", ChristmasTreeRules::kActivity, true);
+        ChristmasTreeEvent::CleanUpUnstarted(CheckerboardPanel::Now());
+    };
+}
+
+void ChristmasTreeModule::ConnectInterface(Interface& hud) {
+    EventHooks::Handlers& hooks = hud.seams().events.For(ChristmasTreeRules::kActivity);
+    hooks.rows = [] { return ChristmasTreeEvent::Configs().Trees(); };
+    hooks.finish = [] { ChristmasTreeEvent::ChristmasTreeDestory(); };
+}
+
+void ChristmasTreeModule::Connect(CanvasMgr& canvas) {
+    const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();
+    canvas.SetPendingCheck("CheckChristmasTree", [held] {
+        if (CanvasMgr* mgr = held.get()) ChristmasTreeEvent::CheckChristmasTree(*mgr);
+    });
+    if (auto* flights = canvas.node()->GetComponent<RewardFlights>())
+        flights->targets().CardPosition[ChristmasTreeRules::kActivity] = [] {
+            const ChristmasTreeTaskItem* card = ChristmasTreeTaskItem::Find();
+            return card ? card->GetPosition() : engine::Vec3{};
+        };
+}
+
+}  // namespace game
