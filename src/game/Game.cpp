@@ -47,6 +47,7 @@
 #include "events/sports/SportsModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
+#include "events/races/seabed/SeabedModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
 #include "ui/NodeLookup.h"
@@ -109,6 +110,7 @@ const EventStage& Events() {
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &RacesModule::Install,  // Sailboat, Sand and Bailey
+                 &SeabedModule::Install,
                  &RacingModule::Install,
                  &SportsModule::Install,
                  &DressModule::Install,

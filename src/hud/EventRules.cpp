@@ -33,7 +33,7 @@ const EventRow kRows[] = {
      .startPopUp = {"FruitPanel", "FruitStartPanel"}, .end = EndKind::Payout,
      .endPopUp = {"FruitRewardPanel", "FruitRewardPanel", PanelArg::False}, .single = Single::Fruit},
     {.activity = Id(Activity::Seabed), .name = "Seabed", MG_RECORDS(SeabedData, SeabedData), .startPopUp = {"SeabedPanel", "SeabedPanel"},
-     .endPopUp = {"SeabedNoticePanel", "SeabedNoticePanel", PanelArg::SeabedChoice}, .stage = StageRule::Race,
+     .end = EndKind::Payout, .endPopUp = {"SeabedNoticePanel", "SeabedNoticePanel", PanelArg::SeabedChoice}, .stage = StageRule::Race,
      .stageField = &Interface::SeabedStage},
     {.activity = Id(Activity::Halloween), .name = "Halloween", MG_RECORDS(HalloweenData, HalloweenData), .start = StartKind::Elsewhere,
      .startPopUp = {"HalloweenPanel", "HalloweenStartPanel"}, .end = EndKind::Payout,

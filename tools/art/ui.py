@@ -117,6 +117,12 @@ WIDE = [
     (r"^(bailey_reward_bg|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
     (r"^race_glow$", lambda n: frame("sun", 24)),
     (r"^sailboat_count_[12]$", lambda n: frame("sky" if n.endswith("1") else "sun", 16)),
+    # The dive: the deep sea, its lighter layer and the sea floor, the header band and the nodes.
+    (r"^seabed_bg$", lambda n: solid("#1F5F8B")),
+    (r"^seabed_photo$", lambda n: solid("#3FA7D6", 40.0)),
+    (r"^seabed_mountain$", lambda n: frame("#2E7FA8", 40, inner="water")),
+    (r"^seabed_header$", lambda n: frame("sky", 32, inner="water", ribbon=True)),
+    (r"^seabed_node$", lambda n: frame("#CFE8F7", 60, inner="sky")),
     # The card album: paper frames for its screens, rows and cards, its tabs as buttons, the card
     # backs by album kind and the past seasons' pictures in their season's colour.
     (r"^illustrated_(screen_bg|card_frame)$", lambda n: frame("paper", 32, inner="wood", ribbon=n.endswith("bg"))),

@@ -9,6 +9,7 @@
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "core/data/BaileyData.h"
+#include "core/data/SeabedData.h"
 #include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -20,6 +21,7 @@
 #include "events/races/BaileyEvent.h"
 #include "events/races/RaceEvent.h"
 #include "events/races/RaceRow.h"
+#include "events/races/seabed/SeabedEvent.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
@@ -27,12 +29,24 @@
 
 namespace game {
 
-// One card: its series (none for the milestone track), its node's name and what a tap opens.
+// What the card of a milestone track reads: its steps, points, claimed steps, whether it runs,
+// the schedule's item a Network reward stands for and the points' icon (null: the coins').
+struct MilestoneCardRow {
+    const MilestoneClaim::Rows& (*steps)() = nullptr;
+    int (*points)() = nullptr;
+    const std::vector<int>& (*claimed)() = nullptr;
+    bool (*running)() = nullptr;
+    CommodityItem (*network)() = nullptr;
+    const char* icon = nullptr;
+};
+
+// One card: its series or its milestone track, its node's name and what a tap opens.
 struct RaceCardRow {
     int activity = 0;
     const char* name = "";
     const RaceRow* race = nullptr;
     void (*open)(CanvasMgr&) = nullptr;
+    const MilestoneCardRow* milestone = nullptr;
 };
 
 namespace {
@@ -46,12 +60,21 @@ void OpenSand(CanvasMgr& mgr) {
     mgr.ShowSandPanel();
 }
 void OpenBailey(CanvasMgr& mgr) { mgr.ShowBaileyPanel(false); }
+void OpenSeabed(CanvasMgr& mgr) { mgr.ShowSeabedPanel(); }
+
+const MilestoneCardRow kBaileyCard{&BaileyEvent::Steps, [] { return BaileyEvent::Data().Count; },
+                                   []() -> const std::vector<int>& { return BaileyEvent::Data().GetList; },
+                                   &BaileyEvent::Running, &BaileyEvent::Network};
+const MilestoneCardRow kSeabedCard{&SeabedEvent::Milestones, [] { return SeabedEvent::Data().Count; },
+                                   []() -> const std::vector<int>& { return SeabedEvent::Data().GetList; },
+                                   &SeabedEvent::Running, &SeabedEvent::Network, "icon/seabed_oxygen"};
 
 const std::vector<RaceCardRow>& Rows() {
     static const std::vector<RaceCardRow> rows = {
         {Id(Activity::Sailboat), "SailboatTaskItem", &RaceRows::Sailboat(), OpenSailboat},
         {Id(Activity::Sand), "SandTaskItem", &RaceRows::Sand(), OpenSand},
-        {Id(Activity::Bailey), "BaileyTaskItem", nullptr, OpenBailey},
+        {Id(Activity::Bailey), "BaileyTaskItem", nullptr, OpenBailey, &kBaileyCard},
+        {Id(Activity::Seabed), SeabedEvent::kCard, nullptr, OpenSeabed, &kSeabedCard},
     };
     return rows;
 }
@@ -107,7 +130,7 @@ void RaceTaskItem::Init() {
 void RaceTaskItem::UpdateProgress() {
     if (!row_) return;
     if (row_->race) RaceProgress();
-    else MilestoneProgress();
+    else if (row_->milestone) MilestoneProgress(*row_->milestone);
     UpdateRanking();
 }
 
@@ -120,20 +143,19 @@ void RaceTaskItem::RaceProgress() {
     ShowClaim(target > 0 && part >= 1);
 }
 
-void RaceTaskItem::MilestoneProgress() {
-    const MilestoneClaim::Rows& steps = BaileyEvent::Steps();
-    const BaileyData& data = BaileyEvent::Data();
-    Count = MilestoneClaim::FirstOpen(steps, data.GetList);
+void RaceTaskItem::MilestoneProgress(const MilestoneCardRow& track) {
+    const MilestoneClaim::Rows& steps = track.steps();
+    Count = MilestoneClaim::FirstOpen(steps, track.claimed());
     if (steps.empty()) return;
     const int before = PassTrack::Sum(steps, Count - 1);
     const int need = steps[static_cast<size_t>(Count)].Count;
-    const int have = data.Count - before;
+    const int have = track.points() - before;
     SetBar(Top, need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
     NodeLookup::Write(ProgressText, std::to_string(have) + "/" + std::to_string(need));
     // The schedule's item is read only while the track runs: the card of a board without the
     // director must not make one.
-    if (!BaileyEvent::Running()) return;
-    const std::vector<CommodityItem> items = MilestoneClaim::Resolve(steps[static_cast<size_t>(Count)].Items, BaileyEvent::Network());
+    if (!track.running()) return;
+    const std::vector<CommodityItem> items = MilestoneClaim::Resolve(steps[static_cast<size_t>(Count)].Items, track.network());
     for (size_t i = 0; i < Rewards.size(); ++i) {
         NodeLookup::Show(Rewards[i], i < items.size());
         auto* icon = Rewards[i] ? Rewards[i]->GetComponent<engine::Image>() : nullptr;
@@ -152,17 +174,18 @@ void RaceTaskItem::UpdateRanking() {
 void RaceTaskItem::UpdateTime() {
     if (!row_) return;
     EventStripCard::WriteTime(TimeText, row_->activity);
-    const Interface* hud = Interface::getInstance();
     if (row_->race) {
         node()->SetActive(RaceEvent::Running(*row_->race));
         return;
     }
-    const bool open = BaileyEvent::Data().GetList.size() < BaileyEvent::Steps().size();
-    node()->SetActive(hud && hud->BaileyStage == ActivityStage::Ing && open);
+    if (!row_->milestone) return;
+    const MilestoneCardRow& track = *row_->milestone;
+    node()->SetActive(track.running() && track.claimed().size() < track.steps().size());
     ShowClaim(Top && Top->rect().width >= kBarWidth);
 }
 
 void RaceTaskItem::ProgressIconInit() {
+    if (row_ && row_->milestone && row_->milestone->icon) return NodeLookup::SetIcon(ProgressIcon, row_->milestone->icon);
     const Interface* hud = Interface::getInstance();
     const bool peak = hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
     NodeLookup::SetIcon(ProgressIcon, peak ? "icon/badge_icon" : "icon/gold");
