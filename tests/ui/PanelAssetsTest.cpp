@@ -71,6 +71,7 @@
 #include "events/races/BaileyPanel.h"
 #include "events/races/SailboatPanel.h"
 #include "events/races/SandPanel.h"
+#include "events/races/seabed/SeabedPanel.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
@@ -258,6 +259,7 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "SailboatPanel") ExpectParts(tree, game::SailboatPanel::Parts());
     if (name == "SandPanel") ExpectParts(tree, game::SandPanel::Parts());
     if (name == "BaileyPanel") ExpectParts(tree, game::BaileyPanel::Parts());
+    if (name == "SeabedPanel") ExpectParts(tree, game::SeabedPanel::Parts());
     // The collection events: one class per panel, one copy per event.
     for (const game::HalloweenRow* const* r = game::HalloweenRow::All(); *r; ++r) {
         const game::HalloweenRow& row = **r;
@@ -652,6 +654,10 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"BaileyNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                                {"bg/Desc2Text", Kind::Text}, {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text},
                                {"bg/CloseBtn", Kind::Button}}},
+        // The dive binds its map by table; its notice finds these, the map its nodes' icons.
+        {"SeabedPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Content/Item/icon", Kind::Node}}},
+        {"SeabedNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                               {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"SailboatEndPanel", {{"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text},
                               {"bg/Desc3Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Item", Kind::Node},
                               {"bg/Scroll/Item/icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
