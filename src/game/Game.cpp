@@ -47,6 +47,8 @@
 #include "events/sports/SportsModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
+#include "events/races/anna/AnnaModule.h"
+#include "events/races/baby/BabyModule.h"
 #include "events/races/seabed/SeabedModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
@@ -111,6 +113,8 @@ const EventStage& Events() {
                  &TreasuremapModule::Install,
                  &RacesModule::Install,  // Sailboat, Sand and Bailey
                  &SeabedModule::Install,
+                 &AnnaModule::Install,  // the Anna ladder and the level-up pack
+                 &BabyModule::Install,
                  &RacingModule::Install,
                  &SportsModule::Install,
                  &DressModule::Install,

@@ -46,7 +46,7 @@ const EventRow kRows[] = {
     {.activity = Id(Activity::Find), .name = "Find", MG_RECORDS(FindData, FindData), .start = StartKind::Elsewhere, .code = false,
      .end = EndKind::Payout, .endPopUp = {"FindPanel", "FindPanel"}},
     {.activity = Id(Activity::Anna), .name = "Anna", MG_RECORDS(AnnaData, AnnaData), .startPopUp = {"AnnaPanel", "AnnaPanel"},
-     .endPopUp = {"AnnaPanel", "AnnaPanel"}, .single = Single::Anna},
+     .end = EndKind::Payout, .endPopUp = {"AnnaPanel", "AnnaPanel"}, .single = Single::Anna},
     {.activity = Id(Activity::ThanksGiving), .name = "ThanksGiving", MG_RECORDS(ThanksgivingData, ThanksGivingData), .start = StartKind::Elsewhere,
      .startPopUp = {"ThanksGivingPanel", "ThanksGivingStartPanel"}, .end = EndKind::Payout,
      .endPopUp = {"ThanksGivingEndPanel", "ThanksGivingEndPanel"}, .refresh = Refresh::End, .townGate = true,

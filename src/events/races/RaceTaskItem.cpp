@@ -8,6 +8,7 @@
 #include "core/PassTrack.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "core/data/AnnaData.h"
 #include "core/data/BaileyData.h"
 #include "core/data/SeabedData.h"
 #include "engine/Ease.h"
@@ -21,6 +22,7 @@
 #include "events/races/BaileyEvent.h"
 #include "events/races/RaceEvent.h"
 #include "events/races/RaceRow.h"
+#include "events/races/anna/AnnaEvent.h"
 #include "events/races/seabed/SeabedEvent.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -38,6 +40,7 @@ struct MilestoneCardRow {
     bool (*running)() = nullptr;
     CommodityItem (*network)() = nullptr;
     const char* icon = nullptr;
+    bool byReached = false;  // works toward the row after the last reached (Anna) rather than the first unclaimed
 };
 
 // One card: its series or its milestone track, its node's name and what a tap opens.
@@ -61,6 +64,7 @@ void OpenSand(CanvasMgr& mgr) {
 }
 void OpenBailey(CanvasMgr& mgr) { mgr.ShowBaileyPanel(false); }
 void OpenSeabed(CanvasMgr& mgr) { mgr.ShowSeabedPanel(); }
+void OpenAnna(CanvasMgr& mgr) { mgr.ShowAnnaPanel(); }
 
 const MilestoneCardRow kBaileyCard{&BaileyEvent::Steps, [] { return BaileyEvent::Data().Count; },
                                    []() -> const std::vector<int>& { return BaileyEvent::Data().GetList; },
@@ -68,6 +72,9 @@ const MilestoneCardRow kBaileyCard{&BaileyEvent::Steps, [] { return BaileyEvent:
 const MilestoneCardRow kSeabedCard{&SeabedEvent::Milestones, [] { return SeabedEvent::Data().Count; },
                                    []() -> const std::vector<int>& { return SeabedEvent::Data().GetList; },
                                    &SeabedEvent::Running, &SeabedEvent::Network, "icon/seabed_oxygen"};
+const MilestoneCardRow kAnnaCard{&AnnaEvent::Rows, [] { return AnnaEvent::Data().Count; },
+                                 []() -> const std::vector<int>& { return AnnaEvent::Data().GetList; },
+                                 &AnnaEvent::Running, &AnnaEvent::Network, AnnaEvent::kBatSprite, true};
 
 const std::vector<RaceCardRow>& Rows() {
     static const std::vector<RaceCardRow> rows = {
@@ -75,6 +82,7 @@ const std::vector<RaceCardRow>& Rows() {
         {Id(Activity::Sand), "SandTaskItem", &RaceRows::Sand(), OpenSand},
         {Id(Activity::Bailey), "BaileyTaskItem", nullptr, OpenBailey, &kBaileyCard},
         {Id(Activity::Seabed), SeabedEvent::kCard, nullptr, OpenSeabed, &kSeabedCard},
+        {Id(Activity::Anna), AnnaEvent::kCard, nullptr, OpenAnna, &kAnnaCard},
     };
     return rows;
 }
@@ -145,17 +153,29 @@ void RaceTaskItem::RaceProgress() {
 
 void RaceTaskItem::MilestoneProgress(const MilestoneCardRow& track) {
     const MilestoneClaim::Rows& steps = track.steps();
-    Count = MilestoneClaim::FirstOpen(steps, track.claimed());
     if (steps.empty()) return;
-    const int before = PassTrack::Sum(steps, Count - 1);
-    const int need = steps[static_cast<size_t>(Count)].Count;
-    const int have = track.points() - before;
-    SetBar(Top, need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
-    NodeLookup::Write(ProgressText, std::to_string(have) + "/" + std::to_string(need));
+    const int n = static_cast<int>(steps.size());
+    const int points = track.points();
+    // Bailey's and Seabed's cards work toward the first unclaimed step; Anna's toward the row
+    // after the last reached one, whose rewards it shows.
+    const int reached = PassTrack::Reached(steps, points);
+    Count = track.byReached ? reached : MilestoneClaim::FirstOpen(steps, track.claimed());
+    const int next = track.byReached ? std::min(reached + 1, n - 1) : Count;
+    if (track.byReached && reached + 1 >= n) {
+        const int c = steps.back().Count;
+        SetBar(Top, 1);
+        NodeLookup::Write(ProgressText, std::to_string(c) + "/" + std::to_string(c));
+    } else {
+        const int before = PassTrack::Sum(steps, next - 1);
+        const int need = steps[static_cast<size_t>(next)].Count;
+        const int have = points - before;
+        SetBar(Top, need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
+        NodeLookup::Write(ProgressText, std::to_string(have) + "/" + std::to_string(need));
+    }
     // The schedule's item is read only while the track runs: the card of a board without the
     // director must not make one.
     if (!track.running()) return;
-    const std::vector<CommodityItem> items = MilestoneClaim::Resolve(steps[static_cast<size_t>(Count)].Items, track.network());
+    const std::vector<CommodityItem> items = MilestoneClaim::Resolve(steps[static_cast<size_t>(next)].Items, track.network());
     for (size_t i = 0; i < Rewards.size(); ++i) {
         NodeLookup::Show(Rewards[i], i < items.size());
         auto* icon = Rewards[i] ? Rewards[i]->GetComponent<engine::Image>() : nullptr;
@@ -181,7 +201,8 @@ void RaceTaskItem::UpdateTime() {
     if (!row_->milestone) return;
     const MilestoneCardRow& track = *row_->milestone;
     node()->SetActive(track.running() && track.claimed().size() < track.steps().size());
-    ShowClaim(Top && Top->rect().width >= kBarWidth);
+    if (track.byReached) ShowClaim(static_cast<int>(track.claimed().size()) <= PassTrack::Reached(track.steps(), track.points()));
+    else ShowClaim(Top && Top->rect().width >= kBarWidth);
 }
 
 void RaceTaskItem::ProgressIconInit() {

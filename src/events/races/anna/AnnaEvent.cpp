@@ -3,6 +3,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "core/ConfigAsset.h"
+#include "core/MergeItemInfoExcelItem.h"
 #include "core/PassTrack.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"

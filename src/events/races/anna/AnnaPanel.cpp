@@ -8,6 +8,7 @@
 #include "core/UtilTools.h"
 #include "core/data/AnnaData.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/common/EventStripCard.h"

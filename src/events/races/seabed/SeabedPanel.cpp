@@ -1,5 +1,6 @@
 #include "events/races/seabed/SeabedPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -106,7 +107,7 @@ engine::Node* SeabedPanel::NodeAt(int index) const {
 }
 
 void SeabedPanel::Init(const std::any&) {
-    engine::Tweens::Kill(node());
+    if (Effects) engine::Tweens::Kill(Effects);
     if (Role) engine::Tweens::Kill(Role);
     if (Content) engine::Tweens::Kill(Content);
     walking_ = false;
@@ -198,6 +199,7 @@ void SeabedPanel::AnimationInit() {
 // The node is recorded, paid and saved before anything shows it; the flight and the bubble
 // only show what is already kept.
 void SeabedPanel::Arrived(int index) {
+    if (!walking_) return;
     engine::Node* reached = NodeAt(index);
     const engine::Vec3 from = reached ? reached->TransformPoint({0, 0, 0}) : engine::Vec3{};
     const auto arrival = SeabedEvent::ArriveAndPay(from, IsSeabedFinish);
@@ -233,10 +235,13 @@ void SeabedPanel::AnimationFinish() {
     });
 }
 
-// Every few seconds each node still ahead may bob.
+// Every few seconds each node still ahead may bob; the wait is a tween of the effects layer,
+// which stays at scale 1, so it never fights the panel's own show animation.
 void SeabedPanel::BubbleAnimation() {
+    if (!Effects) return;
     const engine::Handle<SeabedPanel> held = handle<SeabedPanel>();
-    engine::Tweens::Scale(node(), 1, kBubbleSeconds).OnComplete([held] {
+    engine::Tweens::Kill(Effects);
+    engine::Tweens::Scale(Effects, 1, kBubbleSeconds).OnComplete([held] {
         SeabedPanel* panel = held.get();
         if (!panel || !panel->node()->activeInHierarchy()) return;
         for (int i = panel->Count + 1; panel->Items && i < static_cast<int>(panel->Items->childCount()); ++i) {
@@ -272,9 +277,18 @@ void SeabedPanel::OnClickedStartBtn() {
     if (BoardGuide* guide = board ? BoardGuide::Of(*board) : nullptr) guide->SeabedGuideInit();
 }
 
+// A walk cut short by the close leaves the rest due: the next opening walks on from the last
+// node recorded.
 void SeabedPanel::ClosePanel() {
     SeabedData& data = SeabedEvent::Data();
     CanvasMgr* mgr = canvasMgr();
+    if (walking_) {
+        walking_ = false;
+        if (Role) engine::Tweens::Kill(Role);
+        if (Content) engine::Tweens::Kill(Content);
+        if (mgr) mgr->HideTopMask();
+    }
+    if (Effects) engine::Tweens::Kill(Effects);
     if (mgr && !data.IsGuide) mgr->RemoveBulletBox(kName);
     data.IsGuide = false;
     StopCountDown();
