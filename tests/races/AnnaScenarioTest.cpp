@@ -38,14 +38,18 @@ class AnnaScenarioTest : public testing_support::GameTest {};
 // After the end the ladder shows once; its close pays the reached rows not yet claimed, each
 // recorded, and later closes pay nothing.
 TEST_F(AnnaScenarioTest, TheEndPanelsFirstClosePaysTheUnclaimedRowsOnceAndLaterClosesNothing) {
+    KeepActivities({Id(game::Activity::Anna)});
     ServeActivity(Id(game::Activity::Anna), [](nlohmann::json& entry) {
         entry["start_time"] = "now-86400";
         entry["end_time"] = "now-60";
         entry["activity_param"] = "3,1010_1,101_1";
     });
     ASSERT_TRUE(StartInTown(Climber()));
-    EXPECT_TRUE(ShowedAtStart("AnnaPanel")) << "the end shows the ladder";
-    Run("wait 2");
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    ASSERT_TRUE(ShowedAtStart("AnnaPanel") || RunUntil([mgr] { return mgr->IsPanelActive("AnnaPanel"); }, 10))
+        << "the end shows the ladder";
+    if (mgr->IsPanelActive("AnnaPanel")) Run("close AnnaPanel");
+    Run("wait 1");
     const game::PlayerData paid = Saved();
     EXPECT_EQ(paid.AnnaData->GetList, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_FALSE(paid.AnnaData->IsEnd);

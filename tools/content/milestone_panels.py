@@ -297,7 +297,7 @@ def move_tutorial_lines():
 
 LANGUAGE = {
     409: "Anna's Bats", 410: "Merge pieces with a bat to earn bat points and climb the ladder!", 411: "Go merge",
-    725: "Level-up Pack",
+    725: "Level-up Pack", 31126: "Energy Chest", 31131: "Gem Chest",
     366: "Deep Sea Dive", 367: "Hand in orders to fill your oxygen and dive for treasure!",
     428: "You reached the sea floor! Thanks for diving!", 429: "The dive is over. Thanks for diving!",
 }

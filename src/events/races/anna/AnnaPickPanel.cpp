@@ -89,7 +89,7 @@ void AnnaPickPanel::GoodsInit(const Pack& pack) {
 }
 
 void AnnaPickPanel::UpdateCall() {
-    const Interface* hud = Interface::getInstance();
+    Interface* hud = Interface::getInstance();
     const engine::Text* button = hud ? hud->offers().AnnaPickBtnText : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
 }

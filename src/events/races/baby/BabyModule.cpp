@@ -12,6 +12,7 @@
 #include "events/races/baby/BabySidePanels.h"
 #include "events/races/baby/BabyTaskItem.h"
 #include "hud/EventStage.h"
+#include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -46,6 +47,10 @@ void BabyModule::Install(EventStage& stage) {
         PanelRegistry::RegisterPanel<BabyCompletePanel>("BabyCompletePanel");
         PanelRegistry::RegisterComponent<BabyTaskItem>(BabyEvent::kCard);
         ConnectRoutes();
+    });
+    stage.AtHud([](Interface& hud) {
+        // The top bar shows the track while a baby is left to raise.
+        hud.seams().events.For(BabyRules::kActivity).rows = [] { return BabyEvent::Levels(); };
     });
     stage.AtScene(&Connect);
 }

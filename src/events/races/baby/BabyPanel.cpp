@@ -8,6 +8,7 @@
 #include "core/UtilTools.h"
 #include "core/data/BabyData.h"
 #include "core/data/PlayerData.h"
+#include "engine/AssetBundle.h"
 #include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -231,7 +232,7 @@ void BabyPanel::RoleInit() {
     for (int i = static_cast<int>(RoleParent->childCount()) - 1; i >= 0; --i) {
         engine::Node* child = Child(RoleParent, i);
         engine::Tweens::Kill(child);
-        child->Destroy();
+        engine::Node::Destroy(child);
     }
     const BabyData& data = BabyEvent::Data();
     BabyEvent::Figure(data.Level, RoleParent, static_cast<int>(data.Get.size()));
@@ -378,7 +379,7 @@ void BabyPanel::OnClickedCloseBtn() {
         if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
     }
     if (RoleParent)
-        for (int i = static_cast<int>(RoleParent->childCount()) - 1; i >= 0; --i) Child(RoleParent, i)->Destroy();
+        for (int i = static_cast<int>(RoleParent->childCount()) - 1; i >= 0; --i) engine::Node::Destroy(Child(RoleParent, i));
     StopCountDown();
     CanvasMgr* mgr = canvasMgr();
     if (mgr) {

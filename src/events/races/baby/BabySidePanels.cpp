@@ -33,7 +33,7 @@ void CloseOn(BasePanel& panel, const char* path) {
 
 void Clear(engine::Node* holder) {
     if (!holder) return;
-    for (int i = static_cast<int>(holder->childCount()) - 1; i >= 0; --i) holder->children()[static_cast<size_t>(i)]->Destroy();
+    for (int i = static_cast<int>(holder->childCount()) - 1; i >= 0; --i) engine::Node::Destroy(holder->children()[static_cast<size_t>(i)].get());
 }
 
 // The grown figure of baby `level` under `holder`, at `scale`.
