@@ -35,7 +35,6 @@ const PartTable<OfferButtons>& OfferButtons::Parts() {
         NodePart("Left/StrengthPackBtn", &OfferButtons::StrengthPackBtn),
         NodePart("Left/CastlePackBtn", &OfferButtons::CastlePackBtn),
         NodePart("Left/FeierPassBtn", &OfferButtons::FeierPassBtn),
-        NodePart("Left/AnnaPickBtn", &OfferButtons::AnnaPickBtn),
         ComponentPart<engine::Text>("Left/NoviceBtn/text", &OfferButtons::NoviceText, PartKind::Text),
         ComponentPart<engine::Text>("Left/DayPickBtn/DayPickText", &OfferButtons::DayPickText, PartKind::Text),
         ComponentPart<engine::Text>("Left/LimitedPickBtn/LimitedPickText", &OfferButtons::LimitedPickText, PartKind::Text),
@@ -43,7 +42,6 @@ const PartTable<OfferButtons>& OfferButtons::Parts() {
                                     PartKind::Text),
         ComponentPart<engine::Text>("Left/CastlePackBtn/CastlePackText", &OfferButtons::CastlePackText, PartKind::Text),
         ComponentPart<engine::Text>("Left/FeierPassBtn/FeierPassText", &OfferButtons::FeierPassText, PartKind::Text),
-        ComponentPart<engine::Text>("Left/AnnaPickBtn/AnnaPickBtnText", &OfferButtons::AnnaPickBtnText, PartKind::Text),
         PathPart<OfferButtons>(kLimitedIcon),
         PathPart<OfferButtons>(kFbBtn),
     });
@@ -76,12 +74,6 @@ void OfferButtons::UpdateLimitedPickTime(int time) {
     const bool hide = time >= pick.Time || pick.IsBuy || player.Level <= 2;
     NodeLookup::Show(LimitedPickBtn, !hide);
     if (!hide) NodeLookup::Write(LimitedPickText, UtilTools::TimeCountDown(pick.Time - time));
-}
-
-void OfferButtons::UpdateAnnaPickTime(int time) {
-    const int end = Player().AnnaPickTime;
-    NodeLookup::Show(AnnaPickBtn, time < end);
-    if (time < end) NodeLookup::Write(AnnaPickBtnText, UtilTools::TimeCountDown(end - time));
 }
 
 void OfferButtons::UpdateStrengthPack(int time) {

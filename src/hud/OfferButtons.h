@@ -29,8 +29,6 @@ public:
     engine::Text* CastlePackText = nullptr;
     engine::Node* FeierPassBtn = nullptr;
     engine::Text* FeierPassText = nullptr;
-    engine::Node* AnnaPickBtn = nullptr;
-    engine::Text* AnnaPickBtnText = nullptr;
 
     void NoviceInit(int now);
     void UpdateNoviceTime(int time);
@@ -38,8 +36,6 @@ public:
     void UpdateDayPickTime(int secondsLeft);
     void UpdateLimitedPickTime(int time);
     void UpdateStrengthPack(int time);
-    // The level-up pack's button: shown with its countdown while the offer runs.
-    void UpdateAnnaPickTime(int time);
     // The limited pack's icon, when the running offer names one.
     static void SetLimitedIcon(const engine::Node& root, const std::function<std::string()>& sprite);
     static void ShowFbButton(const engine::Node& root, bool shown);

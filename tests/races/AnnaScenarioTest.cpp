@@ -35,6 +35,23 @@ game::PlayerData Climber() {
 
 class AnnaScenarioTest : public testing_support::GameTest {};
 
+TEST_F(AnnaScenarioTest, TheHudButtonOpensTheLadderWhoseReachedRowIsClaimedOnce) {
+    game::PlayerData player = Climber();
+    player.AnnaData->Count = 25;  // the first row reached
+    player.AnnaData->GetList.clear();
+    ASSERT_TRUE(StartInTown(player));
+    const std::string button = EventButtonPath(Id(game::Activity::Anna));
+    ASSERT_FALSE(button.empty()) << "the ladder runs, so its button shows";
+    Run("tap " + button + "\nwait 1.5");
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    ASSERT_TRUE(mgr->IsPanelActive("AnnaPanel"));
+    Run("tap GameCanvas/panelParent/AnnaPanel/bg/View/Content/Item/btn\nwait 1");
+    EXPECT_TRUE(mgr->IsPanelActive("GetPiecePanel")) << "the row's reward shows";
+    const game::PlayerData saved = Saved();
+    EXPECT_EQ(saved.AnnaData->GetList, (std::vector<int>{0}));
+    EXPECT_EQ(saved.Gold, 500 + 50);
+}
+
 // After the end the ladder shows once; its close pays the reached rows not yet claimed, each
 // recorded, and later closes pay nothing.
 TEST_F(AnnaScenarioTest, TheEndPanelsFirstClosePaysTheUnclaimedRowsOnceAndLaterClosesNothing) {

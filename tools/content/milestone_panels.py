@@ -89,7 +89,8 @@ def anna_row():
 
 def anna_panel():
     ladder = 2030
-    content = node("Content", [720, ladder + 300], [0, 0], None,
+    # The ladder climbs from its first row, so the view opens on the bottom of it.
+    content = node("Content", [720, ladder + 300], [0, (ladder + 300 - 1060) / 2], None,
                    [node("ContentBg", [28, ladder], [-330, 0], [img("icon/bar_bg")]),
                     bottom(node("ContentTop", [28, 0], [-330, -ladder / 2], [img("icon/bar_fill")])), anna_row()])
     view = node("View", [760, 1060], [0, -90], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
@@ -137,14 +138,15 @@ def anna_configs():
 
 
 def baby_panel():
-    cell = node("Item", [150, 150], [0, 0], [img(None, True), {"type": "Button"}],
-                [node("bg", [150, 150], [0, 0], [img("icon/baby_cell")]), node("icon", [130, 130], [0, 0], [img()]),
+    cell = node("Item", [130, 130], [0, 0], [img(None, True), {"type": "Button"}],
+                [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [120, 120], [0, 0], [img()]),
                  node("self", [60, 60], [45, -45], [img("icon/baby_self")], active=False),
                  node("other", [60, 60], [45, -45], [img("icon/baby_other")], active=False),
                  node("img", [40, 40], [-30, -50], [img("icon/baby_icon")]), label("text", [80, 36], [20, -50], 26)], active=False)
-    view = node("View", [660, 500], [60, -520], None,
-                [dict(node("Content", [660, 500], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [150, 150],
-                                                                         "spacing": [14, 14]}]), cell])
+    # Five steps a row: the longest baby's sixteen take four.
+    view = node("View", [660, 540], [60, -230], None,
+                [dict(node("Content", [660, 540], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [130, 130],
+                                                                         "spacing": [2, 2]}]), cell])
     marker = node("ProgressItem", [90, 90], [0, 0], None,
                   [node("icon", [80, 80], [0, 0], [img()]), label("text", [90, 30], [0, -40], 22),
                    node("complete", [50, 50], [30, 30], [img("icon/baby_self")], active=False)], active=False)
@@ -165,9 +167,10 @@ def baby_panel():
     kids = [label("TitleText", [760, 90], [0, 850], 56), label("TimeText", [500, 50], [0, 780], 32),
             node("Count", [260, 70], [-330, 690], [img("icon/bar_bg")],
                  [node("Icon", [100, 100], [-90, 0], [img("icon/baby_icon")]), label("CountText", [160, 60], [30, 0], 34)]),
-            node("RoleParent", [400, 400], [60, 250]), node("EffectParent", [400, 400], [60, 250]), progress, view, match,
+            node("RoleParent", [400, 400], [60, 290]), node("EffectParent", [400, 400], [60, 290]), progress, view, match,
             button("HelpBtn", [90, 90], [-440, 860], "icon/btn_help"),
-            button("PickBtn", [220, 90], [330, 690], "icon/btn_green", None, [label("PickText", [210, 40], [0, -60], 24)]),
+            button("PickBtn", [220, 90], [330, 690], "icon/btn_green", None,
+                   [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24)]),
             button("CollectBtn", [220, 90], [330, 580], "icon/btn_green", "CollectText"), close_btn(470, 860)]
     return node("BabyPanel", None, None, [{"type": "BabyPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),

@@ -31,8 +31,25 @@ AnnaPickPanel::Pack AnnaPickPanel::PackOf(int level) {
 
 std::string AnnaPickPanel::Tag(int level) { return "22_" + std::to_string(level) + "_" + std::to_string(PackOf(level).priceId); }
 
+namespace {
+
+engine::Node* PackButton() {
+    const Interface* hud = Interface::getInstance();
+    return hud ? hud->node()->Find(AnnaPickPanel::kButton) : nullptr;
+}
+
+engine::Text* PackButtonText() {
+    engine::Node* button = PackButton();
+    engine::Node* text = button ? button->Find("AnnaPickBtnText") : nullptr;
+    return text ? text->GetComponent<engine::Text>() : nullptr;
+}
+
+}  // namespace
+
 void AnnaPickPanel::UpdateAnnaPickTime(int time) {
-    if (Interface* hud = Interface::getInstance()) hud->offers().UpdateAnnaPickTime(time);
+    const int end = Player().AnnaPickTime;
+    NodeLookup::Show(PackButton(), time < end);
+    if (time < end) NodeLookup::Write(PackButtonText(), UtilTools::TimeCountDown(end - time));
 }
 
 const PartTable<AnnaPickPanel>& AnnaPickPanel::Parts() {
@@ -89,8 +106,7 @@ void AnnaPickPanel::GoodsInit(const Pack& pack) {
 }
 
 void AnnaPickPanel::UpdateCall() {
-    Interface* hud = Interface::getInstance();
-    const engine::Text* button = hud ? hud->offers().AnnaPickBtnText : nullptr;
+    const engine::Text* button = PackButtonText();
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
 }
 

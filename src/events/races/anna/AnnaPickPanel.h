@@ -21,6 +21,7 @@ namespace game {
 class AnnaPickPanel : public TickingPanel {
 public:
     static constexpr const char* kName = "AnnaPickPanel";
+    static constexpr const char* kButton = "Left/AnnaPickBtn";  // the top bar's pack button
     static constexpr int kTitleRow = 725;
     static constexpr int kHighLevel = 37;
     static constexpr float kIconFit = 84;
@@ -35,7 +36,7 @@ public:
     static Pack PackOf(int level);
     // The purchase tag: "22_" + level + "_" + price id.
     static std::string Tag(int level);
-    // The top bar's pack button, every second.
+    // The top bar's pack button, every second: shown with its countdown while the offer runs.
     static void UpdateAnnaPickTime(int time);
 
     engine::Text* TitleText = nullptr;

@@ -383,6 +383,7 @@ void BabyPanel::OnClickedCloseBtn() {
     StopCountDown();
     CanvasMgr* mgr = canvasMgr();
     if (mgr) {
+        mgr->CloseGuidePanel();  // a step pointing into the track goes with it
         mgr->RemoveBulletBox("BabyStartPanel");
         if (mgr->IsCheckerboardPanelStatus()) BabyEvent::RefreshCard();
     }
