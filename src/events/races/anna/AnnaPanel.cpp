@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/anna/AnnaEvent.h"
@@ -67,6 +68,7 @@ void AnnaPanel::AwakeInit() {
     for (int i = 1; i < RowCount(); ++i) {
         engine::Node* made = engine::Node::Instantiate(*Item, Content);
         if (!made) break;
+        made->SetName("Item" + std::to_string(i));
         made->SetLocalScale({1, 1, 1});
         rows_.push_back(made);
     }
@@ -93,6 +95,9 @@ void AnnaPanel::Init(const std::any&) {
     NodeLookup::Write(LevelText, std::min(RowCount(), Level + 2));
     ProgressInit();
     for (int i = 0; i < RowCount(); ++i) RowInit(i);
+    // The ladder climbs from its first row: each opening shows the bottom of it.
+    if (engine::Node* view = node()->Find("bg/View"))
+        if (auto* scroll = view->GetComponent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
     const bool over = AnnaEvent::After();
     NodeLookup::Show(Btn, !over);
     NodeLookup::Show(TimeBg, !over);
