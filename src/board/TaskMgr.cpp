@@ -129,8 +129,13 @@ void TaskMgr::ConnectGuide() {
         if (name == "MissionBtn") return t->MissionBtn;
         if (name == "Chest") return t->Chest;
         if (name == "PeakBtn") return t->ContentSize ? t->ContentSize->Find("PeakBtn") : nullptr;
-        // An event's strip card is named after its widget ("Racing" -> "RacingTaskItem").
-        return t->ContentSize ? t->ContentSize->Find(name + "TaskItem") : nullptr;
+        // An event's strip card is named after its widget ("Racing" -> "RacingTaskItem"), on the
+        // strip or in the row of cards after the orders.
+        if (!t->ContentSize) return nullptr;
+        if (engine::Node* card = t->ContentSize->Find(name + "TaskItem")) return card;
+        for (const auto& row : t->ContentSize->children())
+            if (engine::Node* card = row->Find(name + "TaskItem")) return card;
+        return nullptr;
     };
     strip.isComplete = [](const engine::Node& card) {
         const auto* c = card.GetComponent<TaskItemMgr>();

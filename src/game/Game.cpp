@@ -56,6 +56,9 @@
 #include "events/puzzles/triple/TripleModule.h"
 #include "events/races/RacesModule.h"
 #include "events/peak/PeakModule.h"
+#include "events/races/anna/AnnaModule.h"
+#include "events/races/baby/BabyModule.h"
+#include "events/races/seabed/SeabedModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
 #include "ui/NodeLookup.h"
@@ -118,6 +121,9 @@ const EventStage& Events() {
                  &FishingModule::Install,
                  &TreasuremapModule::Install,
                  &RacesModule::Install,  // Sailboat, Sand and Bailey
+                 &SeabedModule::Install,
+                 &AnnaModule::Install,  // the Anna ladder and the level-up pack
+                 &BabyModule::Install,
                  &RacingModule::Install,
                  &SportsModule::Install,
                  &MagicModule::Install,

@@ -87,6 +87,7 @@ const PartTable<Interface>& Interface::Parts() {
         ButtonPart("Left/PiggyDiamondBtn", &Interface::OnClickedPiggyDiamondBtn),
         ButtonPart("Left/FeierPassBtn", &Interface::OnClickedFeierPassBtn),
         ButtonPart("Left/AnnaPickBtn", &Interface::OnClickedAnnaPickBtn),
+        PathPart<Interface>("Left/AnnaPickBtn/AnnaPickBtnText", PartKind::Text),
         ButtonPart("Bottom/MissionBtn", &Interface::OnClickedMissionBtn),
         ButtonPart("Bottom/PlayBtn", &Interface::OnClickedPlayBtn),
         ButtonPart("Bottom/SpecialBtn", &Interface::OnClickedSpecialBtn),

@@ -489,6 +489,68 @@ TEST_F(ContentTest, ThePinballTrackNamesMergeItemsAndItsPanelsTheirTexts) {
     }
 }
 
+// The milestone events' tracks fit their panels: the dive's milestones and small rewards its
+// map's places, the ladder's rows its three icons, every baby two to four paying sections; the
+// Network rewards stand for the schedule's item. The tutorial lines that left the Baby rows
+// still read as before.
+TEST_F(ContentTest, TheMilestoneTracksFitTheirPanelsAndTheMovedTutorialLinesStillRead) {
+    auto goods = [this](const nlohmann::json& list, const std::string& where) {
+        nlohmann::json real = nlohmann::json::array();
+        for (const auto& good : list)
+            if (good.value("Type", -1) != 4) real.push_back(good);
+        NeedGoods(real, where);
+    };
+    const auto seabed = ReadJson(kAssets / "configs/SeabedConfigs.json");
+    ASSERT_TRUE(seabed && seabed->contains("List"));
+    const size_t places[] = {2, 3, 3, 4, 3, 4, 4, 3, 4, 6};
+    if (seabed->at("List").size() > 10) Fault("SeabedConfigs: more milestones than the map has places");
+    for (size_t i = 0; i < seabed->at("List").size() && i < 10; ++i) {
+        const auto& row = seabed->at("List")[i];
+        const std::string where = "SeabedConfigs milestone " + std::to_string(i);
+        int smalls = 0;
+        for (const auto& small : row.at("List")) smalls += small.value("Count", 0);
+        if (row.at("List").size() > places[i]) Fault(where + ": more small rewards than places");
+        if (smalls >= row.value("Count", 0)) Fault(where + ": its small rewards do not stay below it");
+        goods(nlohmann::json::array({row.at("Reward")}), where);
+        for (const auto& small : row.at("List")) goods(nlohmann::json::array({small.at("Reward")}), where);
+    }
+    const auto anna = ReadJson(kAssets / "configs/AnnaConfigs.json");
+    ASSERT_TRUE(anna && anna->contains("List"));
+    if (anna->at("List").size() < 2) Fault("AnnaConfigs: the ladder needs two rows");
+    for (size_t i = 0; i < anna->at("List").size(); ++i) {
+        const auto& row = anna->at("List")[i];
+        const std::string where = "AnnaConfigs row " + std::to_string(i);
+        if (row.at("Items").empty() || row.at("Items").size() > 3) Fault(where + ": one to three rewards");
+        if (row.value("Count", 0) < 1) Fault(where + ": needs no points");
+        goods(row.at("Items"), where);
+    }
+    const auto baby = ReadJson(kAssets / "configs/BabyConfigs.json");
+    ASSERT_TRUE(baby && baby->contains("List"));
+    if (baby->at("List").empty()) Fault("BabyConfigs: no babies");
+    for (size_t i = 0; i < baby->at("List").size(); ++i) {
+        const auto& sections = baby->at("List")[i].at("List");
+        const std::string where = "BabyConfigs baby " + std::to_string(i);
+        if (sections.size() < 2 || sections.size() > 4) Fault(where + ": two to four sections");
+        for (const auto& section : sections) {
+            if (section.at("Items").empty() || section.at("Reward").empty()) Fault(where + ": a section without steps or reward");
+            goods(section.at("Reward"), where);
+        }
+    }
+    for (const int row : {366, 367, 428, 429, 409, 410, 411, 725, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960, 961, 962, 963})
+        NeedText(row, "milestone panels");
+    const auto guide = ReadJson(kAssets / "configs/GuideConfigs.json");
+    ASSERT_TRUE(guide && guide->contains("List"));
+    const std::pair<size_t, const char*> moved[] = {
+        {6, "You have enough coins for a story mission. Tap here!"},
+        {53, "Anna counts every merge you make. Follow her here!"},
+        {115, "The race asks for its items here. Hand them in to drive on!"}};
+    for (const auto& [step, words] : moved) {
+        const game::LanguageExcelItem* row = T().GetLanuageItem(guide->at("List")[step].value("LanguageId", 0));
+        ASSERT_NE(row, nullptr) << "tutorial step " << step;
+        EXPECT_EQ(row->English, words) << "tutorial step " << step;
+    }
+}
+
 // The five houses cost and pay what the map shows; each house of the bundle has 8 to 24 slots
 // whose prerequisites and masks name other slots of the same house, its slot art names its
 // slots, and the event's texts and tutorial rows exist.

@@ -7,6 +7,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/UiProbe.h"
+#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Node.h"
@@ -97,6 +98,8 @@ TEST_F(EventScheduleTest, EveryEventTheShippedScheduleRunsOpensFromItsHudButton)
         if (a.start_time <= now && now < a.end_time && a.activity_number != Id(game::Activity::Loong))
             running.push_back(a.activity_number);
     ASSERT_FALSE(running.empty());
+    for (const int listed : {Id(game::Activity::Seabed), Id(game::Activity::Anna), Id(game::Activity::Baby)})
+        EXPECT_NE(std::find(running.begin(), running.end(), listed), running.end()) << "activity " << listed << " is not scheduled";
     for (const int activity : running) {
         Run("close *");
         const std::string button = EventButtonPath(activity);

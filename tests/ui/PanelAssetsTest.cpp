@@ -100,6 +100,10 @@
 #include "events/peak/PeakStorePanel.h"
 #include "events/races/SailboatPanel.h"
 #include "events/races/SandPanel.h"
+#include "events/races/anna/AnnaPanel.h"
+#include "events/races/anna/AnnaPickPanel.h"
+#include "events/races/baby/BabyPanel.h"
+#include "events/races/seabed/SeabedPanel.h"
 #include "events/monopoly/MonopolyPassPanel.h"
 #include "events/monopoly/MonopolyRewardPanel.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
@@ -326,6 +330,10 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "PeakNoticePanel") ExpectParts(tree, game::PeakNoticePanel::Parts());
     if (name == "PeakStorePanel") ExpectParts(tree, game::PeakStorePanel::Parts());
     if (name == "PeakRewardPanel") ExpectParts(tree, game::PeakRewardPanel::Parts());
+    if (name == "SeabedPanel") ExpectParts(tree, game::SeabedPanel::Parts());
+    if (name == "AnnaPanel") ExpectParts(tree, game::AnnaPanel::Parts());
+    if (name == "AnnaPickPanel") ExpectParts(tree, game::AnnaPickPanel::Parts());
+    if (name == "BabyPanel") ExpectParts(tree, game::BabyPanel::Parts());
     // The collection events: one class per panel, one copy per event.
     for (const game::HalloweenRow* const* r = game::HalloweenRow::All(); *r; ++r) {
         const game::HalloweenRow& row = **r;
@@ -740,6 +748,38 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"BaileyNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                                {"bg/Desc2Text", Kind::Text}, {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text},
                                {"bg/CloseBtn", Kind::Button}}},
+        // The dive binds its map by table; its notice finds these, the map its nodes' icons.
+        {"SeabedPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Content/Item/icon", Kind::Node}}},
+        {"SeabedNoticePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
+                               {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        // The Anna ladder's rows are found by name in each copy of the template.
+        {"AnnaPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/View/Content/Item/photo", Kind::Node},
+                       {"bg/View/Content/Item/arrow", Kind::Node}, {"bg/View/Content/Item/bg", Kind::Node},
+                       {"bg/View/Content/Item/complete", Kind::Node}, {"bg/View/Content/Item/btn", Kind::Button},
+                       {"bg/View/Content/Item/btn/text", Kind::Text}, {"bg/View/Content/Item/level", Kind::Text},
+                       {"bg/View/Content/Item/icon1", Kind::Node}, {"bg/View/Content/Item/icon3", Kind::Node}}},
+        {"AnnaPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Item/icon", Kind::Node}, {"bg/Item/text", Kind::Text}}},
+        // The Baby track's cells and markers are found by name in each copy; its side panels find these.
+        {"BabyPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/View/Item", Kind::Button}, {"bg/View/Item/icon", Kind::Node},
+                       {"bg/View/Item/bg", Kind::Node}, {"bg/View/Item/self", Kind::Node}, {"bg/View/Item/other", Kind::Node},
+                       {"bg/View/Item/img", Kind::Node}, {"bg/View/Item/text", Kind::Text},
+                       {"bg/ProgressBg/ProgressItem/icon", Kind::Node}, {"bg/ProgressBg/ProgressItem/text", Kind::Text},
+                       {"bg/ProgressBg/ProgressItem/complete", Kind::Node}, {"bg/Match/black", Kind::Node},
+                       {"bg/Match/mask", Kind::Node}}},
+        {"BabyStartPanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/DescText", Kind::Text},
+                            {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"BabyHelpPanel", {{"bg/Desc1Text", Kind::Text}, {"bg/Desc5Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"BabyCollectPanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/DescText", Kind::Text},
+                              {"bg/View/Content", Kind::Node}, {"bg/View/Item/icon1", Kind::Node}, {"bg/View/Item/photo2", Kind::Node},
+                              {"bg/View/Item/prefab2", Kind::Node}, {"bg/View/Item/bg2", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},
+        {"BabyCompletePanel", {{"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text}, {"bg/DescText", Kind::Text},
+                               {"bg/Figure", Kind::Node}, {"bg/Btn", Kind::Button}, {"bg/Btn/BtnText", Kind::Text},
+                               {"bg/CloseBtn", Kind::Button}}},
+        {"BabyPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text},
+                           {"bg/DescText", Kind::Text}, {"bg/BtnDescText", Kind::Text}, {"bg/icon1", Kind::Node},
+                           {"bg/icon9", Kind::Node}, {"bg/text1", Kind::Text}, {"bg/text9", Kind::Text},
+                           {"bg/Buy1Btn", Kind::Button}, {"bg/Buy4Btn", Kind::Button}, {"bg/Buy4Btn/Btn4Text", Kind::Text},
+                           {"bg/CloseBtn", Kind::Button}}},
         {"SailboatEndPanel", {{"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text}, {"bg/Desc2Text", Kind::Text},
                               {"bg/Desc3Text", Kind::Text}, {"bg/Scroll/Content", Kind::Node}, {"bg/Scroll/Item", Kind::Node},
                               {"bg/Scroll/Item/icon", Kind::Node}, {"bg/CloseBtn", Kind::Button}}},

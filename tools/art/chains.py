@@ -232,6 +232,8 @@ TEMPLATES = {
     "seasonpack": dict(body=body_gift, base="water", deep="#1E6FA0", rim="sun"),
     "luckybox": dict(body=body_mystery, base="sun", deep="sun", rim="coral"),
     "dicegift": dict(body=body_gift, base="sky", deep="water", rim="sun"),
+    "energychest": dict(body=body_chest, base="leaf", deep="darkleaf", rim="darkwood"),
+    "gemchest": dict(body=body_chest, base="gem", deep="gemdeep", rim="darkwood"),
     "pickbox": dict(body=body_chest, base="wood", deep="wood", rim="darkwood"),
     "chest": dict(body=body_chest, base="sun", deep="#E08A1E", rim="darkwood"),
     "props": dict(body=body_prop, base="sky", deep="sky", rim="water"),

@@ -123,6 +123,22 @@ WIDE = [
     (r"^blindbox_banner$", lambda n: frame("coral", 40, ribbon=True)),
     (r"^blindbox_(title_light|box_light|purple_light)$", lambda n: frame("sun" if "purple" not in n else "lavender", 40)),
     (r"^sailboat_count_[12]$", lambda n: frame("sky" if n.endswith("1") else "sun", 16)),
+    # The dive: the deep sea, its lighter layer and the sea floor, the header band and the nodes.
+    (r"^seabed_bg$", lambda n: solid("#1F5F8B")),
+    (r"^seabed_photo$", lambda n: solid("#3FA7D6", 40.0)),
+    (r"^seabed_mountain$", lambda n: frame("#2E7FA8", 40, inner="water")),
+    (r"^seabed_header$", lambda n: frame("sky", 32, inner="water", ribbon=True)),
+    (r"^seabed_node$", lambda n: frame("#CFE8F7", 60, inner="sky")),
+    # The Anna ladder's rows (reached in sun, ahead in stone), their reward frame, the pack's backs.
+    (r"^anna_row_1$", lambda n: frame("sun", 32, inner="wood")),
+    (r"^anna_row_2$", lambda n: frame("stone", 32, inner="darkwood")),
+    (r"^anna_row_bg$", lambda n: frame("cream", 24, inner="paper")),
+    (r"^anna_pick_bg_1$", lambda n: frame("paper", 32, inner="wood")),
+    (r"^anna_pick_bg_2$", lambda n: frame("#CFE8F7", 32, inner="water")),
+    # The Baby track: a soft backdrop, its cells and the partner's and the album's frames.
+    (r"^baby_bg$", lambda n: solid("#F6D6E0")),
+    (r"^(baby_cell|baby_photo)$", lambda n: frame("cream", 24, inner="paper")),
+    (r"^baby_partner$", lambda n: frame("#CFE8F7", 32, inner="water")),
     # The card album: paper frames for its screens, rows and cards, its tabs as buttons, the card
     # backs by album kind and the past seasons' pictures in their season's colour.
     (r"^illustrated_(screen_bg|card_frame)$", lambda n: frame("paper", 32, inner="wood", ribbon=n.endswith("bg"))),

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "core/Activity.h"
+#include "core/data/SeabedData.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/common/EventStripCard.h"
+#include "events/races/seabed/SeabedEvent.h"
+#include "events/races/seabed/SeabedPanel.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -25,6 +28,9 @@ struct RaceNoticeRow {
     std::array<int, 3> descs{};
     int button = 0;
     bool clock = true;
+    // Once the event has ended: the first description's row (0: the event still runs) and the
+    // button hidden.
+    int (*ended)() = nullptr;
 };
 
 namespace {
@@ -35,6 +41,9 @@ const std::vector<RaceNoticeRow>& Rows() {
         {"SandNoticePanel", Id(Activity::Sand), 769, {770, 249, 0}, 0, true},
         {"BaileyNoticePanel", Id(Activity::Bailey), 357, {359, 358, 0}, 11, true},
         {"BlindboxNoticePanel", Id(Activity::Blindbox), 591, {249, 336, 0}, 0, false},
+        {SeabedEvent::kNotice, Id(Activity::Seabed), SeabedPanel::kTitleRow, {367, 0, 0}, 236, true, [] {
+             return SeabedEvent::After() ? SeabedRules::EndRow(SeabedEvent::Configs(), SeabedEvent::Data().Count) : 0;
+         }},
     };
     return rows;
 }
@@ -70,6 +79,11 @@ void RaceNoticePanel::FirstInit() {
 
 void RaceNoticePanel::Init(const std::any&) {
     if (!row_) FirstInit();
+    if (row_ && row_->ended) {
+        const int end = row_->ended();
+        NodeLookup::Write(DescText[0], PanelParts::Text(canvasMgr(), end ? end : row_->descs[0]));
+        NodeLookup::Show(node()->Find("bg/Btn"), end == 0);
+    }
     StartCountDown();
     ShowAni();
 }

@@ -13,8 +13,8 @@ namespace game {
 
 struct RaceNoticeRow;
 
-// The notice of a race or milestone event in the day before it starts: its title, its
-// descriptions and the countdown to the start. Its row is found by the panel's name.
+// The notice of a race or milestone event in the day before it starts (and Seabed's after its
+// end): its title, its descriptions and the countdown. Its row is found by the panel's name.
 class RaceNoticePanel : public TickingPanel {
 public:
     engine::Text* TitleText = nullptr;

@@ -8,7 +8,10 @@
 #include "core/PassTrack.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "core/data/AnnaData.h"
 #include "core/data/BaileyData.h"
+#include "core/data/SeabedData.h"
+#include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -20,6 +23,8 @@
 #include "events/races/BaileyEvent.h"
 #include "events/races/RaceEvent.h"
 #include "events/races/RaceRow.h"
+#include "events/races/anna/AnnaEvent.h"
+#include "events/races/seabed/SeabedEvent.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
@@ -27,12 +32,25 @@
 
 namespace game {
 
-// One card: its series (none for the milestone track), its node's name and what a tap opens.
+// What the card of a milestone track reads: its steps, points, claimed steps, whether it runs,
+// the schedule's item a Network reward stands for and the points' icon (null: the coins').
+struct MilestoneCardRow {
+    const MilestoneClaim::Rows& (*steps)() = nullptr;
+    int (*points)() = nullptr;
+    const std::vector<int>& (*claimed)() = nullptr;
+    bool (*running)() = nullptr;
+    CommodityItem (*network)() = nullptr;
+    const char* icon = nullptr;
+    bool byReached = false;  // works toward the row after the last reached (Anna) rather than the first unclaimed
+};
+
+// One card: its series or its milestone track, its node's name and what a tap opens.
 struct RaceCardRow {
     int activity = 0;
     const char* name = "";
     const RaceRow* race = nullptr;
     void (*open)(CanvasMgr&) = nullptr;
+    const MilestoneCardRow* milestone = nullptr;
 };
 
 namespace {
@@ -45,12 +63,26 @@ void OpenSand(CanvasMgr& mgr) {
     mgr.ShowSandPanel();
 }
 void OpenBailey(CanvasMgr& mgr) { mgr.ShowBaileyPanel(false); }
+void OpenSeabed(CanvasMgr& mgr) { mgr.ShowSeabedPanel(); }
+void OpenAnna(CanvasMgr& mgr) { mgr.ShowAnnaPanel(); }
+
+const MilestoneCardRow kBaileyCard{&BaileyEvent::Steps, [] { return BaileyEvent::Data().Count; },
+                                   []() -> const std::vector<int>& { return BaileyEvent::Data().GetList; },
+                                   &BaileyEvent::Running, &BaileyEvent::Network};
+const MilestoneCardRow kSeabedCard{&SeabedEvent::Milestones, [] { return SeabedEvent::Data().Count; },
+                                   []() -> const std::vector<int>& { return SeabedEvent::Data().GetList; },
+                                   &SeabedEvent::Running, &SeabedEvent::Network, "icon/seabed_oxygen"};
+const MilestoneCardRow kAnnaCard{&AnnaEvent::Rows, [] { return AnnaEvent::Data().Count; },
+                                 []() -> const std::vector<int>& { return AnnaEvent::Data().GetList; },
+                                 &AnnaEvent::Running, &AnnaEvent::Network, AnnaEvent::kBatSprite, true};
 
 const std::vector<RaceCardRow>& Rows() {
     static const std::vector<RaceCardRow> rows = {
         {Id(Activity::Sailboat), "SailboatTaskItem", &RaceRows::Sailboat(), OpenSailboat},
         {Id(Activity::Sand), "SandTaskItem", &RaceRows::Sand(), OpenSand},
-        {Id(Activity::Bailey), "BaileyTaskItem", nullptr, OpenBailey},
+        {Id(Activity::Bailey), "BaileyTaskItem", nullptr, OpenBailey, &kBaileyCard},
+        {Id(Activity::Seabed), SeabedEvent::kCard, nullptr, OpenSeabed, &kSeabedCard},
+        {Id(Activity::Anna), AnnaEvent::kCard, nullptr, OpenAnna, &kAnnaCard},
     };
     return rows;
 }
@@ -106,7 +138,7 @@ void RaceTaskItem::Init() {
 void RaceTaskItem::UpdateProgress() {
     if (!row_) return;
     if (row_->race) RaceProgress();
-    else MilestoneProgress();
+    else if (row_->milestone) MilestoneProgress(*row_->milestone);
     UpdateRanking();
 }
 
@@ -119,20 +151,31 @@ void RaceTaskItem::RaceProgress() {
     ShowClaim(target > 0 && part >= 1);
 }
 
-void RaceTaskItem::MilestoneProgress() {
-    const MilestoneClaim::Rows& steps = BaileyEvent::Steps();
-    const BaileyData& data = BaileyEvent::Data();
-    Count = MilestoneClaim::FirstOpen(steps, data.GetList);
+void RaceTaskItem::MilestoneProgress(const MilestoneCardRow& track) {
+    const MilestoneClaim::Rows& steps = track.steps();
     if (steps.empty()) return;
-    const int before = PassTrack::Sum(steps, Count - 1);
-    const int need = steps[static_cast<size_t>(Count)].Count;
-    const int have = data.Count - before;
-    SetBar(Top, need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
-    NodeLookup::Write(ProgressText, std::to_string(have) + "/" + std::to_string(need));
+    const int n = static_cast<int>(steps.size());
+    const int points = track.points();
+    // Bailey's and Seabed's cards work toward the first unclaimed step; Anna's toward the row
+    // after the last reached one, whose rewards it shows.
+    const int reached = PassTrack::Reached(steps, points);
+    Count = track.byReached ? reached : MilestoneClaim::FirstOpen(steps, track.claimed());
+    const int next = track.byReached ? std::min(reached + 1, n - 1) : Count;
+    if (track.byReached && reached + 1 >= n) {
+        const int c = steps.back().Count;
+        SetBar(Top, 1);
+        NodeLookup::Write(ProgressText, std::to_string(c) + "/" + std::to_string(c));
+    } else {
+        const int before = PassTrack::Sum(steps, next - 1);
+        const int need = steps[static_cast<size_t>(next)].Count;
+        const int have = points - before;
+        SetBar(Top, need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
+        NodeLookup::Write(ProgressText, std::to_string(have) + "/" + std::to_string(need));
+    }
     // The schedule's item is read only while the track runs: the card of a board without the
     // director must not make one.
-    if (!BaileyEvent::Running()) return;
-    const std::vector<CommodityItem> items = MilestoneClaim::Resolve(steps[static_cast<size_t>(Count)].Items, BaileyEvent::Network());
+    if (!track.running()) return;
+    const std::vector<CommodityItem> items = MilestoneClaim::Resolve(steps[static_cast<size_t>(next)].Items, track.network());
     for (size_t i = 0; i < Rewards.size(); ++i) {
         NodeLookup::Show(Rewards[i], i < items.size());
         auto* icon = Rewards[i] ? Rewards[i]->GetComponent<engine::Image>() : nullptr;
@@ -151,17 +194,19 @@ void RaceTaskItem::UpdateRanking() {
 void RaceTaskItem::UpdateTime() {
     if (!row_) return;
     EventStripCard::WriteTime(TimeText, row_->activity);
-    const Interface* hud = Interface::getInstance();
     if (row_->race) {
         node()->SetActive(RaceEvent::Running(*row_->race));
         return;
     }
-    const bool open = BaileyEvent::Data().GetList.size() < BaileyEvent::Steps().size();
-    node()->SetActive(hud && hud->BaileyStage == ActivityStage::Ing && open);
-    ShowClaim(Top && Top->rect().width >= kBarWidth);
+    if (!row_->milestone) return;
+    const MilestoneCardRow& track = *row_->milestone;
+    node()->SetActive(track.running() && track.claimed().size() < track.steps().size());
+    if (track.byReached) ShowClaim(static_cast<int>(track.claimed().size()) <= PassTrack::Reached(track.steps(), track.points()));
+    else ShowClaim(Top && Top->rect().width >= kBarWidth);
 }
 
 void RaceTaskItem::ProgressIconInit() {
+    if (row_ && row_->milestone && row_->milestone->icon) return NodeLookup::SetIcon(ProgressIcon, row_->milestone->icon);
     const Interface* hud = Interface::getInstance();
     const bool peak = hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
     NodeLookup::SetIcon(ProgressIcon, peak ? "icon/badge_icon" : "icon/gold");

@@ -12,9 +12,10 @@ class Text;
 
 namespace game {
 
+struct MilestoneCardRow;
 struct RaceCardRow;
 
-// The card of a race series or of the Bailey track on the main board's order strip: the
+// The card of a race series or of a milestone track (Bailey's, Seabed's) on the main board's order strip: the
 // progress toward the target (or the next step), the player's place, the countdown, and a
 // pulsing claim button once the target is reached. Its row is found by the card's name.
 class RaceTaskItem : public engine::Behaviour {
@@ -50,7 +51,7 @@ public:
 
 private:
     void RaceProgress();
-    void MilestoneProgress();
+    void MilestoneProgress(const MilestoneCardRow& track);
     void ButtonAnimation();
     void ShowClaim(bool shown);
 

@@ -1,0 +1,76 @@
+#include "events/races/anna/AnnaModule.h"
+
+#include <utility>
+
+#include "board/CheckerboardPanel.h"
+#include "board/Piece.h"
+#include "board/TaskMgr.h"
+#include "events/common/EventStripCard.h"
+#include "events/races/RaceTaskItem.h"
+#include "events/races/anna/AnnaEvent.h"
+#include "events/races/anna/AnnaPanel.h"
+#include "events/races/anna/AnnaPickPanel.h"
+#include "events/races/anna/AnnaRules.h"
+#include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "ui/PanelRegistry.h"
+
+namespace game {
+namespace {
+
+void CardInit() {
+    RaceTaskItem* card = EventStripCard::Make<RaceTaskItem>(AnnaEvent::kCard, AnnaRules::kActivity, true);
+    CheckerboardPanel* board = CheckerboardPanel::Find();
+    if (!board) return;
+    // The bats fly to the card's icon; the pieces show their marks again while the ladder runs.
+    if (card) {
+        BoardEventWidget& widget = board->eventHooks.Widget(AnnaRules::kActivity);
+        const engine::Handle<RaceTaskItem> held = card->handle<RaceTaskItem>();
+        widget.iconPosition = [held] {
+            const RaceTaskItem* c = held.get();
+            const engine::Node* icon = c && c->ProgressIcon ? c->ProgressIcon : c ? c->node() : nullptr;
+            return icon ? icon->TransformPoint({0, 0, 0}) : engine::Vec3{};
+        };
+    }
+    board->AnnaActiveityFinish();
+}
+
+}  // namespace
+
+void AnnaModule::Install(EventStage& stage) {
+    stage.AtInstall([] {
+        PanelRegistry::RegisterPanel<AnnaPanel>(AnnaPanel::kName);
+        PanelRegistry::RegisterPanel<AnnaPickPanel>(AnnaPickPanel::kName);
+        ConnectRoutes();
+    });
+    stage.AtHud(&ConnectInterface);
+}
+
+void AnnaModule::ConnectRoutes() {
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    CheckerboardHooks& board = CheckerboardPanel::InstalledHooks();
+    board.mergeEvents = [before = board.mergeEvents](Piece& dragged, Piece& target) {
+        if (before) before(dragged, target);
+        AnnaEvent::OnMerge(dragged, target);
+    };
+    board.levelUpEvents = [before = board.levelUpEvents](Piece& piece) {
+        if (before) before(piece);
+        AnnaEvent::Mark(piece);
+    };
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.widgetsInit = [before = strip.widgetsInit] {
+        if (before) before();
+        CardInit();
+    };
+}
+
+void AnnaModule::ConnectInterface(Interface& hud) {
+    EventHooks::Handlers& events = hud.seams().events.For(AnnaRules::kActivity);
+    events.finish = [] {
+        if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->AnnaActiveityFinish();
+    };
+    events.second = [](int time) { AnnaPickPanel::UpdateAnnaPickTime(time); };
+}
+
+}  // namespace game

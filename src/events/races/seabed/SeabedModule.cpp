@@ -1,0 +1,46 @@
+#include "events/races/seabed/SeabedModule.h"
+
+#include <utility>
+
+#include "board/TaskMgr.h"
+#include "core/UtilTools.h"
+#include "events/common/EventStripCard.h"
+#include "events/races/RaceTaskItem.h"
+#include "events/races/seabed/SeabedEvent.h"
+#include "events/races/seabed/SeabedPanel.h"
+#include "hud/EventStage.h"
+#include "ui/CanvasMgr.h"
+#include "ui/PanelRegistry.h"
+
+namespace game {
+
+void SeabedModule::Install(EventStage& stage) {
+    stage.AtInstall([] {
+        PanelRegistry::RegisterPanel<SeabedPanel>(SeabedPanel::kName);
+        ConnectRoutes();
+    });
+    stage.AtScene(&Connect);
+}
+
+void SeabedModule::ConnectRoutes() {
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    UtilTools::getInstance().eventFeeds.For(SeabedRules::kActivity).order = [](int count) { SeabedEvent::UpdateSeabedData(count); };
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.shown = [before = strip.shown](const std::string& name) {
+        if (name == SeabedEvent::kBadge) return SeabedEvent::BadgeShown();
+        return before && before(name);
+    };
+    strip.widgetsInit = [before = strip.widgetsInit] {
+        if (before) before();
+        EventStripCard::Make<RaceTaskItem>(SeabedEvent::kCard, SeabedRules::kActivity, true);
+    };
+}
+
+void SeabedModule::Connect(CanvasMgr& canvas) {
+    canvas.guideHooks().SetPanelOperation(SeabedPanel::kName, "FinishGuide", [](BasePanel& panel) {
+        if (auto* map = dynamic_cast<SeabedPanel*>(&panel)) map->FinishGuide();
+    });
+}
+
+}  // namespace game
