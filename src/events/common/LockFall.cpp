@@ -13,22 +13,23 @@ constexpr int kLastJitter = 6;
 constexpr float kJitterTime = 0.1f;
 constexpr float kHopTime = 0.15f;
 constexpr float kDropTime = 0.25f;
-constexpr float kHop = 100;
 constexpr float kDrop = -500;
 
 }  // namespace
 
-void LockFall::Play(engine::Node* lock, engine::Vec3 home, std::function<void()> done) {
+void LockFall::Play(engine::Node* lock, engine::Vec3 home, std::function<void()> done) { Play(lock, home, std::move(done), Shape{}); }
+
+void LockFall::Play(engine::Node* lock, engine::Vec3 home, std::function<void()> done, Shape shape) {
     if (!lock) return;
     engine::Tweens::Kill(lock);
     lock->SetActive(true);
-    Step(lock, home, 0, std::move(done));
+    Step(lock, home, 0, shape, std::move(done));
 }
 
-void LockFall::Step(engine::Node* lock, engine::Vec3 home, int value, std::function<void()> done) {
+void LockFall::Step(engine::Node* lock, engine::Vec3 home, int value, Shape shape, std::function<void()> done) {
     const engine::NodeHandle node = lock->handle();
     if (value > kLastJitter) {
-        engine::Tweens::LocalMove(lock, home + engine::Vec3{0, kHop, 0}, kHopTime)
+        engine::Tweens::LocalMove(lock, home + engine::Vec3{0, shape.hop, 0}, kHopTime)
             .SetEase(engine::Ease::Linear)
             .OnComplete([node, home, done] {
                 engine::Node* n = node.get();
@@ -50,11 +51,11 @@ void LockFall::Step(engine::Node* lock, engine::Vec3 home, int value, std::funct
     if (value < kLastJitter) {
         const float r1 = engine::Random::Value();
         const float r2 = engine::Random::Value();
-        const float m = engine::Random::Range(1.0f, 7.0f);
+        const float m = engine::Random::Range(1.0f, shape.jitter);
         target += engine::Vec3{r1 >= 0.5f ? m : -m, r2 >= 0.5f ? m : -m, 0};
     }
-    engine::Tweens::LocalMove(lock, target, kJitterTime).SetEase(engine::Ease::Linear).OnComplete([node, home, value, done] {
-        if (engine::Node* n = node.get()) Step(n, home, value + 1, done);
+    engine::Tweens::LocalMove(lock, target, kJitterTime).SetEase(engine::Ease::Linear).OnComplete([node, home, value, shape, done] {
+        if (engine::Node* n = node.get()) Step(n, home, value + 1, shape, done);
     });
 }
 
