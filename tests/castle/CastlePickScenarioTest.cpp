@@ -87,8 +87,9 @@ TEST_F(CastlePickScenarioTest, TheFirstWindowPopsUpOnceAndItsOffersArePlayedFrom
     EXPECT_EQ(game::Player().Gold, gold + chain[0].Items[0].Count);
     ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 5));
     Mgr()->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
-    ASSERT_TRUE(RunUntil([] { return Mgr()->TopMask && !game::NodeLookup::IsShown(Mgr()->TopMask); }, 10))
-        << "the offers move and the mask comes down";
+    ASSERT_TRUE(RunUntil([] { return game::NodeLookup::IsShown(Mgr()->TopMask); }, 5)) << "the offers move under the mask";
+    RunFor(3);
+    ASSERT_FALSE(game::NodeLookup::IsShown(Mgr()->TopMask)) << "and it comes down";
     EXPECT_EQ(panel->Offer(0)->Data, &chain[1]) << "the next offer is open";
     EXPECT_FALSE(game::NodeLookup::IsShown(panel->Offer(0)->Lock));
     EXPECT_EQ(panel->Offer(5)->Data, &chain[6]);

@@ -67,9 +67,9 @@ protected:
     static P* Panel(const std::string& name) {
         return dynamic_cast<P*>(Mgr()->GetPanel(name));
     }
-    // Runs until `panel` shows, closing every other pop-up first.
+    // Runs until `panel` shows, closing every other pop-up first, and its opening animation ends.
     bool WaitFor(const std::string& panel, double seconds = 40) {
-        return RunUntil([panel] {
+        const bool ready = RunUntil([panel] {
             game::CanvasMgr* mgr = Mgr();
             if (!mgr || engine::Scenes::activeIndex() != 1) return false;
             if (mgr->IsPanelActive(panel)) return true;
@@ -77,12 +77,14 @@ protected:
             if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
             return false;
         }, seconds);
+        RunFor(0.5);
+        return ready;
     }
-    std::string Tap(const engine::Node* node) {
+    void Tap(const engine::Node* node) {
         const std::string path = node->Path();
-        return Run("tap " + path.substr(path.find("GameCanvas")) + "\nwait 1");
+        const std::string out = Run("tap " + path.substr(path.find("GameCanvas")) + "\nwait 1");
+        EXPECT_EQ(out.find("error"), std::string::npos) << out;
     }
-    bool MaskDown() const { return Mgr()->TopMask && !game::NodeLookup::IsShown(Mgr()->TopMask); }
 };
 
 TEST_F(CollectionSidesScenarioTest, APickTimeOfDayOneIsPlayedFromTheMainPanelAndAKillAfterAnOfferShowsTheNext) {
@@ -164,10 +166,7 @@ TEST_F(CollectionSidesScenarioTest, ADayThreeWindowPaysEveryRowItPassesOnceAndSe
 
 TEST_F(CollectionSidesScenarioTest, ADayFourRankingStartsWithTheLocalViewAndJoinsTheTeamFromFiftyPoints) {
     StartedDaysAgo(4);
-    game::PlayerData save = Save();
-    game::RecordOf(save.UserLoginSave).userid = "123";
-    game::RecordOf(save.UserLoginSave).accesstoken = "tok";
-    PutSave(save.ToString());
+    PutSave(Save().ToString());  // the server's guest login gives the user id
     Boot();
     ASSERT_TRUE(WaitFor("HalloweenRankPanel")) << "the ranking's pop-up";
     EXPECT_NEAR(Data().RankTime, Now() + 259000, 5);

@@ -40,7 +40,7 @@ const PartTable<HalloweenPickPanel>& HalloweenPickPanel::Parts() {
         ComponentPart("bg/Progress/RewardCountText", &P::RewardCountText, PartKind::Text),
         ComponentPart("bg/Progress/RewardIcon", &P::RewardIcon, PartKind::Image),
         NodePart("bg/Progress/Icon", &P::Icon),
-        NodePart("bg/Progress/ProgressTop", &P::ProgressTop),
+        NodePart("bg/Progress/ProgressBg/ProgressTop", &P::ProgressTop),
         NodePart("bg/Content", &P::Content),
         NodePart("bg/Content/Item", &P::Item),
         ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn),
