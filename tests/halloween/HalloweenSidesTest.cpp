@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/data/HalloweenData.h"
+#include "engine/RichText.h"
 #include "events/common/PickChain.h"
+#include "events/common/TeamRanking.h"
 #include "events/halloween/HalloweenPick.h"
 #include "events/halloween/HalloweenProgress.h"
 
@@ -175,6 +177,24 @@ TEST(HalloweenPickTest, TheChainWrapsItsSlotsAndAPositionPastItsEnd) {
     EXPECT_EQ(game::PickChain::RowAt(19, 0, 8), 3) << "an old save of a longer chain";
     EXPECT_EQ(game::PickChain::Next(7, 8), 0);
     EXPECT_EQ(game::PickChain::Tag(1007, 2, -1), "1007_2_-1");
+}
+
+// Rivals' names go into rich text: cut to 24 characters (never inside one) and their tags shown
+// as text.
+TEST(TeamRankingTest, ServerNamesAreCutAndEscaped) {
+    using game::TeamRanking;
+    const std::string umlauts = "\xC3\xA4\xC3\xB6\xC3\xBC";  // three two-byte letters
+    struct Case {
+        std::string name, shown;  // shown before its escape
+    };
+    const Case cases[] = {
+        {"<b>Ash</b>", "<b>Ash</b>"},
+        {std::string(30, 'x'), std::string(24, 'x')},
+        {std::string(22, 'x') + umlauts, std::string(22, 'x') + umlauts.substr(0, 4)},
+        {"<color=red>" + std::string(20, 'y'), "<color=red>" + std::string(13, 'y')},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TeamRanking::ShownName(c.name), engine::RichText::Escape(c.shown)) << c.name;
 }
 
 }  // namespace

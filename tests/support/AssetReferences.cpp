@@ -277,6 +277,8 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/fortune_fruit_") {
         // The grid shooter's pieces: five fruits, the line piece and the all-clear.
         for (int n = 1; n <= 7; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/castle_update_") {
+        out = {prefix + "1", prefix + "2"};  // a progress row ahead of the points, and reached
     } else if (prefix == "icon/thanksGiving_rank_") {
         // The rankings' medals of places 1 to 3 and the picture of every later place.
         for (int place = 1; place <= 4; ++place) out.push_back(prefix + std::to_string(place));

@@ -1,6 +1,5 @@
 #include "events/castle/CastlePickPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/ConfigAsset.h"
@@ -15,7 +14,6 @@
 #include "events/castle/CastleRow.h"
 #include "events/common/PickChain.h"
 #include "hud/Interface.h"
-#include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -54,6 +52,8 @@ const PartTable<CastlePickPanel>& CastlePickPanel::Parts() {
     return table;
 }
 
+CastlePickPanel::CastlePickPanel(const CastleRow& row) : PickOfferPanel(row.activity, kPickPart), row_(&row) {}
+
 const PickOfferLook& CastlePickPanel::Look(const CastleRow& row) {
     const auto make = [](const CastleRow& r) {
         PickOfferLook look;
@@ -81,22 +81,7 @@ const CastlePickConfigs& CastlePickPanel::Data(const CastleRow& row) {
 void CastlePickPanel::AwakeInit() {
     Parts().Bind(*this, *node());
     if (const CanvasMgr* mgr = canvasMgr()) NodeLookup::Write(TitleText, mgr->LanguageText(row_->pickTitleRow));
-    if (!Content || !Item) return;
-    List = {Item};
-    for (int k = 1; k < kSlots; ++k) List.push_back(engine::Node::Instantiate(*Item, Content));
-    const engine::Handle<CastlePickPanel> self = handle<CastlePickPanel>();
-    for (size_t k = 0; k < List.size(); ++k) {
-        auto* offer = List[k]->GetComponent<PickOfferItem>();
-        if (!offer) offer = List[k]->AddComponent<PickOfferItem>();
-        offer->SetBgIndex(static_cast<int>(k), Look(*row_));
-        offer->taken = [self](PickOfferItem& taken) {
-            if (CastlePickPanel* panel = self.get()) panel->Take(taken);
-        };
-    }
-}
-
-PickOfferItem* CastlePickPanel::Offer(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(List.size()) ? List[static_cast<size_t>(slot)]->GetComponent<PickOfferItem>() : nullptr;
+    if (Content && Item) MakeOffers(*Item, *Content, kSlots, Look(*row_));
 }
 
 void CastlePickPanel::Init(const std::any&) {
@@ -124,21 +109,8 @@ void CastlePickPanel::ItemInit(engine::Node& slot, int index) {
     offer->Init(chain[static_cast<size_t>(row)], index, Look(*row_));
 }
 
-void CastlePickPanel::Take(const PickOfferItem& offer) {
-    if (!offer.Data) return;
-    const int priceId = offer.Data->PriceId;
-    if (offer.Data->Free()) return Reward(priceId);
-    PlatfromMgr* bridge = PlatfromMgr::getInstance();
-    if (!bridge) return;
-    const engine::Handle<CastlePickPanel> self = handle<CastlePickPanel>();
-    bridge->Buy(priceId, PickChain::Tag(row_->activity, kPickPart, priceId), [self, priceId] {
-        if (CastlePickPanel* panel = self.get()) panel->Reward(priceId);
-    }, nullptr);
-}
-
-// Paid, the chain moved on and saved in one step; the grid follows when the goods' panel closes.
 void CastlePickPanel::Reward(int priceId) {
-    if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent(PickChain::Tag(row_->activity, kPickPart, priceId));
+    SendTaken(priceId);
     const CastlePickItemConfigs* offer = CastlePick::Take(row_->Data(), Data(*row_));
     if (!offer) return;
     UtilTools& util = UtilTools::getInstance();
@@ -190,7 +162,7 @@ void CastlePickPanel::ItemAnimation() {
 }
 
 void CastlePickPanel::UpdateItem() {
-    if (!List.empty()) std::rotate(List.begin(), List.begin() + 1, List.end());
+    Rotate();
     for (int i = 0; i < static_cast<int>(List.size()); ++i) ItemInit(*List[static_cast<size_t>(i)], i);
     if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
 }

@@ -6,8 +6,7 @@
 
 #include "engine/Math.h"
 #include "events/common/CastlePickConfigs.h"
-#include "events/common/PickOfferItem.h"
-#include "store/TickingPanel.h"
+#include "events/common/PickOfferPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -22,20 +21,19 @@ struct CastleRow;
 // The task-track event's pick game: six offers of the chain on a grid of two columns, the
 // first open; a taken offer pays at once and the offers move one place along the grid. The
 // countdown copies the top bar's pick text.
-class CastlePickPanel : public TickingPanel {
+class CastlePickPanel : public PickOfferPanel {
 public:
     static constexpr int kSlots = 6;
     static constexpr int kRewardTitleRow = 18;
     static constexpr std::array<engine::Vec2, kSlots> kVectorsList{
         {{-194, 263}, {194, 263}, {194, -123}, {-194, -123}, {-194, -509}, {194, -509}}};
 
-    explicit CastlePickPanel(const CastleRow& row) : row_(&row) {}
+    explicit CastlePickPanel(const CastleRow& row);
 
     engine::Text* TimeText = nullptr;
     engine::Text* TitleText = nullptr;
     engine::Node* Content = nullptr;
     engine::Node* Item = nullptr;
-    std::vector<engine::Node*> List;
 
     static const PartTable<CastlePickPanel>& Parts();
     static const PickOfferLook& Look(const CastleRow& row);
@@ -50,11 +48,12 @@ public:
     void UpdateItem();
     void ClosePanel();
     void OnClickedCloseBtn() override;
-    PickOfferItem* Offer(int slot) const;
+
+protected:
+    // Paid, the chain moved on and saved in one step; the grid follows when the goods' panel closes.
+    void Reward(int priceId) override;
 
 private:
-    void Take(const PickOfferItem& offer);
-    void Reward(int priceId);
     const CastleRow* row_;
 };
 

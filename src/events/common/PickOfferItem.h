@@ -22,7 +22,7 @@ namespace game {
 struct PickOfferLook {
     static constexpr int kGoods = 3;
     engine::Vec3 lockHome{};
-    std::string freeBg;  // "icon/halloween_pick_" + BgIndex
+    std::string freeBg;  // the free backgrounds: this and the BgIndex
     std::string paidBg;
     int goodsShown = kGoods;
     // places[n - 1][k]: good k of an offer showing n goods.

@@ -1,6 +1,5 @@
 #include "events/halloween/HalloweenPickPanel.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,7 +15,6 @@
 #include "events/halloween/HalloweenSides.h"
 #include "game/GameMgr.h"
 #include "net/NetworkMgr.h"
-#include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -48,6 +46,8 @@ const PartTable<HalloweenPickPanel>& HalloweenPickPanel::Parts() {
     return table;
 }
 
+HalloweenPickPanel::HalloweenPickPanel(const HalloweenRow& row) : PickOfferPanel(row.activity, kPickPart), row_(&row) {}
+
 const PickOfferLook& HalloweenPickPanel::Look(const HalloweenRow& row) {
     const auto make = [](const std::string& name) {
         PickOfferLook look;
@@ -68,22 +68,7 @@ const PickOfferLook& HalloweenPickPanel::Look(const HalloweenRow& row) {
 void HalloweenPickPanel::AwakeInit() {
     Parts().Bind(*this, *node());
     if (const CanvasMgr* mgr = canvasMgr()) NodeLookup::Write(TitleText, mgr->LanguageText(row_->pickTitleRow));
-    if (!Content || !Item) return;
-    List = {Item};
-    for (int k = 1; k < kSlots; ++k) List.push_back(engine::Node::Instantiate(*Item, Content));
-    const engine::Handle<HalloweenPickPanel> self = handle<HalloweenPickPanel>();
-    for (size_t k = 0; k < List.size(); ++k) {
-        auto* offer = List[k]->GetComponent<PickOfferItem>();
-        if (!offer) offer = List[k]->AddComponent<PickOfferItem>();
-        offer->SetBgIndex(static_cast<int>(k), Look(*row_));
-        offer->taken = [self](PickOfferItem& taken) {
-            if (HalloweenPickPanel* panel = self.get()) panel->Take(taken);
-        };
-    }
-}
-
-PickOfferItem* HalloweenPickPanel::Offer(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(List.size()) ? List[static_cast<size_t>(slot)]->GetComponent<PickOfferItem>() : nullptr;
+    if (Content && Item) MakeOffers(*Item, *Content, kSlots, Look(*row_));
 }
 
 void HalloweenPickPanel::Init(const std::any&) {
@@ -135,23 +120,14 @@ void HalloweenPickPanel::ItemInit(engine::Node& slot, int index) {
     offer->Init(chain[static_cast<size_t>(row)], index, Look(*row_));
 }
 
-void HalloweenPickPanel::Take(const PickOfferItem& offer) {
-    if (!offer.Data) return;
-    const int priceId = offer.Data->PriceId;
-    if (offer.Data->Free()) return Reward(priceId);
-    PlatfromMgr* bridge = PlatfromMgr::getInstance();
-    if (!bridge) return;
-    const engine::Handle<HalloweenPickPanel> self = handle<HalloweenPickPanel>();
+// Paid after the panel went: the offer is still taken, once.
+std::function<void()> HalloweenPickPanel::PaidAway() const {
     const HalloweenRow* row = row_;
-    bridge->Buy(priceId, PickChain::Tag(row->activity, kPickPart, priceId), [self, row, priceId] {
-        if (HalloweenPickPanel* panel = self.get()) return panel->Reward(priceId);
-        // Paid after the panel went: the offer is still taken, once.
-        HalloweenSides::TakePick(*row);
-    }, nullptr);
+    return [row] { HalloweenSides::TakePick(*row); };
 }
 
 void HalloweenPickPanel::Reward(int priceId) {
-    if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent(PickChain::Tag(row_->activity, kPickPart, priceId));
+    SendTaken(priceId);
     HalloweenPick::Taken taken = HalloweenSides::TakePick(*row_);
     if (!taken.offer) return;
     CanvasMgr* mgr = canvasMgr();
@@ -205,7 +181,7 @@ void HalloweenPickPanel::ItemAnimation() {
 }
 
 void HalloweenPickPanel::UpdateItem() {
-    if (!List.empty()) std::rotate(List.begin(), List.begin() + 1, List.end());
+    Rotate();
     for (int i = 0; i < static_cast<int>(List.size()); ++i) ItemInit(*List[static_cast<size_t>(i)], i);
     if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
     ShowRewardList();

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "core/CommodityItem.h"
-#include "events/common/PickOfferItem.h"
-#include "store/TickingPanel.h"
+#include "events/common/PickOfferPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ struct HalloweenRow;
 
 // The collection event's pick game: a column of four offers of the chain, the top one open, a
 // milestone bar over the points, and the pick time's countdown (the panel closes at its end).
-class HalloweenPickPanel : public TickingPanel {
+class HalloweenPickPanel : public PickOfferPanel {
 public:
     static constexpr int kSlots = 4;
     static constexpr float kSlotStep = 320;
@@ -28,7 +27,7 @@ public:
     static constexpr float kBarWidth = 242;
     static constexpr float kBarHeight = 30;
 
-    explicit HalloweenPickPanel(const HalloweenRow& row) : row_(&row) {}
+    explicit HalloweenPickPanel(const HalloweenRow& row);
 
     engine::Text* TitleText = nullptr;
     engine::Text* TimeText = nullptr;
@@ -40,7 +39,6 @@ public:
     engine::Node* Content = nullptr;
     engine::Node* Item = nullptr;
     std::vector<CommodityItem> RewardList;
-    std::vector<engine::Node*> List;
 
     static const PartTable<HalloweenPickPanel>& Parts();
     static const PickOfferLook& Look(const HalloweenRow& row);
@@ -54,12 +52,13 @@ public:
     void UpdateItem();
     void ClosePanel();
     void OnClickedCloseBtn() override;
-    PickOfferItem* Offer(int slot) const;
+
+protected:
+    // The offer is paid: its goods show, and the column moves on when that panel closes.
+    void Reward(int priceId) override;
+    std::function<void()> PaidAway() const override;
 
 private:
-    void Take(const PickOfferItem& offer);
-    // The offer is paid: its goods show, and the column moves on when that panel closes.
-    void Reward(int priceId);
     void Disapper(std::vector<CommodityItem> milestones);
     void ShowRewardList();
     const HalloweenRow* row_;

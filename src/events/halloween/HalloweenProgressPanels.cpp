@@ -77,6 +77,14 @@ std::vector<Part<P>> Join(std::vector<Part<P>> a, std::vector<Part<P>> b) {
     return a;
 }
 
+// Both track panels count down to the window's end and close when it is over.
+void WindowCountdown(P& panel, const HalloweenRow& row, engine::Text* text) {
+    if (Paused()) return;
+    const int left = row.Data().ProgressTime - Now();
+    if (left < 1) return panel.OnClickedCloseBtn();
+    NodeLookup::Write(text, kClock + UtilTools::TimeCountDown(left));
+}
+
 const BaileyActivityConfigs& Track(const HalloweenRow& row) { return HalloweenSideConfigs::Of(row).Progress; }
 
 }  // namespace
@@ -100,11 +108,7 @@ const P::Table& HalloweenProgressInfoPanel::Parts() {
         ComponentPart("bg/Desc1Text", &P::Desc1Text, PartKind::Text), ComponentPart("bg/Desc2Text", &P::Desc2Text, PartKind::Text),
         ComponentPart("bg/Desc3Text", &P::Desc3Text, PartKind::Text), ComponentPart("bg/Desc4Text", &P::Desc4Text, PartKind::Text),
         ComponentPart("bg/Desc5Text", &P::Desc5Text, PartKind::Text), ComponentPart("bg/Desc6Text", &P::Desc6Text, PartKind::Text),
-        Own("bg/Desc7Text", &D::Desc7Text, PartKind::Text), Own("bg/Desc8Text", &D::Desc8Text, PartKind::Text),
-        {"bg/Photo", PartKind::Node, [](P& o, engine::Node* n) {
-             static_cast<D&>(o).Photo = n;
-             return true;  // only Halloween's layout has the picture
-         }}}));
+        Own("bg/Desc7Text", &D::Desc7Text, PartKind::Text), Own("bg/Desc8Text", &D::Desc8Text, PartKind::Text)}));
     return table;
 }
 
@@ -114,7 +118,9 @@ void HalloweenProgressInfoPanel::SetLanguageInit() {
     engine::Text* descs[] = {Desc1Text, Desc2Text, Desc3Text, Desc4Text, Desc5Text, Desc6Text, Desc7Text, Desc8Text};
     for (size_t k = 0; k < std::size(descs); ++k) NodeLookup::Write(descs[k], Text(k == 1 ? row_->progressDescRow : kDescRows[k]));
     NodeLookup::Write(BtnText, Text(row_->progressTitleRow));
-    if (!row_->progressPhoto || !Photo || !Desc1Text) return;
+    // Only Halloween's layout has the picture.
+    Photo = row_->progressPhoto ? NodeLookup::NodeAt(*node(), "bg/Photo", row_->ProgressInfoPanel()) : nullptr;
+    if (!Photo || !Desc1Text) return;
     const float w = std::min(kDescWidth, Desc1Text->preferredWidth());
     Photo->SetLocalPosition({w * 0.5f + kPhotoGap, Photo->localPosition().y, 0});
 }
@@ -124,12 +130,7 @@ void HalloweenProgressInfoPanel::Init(const std::any& data) {
     Header.Show(HalloweenProgress::HeaderOf(Track(*row_).List, row_->Data().ProgressCount), kBarWidth, kFit, kBarHeight, kBarHeight);
 }
 
-void HalloweenProgressInfoPanel::UpdateCall() {
-    if (Paused()) return;
-    const int left = row_->Data().ProgressTime - Now();
-    if (left < 1) return OnClickedCloseBtn();
-    NodeLookup::Write(TimeText, kClock + UtilTools::TimeCountDown(left));
-}
+void HalloweenProgressInfoPanel::UpdateCall() { WindowCountdown(*this, *row_, TimeText); }
 
 void HalloweenProgressInfoPanel::OnClickedBtn() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowPlainPanel(row_->ProgressPanel());
@@ -232,12 +233,7 @@ void HalloweenProgressPanel::SetContentPosition() {
     Content->SetLocalPosition({0, y, 0});
 }
 
-void HalloweenProgressPanel::UpdateCall() {
-    if (Paused()) return;
-    const int left = row_->Data().ProgressTime - Now();
-    if (left < 1) return OnClickedCloseBtn();
-    NodeLookup::Write(TimeText, kClock + UtilTools::TimeCountDown(left));
-}
+void HalloweenProgressPanel::UpdateCall() { WindowCountdown(*this, *row_, TimeText); }
 
 // --- the end
 
