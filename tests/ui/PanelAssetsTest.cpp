@@ -278,7 +278,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         if (name == row.DoublePanel()) ExpectParts(tree, game::HalloweenDoublePanel::Parts());
         if (name == row.PickPanel()) {
             ExpectParts(tree, game::HalloweenPickPanel::Parts());
-            ExpectParts(*tree.Find("bg/Content/Item"), game::PickOfferItem::Parts());
+            ASSERT_NE(tree.Find("bg/View/Content/Item"), nullptr);
+            ExpectParts(*tree.Find("bg/View/Content/Item"), game::PickOfferItem::Parts());
         }
         if (name == row.ProgressInfoPanel()) ExpectParts(tree, game::HalloweenProgressInfoPanel::Parts());
         if (name == row.ProgressPanel()) ExpectParts(tree, game::HalloweenProgressPanel::Parts());

@@ -128,17 +128,19 @@ def collection_pick(ev):
         node("RewardIcon", [84, 84], [160, 0], [img()]),
         node("RewardCountText", [100, 30], [160, -40], [text(24)])])
     bar["children"][1]["children"][0]["rect"]["pivot"] = [0, 0.5]
-    content = node("Content", [600, 1280], [0, -160], [img(None, True), {"type": "Mask"}],
-                   [offer(45, (560, 300), (83, 2))])
+    # The column shows three offers whole and the top of the fourth, which slides in from below.
+    view = node("View", [600, 1180], [0, -120], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"}],
+                [node("Content", [600, 1280], [0, 0], None, [offer(45, (560, 300), (83, 2))])])
+    bar["rect"]["pos"] = [0, 550]
     return shell(ev + "PickPanel", ev + "PickPanel", [
-        title(580), node("TimeText", [400, 40], [0, 530], [text(28)]), bar, content], size=(720, 1300))
+        title(690), node("TimeText", [400, 40], [0, 635], [text(28)]), bar, view], size=(720, 1500))
 
 
 def task_pick_panel(ev):
     y = 35 if ev == "Castle" else 50
     content = node("Content", [780, 1180], [0, -60], None, [offer(y, (360, 360), (80, 4))])
     return shell(ev + "PickPanel", ev + "PickPanel", [
-        title(600), node("TimeText", [400, 40], [0, 545], [text(28)]), content], size=(860, 1320))
+        title(700), node("TimeText", [400, 40], [0, 645], [text(28)]), content], size=(860, 1560))
 
 
 def header(y, width, fit):

@@ -39,8 +39,8 @@ const PartTable<HalloweenPickPanel>& HalloweenPickPanel::Parts() {
         ComponentPart("bg/Progress/RewardIcon", &P::RewardIcon, PartKind::Image),
         NodePart("bg/Progress/Icon", &P::Icon),
         NodePart("bg/Progress/ProgressBg/ProgressTop", &P::ProgressTop),
-        NodePart("bg/Content", &P::Content),
-        NodePart("bg/Content/Item", &P::Item),
+        NodePart("bg/View/Content", &P::Content),
+        NodePart("bg/View/Content/Item", &P::Item),
         ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn),
     });
     return table;
