@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "BenchCanvas.h"
+#include "core/RecordOf.h"
+#include "core/data/HalloweenData.h"
 #include "engine/Node.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRankPanel.h"
 #include "events/board_events/EventRanking.h"
+#include "events/common/TeamRankPanel.h"
 #include "net/WorldRankUser.h"
 #include "ui/InfiniteSlidingView.h"
 
@@ -26,15 +29,12 @@ std::vector<game::WorldRankUser> Team() {
     return rows;
 }
 
-// One frame of the event ranking's recycled list of 50 rows while the player scrolls.
-void BM_EventRankListFrame(benchmark::State& state) {
+// One frame of a ranking's recycled list of 50 rows while the player scrolls.
+void RankListFrame(benchmark::State& state, const char* name) {
     bench::BenchCanvas canvas;
-    game::PlayerData& player = game::Player();
-    player.AliceData->RankTime = 1767225600 + 86400;
-    player.AliceData->Ranking = 7;
-    auto* panel = dynamic_cast<game::EventRankPanel*>(canvas.mgr->ShowPanel("AliceRankPanel"));
+    auto* panel = dynamic_cast<game::TeamRankPanel*>(canvas.mgr->ShowPanel(name));
     if (!panel || !panel->Content) {
-        state.SkipWithError("no AliceRankPanel");
+        state.SkipWithError(name);
         return;
     }
     panel->Init(std::any());
@@ -49,7 +49,23 @@ void BM_EventRankListFrame(benchmark::State& state) {
         panel->Content->Update();
     }
 }
+
+void BM_EventRankListFrame(benchmark::State& state) {
+    game::PlayerData& player = game::Player();
+    player.AliceData->RankTime = 1767225600 + 86400;
+    player.AliceData->Ranking = 7;
+    RankListFrame(state, "AliceRankPanel");
+}
 BENCHMARK(BM_EventRankListFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The collection events' ranking: the same list over Halloween's row and bands.
+void BM_CollectionRankListFrame(benchmark::State& state) {
+    game::HalloweenData& data = game::RecordOf(game::Player().HalloweenData);
+    data.RankTime = 1767225600 + 86400;
+    data.Ranking = 7;
+    RankListFrame(state, "HalloweenRankPanel");
+}
+BENCHMARK(BM_CollectionRankListFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

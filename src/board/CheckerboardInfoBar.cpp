@@ -354,6 +354,8 @@ void CheckerboardInfoBar::OnClickedSpeedBtn() {
         return;
     }
     if (price > 0 && Routes().ChangeDiamond) Routes().ChangeDiamond(-price, true);
+    if (piece->Data.Status == PieceState::Bubble)
+        UtilTools::getInstance().eventFeeds.CollectionProgress(price, piece->node()->position());
     FinishTimer(*piece);
 }
 

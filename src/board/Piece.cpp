@@ -29,6 +29,8 @@ constexpr float kBobTime = 0.8f;
 constexpr float kFlyScale = 1.5f;
 constexpr int kFlyPoints = 12;
 constexpr int kMaxMergeSound = 10;
+// Merges up to this level earn the collection events no progress; above it, a point a level.
+constexpr int kProgressFreeLevels = 3;
 
 }  // namespace
 
@@ -232,6 +234,7 @@ void Piece::MergeHigher() {
     SetIcon();
     RefreshPersistentEffects();
     UtilTools::getInstance().UpdatePieceTypeData(static_cast<PieceType>(next->MergeType), next->Level);
+    if (next->Level > kProgressFreeLevels) UtilTools::getInstance().eventFeeds.CollectionProgress(next->Level - kProgressFreeLevels, node()->position());
     Data.Additional = AdditionalType::None;
     Data.IsAliceEnergy = false;
     if (next->Level >= ConfigMgr::UpLevelPlayMergeEffect) ShowEffect(Effect::Merge);

@@ -5,12 +5,15 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "board/BoardEventWidget.h"
 #include "board/BoardPanels.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/RoleFigure.h"
 #include "board/UseKnapsackPanel.h"
 #include "board/TaskMgr.h"
+#include "board/OrderList.h"
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/MergeItemInfoExcelItem.h"
@@ -18,6 +21,8 @@
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
+#include "core/data/HalloweenData.h"
+#include "core/data/PlayerData.h"
 #include "core/data/PieceType.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -56,6 +61,24 @@ constexpr int kAlbumGuideStep = 105;
 const engine::Vec2 kAlbumGuideSize{224, 300};
 constexpr float kAlbumGuideScrollDelay = 1;
 constexpr float kAlbumGuideStepDelay = 0.3f;
+
+// The collection events whose badges a delivered order pays: their activity, stage, record
+// and the badge's icon that flies to their strip card.
+struct CollectionBadge {
+    Activity activity;
+    ActivityStage Interface::*stage;
+    std::shared_ptr<HalloweenData> PlayerData::*record;
+    const char* icon;
+};
+constexpr CollectionBadge kCollectionBadges[] = {
+    {Activity::Halloween, &Interface::HalloweenStage, &PlayerData::HalloweenData, "HalloweenIcon"},
+    {Activity::ThanksGiving, &Interface::ThanksGivingStage, &PlayerData::ThanksGivingData, "ThanksGivingIcon"},
+};
+
+bool Runs(const CollectionBadge& badge) {
+    const Interface* hud = Interface::getInstance();
+    return hud && hud->*badge.stage == ActivityStage::Ing;
+}
 
 void SetText(engine::Node* n, const std::string& text) {
     engine::Text* t = n ? n->GetComponent<engine::Text>() : nullptr;
@@ -367,7 +390,18 @@ void TaskItemMgr::UpdateTime(int time) {
         }
         return;
     }
-    // The event limited orders count down with their events, which set the text themselves.
+    if (id >= OrderList::kSeasonEnd && id < OrderList::kEventLimitedEnd) {
+        // A collection event's limited order counts to its event's window; when both events
+        // run, the later one in the list has the last word.
+        bool shown = false;
+        for (const CollectionBadge& badge : kCollectionBadges) {
+            if (!Runs(badge)) continue;
+            shown = true;
+            TimeText->SetText(UtilTools::TimeCountDown(RecordOf(PlayerDataManager::playerData().*badge.record).LimitedTime - time));
+        }
+        text->SetActive(shown);
+        return;
+    }
     text->SetActive(false);
 }
 
@@ -422,8 +456,25 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
     if (Info && Info->Card > 0 && CardIcon && strip_->ChestIcon)
         strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),
                                 CardIcon->sprite(), 1);
+    CollectionFlights();
     DestroyAnimation();
     Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
+}
+
+// The currency was paid with the order; its icons fly the plain amount to each running event's
+// strip card.
+void TaskItemMgr::CollectionFlights() {
+    CheckerboardPanel* board = strip_ ? strip_->board() : nullptr;
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    if (!Info || Info->IslandCoin < 1 || !board || !mgr || !mgr->PrefabParent) return;
+    for (const CollectionBadge& badge : kCollectionBadges) {
+        const BoardEventWidget* card = board->eventHooks.FindWidget(Id(badge.activity));
+        const engine::Node* icon = node()->Find(badge.icon);
+        const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+        if (!Runs(badge) || !card || !card->iconPosition || !image) continue;
+        strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
+                                image->sprite(), Info->IslandCoin);
+    }
 }
 
 void TaskItemMgr::DestroyAnimation() {

@@ -95,6 +95,7 @@ private:
     void UpdateGoldIcon();
     void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
+    void CollectionFlights();
     void DestroyAnimation();
     void Destroy(engine::Vec3 coinFrom);
     void ScaleAnimation();

@@ -26,6 +26,10 @@ int EventFeeds::OrderProgress(int missionStar) {
     return static_cast<int>(std::floor(static_cast<float>(missionStar) / 5.0f * 2.0f));
 }
 
+void EventFeeds::CollectionProgress(int value, engine::Vec3 position) const {
+    for (const int collection : {Id(Activity::Halloween), Id(Activity::ThanksGiving)}) Call(Of(collection).progress, value, position);
+}
+
 void EventFeeds::OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player,
                                 engine::Vec3 progressPosition) const {
     FeedAll(Amounts{row.MissionStar, row.OTank, row.IslandCoin, row.Candy, true, row.Card, row.Match, row.Pickaxe}, player,

@@ -47,6 +47,9 @@ struct EventFeeds {
 
     // The collection events' progress of an order: floor(coins / 5 × 2) in single precision.
     static int OrderProgress(int missionStar);
+    // Progress that is not an order's (a merge, diamonds spent): Halloween's, then
+    // ThanksGiving's, from `position` (world space).
+    void CollectionProgress(int value, engine::Vec3 position) const;
 
 private:
     // What an order pays the events; `plainOrder` for an order of the strip.

@@ -10,6 +10,8 @@
 #include "engine/World.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRanking.h"
+#include "events/halloween/HalloweenRow.h"
+#include "events/halloween/HalloweenSides.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpenerList.h"
@@ -101,6 +103,8 @@ const std::map<std::string, Opener>& Table() {
         // The board events' rankings open as their buttons do: local view or the team's list.
         for (const BoardEventRow* spec : BoardEventRow::All())
             t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};
+        for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
+            t[(*r)->RankPanel()] = {Arg::None, [row = *r](CanvasMgr& m, bool, int, float) { HalloweenSides::ShowRankPanel(*row, m); }, true};
         // The event openers that take a flag or a number, their close calls left out.
 #define MG_RUNNER_FLAG(name, arg) t[std::string(#name).substr(4)] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.name(b); }};
 #define MG_RUNNER_INT(name, arg) t[std::string(#name).substr(4)] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.name(i); }};

@@ -1,5 +1,4 @@
 #include "store/StoreActions.h"
-#include "core/Activity.h"
 
 #include "board/CheckerboardPanel.h"
 #include "board/SpecialOrders.h"
@@ -76,9 +75,7 @@ void StoreActions::ShopGuideInit() {
 }
 
 void StoreActions::FeedSpentDiamonds(int value, engine::Vec3 position) {
-    const EventFeeds& feeds = UtilTools::getInstance().eventFeeds;
-    for (const int collection : {Id(Activity::Halloween), Id(Activity::ThanksGiving)})  // Halloween, ThanksGiving
-        if (const auto& progress = feeds.Of(collection).progress) progress(value, position);
+    UtilTools::getInstance().eventFeeds.CollectionProgress(value, position);
 }
 
 void StoreActions::FlyToChest(const BasePanel& panel, const engine::Node* from, const std::string& sprite) {

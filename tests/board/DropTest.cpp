@@ -6,6 +6,7 @@
 #include "board/CheckerboardInfoBar.h"
 #include "engine/Text.h"
 #include "core/PlayerDataManager.h"
+#include "core/UtilTools.h"
 
 namespace board_test {
 namespace {
@@ -51,6 +52,27 @@ TEST_F(DropTest, TheInfoLineLiesOnTheFrameUnderTheCells) {
     EXPECT_GE(line[0].y, frame[0].y) << "the line's bottom against the frame's";
     EXPECT_GE(line[0].x, frame[0].x);
     EXPECT_LE(line[2].x, frame[2].x);
+}
+
+// A merge above level 3 earns the collection events a point a level past it, Halloween's first.
+TEST_F(DropTest, MergesAboveLevelThreeFeedBothCollectionEventsProgress) {
+    game::EventFeeds& feeds = game::UtilTools::getInstance().eventFeeds;
+    std::vector<std::pair<int, int>> fed;
+    for (const int activity : {1007, 1011})
+        feeds.For(activity).progress = [&fed, activity](int value, engine::Vec3) { fed.emplace_back(activity, value); };
+    struct Case {
+        int item;  // merged into the next level: 1012 is level 2, 1018 level 8
+        std::vector<std::pair<int, int>> fed;
+    };
+    const Case cases[] = {{1012, {}}, {1013, {{1007, 1}, {1011, 1}}}, {1014, {{1007, 2}, {1011, 2}}}, {1018, {{1007, 6}, {1011, 6}}}};
+    for (const Case& c : cases) {
+        fed.clear();
+        Lay({{0, c.item}, {8, c.item}});
+        Drop(0, Centre(8));
+        EXPECT_EQ(ItemAt(8), c.item + 1);
+        EXPECT_EQ(fed, c.fed) << c.item;
+    }
+    feeds = {};
 }
 
 TEST_F(DropTest, EqualPiecesMergeIntoTheNextLevelAndTheFindIsRecorded) {

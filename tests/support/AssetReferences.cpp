@@ -283,6 +283,8 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/push_icon_") {
         // The duel's cards: the blank (0), the player's eight and the robot's eight.
         for (int n = 0; n <= 16; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/castle_update_") {
+        out = {prefix + "1", prefix + "2"};  // a progress row ahead of the points, and reached
     } else if (prefix == "icon/thanksGiving_rank_") {
         // The rankings' medals of places 1 to 3 and the picture of every later place.
         for (int place = 1; place <= 4; ++place) out.push_back(prefix + std::to_string(place));

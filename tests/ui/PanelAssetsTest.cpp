@@ -54,8 +54,12 @@
 #include "events/album/IllustratedWishHelpPanel.h"
 #include "events/album/IllustratedWishPanel.h"
 #include "events/castle/CastlePanel.h"
+#include "events/castle/CastlePickPanel.h"
+#include "events/common/PickOfferItem.h"
 #include "events/halloween/HalloweenItem.h"
 #include "events/halloween/HalloweenPanel.h"
+#include "events/halloween/HalloweenPickPanel.h"
+#include "events/halloween/HalloweenProgressPanels.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSmallPanels.h"
 #include "events/halloween/HalloweenTaskItem.h"
@@ -348,6 +352,19 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
         if (name == row.completePanel) ExpectParts(tree, game::HalloweenCompletePanel::Parts());
         if (name == row.ExtendPanel()) ExpectParts(tree, game::HalloweenExtendPanel::Parts());
         if (name == row.DoublePanel()) ExpectParts(tree, game::HalloweenDoublePanel::Parts());
+        if (name == row.PickPanel()) {
+            ExpectParts(tree, game::HalloweenPickPanel::Parts());
+            ASSERT_NE(tree.Find("bg/View/Content/Item"), nullptr);
+            ExpectParts(*tree.Find("bg/View/Content/Item"), game::PickOfferItem::Parts());
+        }
+        if (name == row.ProgressInfoPanel()) ExpectParts(tree, game::HalloweenProgressInfoPanel::Parts());
+        if (name == row.ProgressPanel()) ExpectParts(tree, game::HalloweenProgressPanel::Parts());
+        if (name == row.ProgressEndPanel()) ExpectParts(tree, game::HalloweenProgressEndPanel::Parts());
+    }
+    if (name == "CastlePickPanel" || name == "FruitPickPanel") {
+        ExpectParts(tree, game::CastlePickPanel::Parts());
+        ASSERT_NE(tree.Find("bg/Content/Item"), nullptr);
+        ExpectParts(*tree.Find("bg/Content/Item"), game::PickOfferItem::Parts());
     }
     if (name == game::kHalloweenLimitedPanel) ExpectParts(tree, game::HalloweenLimitedPanel::Parts());
     if (name == "MonopolyExchangePanel") ExpectParts(tree, game::MonopolyExchangePanel::Parts());
@@ -1014,6 +1031,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"CastleStartPanel", CastleLookups("Start")}, {"FruitStartPanel", CastleLookups("Start")},
         {"CastleSuccessPanel", CastleLookups("Success")}, {"FruitSuccessPanel", CastleLookups("Success")},
         {"CastleRewardPanel", CastleLookups("Reward")}, {"FruitRewardPanel", CastleLookups("Reward")},
+        {"CastlePickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}}, {"FruitPickPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"HalloweenLimitedPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         // The scene's strip cards and the level cards, filled by child name.
         {"SeekPanel", {{"bg/bottom/templates/Item/text", Kind::Text}, {"bg/bottom/templates/Item/icon", Kind::Node},
@@ -1057,6 +1075,10 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
                 lookups[name] = {{"black", Kind::Node}, {"bg", Kind::Node}};
             lookups[row.ExtendPanel()] = {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/GreenBtn", Kind::Button},
                                           {"bg/BlueBtn", Kind::Button}};
+            for (const std::string& name : {row.PickPanel(), row.ProgressInfoPanel(), row.ProgressPanel(), row.ProgressEndPanel()})
+                lookups[name] = {{"black", Kind::Node}, {"bg", Kind::Node}};
+            lookups[row.RankPanel()] = EventSmallLookups("Rank");
+            if (row.progressPhoto) lookups[row.ProgressInfoPanel()].insert({"bg/Photo", Kind::Node});
         }
         return true;
     }();

@@ -1,10 +1,14 @@
 #include "events/castle/CastleModule.h"
 
+#include <string>
 #include <utility>
 
 #include "board/CheckerboardPanel.h"
+#include "core/UtilTools.h"
+#include "engine/Text.h"
 #include "events/castle/CastleEvent.h"
 #include "events/castle/CastlePanel.h"
+#include "events/castle/CastlePick.h"
 #include "events/castle/CastleRegistry.h"
 #include "events/castle/CastleRow.h"
 #include "events/castle/CastleStripBtn.h"
@@ -44,7 +48,24 @@ void CastleModule::ConnectInterface(Interface& hud) {
         EventHooks::Handlers& events = hud.seams().events.For(row->activity);
         events.firstData = [row] { CastleEvent::RefreshData(*row, false, false); };
         events.currency = [row](int type, int value) { CastleEvent::Update(*row, type, value); };
+        events.packShown = [row, held = hud.handle<Interface>()](int start, int time) { return PickShown(*row, held.get(), start, time); };
     }
+}
+
+// The pick window holding `time`: its countdown on the top bar, and its pop-up the first time.
+bool CastleModule::PickShown(const CastleRow& row, Interface* hud, int start, int time) {
+    const CastlePick::Status status = CastlePick::Check(row.Data(), start, time);
+    if (!status.open) return false;
+    if (engine::Text* text = hud && row.pickText ? row.pickText(*hud) : nullptr) text->SetText(UtilTools::TimeCountDown(status.left));
+    CanvasMgr* mgr = hud ? hud->canvasMgr() : nullptr;
+    if (status.met && mgr) {
+        const engine::Handle<CanvasMgr> held = mgr->handle<CanvasMgr>();
+        const std::string panel = row.PickPanel();
+        mgr->InsertBulletBox(panel, [held, panel] {
+            if (CanvasMgr* m = held.get()) m->ShowPlainPanel(panel);
+        });
+    }
+    return true;
 }
 
 void CastleModule::Connect(CanvasMgr& canvas) {

@@ -7,10 +7,11 @@ namespace game {
 class CanvasMgr;
 class EventStage;
 class Interface;
+struct CastleRow;
 
 // The task track's one entry point, for Castle and Fruit: their classes, the merge feed and
-// strip buttons, the top bar's first deal and currency feed, the main panel's guide hand-off
-// and the daily refresh.
+// strip buttons, the top bar's first deal, currency feed and pick windows, the main panel's
+// guide hand-off and the daily refresh.
 class CastleModule {
 public:
     static void Install(EventStage& stage);
@@ -20,6 +21,7 @@ private:
     static void ConnectInterface(Interface& hud);
     static void Connect(CanvasMgr& canvas);
     static void AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps);
+    static bool PickShown(const CastleRow& row, Interface* hud, int start, int time);
 };
 
 }  // namespace game

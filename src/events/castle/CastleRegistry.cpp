@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "events/castle/CastleCheckboarderItem.h"
 #include "events/castle/CastlePanel.h"
+#include "events/castle/CastlePickPanel.h"
 #include "events/castle/CastleRewardPanel.h"
 #include "events/castle/CastleRow.h"
 #include "events/castle/CastleSmallPanels.h"
@@ -33,6 +34,7 @@ void CastleRegistry::Register() {
         RegisterOf<CastleTaskItem>(row, row.TaskItem());
         RegisterOf<CastleCheckboarderItem>(row, row.BoardCard());
         RegisterOf<CastleStripBtn>(row, row.StripBtn());
+        RegisterOf<CastlePickPanel>(row, row.PickPanel());
     }
 }
 

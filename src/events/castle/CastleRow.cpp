@@ -7,6 +7,9 @@
 #include "core/data/PlayerData.h"
 #include "core/schedule/EventSchedules.h"
 #include "game/GameMgr.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
+#include "hud/OfferButtons.h"
 
 namespace game {
 namespace {
@@ -35,7 +38,11 @@ const CastleRow& CastleRow::Castle() {
                                .firstGuide = 23,
                                .points = CommodityType::Castle,
                                .tip = &CheckerboardPanel::CreateCaseleChild,
-                               .startCloseRemoves = false};
+                               .startCloseRemoves = false,
+                               .pickTitleRow = 400,
+                               .pickArt = "castle",
+                               .firstGoodY = 35,
+                               .pickText = [](Interface& hud) { return hud.offers().CastlePackText; }};
     return row;
 }
 
@@ -49,7 +56,11 @@ const CastleRow& CastleRow::Fruit() {
                                .firstGuide = 38,
                                .points = CommodityType::Fruit,
                                .tip = &CheckerboardPanel::CreateFruitChild,
-                               .startCloseRemoves = true};
+                               .startCloseRemoves = true,
+                               .pickTitleRow = 425,
+                               .pickArt = "fruit",
+                               .firstGoodY = 50,
+                               .pickText = [](Interface& hud) { return hud.eventButtons().FruitPickText; }};
     return row;
 }
 

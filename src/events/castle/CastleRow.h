@@ -4,10 +4,15 @@
 
 #include "core/CommodityType.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class CanvasMgr;
 class CheckerboardPanel;
+class Interface;
 struct CastleData;
 struct CastleInfo;
 struct PlayerData;
@@ -25,6 +30,11 @@ struct CastleRow {
     CommodityType points = CommodityType::Castle;  // the claim's reward entry
     void (CheckerboardPanel::*tip)(int chain) = nullptr;
     bool startCloseRemoves = false;  // the start panel's close also runs the base close
+    // The pick game.
+    int pickTitleRow = 0;
+    std::string pickArt;    // its backgrounds: "icon/" + art + "_pick_" + number
+    float firstGoodY = 0;  // the first good's height on an offer
+    engine::Text* (*pickText)(Interface&) = nullptr;  // the HUD's pick countdown, which the panel copies
 
     std::string Panel() const { return name + "Panel"; }
     std::string StartPanel() const { return name + "StartPanel"; }
@@ -35,6 +45,8 @@ struct CastleRow {
     std::string TaskItem() const { return name + "TaskItem"; }
     std::string BoardCard() const { return name + "CheckboarderItem"; }
     std::string StripBtn() const { return name + "Btn"; }
+    std::string PickPanel() const { return name + "PickPanel"; }
+    std::string PickData() const { return "configs/" + name + "PickData"; }
     // "1002_" + price, or with `vip` "1002_2_" + price.
     std::string Tag(int price, bool vip) const;
 

@@ -22,9 +22,10 @@ public:
     // The card `Card` named `name` on the strip that shows, made from `prefab` when the strip
     // has none yet, set up, and ticking for `activity`; null (logged) without its prefab.
     // `inRow`: in the row of cards after the orders, under them, rather than at its own place.
+    // `ticks`: the board ticks it for `activity`; a card beside the event's own is ticked by that.
     template <class Card>
     static Card* Make(const char* name, int activity, bool inRow = false,
-                      const char* prefab = Card::kPrefab) {
+                      const char* prefab = Card::kPrefab, bool ticks = true) {
         TaskMgr* strip = TaskMgr::Find();
         engine::Node* holder = strip && strip->ContentSize ? strip->ContentSize : nullptr;
         if (holder && inRow) {
@@ -41,7 +42,7 @@ public:
         }
         made->SetName(name);
         card->Init();
-        if (CheckerboardPanel* board = strip->board()) {
+        if (CheckerboardPanel* board = strip->board(); board && ticks) {
             const engine::Handle<Card> held = card->template handle<Card>();
             board->eventHooks.Widget(activity).update = [held] {
                 if (Card* c = held.get()) c->UpdateTime();

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenRules.h"
+#include "events/halloween/HalloweenSides.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
@@ -43,12 +44,13 @@ bool EventBoardShows(const CanvasMgr& mgr) {
 
 bool HalloweenEvent::Runs(const HalloweenRow& row) { return row.Stage() == ActivityStage::Ing; }
 
-void HalloweenEvent::UpdateCount(const HalloweenRow& row, int count) { HalloweenRules::AddCount(row.Data(), count); }
+void HalloweenEvent::UpdateCount(const HalloweenRow& row, int count) {
+    HalloweenRules::AddCount(row.Data(), count);
+    RefreshCard(row);
+}
 
 void HalloweenEvent::UpdateData(const HalloweenRow& row, int count) {
-    if (!Runs(row)) return;
-    UpdateCount(row, count);
-    RefreshCard(row);
+    if (Runs(row)) UpdateCount(row, count);
 }
 
 void HalloweenEvent::CheckGuide(const HalloweenRow& row, CanvasMgr& mgr) {
@@ -75,6 +77,8 @@ void HalloweenEvent::CheckGuide(const HalloweenRow& row, CanvasMgr& mgr) {
 void HalloweenEvent::DayChecks(const HalloweenRow& row, int time) {
     HalloweenData& data = row.Data();
     const int day = HalloweenRules::Day(time, row.Info().Start);
+    HalloweenSides::CheckPick(row, time, day);
+    HalloweenSides::CheckProgress(row, time, day);
     HalloweenRules::CheckLimited(data, time, day);
     switch (HalloweenRules::CheckDouble(data, time, day)) {
         case HalloweenRules::Window::Opened:
@@ -85,12 +89,15 @@ void HalloweenEvent::DayChecks(const HalloweenRow& row, int time) {
                     if (CanvasMgr* m = held.get()) m->ShowPlainPanel(r->DoublePanel());
                 });
             }
-            return RefreshStrip();
+            RefreshStrip();
+            break;
         case HalloweenRules::Window::Closed:
             PlayerDataManager::Save();
-            return RefreshStrip();
-        case HalloweenRules::Window::Same: return;
+            RefreshStrip();
+            break;
+        case HalloweenRules::Window::Same: break;
     }
+    HalloweenSides::CheckRank(row, time, day);
 }
 
 void HalloweenEvent::HudGuide(const HalloweenRow& row, CanvasMgr& mgr) {

@@ -8,9 +8,12 @@
 #include "events/common/CollectionTrack.h"
 #include "events/common/StripCardJoin.h"
 #include "events/halloween/HalloweenEvent.h"
+#include "events/common/TeamRanking.h"
 #include "events/halloween/HalloweenPanel.h"
+#include "events/halloween/HalloweenProgressTaskItem.h"
 #include "events/halloween/HalloweenRegistry.h"
 #include "events/halloween/HalloweenRow.h"
+#include "events/halloween/HalloweenSides.h"
 #include "events/halloween/HalloweenTaskItem.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -43,7 +46,12 @@ void HalloweenModule::ConnectRoutes() {
         const HalloweenRow* row = *r;
         util.rewardRoutes.EventCounters[row->activity] = [row](int value, bool) { HalloweenEvent::UpdateCount(*row, value); };
         util.eventFeeds.For(row->activity).order = [row](int count) { HalloweenEvent::UpdateData(*row, count); };
+        util.eventFeeds.For(row->activity).progress = [row](int count, engine::Vec3 at) {
+            HalloweenSides::UpdateProgress(*row, count, at);
+        };
         StripCardJoin::Join<HalloweenTaskItem>(row->name, row->activity, "prefab/" + row->TaskItem());
+        StripCardJoin::Join<HalloweenProgressTaskItem>(row->ProgressCard(), row->activity, "prefab/" + row->ProgressCard(), false);
+        StripCardJoin::Join<HalloweenRankTaskItem>(row->RankCard(), row->activity, "prefab/" + row->RankCard(), false);
         EventPanelHooks& panels = EventPanelHooks::Installed();
         panels.plotEnds[row->introPlot] = [row] {
             if (CanvasMgr* mgr = CanvasMgr::getInstance()) HalloweenEvent::HudGuide(*row, *mgr);
@@ -68,6 +76,7 @@ void HalloweenModule::ConnectInterface(Interface& hud) {
         EventHooks::Handlers& events = hud.seams().events.For(row->activity);
         events.tick = [row](int time) { HalloweenEvent::DayChecks(*row, time); };
         events.rows = [row] { return CollectionTrack::Whole(CollectionTrack::Of(row->type)); };
+        events.rankFinish = [row](int time, bool forced) { TeamRanking::CheckRankFinish(HalloweenSides::RankRow(*row), time, forced); };
     }
 }
 

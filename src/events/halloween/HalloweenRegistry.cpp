@@ -3,8 +3,13 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "events/halloween/HalloweenItem.h"
+#include "events/common/TeamRankPanel.h"
 #include "events/halloween/HalloweenPanel.h"
+#include "events/halloween/HalloweenPickPanel.h"
+#include "events/halloween/HalloweenProgressPanels.h"
+#include "events/halloween/HalloweenProgressTaskItem.h"
 #include "events/halloween/HalloweenRow.h"
+#include "events/halloween/HalloweenSides.h"
 #include "events/halloween/HalloweenSmallPanels.h"
 #include "events/halloween/HalloweenTaskItem.h"
 
@@ -31,6 +36,16 @@ void HalloweenRegistry::Register() {
         RegisterOf<HalloweenCompletePanel>(row, row.completePanel);
         RegisterOf<HalloweenExtendPanel>(row, row.ExtendPanel());
         RegisterOf<HalloweenDoublePanel>(row, row.DoublePanel());
+        RegisterOf<HalloweenPickPanel>(row, row.PickPanel());
+        RegisterOf<HalloweenProgressInfoPanel>(row, row.ProgressInfoPanel());
+        RegisterOf<HalloweenProgressPanel>(row, row.ProgressPanel());
+        RegisterOf<HalloweenProgressEndPanel>(row, row.ProgressEndPanel());
+        RegisterOf<HalloweenProgressTaskItem>(row, row.ProgressCard());
+        RegisterOf<HalloweenRankTaskItem>(row, row.RankCard());
+        const RankingRow* rank = &HalloweenSides::RankRow(row);
+        engine::ComponentRegistry::Register(row.RankPanel(), [rank](engine::Node& node, const nlohmann::json&) {
+            node.AddComponent<TeamRankPanel>(*rank);
+        });
     }
     RegisterOf<HalloweenLimitedPanel>(HalloweenRow::Halloween(), kHalloweenLimitedPanel);
 }

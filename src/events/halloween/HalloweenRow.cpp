@@ -41,7 +41,16 @@ const HalloweenRow& HalloweenRow::Halloween() {
         .completePlot = 80140,
         .hudGuide = 43,
         .panelGuide = 44,
-        .completePanel = "HalloweenActivityCompletePanel"};
+        .completePanel = "HalloweenActivityCompletePanel",
+        .pickTitleRow = 726,
+        .progressTitleRow = 761,
+        .progressDescRow = 763,
+        .progressPhoto = true,
+        .progressCardAnyStage = true,
+        .rankTitleRow = 898,
+        .rankId = 10010,
+        .pop = "Shell",
+        .icon = "icon/halloween_icon"};
     return row;
 }
 
@@ -63,7 +72,16 @@ const HalloweenRow& HalloweenRow::ThanksGiving() {
         .completePlot = 80139,
         .hudGuide = 57,
         .panelGuide = 58,
-        .completePanel = "ThanksGivingCompletePanel"};
+        .completePanel = "ThanksGivingCompletePanel",
+        .pickTitleRow = 807,
+        .progressTitleRow = 805,
+        .progressDescRow = 806,
+        .progressPhoto = false,
+        .progressCardAnyStage = false,
+        .rankTitleRow = 808,
+        .rankId = 10016,
+        .pop = "Shoe",
+        .icon = "icon/thanksGiving_icon"};
     return row;
 }
 

@@ -30,6 +30,16 @@ struct HalloweenRow {
     int hudGuide = 0;      // the guide step on the HUD button
     int panelGuide = 0;    // the guide step when the main panel opens
     std::string completePanel;
+    // The side activities.
+    int pickTitleRow = 0;
+    int progressTitleRow = 0;
+    int progressDescRow = 0;   // the information panel's second description
+    bool progressPhoto = false;  // the information panel's picture beside its first description
+    bool progressCardAnyStage = false;  // the progress card shows while its window runs, whatever the stage
+    int rankTitleRow = 0;
+    int rankId = 0;  // the ranking's number on the server
+    std::string pop;  // the plus-count pop's pool
+    std::string icon;  // the currency's sprite, flown for a reached progress row
 
     std::string Panel() const { return name + "Panel"; }
     std::string StartPanel() const { return name + "StartPanel"; }
@@ -42,6 +52,15 @@ struct HalloweenRow {
     std::string TaskItem() const { return name + "TaskItem"; }
     std::string Badge() const { return name + "Item"; }
     std::string DoubleMark() const { return name + "DoubleItem"; }
+    std::string PickPanel() const { return name + "PickPanel"; }
+    std::string PickItem() const { return name + "PickItem"; }
+    std::string ProgressInfoPanel() const { return name + "ProgressInfoPanel"; }
+    std::string ProgressPanel() const { return name + "ProgressPanel"; }
+    std::string ProgressEndPanel() const { return name + "ProgressEndPanel"; }
+    std::string ProgressCard() const { return name + "ProgressTaskItem"; }
+    std::string RankPanel() const { return name + "RankPanel"; }
+    std::string RankCard() const { return name + "RankTaskItem"; }
+    std::string Configs(const char* part) const { return "configs/" + name + part; }
     // "1007" + "_" + the parts.
     std::string Tag(const std::string& parts) const;
 

@@ -7,6 +7,7 @@
 #include "events/common/CollectionTrack.h"
 #include "events/common/EventStripCard.h"
 #include "events/halloween/HalloweenEvent.h"
+#include "events/halloween/HalloweenProgressTaskItem.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenRules.h"
 #include "ui/CanvasMgr.h"
@@ -35,6 +36,14 @@ void HalloweenTaskItem::Bind() {
 
 void HalloweenTaskItem::Init() {
     Bind();
+    // Delivered orders fly the event's currency to the card's icon.
+    if (CheckerboardPanel* board = CheckerboardPanel::Find(); board && Icon) {
+        const engine::NodeHandle icon = Icon->handle();
+        board->eventHooks.Widget(row_->activity).iconPosition = [icon] {
+            const engine::Node* n = icon.get();
+            return n ? n->position() : engine::Vec3{};
+        };
+    }
     UpdateProgress();
 }
 
@@ -44,12 +53,26 @@ void HalloweenTaskItem::UpdateProgress() {
 
 // Run by the board every 30 frames, so it also keeps the count the exchange may have spent.
 void HalloweenTaskItem::UpdateTime() {
+    SideCards();
     const bool shown = HalloweenEvent::Runs(*row_);
     if (node()->activeSelf() != shown) node()->SetActive(shown);
     if (!shown) return;
     EventStripCard::WriteTime(TimeText, row_->activity);
     NodeLookup::Write(CountText, row_->Data().Count);
     TipInit();
+}
+
+// The progress and ranking cards beside this one tick with it.
+void HalloweenTaskItem::SideCards() const {
+    const engine::Node* strip = node()->parent();
+    if (!strip) return;
+    if (engine::Node* card = strip->Find(row_->ProgressCard()))
+        if (auto* progress = card->GetComponent<HalloweenProgressTaskItem>()) {
+            progress->UpdateTime();
+            progress->UpdateProgress();
+        }
+    if (engine::Node* card = strip->Find(row_->RankCard()))
+        if (auto* rank = card->GetComponent<HalloweenRankTaskItem>()) rank->UpdateTime();
 }
 
 void HalloweenTaskItem::TipInit() { NodeLookup::Show(Tip, HalloweenRules::Tip(CollectionTrack::Of(row_->type), row_->Data())); }

@@ -35,6 +35,7 @@ public:
 
 private:
     void Bind();
+    void SideCards() const;
     const HalloweenRow* row_;
     const engine::Node* bound_ = nullptr;
 };

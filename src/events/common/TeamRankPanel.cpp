@@ -1,4 +1,4 @@
-#include "events/board_events/EventRankPanel.h"
+#include "events/common/TeamRankPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -9,15 +9,14 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/RichText.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
-#include "events/board_events/BoardEventLife.h"
-#include "events/board_events/BoardEventRow.h"
-#include "events/board_events/EventRanking.h"
+#include "events/common/TeamRanking.h"
+#include "game/GameMgr.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/InfiniteSlidingView.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -29,7 +28,7 @@ constexpr const char* kListPath = "bg/View/Content";
 
 bool IsSelf(const WorldRankUser& row) { return row.userid == RecordOf(Player().UserLoginSave).userid; }
 
-std::string OwnName() { return RecordOf(Player().SettingData).Name; }
+std::string OwnName() { return TeamRanking::ShownName(RecordOf(Player().SettingData).Name); }
 
 engine::Text* TextUnder(engine::Node& root, const char* path) {
     engine::Node* n = root.Find(path);
@@ -38,7 +37,7 @@ engine::Text* TextUnder(engine::Node& root, const char* path) {
 
 }  // namespace
 
-void EventRankRow::Bind(engine::Node& root) {
+void TeamRankRow::Bind(engine::Node& root) {
     engine::Node* icon = root.Find("Icon");
     Icon = icon ? icon->GetComponent<engine::Image>() : nullptr;
     NameText = TextUnder(root, "NameText");
@@ -47,16 +46,16 @@ void EventRankRow::Bind(engine::Node& root) {
     for (int j = 0; j < kSlots; ++j) Items[static_cast<size_t>(j)] = root.Find("Items/item" + std::to_string(j + 1));
 }
 
-void EventRankRow::Show(int medal, int place, bool placeShown, const std::string& name, int points,
-                        const PeakItemConfigs* band) const {
+void TeamRankRow::Show(int medal, int place, bool placeShown, const std::string& name, int points,
+                       const PeakItemConfigs* band) const {
     if (Icon) {
         // No place yet (0) shows the picture of the later places, never a medal.
-        Icon->SetSprite(EventRankPanel::kMedal + std::to_string((medal < 0 ? 3 : std::min(medal, 3)) + 1));
+        Icon->SetSprite(TeamRankPanel::kMedal + std::to_string((medal < 0 ? 3 : std::min(medal, 3)) + 1));
         Icon->SetNativeSize();
     }
     NodeLookup::Write(RankText, place);
     if (RankText) RankText->node()->SetActive(placeShown);
-    NodeLookup::Write(NameText, engine::RichText::Escape(name));
+    NodeLookup::Write(NameText, name);
     NodeLookup::Write(CountText, points);
     const UtilTools& tools = UtilTools::getInstance();
     const int rewards = band ? static_cast<int>(band->Reward.size()) : 0;
@@ -73,7 +72,7 @@ void EventRankRow::Show(int medal, int place, bool placeShown, const std::string
     }
 }
 
-void EventRankItem::Init(int index, const std::any& data) {
+void TeamRankItem::Init(int index, const std::any& data) {
     SlideItem::Init(index, data);
     if (!bound_) {
         row_.Bind(*node());
@@ -82,59 +81,76 @@ void EventRankItem::Init(int index, const std::any& data) {
     const auto* entry = std::any_cast<WorldRankUser>(&data);
     if (!entry) return;
     const bool self = IsSelf(*entry);
-    const AliceData& record = spec_->Data(Player());
-    row_.Show(std::min(index, 3), index + 1, index > 2, self ? OwnName() : entry->nickname,
-              self ? record.Integral : entry->integral, EventRanking::Band(EventRanking::Bands(*spec_), index + 1));
+    row_.Show(std::min(index, 3), index + 1, index > 2, self ? OwnName() : TeamRanking::ShownName(entry->nickname),
+              self ? ranking_->record().Integral : entry->integral, TeamRanking::Band(ranking_->bands(), index + 1));
 }
 
-void EventRankPanel::AwakeInit() {
+engine::Node* TeamRankPanel::At(const char* path) const { return NodeLookup::NodeAt(*node(), path, ranking_->rankPanel); }
+
+void TeamRankPanel::Write(const char* path, int row) {
+    const CanvasMgr* mgr = canvasMgr();
+    if (mgr) NodeLookup::WriteText(At(path), mgr->LanguageText(row));
+}
+
+void TeamRankPanel::AwakeInit() {
     engine::Node& root = *node();
-    Write("bg/TitleText", spec_->rankTitleRow);
+    Write("bg/TitleText", ranking_->titleRow);
     Write("bg/StartBtn/BtnText", kBtnRow);
     Write("bg/Nodes/NodesDescText", kNodesDescRow);
     View = At("bg/View");
     Nodes = At("bg/Nodes");
     if (engine::Node* self = At("bg/self")) Items.Bind(*self);
-    On("bg/CloseBtn", &EventRankPanel::OnClickedCloseBtn);
-    On("bg/StartBtn", &EventRankPanel::OnClickedStartBtn);
+    const engine::Handle<TeamRankPanel> held = handle<TeamRankPanel>();
+    if (engine::Node* close = At("bg/CloseBtn")) ListenTo(*close, [held] {
+            if (TeamRankPanel* p = held.get()) p->OnClickedCloseBtn();
+        });
+    if (engine::Node* go = At("bg/StartBtn")) ListenTo(*go, [held] {
+            if (TeamRankPanel* p = held.get()) p->OnClickedStartBtn();
+        });
     engine::Node* content = root.Find(kListPath);
     engine::Node* row = content && content->childCount() > 0 ? content->GetChild(0) : nullptr;
     if (!View || !content || !row) {
-        engine::Log::Error(spec_->rankPanel, ": the asset has no list with a row");
+        engine::Log::Error(ranking_->rankPanel, ": the asset has no list with a row");
         return;
     }
     auto* scroll = View->GetComponent<engine::ScrollRect>();
     if (!scroll) scroll = View->AddComponent<engine::ScrollRect>();
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
-    row->AddComponent<EventRankItem>(*spec_);
+    row->AddComponent<TeamRankItem>(*ranking_);
     row->SetActive(false);
     Content = content->AddComponent<InfiniteSlidingView>();
     Content->Item = row->handle();
 }
 
-// The ranking's end; a panel opened after it closes at its first tick.
-std::string EventRankPanel::TimeText() {
-    const int left = Record().RankTime - NetworkMgr::GetTime();
-    if (left >= 1) return "<sprite=0> " + UtilTools::TimeCountDown(left);
-    OnClickedCloseBtn();
-    return {};
+void TeamRankPanel::Init(const std::any&) {
+    StartCountDown();
+    ShowAni();
 }
 
-void EventRankPanel::NodeInit() {
+// The ranking's end; a panel opened after it closes at its first tick.
+void TeamRankPanel::UpdateCall() {
+    const GameMgr* director = GameMgr::getInstance();
+    if (director && !director->IsUpdateWholeTime) return;
+    const int left = ranking_->record().RankTime - static_cast<int>(NetworkMgr::GetTime());
+    if (left < 1) return OnClickedCloseBtn();
+    NodeLookup::WriteText(At("bg/TimeText"), "<sprite=0> " + UtilTools::TimeCountDown(left));
+}
+
+void TeamRankPanel::NodeInit() {
     for (const char* path : {"bg/Desc1Text", "bg/Desc2Text", "bg/Desc3Text", "bg/self"}) NodeLookup::Show(At(path), false);
     NodeLookup::Show(View, false);
     NodeLookup::Show(Nodes, true);
-    NodeLookup::WriteText(At("bg/Nodes/NodesNameText"), engine::RichText::Escape(OwnName()));
-    NodeLookup::WriteText(At("bg/Nodes/NodesCountText"), std::to_string(Record().Integral));
+    NodeLookup::WriteText(At("bg/Nodes/NodesNameText"), OwnName());
+    NodeLookup::WriteText(At("bg/Nodes/NodesCountText"), std::to_string(ranking_->record().Integral));
 }
 
-void EventRankPanel::DataInit(const std::vector<WorldRankUser>& list) {
+void TeamRankPanel::DataInit(const std::vector<WorldRankUser>& list) {
     NodeLookup::Show(Nodes, false);
     ItemInit();
     NodeLookup::Show(View, !list.empty());
     if (!list.empty() && Content) {
-        Content->SetCount(std::min(static_cast<int>(list.size()), EventRanking::kMaxRows));
+        Content->SetCount(std::min(static_cast<int>(list.size()), TeamRanking::kMaxRows));
         Content->DataInit(list);
         Content->node()->SetLocalPosition({0, 0, 0});
         Content->SetUpdate(true);
@@ -146,27 +162,28 @@ void EventRankPanel::DataInit(const std::vector<WorldRankUser>& list) {
         NodeLookup::Show(text, shown);
         if (!shown) continue;
         const WorldRankUser& entry = list[static_cast<size_t>(k)];
-        NodeLookup::WriteText(text, engine::RichText::Escape(IsSelf(entry) ? OwnName() : entry.nickname));
+        NodeLookup::WriteText(text, IsSelf(entry) ? OwnName() : TeamRanking::ShownName(entry.nickname));
     }
 }
 
-void EventRankPanel::ItemInit() {
+void TeamRankPanel::ItemInit() {
     NodeLookup::Show(At("bg/self"), true);
-    const AliceData& data = Record();
-    Items.Show(std::min(data.Ranking - 1, 3), data.Ranking, data.Ranking > 2, OwnName(), data.Integral,
-               EventRanking::Band(EventRanking::Bands(*spec_), data.Ranking));
+    const RankingRow::Record data = ranking_->record();
+    Items.Show(std::min(data.Ranking - 1, 3), data.Ranking, data.Ranking > 3, OwnName(), data.Integral,
+               TeamRanking::Band(ranking_->bands(), data.Ranking));
 }
 
-void EventRankPanel::OnClickedStartBtn() {
+void TeamRankPanel::OnClickedStartBtn() {
     CanvasMgr* mgr = canvasMgr();
-    if (mgr && !BoardEventLife::IsCheckPanelStatus(*mgr, *spec_)) BoardEventRow::Open(mgr, spec_->showBoard);
+    if (mgr && ranking_->go) ranking_->go(*mgr);
     OnClickedCloseBtn();
 }
 
-void EventRankPanel::OnClickedCloseBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(spec_->rankPanel);
+void TeamRankPanel::OnClickedCloseBtn() {
+    StopCountDown();
+    if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(ranking_->rankPanel);
     if (Content) Content->SetUpdate(false);
-    EventCountdownPanel::OnClickedCloseBtn();
+    BasePanel::OnClickedCloseBtn();
 }
 
 }  // namespace game

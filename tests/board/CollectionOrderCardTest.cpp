@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "SpecialFixture.h"
+
+#include "board/CheckerboardPanel.h"
+#include "board/TaskItemMgr.h"
+#include "board/TaskMgr.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "core/data/HalloweenData.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+using game::ActivityStage;
+
+// A collection event's limited order (400001) and a plain one (90001) paying 3 of the events'
+// currency, on the shipped strip under the game canvas and its top bar.
+class CollectionOrderCardTest : public board_test::SpecialFixture {
+protected:
+    void SetUp() override {
+        SpecialFixture::SetUp();
+        auto& rows = tables_.TaskItemInfoExcelData.items;
+        rows.clear();
+        AddRow(90001, 1011, 3);
+        AddRow(400001, 1031, 0);
+        game::RecordOf(Player().TaskData).List = {90001, 400001};
+        Halloween().LimitedTime = now_ + 3600;
+        ThanksGiving().LimitedTime = now_ + 60;
+    }
+    void AddRow(int id, int target, int islandCoin) {
+        game::TaskItemInfoExcelItem row;
+        row.Id = id;
+        row.TargetIds = {target};
+        row.TaskAvatar = 1;
+        row.MissionStar = 5;
+        row.Level = 1;
+        row.IslandCoin = islandCoin;
+        tables_.TaskItemInfoExcelData.items.push_back(row);
+    }
+    static game::HalloweenData& Halloween() { return game::RecordOf(Player().HalloweenData); }
+    static game::HalloweenData& ThanksGiving() { return game::RecordOf(Player().ThanksGivingData); }
+    game::TaskMgr& Strip() const { return *board_->node()->GetComponentInChildren<game::TaskMgr>(); }
+    game::TaskItemMgr* Card(int id) const {
+        for (game::TaskItemMgr* card : Strip().Cards())
+            if (card->GetItemId() == id) return card;
+        return nullptr;
+    }
+    // The pooled icons in flight that show `sprite`.
+    int Flying(const std::string& sprite) const {
+        int n = 0;
+        for (const auto& child : mgr_->PrefabParent->children()) {
+            const auto* image = child->GetComponent<engine::Image>();
+            if (child->activeSelf() && image && image->sprite() == sprite) ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(CollectionOrderCardTest, ALimitedOrderCountsToTheWindowOfTheRunningEvent) {
+    Open({});
+    game::TaskItemMgr* limited = Card(400001);
+    ASSERT_TRUE(limited && limited->TimeText);
+    struct Case {
+        ActivityStage halloween, thanksGiving;
+        bool shown;
+        std::string text;
+    };
+    const Case cases[] = {
+        {ActivityStage::Ing, ActivityStage::None, true, game::UtilTools::TimeCountDown(3600)},
+        {ActivityStage::None, ActivityStage::Ing, true, game::UtilTools::TimeCountDown(60)},
+        {ActivityStage::Ing, ActivityStage::Ing, true, game::UtilTools::TimeCountDown(60)},
+        {ActivityStage::End, ActivityStage::Notice, false, ""},
+    };
+    for (const Case& c : cases) {
+        hud_->HalloweenStage = c.halloween;
+        hud_->ThanksGivingStage = c.thanksGiving;
+        limited->TimeText->SetText("");
+        limited->UpdateTime(now_);
+        EXPECT_EQ(limited->TimeText->node()->activeSelf(), c.shown) << static_cast<int>(c.halloween);
+        if (c.shown) {
+            EXPECT_EQ(limited->TimeText->text(), c.text) << static_cast<int>(c.halloween);
+        }
+    }
+    Card(90001)->UpdateTime(now_);
+    EXPECT_FALSE(Card(90001)->TimeText->node()->activeSelf()) << "a plain order shows no countdown";
+}
+
+TEST_F(CollectionOrderCardTest, AHandedInOrderFliesTheCurrencyToTheCardOfEachRunningEvent) {
+    Open({{0, 1011}});
+    board_->eventHooks.Widget(1007).iconPosition = [] { return engine::Vec3{100, 200, 0}; };
+    board_->eventHooks.Widget(1011).iconPosition = [] { return engine::Vec3{300, 200, 0}; };
+    hud_->HalloweenStage = ActivityStage::Ing;
+    hud_->ThanksGivingStage = ActivityStage::End;
+    Halloween().IsDouble = true;
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card && card->Btn->activeSelf());
+    card->OnClickedCompleteBtn();
+    EXPECT_EQ(Flying("icon/halloween_icon"), 3) << "the plain currency, not the doubled";
+    EXPECT_EQ(Flying("icon/thanksgiving_icon"), 0) << "an event not running gets no flight";
+    RunFor(2);
+    EXPECT_EQ(Flying("icon/halloween_icon"), 0) << "the icons go back to their pool";
+}
+
+}  // namespace
