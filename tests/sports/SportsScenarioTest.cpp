@@ -14,6 +14,7 @@
 #include "core/data/PlayerData.h"
 #include "core/data/SportsData.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "events/sports/SportsTaskItem.h"
@@ -148,6 +149,25 @@ TEST_F(SportsWithHalloweenTest, TheHalloweenBadgeOpensTheDoubleOfferOnlyWhileThe
     }
     Tap(badge, 1);
     EXPECT_TRUE(Mgr()->IsPanelActive("HalloweenDoublePanel"));
+}
+
+// The order's event currency flies from the card's badge to the running event's card: the
+// plain amount, one icon each.
+TEST_F(SportsWithHalloweenTest, AHandInFliesTheCurrencyFromItsBadgeToTheEventsCard) {
+    Start(Save(2));
+    Run("open CheckerboardPanel\nwait 1.5");
+    game::SportsTaskItem* card = game::SportsTaskItem::Find();
+    ASSERT_NE(card, nullptr);
+    const engine::Node* icon = card->node()->Find("HalloweenItem/icon");
+    ASSERT_TRUE(icon && icon->activeInHierarchy());
+    const std::string sprite = icon->GetComponent<engine::Image>()->sprite();
+    Tap(card->Btn, 0.1);
+    int flying = 0;
+    for (const auto& child : Mgr()->PrefabParent->children()) {
+        const auto* image = child->GetComponent<engine::Image>();
+        flying += child->activeInHierarchy() && image && image->sprite() == sprite;
+    }
+    EXPECT_EQ(flying, 4) << "row 6 pays 4 Halloween coins";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardEventWidget.h"
 #include "board/BoardPanels.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
@@ -284,10 +285,44 @@ void SportsTaskItem::DoneInit() {
     SportsRules::CompleteOrder(data, SportsEvent::Now(), SportsEvent::DrawPeople(data.Level + 1));
     board->ApplicationPause();
     PlayerDataManager::Save();
+    PayFlights(*row);
     ExtendTools::SetTimeOut(this, [] {
         if (CanvasMgr* m = CanvasMgr::getInstance()) m->ShowSportsPanel(SportsPanelStatus::Animation);
         SportsEvent::RefreshTaskItem(true);
     }, kOpenDelay);
+}
+
+// What the order paid flies from its badge to where it went: each running event's strip card,
+// the dice to the Monopoly button, the coins to the Peak button while the Peak race runs.
+// Paid already; the flights only show it.
+void SportsTaskItem::PayFlights(const PKTaskItemInfoExcelItem& row) {
+    CheckerboardPanel* board = CheckerboardPanel::Find();
+    TaskMgr* strip = board ? board->Strip() : nullptr;
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    if (!strip || !mgr || !mgr->PrefabParent) return;
+    const auto icon = [this](const char* badge) -> const Node* {
+        const Node* n = node()->Find(std::string(badge) + "/icon");
+        return n && n->activeInHierarchy() ? n : nullptr;
+    };
+    const auto fly = [&](const char* badge, Activity to, int count) {
+        const Node* from = icon(badge);
+        const BoardEventWidget* card = board->eventHooks.FindWidget(Id(to));
+        const auto* image = from ? from->GetComponent<engine::Image>() : nullptr;
+        if (!image || count < 1 || !card || !card->iconPosition) return;
+        strip->OxygenAnimation(strip->EffectPosition(from), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
+                               image->sprite(), count);
+    };
+    fly("SeaItem", Activity::Seabed, row.OTank);
+    fly("HalloweenItem", Activity::Halloween, row.IslandCoin);
+    fly("ThanksGivingItem", Activity::ThanksGiving, row.IslandCoin);
+    fly("TreasureItem", Activity::Treasure, row.Candy);
+    fly("DrawItem", Activity::Draw, row.Candy - 1);
+    fly("GardenItem", Activity::Garden, row.Candy);
+    fly("SearchItem", Activity::Search, row.Candy);
+    if (const Node* dice = icon("MonopolyItem")) strip->MonopolyFlight(strip->EffectPosition(dice), row.Candy + 1);
+    const Node* peak = strip->ContentSize ? strip->ContentSize->Find("PeakBtn") : nullptr;
+    if (const Node* coins = icon("TipItem"); coins && HudPeak() && peak && peak->activeInHierarchy() && row.MissionStar > 0)
+        strip->OxygenAnimation(strip->EffectPosition(coins), strip->EffectPosition(peak), "icon/badge_icon", row.MissionStar);
 }
 
 void SportsTaskItem::OnClickedHalloweenDoubleBtn() {

@@ -61,6 +61,7 @@ public:
 
 private:
     void DoneInit();
+    void PayFlights(const PKTaskItemInfoExcelItem& row);
     void Pulse();
     void GuideCheck(bool ready);
 };
