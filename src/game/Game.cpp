@@ -46,6 +46,7 @@
 #include "events/racing/RacingModule.h"
 #include "events/sports/SportsModule.h"
 #include "events/puzzles/triple/TripleModule.h"
+#include "events/treasure/TreasureModule.h"
 #include "events/races/RacesModule.h"
 #include "hud/EventStage.h"
 #include "store/season/SeasonModule.h"
@@ -115,6 +116,7 @@ const EventStage& Events() {
                  &AlbumModule::Install,  // the card album
                  &SeasonModule::Install,  // the season pass and the daily sign-in
                  &FindModule::Install,  // the hidden-object scene and the Find event
+                 &TreasureModule::Install,
              })
             install(events);
         return events;
