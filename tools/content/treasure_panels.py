@@ -21,7 +21,7 @@ LEVELS = [
 # Levels 1 and 3 pay the server's prize (Type 4) beside their own goods.
 REWARDS = [
     [{"Type": 1, "ItemId": 0, "Count": 20}],
-    [{"Type": 4, "ItemId": 0, "Count": 0}, {"Type": 21, "ItemId": 0, "Count": 200}],
+    [{"Type": 4, "ItemId": 0, "Count": 0}, {"Type": 3, "ItemId": 0, "Count": 200}],
     [{"Type": 0, "ItemId": 0, "Count": 50}, {"Type": 2, "ItemId": 119, "Count": 1}],
     [{"Type": 4, "ItemId": 0, "Count": 0}, {"Type": 1, "ItemId": 0, "Count": 50}],
     [{"Type": 1, "ItemId": 0, "Count": 100}, {"Type": 0, "ItemId": 0, "Count": 100}],
