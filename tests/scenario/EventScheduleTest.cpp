@@ -97,6 +97,8 @@ TEST_F(EventScheduleTest, EveryEventTheShippedScheduleRunsOpensFromItsHudButton)
         if (a.start_time <= now && now < a.end_time && a.activity_number != Id(game::Activity::Loong))
             running.push_back(a.activity_number);
     ASSERT_FALSE(running.empty());
+    EXPECT_NE(std::find(running.begin(), running.end(), Id(game::Activity::Treasure)), running.end())
+        << "the Treasure board runs on the shipped schedule";
     for (const int activity : running) {
         Run("close *");
         const std::string button = EventButtonPath(activity);
