@@ -71,7 +71,9 @@ def reward_slot(k):
         node("guang", [150, 150], [0, 0], [img("icon/event_card_glow")], active=False),
         node("icon", [100, 100], [0, 0], [img("icon/treasure_box_%d" % (k - 1))]),
         node("photo", [50, 50], [36, -36], [img("icon/piece_tick")], active=False),
-        button("btn", [120, 120], [0, 0], "icon/treasure_claim", None, active=False)])
+        # The whole slot takes the claim; its mark says so without hiding the box.
+        node("btn", [120, 120], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}],
+             [node("mark", [48, 48], [38, 38], [img("icon/treasure_claim")])], active=False)])
 
 
 def board():
@@ -80,7 +82,7 @@ def board():
     # Its slots and bar sit low; the node itself stays at the centre, where the first tutorial
     # step's finger is measured from.
     bottom = node("bottom", [10, 10], [0, 0], None, [
-        node("img2", [50, 50], [-300, 820], [img("icon/clock")]),
+        node("img2", [50, 50], [-300, 820], [img("icon/piece_clock")]),
         node("ProgressBottom", [570, 16], [0, -660], [img("icon/bar_bg")]), top] +
         [reward_slot(k) for k in range(1, 6)])
     tip = node("CheckerboardTip", [680, 90], [0, 0], None, [

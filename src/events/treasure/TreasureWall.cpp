@@ -87,11 +87,15 @@ void TreasureWall::Init(const std::vector<int>& found) {
             Node::Destroy(child.get());
         }
     }
+    const TreasureItemsConfigs* row = Data();
     for (size_t i = 0; i < Gem.size(); ++i) {
+        // A slot shows its gem as the board draws it, at the slot's size.
+        auto* picture = Gem[i]->GetComponent<engine::Image>();
+        if (picture && row && i < row->List.size()) picture->SetSprite(row->List[i].Icon);
         NodeLookup::Show(Gem[i], std::find(found.begin(), found.end(), static_cast<int>(i)) != found.end());
         LoadEffect(static_cast<int>(i));
     }
-    if (const TreasureItemsConfigs* row = Data(); row && Icon) {
+    if (row && Icon) {
         Icon->SetSprite(row->Box);
         Icon->SetNativeSize();
     }
