@@ -33,31 +33,7 @@ protected:
     static TreasureData& Treasure() { return game::RecordOf(game::Player().TreasureData); }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
     static game::TreasurePanel* Board() { return dynamic_cast<game::TreasurePanel*>(Mgr()->GetPanel("TreasurePanel")); }
-    // Runs until `panel` shows, closing every other pop-up the start brings first.
-    bool WaitFor(const std::string& panel, double seconds = 40) {
-        return RunUntil([panel] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(panel)) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, seconds);
-    }
-    static std::string PathOf(const engine::Node* node) {
-        const std::string path = node ? node->Path() : std::string();
-        const size_t at = path.find("GameCanvas");
-        return at == std::string::npos ? path : path.substr(at);
-    }
-    void Chisel(int cell) { Run("tap " + PathOf(Board()->Ice(cell)) + "\nwait 0.2"); }
-    void Restart() {
-        host_->Shutdown();
-        host_.reset();
-        testing_support::ResetEngine();
-        game::ResetState();
-        puts_.clear();
-        Boot();
-    }
+    void Chisel(int cell) { Run("tap " + ScriptPath(Board()->Ice(cell)) + "\nwait 0.2"); }
 };
 
 TEST_F(TreasureScenarioTest, ANewPlayerChiselsFromTheStartPopUpRunsOutAndPlaysLevelZeroFromTheHudButtonToItsReward) {
@@ -66,7 +42,7 @@ TEST_F(TreasureScenarioTest, ANewPlayerChiselsFromTheStartPopUpRunsOutAndPlaysLe
     save.TreasureData = std::make_shared<TreasureData>();  // a player who never saw the event
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("TreasurePanel")) << "the start pop-up opens the board";
+    ASSERT_TRUE(WaitForPanel("TreasurePanel")) << "the start pop-up opens the board";
     EXPECT_EQ(Treasure().Code, "1008_2");
     EXPECT_FALSE(Treasure().IsStart);
     EXPECT_EQ(Treasure().Level, 0);
@@ -116,7 +92,7 @@ TEST_F(TreasureScenarioTest, ANewPlayerChiselsFromTheStartPopUpRunsOutAndPlaysLe
     const engine::Node* claim = Board()->node()->Find("bg/bottom/reward1/btn");
     ASSERT_TRUE(claim && claim->activeSelf()) << "slot 1 shows its claim";
     const int diamonds = game::Player().Diamond;
-    Run("tap " + PathOf(claim) + "\nwait 1");
+    Run("tap " + ScriptPath(claim) + "\nwait 1");
     EXPECT_TRUE(Mgr()->IsPanelActive("GetPiecePanel"));
     EXPECT_EQ(game::Player().Diamond, diamonds + 20);
     EXPECT_EQ(Treasure().GetList, std::vector<int>{0});
@@ -143,10 +119,10 @@ TEST_F(TreasureEndScenarioTest, AfterTheEndTheBoardsClosePaysEveryUnclaimedLevel
     record.Level = 2;
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("TreasurePanel")) << "the end pop-up opens the board";
+    ASSERT_TRUE(WaitForPanel("TreasurePanel")) << "the end pop-up opens the board";
     const int diamonds = game::Player().Diamond;
-    Restart();
-    ASSERT_TRUE(WaitFor("TreasurePanel")) << "a kill before the close offers the end again";
+    Reboot();
+    ASSERT_TRUE(WaitForPanel("TreasurePanel")) << "a kill before the close offers the end again";
     EXPECT_EQ(game::Player().Diamond, diamonds) << "nothing was paid before the close";
     const auto pieces = [] { return std::count(game::Player().ChestData.begin(), game::Player().ChestData.end(), 120); };
     const auto before = pieces();
@@ -157,7 +133,7 @@ TEST_F(TreasureEndScenarioTest, AfterTheEndTheBoardsClosePaysEveryUnclaimedLevel
     EXPECT_EQ(Treasure().GetList, (std::vector<int>{0, 1}));
     EXPECT_FALSE(Treasure().IsEnd);
 
-    Restart();
+    Reboot();
     RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30);
     RunFor(10);
     EXPECT_FALSE(Mgr()->IsPanelActive("TreasurePanel")) << "a paid end is not offered again";

@@ -5,7 +5,7 @@ its tutorial rows (run from the repository root; the files it writes are committ
 import copy
 import json
 
-from board_event_panels import node, img, button, write, append_language
+from board_event_panels import node, img, button, write, append_language, edit_guide_rows
 from dig_panels import label, panel, pick
 
 CELL = 83
@@ -145,21 +145,13 @@ def configs():
 
 
 def guide_rows():
-    path = "assets/configs/GuideConfigs.json"
-    lines = open(path).read().split("\n")
-    for step, words in GUIDES.items():
-        line = lines[step + 1]
-        tail = "," if line.endswith(",") else ""
-        row = json.loads(line.rstrip(","))
-        assert row["Index"] == step
+    def edit(step, row):
         row["IsTalk"] = True
-        row["LanguageId"] = words
+        row["LanguageId"] = GUIDES[step]
         row["TalkPosition"] = [0, 300, 0]
         row["IsFinger"] = step == 49
-        row["IsButton"] = step != 49
-        lines[step + 1] = json.dumps(row, separators=(",", ":")) + tail
-    with open(path, "w") as f:
-        f.write("\n".join(lines))
+        row["IsButton"] = step != 49  # step 49 ends with the player's first blow
+    edit_guide_rows(GUIDES, edit)
 
 
 def main():

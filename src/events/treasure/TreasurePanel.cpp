@@ -102,18 +102,7 @@ int TreasurePanel::Grid() const { return Data ? Data->GridCount : 0; }
 PoolMgr* TreasurePanel::Pool() { return EventPool::Of(*node()); }
 
 Node* TreasurePanel::Take(const char* pool, Node* parent) {
-    PoolMgr* pools = Pool();
-    Node* made = pools ? pools->GetPool(pool) : nullptr;
-    if (!made || !parent) {
-        engine::Log::Error("TreasurePanel: nothing in the pool ", pool);
-        return nullptr;
-    }
-    made->SetParent(parent, false);
-    made->SetActive(true);
-    Tweens::Kill(made);
-    made->SetLocalScale({1, 1, 1});
-    made->SetLocalEulerAngles({0, 0, 0});
-    return made;
+    return parent ? EventPool::Take(Pool(), pool, parent, "TreasurePanel") : nullptr;
 }
 
 void TreasurePanel::Put(const char* pool, Node* made) {
