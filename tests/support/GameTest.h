@@ -16,10 +16,6 @@
 #include "core/data/PlayerData.h"
 #include "devserver/DevServer.h"
 
-namespace engine {
-class Node;
-}
-
 namespace testing_support {
 
 // A player at level 7, past the tutorials (the events' first-time tutorials included) and
@@ -71,13 +67,6 @@ protected:
     bool StartInTown(const game::PlayerData& save);
     // The script path of the HUD's button of `activity`; empty while it does not show.
     static std::string EventButtonPath(int activity);
-    // The script path of a node under the game canvas.
-    static std::string ScriptPath(const engine::Node* node);
-    // Runs until `panel` shows in the game scene, closing every other pop-up the start brings
-    // first; false when it never shows within `seconds`.
-    bool WaitForPanel(const std::string& panel, double seconds = 40);
-    // Kills the app (no quit, no save) and boots it again over the same data and server.
-    void Reboot();
 
     std::filesystem::path dir_;
     std::vector<std::string> startPopUps_;

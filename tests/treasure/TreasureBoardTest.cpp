@@ -14,12 +14,16 @@
 #include "engine/AudioBackend.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/NullAudioBackend.h"
 #include "engine/Text.h"
 #include "events/common/ToolPackPanel.h"
 #include "events/treasure/TreasureEvent.h"
 #include "events/treasure/TreasureModule.h"
+#include "events/treasure/TreasureConfigs.h"
 #include "events/treasure/TreasurePanel.h"
+#include "events/treasure/TreasureRules.h"
+#include "events/treasure/TreasureTaskItem.h"
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
 #include "support/PanelCanvasTest.h"
@@ -268,6 +272,65 @@ TEST_F(TreasureBoardTest, PackFourPutsTenHammersInTheRecordAtOnceAndTheCounterSh
     EXPECT_EQ(board->CountText->text(), "0");
     RunFor(0.1);
     EXPECT_EQ(board->CountText->text(), "10") << "the first burst's last icon landed";
+}
+
+// The strip's card: hammers, a tip while a finished level waits, and shown while the button
+// is up and fewer than five rewards are claimed.
+TEST_F(TreasureBoardTest, TheCardTipsAnUnclaimedLevelAndHidesWithFiveClaimsOrWithoutTheButton) {
+    engine::Node* made = engine::Resources::Instantiate(game::TreasureTaskItem::kPrefab, mgr_->node());
+    auto* card = made ? made->GetComponent<game::TreasureTaskItem>() : nullptr;
+    ASSERT_NE(card, nullptr);
+    RunFrames(1);
+    const struct {
+        int level;
+        std::vector<int> claimed;
+        bool button;
+        bool tip, shown;
+    } cases[] = {
+        {0, {}, true, false, true},
+        {1, {}, true, true, true},       // level 0 done, not claimed
+        {1, {0}, true, false, true},
+        {5, {0, 1, 2, 3}, true, true, true},
+        {5, {0, 1, 2, 3, 4}, true, false, false},
+        {2, {}, false, true, false},
+    };
+    for (const auto& c : cases) {
+        Data().Level = c.level;
+        Data().GetList = c.claimed;
+        Data().Count = 7;
+        hud_->eventButtons().Button(Id(game::Activity::Treasure))->SetActive(c.button);
+        card->Init();
+        EXPECT_EQ(card->CountText->text(), "7");
+        EXPECT_EQ(card->Tip->activeSelf(), c.tip) << "level " << c.level << ", " << c.claimed.size() << " claimed";
+        EXPECT_EQ(made->activeSelf(), c.shown) << "level " << c.level << ", " << c.claimed.size() << " claimed";
+    }
+}
+
+TEST_F(TreasureBoardTest, TheFifthLevelsLastGemEndsOnTheGameOverViewWithItsSlotToClaim) {
+    const game::TreasureItemsConfigs* row = game::TreasureEvent::Row(4);
+    ASSERT_NE(row, nullptr);
+    Data().Level = 4;
+    Data().GetList = {0, 1, 2, 3};
+    Data().PutList = game::TreasureRules::Layouts(4)[0];
+    std::vector<int> cells;
+    for (size_t i = 0; i < Data().PutList.size(); ++i)
+        for (const int c : game::TreasureRules::CellsOf(Data().PutList[i], row->List[i].X, row->List[i].Y, row->GridCount))
+            cells.push_back(c);
+    const int last = cells.back();
+    cells.pop_back();
+    Data().KnockedList = cells;
+    Data().Count = 1;
+    TreasurePanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    Chisel(*board, last);
+    RunFor(8);
+    EXPECT_EQ(Data().Level, 5);
+    EXPECT_TRUE(Shown(*board, "bg/SixWall"));
+    EXPECT_FALSE(Shown(*board, "bg/Checkerboard"));
+    EXPECT_TRUE(Shown(*board, "bg/DescText"));
+    EXPECT_TRUE(Shown(*board, "bg/bottom/reward5/btn")) << "the fifth reward waits";
+    EXPECT_NE(board->node()->Find("bg/WallParent")->GetChild(0), nullptr) << "the finished wall stays";
+    EXPECT_FALSE(mgr_->TopMask && mgr_->TopMask->activeSelf()) << "input is back";
 }
 
 }  // namespace

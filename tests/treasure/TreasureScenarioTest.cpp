@@ -16,8 +16,7 @@
 #include "events/treasure/TreasurePanel.h"
 #include "events/treasure/TreasureRules.h"
 #include "game/Game.h"
-#include "support/EngineTest.h"
-#include "support/GameTest.h"
+#include "support/BoardScenarioTest.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
@@ -28,7 +27,7 @@ using game::TreasureData;
 
 // The local server runs only the Treasure event, its shipped edition "1008_2" with the prize
 // 120 x 2.
-class TreasureScenarioTest : public testing_support::GameTest {
+class TreasureScenarioTest : public testing_support::BoardScenarioTest {
 protected:
     static TreasureData& Treasure() { return game::RecordOf(game::Player().TreasureData); }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }

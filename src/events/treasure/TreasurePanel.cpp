@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"

@@ -1,5 +1,6 @@
 #include "events/treasure/TreasureTaskItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/TaskMgr.h"
