@@ -54,6 +54,7 @@
 #include "events/magic/MagicModule.h"
 #include "events/draw/DrawModule.h"
 #include "events/puzzles/triple/TripleModule.h"
+#include "events/treasure/TreasureModule.h"
 #include "events/races/RacesModule.h"
 #include "events/peak/PeakModule.h"
 #include "events/races/anna/AnnaModule.h"
@@ -138,6 +139,7 @@ const EventStage& Events() {
                  &PeakModule::Install,  // the Peak race, which has no activity number
                  &BlindboxModule::Install,
                  &ChristmasTreeModule::Install,
+                 &TreasureModule::Install,
              })
             install(events);
         return events;

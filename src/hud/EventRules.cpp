@@ -41,7 +41,7 @@ const EventRow kRows[] = {
      .stage = StageRule::Collection, .stageField = &Interface::HalloweenStage,
      .collection = CollectionOf<&PlayerData::HalloweenData>},
     {.activity = Id(Activity::Treasure), .name = "Treasure", MG_RECORDS(TreasureData, TreasureData),
-     .startPopUp = {"TreasurePanel", "TreasurePanel"}, .endPopUp = {"TreasurePanel", "TreasurePanel"},
+     .startPopUp = {"TreasurePanel", "TreasurePanel"}, .end = EndKind::Payout, .endPopUp = {"TreasurePanel", "TreasurePanel"},
      .refresh = Refresh::Both},
     {.activity = Id(Activity::Find), .name = "Find", MG_RECORDS(FindData, FindData), .start = StartKind::Elsewhere, .code = false,
      .end = EndKind::Payout, .endPopUp = {"FindPanel", "FindPanel"}},

@@ -100,6 +100,8 @@ TEST_F(EventScheduleTest, EveryEventTheShippedScheduleRunsOpensFromItsHudButton)
     ASSERT_FALSE(running.empty());
     for (const int listed : {Id(game::Activity::Seabed), Id(game::Activity::Anna), Id(game::Activity::Baby)})
         EXPECT_NE(std::find(running.begin(), running.end(), listed), running.end()) << "activity " << listed << " is not scheduled";
+    EXPECT_NE(std::find(running.begin(), running.end(), Id(game::Activity::Treasure)), running.end())
+        << "the Treasure board runs on the shipped schedule";
     for (const int activity : running) {
         Run("close *");
         const std::string button = EventButtonPath(activity);

@@ -283,6 +283,10 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/push_icon_") {
         // The duel's cards: the blank (0), the player's eight and the robot's eight.
         for (int n = 0; n <= 16; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/peak_") {
+        // The Peak reward's podium pictures: the trophy (_0) and its decoration (_1) of places 1 to 3.
+        for (int place = 1; place <= 3; ++place)
+            for (const char* part : {"_0", "_1"}) out.push_back(prefix + std::to_string(place) + part);
     } else if (prefix == "icon/castle_update_") {
         out = {prefix + "1", prefix + "2"};  // a progress row ahead of the points, and reached
     } else if (prefix == "icon/thanksGiving_rank_") {

@@ -79,6 +79,7 @@
 #include "events/blindbox/BlindboxPanel.h"
 #include "events/christmastree/ChristmasTreePanel.h"
 #include "events/common/ToolPackPanel.h"
+#include "events/treasure/TreasurePanel.h"
 #include "events/garden/DigEndPanel.h"
 #include "events/garden/DigPanel.h"
 #include "events/racing/RacingPanel.h"
@@ -270,6 +271,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "GardenPanel" || name == "SearchPanel") ExpectParts(tree, game::DigPanel::Parts());
     if (name == "GardenEndPanel" || name == "SearchEndPanel") ExpectParts(tree, game::DigEndPanel::Parts());
     if (name == "GardenPickPanel" || name == "SearchPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
+    if (name == "TreasurePackPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
+    if (name == "TreasurePanel") ExpectParts(tree, game::TreasurePanel::Parts());
     if (name == "SeekPanel") ExpectParts(tree, game::SeekPanel::Parts());
     if (name == "FindPanel") ExpectParts(tree, game::FindPanel::Parts());
     if (name == "RacingPanel") ExpectParts(tree, game::RacingPanel::Parts());
@@ -821,6 +824,12 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"SearchEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"GardenPickPanel", DigPackLookups(true)}, {"SearchPickPanel", DigPackLookups(false)},
         {"GardenHelpPanel", DigHelpLookups()}, {"SearchInfoPanel", DigHelpLookups()},
+        {"TreasurePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"TreasurePackPanel", [] {
+             auto paths = DigPackLookups(true);
+             paths.insert({"bg/BtnDescText", Kind::Text});
+             return paths;
+         }()},
         {"PinballInfoPanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/Desc1Text", Kind::Text},
                               {"bg/Desc4Text", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
         {"FortunePanel", {{"black", Kind::Node}, {"bg", Kind::Node}, {"bg/Board/Choose/top", Kind::Button},

@@ -98,6 +98,14 @@ for i in range(1, 5):  # the Fishing rarity badges
     NAMED_IN_CODE["icon/fish_level_%d" % i] = (60, 60)
 for i in range(0, 4):  # the Fishing first board's box covers
     NAMED_IN_CODE["icon/fish_piece_%d" % i] = (100, 100)
+for side in range(4, 9):  # the Treasure board's ice backgrounds: 83 a cell and a 20 rim
+    NAMED_IN_CODE["icon/treasure_ice_bg_%d" % side] = (83 * side + 40, 83 * side + 40)
+for level, sizes in enumerate([[(2, 1), (1, 2), (2, 2), (1, 2)], [(2, 1), (1, 3), (2, 3), (1, 3), (2, 1)],
+                               [(2, 1), (2, 3), (2, 2), (2, 3), (2, 1), (2, 1)],
+                               [(2, 2), (1, 3), (2, 3), (1, 3), (2, 3), (2, 2), (1, 2)],
+                               [(2, 3), (1, 2), (2, 1), (1, 2), (2, 3), (2, 1), (1, 3), (1, 3)]]):
+    for i, (x, y) in enumerate(sizes):  # the Treasure gems, as many cells as they cover
+        NAMED_IN_CODE["icon/treasure_gem_%d_%d" % (level, i)] = (83 * x - 6, 83 * y - 6)
 
 for i in range(1, 4):  # the Balloon wall's balloons and their strings
     NAMED_IN_CODE["icon/balloon_icon_%d" % i] = (110, 140)

@@ -268,6 +268,18 @@ WIDE = [
     (r"^triple_bar$", lambda n: frame("wood", 24, inner="darkwood")),
     (r"^triple_tile$", lambda n: tile(0)),
     (r"^btn_blue$", lambda n: button("water")),
+    # The Treasure ice board: sky behind, a frame of water round the ice, stone walls.
+    (r"^treasure_back_board_bg$", lambda n: solid("#8FD3F4")),
+    (r"^treasure_ice_bg_\d$", lambda n: frame("#CFE8F7", 24, inner="water")),
+    (r"^treasure_ice$", lambda n: frame("#F2FBFF", 12, inner="sky")),
+    (r"^treasure_ice_edge$", lambda n: solid("#3FA7D6")),
+    (r"^treasure_(wall_\d|six_wall)$", lambda n: frame("#D8D8DE", 32, inner="stone")),
+    (r"^treasure_column$", lambda n: frame("stone", 24, inner="darkwood")),
+    (r"^treasure_(wall_mask|mask)$", lambda n: solid("#FFFFFF", 24.0)),
+    (r"^treasure_gem_\d_\d$", lambda n: frame(["#4FC3F7", "#F2765D", "#6DBE4B", "#9B7FD1", "#FFC93C"][int(n[-1]) % 5], 20,
+                                              inner="#1E88E5")),
+    (r"^treasure_claim$", lambda n: button("leaf")),
+    (r"^treasure_card$", lambda n: frame("#CFE8F7", 24, inner="water")),
 ]
 
 

@@ -67,6 +67,22 @@ def append_language(wanted):
             f.write(out.getvalue())
 
 
+def edit_guide_rows(steps, edit):
+    """Changes the tutorial rows of `steps` (`edit(step, row)` changes one in place), leaving every
+    other line of the asset as it stands."""
+    path = "assets/configs/GuideConfigs.json"
+    lines = open(path).read().split("\n")
+    for step in steps:
+        line = lines[step + 1]
+        tail = "," if line.endswith(",") else ""
+        row = json.loads(line.rstrip(","))
+        assert row["Index"] == step
+        edit(step, row)
+        lines[step + 1] = json.dumps(row, separators=(",", ":")) + tail
+    with open(path, "w") as f:
+        f.write("\n".join(lines))
+
+
 def write(path, tree):
     with open(path, "w") as f:
         json.dump(tree, f, indent=1)

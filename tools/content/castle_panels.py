@@ -8,7 +8,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, text as plain_text, button, top, write
+from board_event_panels import node, img, text as plain_text, button, top, write, edit_guide_rows
 
 EVENTS = {"Castle": {"title": 399, "extra": 226, "accent": [0.36, 0.45, 0.86, 1]},
           "Fruit": {"title": 425, "extra": 176, "accent": [0.86, 0.38, 0.45, 1]}}
@@ -303,21 +303,13 @@ def language():
 
 
 def guide_rows():
-    path = "assets/configs/GuideConfigs.json"
-    lines = open(path).read().split("\n")
-    for step, words in GUIDES.items():
-        line = lines[step + 1]
-        tail = "," if line.endswith(",") else ""
-        row = json.loads(line.rstrip(","))
-        assert row["Index"] == step
+    def edit(step, row):
         row["IsTalk"] = True
-        row["LanguageId"] = words
+        row["LanguageId"] = GUIDES[step]
         row["TalkPosition"] = [0, -300, 0] if step in (23, 38) else [0, 300, 0]
         row["IsFinger"] = step in (24, 56)
         row["IsUp"] = step in (24, 56)
-        lines[step + 1] = json.dumps(row, separators=(",", ":")) + tail
-    with open(path, "w") as f:
-        f.write("\n".join(lines))
+    edit_guide_rows(GUIDES, edit)
 
 
 def main():

@@ -163,7 +163,9 @@ def card(ev, y):
 def hammer():
     clip = {"type": "ClipPlayer", "clips": [{"name": "TreasureHammera", "length": 0.5, "events": [
         {"time": 0.3, "function": "Blow"}, {"time": 0.45, "function": "End"}]}]}
-    return node("TreasureHammera", [120, 120], [0, 0], [img("icon/hammer_icon"), clip, {"type": "TreasureHammera"}])
+    # It lands over the next tile, which must still take its tap.
+    picture = dict(img("icon/hammer_icon"), raycastTarget=False)
+    return node("TreasureHammera", [120, 120], [0, 0], [picture, clip, {"type": "TreasureHammera"}])
 
 
 def main():

@@ -80,7 +80,7 @@ def ladder():
 
 
 TEXTS = {
-    401: "Every duel won. Well done!",
+    31703: "Every duel won. Well done!",
     504: "Opponent",
     505: "You",
     506: "Player",

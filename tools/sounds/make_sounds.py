@@ -200,6 +200,10 @@ def clips():
         "SeekProp": lambda: tone(note(4), 0.3, 0.3, shape="triangle", glide=0.6, vibrato=0.03, release=0.12),
         # the Christmas tree: a decoration settling on its branch (no noise either)
         "tree": lambda: mix(arpeggio([7, 9, 12], 0.06, 0.25, 0.3, bright=0.4), at(0.15, chord([12, 16], 0.4, 0.16))),
+        # the Treasure ice board: two chisel blows and the wall's door (no noise either)
+        "Ice1": lambda: tone(note(11), 0.09, 0.3, attack=0.002, release=0.04, shape="triangle", glide=-0.2, bright=0.4),
+        "Ice2": lambda: tone(note(12), 0.09, 0.3, attack=0.002, release=0.04, shape="triangle", glide=-0.25, bright=0.4),
+        "Door": lambda: mix(tone(note(-5), 0.4, 0.3, shape="triangle", glide=0.3, release=0.15), at(0.2, chord([4, 7], 0.3, 0.14))),
     })
     return table
 

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "core/UtilTools.h"
-#include "core/schedule/EventSchedules.h"
-#include "core/schedule/GardenInfo.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "game/GameMgr.h"
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
@@ -58,20 +55,13 @@ std::array<int, 2> ToolPackPanel::PackRange(int pack) {
     return pack >= 0 && pack < kPacks ? ranges[static_cast<size_t>(pack)] : std::array<int, 2>{0, 0};
 }
 
-int ToolPackPanel::PriceId(const GardenInfo& info, int pack) {
-    const std::array<int, kPacks> ids{info.Price1Id, info.Price2Id, info.Price3Id, info.Price4Id};
-    return pack >= 0 && pack < kPacks ? ids[static_cast<size_t>(pack)] : 0;
+int ToolPackPanel::PriceId(const ToolPackRow& row, int pack) {
+    if (!row.prices || pack < 0 || pack >= kPacks) return 0;
+    return row.prices()[static_cast<size_t>(pack)];
 }
 
-std::string ToolPackPanel::Tag(const ToolPackRow& row, const GardenInfo& info, int pack) {
-    return std::string(row.tagPrefix) + std::to_string(PriceId(info, pack));
-}
-
-const GardenInfo& ToolPackPanel::Schedule() const {
-    static const GardenInfo fallback;
-    const GameMgr* director = GameMgr::getInstance();
-    const std::shared_ptr<GardenInfo>* held = director && row_->schedule ? &(director->*row_->schedule) : nullptr;
-    return held && *held ? **held : fallback;
+std::string ToolPackPanel::Tag(const ToolPackRow& row, int pack) {
+    return std::string(row.tagPrefix) + std::to_string(PriceId(row, pack));
 }
 
 void ToolPackPanel::AwakeInit() {
@@ -80,6 +70,8 @@ void ToolPackPanel::AwakeInit() {
     NodeLookup::Write(TitleText, StoreUi::Text(*this, row_->titleRow));
     NodeLookup::Write(Dese1Text, StoreUi::Text(*this, row_->desc1Row));
     NodeLookup::Write(Desc2Text, StoreUi::Text(*this, row_->desc2Row));
+    if (row_->buttonDescRow)
+        NodeLookup::Write(NodeLookup::TextAt(*node(), "bg/BtnDescText", row_->name), StoreUi::Text(*this, row_->buttonDescRow));
 }
 
 // Prices and goods at every showing: the server may have moved the prices since.
@@ -89,7 +81,7 @@ void ToolPackPanel::Init(const std::any&) {
     const StoreTables& prices = StoreTables::Shipped();
     const std::array<engine::Text*, kPacks> texts{Btn1Text, Btn2Text, Btn3Text, BtnText};
     for (int pack = 0; pack < kPacks; ++pack)
-        NodeLookup::Write(texts[static_cast<size_t>(pack)], prices.PriceText(PriceId(Schedule(), pack)));
+        NodeLookup::Write(texts[static_cast<size_t>(pack)], prices.PriceText(PriceId(*row_, pack)));
     if (row_->countdown) StartCountDown();
 }
 
@@ -121,9 +113,9 @@ void ToolPackPanel::Buy(int pack) {
     const std::array<int, 2> range = PackRange(pack);
     PlatfromMgr* bridge = PlatfromMgr::getInstance();
     if (!bridge || range[0] == range[1]) return;
-    const std::string tag = Tag(*row_, Schedule(), pack);
+    const std::string tag = Tag(*row_, pack);
     const ToolPackRow* row = row_;
-    bridge->Buy(PriceId(Schedule(), pack), tag, [held = handle<ToolPackPanel>(), range, tag, row] {
+    bridge->Buy(PriceId(*row_, pack), tag, [held = handle<ToolPackPanel>(), range, tag, row] {
         if (row->analytics)
             if (PlatfromMgr* b = PlatfromMgr::getInstance()) b->SendUmengEvent(tag);
         if (ToolPackPanel* panel = held.get()) {

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,20 +16,18 @@ class Text;
 
 namespace game {
 
-struct EventSchedules;
-struct GardenInfo;
-
 // How one dig event's tool pack differs: its tool, prices, tag, texts and where bought tools go.
 struct ToolPackRow {
     const char* name = nullptr;  // the panel and its asset
     int activity = 0;
     CommodityType tool = CommodityType::Scissors;
-    std::shared_ptr<GardenInfo> EventSchedules::*schedule = nullptr;
+    std::array<int, 4> (*prices)() = nullptr;  // the price ids of packs 1 to 4, from the event's schedule
     const char* tagPrefix = nullptr;  // the purchase tag is the prefix and the price id
     bool analytics = false;           // the tag also goes out as an analytics event
     int titleRow = 0;
     int desc1Row = 0;
     int desc2Row = 0;
+    int buttonDescRow = 0;  // "bg/BtnDescText" under the packs, when set
     engine::Vec2 toolIcon{100, 100};
     engine::Vec2 otherIcon{100, 100};
     bool countdown = false;  // "bg/TimeText" shows the event's countdown
@@ -63,8 +60,8 @@ public:
     static std::vector<CommodityItem> Goods(CommodityType tool);
     // The goods [min, max) of pack `pack` (0 to 3).
     static std::array<int, 2> PackRange(int pack);
-    static int PriceId(const GardenInfo& info, int pack);
-    static std::string Tag(const ToolPackRow& row, const GardenInfo& info, int pack);
+    static int PriceId(const ToolPackRow& row, int pack);
+    static std::string Tag(const ToolPackRow& row, int pack);
 
     void AwakeInit() override;
     void Init(const std::any& data) override;
@@ -79,7 +76,6 @@ public:
     void Reward(int min, int max) const;
 
 private:
-    const GardenInfo& Schedule() const;
     void ItemInit();
     engine::Vec3 SlotPosition(int k) const;
 

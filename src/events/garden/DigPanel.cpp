@@ -19,6 +19,7 @@
 #include "engine/TweenSequence.h"
 #include "engine/Tweens.h"
 #include "events/common/EventIconFlight.h"
+#include "events/common/EventPool.h"
 #include "events/common/RewardBubble.h"
 #include "events/common/TreasureHammera.h"
 #include "events/garden/DigEvent.h"
@@ -138,21 +139,8 @@ PoolMgr* DigPanel::Pool() const {
     return flights ? flights->pool() : nullptr;
 }
 
-Node* DigPanel::Take(const char* pool, Node* parent) const {
-    PoolMgr* pools = Pool();
-    // Without the scene's pools (a bare canvas) the board makes its own copies.
-    Node* made = pools ? pools->GetPool(pool) : engine::Resources::Instantiate("prefab/" + std::string(pool), parent);
-    if (!made) {
-        engine::Log::Error(row_->Panel(), ": nothing in the pool ", pool);
-        return nullptr;
-    }
-    made->SetParent(parent, false);
-    made->SetActive(true);
-    Tweens::Kill(made);
-    made->SetLocalScale({1, 1, 1});
-    made->SetLocalEulerAngles({0, 0, 0});
-    return made;
-}
+// Without the scene's pools (a bare canvas) the board makes its own copies.
+Node* DigPanel::Take(const char* pool, Node* parent) const { return EventPool::Take(Pool(), pool, parent, row_->Panel()); }
 
 void DigPanel::Put(const char* pool, Node* made) const {
     if (!made) return;

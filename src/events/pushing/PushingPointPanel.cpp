@@ -23,7 +23,8 @@ namespace {
 using engine::Node;
 
 constexpr int kWinTitle = 10437;
-constexpr int kLastTitle = 401;
+// Row 401 is the Treasure board's game-over text; the last duel's title has a row of its own.
+constexpr int kLastTitle = 31703;
 constexpr int kGateRow = 510;
 
 engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
