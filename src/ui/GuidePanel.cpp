@@ -17,6 +17,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
 #include "ui/NodeLookup.h"
@@ -379,7 +380,9 @@ void GuidePanel::OnClickedBtn() {
 void GuidePanel::RunPanelOperations(const GuideClick& click, bool closeWhenMissing) {
     CanvasMgr* mgr = canvasMgr_.get();
     BasePanel* panel = mgr ? mgr->GetPanel(click.name) : nullptr;
-    if (!panel) {
+    // A panel kept in the cache but closed is as good as missing: its next step would point
+    // into a screen the player has left, under whatever opened since.
+    if (!panel || !panel->node()->activeInHierarchy()) {
         if (closeWhenMissing) {
             CompleteGuide();
             ClosePanel();

@@ -5,6 +5,7 @@
 #include "board/BoardEventWidget.h"
 #include "board/CheckerboardPanel.h"
 #include "core/ConfigAsset.h"
+#include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "core/UtilTools.h"
@@ -46,12 +47,23 @@ HalloweenSideConfigs LoadAll(const HalloweenRow& row) {
             Load<CastlePickConfigs>(row.Configs("PickData")), Load<BaileyActivityConfigs>(row.Configs("PassData"))};
 }
 
-// Queues `popUp` whose turn opens `open` with `data` handed to Init.
+constexpr float kGuideWait = 1;
+
+// Queues `popUp` whose turn opens `open` with `data` handed to Init. Its turn may come while a
+// tutorial step is up over another panel: the step's overlay would cover the pop-up's close and
+// the pop-up the step's target, so the pop-up steps out of the queue and tries again later.
 void Queue(CanvasMgr& mgr, const std::string& popUp, const std::string& open, std::any data = {}) {
     const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
-    mgr.InsertBulletBox(popUp, [held, open, data] {
+    mgr.InsertBulletBox(popUp, [held, popUp, open, data] {
         CanvasMgr* m = held.get();
         if (!m) return;
+        if (m->GuidePanelStatus()) {
+            m->RemoveBulletBox(popUp);
+            ExtendTools::SetTimeOut(m, [held, popUp, open, data] {
+                if (CanvasMgr* later = held.get()) Queue(*later, popUp, open, data);
+            }, kGuideWait);
+            return;
+        }
         m->ShowPanel(open, [data](BasePanel* panel) {
             if (panel) panel->Init(data);
         });
