@@ -247,6 +247,15 @@ TEST_F(GuidePanelTest, TheOverlayButtonRunsTheActionOfItsStep) {
         if (*c.panel) Close(c.panel);
         RunFor(0.5);
     }
+    // A panel kept in the cache but closed is as good as missing: the step closes, nothing runs.
+    mgr().ShowPlainPanel("AlicePanel");
+    Close("AlicePanel");
+    RunFor(0.5);
+    ran = 0;
+    mgr().GuideData.List[182].IsButton = true;
+    Show(182).OnClickedBtn();
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(ran, 0);
 }
 
 TEST_F(GuidePanelTest, ClosingStepsThatEndAnEventDropItsPopUp) {
