@@ -13,6 +13,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "events/common/EventStripCard.h"
+#include "events/common/PanelSteps.h"
 #include "events/races/anna/AnnaEvent.h"
 #include "events/races/anna/AnnaRules.h"
 #include "ui/CanvasMgr.h"
@@ -162,23 +163,11 @@ void AnnaPanel::OnClickedGetBtn(int index) {
 void AnnaPanel::GuidInit() {
     CanvasMgr* mgr = canvasMgr();
     if (!mgr || !AnnaEvent::Data().IsGuide || !Btn || !Btn->activeSelf()) return;
-    if (mgr->GuideData.List.size() <= static_cast<size_t>(kGuideStep)) return;
-    GuideItemConfigs& row = mgr->GuideData.List[kGuideStep];
-    row.UpTransfrom = Btn->handle();
-    const engine::Vec3 at = Btn->localPosition();
-    row.FingerPosition = {at.x, at.y - kFingerBelow, 0};
-    mgr->ShowGuidePanel(kGuideStep, row);
+    ShowLiftedStep(*mgr, kGuideStep, *Btn, kFingerBelow);
 }
 
 void AnnaPanel::OnClickedPlayBtn() {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr) return;
-    mgr->CloseGuidePanel();
-    const bool boardShows = mgr->IsCheckerboardPanelStatus();
-    OnClickedCloseBtn();
-    if (!boardShows) return mgr->ShowCheckerboardPanel(kName);
-    const CheckerboardPanel* board = CheckerboardPanel::Find();
-    if (BoardGuide* guide = board ? BoardGuide::Of(*board) : nullptr) guide->AnnaGuideInit();
+    if (CanvasMgr* mgr = canvasMgr()) CloseToBoard(*this, *mgr, kName, &BoardGuide::AnnaGuideInit);
 }
 
 // After the end every close pays what was reached and not claimed, recorded with IsEnd cleared

@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/common/EventStripCard.h"
+#include "events/common/PanelSteps.h"
 #include "events/races/seabed/SeabedEvent.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
@@ -258,23 +259,11 @@ void SeabedPanel::BubbleAnimation() {
 
 void SeabedPanel::FinishGuide() {
     CanvasMgr* mgr = canvasMgr();
-    if (!mgr || !Btn || mgr->GuideData.List.size() <= static_cast<size_t>(kPlayGuideStep)) return;
-    GuideItemConfigs& row = mgr->GuideData.List[kPlayGuideStep];
-    row.UpTransfrom = Btn->handle();
-    const engine::Vec3 at = Btn->localPosition();
-    row.FingerPosition = {at.x, at.y - kFingerBelow, 0};
-    mgr->ShowGuidePanel(kPlayGuideStep, row);
+    if (mgr && Btn) ShowLiftedStep(*mgr, kPlayGuideStep, *Btn, kFingerBelow);
 }
 
 void SeabedPanel::OnClickedStartBtn() {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr) return;
-    mgr->CloseGuidePanel();
-    const bool boardShows = mgr->IsCheckerboardPanelStatus();
-    OnClickedCloseBtn();
-    if (!boardShows) return mgr->ShowCheckerboardPanel(kName);
-    const CheckerboardPanel* board = CheckerboardPanel::Find();
-    if (BoardGuide* guide = board ? BoardGuide::Of(*board) : nullptr) guide->SeabedGuideInit();
+    if (CanvasMgr* mgr = canvasMgr()) CloseToBoard(*this, *mgr, kName, &BoardGuide::SeabedGuideInit);
 }
 
 // A walk cut short by the close leaves the rest due: the next opening walks on from the last
