@@ -1,6 +1,8 @@
 #include "engine/UiRaycaster.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -11,6 +13,24 @@
 namespace engine {
 
 namespace {
+
+enum class Role : unsigned char { None, Canvas, Clipper, Graphic };
+
+// What each component type means to a raycast, learnt once per type: the walk visits every
+// component of every node on each press, and three failed dynamic_casts per component were
+// most of a frame's time. Main thread only, as the whole tree is.
+Role RoleOf(Component* c) {
+    static std::unordered_map<const std::type_info*, Role> known;
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    Role role = Role::None;
+    if (dynamic_cast<Canvas*>(c)) role = Role::Canvas;
+    else if (dynamic_cast<Clipper*>(c)) role = Role::Clipper;
+    else if (dynamic_cast<Graphic*>(c)) role = Role::Graphic;
+    known.emplace(type, role);
+    return role;
+}
 
 class Walk {
 public:
@@ -24,16 +44,27 @@ public:
         for (const auto& component : node.components()) {
             Component* c = component.get();
             if (c->destroyed()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            switch (RoleOf(c)) {
+            case Role::Canvas: {
+                auto* canvas = static_cast<Canvas*>(c);
                 if (canvas->enabled() && canvas->overrideSorting()) order = canvas->sortingOrder();
-            } else if (auto* clip = dynamic_cast<Clipper*>(c)) {
+                break;
+            }
+            case Role::Clipper: {
+                auto* clip = static_cast<Clipper*>(c);
                 if (clip->enabled() && !clip->IsRaycastLocationValid(p_)) {  // the whole subtree is clipped
                     hits_.resize(firstHit);
                     return;
                 }
-            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+                break;
+            }
+            case Role::Graphic: {
+                auto* g = static_cast<Graphic*>(c);
                 if (g->isActiveAndEnabled() && g->raycastTarget() && g->HitTest(p_) && CanvasGroup::AllowsRaycasts(node))
                     hits_.push_back({node.handle(), g, order, depth, p_});
+                break;
+            }
+            case Role::None: break;
             }
         }
         // A sorting canvas listed after a graphic of the same node still sorts that graphic.
