@@ -55,6 +55,10 @@ void BM_ArchaeologyDrop(benchmark::State& state) {
     for (auto _ : state) {
         board.PositionCheckPiece(*board.Pieces().Find(30), board.IndexChangePosition(31), false);
         board.PositionCheckPiece(*board.Pieces().Find(30), board.IndexChangePosition(31), false);
+        // The frame that follows a drop retires the moves it started; it is not the drop's time.
+        state.PauseTiming();
+        engine::Tweens::Tick(1.0f / 60.0f, 1.0f / 60.0f);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 2);
     engine::Node::DestroyImmediate(bench::Root(panel));
