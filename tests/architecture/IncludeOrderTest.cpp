@@ -95,6 +95,10 @@ const std::vector<std::pair<std::string, std::string>> kEventAllowed = {
     // The Farm's unlocked cells become the Easter board's pieces, made by the board events' factory.
     {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/BoardEventRow.h"},
     {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/EventPieceFactory.h"},
+    // The dig-down board keeps a home of its own but is a board of the pass-board engine.
+    {"events/archaeology/ArchaeologyPanel.h", "events/pass_boards/engine/PassBoardPanel.h"},
+    {"events/archaeology/ArchaeologyPanel.cpp", "events/pass_boards/engine/PassPiece.h"},
+    {"events/archaeology/ArchaeologyRegistry.cpp", "events/pass_boards/engine/PassPiece.h"},
 };
 
 // Where a path under events/ belongs: "common", a family's engine ("pass_boards"), one of its

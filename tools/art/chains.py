@@ -294,6 +294,15 @@ TEMPLATES = {
     "fishdiamondbox": dict(body=body_shell, base="gem", deep="gemdeep", rim="#2B7FB0"),
     "fishhookbox": dict(body=body_box, base="sky", deep="#3A6FC4", rim="darkwood"),
     "map": dict(body=body_crate, base="paper", deep="wood", rim="darkwood"),
+    # The dig-down board's goods.
+    "digtoolbox": dict(body=body_box, base="wood", deep="darkwood", rim="stone"),
+    "digkey": dict(body=body_prop, base="sun", deep="#E09B1A", rim="darkwood"),
+    "digemerald": dict(body=body_gem, base="leaf", deep="darkleaf", rim="darkleaf"),
+    "digsapphire": dict(body=body_gem, base="water", deep="#1D6FA3", rim="#2B7FB0"),
+    "digruby": dict(body=body_gem, base="red", deep="#8E2A2A", rim="berry"),
+    "digremains": dict(body=body_crate, base="stone", deep="#6F6F80", rim="darkwood"),
+    "digtreasure": dict(body=body_chest, base="gold", deep="#E09B1A", rim="darkwood"),
+    "digchest": dict(body=body_chest, base="stone", deep="darkwood", rim="sun"),
 }
 
 # Single-level props share one template; each gets its own colour and symbol.
