@@ -7,7 +7,6 @@
 #include "core/Activity.h"
 #include "core/data/AnnaData.h"
 #include "core/data/PlayerData.h"
-#include "events/races/anna/AnnaPanel.h"
 #include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
@@ -46,11 +45,7 @@ TEST_F(AnnaScenarioTest, TheHudButtonOpensTheLadderWhoseReachedRowIsClaimedOnce)
     Run("tap " + button + "\nwait 1.5");
     game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
     ASSERT_TRUE(mgr->IsPanelActive("AnnaPanel"));
-    // The row's claim button, as its click runs it.
-    auto* ladder = dynamic_cast<game::AnnaPanel*>(mgr->GetPanel("AnnaPanel"));
-    ASSERT_NE(ladder, nullptr);
-    ladder->OnClickedGetBtn(0);
-    Run("wait 1");
+    Run("tap GameCanvas/panelParent/AnnaPanel/bg/View/Content/Item/btn\nwait 1");
     EXPECT_TRUE(mgr->IsPanelActive("GetPiecePanel")) << "the row's reward shows";
     const game::PlayerData saved = Saved();
     EXPECT_EQ(saved.AnnaData->GetList, (std::vector<int>{0}));

@@ -9,6 +9,7 @@ import io
 import json
 
 from board_event_panels import node, img, top, write, append_language
+from racing_sports_panels import skeleton
 from race_panels import text, left, label, button, close_btn, item, notice_panel, GOLD, DIAMOND, ENERGY, NETWORK
 
 W, H = 1080, 1920
@@ -34,6 +35,11 @@ def seabed_panel():
     return node("SeabedPanel", None, None, [{"type": "SeabedPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
                  node("bg", [W, H], [0, 0], [img("icon/seabed_bg", True)], kids)])
+
+
+def seabed_diver():
+    """The diver's clips: standing, swimming in a trail of bubbles, and the turn at a node."""
+    return skeleton("SeabedDiver", [("Stand", 1.2), ("MoveBubbles", 0.8), ("Move", 0.6)], {"body": "icon/seabed_diver"})
 
 
 def seabed_bubble():
@@ -237,6 +243,11 @@ def baby_card():
                          node("CountRed", [44, 44], [50, 50], [img("icon/red_dot")], [node("CountText", [44, 44], [0, 0], [text(24)])])]}
 
 
+def flash_light():
+    """The light behind the baby when it takes a step."""
+    return node("FlashLight", [300, 300], [0, 0], [img("icon/baby_flash_light")])
+
+
 def baby_configs():
     def section(prices, reward):
         return {"Items": prices, "Reward": reward}
@@ -308,6 +319,8 @@ GUIDE_LANGUAGE = 2000  # language row of a tutorial step: this plus the step
 GUIDE_TEXTS = {39: "Every order you hand in gives oxygen. Dive down to collect the treasures!",
                40: "Tap here to hand in orders!",
                52: "Merge pieces that carry a bat to earn bat points. Tap to go to the board!",
+               54: "A bat! Merge this piece to earn bat points.",
+               55: "Bat points climb the bat ladder. Claim its rewards on the ladder's card!",
                160: "A baby needs your care! Tap to start.", 161: "Each step of the track costs tokens.",
                162: "First find a partner to raise the baby with.", 163: "Your partner takes steps on the track too!",
                164: "Tap the first step to take it.", 165: "A new baby! Find a partner for it."}
@@ -339,6 +352,7 @@ def main():
     write("assets/panel/SeabedPanel.json", seabed_panel())
     write("assets/panel/SeabedNoticePanel.json", notice_panel("SeabedNoticePanel", 1, btn=True))
     write("assets/prefab/SeabedBubble.json", seabed_bubble())
+    write("assets/skeleton/SeabedDiver.json", seabed_diver())
     write("assets/configs/SeabedConfigs.json", seabed_configs())
     write("assets/panel/AnnaPanel.json", anna_panel())
     write("assets/panel/AnnaPickPanel.json", anna_pick_panel())
@@ -351,6 +365,7 @@ def main():
     write("assets/panel/BabyPickPanel.json", baby_pick())
     write("assets/prefab/BabyTaskItem.json", baby_card())
     write("assets/configs/BabyConfigs.json", baby_configs())
+    write("assets/prefab/FlashLight.json", flash_light())
     order_oxygen()
     if not tutorial_lines_moved():
         move_tutorial_lines()
