@@ -73,6 +73,8 @@ protected:
         std::filesystem::remove_all(shelf);
         std::filesystem::copy(engine::Resources::Root() / "bundles/baby", shelf, std::filesystem::copy_options::recursive);
         ServeActivity(Id(game::Activity::Baby), [](nlohmann::json&) {});  // the server again, over the new shelf
+        // A bundle an earlier game of this process held is not this game's download.
+        game::AssetBundleMgr::getInstance().SetAssetBundle(game::AssetBundleType::Baby, nullptr);
     }
 
     static engine::Node* Track() {

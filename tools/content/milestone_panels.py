@@ -15,6 +15,7 @@ from race_panels import text, left, label, button, close_btn, item, notice_panel
 W, H = 1080, 1920
 PIECE = 2
 MAP_HEIGHT = 10400
+INK = [0.29, 0.2, 0.15, 1]  # the house's text colour, for words on a pale backdrop
 
 
 def seabed_panel():
@@ -154,7 +155,7 @@ def baby_panel():
                 [dict(node("Content", [660, 540], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [130, 130],
                                                                          "spacing": [2, 2]}]), cell])
     marker = node("ProgressItem", [90, 90], [0, 0], None,
-                  [node("icon", [80, 80], [0, 0], [img()]), label("text", [90, 30], [0, -40], 22),
+                  [node("icon", [80, 80], [0, 0], [img()]), label("text", [90, 30], [0, -40], 22, INK),
                    node("complete", [50, 50], [30, 30], [img("icon/baby_self")], active=False)], active=False)
     progress = node("ProgressBg", [30, 680], [-430, 100], [img("icon/bar_bg")],
                     [bottom(node("Progress", [20, 0], [0, -340], [img("icon/bar_fill")])), node("ProgressContent", [90, 680], [0, 0]),
@@ -170,13 +171,13 @@ def baby_panel():
                   other, node("Lock", [90, 90], [0, -748], [img("icon/baby_lock")]),
                   node("MatchDescText", [420, 60], [0, -700], [text(26)]),
                   button("MatchBtn", [260, 90], [0, -830], "icon/btn_green", "MathchBtnText")])
-    kids = [label("TitleText", [760, 90], [0, 850], 56), label("TimeText", [500, 50], [0, 780], 32),
+    kids = [label("TitleText", [760, 90], [0, 850], 56, INK), label("TimeText", [500, 50], [0, 780], 32, INK),
             node("Count", [260, 70], [-330, 690], [img("icon/bar_bg")],
                  [node("Icon", [100, 100], [-90, 0], [img("icon/baby_icon")]), label("CountText", [160, 60], [30, 0], 34)]),
             node("RoleParent", [400, 400], [60, 290]), node("EffectParent", [400, 400], [60, 290]), progress, view, match,
             button("HelpBtn", [90, 90], [-440, 860], "icon/btn_help"),
             button("PickBtn", [220, 90], [330, 690], "icon/btn_green", None,
-                   [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24)]),
+                   [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24, INK)]),
             button("CollectBtn", [220, 90], [330, 580], "icon/btn_green", "CollectText"), close_btn(470, 860)]
     return node("BabyPanel", None, None, [{"type": "BabyPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
@@ -211,7 +212,7 @@ def baby_collect():
                                                 {"type": "ScrollRect", "content": "Content", "horizontal": False}],
                 [dict(top(node("Content", [640, 600], [0, 0])), components=[{"type": "VerticalLayoutGroup", "spacing": 10}]), row])
     return baby_small("BabyCollectPanel", [label("TitleText", [640, 80], [0, 400], 52), label("TimeText", [500, 46], [0, 330], 30),
-                                            node("DescText", [500, 60], [0, 260], [text(28)]), node("Photo", [60, 60], [0, 260], [img("icon/baby")]),
+                                            node("DescText", [500, 60], [0, 260], [text(28, "", INK)]), node("Photo", [60, 60], [0, 260], [img("icon/baby")]),
                                             view], size=(760, 1000))
 
 
