@@ -145,8 +145,9 @@ def anna_configs():
 
 
 def baby_panel():
-    cell = node("Item", [130, 130], [0, 0], [img(None, True), {"type": "Button"}],
-                [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [120, 120], [0, 0], [img()]),
+    # The cell's own image only takes the taps; its picture sits above the price.
+    cell = node("Item", [130, 130], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}],
+                [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [90, 90], [0, 14], [img()]),
                  node("self", [60, 60], [45, -45], [img("icon/baby_self")], active=False),
                  node("other", [60, 60], [45, -45], [img("icon/baby_other")], active=False),
                  node("img", [40, 40], [-30, -50], [img("icon/baby_icon")]), label("text", [80, 36], [20, -50], 26)], active=False)
@@ -155,7 +156,8 @@ def baby_panel():
                 [dict(node("Content", [660, 540], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [130, 130],
                                                                          "spacing": [2, 2]}]), cell])
     marker = node("ProgressItem", [90, 90], [0, 0], None,
-                  [node("icon", [80, 80], [0, 0], [img()]), label("text", [90, 30], [0, -40], 22, INK),
+                  [node("icon", [80, 80], [0, 0], [img()]),
+                   node("text", [90, 30], [0, -40], [dict(text(22), outlineColor=INK, outlineWidth=2)]),
                    node("complete", [50, 50], [30, 30], [img("icon/baby_self")], active=False)], active=False)
     progress = node("ProgressBg", [30, 680], [-430, 100], [img("icon/bar_bg")],
                     [bottom(node("Progress", [20, 0], [0, -340], [img("icon/bar_fill")])), node("ProgressContent", [90, 680], [0, 0]),

@@ -28,7 +28,7 @@ public:
     static constexpr int kCollectRow = 955;
     static constexpr float kBarHeight = 680;
     static constexpr float kBarWidth = 20;
-    static constexpr float kCellFit = 130;
+    static constexpr float kCellFit = 90;
     static constexpr float kMarkerFit = 80;
     static constexpr int kNameShown = 6;
     // The match: the partner's box rises, sixteen heads roll by, the lock rattles and drops.
