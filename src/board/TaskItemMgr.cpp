@@ -50,6 +50,7 @@ constexpr float kTargetY = -5;
 constexpr float kButtonPulse = 0.8f;
 constexpr float kScrollBack = 224;
 constexpr const char* kMonopolyBadge = "MonopolyItem";
+constexpr const char* kSeaBadge = "SeaItem";
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kShrinkDelay = 0.7f;
 constexpr float kShrinkSeconds = 0.3f;
@@ -457,6 +458,9 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
         strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),
                                 CardIcon->sprite(), 1);
     CollectionFlights();
+    // The oxygen was counted with the order; its icons only show it reaching the dive's card.
+    if (Info && shown && shown(kSeaBadge))
+        BadgeFlight(node()->Find(kSeaBadge), Id(Activity::Seabed), Info->OTank);
     DestroyAnimation();
     Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
 }
@@ -464,17 +468,20 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
 // The currency was paid with the order; its icons fly the plain amount to each running event's
 // strip card.
 void TaskItemMgr::CollectionFlights() {
+    if (!Info || Info->IslandCoin < 1) return;
+    for (const CollectionBadge& badge : kCollectionBadges)
+        if (Runs(badge)) BadgeFlight(node()->Find(badge.icon), Id(badge.activity), Info->IslandCoin);
+}
+
+// `count` copies of a badge's icon fly to the strip card of `activity`.
+void TaskItemMgr::BadgeFlight(const engine::Node* icon, int activity, int count) {
     CheckerboardPanel* board = strip_ ? strip_->board() : nullptr;
     const CanvasMgr* mgr = CanvasMgr::getInstance();
-    if (!Info || Info->IslandCoin < 1 || !board || !mgr || !mgr->PrefabParent) return;
-    for (const CollectionBadge& badge : kCollectionBadges) {
-        const BoardEventWidget* card = board->eventHooks.FindWidget(Id(badge.activity));
-        const engine::Node* icon = node()->Find(badge.icon);
-        const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-        if (!Runs(badge) || !card || !card->iconPosition || !image) continue;
-        strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
-                                image->sprite(), Info->IslandCoin);
-    }
+    const BoardEventWidget* card = board ? board->eventHooks.FindWidget(activity) : nullptr;
+    const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    if (count < 1 || !card || !card->iconPosition || !image || !mgr || !mgr->PrefabParent) return;
+    strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
+                            image->sprite(), count);
 }
 
 void TaskItemMgr::DestroyAnimation() {

@@ -153,6 +153,8 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
         case PanelArg::Rewards: return EventPanels::ShowActivityRewardPanel(*mgr, state.rewards, EndClosed(row, isEnd));
         case PanelArg::Dice: return PayDice(*mgr);
         case PanelArg::SeabedChoice:
+            // Over the open map there is no end walk to settle the end, so it settles here.
+            if (isEnd && state.seabedShowing) CallHook(hooks().Of(row.activity).payout);
             return EventPanels::Show(*mgr, state.seabedShowing ? "SeabedNoticePanel" : "SeabedPanel");
     }
 }

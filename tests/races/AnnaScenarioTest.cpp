@@ -4,13 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "board/CheckerboardPanel.h"
+#include "board/Piece.h"
 #include "core/Activity.h"
+#include "core/MergeItemInfoExcelItem.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "core/data/AnnaData.h"
 #include "core/data/PlayerData.h"
-#include "events/races/anna/AnnaPanel.h"
+#include "core/data/UserOperateData.h"
+#include "engine/Node.h"
+#include "events/races/anna/AnnaEvent.h"
 #include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
+#include "ui/GuidePanel.h"
 
 namespace {
 
@@ -46,11 +55,7 @@ TEST_F(AnnaScenarioTest, TheHudButtonOpensTheLadderWhoseReachedRowIsClaimedOnce)
     Run("tap " + button + "\nwait 1.5");
     game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
     ASSERT_TRUE(mgr->IsPanelActive("AnnaPanel"));
-    // The row's claim button, as its click runs it.
-    auto* ladder = dynamic_cast<game::AnnaPanel*>(mgr->GetPanel("AnnaPanel"));
-    ASSERT_NE(ladder, nullptr);
-    ladder->OnClickedGetBtn(0);
-    Run("wait 1");
+    Run("tap GameCanvas/panelParent/AnnaPanel/bg/View/Content/Item/btn\nwait 1");
     EXPECT_TRUE(mgr->IsPanelActive("GetPiecePanel")) << "the row's reward shows";
     const game::PlayerData saved = Saved();
     EXPECT_EQ(saved.AnnaData->GetList, (std::vector<int>{0}));
@@ -84,6 +89,41 @@ TEST_F(AnnaScenarioTest, TheEndPanelsFirstClosePaysTheUnclaimedRowsOnceAndLaterC
     EXPECT_EQ(again.Gold, 500 + 60);
     EXPECT_EQ(again.Diamond, 50 + 10);
     EXPECT_EQ(std::count(again.ChestData.begin(), again.ChestData.end(), 101), 1);
+}
+
+// The first bat the player ever sees opens its tutorial line just below the piece, once.
+TEST_F(AnnaScenarioTest, TheFirstBatEverOpensItsTutorialBelowThePieceOnce) {
+    game::PlayerData player = Climber();
+    game::RecordOf(player.OperateData).firstBat = true;
+    ASSERT_TRUE(StartInTown(player));
+    Run("open CheckerboardPanel\nwait 1");
+    game::CheckerboardPanel* board = game::CheckerboardPanel::Find();
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    ASSERT_NE(board, nullptr);
+    game::MergeItemInfoExcelItem batty;  // an item that always carries a bat
+    batty.ItemBat = 1;
+    const auto marked = [&](int cell) {
+        game::PieceData info;
+        info.ItemId = 1001;
+        game::Piece* piece = board->CreatePiece(info, cell, false, false, -1);
+        EXPECT_NE(piece, nullptr);
+        if (!piece) return static_cast<game::Piece*>(nullptr);
+        piece->MergeInfo = &batty;
+        game::AnnaEvent::Mark(*piece);
+        return piece;
+    };
+    game::Piece* first = marked(60);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Data.Additional, game::AdditionalType::Bat);
+    ASSERT_TRUE(mgr->GuidePanelStatus());
+    const game::GuideItemConfigs& row = mgr->GuideData.List[game::AnnaEvent::kFirstBatGuide];
+    EXPECT_EQ(mgr->GetGuidePanel()->Data->Index, game::AnnaEvent::kFirstBatGuide);
+    const float pieceY = mgr->PanelParent->InverseTransformPoint(first->node()->position()).y;
+    EXPECT_FLOAT_EQ(row.TalkPosition.y, pieceY - game::AnnaEvent::kTalkBelow);
+    EXPECT_FALSE(game::RecordOf(game::Player().OperateData).firstBat);
+    mgr->CloseGuidePanel();
+    marked(61);
+    EXPECT_FALSE(mgr->GuidePanelStatus()) << "only the first bat ever";
 }
 
 }  // namespace

@@ -53,4 +53,26 @@ TEST_F(SeabedScenarioTest, TheHudButtonOpensTheMapAndTheDiverCollectsBothDueNode
     EXPECT_EQ(again.Diamond, 50 + kMilestoneDiamonds);
 }
 
+// The end comes while the map is open: the end pop-up shows the notice over it, and the end
+// settles there, so no end pop-up is left for the next start.
+TEST_F(SeabedScenarioTest, AnEndWhileTheMapIsOpenSettlesWithTheNotice) {
+    KeepActivities({Id(game::Activity::Seabed)});
+    ServeActivity(Id(game::Activity::Seabed), [](nlohmann::json& entry) { entry["end_time"] = "now+120"; });
+    ASSERT_TRUE(StartInTown(Diver()));
+    const std::string button = EventButtonPath(Id(game::Activity::Seabed));
+    ASSERT_FALSE(button.empty());
+    Run("tap " + button + "\nwait 6");
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    ASSERT_TRUE(mgr->IsPanelActive("SeabedPanel"));
+    EXPECT_TRUE(Saved().SeabedData->IsEnd) << "the walk before the end leaves the end to come";
+    Run("clock +180\nwait 3");
+    if (!mgr->IsPanelActive("SeabedNoticePanel")) Run("close SeabedPanel\nwait 2");
+    EXPECT_TRUE(mgr->IsPanelActive("SeabedNoticePanel")) << "the end tells its result";
+    Run("close *\nwait 1");
+    const game::PlayerData saved = Saved();
+    EXPECT_FALSE(saved.SeabedData->IsEnd);
+    EXPECT_EQ(saved.SeabedData->GetList, (std::vector<int>{0})) << "nothing paid twice";
+    EXPECT_EQ(saved.Diamond, 50 + kMilestoneDiamonds);
+}
+
 }  // namespace

@@ -139,6 +139,7 @@ WIDE = [
     (r"^baby_bg$", lambda n: solid("#F6D6E0")),
     (r"^(baby_cell|baby_photo)$", lambda n: frame("cream", 24, inner="paper")),
     (r"^baby_partner$", lambda n: frame("#CFE8F7", 32, inner="water")),
+    (r"^baby_flash_light$", lambda n: frame("sun", 150)),
     # The card album: paper frames for its screens, rows and cards, its tabs as buttons, the card
     # backs by album kind and the past seasons' pictures in their season's colour.
     (r"^illustrated_(screen_bg|card_frame)$", lambda n: frame("paper", 32, inner="wood", ribbon=n.endswith("bg"))),

@@ -9,11 +9,13 @@ import io
 import json
 
 from board_event_panels import node, img, top, write, append_language
+from racing_sports_panels import skeleton
 from race_panels import text, left, label, button, close_btn, item, notice_panel, GOLD, DIAMOND, ENERGY, NETWORK
 
 W, H = 1080, 1920
 PIECE = 2
 MAP_HEIGHT = 10400
+INK = [0.29, 0.2, 0.15, 1]  # the house's text colour, for words on a pale backdrop
 
 
 def seabed_panel():
@@ -34,6 +36,11 @@ def seabed_panel():
     return node("SeabedPanel", None, None, [{"type": "SeabedPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
                  node("bg", [W, H], [0, 0], [img("icon/seabed_bg", True)], kids)])
+
+
+def seabed_diver():
+    """The diver's clips: standing, swimming in a trail of bubbles, and the turn at a node."""
+    return skeleton("SeabedDiver", [("Stand", 1.2), ("MoveBubbles", 0.8), ("Move", 0.6)], {"body": "icon/seabed_diver"})
 
 
 def seabed_bubble():
@@ -138,8 +145,9 @@ def anna_configs():
 
 
 def baby_panel():
-    cell = node("Item", [130, 130], [0, 0], [img(None, True), {"type": "Button"}],
-                [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [120, 120], [0, 0], [img()]),
+    # The cell's own image only takes the taps; its picture sits above the price.
+    cell = node("Item", [130, 130], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}],
+                [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [90, 90], [0, 14], [img()]),
                  node("self", [60, 60], [45, -45], [img("icon/baby_self")], active=False),
                  node("other", [60, 60], [45, -45], [img("icon/baby_other")], active=False),
                  node("img", [40, 40], [-30, -50], [img("icon/baby_icon")]), label("text", [80, 36], [20, -50], 26)], active=False)
@@ -148,7 +156,8 @@ def baby_panel():
                 [dict(node("Content", [660, 540], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [130, 130],
                                                                          "spacing": [2, 2]}]), cell])
     marker = node("ProgressItem", [90, 90], [0, 0], None,
-                  [node("icon", [80, 80], [0, 0], [img()]), label("text", [90, 30], [0, -40], 22),
+                  [node("icon", [80, 80], [0, 0], [img()]),
+                   node("text", [90, 30], [0, -40], [dict(text(22), outlineColor=INK, outlineWidth=2)]),
                    node("complete", [50, 50], [30, 30], [img("icon/baby_self")], active=False)], active=False)
     progress = node("ProgressBg", [30, 680], [-430, 100], [img("icon/bar_bg")],
                     [bottom(node("Progress", [20, 0], [0, -340], [img("icon/bar_fill")])), node("ProgressContent", [90, 680], [0, 0]),
@@ -164,13 +173,13 @@ def baby_panel():
                   other, node("Lock", [90, 90], [0, -748], [img("icon/baby_lock")]),
                   node("MatchDescText", [420, 60], [0, -700], [text(26)]),
                   button("MatchBtn", [260, 90], [0, -830], "icon/btn_green", "MathchBtnText")])
-    kids = [label("TitleText", [760, 90], [0, 850], 56), label("TimeText", [500, 50], [0, 780], 32),
+    kids = [label("TitleText", [760, 90], [0, 850], 56, INK), label("TimeText", [500, 50], [0, 780], 32, INK),
             node("Count", [260, 70], [-330, 690], [img("icon/bar_bg")],
                  [node("Icon", [100, 100], [-90, 0], [img("icon/baby_icon")]), label("CountText", [160, 60], [30, 0], 34)]),
             node("RoleParent", [400, 400], [60, 290]), node("EffectParent", [400, 400], [60, 290]), progress, view, match,
             button("HelpBtn", [90, 90], [-440, 860], "icon/btn_help"),
             button("PickBtn", [220, 90], [330, 690], "icon/btn_green", None,
-                   [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24)]),
+                   [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24, INK)]),
             button("CollectBtn", [220, 90], [330, 580], "icon/btn_green", "CollectText"), close_btn(470, 860)]
     return node("BabyPanel", None, None, [{"type": "BabyPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
@@ -205,7 +214,7 @@ def baby_collect():
                                                 {"type": "ScrollRect", "content": "Content", "horizontal": False}],
                 [dict(top(node("Content", [640, 600], [0, 0])), components=[{"type": "VerticalLayoutGroup", "spacing": 10}]), row])
     return baby_small("BabyCollectPanel", [label("TitleText", [640, 80], [0, 400], 52), label("TimeText", [500, 46], [0, 330], 30),
-                                            node("DescText", [500, 60], [0, 260], [text(28)]), node("Photo", [60, 60], [0, 260], [img("icon/baby")]),
+                                            node("DescText", [500, 60], [0, 260], [text(28, "", INK)]), node("Photo", [60, 60], [0, 260], [img("icon/baby")]),
                                             view], size=(760, 1000))
 
 
@@ -235,6 +244,11 @@ def baby_card():
             "children": [node("Icon", [90, 90], [0, 10], [img("icon/baby_icon")]),
                          node("TimeText", [200, 30], [0, 72], [text(22)]),
                          node("CountRed", [44, 44], [50, 50], [img("icon/red_dot")], [node("CountText", [44, 44], [0, 0], [text(24)])])]}
+
+
+def flash_light():
+    """The light behind the baby when it takes a step."""
+    return node("FlashLight", [300, 300], [0, 0], [img("icon/baby_flash_light")])
 
 
 def baby_configs():
@@ -308,6 +322,8 @@ GUIDE_LANGUAGE = 2000  # language row of a tutorial step: this plus the step
 GUIDE_TEXTS = {39: "Every order you hand in gives oxygen. Dive down to collect the treasures!",
                40: "Tap here to hand in orders!",
                52: "Merge pieces that carry a bat to earn bat points. Tap to go to the board!",
+               54: "A bat! Merge this piece to earn bat points.",
+               55: "Bat points climb the bat ladder. Claim its rewards on the ladder's card!",
                160: "A baby needs your care! Tap to start.", 161: "Each step of the track costs tokens.",
                162: "First find a partner to raise the baby with.", 163: "Your partner takes steps on the track too!",
                164: "Tap the first step to take it.", 165: "A new baby! Find a partner for it."}
@@ -339,6 +355,7 @@ def main():
     write("assets/panel/SeabedPanel.json", seabed_panel())
     write("assets/panel/SeabedNoticePanel.json", notice_panel("SeabedNoticePanel", 1, btn=True))
     write("assets/prefab/SeabedBubble.json", seabed_bubble())
+    write("assets/skeleton/SeabedDiver.json", seabed_diver())
     write("assets/configs/SeabedConfigs.json", seabed_configs())
     write("assets/panel/AnnaPanel.json", anna_panel())
     write("assets/panel/AnnaPickPanel.json", anna_pick_panel())
@@ -351,6 +368,7 @@ def main():
     write("assets/panel/BabyPickPanel.json", baby_pick())
     write("assets/prefab/BabyTaskItem.json", baby_card())
     write("assets/configs/BabyConfigs.json", baby_configs())
+    write("assets/prefab/FlashLight.json", flash_light())
     order_oxygen()
     if not tutorial_lines_moved():
         move_tutorial_lines()

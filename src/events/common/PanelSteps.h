@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "board/BoardGuide.h"
@@ -8,6 +9,7 @@
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
+#include "ui/GuidePanel.h"
 
 namespace game {
 
@@ -20,6 +22,15 @@ inline void ShowLiftedStep(CanvasMgr& mgr, int step, engine::Node& button, float
     const engine::Vec3 at = button.localPosition();
     row.FingerPosition = {at.x, at.y - fingerBelow, 0};
     mgr.ShowGuidePanel(step, row);
+}
+
+// A closing panel takes its own tutorial step with it: left up, the step would catch the next
+// tap meant for whatever is under it.
+inline void CloseOwnSteps(CanvasMgr& mgr, std::initializer_list<int> steps) {
+    const GuidePanel* guide = mgr.GuidePanelStatus() ? mgr.GetGuidePanel() : nullptr;
+    if (!guide || !guide->Data) return;
+    for (const int step : steps)
+        if (guide->Data->Index == step) return mgr.CloseGuidePanel();
 }
 
 // An event panel's play button: the panel closes and leads to the main board, opening it when

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/CheckerboardPanel.h"
 #include "core/Activity.h"
 #include "core/PassTrack.h"
 #include "core/RecordOf.h"
@@ -203,6 +204,15 @@ void RaceTaskItem::UpdateTime() {
     node()->SetActive(track.running() && track.claimed().size() < track.steps().size());
     if (track.byReached) ShowClaim(static_cast<int>(track.claimed().size()) <= PassTrack::Reached(track.steps(), track.points()));
     else ShowClaim(Top && Top->rect().width >= kBarWidth);
+}
+
+void RaceTaskItem::AimFlights(CheckerboardPanel& board, int activity) {
+    const engine::Handle<RaceTaskItem> held = handle<RaceTaskItem>();
+    board.eventHooks.Widget(activity).iconPosition = [held] {
+        const RaceTaskItem* card = held.get();
+        const engine::Node* icon = card && card->ProgressIcon ? card->ProgressIcon : card ? card->node() : nullptr;
+        return icon ? icon->TransformPoint({0, 0, 0}) : engine::Vec3{};
+    };
 }
 
 void RaceTaskItem::ProgressIconInit() {

@@ -12,6 +12,7 @@ class Text;
 
 namespace game {
 
+class CheckerboardPanel;
 struct MilestoneCardRow;
 struct RaceCardRow;
 
@@ -48,6 +49,8 @@ public:
     void UpdateTime();
     void ProgressIconInit();
     void OnClickedBtn();
+    // The tokens `activity` flies on the board land on this card's progress icon.
+    void AimFlights(CheckerboardPanel& board, int activity);
 
 private:
     void RaceProgress();

@@ -1,6 +1,7 @@
 #include "events/races/anna/AnnaEvent.h"
 
 #include "board/CheckerboardPanel.h"
+#include "board/CheckerboardPanelTextType.h"
 #include "board/Piece.h"
 #include "core/ConfigAsset.h"
 #include "core/MergeItemInfoExcelItem.h"
@@ -9,6 +10,7 @@
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "core/data/AnnaData.h"
+#include "core/data/UserOperateData.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "events/races/RaceEvent.h"
@@ -17,6 +19,8 @@
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "net/NetworkMgr.h"
+#include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -55,6 +59,8 @@ void AnnaEvent::OnMerge(Piece& dragged, Piece& target) {
     RefreshCard();
     CheckerboardPanel* board = CheckerboardPanel::Find();
     if (add < 1 || !board) return;
+    const engine::Vec3 at = target.node()->localPosition();
+    board->ShowCheckerboardText(at + engine::Vec3{0, kTextAbove, 0}, CheckerboardPanelTextType::Bat, add);
     const engine::Vec3 from = target.node()->TransformPoint({0, 0, 0});
     for (int i = 0; i < add; ++i) board->eventHooks.TokenFlight(*board, AnnaRules::kActivity, from, kBatSprite);
 }
@@ -64,6 +70,19 @@ void AnnaEvent::Mark(Piece& piece) {
     if (Running() && piece.MergeInfo && engine::Random::Value() <= piece.MergeInfo->ItemBat && piece.MergeInfo->ItemBat > 0)
         piece.Data.Additional = AdditionalType::Bat;
     NodeLookup::Show(piece.Bat, piece.Data.Additional == AdditionalType::Bat);
+    if (piece.Data.Additional == AdditionalType::Bat) FirstBatGuide(piece);
+}
+
+// The very first bat the player sees gets its tutorial line, just below the piece.
+void AnnaEvent::FirstBatGuide(const Piece& piece) {
+    UserOperateData& flags = RecordOf(Player().OperateData);
+    CanvasMgr* mgr = CanvasMgr::getInstance();
+    if (!flags.firstBat || !mgr || !mgr->PanelParent || mgr->GuideData.List.size() <= static_cast<size_t>(kFirstBatGuide)) return;
+    flags.firstBat = false;
+    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(kFirstBatGuide)];
+    const engine::Vec3 at = mgr->PanelParent->InverseTransformPoint(piece.node()->position());
+    row.TalkPosition = {0, at.y - kTalkBelow, 0};
+    mgr->ShowGuidePanel(kFirstBatGuide);
 }
 
 namespace {

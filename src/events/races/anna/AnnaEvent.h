@@ -19,6 +19,8 @@ public:
     static constexpr const char* kCard = "AnnaTaskItem";
     static constexpr const char* kBatSprite = "icon/piece_bat";
     static constexpr int kFirstBatGuide = 54;
+    static constexpr float kTextAbove = 100;  // the points' text over the merged piece
+    static constexpr float kTalkBelow = 200;  // the first bat's tutorial line under its piece
 
     static AnnaData& Data();
     static const MilestoneClaim::Rows& Rows();
@@ -40,6 +42,9 @@ public:
     // cleared, in one save. Returns what was paid, for the flights.
     static std::vector<MilestoneClaim::Claimed> PayEnd();
     static void RefreshCard();
+
+private:
+    static void FirstBatGuide(const Piece& piece);
 };
 
 }  // namespace game

@@ -23,15 +23,7 @@ void CardInit() {
     CheckerboardPanel* board = CheckerboardPanel::Find();
     if (!board) return;
     // The bats fly to the card's icon; the pieces show their marks again while the ladder runs.
-    if (card) {
-        BoardEventWidget& widget = board->eventHooks.Widget(AnnaRules::kActivity);
-        const engine::Handle<RaceTaskItem> held = card->handle<RaceTaskItem>();
-        widget.iconPosition = [held] {
-            const RaceTaskItem* c = held.get();
-            const engine::Node* icon = c && c->ProgressIcon ? c->ProgressIcon : c ? c->node() : nullptr;
-            return icon ? icon->TransformPoint({0, 0, 0}) : engine::Vec3{};
-        };
-    }
+    if (card) card->AimFlights(*board, AnnaRules::kActivity);
     board->AnnaActiveityFinish();
 }
 

@@ -162,7 +162,8 @@ void AnnaPanel::OnClickedGetBtn(int index) {
 
 void AnnaPanel::GuidInit() {
     CanvasMgr* mgr = canvasMgr();
-    if (!mgr || !AnnaEvent::Data().IsGuide || !Btn || !Btn->activeSelf()) return;
+    // Closed while it opened: its tutorial would stand over whatever is under it.
+    if (!mgr || !node()->activeInHierarchy() || !AnnaEvent::Data().IsGuide || !Btn || !Btn->activeSelf()) return;
     ShowLiftedStep(*mgr, kGuideStep, *Btn, kFingerBelow);
 }
 
@@ -177,6 +178,7 @@ void AnnaPanel::ClosePanel() {
     AnnaData& data = AnnaEvent::Data();
     CanvasMgr* mgr = canvasMgr();
     const bool after = AnnaEvent::After();
+    if (mgr) CloseOwnSteps(*mgr, {kGuideStep});
     if (mgr && (!data.IsGuide || after)) mgr->RemoveBulletBox(kName);
     data.IsGuide = false;
     if (!after) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "board/CheckerboardPanel.h"
@@ -16,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
 #include "events/races/baby/BabyTaskItem.h"
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
@@ -112,6 +115,8 @@ std::shared_ptr<engine::AssetBundle> BabyEvent::Bundle() {
     return nullptr;
 }
 
+std::string BabyEvent::StandClip(int steps) { return "stand" + std::to_string(std::min(kLastPose, steps)); }
+
 engine::Node* BabyEvent::Figure(int level, engine::Node* parent, int step) {
     const auto bundle = Bundle();
     const std::string name = "role_" + std::to_string(level + 1);
@@ -120,8 +125,16 @@ engine::Node* BabyEvent::Figure(int level, engine::Node* parent, int step) {
     if (!figure) return nullptr;
     figure->SetLocalPosition({0, 0, 0});
     figure->SetLocalScale({1, 1, 1});
-    if (auto* skeleton = figure->GetComponent<engine::SkeletonAnimation>())
-        skeleton->SetAnimation(0, "stand" + std::to_string(std::min(16, step)), true);
+    // The figure's poses come with it, as a skeleton beside its prefab.
+    auto* skeleton = figure->GetComponent<engine::SkeletonAnimation>();
+    if (!skeleton) skeleton = figure->AddComponent<engine::SkeletonAnimation>();
+    if (!skeleton->data()) {
+        const std::string path = "skeleton/" + name + ".json";
+        const auto text = bundle->Contains(path) ? bundle->LoadText(path) : std::nullopt;
+        if (auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr) skeleton->SetSkeletonData(std::move(data));
+        else engine::Log::Warning("BabyEvent: no skeleton ", path, "; the figure stands still");
+    }
+    if (skeleton->data()) skeleton->SetAnimation(0, StandClip(step), true);
     return figure;
 }
 

@@ -23,6 +23,7 @@ struct GardenInfo;
 // bundle with the babies' figures and pictures.
 class BabyEvent {
 public:
+    static constexpr int kLastPose = 16;
     static constexpr const char* kPanel = "BabyPanel";
     static constexpr const char* kCard = "BabyTaskItem";
     static constexpr const char* kToken = "icon/baby_icon";
@@ -52,6 +53,8 @@ public:
     // The bundle of the babies' figures and pictures; null (logged once) when it is missing
     // or unreadable, and then the panels show no figure and cells without pictures.
     static std::shared_ptr<engine::AssetBundle> Bundle();
+    // The figure's pose after `steps` steps: "stand0" to "stand16".
+    static std::string StandClip(int steps);
     // The figure of baby `level` (0-based) under `parent`, playing `stand` + step; null without it.
     static engine::Node* Figure(int level, engine::Node* parent, int step);
     static void RefreshCard();

@@ -12,6 +12,9 @@
 #include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/common/EventStripCard.h"
@@ -73,7 +76,8 @@ const PartTable<BabyPanel>& BabyPanel::Parts() {
          ComponentPart<Text>("bg/Match/SelfNameText", &P::SelfNameText, PartKind::Text), NodePart("bg/Match/Other", &P::Other),
          NodePart("bg/Match/Other/OtherBg", &P::OtherBg),
          ComponentPart<Text>("bg/Match/Other/OtherNameText", &P::OtherNameText, PartKind::Text),
-         ComponentPart<engine::Image>("bg/Match/Other/Head1", &P::Head1, PartKind::Image), NodePart("bg/Match/Lock", &P::Lock),
+         ComponentPart<engine::Image>("bg/Match/Other/Head1", &P::Head1, PartKind::Image),
+         ComponentPart<engine::Image>("bg/Match/Other/Head2", &P::Head2, PartKind::Image), NodePart("bg/Match/Lock", &P::Lock),
          ButtonPart("bg/Match/MatchBtn", &P::OnClickedMatchBtn), ButtonPart("bg/HelpBtn", &P::OnClickedHelpBtn),
          ButtonPart("bg/PickBtn", &P::OnClickedPickBtn), ButtonPart("bg/CollectBtn", &P::OnClickedCollectBtn),
          ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn)});
@@ -252,20 +256,50 @@ void BabyPanel::OnClickedItemBtn(int index) {
     ContentInit();
     const float from = Progress ? Progress->rect().height : 0;
     ProgressInit();
-    RoleInit();
-    if (!Progress) {
-        mgr->HideTopMask();
-        return CheckReward();
-    }
+    if (!Progress) return StepAnimation();
     const float to = Progress->rect().height;
     Progress->SetSizeDelta({kBarWidth, from});
     const engine::Handle<BabyPanel> held = handle<BabyPanel>();
     engine::Tweens::SizeDelta(Progress, {kBarWidth, to}, kGrowSeconds).SetEase(engine::Ease::Linear).OnComplete([held] {
-        BabyPanel* panel = held.get();
-        if (!panel) return;
-        if (CanvasMgr* m = panel->canvasMgr()) m->HideTopMask();
-        panel->CheckReward();
+        if (BabyPanel* panel = held.get()) panel->StepAnimation();
     });
+}
+
+// The baby steps forward and grows, a light flashes, it takes its new pose and steps back.
+void BabyPanel::StepAnimation() {
+    engine::Node* figure = Child(RoleParent, 0);
+    const engine::Handle<BabyPanel> held = handle<BabyPanel>();
+    if (!figure) return StepFinish();
+    engine::Tweens::Kill(figure);
+    engine::Tweens::LocalMoveY(figure, kFigureForward, kForwardSeconds).SetDelay(kForwardDelay).SetEase(engine::Ease::Linear);
+    engine::Tweens::Scale(figure, kFigureGrown, kGrowFigureSeconds).SetDelay(kForwardDelay).SetEase(engine::Ease::Linear).OnComplete([held] {
+        if (BabyPanel* panel = held.get()) panel->StepPose();
+    });
+}
+
+void BabyPanel::StepPose() {
+    engine::Node* figure = Child(RoleParent, 0);
+    if (!figure) return StepFinish();
+    if (engine::Node* light = EffectParent ? engine::Resources::Instantiate(kFlashLight, EffectParent) : nullptr) {
+        light->SetLocalPosition({0, 0, 0});
+        light->SetLocalScale({kLightScale, kLightScale, 1});
+        engine::Tweens::Scale(light, 1, kLightSeconds).OnComplete([h = light->handle()] {
+            if (engine::Node* n = h.get()) engine::Node::Destroy(n);
+        });
+    }
+    if (auto* skeleton = figure->GetComponent<engine::SkeletonAnimation>())
+        skeleton->SetAnimation(0, BabyEvent::StandClip(static_cast<int>(BabyEvent::Data().Get.size())), true);
+    const engine::Handle<BabyPanel> held = handle<BabyPanel>();
+    engine::Tweens::LocalMoveY(figure, 0, kBackSeconds).SetDelay(kBackDelay).SetEase(engine::Ease::Linear);
+    engine::Tweens::Scale(figure, 1, kBackSeconds).SetDelay(kBackDelay).SetEase(engine::Ease::Linear).OnComplete([held] {
+        if (BabyPanel* panel = held.get()) panel->StepFinish();
+    });
+}
+
+void BabyPanel::StepFinish() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+    if (engine::Node* figure = Child(RoleParent, 0)) engine::Tweens::Kill(figure);
+    CheckReward();
 }
 
 // Each finished section pays once, recorded and saved before its panel shows it; the panel's
@@ -296,17 +330,91 @@ void BabyPanel::Refresh() {
     Init(std::any{});
 }
 
+// The partner is matched and saved first; the rising box, the rolling heads and the falling
+// lock only show it, behind the input blocker.
 void BabyPanel::OnClickedMatchBtn() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
+    CanvasMgr* mgr = canvasMgr();
+    if (mgr) mgr->CloseGuidePanel();
     if (BabyEvent::Data().PlayerHead >= 0) return;
+    if (mgr) mgr->ShowTopMask();
+    NodeLookup::Show(MatchBtn, false);
     BabyEvent::UpdateData();
-    MatchInit();
-    if (Other) {
-        engine::Tweens::Kill(Other);
-        auto seq = engine::Tweens::Sequence();
-        seq.Append(engine::Tweens::Scale(Other, 1.2f, 0.3f));
-        seq.Append(engine::Tweens::Scale(Other, 1, 0.15f));
+    if (!Other) return MatchFinish();
+    const engine::Handle<BabyPanel> held = handle<BabyPanel>();
+    engine::Tweens::Kill(Other);
+    engine::Tweens::LocalMoveY(Other, kOtherBase.y + kOtherRise, kRiseSeconds).SetEase(engine::Ease::Linear);
+    engine::Tweens::Scale(Other, kOtherLift, kRiseSeconds).SetEase(engine::Ease::Linear).OnComplete([held] {
+        if (BabyPanel* panel = held.get()) panel->HeadRoll(0, 0);
+    });
+}
+
+// Pass n of the roll: one head leaves downward while the other comes in from above, a little
+// slower each pass; the last one brings the partner's head.
+void BabyPanel::HeadRoll(int n, int side) {
+    const engine::Handle<BabyPanel> held = handle<BabyPanel>();
+    if (n >= kRollPasses || !Head1 || !Head2) {
+        if (!Other) return LockShake(0);
+        engine::Tweens::LocalMoveY(Other, kOtherBase.y, kSettleSeconds).SetDelay(kSettleDelay).SetEase(engine::Ease::Linear);
+        engine::Tweens::Scale(Other, 1, kSettleSeconds).SetDelay(kSettleDelay).SetEase(engine::Ease::Linear).OnComplete([held] {
+            if (BabyPanel* panel = held.get()) panel->LockShake(0);
+        });
+        return;
     }
+    engine::Node* one = Head1->node();
+    engine::Node* two = Head2->node();
+    two->SetActive(true);
+    one->SetLocalPosition({0, side == 1 ? kHeadStep : 0, 0});
+    two->SetLocalPosition({0, side == 1 ? 0 : kHeadStep, 0});
+    engine::Image* incoming = side == 1 ? Head1 : Head2;
+    const int head = n == kRollPasses - 1 ? BabyEvent::Data().PlayerHead : engine::Random::Range(0, kHeads);
+    incoming->SetSprite("icon/head_icon_" + std::to_string(head));
+    incoming->SetNativeSize();
+    const float seconds = kRollSeconds + kRollSlowing * static_cast<float>(n);
+    engine::Tweens::LocalMoveY(two, side == 1 ? -kHeadStep : 0, seconds).SetEase(engine::Ease::Linear);
+    engine::Tweens::LocalMoveY(one, side == 1 ? 0 : -kHeadStep, seconds).SetEase(engine::Ease::Linear).OnComplete([held, n, side] {
+        if (BabyPanel* panel = held.get()) panel->HeadRoll(n + 1, 1 - side);
+    });
+}
+
+// The lock rattles, jumps and drops away.
+void BabyPanel::LockShake(int pass) {
+    if (!Lock || !Lock->activeSelf() || pass > kShakePasses + 1) return MatchFinish();
+    const engine::Handle<BabyPanel> held = handle<BabyPanel>();
+    const auto next = [held, pass] {
+        if (BabyPanel* panel = held.get()) panel->LockShake(pass + 1);
+    };
+    const engine::Vec3 base{kLockBase.x, kLockBase.y, 0};
+    if (pass < kShakePasses) {
+        const float r = engine::Random::Range(kShakeMin, kShakeMax);
+        const float sx = engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
+        const float sy = engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
+        engine::Tweens::LocalMove(Lock, base + engine::Vec3{sx * r, sy * r, 0}, kShakeSeconds).OnComplete(next);
+    } else if (pass == kShakePasses) {
+        engine::Tweens::LocalMove(Lock, base, kShakeSeconds).OnComplete(next);
+    } else {
+        auto seq = engine::Tweens::Sequence();
+        seq.Append(engine::Tweens::LocalMove(Lock, base + engine::Vec3{0, kLockJump, 0}, kShakeSeconds));
+        seq.Append(engine::Tweens::LocalMove(Lock, base + engine::Vec3{0, kLockDrop, 0}, kShakeSeconds));
+        seq.OnComplete(next);
+    }
+}
+
+void BabyPanel::MatchFinish() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+    if (Lock) {
+        engine::Tweens::Kill(Lock);
+        Lock->SetLocalPosition({kLockBase.x, kLockBase.y, 0});
+    }
+    if (Head2) {
+        engine::Tweens::Kill(Head2->node());
+        Head2->node()->SetLocalPosition({0, kHeadStep, 0});
+        Head2->node()->SetActive(false);
+    }
+    if (Head1) {
+        engine::Tweens::Kill(Head1->node());
+        Head1->node()->SetLocalPosition({0, 0, 0});
+    }
+    MatchInit();
     UserOperateData& flags = Flags();
     if (flags.baby1) {
         flags.baby1 = false;
@@ -350,6 +458,7 @@ void BabyPanel::ShowGuide(int step, engine::Node* at) {
 
 // The first opening's guide, then the steps the flags still hold.
 void BabyPanel::GuideInit() {
+    if (!node()->activeInHierarchy()) return;  // closed while it opened: the guides wait for the next opening
     BabyData& data = BabyEvent::Data();
     UserOperateData& flags = Flags();
     flags.baby1 = flags.baby1 && data.PlayerHead < 0;

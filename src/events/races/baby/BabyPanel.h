@@ -28,9 +28,39 @@ public:
     static constexpr int kCollectRow = 955;
     static constexpr float kBarHeight = 680;
     static constexpr float kBarWidth = 20;
-    static constexpr float kCellFit = 130;
+    static constexpr float kCellFit = 90;
     static constexpr float kMarkerFit = 80;
     static constexpr int kNameShown = 6;
+    // The match: the partner's box rises, sixteen heads roll by, the lock rattles and drops.
+    static constexpr engine::Vec2 kOtherBase{114, -549};
+    static constexpr engine::Vec2 kLockBase{0, -748};
+    static constexpr float kOtherRise = 150;
+    static constexpr float kOtherLift = 1.2f;
+    static constexpr float kRiseSeconds = 0.3f;
+    static constexpr float kSettleSeconds = 0.15f;
+    static constexpr float kSettleDelay = 0.2f;
+    static constexpr int kRollPasses = 16;
+    static constexpr int kHeads = 25;
+    static constexpr float kHeadStep = 148;
+    static constexpr float kRollSeconds = 0.05f;
+    static constexpr float kRollSlowing = 0.015f;
+    static constexpr int kShakePasses = 7;
+    static constexpr float kShakeMin = 3;
+    static constexpr float kShakeMax = 5;
+    static constexpr float kShakeSeconds = 0.15f;
+    static constexpr float kLockJump = 80;
+    static constexpr float kLockDrop = -200;
+    // A bought step: the baby steps forward, a light flashes, it takes its new pose.
+    static constexpr const char* kFlashLight = "prefab/FlashLight";
+    static constexpr float kFigureForward = -120;
+    static constexpr float kFigureGrown = 1.2f;
+    static constexpr float kForwardDelay = 0.3f;
+    static constexpr float kForwardSeconds = 0.3f;
+    static constexpr float kGrowFigureSeconds = 0.4f;
+    static constexpr float kLightScale = 2;
+    static constexpr float kLightSeconds = 2;
+    static constexpr float kBackDelay = 1.5f;
+    static constexpr float kBackSeconds = 0.3f;
 
     engine::Text* TitleText = nullptr;
     engine::Text* CollectText = nullptr;
@@ -55,6 +85,7 @@ public:
     engine::Node* OtherBg = nullptr;
     engine::Text* OtherNameText = nullptr;
     engine::Image* Head1 = nullptr;
+    engine::Image* Head2 = nullptr;
     engine::Node* Lock = nullptr;
     std::vector<int> List;       // the current baby's step prices
     std::vector<int> PointList;  // its sections' running ends
@@ -89,6 +120,12 @@ private:
     void ShowGuide(int step, engine::Node* at);
     void CheckFinish();
     void Refresh();
+    void HeadRoll(int n, int side);
+    void LockShake(int pass);
+    void MatchFinish();
+    void StepAnimation();
+    void StepPose();
+    void StepFinish();
     int listened_ = 0;
 };
 

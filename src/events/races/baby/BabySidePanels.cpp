@@ -1,5 +1,6 @@
 #include "events/races/baby/BabySidePanels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -95,6 +96,12 @@ void BabyHelpPanel::AwakeInit() {
 void BabyCollectPanel::AwakeInit() {
     WriteRow(*this, "bg/TitleText", 951);
     WriteRow(*this, "bg/DescText", 962);
+    // The token picture follows the description's end, so it never covers the words.
+    const engine::Text* desc = NodeLookup::TextAt(*node(), "bg/DescText", node()->name());
+    if (engine::Node* photo = node()->Find("bg/Photo"); photo && desc) {
+        const engine::Vec3 at = photo->localPosition();
+        photo->SetLocalPosition({std::min(kDescWidth, desc->preferredWidth()) * 0.5f + kPhotoGap, at.y, 0});
+    }
     TimeText = NodeLookup::TextAt(*node(), "bg/TimeText", node()->name());
     Content = node()->Find("bg/View/Content");
     engine::Node* item = node()->Find("bg/View/Item");

@@ -37,6 +37,9 @@ public:
 // The album of babies: the finished ones as their figures, the others as their pictures.
 class BabyCollectPanel : public TickingPanel {
 public:
+    static constexpr float kDescWidth = 500;
+    static constexpr float kPhotoGap = 35;
+
     void AwakeInit() override;
     void Init(const std::any& data) override;
     void OnClickedCloseBtn() override;

@@ -12,6 +12,16 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
+namespace {
+
+// Clears IsEnd when the end is due and no node is left to pay; whether it did.
+bool Settled(SeabedData& data) {
+    if (!data.IsEnd || SeabedRules::Due(SeabedEvent::Nodes(), data)) return false;
+    data.IsEnd = false;
+    return true;
+}
+
+}  // namespace
 
 SeabedData& SeabedEvent::Data() { return RecordOf(Player().SeabedData); }
 
@@ -59,10 +69,13 @@ std::optional<SeabedRules::Arrival> SeabedEvent::ArriveAndPay(engine::Vec3 from,
     SeabedData& data = Data();
     std::optional<SeabedRules::Arrival> arrival = SeabedRules::Arrive(Nodes(), data, Network());
     if (arrival) UtilTools::getInstance().GetReward(from, arrival->reward, 0);
-    const bool closed = ended && data.IsEnd && !SeabedRules::Due(Nodes(), data);
-    if (closed) data.IsEnd = false;
+    const bool closed = ended && Settled(data);
     if (arrival || closed) PlayerDataManager::Save();
     return arrival;
+}
+
+void SeabedEvent::SettleEnd() {
+    if (Settled(Data())) PlayerDataManager::Save();
 }
 
 void SeabedEvent::RefreshCard() { RaceEvent::RefreshCard(SeabedRules::kActivity); }

@@ -36,6 +36,8 @@ public:
     // The next due node reached, paid (its flight leaving from `from`) and saved in one step;
     // a kill in flight keeps it. Clears IsEnd once the end walk has nothing left due.
     static std::optional<SeabedRules::Arrival> ArriveAndPay(engine::Vec3 from, bool ended);
+    // The end once nothing is left due: IsEnd cleared and saved.
+    static void SettleEnd();
     static void RefreshCard();
 };
 

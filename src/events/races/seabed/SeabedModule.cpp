@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
 #include "core/UtilTools.h"
 #include "events/common/EventStripCard.h"
@@ -9,6 +10,7 @@
 #include "events/races/seabed/SeabedEvent.h"
 #include "events/races/seabed/SeabedPanel.h"
 #include "hud/EventStage.h"
+#include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -20,6 +22,7 @@ void SeabedModule::Install(EventStage& stage) {
         ConnectRoutes();
     });
     stage.AtScene(&Connect);
+    stage.AtHud(&ConnectInterface);
 }
 
 void SeabedModule::ConnectRoutes() {
@@ -33,8 +36,14 @@ void SeabedModule::ConnectRoutes() {
     };
     strip.widgetsInit = [before = strip.widgetsInit] {
         if (before) before();
-        EventStripCard::Make<RaceTaskItem>(SeabedEvent::kCard, SeabedRules::kActivity, true);
+        RaceTaskItem* card = EventStripCard::Make<RaceTaskItem>(SeabedEvent::kCard, SeabedRules::kActivity, true);
+        // The orders' oxygen flies to the card's oxygen icon.
+        if (CheckerboardPanel* board = CheckerboardPanel::Find(); board && card) card->AimFlights(*board, SeabedRules::kActivity);
     };
+}
+
+void SeabedModule::ConnectInterface(Interface& hud) {
+    hud.seams().events.For(SeabedRules::kActivity).payout = &SeabedEvent::SettleEnd;
 }
 
 void SeabedModule::Connect(CanvasMgr& canvas) {

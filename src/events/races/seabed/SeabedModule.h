@@ -4,9 +4,10 @@ namespace game {
 
 class CanvasMgr;
 class EventStage;
+class Interface;
 
 // The Seabed dive: its map, its notice and strip card, the oxygen of handed-in orders, the
-// orders' oxygen badge and its map's tutorial step.
+// orders' oxygen badge, its map's tutorial step and the end settled over an open map.
 class SeabedModule {
 public:
     static void Install(EventStage& stage);
@@ -14,6 +15,7 @@ public:
 private:
     static void ConnectRoutes();
     static void Connect(CanvasMgr& canvas);
+    static void ConnectInterface(Interface& hud);
 };
 
 }  // namespace game

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
+#include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
 #include "core/UtilTools.h"
 #include "core/data/SeabedData.h"
 #include "engine/Ease.h"
@@ -16,8 +19,11 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "engine/WorldFind.h"
 #include "events/common/EventStripCard.h"
 #include "events/common/PanelSteps.h"
 #include "events/races/seabed/SeabedEvent.h"
@@ -84,6 +90,23 @@ void SeabedPanel::AwakeInit() {
     NodeLookup::Write(TitleText, PanelParts::Text(mgr, kTitleRow));
     NodeLookup::Write(BtnText, PanelParts::Text(mgr, kBtnRow));
     ItemsInit();
+    DiverInit();
+}
+
+// The diver's picture stays on its node; its skeleton carries the swim's clips.
+void SeabedPanel::DiverInit() {
+    if (!Role) return;
+    Diver = Role->GetComponent<engine::SkeletonAnimation>();
+    if (!Diver) Diver = Role->AddComponent<engine::SkeletonAnimation>();
+    const std::string path = std::string("skeleton/") + kDiverSkeleton + ".json";
+    const auto text = engine::Resources::LoadText(path);
+    auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
+    if (!data) engine::Log::Warning(kName, ": the diver's skeleton ", path, " is missing or unreadable");
+    else Diver->SetSkeletonData(std::move(data));
+}
+
+void SeabedPanel::PlayDiver(const char* clip) {
+    if (Diver && Diver->data()) Diver->SetAnimation(0, clip, true);
 }
 
 void SeabedPanel::ItemsInit() {
@@ -112,12 +135,14 @@ void SeabedPanel::Init(const std::any&) {
     if (Role) engine::Tweens::Kill(Role);
     if (Content) engine::Tweens::Kill(Content);
     walking_ = false;
+    PlayDiver("Stand");
     IsSeabedFinish = SeabedEvent::After();
     const engine::Handle<SeabedPanel> held = handle<SeabedPanel>();
     ShowAni([held] {
         SeabedPanel* panel = held.get();
         CanvasMgr* mgr = panel ? panel->canvasMgr() : nullptr;
-        if (!mgr || !SeabedEvent::Data().IsGuide || panel->IsSeabedFinish) return;
+        // Closed while it opened: its tutorial would stand over whatever is under it.
+        if (!mgr || !panel->node()->activeInHierarchy() || !SeabedEvent::Data().IsGuide || panel->IsSeabedFinish) return;
         mgr->ShowGuidePanel(kGuideStep);
     });
     StartCountDown();
@@ -191,6 +216,7 @@ void SeabedPanel::AnimationInit() {
     if (!Role) return Arrived(index);
     const engine::Vec3 from = Role->localPosition();
     Role->SetLocalEulerAngles({0, 0, UtilTools::GetAngle(from, target)});
+    PlayDiver("MoveBubbles");
     const float distance = std::hypot(target.x - from.x, target.y - from.y);
     engine::Tweens::LocalMove(Role, target, distance / kSpeed).SetEase(engine::Ease::Linear).OnComplete([held, index] {
         if (SeabedPanel* panel = held.get()) panel->Arrived(index);
@@ -201,11 +227,13 @@ void SeabedPanel::AnimationInit() {
 // only show what is already kept.
 void SeabedPanel::Arrived(int index) {
     if (!walking_) return;
+    PlayDiver("Move");
     engine::Node* reached = NodeAt(index);
     const engine::Vec3 from = reached ? reached->TransformPoint({0, 0, 0}) : engine::Vec3{};
     const auto arrival = SeabedEvent::ArriveAndPay(from, IsSeabedFinish);
     if (arrival && arrival->index != index)
         engine::Log::Warning(kName, ": the diver reached node ", index, " but node ", arrival->index, " was paid");
+    ExplosionAnimation(from);
     if (reached) {
         engine::Tweens::Kill(reached);
         engine::Tweens::Scale(reached, 0, kGoneSeconds).OnComplete([h = reached->handle()] {
@@ -218,6 +246,7 @@ void SeabedPanel::Arrived(int index) {
 
 void SeabedPanel::AnimationFinish() {
     walking_ = false;
+    PlayDiver("Stand");
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->HideTopMask();
     if (IsSeabedFinish) SeabedEvent::ArriveAndPay({}, true);  // nothing left due: the end is over
@@ -234,6 +263,34 @@ void SeabedPanel::AnimationFinish() {
     mgr->InsertBulletBox(SeabedEvent::kNotice, [held = mgr->handle<CanvasMgr>()] {
         if (CanvasMgr* m = held.get()) m->ShowSeabedNoticePanel();
     });
+}
+
+// A burst where the diver arrived, drifting to the middle of the effects layer.
+void SeabedPanel::ExplosionAnimation(engine::Vec3 world) {
+    PoolMgr* pool = engine::FindInWorld<PoolMgr>();
+    engine::Node* burst = Effects && pool ? pool->GetPool(ConfigMgr::ExplosionPool) : nullptr;
+    if (!burst) return;
+    burst->SetParent(Effects, false);
+    burst->SetActive(true);
+    burst->SetLocalPosition(Effects->InverseTransformPoint(world));
+    burst->SetLocalScale({1, 1, 1});
+    engine::Tweens::LocalMove(burst, {0, 0, 0}, kBurstSeconds).OnComplete([h = burst->handle()] {
+        PoolMgr* back = engine::FindInWorld<PoolMgr>();
+        if (engine::Node* n = h.get(); n && back) back->PutPool(ConfigMgr::ExplosionPool, n);
+    });
+}
+
+// The bursts still drifting go back to their pool.
+void SeabedPanel::ReturnBursts() {
+    PoolMgr* pool = engine::FindInWorld<PoolMgr>();
+    if (!Effects || !pool) return;
+    std::vector<engine::Node*> bursts;
+    for (const auto& child : Effects->children())
+        if (child->name().rfind(ConfigMgr::ExplosionPool, 0) == 0) bursts.push_back(child.get());
+    for (engine::Node* n : bursts) {
+        engine::Tweens::Kill(n);
+        pool->PutPool(ConfigMgr::ExplosionPool, n);
+    }
 }
 
 // Every few seconds each node still ahead may bob; the wait is a tween of the effects layer,
@@ -278,6 +335,8 @@ void SeabedPanel::ClosePanel() {
         if (mgr) mgr->HideTopMask();
     }
     if (Effects) engine::Tweens::Kill(Effects);
+    ReturnBursts();
+    if (mgr) CloseOwnSteps(*mgr, {kGuideStep, kPlayGuideStep});
     if (mgr && !data.IsGuide) mgr->RemoveBulletBox(kName);
     data.IsGuide = false;
     StopCountDown();

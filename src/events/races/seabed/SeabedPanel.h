@@ -2,12 +2,14 @@
 
 #include <any>
 
+#include "engine/Math.h"
 #include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
 class Image;
 class Node;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -28,6 +30,8 @@ public:
     static constexpr float kBarHeight = 34;
     static constexpr float kIconFit = 75;
     static constexpr float kBubbleSeconds = 3;
+    static constexpr float kBurstSeconds = 2;
+    static constexpr const char* kDiverSkeleton = "SeabedDiver";
 
     engine::Text* TitleText = nullptr;
     engine::Text* TimeText = nullptr;
@@ -41,6 +45,7 @@ public:
     engine::Image* Icon = nullptr;
     engine::Node* Top = nullptr;
     engine::Node* Role = nullptr;
+    engine::SkeletonAnimation* Diver = nullptr;  // on Role
     engine::Node* Btn = nullptr;
     engine::Node* Effects = nullptr;
     int Count = -1;
@@ -62,6 +67,8 @@ public:
 
 private:
     void ItemsInit();
+    void DiverInit();
+    void PlayDiver(const char* clip);
     void CountInit();
     void RoleInit();
     void ProgressInit();
@@ -69,6 +76,8 @@ private:
     void Arrived(int index);
     void AnimationFinish();
     void BubbleAnimation();
+    void ExplosionAnimation(engine::Vec3 world);
+    void ReturnBursts();
     void ClosePanel();
     engine::Node* NodeAt(int index) const;
     bool walking_ = false;
