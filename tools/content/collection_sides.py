@@ -219,13 +219,23 @@ def pop(name):
                 active=False)
 
 
+def centred(tree):
+    """The ranking's texts centred in their rects, the title on its banner and the label on its button."""
+    for c in tree.get("components", []):
+        if c.get("type") == "Text":
+            c.setdefault("alignment", "MiddleCenter")
+    for child in tree.get("children", []):
+        centred(child)
+    return tree
+
+
 def main():
     for ev in COLLECTION:
         write("assets/configs/%sProgressData.json" % ev, progress(ev))
         write("assets/configs/%sRankData.json" % ev, rank_bands())
         write("assets/configs/%sPickData.json" % ev, pick(ev))
         write("assets/configs/%sPassData.json" % ev, passes(ev))
-        for p in (collection_pick(ev), info(ev), track(ev), end(ev), rank(ev)):
+        for p in (collection_pick(ev), info(ev), track(ev), end(ev), centred(rank(ev))):
             write("assets/panel/%s.json" % p["name"], p)
         write("assets/prefab/%sProgressTaskItem.json" % ev, progress_card(ev))
         write("assets/prefab/%sRankTaskItem.json" % ev, rank_card(ev))
