@@ -32,6 +32,7 @@ constexpr float kLabelHeightShare = 0.3f;
 constexpr float kLabelMaxPixels = 24;
 constexpr float kLabelMinPixels = 7;
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
+constexpr int kThinPixels = 3;  // a texture thinner than this is drawn as triangles
 
 std::vector<std::string>& InlineSpriteNames() {
     static std::vector<std::string> names;
@@ -371,8 +372,13 @@ bool WindowRenderer::WindowRectOf(const Quad& quad, SDL_FRect& out) const {
 void WindowRenderer::DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& fan, Color color) {
     if (fan.size() < 3) return;
     // The software renderer fills and copies upright rects far faster than it rasterises triangles.
+    // A picture drawn a pixel or two thin (a wide bar shown tall keeps its aspect) goes as
+    // triangles all the same: a clipped copy crops whole source pixels and would lose its only row.
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const bool thin = texture && (w < kThinPixels || h < kThinPixels);
     SDL_FRect rect;
-    if (fan == WindowShapes::Quad() && WindowRectOf(quad, rect)) return DrawRect(texture, rect, color);
+    if (fan == WindowShapes::Quad() && !thin && WindowRectOf(quad, rect)) return DrawRect(texture, rect, color);
     const SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(fan.size());

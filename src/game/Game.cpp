@@ -32,6 +32,7 @@
 #include "events/christmastree/ChristmasTreeModule.h"
 #include "events/garden/DigModule.h"
 #include "events/halloween/HalloweenModule.h"
+#include "events/common/TeamRanking.h"
 #include "events/find/FindModule.h"
 #include "events/dress/DressModule.h"
 #include "events/board_events/BoardEventsModule.h"
@@ -375,6 +376,7 @@ void ResetState() {
     util.UseDeviceClock();  // the booted game's clock must not outlive it
     util.MergeItemInfo = nullptr;
     ConfigMgr::IsOtherConfig = false;
+    TeamRanking::Reset();
 }
 
 }  // namespace game

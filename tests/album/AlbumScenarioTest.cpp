@@ -95,6 +95,20 @@ protected:
     }
     static constexpr const char* kNotice = "IllustratedStartPanel";
     bool keepNotice_ = false;
+    // Season 2 ended an hour ago, its start shown and `draws` pass points earned; the end
+    // notice is left to the test.
+    void StartEnded(int draws, const std::function<void(game::PlayerData&)>& edit = nullptr) {
+        Schedule("5,1023_2,3,2,9,4");
+        ServeActivity(1023, [](nlohmann::json& e) { e["end_time"] = "now-3600"; });
+        keepNotice_ = true;
+        Start(5, [draws, edit](game::PlayerData& save) {
+            game::IllustratedSeasonData& season = game::RecordOf(save.IllustratedSeasonData);
+            season.Code = "1023_2";
+            season.IsStart = false;
+            season.New = draws;
+            if (edit) edit(save);
+        });
+    }
     // Closes the other start pop-ups as a player would, until the season's notice shows.
     bool AwaitNotice(double seconds) {
         return RunUntil([] {
@@ -337,14 +351,7 @@ TEST_F(AlbumScenarioTest, TheStartNoticeLeadsToTheAlbumWhosePassPaysAReachedRow)
 // A season over with its start shown: the end notice offers what was earned; a quit before the
 // tap offers it again; the tap pays it once.
 TEST_F(AlbumScenarioTest, TheEndNoticePaysTheSeasonsUnclaimedRewardsOnceAndSurvivesAQuit) {
-    Schedule("5,1023_2,3,2,9,4");
-    ServeActivity(1023, [](nlohmann::json& e) { e["end_time"] = "now-3600"; });
-    keepNotice_ = true;
-    Start(5, [](game::PlayerData& save) {
-        game::IllustratedSeasonData& season = game::RecordOf(save.IllustratedSeasonData);
-        season.Code = "1023_2";
-        season.IsStart = false;
-        season.New = 2;  // rows 0 and 1: 100 and 150 gold
+    StartEnded(2, [](game::PlayerData& save) {  // pass rows 0 and 1: 100 and 150 gold
         game::IllustratedData& album = game::RecordOf(save.IllustratedData);
         for (int n = 1; n <= 6; ++n) album.GetList.push_back("3_" + std::to_string(n));
         album.GetList.push_back("10_1");
@@ -380,6 +387,31 @@ TEST_F(AlbumScenarioTest, TheEndNoticePaysTheSeasonsUnclaimedRewardsOnceAndSurvi
     RunFor(5);
     EXPECT_FALSE(Mgr()->IsPanelActive(kNotice)) << "paid once";
     EXPECT_EQ(game::Player().Gold, gold + 250);
+}
+
+// A season that ends with nothing owed settles at once: no notice waits to be dismissed, the
+// pop-up queue goes on and the next start offers nothing.
+TEST_F(AlbumScenarioTest, AnEndWithNothingOwedIsSettledAndLeavesNoNotice) {
+    StartEnded(0);
+    // The start's other pop-ups are closed as a player does; the notice itself never stays up.
+    bool noticeShown = false;
+    ASSERT_TRUE(RunUntil([&noticeShown] {
+        game::CanvasMgr* mgr = Mgr();
+        if (!mgr) return false;
+        noticeShown = noticeShown || mgr->IsPanelActive(kNotice);
+        const auto& shown = mgr->GetShowPanelList();
+        if (!shown.empty() && shown.back() != kNotice) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+        return !Season().IsEnd;
+    }, 90)) << "settled";
+    RunFor(2);
+    EXPECT_FALSE(noticeShown);
+    EXPECT_FALSE(Mgr()->IsPanelActive(kNotice));
+    EXPECT_FALSE(Mgr()->bulletBoxes().Contains(kNotice)) << "the queue is not held by it";
+    Run("");
+    EXPECT_FALSE(Saved().IllustratedSeasonData->IsEnd);
+    Restart();
+    RunFor(3);
+    EXPECT_FALSE(Mgr()->IsPanelActive(kNotice));
 }
 
 // From the album button: the seek picks the wished card, three spare copies buy the wish, and

@@ -10,10 +10,13 @@
 #include "core/UtilTools.h"
 #include "core/data/HalloweenData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
+#include "devserver/DevServer.h"
 #include "events/common/TeamRankPanel.h"
+#include "events/common/TeamRanking.h"
 #include "events/halloween/HalloweenPanel.h"
 #include "events/halloween/HalloweenPickPanel.h"
 #include "events/halloween/HalloweenRow.h"
@@ -173,6 +176,8 @@ TEST_F(CollectionSidesScenarioTest, ADayFourRankingStartsWithTheLocalViewAndJoin
     EXPECT_EQ(Data().Integral, 0);
     auto* rank = Panel<game::TeamRankPanel>("HalloweenRankPanel");
     EXPECT_TRUE(game::NodeLookup::IsShown(rank->Nodes)) << "below 50 points, the local view";
+    EXPECT_EQ(rank->node()->Find("bg/TitleText")->GetComponent<engine::Text>()->text(), Mgr()->LanguageText(808))
+        << "titled as its twin's, not with the gift code's text";
     const auto joins = [this] { return RequestsTo("/tkv1/ActivityTeam/joinTeamToRefreshIntegral").size(); };
     EXPECT_EQ(joins(), 0u);
     rank->OnClickedCloseBtn();
@@ -191,6 +196,91 @@ TEST_F(CollectionSidesScenarioTest, ADayFourRankingStartsWithTheLocalViewAndJoin
     EXPECT_EQ(body.value("activity_number", 0), 1007);
     EXPECT_EQ(body.value("user_current_integral", 0), 50);
     EXPECT_FALSE(game::NodeLookup::IsShown(rank->Nodes));
+}
+
+TEST_F(CollectionSidesScenarioTest, TakingAnOfferFliesItsPointsToTheBarWhichShowsThemOnceTheLastLands) {
+    StartedDaysAgo(1);
+    game::PlayerData save = Save();
+    game::HalloweenData& data = game::RecordOf(save.HalloweenData);
+    data.IsPopPass = false;
+    data.PickTime = static_cast<int>(std::time(nullptr)) + kDay;
+    data.PickIndex = 2;  // a free offer of 10 points
+    data.PickCount = 15;
+    PutSave(save.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    Mgr()->ShowHalloweenPickPanel();
+    RunFor(1);
+    auto* pick = Panel<game::HalloweenPickPanel>("HalloweenPickPanel");
+    ASSERT_TRUE(pick && Mgr()->IsPanelActive("HalloweenPickPanel"));
+    ASSERT_EQ(pick->ProgressText->text(), "15/20");
+    Tap(pick->Offer(0)->node()->Find("Btn"));
+    ASSERT_TRUE(Mgr()->IsPanelActive("GetPiecePanel"));
+    EXPECT_EQ(Data().PickCount, 25) << "saved with the payment";
+    EXPECT_EQ(Data().GetPick, (std::vector<int>{0}));
+    Mgr()->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
+    const auto flying = [pick] {
+        int n = 0;
+        const std::string sprite = pick->Icon->GetComponent<engine::Image>()->sprite();
+        for (const auto& child : Mgr()->PrefabParent->children())
+            if (const auto* image = child->activeInHierarchy() ? child->GetComponent<engine::Image>() : nullptr)
+                n += image->sprite() == sprite;
+        return n;
+    };
+    ASSERT_TRUE(RunUntil([&] { return flying() > 0; }, 2)) << "the points fly once the goods' panel is gone";
+    EXPECT_EQ(pick->ProgressText->text(), "15/20") << "the bar waits for its coins";
+    ASSERT_TRUE(RunUntil([&] { return flying() == 0; }, 3));
+    EXPECT_EQ(pick->ProgressText->text(), "5/30") << "the first milestone reached, the second being filled";
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 3)) << "the milestone's reward after the slide";
+}
+
+// The finish asks the server for the place; a lost answer leaves the band due until one comes.
+TEST_F(CollectionSidesScenarioTest, AFailedRankingFinishIsSentAgainOnResumeAndAfterAKillAndPaysTheBandOnce) {
+    StartedDaysAgo(8);
+    game::PlayerData save = Save();
+    game::HalloweenData& data = game::RecordOf(save.HalloweenData);
+    data.IsPopRank = false;
+    data.RankTime = static_cast<int>(std::time(nullptr)) - 60;
+    data.Integral = 200;
+    PutSave(save.ToString());
+    constexpr const char* kJoin = "/tkv1/ActivityTeam/joinTeamToRefreshIntegral";
+    const auto joins = [this, kJoin] { return RequestsTo(kJoin).size(); };
+    server_.SetFault(kJoin, {devserver::Fault::Mode::Http500});
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return joins() >= 1; }, 30));
+    RunFor(3);
+    EXPECT_EQ(joins(), 1u) << "not again in the same run";
+    EXPECT_GT(Data().RankTime, 0) << "the finish is still due";
+    const int gold = game::Player().Gold;
+    const int diamond = game::Player().Diamond;
+
+    Run("pause\nresume\nwait 2");
+    EXPECT_EQ(joins(), 2u) << "sent again when the game comes back";
+    EXPECT_GT(Data().RankTime, 0);
+
+    server_.ClearFault(kJoin);
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return Data().RankTime == -1; }, 30)) << "sent again at the next start";
+    const game::PeakItemConfigs* band = game::TeamRanking::Band(
+        game::HalloweenSides::RankRow(game::HalloweenRow::Halloween()).bands(), Data().Ranking);
+    ASSERT_NE(band, nullptr) << "place " << Data().Ranking;
+    int paidGold = 0;
+    int paidDiamond = 0;
+    for (const game::CommodityItem& item : band->Reward) {
+        if (item.Type == game::CommodityType::Gold) paidGold += item.Count;
+        if (item.Type == game::CommodityType::Diamond) paidDiamond += item.Count;
+    }
+    EXPECT_EQ(game::Player().Gold, gold + paidGold);
+    EXPECT_EQ(game::Player().Diamond, diamond + paidDiamond);
+
+    const size_t sent = joins();
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    RunFor(3);
+    EXPECT_EQ(joins(), sent) << "nothing is due any more";
+    EXPECT_EQ(game::Player().Gold, gold + paidGold) << "paid once";
+    EXPECT_EQ(game::Player().Diamond, diamond + paidDiamond);
 }
 
 }  // namespace

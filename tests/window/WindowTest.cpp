@@ -885,6 +885,36 @@ std::string WriteLevel30(const std::filesystem::path& dir) {
     return file;
 }
 
+// The album pass grows its bar row by row from what the player saw to the season's draws and
+// scrolls with it; at its stop the bar, a wide picture shown tall (drawn a pixel high) and mostly
+// above the view's mask, still shows where it reaches.
+TEST_F(WindowGameTest, TheAlbumPassBarStaysDrawnOnceItHasGrownToItsStop) {
+    std::string text = ReadAll(WriteLevel30(dir));
+    const std::string seen = "\"IllustratedSeasonData\":";
+    const size_t at = text.find(seen);
+    ASSERT_NE(at, std::string::npos);
+    const size_t from = at + seen.size();
+    const size_t end = text[from] == '{' ? text.find('}', from) + 1 : text.find_first_of(",}", from);
+    text.replace(from, end - from,
+                 R"({"Old":0,"New":9,"IsPop":false,"IsStart":false,"IsEnd":false,"IsGuide":false,"Code":"1023_2"})");
+    const std::string save = (dir / "pass.json").string();
+    std::ofstream(save) << text;
+    const std::string shot = (dir / "pass.png").string();
+    const std::string script = (dir / "steps.txt").string();
+    std::ofstream(script) << "ready 120\nframes 120\nclose *\nframes 30\nopen IllustratedPassPanel\nframes 1100\nscreenshot " << shot
+                          << "\nquit\n";
+    ASSERT_EQ(RunGame(dir, serverArg() + " --put save_player_data '" + save + "' --script '" + script + "'"), 0) << ReadAll(dir / "err.txt");
+    const Picture picture(shot);
+    ASSERT_TRUE(picture.ok());
+    // The bar runs down the view's middle (window x 269, the view y 370 to 740) to its stop.
+    int green = 0;
+    for (int y = 372; y < 740; ++y) {
+        const Rgb c = picture.At(269, y);
+        green += c.g > c.r + 40 && c.g > c.b + 40;
+    }
+    EXPECT_GE(green, 30) << "pixels of the bar";
+}
+
 struct PanelRun {
     std::string name, arg;
     std::vector<std::string> faults;  // "NODE RULE: detail"

@@ -111,12 +111,13 @@ def offer(goods_y, size, lock_at):
     goods = []
     for k in range(3):
         goods.append(node("Icon%d" % (k + 1), [128, 128], [0, goods_y], [img()]))
-        goods.append(node("Text%d" % (k + 1), [140, 36], [0, goods_y - 30], [text(28)]))
+        goods.append(node("Text%d" % (k + 1), [140, 36], [0, goods_y - 30], [dict(text(28), outlineWidth=2)]))
+    # The lock sits among the goods' counts: it goes under them, so they stay readable.
     return node("Item", list(size), [0, 0], None, [
-        node("Bg", list(size), [0, 0], [img()]), *goods,
+        node("Bg", list(size), [0, 0], [img()]),
+        node("Lock", [56, 56], list(lock_at), [img("icon/lock")], active=False), *goods,
         node("Text4", [160, 40], [-size[0] / 2 + 90, size[1] / 2 - 30], [text(26)]),
-        button("Btn", [220, 80], [0, -size[1] / 2 + 60], "icon/btn_green", None, [node("BtnText", [200, 60], [0, 0], [text(30)])]),
-        node("Lock", [70, 70], list(lock_at), [img("icon/lock")], active=False)])
+        button("Btn", [220, 80], [0, -size[1] / 2 + 60], "icon/btn_green", None, [node("BtnText", [200, 60], [0, 0], [text(30)])])])
 
 
 def collection_pick(ev):
@@ -218,13 +219,23 @@ def pop(name):
                 active=False)
 
 
+def centred(tree):
+    """The ranking's texts centred in their rects, the title on its banner and the label on its button."""
+    for c in tree.get("components", []):
+        if c.get("type") == "Text":
+            c.setdefault("alignment", "MiddleCenter")
+    for child in tree.get("children", []):
+        centred(child)
+    return tree
+
+
 def main():
     for ev in COLLECTION:
         write("assets/configs/%sProgressData.json" % ev, progress(ev))
         write("assets/configs/%sRankData.json" % ev, rank_bands())
         write("assets/configs/%sPickData.json" % ev, pick(ev))
         write("assets/configs/%sPassData.json" % ev, passes(ev))
-        for p in (collection_pick(ev), info(ev), track(ev), end(ev), rank(ev)):
+        for p in (collection_pick(ev), info(ev), track(ev), end(ev), centred(rank(ev))):
             write("assets/panel/%s.json" % p["name"], p)
         write("assets/prefab/%sProgressTaskItem.json" % ev, progress_card(ev))
         write("assets/prefab/%sRankTaskItem.json" % ev, rank_card(ev))

@@ -7,7 +7,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, text as plain_text, button, write
+from board_event_panels import node, img, text as plain_text, button as plain_button, write
 
 OUTLINE = "#3B2A20"
 
@@ -17,6 +17,12 @@ def text(size=32, value="", wrap=False):
     if wrap:
         t["wrap"] = True
     return t
+
+
+def button(name, size, pos, sprite, words=None, children=None, active=True):
+    """A button whose label is centred on it."""
+    kids = list(children or []) + ([node(words, [size[0] - 20, size[1] - 16], [0, 0], [text(30)])] if words else [])
+    return plain_button(name, size, pos, sprite, None, kids, active)
 
 
 def dim():
@@ -94,7 +100,7 @@ def racing_reward():
         node("Two", [120, 120], [-250, 120], [img("icon/racing_lose")], active=False),
         node("Items", [600, 140], [0, 0], None, slots),
         label("DescText", [700, 60], [0, -260], 26, wrap=True),
-        button("Btn", [300, 100], [0, -360], "icon/btn_green", None, [label("BtnText", [280, 84], [0, 0], 30, )]),
+        button("Btn", [300, 100], [0, -360], "icon/btn_green", None, [node("BtnText", [280, 84], [0, 0], [text(30, "Collect")])]),
     ])
 
 
@@ -164,10 +170,10 @@ def sports_preview():
         return node(name, [760, 600], [0, -80], None, kids, active=active)
     return panel("SportsPreviewPanel", [820, 960], [
         label("TitleText", [640, 70], [0, 400], 44),
-        node("Icon", [260, 260], [0, 230], [img("icon/sports")]),
-        view("Begin", [label("StartTimeText", [500, 40], [0, 220], 28), label("StartDescText", [700, 160], [0, 80], 28, wrap=True),
+        node("Icon", [220, 220], [0, 240], [img("icon/sports")]),
+        view("Begin", [label("StartTimeText", [500, 40], [0, 170], 28), label("StartDescText", [700, 160], [0, 80], 28, wrap=True),
                        button("Btn", [300, 100], [0, -240], "icon/btn_green", "StartBtnText")]),
-        view("Again", [label("AgainTimeText", [500, 40], [0, 220], 28), label("AgainDescText", [700, 160], [0, 80], 28, wrap=True),
+        view("Again", [label("AgainTimeText", [500, 40], [0, 170], 28), label("AgainDescText", [700, 160], [0, 80], 28, wrap=True),
                        button("Btn", [300, 100], [0, -240], "icon/btn_green", None, [node("icon", [80, 80], [0, 0], [img("icon/sports_again")])])],
              active=False),
         view("End", [label("EndDesc1Text", [700, 60], [0, 160], 30), label("EndDesc2Text", [700, 160], [0, 40], 28, wrap=True),
@@ -180,7 +186,7 @@ def sports_balance():
                   [node("frame", [120, 120], [0, 30], [img("icon/sports_frame")]), node("head", [256, 256], [0, 30], [img("icon/head_icon_0")])])
     figure["scale"] = [0.6, 0.6, 1]
     return panel("SportsBalancePanel", [820, 1000], [
-        label("TitleText", [640, 70], [0, 420], 44), label("TimeText", [500, 40], [0, 360], 28),
+        label("TitleText", [640, 70], [0, 420], 44), label("TimeText", [500, 40], [0, 320], 28),
         node("Begin", [760, 560], [0, 40], None, [label("StartDescText", [700, 120], [0, -220], 28, wrap=True),
                                                   node("StartContent", [500, 300], [0, 0], [img("icon/sports_pad")], [figure])]),
         node("Reward", [760, 560], [0, 40], None, [

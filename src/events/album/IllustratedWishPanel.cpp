@@ -1,6 +1,7 @@
 #include "events/album/IllustratedWishPanel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/ExtendTools.h"
 #include "core/IllustratedConfigs.h"
@@ -10,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
@@ -28,11 +30,48 @@ constexpr engine::Vec2 kCellBox{124, 124};
 constexpr engine::Vec2 kSlotBox{160, 160};
 constexpr float kRise = 40;
 constexpr float kRiseSeconds = 0.2f;
-constexpr float kJitterSeconds = 8 * 0.08f;
+constexpr int kJitters = 8;
+constexpr int kPhotoJitters = 16;
+constexpr float kJitterStep = 0.08f;
+constexpr float kJitterSeconds = kJitters * kJitterStep;
 constexpr float kFlySeconds = 0.5f;
-constexpr float kRockSeconds = 32 * 0.04f;
+constexpr int kRocks = 32;
+constexpr float kRockStep = 0.04f;
+constexpr float kRockSeconds = kRocks * kRockStep;
+constexpr float kRockAngle = 3;
 constexpr engine::Vec3 kPhotoRest{-2, 50, 0};
 constexpr engine::Vec3 kFires[] = {{-264, 27, 0}, {257, 32, 0}, {296, 11, 0}};
+
+float Sign() { return engine::Random::Range(0.0f, 1.0f) >= 0.5f ? 1.0f : -1.0f; }
+
+// `moves` steps about `start`, each but the last a random 1 to 3 off on both axes; the node
+// then rests on `start` and `then` runs.
+void Shock(engine::Node* n, engine::Vec3 start, int moves, std::function<void()> then = nullptr) {
+    if (!n || moves < 1) return;
+    engine::Vec3 to = start;
+    if (moves > 1) {
+        const float r = engine::Random::Range(1.0f, 3.0f);
+        const float x = Sign();
+        to += engine::Vec3{x * r, Sign() * r, 0};
+    }
+    engine::Tweens::LocalMove(n, to, kJitterStep).OnComplete([held = n->handle(), start, moves, then] {
+        engine::Node* node = held.get();
+        if (!node) return;
+        if (moves > 1) return Shock(node, start, moves - 1, then);
+        engine::Tweens::Kill(node);
+        node->SetLocalPosition(start);
+        if (then) then();
+    });
+}
+
+// The ball rocks +3, 0, -3, 0 degrees, one step each 0.04 s.
+void Rock(engine::Node* ball, int step) {
+    if (!ball || step >= kRocks) return;
+    const float angle = step % 4 == 0 ? kRockAngle : step % 4 == 2 ? -kRockAngle : 0;
+    engine::Tweens::Rotate(ball, {0, 0, angle}, kRockStep).SetEase(engine::Ease::Linear).OnComplete([held = ball->handle(), step] {
+        Rock(held.get(), step + 1);
+    });
+}
 
 void Place(engine::Node* n, engine::Node* parent, engine::Vec3 at) {
     if (!n) return;
@@ -299,14 +338,18 @@ void IllustratedWishPanel::LotteryStartAnimation() {
         engine::Node* picture = ChoosePhoto[static_cast<size_t>(s)];
         if (!picture) continue;
         NodeLookup::Show(picture->Find("reduce"), false);
-        engine::Tweens::LocalMoveY(picture, picture->localPosition().y + kRise, kRiseSeconds).SetEase(engine::Ease::Linear);
-        ExtendTools::SetTimeOut(this, [held = picture->handle(), s, photo] {
+        const engine::Vec3 risen = picture->localPosition() + engine::Vec3{0, kRise, 0};
+        const engine::NodeHandle held = picture->handle();
+        const auto fly = [held, s, photo] {
             engine::Node* p = held.get();
             if (!p) return;
             engine::Tweens::Rotate(p, {0, 0, 10.0f * static_cast<float>(s) - 10}, 0.2f);
             engine::Tweens::Scale(p, 0.3f, kFlySeconds).SetEase(engine::Ease::Linear);
             engine::Tweens::Move(p, photo, kFlySeconds).SetEase(engine::Ease::Linear);
-        }, kRiseSeconds + kJitterSeconds);
+        };
+        engine::Tweens::LocalMove(picture, risen, kRiseSeconds).SetEase(engine::Ease::Linear).OnComplete([held, risen, fly] {
+            Shock(held.get(), risen, kJitters, fly);
+        });
     }
     ExtendTools::SetTimeOut(this, [this] {
         for (engine::Node* picture : ChoosePhoto) NodeLookup::Show(picture, false);
@@ -314,8 +357,8 @@ void IllustratedWishPanel::LotteryStartAnimation() {
             EffectParent->children()[0]->SetActive(false);
             EffectParent->children()[1]->SetActive(true);
         }
-        if (WishBall)
-            engine::Tweens::Rotate(WishBall, {0, 0, 3}, 0.04f).SetLoops(32, engine::LoopType::Yoyo);
+        Rock(WishBall, 0);
+        if (Photo) Shock(Photo->node(), Photo->node()->localPosition(), kPhotoJitters);
     }, kRiseSeconds + kJitterSeconds + kFlySeconds);
     ExtendTools::SetTimeOut(this, [this] { LotteryFinishAnimation(); }, kRiseSeconds + kJitterSeconds + kFlySeconds + kRockSeconds);
 }

@@ -112,6 +112,8 @@ void TeamRanking::Resume() {
     for (auto& [activity, state] : States()) state.failed = false;
 }
 
+void TeamRanking::Reset() { States().clear(); }
+
 // Without a user id the request layer answers nothing, so the local view shows instead of an
 // overlay that would never come down.
 void TeamRanking::ShowRankPanel(const RankingRow& row, CanvasMgr& mgr) {

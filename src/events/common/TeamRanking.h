@@ -59,6 +59,8 @@ public:
     static void RankRewardInit(const RankingRow& row, CanvasMgr* mgr);
     // A finish that failed may be sent again.
     static void Resume();
+    // Forgets the finishes of a game that has stopped: nothing is in flight for the next one.
+    static void Reset();
 
     // The panel: the local view below 50 points (or without a user id), else the server's list.
     static void ShowRankPanel(const RankingRow& row, CanvasMgr& mgr);

@@ -3,13 +3,19 @@
 #include <string>
 #include <utility>
 
+#include "core/Bezier.h"
+#include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
+#include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventPool.h"
 #include "events/common/PickChain.h"
+#include "events/common/PuzzleLifeBar.h"
 #include "events/halloween/HalloweenPick.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSides.h"
@@ -24,6 +30,11 @@ constexpr int kPickPart = 2;  // "1007_2_" + price id
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kRewardFit = 84;
 constexpr const char* kClock = "<sprite=0> ";
+constexpr float kIconScale = 0.6f;
+constexpr engine::Vec3 kCoinStart{-215, 79, 0};
+constexpr float kCoinStagger = 0.08f;
+constexpr float kCoinLeg = 0.4f;
+constexpr int kCoinPathPoints = 12;
 
 float SlotY(int slot) { return HalloweenPickPanel::kSlotStep - HalloweenPickPanel::kSlotStep * static_cast<float>(slot); }
 
@@ -143,12 +154,12 @@ void HalloweenPickPanel::Disapper(std::vector<CommodityItem> milestones) {
     RewardList = std::move(milestones);
     if (!node()->activeInHierarchy()) return;
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
-    ProgressInit();
     ItemAnimation();
 }
 
 void HalloweenPickPanel::ItemAnimation() {
     const auto& chain = HalloweenSideConfigs::Of(*row_).Pick.List;
+    CoinAnimation();
     if (List.size() < 2 || chain.empty()) return UpdateItem();
     const engine::Handle<HalloweenPickPanel> self = handle<HalloweenPickPanel>();
     for (size_t i = 0; i < List.size(); ++i) {
@@ -177,6 +188,48 @@ void HalloweenPickPanel::ItemAnimation() {
                 });
             });
         }
+    }
+}
+
+void HalloweenPickPanel::CoinAnimation() {
+    CanvasMgr* mgr = canvasMgr();
+    PoolMgr* pool = EventPool::Of(*node());
+    const auto* image = Icon ? Icon->GetComponent<engine::Image>() : nullptr;
+    if (!mgr || !mgr->PrefabParent || !pool || !image) return ProgressInit();
+    const engine::Vec3 start = mgr->PrefabParent->InverseTransformPoint(node()->TransformPoint(kCoinStart));
+    const engine::Vec3 end = mgr->PrefabSpacePosition(Icon);
+    const auto path = Bezier::GetBeizerPointList(kCoinPathPoints, start, Bezier::CalcControlPos(start, end, 0, 2), end);
+    const engine::Handle<HalloweenPickPanel> self = handle<HalloweenPickPanel>();
+    const engine::Handle<PoolMgr> pools = pool->handle<PoolMgr>();
+    for (int j = 0; j < kCoins; ++j) {
+        engine::Node* coin = EventPool::Take(pool, ConfigMgr::OrdinaryIcon, mgr->PrefabParent, "HalloweenPickPanel");
+        // Without coins the points still show.
+        if (!coin) return ProgressInit();
+        coin->SetLocalPosition(start);
+        coin->SetLocalScale({kIconScale, kIconScale, kIconScale});
+        if (auto* sprite = coin->GetComponent<engine::Image>()) {
+            sprite->SetSprite(image->sprite());
+            sprite->SetNativeSize();
+        }
+        const engine::NodeHandle held = coin->handle();
+        const bool last = j == kCoins - 1;
+        engine::Tweens::Sequence()
+            .AppendInterval(kCoinStagger * static_cast<float>(j))
+            .Append(engine::Tweens::Scale(coin, 0.8f, kCoinLeg))
+            .Append(engine::Tweens::LocalPath(coin, path, kCoinLeg).SetEase(engine::Ease::Linear))
+            .Join(engine::Tweens::Scale(coin, 0.5f, kCoinLeg))
+            .AppendCallback([self, pools, held, last] {
+                if (engine::Node* landed = held.get()) {
+                    engine::Tweens::Kill(landed);
+                    if (PoolMgr* back = pools.get()) back->PutPool(ConfigMgr::OrdinaryIcon, landed);
+                }
+                HalloweenPickPanel* panel = self.get();
+                if (!panel) return;
+                if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("GemHud");
+                PuzzleLifeBar::IconAnimation(panel->Icon, kIconScale);
+                if (last) panel->ProgressInit();
+            })
+            .SetTarget(coin);
     }
 }
 

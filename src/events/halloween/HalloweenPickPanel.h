@@ -26,6 +26,7 @@ public:
     static constexpr int kRewardTitleRow = 18;
     static constexpr float kBarWidth = 242;
     static constexpr float kBarHeight = 30;
+    static constexpr int kCoins = 7;
 
     explicit HalloweenPickPanel(const HalloweenRow& row);
 
@@ -49,6 +50,8 @@ public:
     void ProgressInit();
     void ItemInit(engine::Node& node, int slot);
     void ItemAnimation();
+    // The points fly to `Icon`; the bar draws the new points when the last one lands.
+    void CoinAnimation();
     void UpdateItem();
     void ClosePanel();
     void OnClickedCloseBtn() override;

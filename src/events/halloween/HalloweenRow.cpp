@@ -47,7 +47,7 @@ const HalloweenRow& HalloweenRow::Halloween() {
         .progressDescRow = 763,
         .progressPhoto = true,
         .progressCardAnyStage = true,
-        .rankTitleRow = 898,
+        .rankTitleRow = 31898,  // 898 "This code has been used" stays the gift code's
         .rankId = 10010,
         .pop = "Shell",
         .icon = "icon/halloween_icon"};
