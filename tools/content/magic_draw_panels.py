@@ -194,7 +194,7 @@ NAMES = {10: ["Sponge", "Brush", "Mop", "Bucket", "Duster", "Broom", "Spray", "V
 
 def languages():
     texts = {125: "Magic Chest",
-        708: "Magic Board", 676: "Open the board", 677: "Round |A|", 680: "Hand in", 727: "Magic Pack",
+        708: "Magic Board", 676: "Open the board", 677: "Round |A|", 680: "Hand in", 68001: "Hand in", 727: "Magic Pack",
         728: "Each pack holds the board's centre item. Buy them in order!", 674: "Line up the items!",
         675: "Make the items the board asks for and hand them in. Rows, columns and diagonals pay extra.",
         678: "Every cell asks for an item of the main board. Hand it in while it lies there.",
@@ -204,6 +204,8 @@ def languages():
         10601: "Guess the order of the colours to reveal the picture!",
         10701: "Tap a colour to place it. Each placement costs a point.",
         10801: "Right colours stay in place. Find the order of the others!",
+        10902: "The Magic board is here! Tap to open it.",
+        10903: "This item lies on your board. Tap the cell to hand it in!",
         11601: "Hand in the items of the board. Lines pay extra!",
         11701: "Tap a cell whose item lies on the main board.",
         11801: "Hand it in for its reward.",
@@ -383,6 +385,7 @@ def main():
     write("assets/panel/DrawPackPanel.json", draw_pack())
     write("assets/prefab/DrawTaskItem.json", draw_card())
     write("assets/skeleton/DrawFigure.json", draw_figure())
+    write("assets/skeleton/MagicTaskItem.json", skeleton("MagicTaskItem", [("stand", 1.2)]))
     for name, draw in PICTURES.items():
         open("assets/%s.svg" % name, "w").write(draw())
     item_pictures()
