@@ -457,6 +457,7 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
         strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),
                                 CardIcon->sprite(), 1);
     CollectionFlights();
+    PointFlights();
     DestroyAnimation();
     Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
 }
@@ -475,6 +476,25 @@ void TaskItemMgr::CollectionFlights() {
         strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
                                 image->sprite(), Info->IslandCoin);
     }
+}
+
+// Paid with the order too: the coins fly from the coin badge to the strip's Peak button while the
+// race takes them as points, and the colour points from the Draw badge to the Draw card.
+void TaskItemMgr::PointFlights() {
+    if (!Info) return;
+    const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
+    const engine::Node* peak = strip_->ContentSize ? strip_->ContentSize->Find("PeakBtn") : nullptr;
+    if (coin && HudPeak() && peak && peak->activeInHierarchy())
+        strip_->OxygenAnimation(strip_->EffectPosition(coin), strip_->EffectPosition(peak), "icon/badge_icon", Info->MissionStar);
+    const auto& shown = strip_->hooks.shown;
+    const CheckerboardPanel* board = strip_->board();
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    const BoardEventWidget* card = board ? board->eventHooks.FindWidget(Id(Activity::Draw)) : nullptr;
+    const engine::Node* icon = node()->Find("DrawIcon");
+    const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    if (!image || !shown || !shown("DrawItem") || !card || !card->iconPosition || !mgr || !mgr->PrefabParent) return;
+    strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
+                            image->sprite(), Info->Candy - 1);
 }
 
 void TaskItemMgr::DestroyAnimation() {

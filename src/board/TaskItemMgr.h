@@ -96,6 +96,7 @@ private:
     void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
     void CollectionFlights();
+    void PointFlights();
     void DestroyAnimation();
     void Destroy(engine::Vec3 coinFrom);
     void ScaleAnimation();
