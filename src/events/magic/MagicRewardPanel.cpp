@@ -39,7 +39,7 @@ const PartTable<MagicRewardPanel>& MagicRewardPanel::Parts() {
          NodePart("bg/Gray", &P::Gray), NodePart("bg/Btn", &P::Btn), NodePart("bg/Complete", &P::Complete),
          PathPart<P>("bg/Content/Item/icon", PartKind::Image), PathPart<P>("bg/Content/Item/text", PartKind::Text),
          ButtonPart("bg/Btn", &P::OnClickedSubmitBtn), ButtonPart("bg/HideBtn", &P::OnClickedHideBtn),
-         ButtonPart("bg/Icon", &P::OnClickedInfoPanel), ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn)});
+         ButtonPart("bg/Icon", &P::OnClickedInfoPanel)});
     return table;
 }
 
