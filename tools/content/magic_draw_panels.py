@@ -378,6 +378,11 @@ PICTURES = {
     "icon/draw_bg": lambda: svg(1080, 1920, [rrect(4, 4, 1072, 1912, 32)], ("#FFF4DC", "#8FD3F4")),
     "icon/draw_row": lambda: svg(446, 130, [rrect(4, 4, 438, 122, 28)], ("#F7E6C4", "#EFD9AE")),
     "icon/draw_figure": lambda: figure(("#F2765D", "#C04D8E")),
+    # One picture per colour: the window draws no skeleton, so the picture shows the skin.
+    **{"icon/draw_figure_" + skin: (lambda c=colours: lambda: figure(c))()
+       for skin, colours in zip(SKINS, [("#FFB347", "#E07B1A"), ("#FFB6D5", "#E07AA8"), ("#F25D5D", "#B82E2E"),
+                                       ("#FFE066", "#D9B21A"), ("#7FB8F2", "#2E6FB8"), ("#7ED957", "#3E8E3A"),
+                                       ("#B38BE0", "#6E45A8")])},
     "icon/draw_box": lambda: svg(300, 300, [rrect(40, 100, 220, 170, 24), rrect(28, 76, 244, 50, 16, "#FFC93C"), shine(100, 160, 24, 8)],
                                 ("#F2765D", "#C04D8E")),
     "icon/draw_top_1": lambda: svg(90, 34, [rrect(2, 2, 86, 30, 15)], ("#7ED957", "#3E8E3A")),

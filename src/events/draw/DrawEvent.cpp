@@ -7,6 +7,7 @@
 #include "core/UtilTools.h"
 #include "core/data/DrawData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/SkeletonAnimation.h"
@@ -47,6 +48,9 @@ std::string DrawEvent::GetSkinName(int colour) {
 engine::SkeletonAnimation* DrawEvent::Figure(engine::Node* at) { return EventSkeleton::On(at, kFigure, "Draw"); }
 
 void DrawEvent::Dress(engine::Node* at, int colour, const char* animation) {
+    // The window draws no skeleton: the figure's picture shows its colour too.
+    if (auto* picture = at ? at->GetComponent<engine::Image>() : nullptr)
+        picture->SetSprite(std::string("icon/draw_figure_") + GetSkinName(colour));
     engine::SkeletonAnimation* figure = Figure(at);
     if (!figure || !figure->data()) return;
     UtilTools::RefreshSkeletonAttachments(figure, GetSkinName(colour));
