@@ -461,6 +461,7 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
     // The oxygen was counted with the order; its icons only show it reaching the dive's card.
     if (Info && shown && shown(kSeaBadge))
         BadgeFlight(node()->Find(kSeaBadge), Id(Activity::Seabed), Info->OTank);
+    PointFlights();
     DestroyAnimation();
     Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
 }
@@ -482,6 +483,18 @@ void TaskItemMgr::BadgeFlight(const engine::Node* icon, int activity, int count)
     if (count < 1 || !card || !card->iconPosition || !image || !mgr || !mgr->PrefabParent) return;
     strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
                             image->sprite(), count);
+}
+
+// Paid with the order too: the coins fly from the coin badge to the strip's Peak button while the
+// race takes them as points, and the colour points from the Draw badge to the Draw card.
+void TaskItemMgr::PointFlights() {
+    if (!Info) return;
+    const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
+    const engine::Node* peak = strip_->ContentSize ? strip_->ContentSize->Find("PeakBtn") : nullptr;
+    if (coin && HudPeak() && peak && peak->activeInHierarchy())
+        strip_->OxygenAnimation(strip_->EffectPosition(coin), strip_->EffectPosition(peak), "icon/badge_icon", Info->MissionStar);
+    const auto& shown = strip_->hooks.shown;
+    if (shown && shown("DrawItem")) BadgeFlight(node()->Find("DrawIcon"), Id(Activity::Draw), Info->Candy - 1);
 }
 
 void TaskItemMgr::DestroyAnimation() {

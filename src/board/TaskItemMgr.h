@@ -97,6 +97,7 @@ private:
     void DoneAnimation(engine::Vec3 coinFrom);
     void CollectionFlights();
     void BadgeFlight(const engine::Node* icon, int activity, int count);
+    void PointFlights();
     void DestroyAnimation();
     void Destroy(engine::Vec3 coinFrom);
     void ScaleAnimation();

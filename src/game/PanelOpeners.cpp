@@ -12,6 +12,7 @@
 #include "events/board_events/EventRanking.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSides.h"
+#include "events/peak/PeakEvent.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpenerList.h"
@@ -103,6 +104,9 @@ const std::map<std::string, Opener>& Table() {
         // The board events' rankings open as their buttons do: local view or the team's list.
         for (const BoardEventRow* spec : BoardEventRow::All())
             t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};
+        // The Peak ranking as its button opens it: once the join has answered, or the own row alone
+        // without a stored user id.
+        t["PeakPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { PeakEvent::ShowPeakPanel(m); }, true};
         for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
             t[(*r)->RankPanel()] = {Arg::None, [row = *r](CanvasMgr& m, bool, int, float) { HalloweenSides::ShowRankPanel(*row, m); }, true};
         // The event openers that take a flag or a number, their close calls left out.

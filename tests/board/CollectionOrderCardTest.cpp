@@ -106,4 +106,24 @@ TEST_F(CollectionOrderCardTest, AHandedInOrderFliesTheCurrencyToTheCardOfEachRun
     EXPECT_EQ(Flying("icon/halloween_icon"), 0) << "the icons go back to their pool";
 }
 
+// The same hand-in while the Peak race and the colour-code game run: the coins fly from the coin
+// badge to the strip's Peak button, the colour points, one fewer than the
+// order's candy, from the Draw badge to the Draw card.
+TEST_F(CollectionOrderCardTest, AHandedInOrderFliesItsCoinsToThePeakButtonAndItsColourPointsToTheDrawCard) {
+    tables_.TaskItemInfoExcelData.items.front().Candy = 3;
+    Open({{0, 1011}});
+    ASSERT_TRUE(hud_->PeakBtn && Strip().ContentSize);
+    engine::Node* peak = Strip().ContentSize->Find("PeakBtn");
+    ASSERT_NE(peak, nullptr);
+    for (engine::Node* n = hud_->PeakBtn; n; n = n->parent()) n->SetActive(true);
+    peak->SetActive(true);
+    board_->eventHooks.Widget(1021).iconPosition = [] { return engine::Vec3{200, 200, 0}; };
+    Strip().hooks.shown = [](const std::string& badge) { return badge == "DrawItem"; };
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card && card->Btn->activeSelf());
+    card->OnClickedCompleteBtn();
+    EXPECT_EQ(Flying("icon/badge_icon"), 5) << "MissionStar 5 as Peak points";
+    EXPECT_EQ(Flying("icon/draw_icon"), 2) << "candy 3: two colour points";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/RecordOf.h"
 #include "core/data/DrawData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/ScrollRect.h"
 #include "events/draw/DrawConfigs.h"
@@ -64,6 +66,10 @@ TEST_F(DrawScenarioTest, FromTheHudButtonARightRowSolvesTheLevelAndPaysItOnce) {
     Open(Save());
     const game::DrawData& draw = Draw();
     ASSERT_EQ(draw.Random.size(), 3u) << "the first level hides three colours";
+    std::set<std::string> pictures;
+    for (const auto& button : Panel()->ColorContent->children())
+        if (button->activeSelf()) pictures.insert(button->GetComponent<engine::Image>()->sprite());
+    EXPECT_EQ(pictures.size(), 3u) << "each colour button shows its own colour in the window";
     const int gold = gold_;
     const std::vector<int> code = draw.Random;
     for (const int colour : code) Place(colour);

@@ -20,6 +20,8 @@
 #include "support/GameTest.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
+#include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace {
@@ -94,7 +96,10 @@ TEST_F(MagicScenarioTest, FromTheHudButtonTheBoardOpensAndAReadyCellIsHandedInAn
     EXPECT_FALSE(board->Cell(0)->IsReady());
     ASSERT_TRUE(Tap(cell->Raycast ? cell->Raycast->node() : nullptr, 1));
     ASSERT_TRUE(Mgr()->IsPanelActive("MagicRewardPanel"));
-    ASSERT_TRUE(Tap(Mgr()->GetPanel("MagicRewardPanel")->node()->Find("bg/Btn"), 2));
+    const engine::Node* reward = Mgr()->GetPanel("MagicRewardPanel")->node();
+    for (const char* text : {"bg/Btn/BtnText", "bg/Gray/GrayText"})
+        EXPECT_EQ(reward->Find(text)->GetComponent<engine::Text>()->text(), "Hand in") << text << ", not the rating prompt's";
+    ASSERT_TRUE(Tap(reward->Find("bg/Btn"), 2));
     EXPECT_FALSE(Mgr()->IsPanelActive("MagicRewardPanel"));
 
     const game::PlayerData saved = Saved();
@@ -109,6 +114,23 @@ TEST_F(MagicScenarioTest, FromTheHudButtonTheBoardOpensAndAReadyCellIsHandedInAn
     const game::MagicTaskItem* card = game::MagicTaskItem::Find();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->ProgressText ? card->ProgressText->text() : std::string(), "1/25");
+}
+
+// The first ready cell's step is the Racing round's step too: it lifts the cell and speaks of the
+// board, and the Racing round's row keeps its own words.
+TEST_F(MagicScenarioTest, TheFirstReadyCellsStepLiftsTheCellWithTheBoardsOwnText) {
+    game::PlayerData save = Save(game::PieceState::Normal);
+    game::RecordOf(save.OperateData).magic1 = true;
+    game::RecordOf(save.MagicData).IsEvent = false;
+    Start(save);
+    const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+    ASSERT_TRUE(guide && guide->node()->activeInHierarchy());
+    EXPECT_EQ(guide->Index, 109);
+    ASSERT_NE(guide->Data, nullptr);
+    EXPECT_EQ(guide->Data->UpTransfrom.get(), Board()->Cell(kCell)->node());
+    EXPECT_EQ(guide->TalkText->text(), Mgr()->LanguageText(10903));
+    EXPECT_EQ(Mgr()->GuideData.List[109].LanguageId, 10901);
+    EXPECT_FALSE(game::RecordOf(game::Player().OperateData).magic1) << "shown once";
 }
 
 TEST_F(MagicScenarioTest, ABubbledPieceReadiesNoCellAndAHandInWithoutAPiecePaysNothing) {

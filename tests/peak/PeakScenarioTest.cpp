@@ -9,9 +9,11 @@
 #include "core/UtilTools.h"
 #include "core/data/PeakData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/RichText.h"
 #include "engine/Scenes.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "events/peak/PeakEvent.h"
 #include "events/peak/PeakPanel.h"
@@ -110,6 +112,10 @@ TEST_F(PeakScenarioTest, AtTheLastMissionTheRaceStartsShowsTheServersRankingAndO
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(TextOf(ranking->Item, "count"), "35");
     EXPECT_LT(Peak().Ranking, 201) << "35 points pass the rivals with none";
+
+    // A script opens the ranking the same way.
+    Run("close *\nopen PeakPanel\nwait 2");
+    EXPECT_NE(Panel<game::PeakPanel>("PeakPanel"), nullptr);
 }
 
 TEST_F(PeakScenarioTest, TheStoreSellsTwentyPointsFirstFreeThenForGoldAndTooLittleGoldBuysNothing) {
@@ -143,6 +149,43 @@ TEST_F(PeakScenarioTest, TheStoreSellsTwentyPointsFirstFreeThenForGoldAndTooLitt
     EXPECT_EQ(game::Player().Gold, 0);
 }
 
+// A buy flies twenty medals into the medal, input waiting for them; then the goods come back
+// and every medal has gone back to its pool.
+TEST_F(PeakScenarioTest, ABuyFliesTwentyMedalsAndGivesInputBackAfterTheLast) {
+    KeepActivities({});
+    game::PlayerData save = Save();
+    save.PeakData->IsStart = false;
+    save.PeakData->IsGuide = false;
+    PutSave(save.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    Mgr()->ShowPeakStorePanel();
+    auto* store = Panel<game::PeakStorePanel>("PeakStorePanel");
+    ASSERT_TRUE(store && store->MedalParent && store->Gift);
+    Mgr()->CloseGuidePanel();
+    RunFor(1);
+    store->OnClickedBuyBtn();
+    const auto flying = [store] {
+        int n = 0;
+        for (const auto& child : store->MedalParent->children()) n += child->activeSelf();
+        return n;
+    };
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFor(1.0 / 60);
+        most = std::max(most, flying());
+    }
+    EXPECT_GT(most, 1) << "the medals fly one after another";
+    EXPECT_TRUE(Mgr()->TopMask->activeSelf()) << "input waits for the medals";
+    RunFor(4);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_FALSE(Mgr()->TopMask->activeSelf());
+    EXPECT_FLOAT_EQ(store->Gift->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(store->Medal->localScale().x, 0.25f);
+    EXPECT_EQ(store->CountText->text(), "20");
+}
+
 TEST_F(PeakScenarioTest, ARaisedMissionCapPaysTheOldRaceOnceBeforeItsRecordIsReplaced) {
     KeepActivities({});
     game::PlayerData save = Save();
@@ -164,6 +207,13 @@ TEST_F(PeakScenarioTest, ARaisedMissionCapPaysTheOldRaceOnceBeforeItsRecordIsRep
     EXPECT_EQ(Peak().MissionId, kLastMission) << "the new race's record, once the old one is paid";
     EXPECT_EQ(Peak().Count, 0);
     EXPECT_FALSE(Peak().IsGuide) << "the tutorial flag stays";
+    auto* reward = Panel<game::PeakRewardPanel>("PeakRewardPanel");
+    ASSERT_TRUE(reward && reward->Scene && reward->TitleText);
+    EXPECT_LT(reward->TitleText->color().a, 1.0f) << "the title fades in after the scene";
+    RunFor(1.5);
+    EXPECT_FLOAT_EQ(reward->TitleText->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(reward->Scene->color().a, 1.0f) << "the scene shows once the panel stands";
+    EXPECT_FALSE(Mgr()->TopMask->activeSelf()) << "input comes back";
     Mgr()->GetPanel("PeakRewardPanel")->OnClickedCloseBtn();
     RunFor(2);
     EXPECT_EQ(std::count(chest.begin(), chest.end(), 170) - before, 2) << "paid once";

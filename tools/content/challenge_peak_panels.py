@@ -7,6 +7,7 @@ import random
 
 from board_event_panels import node, img, write, append_language, top
 from race_panels import text, label, button, close_btn
+from racing_sports_panels import skeleton
 
 W, H = 1080, 1920
 INK = [0.29, 0.2, 0.15, 1]
@@ -115,8 +116,12 @@ def peak_configs():
 
 
 def slot(name, size, pos):
-    # The slot is scaled to fit its reward, its count with it: the text is drawn large.
-    return node(name, [size, size], pos, [img()], [label("text", [size * 2, 60], [0, -size / 2], 48, INK)])
+    # The slot is scaled to fit its reward, its count with it: the count sits on the icon's
+    # lower right corner, as a badge outlined to read on any icon, so a large icon does not push
+    # it onto the next slot.
+    count = label("text", [size * 1.2, 40], [size / 2 - 4, -size / 2 + 8], 30)
+    count["components"][0].update(outlineColor=INK, outlineWidth=2)
+    return node(name, [size, size], pos, [img()], [count])
 
 
 def person(name, pos, head="head/icon"):
@@ -190,6 +195,7 @@ def peak_store():
              button("btn", [300, 110], [0, -330], "icon/btn_green", "BtnText",
                     [node("Gift", [70, 70], [-110, 0], [img("icon/badge_icon")])]),
              node("EffectParent", [10, 10], [0, 180]),
+             node("MedalParent", [10, 10], [0, 0]),
              close_btn(350, 440)]
     return node("PeakStorePanel", None, None, [{"type": "PeakStorePanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
@@ -200,7 +206,8 @@ def peak_reward():
     item = node("Item", [150, 170], [0, 0], None,
                 [node("icon", [128, 128], [0, 16], [img()]), label("text", [150, 36], [0, -66], 28, INK)], active=False)
     content = node("Content", [760, 180], [0, -180], [{"type": "HorizontalLayoutGroup", "spacing": 16}])
-    kids = [node("Aperture", [560, 560], [0, 250], [img("icon/light_guang")]),
+    kids = [node("Scene", [840, 1200], [0, 0], None),
+            node("Aperture", [560, 560], [0, 250], [img("icon/light_guang")]),
             node("Light", [10, 10], [0, 250]),
             node("Trophy", [220, 220], [0, 250], [img("icon/peak_1_0")]),
             node("Decoration1", [90, 90], [-200, 250], [img("icon/peak_1_1")]),
@@ -336,6 +343,7 @@ def main():
         write("assets/panel/%s.json" % p["name"], p)
     write("assets/prefab/HalloweenEffect.json", effect("HalloweenEffect", 4))
     write("assets/prefab/PeakStoreEffect.json", effect("PeakStoreEffect", 120))
+    write("assets/skeleton/PeakReward.json", skeleton("PeakReward", [("stand", 1.5)]))
     patch_hud()
     patch_board()
     peak_rivals()

@@ -7,9 +7,19 @@ import csv
 import json
 import re
 
-from board_event_panels import node, img, button, write
+from board_event_panels import node, img, write
+from race_panels import button
 from racing_sports_panels import (text, dim, label, reward_slot, skeleton, svg, rrect, circle, shine, path,
                                   edit_lines)
+
+
+# Texts on the light panel background.
+INK = [0.29, 0.2, 0.15, 1]
+
+
+def ink(n):
+    n["components"][0]["color"] = INK
+    return n
 
 
 def panel(name, size, children, sprite="icon/panel_bg"):
@@ -48,9 +58,9 @@ def magic_panel():
         node("Top", [0, 28], [-237, 0], [img("icon/magic_bar")]), label("ProgressText", [200, 40], [0, 0], 26)])
     bar["children"][0]["rect"]["pivot"] = [0, 0.5]
     unlock = button("Btn", [320, 110], [0, 0], "icon/btn_green", None, [
-        label("BtnText", [300, 60], [0, 12], 34), label("BtnDescText", [300, 34], [0, -30], 20)])
+        label("BtnText", [300, 60], [0, 12], 34), label("BtnDescText", [300, 34], [0, -30], 24)])
     pack = button("PackBtn", [140, 140], [380, -430], "icon/magic_pack", None, [
-        label("PackTimeText", [200, 30], [0, -80], 20), node("PackTip", [36, 36], [50, 50], [img("icon/red_dot")])])
+        label("PackTimeText", [200, 30], [0, -80], 24), node("PackTip", [36, 36], [50, 50], [img("icon/red_dot")])])
     return panel("MagicPanel", [1000, 1200], [
         label("TitleText", [700, 70], [0, 540], 48), label("TimeText", [500, 40], [0, 480], 28),
         label("DescText", [700, 50], [0, 430], 30), bar, board, unlock,
@@ -61,36 +71,41 @@ def magic_panel():
 
 def magic_reward():
     item = reward_slot("Item", [0, 0], 100)
-    return panel("MagicRewardPanel", [760, 760], [
+    ink(item["children"][1])
+    tree = panel("MagicRewardPanel", [760, 760], [
         label("TitleText", [600, 70], [0, 320], 44),
         node("Icon", [120, 120], [0, 180], [img(None, True), {"type": "Button"}]),
-        label("DescText", [600, 50], [0, 80], 30),
+        ink(label("DescText", [600, 50], [0, 80], 30)),
         node("Content", [156, 156], [0, -40], None, [item]),
         node("Complete", [60, 60], [140, 180], [img("icon/piece_tick")]),
         button("Btn", [300, 100], [0, -250], "icon/btn_green", "BtnText"),
         button("Gray", [300, 100], [0, -250], "icon/btn_gray", "GrayText", active=False),
-        button("HideBtn", [80, 80], [-320, 320], "icon/btn_close"),
     ])
+    # Its one way out is the hide button, where the other panels have their close button.
+    bg = tree["children"][1]
+    close = next(c for c in bg["children"] if c["name"] == "CloseBtn")
+    close["name"] = "HideBtn"
+    return tree
 
 
 def magic_pack():
     def tier(t):
         n = str(t + 1)
         kids = [node("Icons%d" % (t * 3 + j), [110, 110], [-230 + 120 * j, 0], [img("icon/gold")]) for j in range(3)]
-        kids += [label("Texts%d" % (t * 3 + j), [110, 34], [-230 + 120 * j, -60], 24) for j in range(3)]
+        kids += [ink(label("Texts%d" % (t * 3 + j), [110, 34], [-230 + 120 * j, -60], 24)) for j in range(3)]
         kids += [button("Btn" + n, [200, 90], [240, 0], "icon/btn_green", "Btn%sText" % n),
                  button("Gray" + n, [200, 90], [240, 0], "icon/btn_gray", "Gray%sText" % n, active=False)]
         return node("Tier%d" % t, [760, 200], [0, 200 - 220 * t], [img("icon/magic_tier")], kids)
     return panel("MagicPackPanel", [820, 1000], [
         label("TitleText", [640, 70], [0, 440], 44), label("TimeText", [500, 40], [0, 380], 28),
-        label("DescText", [700, 60], [0, 320], 26, wrap=True)] + [tier(t) for t in range(3)])
+        ink(label("DescText", [700, 60], [0, 320], 26, wrap=True))] + [tier(t) for t in range(3)])
 
 
 def magic_start():
     return panel("MagicStartPanel", [820, 900], [
         label("TitleText", [640, 70], [0, 380], 44), label("TimeText", [500, 40], [0, 320], 28),
         node("Icon", [300, 300], [0, 120], [img("icon/magic_board")]),
-        label("TipText", [700, 60], [0, -60], 30), label("DescText", [700, 120], [0, -160], 26, wrap=True),
+        ink(label("TipText", [700, 60], [0, -60], 30)), ink(label("DescText", [700, 120], [0, -160], 26, wrap=True)),
         button("Btn", [300, 100], [0, -330], "icon/btn_green", "BtnText"),
     ])
 
@@ -98,7 +113,7 @@ def magic_start():
 def magic_demand():
     return panel("MagicDemandPanel", [820, 800], [
         label("TitleText", [640, 70], [0, 330], 44),
-        label("Desc1Text", [700, 200], [0, 140], 28, wrap=True), label("Desc2Text", [700, 200], [0, -80], 28, wrap=True),
+        ink(label("Desc1Text", [700, 200], [0, 140], 28, wrap=True)), ink(label("Desc2Text", [700, 200], [0, -80], 28, wrap=True)),
         button("Btn", [300, 100], [0, -290], "icon/btn_green", "BtnText"),
     ])
 
@@ -151,7 +166,7 @@ def draw_pack():
         kids = []
         for j in range(n):
             kids += [node("icon%d" % (j + 1), [128, 128], [-200 + 150 * j, 20], [img("icon/draw_icon")]),
-                     label("text%d" % (j + 1), [128, 34], [-200 + 150 * j, -60], 24)]
+                     ink(label("text%d" % (j + 1), [128, 34], [-200 + 150 * j, -60], 24))]
         return node("Items%d" % i, [760, 200], pos, [img("icon/magic_tier")], kids)
     free = option(0, 1, [0, 200])
     free["children"] += [button("Btn1", [200, 90], [240, 0], "icon/btn_green", "Btn1Text"),
@@ -162,8 +177,8 @@ def draw_pack():
     two["children"].append(button("Btn3", [200, 90], [240, 0], "icon/btn_green", "Btn3Text"))
     return panel("DrawPackPanel", [820, 1000], [
         label("TitleText", [640, 70], [0, 440], 44), label("TipText", [700, 40], [0, 380], 26),
-        node("Role", [160, 200], [-300, 380], [img("icon/draw_figure")]),
-        free, one, two, label("DescText", [700, 40], [0, 90], 22),
+        node("Role", [130, 130], [-290, -420], [img("portrait/Queen")]),
+        free, one, two, ink(label("DescText", [700, 40], [0, 90], 22)),
         button("JumpBtn", [300, 90], [0, -420], "icon/btn_green", "Btn4Text"),
     ])
 
@@ -194,7 +209,7 @@ NAMES = {10: ["Sponge", "Brush", "Mop", "Bucket", "Duster", "Broom", "Spray", "V
 
 def languages():
     texts = {125: "Magic Chest",
-        708: "Magic Board", 676: "Open the board", 677: "Round |A|", 680: "Hand in", 727: "Magic Pack",
+        708: "Magic Board", 676: "Open the board", 677: "Round |A|", 680: "Hand in", 68001: "Hand in", 727: "Magic Pack",
         728: "Each pack holds the board's centre item. Buy them in order!", 674: "Line up the items!",
         675: "Make the items the board asks for and hand them in. Rows, columns and diagonals pay extra.",
         678: "Every cell asks for an item of the main board. Hand it in while it lies there.",
@@ -204,6 +219,8 @@ def languages():
         10601: "Guess the order of the colours to reveal the picture!",
         10701: "Tap a colour to place it. Each placement costs a point.",
         10801: "Right colours stay in place. Find the order of the others!",
+        10902: "The Magic board is here! Tap to open it.",
+        10903: "This item lies on your board. Tap the cell to hand it in!",
         11601: "Hand in the items of the board. Lines pay extra!",
         11701: "Tap a cell whose item lies on the main board.",
         11801: "Hand it in for its reward.",
@@ -361,6 +378,11 @@ PICTURES = {
     "icon/draw_bg": lambda: svg(1080, 1920, [rrect(4, 4, 1072, 1912, 32)], ("#FFF4DC", "#8FD3F4")),
     "icon/draw_row": lambda: svg(446, 130, [rrect(4, 4, 438, 122, 28)], ("#F7E6C4", "#EFD9AE")),
     "icon/draw_figure": lambda: figure(("#F2765D", "#C04D8E")),
+    # One picture per colour: the window draws no skeleton, so the picture shows the skin.
+    **{"icon/draw_figure_" + skin: (lambda c=colours: lambda: figure(c))()
+       for skin, colours in zip(SKINS, [("#FFB347", "#E07B1A"), ("#FFB6D5", "#E07AA8"), ("#F25D5D", "#B82E2E"),
+                                       ("#FFE066", "#D9B21A"), ("#7FB8F2", "#2E6FB8"), ("#7ED957", "#3E8E3A"),
+                                       ("#B38BE0", "#6E45A8")])},
     "icon/draw_box": lambda: svg(300, 300, [rrect(40, 100, 220, 170, 24), rrect(28, 76, 244, 50, 16, "#FFC93C"), shine(100, 160, 24, 8)],
                                 ("#F2765D", "#C04D8E")),
     "icon/draw_top_1": lambda: svg(90, 34, [rrect(2, 2, 86, 30, 15)], ("#7ED957", "#3E8E3A")),
@@ -383,6 +405,7 @@ def main():
     write("assets/panel/DrawPackPanel.json", draw_pack())
     write("assets/prefab/DrawTaskItem.json", draw_card())
     write("assets/skeleton/DrawFigure.json", draw_figure())
+    write("assets/skeleton/MagicTaskItem.json", skeleton("MagicTaskItem", [("stand", 1.2)]))
     for name, draw in PICTURES.items():
         open("assets/%s.svg" % name, "w").write(draw())
     item_pictures()

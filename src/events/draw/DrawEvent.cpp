@@ -7,13 +7,12 @@
 #include "core/UtilTools.h"
 #include "core/data/DrawData.h"
 #include "core/data/PlayerData.h"
-#include "engine/Log.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
 #include "events/common/EventRunning.h"
+#include "events/common/EventSkeleton.h"
 #include "events/draw/DrawConfigs.h"
 #include "events/draw/DrawTaskItem.h"
 #include "ui/CanvasMgr.h"
@@ -46,20 +45,12 @@ std::string DrawEvent::GetSkinName(int colour) {
     return colour >= 0 && colour < DrawRules::kColours ? skins[static_cast<size_t>(colour)] : skins[0];
 }
 
-engine::SkeletonAnimation* DrawEvent::Figure(engine::Node* at) {
-    if (!at) return nullptr;
-    auto* skeleton = at->GetComponent<engine::SkeletonAnimation>();
-    if (!skeleton) skeleton = at->AddComponent<engine::SkeletonAnimation>();
-    if (skeleton->data()) return skeleton;
-    const std::string path = std::string("skeleton/") + kFigure + ".json";
-    const auto text = engine::Resources::LoadText(path);
-    auto data = text ? engine::SkeletonData::Parse(*text, path) : nullptr;
-    if (!data) engine::Log::Error("Draw: the skeleton ", path, " is missing or unreadable");
-    else skeleton->SetSkeletonData(std::move(data));
-    return skeleton;
-}
+engine::SkeletonAnimation* DrawEvent::Figure(engine::Node* at) { return EventSkeleton::On(at, kFigure, "Draw"); }
 
 void DrawEvent::Dress(engine::Node* at, int colour, const char* animation) {
+    // The window draws no skeleton: the figure's picture shows its colour too.
+    if (auto* picture = at ? at->GetComponent<engine::Image>() : nullptr)
+        picture->SetSprite(std::string("icon/draw_figure_") + GetSkinName(colour));
     engine::SkeletonAnimation* figure = Figure(at);
     if (!figure || !figure->data()) return;
     UtilTools::RefreshSkeletonAttachments(figure, GetSkinName(colour));

@@ -1,12 +1,12 @@
 #include "events/draw/DrawPackPanel.h"
 
+#include "board/RoleFigure.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "core/data/CharacterType.h"
 #include "core/data/DrawData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
-#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "events/draw/DrawEvent.h"
 #include "events/draw/DrawPanel.h"
@@ -73,8 +73,8 @@ void DrawPackPanel::AwakeInit() {
 void DrawPackPanel::Init(const std::any&) {
     ShowAni();
     VideoInit();
-    if (engine::SkeletonAnimation* role = DrawEvent::Figure(Role); role && role->data())
-        UtilTools::RefreshSkeletonAttachments(role, UtilTools::BackSkinName(CharacterType::Queen));
+    // The pack's figure is the Queen, not a colour figure.
+    if (Role) RoleFigure::Dress(Role, CharacterType::Queen, Role->localPosition(), Role->localScale().x);
     const UtilTools& tools = UtilTools::getInstance();
     for (int i = 0; i < kOptions; ++i) {
         const std::vector<CommodityItem> goods = DrawRules::Option(i);

@@ -12,6 +12,9 @@ public:
 
     static DrawTaskItem* Find();
 
+    // Also tells the board where the order cards' points fly.
+    void Awake() override;
+
 protected:
     const EventCountRow& Row() const override;
 };

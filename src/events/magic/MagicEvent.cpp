@@ -18,6 +18,7 @@
 #include "events/common/EventRunning.h"
 #include "events/magic/MagicTaskItem.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
 
 namespace game {
 
@@ -74,6 +75,18 @@ const MergeItemInfoExcelItem* MagicEvent::Item(int id) {
 int MagicEvent::TaskCoin(int itemId) {
     const MergeItemInfoExcelItem* row = Item(itemId);
     return row ? row->TaskCoin : 0;
+}
+
+void MagicEvent::ShowLiftedStep(CanvasMgr& mgr, engine::Node& lifted, engine::Vec3 finger, int textRow) {
+    const auto step = static_cast<size_t>(kStartGuideStep);
+    if (mgr.GuideData.List.size() <= step) return;
+    // The overlay keeps the row it shows, so the board's copy outlives the call.
+    static GuideItemConfigs row;
+    row = mgr.GuideData.List[step];
+    row.LanguageId = textRow;
+    row.UpTransfrom = lifted.handle();
+    row.FingerPosition = finger;
+    mgr.ShowGuidePanel(kStartGuideStep, row);
 }
 
 void MagicEvent::SetItemIcon(engine::Image* icon, int itemId, float box) {

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "core/CommodityItem.h"
+#include "engine/Math.h"
 #include "events/magic/MagicRules.h"
 
 namespace engine {
 class Image;
+class Node;
 }
 
 namespace game {
 
+class CanvasMgr;
 struct MagicData;
 struct MergeItemInfoExcelItem;
 
@@ -29,6 +32,10 @@ public:
     static constexpr int kPanelGuideStep = 116;
     static constexpr int kSecondGuideStep = 117;
     static constexpr int kRewardGuideStep = 118;
+    // Step 109 is the Racing round's too: the board keeps the step (the player presses the
+    // lifted control) and says its own words.
+    static constexpr int kStartGuideRow = 10902;
+    static constexpr int kCellGuideRow = 10903;
 
     static MagicData& Data();
     static bool IsShown();
@@ -49,6 +56,9 @@ public:
     static const MergeItemInfoExcelItem* Item(int id);
     static int TaskCoin(int itemId);
     static void SetItemIcon(engine::Image* icon, int itemId, float box);
+
+    // Step 109 with `lifted` raised, the finger at `finger` and the text of row `textRow`.
+    static void ShowLiftedStep(CanvasMgr& mgr, engine::Node& lifted, engine::Vec3 finger, int textRow);
 
     // The strip card's progress and tip again, while the board shows.
     static void RefreshTaskItem();

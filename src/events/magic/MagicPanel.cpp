@@ -25,7 +25,6 @@
 #include "events/magic/MagicItem.h"
 #include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
-#include "ui/GuideItemConfigs.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -338,15 +337,8 @@ void MagicPanel::ClosePanel() {
     MagicEvent::RefreshTaskItem();
 }
 
-void MagicPanel::ShowGuide(int step, Node* lifted) {
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr || mgr->GuideData.List.size() <= static_cast<size_t>(step)) return;
-    GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
-    if (lifted) {
-        row.UpTransfrom = lifted->handle();
-        row.FingerPosition = node()->InverseTransformPoint(lifted->position());
-    }
-    mgr->ShowGuidePanel(step, row);
+void MagicPanel::ShowGuide(int step) {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGuidePanel(step);
 }
 
 void MagicPanel::GuideInit() {
@@ -374,7 +366,9 @@ void MagicPanel::CheckGuide() {
         if (!cell || !cell->IsReady()) continue;
         operate.magic1 = false;
         PlayerDataManager::Save();
-        ShowGuide(MagicEvent::kStartGuideStep, cell->node());
+        if (CanvasMgr* mgr = canvasMgr())
+            MagicEvent::ShowLiftedStep(*mgr, *cell->node(), node()->InverseTransformPoint(cell->node()->position()),
+                                       MagicEvent::kCellGuideRow);
         return;
     }
 }

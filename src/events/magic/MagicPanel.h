@@ -86,7 +86,7 @@ private:
     void LineAnimationFinish();
     void FinishAnimation();
     void FlyIcons(int cell, int type, int count) const;
-    void ShowGuide(int step, engine::Node* lifted = nullptr);
+    void ShowGuide(int step);
 };
 
 }  // namespace game

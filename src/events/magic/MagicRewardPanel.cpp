@@ -19,6 +19,12 @@
 #include "ui/PanelParts.h"
 
 namespace game {
+namespace {
+
+// Row 424 is the rating prompt's button; the hand-in reads its own row.
+constexpr int kHandInRow = 68001;
+
+}  // namespace
 
 const PartTable<MagicRewardPanel>& MagicRewardPanel::Parts() {
     using P = MagicRewardPanel;
@@ -33,7 +39,7 @@ const PartTable<MagicRewardPanel>& MagicRewardPanel::Parts() {
          NodePart("bg/Gray", &P::Gray), NodePart("bg/Btn", &P::Btn), NodePart("bg/Complete", &P::Complete),
          PathPart<P>("bg/Content/Item/icon", PartKind::Image), PathPart<P>("bg/Content/Item/text", PartKind::Text),
          ButtonPart("bg/Btn", &P::OnClickedSubmitBtn), ButtonPart("bg/HideBtn", &P::OnClickedHideBtn),
-         ButtonPart("bg/Icon", &P::OnClickedInfoPanel), ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn)});
+         ButtonPart("bg/Icon", &P::OnClickedInfoPanel)});
     return table;
 }
 
@@ -42,8 +48,8 @@ void MagicRewardPanel::AwakeInit() {
     const CanvasMgr* mgr = canvasMgr();
     NodeLookup::Write(TitleText, PanelParts::Text(mgr, 680));
     NodeLookup::Write(DescText, PanelParts::Text(mgr, 18));
-    NodeLookup::Write(BtnText, PanelParts::Text(mgr, 424));
-    NodeLookup::Write(GrayText, PanelParts::Text(mgr, 424));
+    NodeLookup::Write(BtnText, PanelParts::Text(mgr, kHandInRow));
+    NodeLookup::Write(GrayText, PanelParts::Text(mgr, kHandInRow));
 }
 
 void MagicRewardPanel::Init(const std::any& data) {

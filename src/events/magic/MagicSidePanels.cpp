@@ -17,7 +17,6 @@
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
 #include "ui/CanvasMgr.h"
-#include "ui/GuideItemConfigs.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -194,13 +193,8 @@ void MagicStartPanel::AwakeInit() {
 void MagicStartPanel::Init(const std::any&) {
     ShowAni();
     CanvasMgr* mgr = canvasMgr();
-    const size_t step = MagicEvent::kStartGuideStep;
-    if (MagicEvent::Data().IsGuide && mgr && Btn && mgr->GuideData.List.size() > step) {
-        GuideItemConfigs& row = mgr->GuideData.List[step];
-        row.UpTransfrom = Btn->handle();
-        row.FingerPosition = Btn->localPosition();
-        mgr->ShowGuidePanel(MagicEvent::kStartGuideStep, row);
-    }
+    if (MagicEvent::Data().IsGuide && mgr && Btn)
+        MagicEvent::ShowLiftedStep(*mgr, *Btn, Btn->localPosition(), MagicEvent::kStartGuideRow);
     StopCountDown();
     StartCountDown();
 }

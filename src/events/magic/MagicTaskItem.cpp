@@ -9,8 +9,10 @@
 #include "core/data/MagicData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/WorldFind.h"
+#include "events/common/EventSkeleton.h"
 #include "events/common/EventStripCard.h"
 #include "events/magic/MagicEvent.h"
 #include "hud/EventButtons.h"
@@ -25,7 +27,8 @@ const PartTable<MagicTaskItem>& MagicTaskItem::Parts() {
         "MagicTaskItem",
         {ComponentPart<engine::Text>("ProgressText", &C::ProgressText, PartKind::Text),
          ComponentPart<engine::Text>("TimeText", &C::TimeText, PartKind::Text),
-         ComponentPart<engine::Image>("Progress", &C::Progress, PartKind::Image), NodePart("Tip", &C::Tip)});
+         ComponentPart<engine::Image>("Progress", &C::Progress, PartKind::Image), NodePart("Tip", &C::Tip),
+         PathPart<C>("Role", PartKind::Node)});
     return table;
 }
 
@@ -33,6 +36,8 @@ MagicTaskItem* MagicTaskItem::Find() { return engine::FindInWorld<MagicTaskItem>
 
 void MagicTaskItem::Awake() {
     Parts().Bind(*this, *node());
+    Role = EventSkeleton::On(node()->Find("Role"), MagicEvent::kCard, MagicEvent::kCard);
+    if (Role && Role->HasAnimation("stand")) Role->SetAnimation(0, "stand", true);
     ListenTo(*node(), [this] { OnClickedBtn(); });
 }
 

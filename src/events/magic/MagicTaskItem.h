@@ -6,6 +6,7 @@
 namespace engine {
 class Image;
 class Node;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -21,6 +22,7 @@ public:
     engine::Text* TimeText = nullptr;
     engine::Image* Progress = nullptr;
     engine::Node* Tip = nullptr;
+    engine::SkeletonAnimation* Role = nullptr;
 
     static const PartTable<MagicTaskItem>& Parts();
     static MagicTaskItem* Find();

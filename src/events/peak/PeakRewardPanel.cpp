@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/common/EventSkeleton.h"
 #include "events/peak/PeakEvent.h"
 #include "events/peak/PeakRules.h"
 #include "ui/CanvasMgr.h"
@@ -18,6 +22,8 @@ namespace {
 
 constexpr engine::Vec2 kIconFit{128, 128};
 constexpr float kIconScale = 1.2f;
+constexpr float kTitleDelay = 0.7f;
+constexpr float kTitleFade = 0.3f;
 
 void Picture(engine::Image* image, const std::string& sprite) {
     if (!image) return;
@@ -38,13 +44,14 @@ const PartTable<PeakRewardPanel>& PeakRewardPanel::Parts() {
          NodePart("bg/Content", &P::Content), NodePart("bg/Item", &P::Item), ComponentPart<Image>("bg/Trophy", &P::Trophy, PartKind::Image),
          ComponentPart<Image>("bg/Decoration1", &P::Decoration1, PartKind::Image),
          ComponentPart<Image>("bg/Decoration2", &P::Decoration2, PartKind::Image), NodePart("bg/Aperture", &P::Aperture),
-         NodePart("bg/Light", &P::LightParent), PathPart<P>("bg/Item/icon", PartKind::Image), PathPart<P>("bg/Item/text", PartKind::Text),
+         NodePart("bg/Light", &P::LightParent), PathPart<P>("bg/Scene", PartKind::Node), PathPart<P>("bg/Item/icon", PartKind::Image), PathPart<P>("bg/Item/text", PartKind::Text),
          ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn)});
     return table;
 }
 
 void PeakRewardPanel::AwakeInit() {
     Parts().Bind(*this, *node());
+    Scene = EventSkeleton::On(node()->Find("bg/Scene"), kScene, kName);
     NodeLookup::Write(TitleText, PanelParts::Text(canvasMgr(), kTitleRow));
     if (engine::Node* light = LightParent ? engine::Resources::Instantiate(kLight, LightParent) : nullptr) {
         light->SetLocalPosition({0, 0, 0});
@@ -52,7 +59,24 @@ void PeakRewardPanel::AwakeInit() {
     }
 }
 
-void PeakRewardPanel::Init(const std::any&) { ShowAni(); }
+// The scene comes in unseen and shows once the panel stands; the title fades in after it.
+void PeakRewardPanel::Init(const std::any&) {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
+    const engine::Handle<PeakRewardPanel> held = handle<PeakRewardPanel>();
+    ShowAni([held] {
+        if (CanvasMgr* m = CanvasMgr::getInstance()) m->HideTopMask();
+        if (PeakRewardPanel* panel = held.get(); panel && panel->Scene) panel->Scene->SetColor(engine::Color::White());
+    });
+    if (Scene) {
+        Scene->SetColor({1, 1, 1, 0});
+        if (Scene->HasAnimation("stand")) Scene->SetAnimation(0, "stand", false);
+    }
+    if (TitleText) {
+        engine::Tweens::Kill(TitleText);
+        TitleText->SetColor({1, 1, 1, 0});
+        engine::Tweens::Fade(TitleText, 1.0f, kTitleFade).SetDelay(kTitleDelay).SetTarget(TitleText);
+    }
+}
 
 // Paid (and the end cleared, saved) before anything shows; an empty reward closes at once.
 void PeakRewardPanel::DataInit(int rank, int count) {
@@ -96,6 +120,8 @@ void PeakRewardPanel::DataInit(int rank, int count) {
 }
 
 void PeakRewardPanel::OnClickedCloseBtn() {
+    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ButtonClick");
+    if (Scene) Scene->SetColor(engine::Color::White());
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(kName);
     BasePanel::OnClickedCloseBtn();
 }

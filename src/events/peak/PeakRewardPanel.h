@@ -8,6 +8,7 @@
 namespace engine {
 class Image;
 class Node;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kLight = "prefab/Guang";
     static constexpr int kTitleRow = 10437;
     static constexpr int kDescRow = 617;
+    static constexpr const char* kScene = "PeakReward";
 
     // The opener's second step: the final rank and points.
     struct Result {
@@ -37,6 +39,7 @@ public:
     engine::Image* Decoration2 = nullptr;
     engine::Node* Aperture = nullptr;
     engine::Node* LightParent = nullptr;
+    engine::SkeletonAnimation* Scene = nullptr;  // the large reward scene
 
     static const PartTable<PeakRewardPanel>& Parts();
 

@@ -3,11 +3,11 @@
 #include <ctime>
 #include <string>
 
+#include "board/RoleFigure.h"
 #include "core/data/CharacterType.h"
 #include "core/UtilTools.h"
 #include "core/data/PeakData.h"
 #include "engine/Node.h"
-#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "events/peak/PeakEvent.h"
 #include "ui/CanvasMgr.h"
@@ -17,8 +17,7 @@ namespace game {
 namespace {
 
 void QueenSkin(engine::Node* role) {
-    if (auto* figure = role ? role->GetComponent<engine::SkeletonAnimation>() : nullptr)
-        UtilTools::RefreshSkeletonAttachments(figure, UtilTools::BackSkinName(CharacterType::Queen));
+    if (role) RoleFigure::Dress(role, CharacterType::Queen, role->localPosition(), role->localScale().x);
 }
 
 // The next update in the device's local time.

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/Math.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -26,6 +27,7 @@ public:
     static constexpr int kPoorRow = 552;
     static constexpr int kStoreGuide = 92;
     static constexpr int kSlots = 3;
+    static constexpr int kMedals = 20;
 
     engine::Text* CoinText = nullptr;
     engine::Node* Medal = nullptr;
@@ -41,6 +43,7 @@ public:
     engine::Node* Gift = nullptr;
     engine::Node* EffectParent = nullptr;
     engine::Node* Effect = nullptr;
+    engine::Node* MedalParent = nullptr;  // where the bought medals fly
 
     static const PartTable<PeakStorePanel>& Parts();
 
@@ -56,6 +59,11 @@ private:
     void NodeInit();
     void GuideInit();
     void BuyAnimation();
+    void MedalFlight();
+    void FlyMedal(int k, engine::Vec3 p);
+    void MedalLanded(engine::Vec3 p);
+
+    int landed_ = 0;
 };
 
 }  // namespace game
