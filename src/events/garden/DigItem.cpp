@@ -45,8 +45,15 @@ void DigItem::Init(int index, int count) {
     // A tile from the pool may still wait for the end of an earlier dig.
     if (engine::ClipPlayer* clips = Clips()) {
         clips->RemoveEvent(kDug);
-        if (clips->GetClip(kStand)) clips->Play(kStand);
+        Rest(*clips);
     }
+}
+
+// Nothing on the rest clip moves or fires, so its player sleeps until a dig: a full floor of
+// resting tiles costs the frame nothing.
+void DigItem::Rest(engine::ClipPlayer& clips) {
+    if (clips.GetClip(kStand)) clips.Play(kStand);
+    clips.SetEnabled(false);
 }
 
 void DigItem::DestoryAnimation(std::function<void()> done) {
@@ -62,10 +69,11 @@ void DigItem::DestoryAnimation(std::function<void()> done) {
         if (!tile) return;
         if (engine::ClipPlayer* c = tile->Clips()) {
             c->RemoveEvent(kDug);
-            if (c->GetClip(kStand)) c->Play(kStand);
+            Rest(*c);
         }
         if (done) done();
     }, this);
+    clips->SetEnabled(true);
     clips->Play(kDig);
     // What the clip shows: the sod sinks away over its one pass.
     if (Icon) engine::Tweens::Scale(Icon->node(), 0.0f, dig->length()).SetEase(engine::Ease::InBack);

@@ -33,6 +33,7 @@ public:
 
 private:
     engine::ClipPlayer* Clips() const;
+    static void Rest(engine::ClipPlayer& clips);
 
     const DigRow* row_;
 };
