@@ -164,6 +164,7 @@ TEST_F(FortunePanelsTest, TheShooterHopsThroughAShotAndEveryHitRingGoesBackToIts
     for (double t = 0; t < 6 && board->DiffuseParent->childCount() == 0; t += 0.1) RunFor(0.1);
     ASSERT_GE(board->DiffuseParent->childCount(), 1) << "the second shot's landing";
     board->OnClickedCloseBtn();
+    EXPECT_FALSE(board->Role->IsPlaying()) << "the shooter rests with its panel";
     RunFor(3);
     EXPECT_EQ(board->DiffuseParent->childCount(), 0);
     const auto& rings = mgr_->node()->GetComponent<game::RewardFlights>()->pool()->Pool().at(game::ConfigMgr::Diffuse);

@@ -608,6 +608,11 @@ void FortunePanel::ClosePanel() {
     clear(LineParent, ConfigMgr::FortuneLine);
     clear(EffectParent, {});
     clear(PopParent, {});
+    // The shooter's loop would tick on under a hidden panel for the rest of the game.
+    if (Role) {
+        Role->Stop();
+        Tweens::Kill(Role->node());
+    }
     StopCountDown();
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;
