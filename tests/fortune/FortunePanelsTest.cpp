@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ConfigMgr.h"
 #include "core/PoolMgr.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -11,6 +12,7 @@
 #include "core/data/UserOperateData.h"
 #include "core/schedule/GardenInfo.h"
 #include "engine/Application.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/fortune/FortuneConfigs.h"
@@ -136,6 +138,56 @@ TEST_F(FortunePanelsTest, ALandingLinePointingOffTheBoardGivesNoProgressAndDeals
     EXPECT_FALSE(board->IsShooting());
     EXPECT_EQ(board->board()[4], 0);
     EXPECT_EQ(board->board()[3], FortuneRules::LineRight);
+}
+
+// The shooter hops from the shot to the refill; a fruit's hit spreads a ring that goes back to its
+// pool once, as does one the close returns.
+TEST_F(FortunePanelsTest, TheShooterHopsThroughAShotAndEveryHitRingGoesBackToItsPoolOnce) {
+    BoardOf(1, 1);
+    Data().Count = 2;
+    game::FortunePanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->Role, nullptr);
+    EXPECT_EQ(board->Role->currentClip(), "a1");
+    board->OnClickedItemBtn(3);
+    EXPECT_EQ(board->Role->currentClip(), "a2");
+    EXPECT_TRUE(board->Role->IsPlaying("a2"));
+    RunFor(0.8);
+    ASSERT_NE(board->DiffuseParent, nullptr);
+    EXPECT_EQ(board->DiffuseParent->childCount(), 1) << "the landed fruit's ring";
+    RunFor(3);
+    EXPECT_FALSE(board->IsShooting());
+    EXPECT_EQ(board->Role->currentClip(), "a1") << "at rest again once the board is dealt";
+    EXPECT_EQ(board->DiffuseParent->childCount(), 0);
+
+    board->OnClickedItemBtn(1);
+    for (double t = 0; t < 6 && board->DiffuseParent->childCount() == 0; t += 0.1) RunFor(0.1);
+    ASSERT_GE(board->DiffuseParent->childCount(), 1) << "the second shot's landing";
+    board->OnClickedCloseBtn();
+    EXPECT_FALSE(board->Role->IsPlaying()) << "the shooter rests with its panel";
+    RunFor(3);
+    EXPECT_EQ(board->DiffuseParent->childCount(), 0);
+    const auto& rings = mgr_->node()->GetComponent<game::RewardFlights>()->pool()->Pool().at(game::ConfigMgr::Diffuse);
+    std::vector<const engine::Node*> held;
+    for (const auto& ring : rings) held.push_back(ring.get());
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(std::unique(held.begin(), held.end()), held.end()) << "no ring is in its pool twice";
+}
+
+TEST_F(FortunePanelsTest, TheBoxPanelPlaysItsSceneOnceAndItsBoxIsTheWayOn) {
+    mgr_->ShowFortuneBoxPanel();
+    RunFrames(1);
+    auto* box = dynamic_cast<game::FortuneBoxPanel*>(Panel("FortuneBoxPanel"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Spine, nullptr);
+    EXPECT_TRUE(box->Spine->IsPlaying("stand"));
+    RunFor(1.5);
+    EXPECT_FALSE(box->Spine->IsPlaying()) << "once, not looped";
+    ASSERT_NE(box->Icon, nullptr);
+    EXPECT_EQ(box->Icon->name(), "HideBtn") << "the box is the dialog's way on";
+    box->OnClickedHideBtn();
+    RunFor(1);
+    EXPECT_NE(Panel("GetPiecePanel"), nullptr);
 }
 
 TEST_F(FortunePanelsTest, ShortagePricesDoubleWithinTheDayAndStartAgainAfterTheReset) {

@@ -61,7 +61,7 @@ TEST_F(FortuneScenarioTest, TheLastShotPaysTheLastLevelTheBoxAndTheEndOnce) {
     Run(std::string("tap ") + kRoot + "FortunePanel/bg/Board/Choose/top");
     CloseRewards();
     ASSERT_TRUE(RunUntil([] { return Shows("FortuneBoxPanel"); }, 10)) << "the last level hands over to the box";
-    Run(std::string("wait 1\ntap ") + kRoot + "FortuneBoxPanel/bg/Icon");
+    Run(std::string("wait 1\ntap ") + kRoot + "FortuneBoxPanel/bg/HideBtn");
     CloseRewards();
     ASSERT_TRUE(RunUntil([] { return Shows(game::FortuneEvent::kStartPanel); }, 10)) << "the end pop-up follows";
     EXPECT_FALSE(Shows(game::FortuneEvent::kPanel));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -9,6 +10,9 @@
 #include "core/UtilTools.h"
 #include "core/data/PlayerData.h"
 #include "engine/Application.h"
+#include "engine/AudioBackend.h"
+#include "engine/ClipPlayer.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/common/ToolPackPanel.h"
@@ -33,7 +37,31 @@ int ActiveChildren(const engine::Node* parent) {
     return count;
 }
 
-class DigBoardTest : public DigFixture {};
+class DigBoardTest : public DigFixture {
+protected:
+    void SetUp() override {
+        DigFixture::SetUp();
+        engine::AudioBackend::Set(audio_);
+    }
+    void TearDown() override {
+        engine::AudioBackend::Set(nullptr);
+        DigFixture::TearDown();
+    }
+    int Played(const std::string& clip) const {
+        return static_cast<int>(std::count_if(audio_->voices().begin(), audio_->voices().end(),
+                                              [&](const auto& v) { return v.clip == clip; }));
+    }
+    // Every object of the pool `name` is in it once.
+    bool HeldOnce(const std::string& name) const {
+        const auto& pools = mgr_->node()->GetComponent<game::RewardFlights>()->pool()->Pool();
+        const auto found = pools.find(name);
+        if (found == pools.end()) return true;
+        std::set<const engine::Node*> distinct;
+        for (const auto& held : found->second) distinct.insert(held.get());
+        return distinct.size() == found->second.size();
+    }
+    std::shared_ptr<engine::NullAudioBackend> audio_ = std::make_shared<engine::NullAudioBackend>();
+};
 
 TEST_F(DigBoardTest, BothTilesOfAOneByTwoAnimalUncoverItAndWithoutToolsThePackOpensAndTheTileStays) {
     const DigRow& garden = DigRow::Garden();
@@ -61,6 +89,62 @@ TEST_F(DigBoardTest, BothTilesOfAOneByTwoAnimalUncoverItAndWithoutToolsThePackOp
     EXPECT_EQ(Data(garden).GetList.size(), 2u);
     auto* tile = board->Content->Find("5")->GetComponent<game::DigItem>();
     EXPECT_TRUE(tile->Tappable()) << "the tile can be dug once a tool is bought";
+}
+
+// A Garden dig plays the sod's clip and the spade's sound; the tile goes when the clip's pass
+// ends, the dig's effect after a second.
+TEST_F(DigBoardTest, AGardenDigPlaysTheSodsClipAndSoundAndTheTileLeavesAtTheClipsEnd) {
+    const DigRow& garden = DigRow::Garden();
+    LevelZero(Data(garden));
+    Data(garden).Count = 1;
+    game::DigPanel* board = Open(garden);
+    ASSERT_NE(board, nullptr);
+    engine::Node* tile = board->Content->Find("0");
+    ASSERT_NE(tile, nullptr);
+    auto* clips = tile->GetComponent<engine::ClipPlayer>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsPlaying("stand-a1"));
+    Dig(*board, 0);
+    EXPECT_TRUE(clips->IsPlaying("stand-a2"));
+    EXPECT_EQ(Played("GardenItem"), 1);
+    ASSERT_NE(board->DigEffectParent, nullptr);
+    EXPECT_EQ(ActiveChildren(board->DigEffectParent), 1);
+    RunFor(0.1);
+    EXPECT_EQ(board->Content->Find("0"), tile) << "the sod stands while its clip plays";
+    RunFor(0.4);
+    EXPECT_EQ(board->Content->Find("0"), nullptr) << "gone at the end of one pass";
+    EXPECT_TRUE(clips->IsPlaying("stand-a1")) << "back at rest for its next use";
+    RunFor(0.7);
+    EXPECT_EQ(ActiveChildren(board->DigEffectParent), 0);
+}
+
+// An effect the close put away is not put away again when its wait ends: the pool would hand it
+// out twice.
+TEST_F(DigBoardTest, EffectsTheCloseReturnsAreInTheirPoolsOnce) {
+    struct Case {
+        const DigRow* row;
+        const char* pool;
+        float strike;  // until the dig's effect shows
+    };
+    for (const Case& c : {Case{&DigRow::Garden(), "GardenDigEffect", 0}, Case{&DigRow::Search(), "IceEffect", 0.6f}}) {
+        LevelZero(Data(*c.row));
+        Data(*c.row).Count = 2;
+        game::DigPanel* board = Open(*c.row);
+        ASSERT_NE(board, nullptr);
+        Dig(*board, 0);
+        RunFor(c.strike);
+        engine::Node* layer = c.row->search ? board->TapParent : board->DigEffectParent;
+        ASSERT_EQ(ActiveChildren(layer), 1) << c.pool;
+        board->OnClickedCloseBtn();
+        RunFor(2.5);
+        EXPECT_TRUE(HeldOnce(c.pool)) << c.pool;
+        Open(*c.row);
+        Dig(*board, 1);
+        RunFor(c.strike);
+        EXPECT_EQ(ActiveChildren(layer), 1) << c.pool;
+        board->OnClickedCloseBtn();
+        RunFor(1);
+    }
 }
 
 TEST_F(DigBoardTest, TheCompletingDigPaysTheLevelAndSavesTheNextLayoutBeforeTheAnimations) {

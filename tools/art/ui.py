@@ -164,7 +164,7 @@ WIDE = [
     # The dig boards: the backdrop and the floor in the event's colour, opaque square tiles over
     # the animals and the underlay's cream squares.
     (r"^(garden|search)(_back)?_board_bg$", lambda n: solid({"garden": "#B8DE8C", "garden_back": "#8FD3F4",
-                                                              "search": "#C9B8EC", "search_back": "#4A3F6B"}[n[:-len("_board_bg")]])),
+                                                              "search": "#C9B8EC", "search_back": "#DCD0F2"}[n[:-len("_board_bg")]])),
     (r"^(garden|search)_tile$", lambda n: solid({"garden": "#6DBE4B", "search": "#9B7FD1"}[n.split("_")[0]], 12.0)),
     (r"^dig_under_tile$", lambda n: tile(0)),
     (r"^(farm|dinosaur)_board_bg$", lambda n: solid({"farm": "#B8DE8C", "dinosaur": "#E8C99A"}[n.split("_")[0]])),
@@ -608,6 +608,18 @@ def icon_castle(p):
     p.el("path", "wood", soft=True, d="M52 112L52 86Q52 74 64 74Q76 74 76 86L76 112Z", sw=3.0)
 
 
+def icon_figure(body, hair):
+    """A rounded figure, head and shoulders over a capsule body, facing right."""
+    def draw(p):
+        p.el("rect", body, x=30.0, y=62.0, width=68.0, height=62.0, rx=30.0)
+        p.el("circle", "#FFD9B8", cx=64.0, cy=42.0, r=28.0)
+        p.el("path", hair, d="M36 40Q36 12 64 12Q94 12 92 40Q80 26 60 30Q46 32 36 40Z")
+        p.detail("circle", cx=74, cy=44, r=3.5, fill=OUTLINE)
+        p.line("M70 56Q76 60 82 55", OUTLINE, 3.0)
+        p.highlight(44, 80, 6, 12, 0.4)
+    return draw
+
+
 def icon_pass(p):
     p.el("rect", "lavender", x=12.0, y=30.0, width=104.0, height=68.0, rx=14.0)
     p.line("M84 34L84 94", "white", 3.0, 0.7)
@@ -769,6 +781,10 @@ ICONS = [
     (r"^fortune_side$", lambda n: icon_slot),
     (r"^fortune_repair$", lambda n: icon_circle("sun")),
     (r"^fortune_box$", lambda n: icon_chest),
+    (r"^fortune_box_ribbon$", lambda n: icon_burst("sun", 16)),
+    (r"^fortune_role$", lambda n: icon_figure("coral", "darkwood")),
+    (r"^effect_diffuse$", lambda n: icon_ring),
+    (r"^garden_dig_effect$", lambda n: icon_burst("wood", 10)),
     (r"^blindbox_box_[1-4]$", lambda n: icon_pack(["leaf", "sun", "berry", "coral"][int(n[-1]) - 1], "star")),
     (r"^blindbox_(light|tip)$", lambda n: icon_burst("sun") if n.endswith("light") else icon_circle("sun")),
     (r"^blindbox_ribbon$", lambda n: icon_sparkles("coral")),

@@ -89,6 +89,7 @@ def board(ev):
         bottom, bubble(),
         node("PrefabParent", [10, 10], [0, 0]), node("EffectParent", [10, 10], [0, 0]),
         node("HammeraParent", [10, 10], [0, 0]), node("TapParent", [10, 10], [0, 0]),
+        node("DigEffectParent", [10, 10], [0, 0]),
     ]
     return panel(ev + "Panel", ev + "Panel", [1080, 1920], children, "icon/%s_back_board_bg" % ev.lower())
 
@@ -147,8 +148,21 @@ def help_panel(ev):
 
 def tile(ev):
     e = EVENTS[ev]
-    return node(ev + "Item", [80, 80], [0, 0], [{"type": ev + "Item"}],
+    parts = [{"type": ev + "Item"}]
+    if not e["search"]:
+        # The sod stands ("stand-a1") and, once dug, plays one pass of "stand-a2" before it goes.
+        parts.append({"type": "ClipPlayer", "clips": [
+            {"name": "stand-a1", "length": 1.0, "loop": True},
+            {"name": "stand-a2", "length": 0.3, "loop": True,
+             "events": [{"time": 0.3, "function": "DestoryAnimationFinish"}]}]})
+    return node(ev + "Item", [80, 80], [0, 0], parts,
                 [node("Icon", [80, 80], [0, 0], [img(e["tile"], True), {"type": "Button"}])])
+
+
+def dig_effect():
+    clip = {"type": "ClipPlayer", "clips": [{"name": "stand-a2", "length": 0.5, "loop": True}]}
+    return node("GardenDigEffect", [120, 120], [0, 0],
+                [{"type": "Image", "raycastTarget": False, "sprite": "icon/garden_dig_effect"}, clip])
 
 
 def card(ev, y):
@@ -179,6 +193,7 @@ def main():
     write("assets/prefab/GardenTaskItem.json", card("Garden", -280))
     write("assets/prefab/SearchTaskItem.json", card("Search", -420))
     write("assets/prefab/TreasureHammera.json", hammer())
+    write("assets/prefab/GardenDigEffect.json", dig_effect())
     write("assets/prefab/IceEffect.json", node("IceEffect", [120, 120], [0, 0],
                                                [{"type": "Image", "raycastTarget": False, "sprite": "icon/effect_ice"}]))
 

@@ -42,9 +42,19 @@ def board():
         node("LineParent", [600, 600], [0, 0]),
         node("TripleParent", [600, 600], [0, 0]),
         node("EffectParent", [600, 600], [0, 0]),
+        node("DiffuseParent", [600, 600], [0, 0]),
         choose,
         node("PopParent", [600, 600], [0, 0]),
     ])
+
+
+def role():
+    """The shooter beside the board: "a1" loops at rest, "a2" while a shot runs; it hops from its feet."""
+    clips = {"type": "ClipPlayer", "clips": [{"name": "a1", "length": 1.6, "loop": True},
+                                             {"name": "a2", "length": 0.36, "loop": True}]}
+    n = node("Role", [200, 240], [-330, -740], [img("icon/fortune_role"), clips])
+    n["rect"]["pivot"] = [0.5, 0]
+    return n
 
 
 def panel():
@@ -59,11 +69,12 @@ def panel():
         bar("RewardProgressBg", 540, "RewardProgress", "RewardProgressText"),
         node("RewardDescText", [200, 40], [-200, 470], [text(28)]),
         *rewards,
-        button("CountBg", [200, 70], [-320, 680], "icon/counter_bg", children=[
+        button("CountBg", [200, 70], [-290, 680], "icon/counter_bg", children=[
             node("Icon", [60, 60], [-55, 0], [img("icon/fortune_icon")]),
             node("CountText", [110, 50], [30, 0], [text(34)]),
         ]),
         node("BallParent", [600, 200], [0, 0]),
+        role(),
         board(),
         node("DescText", [900, 120], [0, -380], [dict(text(28), wrap=True)]),
         button("PickBtn", [200, 90], [320, -620], "icon/board_btn", children=[
@@ -86,7 +97,8 @@ def cell():
             "components": [img("icon/fortune_icon_1"), {"type": "FortuneItem"}],
             "children": [
                 node("Icon", [90, 90], [0, 4], [img("icon/fortune_fruit_1")]),
-                node("DescText", [110, 30], [0, -40], [text(22)], active=False),
+                # Ink, so the caption reads on both cell colours and over the star.
+                node("DescText", [110, 30], [0, -40], [dict(text(22), color=[0.29, 0.2, 0.15, 1])], active=False),
                 node("Mask", [116, 116], [0, 0], [img("icon/fortune_mask")], active=False),
             ]}
 
@@ -154,6 +166,17 @@ def reward_panel():
     track["rect"]["pivot"] = [0.5, 1]
     track["children"][0]["rect"].update({"pivot": [0.5, 1], "anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
     scroll["children"].append(track)
+    # The counts sit inside the row's frame, clear of its lower rim, with the icons above them.
+    def rows(n):
+        if n["name"] == "Item":
+            for child in n.get("children", []):
+                if child["name"].startswith("icon"):
+                    child["rect"]["pos"][1] = 16
+                elif child["name"].startswith("text"):
+                    child["rect"]["pos"][1] = -34
+        for child in n.get("children", []):
+            rows(child)
+    rows(tree)
     return tree
 
 
@@ -163,7 +186,7 @@ def shortage_panel():
         node("bg", [780, 760], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [640, 70], [0, 310], [text(44)]),
             node("Icon", [160, 160], [0, 130], [img("icon/fortune_icon")]),
-            node("Count", [120, 50], [90, 60], [text(36, "x5")]),
+            node("Count", [120, 50], [150, 90], [text(36, "x5")]),
             node("DescText", [680, 120], [0, -30], [dict(text(28), wrap=True)]),
             button("BuyBtn", [260, 90], [-150, -230], "icon/btn_green", children=[node("BtnText", [260, 90], [0, 0], [text(32)])]),
             button("JumpBtn", [260, 90], [150, -230], "icon/btn_blue", children=[node("BlueBtnText", [260, 90], [0, 0], [text(32)])]),
@@ -177,8 +200,10 @@ def box_panel():
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.8), raycastTarget=True)]),
         node("bg", [900, 1100], [0, 0], None, [
             node("LightParent", [600, 600], [0, 60]),
+            node("Spine", [560, 420], [0, 60], [img("icon/fortune_box_ribbon"),
+                                                {"type": "ClipPlayer", "clips": [{"name": "stand", "length": 0.8}]}]),
             node("TitleText", [700, 80], [0, 420], [text(52)]),
-            button("Icon", [300, 300], [0, 60], "icon/fortune_box"),
+            button("HideBtn", [300, 300], [0, 60], "icon/fortune_box"),
             node("Desc1Text", [760, 80], [0, -180], [dict(text(30), wrap=True)]),
             node("Desc2Text", [760, 60], [0, -260], [dict(text(26), wrap=True)]),
         ]),
@@ -227,7 +252,7 @@ TEXTS = {
     3063: "Time is up! Your shots left turn into energy.",
     3064: "Every 20 shots left give 1 energy",
     3065: "All",
-    10437: "Well played!",
+    10437: "Congratulations!",  # shared with the races
     30980: "Fire the marker from here: tap an arrow to choose its way.",
     30981: "Each board is new after a shot. Keep an eye on the level bar!",
     30982: "The rewards of every level are in this list.",
@@ -286,6 +311,8 @@ def main():
     write("assets/panel/FortuneBoxPanel.json", box_panel())
     write("assets/prefab/FortuneItem.json", cell())
     write("assets/prefab/FortuneLine.json", line())
+    write("assets/prefab/Diffuse.json", {"name": "Diffuse", "rect": {"size": [160, 160]},
+                                         "components": [{"type": "Image", "raycastTarget": False, "sprite": "icon/effect_diffuse"}]})
     write("assets/prefab/ColorfulBall.json", {"name": "ColorfulBall", "rect": {"size": [600, 200]},
                                               "components": [{"type": "Image", "raycastTarget": False, "sprite": "icon/fortune_balls"}]})
     write("assets/prefab/FortuneTaskItem.json", card())

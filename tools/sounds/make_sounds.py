@@ -204,6 +204,9 @@ def clips():
         "Ice1": lambda: tone(note(11), 0.09, 0.3, attack=0.002, release=0.04, shape="triangle", glide=-0.2, bright=0.4),
         "Ice2": lambda: tone(note(12), 0.09, 0.3, attack=0.002, release=0.04, shape="triangle", glide=-0.25, bright=0.4),
         "Door": lambda: mix(tone(note(-5), 0.4, 0.3, shape="triangle", glide=0.3, release=0.15), at(0.2, chord([4, 7], 0.3, 0.14))),
+        # the Garden board: a spade in the sod (noise of its own seed, so the draws above stay)
+        "GardenItem": lambda: mix(noise(0.22, 0.4, random.Random(53), 1800, 350, release=0.08),
+                                  tone(note(-5), 0.14, 0.3, glide=-0.45, release=0.06)),
     })
     return table
 

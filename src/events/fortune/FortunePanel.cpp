@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/ConfigMgr.h"
@@ -11,6 +12,7 @@
 #include "core/UtilTools.h"
 #include "core/data/FortuneData.h"
 #include "core/data/UserOperateData.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -50,6 +52,10 @@ constexpr float kPopFade = 0.4f;
 constexpr float kPulse = 0.15f;
 constexpr engine::Vec2 kRewardFit{75, 75};
 constexpr int kRewardSlots = 3;
+constexpr const char* kRoleRest = "a1";
+constexpr const char* kRoleShot = "a2";
+constexpr float kEffectSeconds = 2;
+constexpr float kDiffuseGrow = 1.6f;
 
 Node* Side(Node* choose, int side, const char* child = nullptr) {
     if (!choose) return nullptr;
@@ -79,7 +85,8 @@ const PartTable<FortunePanel>& FortunePanel::Parts() {
          NodePart("bg/Board/Choose", &P::ChooseTransform), NodePart("bg/Board/PieceParent", &P::PieceParent),
          NodePart("bg/Board/EffectParent", &P::EffectParent), NodePart("bg/Board/TripleParent", &P::TripleParent),
          NodePart("bg/Board/LineParent", &P::LineParent), NodePart("bg/Board/PopParent", &P::PopParent),
-         NodePart("bg/BallParent", &P::BallParent), NodePart("IconParent", &P::IconParent),
+         NodePart("bg/Board/DiffuseParent", &P::DiffuseParent), NodePart("bg/BallParent", &P::BallParent),
+         NodePart("IconParent", &P::IconParent), ComponentPart<engine::ClipPlayer>("bg/Role", &P::Role, PartKind::Node),
          PathPart<P>("bg/Board/Choose/arrow"), PathPart<P>("bg/item1", PartKind::Image), PathPart<P>("bg/text1", PartKind::Text),
          ButtonPart("bg/PickBtn", &P::OnClickedPickBtn), ButtonPart("bg/reward", &P::OnClickedRewardBtn),
          ButtonPart("bg/InfoBtn", &P::OnClickedInfoBtn), ButtonPart("bg/CountBg", &P::OnClickedInsufficientBtn),
@@ -132,6 +139,7 @@ void FortunePanel::Init(const std::any&) {
         Tweens::Kill(Icon);
         Icon->SetLocalScale({kIconScale, kIconScale, 1});
     }
+    PlayRole(kRoleRest);
     shot_.reset();
     if (FortuneRules::Fill(FortuneEvent::Data())) PlayerDataManager::Save();
     Deal(false);
@@ -219,6 +227,7 @@ void FortunePanel::OnClickedItemBtn(int index) {
     const int n = static_cast<int>(run.size());
     const int w = engine::Random::Range(0, n);
     shot_.emplace(board_);
+    PlayRole(kRoleShot);
     if (mgr) mgr->ShowTopMask();
     RandomAnimation(std::move(run), 0, FortuneRules::WalkSteps(n, w));
 }
@@ -249,7 +258,7 @@ void FortunePanel::RandomFinish(int type, int index, bool isAnimation) {
     if (!hit.resolved) return;
     if (FortuneRules::IsFruit(type)) {
         const Vec3 at = GetPosition(index, true, PieceParent);
-        if (PieceParent) EventIconFlight::Burst({Pool(), TripleParent, {}}, PieceParent->TransformPoint(at));
+        CreateEffect(at);
         ShowText(at, hit.points);
         FortuneEvent::Data().ProgressCount += hit.points;
         if (isAnimation) DelayProgress(FortuneRules::kFruitDelay);
@@ -264,6 +273,42 @@ void FortunePanel::RandomFinish(int type, int index, bool isAnimation) {
     }
     Lines(index, hit.targets);
     DelayProgress(FortuneRules::kLineDelay);
+}
+
+// The hit: a ring spreading from the cell under the sparkle; both go back after 2 s. The ring's
+// wait is its own tween, so a close that returned it first leaves nothing to return twice.
+void FortunePanel::CreateEffect(Vec3 at) {
+    if (!PieceParent) return;
+    const Vec3 world = PieceParent->TransformPoint(at);
+    EventIconFlight::Burst({Pool(), TripleParent, {}}, world);
+    if (!DiffuseParent) return;
+    PoolMgr* pool = Pool();
+    Node* ring = EventPool::Take(pool, ConfigMgr::Diffuse, DiffuseParent, FortuneEvent::kPanel);
+    if (!ring) return;
+    const Vec3 local = DiffuseParent->InverseTransformPoint(world);
+    ring->SetLocalPosition({local.x, local.y, 0});
+    const engine::NodeHandle held = ring->handle();
+    const engine::Handle<PoolMgr> pools = pool ? pool->handle<PoolMgr>() : engine::Handle<PoolMgr>{};
+    Tweens::Scale(ring, kDiffuseGrow, kEffectSeconds).SetEase(engine::Ease::OutQuad).OnComplete([held, pools] {
+        Node* done = held.get();
+        if (!done) return;
+        Tweens::Kill(done);
+        if (PoolMgr* back = pools.get()) back->PutPool(ConfigMgr::Diffuse, done);
+        else Node::Destroy(done);
+    });
+}
+
+// What the clips show: a slow breath at rest, a quick hop while the marker runs.
+void FortunePanel::PlayRole(const char* clip) {
+    if (!Role || !Role->GetClip(clip)) return;
+    Role->Play(clip);
+    Node* figure = Role->node();
+    Tweens::Kill(figure);
+    figure->SetLocalScale({1, 1, 1});
+    const bool shooting = std::string_view(clip) == kRoleShot;
+    Tweens::Scale(figure, Vec3{1, shooting ? 1.12f : 1.04f, 1}, shooting ? 0.18f : 0.8f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void FortunePanel::Lines(int from, const std::vector<int>& targets) {
@@ -416,6 +461,7 @@ void FortunePanel::PieceAnimationFinish() {
     shot_.reset();
     TwoGuideInit();
     RefreshChoose();
+    PlayRole(kRoleRest);
     if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
 }
 
@@ -556,11 +602,17 @@ void FortunePanel::ClosePanel() {
             else Node::Destroy(child);
         }
     };
+    clear(DiffuseParent, ConfigMgr::Diffuse);
     clear(IconParent, ConfigMgr::OrdinaryIcon);
     clear(TripleParent, ConfigMgr::TripleEffect);
     clear(LineParent, ConfigMgr::FortuneLine);
     clear(EffectParent, {});
     clear(PopParent, {});
+    // The shooter's loop would tick on under a hidden panel for the rest of the game.
+    if (Role) {
+        Role->Stop();
+        Tweens::Kill(Role->node());
+    }
     StopCountDown();
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;

@@ -12,6 +12,7 @@
 #include "ui/NodeLookup.h"
 
 namespace engine {
+class ClipPlayer;
 class Image;
 class Node;
 class Text;
@@ -53,8 +54,11 @@ public:
     engine::Node* TripleParent = nullptr;
     engine::Node* LineParent = nullptr;
     engine::Node* PopParent = nullptr;
+    engine::Node* DiffuseParent = nullptr;
     engine::Node* BallParent = nullptr;
     engine::Node* IconParent = nullptr;
+    // The shooter: "a1" at rest, "a2" while a shot runs.
+    engine::ClipPlayer* Role = nullptr;
     std::map<int, FortuneItem*> Nodes;
     int TargetCount = 0;
 
@@ -98,6 +102,8 @@ private:
     void Lines(int from, const std::vector<int>& targets);
     void Line(engine::Vec3 p1, engine::Vec3 p2, std::function<void()> call);
     void ShowText(engine::Vec3 p, int value);
+    void CreateEffect(engine::Vec3 at);
+    void PlayRole(const char* clip);
     void DelayProgress(float seconds);
     void ProgressInit();
     void RewardProgressInit();

@@ -5,6 +5,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/data/FortuneData.h"
 #include "core/data/PlayerData.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -37,6 +38,8 @@ constexpr float kEnter = 0.4f;
 constexpr float kEnterDelay = 0.1f;
 constexpr float kTitleFade = 0.3f;
 constexpr float kTitleDelay = 0.7f;
+constexpr const char* kStand = "stand";
+constexpr float kStandFrom = 0.6f;
 
 }  // namespace
 
@@ -92,7 +95,8 @@ void FortuneBoxPanel::AwakeInit() {
     TitleText = NodeLookup::TextAt(root, "bg/TitleText", kBox);
     Desc1Text = NodeLookup::TextAt(root, "bg/Desc1Text", kBox);
     Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", kBox);
-    Icon = NodeLookup::NodeAt(root, "bg/Icon", kBox);
+    Icon = NodeLookup::NodeAt(root, "bg/HideBtn", kBox);
+    if (Node* scene = NodeLookup::NodeAt(root, "bg/Spine", kBox)) Spine = scene->GetComponent<engine::ClipPlayer>();
     NodeLookup::Write(TitleText, StoreUi::Text(*this, 10437));
     NodeLookup::Write(Desc1Text, StoreUi::Text(*this, 3056));
     NodeLookup::Write(Desc2Text, StoreUi::Text(*this, 88));
@@ -113,6 +117,14 @@ void FortuneBoxPanel::Init(const std::any&) {
             if (Node* done = frame.get()) done->SetLocalScale({1, 1, 1});
             if (CanvasMgr* m = canvas.get()) m->HideTopMask();
         });
+    }
+    if (Spine && Spine->GetClip(kStand)) {
+        Spine->Play(kStand);
+        // What "stand" shows: the ribbons spring open once behind the box.
+        Node* scene = Spine->node();
+        Tweens::Kill(scene);
+        scene->SetLocalScale({kStandFrom, kStandFrom, 1});
+        Tweens::Scale(scene, 1.0f, Spine->GetClip(kStand)->length()).SetEase(engine::Ease::OutBack);
     }
     if (TitleText) {
         TitleText->SetColor({1, 1, 1, 0});

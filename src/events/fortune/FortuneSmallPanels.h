@@ -7,6 +7,7 @@
 #include "ui/BasePanel.h"
 
 namespace engine {
+class ClipPlayer;
 class Node;
 class Text;
 }  // namespace engine
@@ -42,6 +43,7 @@ public:
     engine::Text* Desc1Text = nullptr;
     engine::Text* Desc2Text = nullptr;
     engine::Node* Icon = nullptr;
+    engine::ClipPlayer* Spine = nullptr;  // the scene's clip: "stand" once at each opening
 
     void AwakeInit() override;
     void Init(const std::any& data) override;

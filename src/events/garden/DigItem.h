@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 
 namespace engine {
+class ClipPlayer;
 class Image;
 }  // namespace engine
 
@@ -24,8 +27,14 @@ public:
     // A tap: with no tool the pack panel opens and the tile stays; otherwise the board digs it.
     void OnClickedEventBtn();
     bool Tappable() const;
+    // The dig: one pass of the tile's "stand-a2" clip, then back to "stand-a1" and `done`. A tile
+    // without the clip (Search's plain image) calls `done` at once.
+    void DestoryAnimation(std::function<void()> done);
 
 private:
+    engine::ClipPlayer* Clips() const;
+    static void Rest(engine::ClipPlayer& clips);
+
     const DigRow* row_;
 };
 

@@ -7,10 +7,12 @@
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
+#include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "core/data/GardenData.h"
 #include "core/data/PlayerData.h"
 #include "core/data/UserOperateData.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -45,6 +47,10 @@ constexpr const char* kPictures = "OrdinaryIcon";
 constexpr const char* kSparkles = "TripleEffect";
 constexpr const char* kHits = "IceEffect";
 constexpr float kStep = 0.3f;
+constexpr const char* kDigEffect = "GardenDigEffect";
+constexpr const char* kDigSound = "GardenItem";
+constexpr const char* kDigClip = "stand-a2";
+constexpr float kDigEffectSeconds = 1;
 constexpr float kShakeStep = 0.04f;
 constexpr int kShakes = 8;
 constexpr float kTrackHeight = 130;
@@ -122,7 +128,8 @@ const PartTable<DigPanel>& DigPanel::Parts() {
          NodePart("bg/Bottom", &P::Bottom), NodePart("bg/Bottom/Icon", &P::Icon), NodePart("bg/Reward", &P::Reward),
          NodePart("bg/Bg/Floor", &P::Floor), NodePart("bg/PrefabParent", &P::PrefabParent),
          NodePart("bg/EffectParent", &P::EffectParent), NodePart("bg/HammeraParent", &P::HammeraParent),
-         NodePart("bg/TapParent", &P::TapParent), NodePart("bg/Progress/ProgressContent/Box", &P::Box),
+         NodePart("bg/TapParent", &P::TapParent), NodePart("bg/DigEffectParent", &P::DigEffectParent),
+         NodePart("bg/Progress/ProgressContent/Box", &P::Box),
          NodePart("bg/Bg/BottomLay", &P::BottomLay), NodePart("bg/BottomItem", &P::BottomItem),
          ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn), ButtonPart<P>("bg/HelpBtn", &P::OnClickedHelpBtn),
          ButtonPart<P>("bg/Bottom/PickBtn", &P::OnClickedPickBtn), ButtonPart<P>("bg/Reward", &P::OnClickedRewardBtn)});
@@ -440,11 +447,36 @@ void DigPanel::DigTile(int index) {
     if (row_->search) return HammeraAnimation(index);
     Node* tile = Tile(index);
     if (!tile) return;
+    auto* item = tile->GetComponent<DigItem>();
     const engine::NodeHandle held = tile->handle();
     const engine::Handle<DigPanel> self = handle<DigPanel>();
-    Tweens::Scale(tile, 0.0f, kStep).OnComplete([held, self] {
+    const auto back = [held, self] {
         DigPanel* panel = self.get();
         if (Node* t = held.get(); t && panel) panel->Put(panel->row_->tilePool, t);
+    };
+    if (item) item->DestoryAnimation(back);
+    else back();
+    CreateGardenDigEffect(tile->position());
+}
+
+void DigPanel::CreateGardenDigEffect(Vec3 world) {
+    if (SoundManager* sounds = SoundManager::getInstance()) sounds->PlaySound(kDigSound);
+    Node* effect = DigEffectParent ? Take(kDigEffect, DigEffectParent) : nullptr;
+    if (!effect) return;
+    const Vec3 at = DigEffectParent->InverseTransformPoint(world);
+    effect->SetLocalPosition({at.x, at.y, 0});
+    effect->SetLocalScale({1, 1, 1});
+    if (auto* clips = effect->GetComponent<engine::ClipPlayer>(); clips && clips->GetClip(kDigClip)) clips->Play(kDigClip);
+    PutAfter(kDigEffect, effect, kDigEffectSeconds);
+}
+
+// The wait is a tween on the object itself: putting it back kills it, so an object the close
+// already returned is never put back twice (and then handed out twice).
+void DigPanel::PutAfter(const char* pool, Node* made, float seconds) {
+    const engine::NodeHandle held = made->handle();
+    const engine::Handle<DigPanel> self = handle<DigPanel>();
+    Tweens::Scale(made, made->localScale(), seconds).OnComplete([self, held, pool] {
+        if (DigPanel* p = self.get()) p->Put(pool, held.get());
     });
 }
 
@@ -464,10 +496,7 @@ void DigPanel::HammeraAnimation(int index) {
         if (!hit) return;
         hit->SetPosition(world);
         hit->SetLocalScale({kHitScale, kHitScale, kHitScale});
-        const engine::NodeHandle held = hit->handle();
-        ExtendTools::SetTimeOut(panel, [self, held] {
-            if (DigPanel* p = self.get()) p->Put(kHits, held.get());
-        }, kEffectSeconds);
+        panel->PutAfter(kHits, hit, kEffectSeconds);
     }, at, index, Pool());
 }
 
@@ -717,6 +746,8 @@ void DigPanel::ClosePanel() {
         Children(layer, list);
         for (Node* child : list) Put(layer == TapParent ? kHits : layer == PrefabParent && row_->search ? kPictures : kSparkles, child);
     }
+    Children(DigEffectParent, list);
+    for (Node* child : list) Put(kDigEffect, child);
     // A hammer still in the air never strikes; its tile, already dug in the record, goes too.
     Children(HammeraParent, list);
     for (Node* hammer : list)

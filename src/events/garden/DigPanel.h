@@ -52,6 +52,7 @@ public:
     engine::Node* EffectParent = nullptr;
     engine::Node* HammeraParent = nullptr;
     engine::Node* TapParent = nullptr;
+    engine::Node* DigEffectParent = nullptr;
     engine::Node* Box = nullptr;
     engine::Node* BottomLay = nullptr;
     engine::Node* BottomItem = nullptr;
@@ -115,6 +116,9 @@ private:
     void LevelUpAnimationFinishCall();
 
     void DigTile(int index);
+    void CreateGardenDigEffect(engine::Vec3 world);
+    // Puts `made` back into `pool` after `seconds`, unless it went back earlier (a close).
+    void PutAfter(const char* pool, engine::Node* made, float seconds);
     void HammeraAnimation(int index);
     void RemoveTile(int index);
     void Sparkle(engine::Vec3 at);
