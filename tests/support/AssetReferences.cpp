@@ -13,6 +13,8 @@
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/data/PieceData.h"
+#include "events/draw/DrawEvent.h"
+#include "events/draw/DrawRules.h"
 #include "ui/GuideConfigs.h"
 #include "ui/GuidePanel.h"
 
@@ -238,10 +240,14 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
             // The Dress houses' slot art is named house_slot too, and is no building.
             if (entry.path().parent_path().filename() == "dress") continue;
             if (entry.path().parent_path().filename() == "atlas") continue;  // album cards, by their card keys
+            if (entry.path().parent_path().filename() == "baby") continue;  // the Baby track's cells, by section and cell
             int id = 0, skin = 0;
             const std::string stem = entry.path().stem().string();
             if (std::sscanf(stem.c_str(), "%d_%d", &id, &skin) == 2 && (id >= 8000 || skin >= 3)) out.push_back(prefix + stem);
         }
+    } else if (prefix == "icon/draw_figure_") {
+        // The Draw figures' pictures, one per colour (the window draws no skeleton).
+        for (int colour = 0; colour < game::DrawRules::kColours; ++colour) out.push_back(prefix + game::DrawEvent::GetSkinName(colour));
     } else if (prefix == "icon/illustrated_info_") {
         out = {prefix + "1", prefix + "2", prefix + "3"};  // a permanent and a season card's back, an owned card's
     } else if (prefix == "icon/illustrated_icon_") {
