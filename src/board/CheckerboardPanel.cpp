@@ -12,6 +12,8 @@
 #include "board/BoardToolDrop.h"
 #include "board/CheckerboardInfoBar.h"
 #include "board/Piece.h"
+#include "board/engine/BoardDrops.h"
+#include "board/engine/BoardGrid.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/ConfigMgr.h"
@@ -357,11 +359,7 @@ void CheckerboardPanel::PieceMerge(Piece& piece1, Piece& piece2) {
 }
 
 void CheckerboardPanel::PieceBoxInit(int index) {
-    const int c = BoardCells::Column(index);
-    const int r = BoardCells::Row(index);
-    const int around[4] = {r > 0 ? index - kColumns : -1, c > 0 ? index - 1 : -1, c < kColumns - 1 ? index + 1 : -1,
-                           r < kRows - 1 ? index + kColumns : -1};
-    for (const int cell : around) {
+    for (const int cell : BoardGrid::Standard().Neighbours(index)) {
         Piece* piece = Pieces.Find(cell);
         if (!piece || piece->Data.Status != PieceState::Boxed) continue;
         PlaySound("SandBreak");
@@ -385,10 +383,7 @@ void CheckerboardPanel::ExchangePiece(Piece& piece1, const PieceExchangeData& in
 }
 
 void CheckerboardPanel::MovePieces(Piece& piece1, int index, Piece& piece2, int index2) {
-    Pieces.Remove(piece1.Data.Index);
-    Pieces.Remove(index);
-    Pieces.Add(index, &piece1);
-    Pieces.Add(index2, &piece2);
+    BoardDrops::Exchange(Pieces, piece1, index, piece2, index2);
     piece1.PieceMoveFinishChangeIndex(index);
     piece2.PieceMoveFinishChangeIndex(index2);
     ApplicationPause();
@@ -401,8 +396,7 @@ int CheckerboardPanel::BackClosestIndex(int ix, int iy, int index, bool isContai
 
 void CheckerboardPanel::ChangePieceIndex(Piece& piece, int index) {
     SetChooseIndex(index);
-    Pieces.Remove(piece.Data.Index);
-    Pieces.Add(index, &piece);
+    BoardDrops::Move(Pieces, piece, index);
     piece.PieceMoveFinishChangeIndex(index);
     CheckAuto();
     ApplicationPause();

@@ -1,16 +1,13 @@
 #include "board/Piece.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "board/BoardGuide.h"
 #include "board/CheckerboardInfoBar.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTimer.h"
-#include "core/Bezier.h"
 #include "core/ConfigMgr.h"
-#include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -25,32 +22,23 @@
 namespace game {
 namespace {
 
-constexpr float kBobTime = 0.8f;
-constexpr float kFlyScale = 1.5f;
-constexpr int kFlyPoints = 12;
 constexpr int kMaxMergeSound = 10;
 // Merges up to this level earn the collection events no progress; above it, a point a level.
 constexpr int kProgressFreeLevels = 3;
 
 }  // namespace
 
-Piece::Piece()
-    : engine::PointerHandler(engine::PointerBit(engine::PointerEventKind::Down) |
-                             engine::PointerBit(engine::PointerEventKind::Up) |
-                             engine::PointerBit(engine::PointerEventKind::BeginDrag) |
-                             engine::PointerBit(engine::PointerEventKind::Drag)) {}
-
 // A copy belongs to another tree: its scene references are found again and it shows no
 // effect of the original.
-Piece::Piece(const Piece& other) : BasePool(other), engine::PointerHandler(other), Data(other.Data) {}
+Piece::Piece(const Piece& other) : BoardPiece(other) { Data = other.Data; }
 
 const PartTable<Piece>& Piece::Parts() {
     using P = Piece;
     using engine::Image;
     static const PartTable<P> table(
-        "Piece", {ComponentPart<Image>("Icon", &P::Icon, PartKind::Image), ComponentPart<Image>("BoxIcon", &P::BoxIcon, PartKind::Image),
-                  NodePart("Cloud", &P::Cloud), ComponentPart<Image>("Raycast", &P::Raycast, PartKind::Image),
-                  NodePart("Red", &P::Red), NodePart("Green", &P::Green), NodePart("Blue", &P::Blue), NodePart("Crown", &P::Crown),
+        "Piece", {ComponentPart<Image, P>("Icon", &P::Icon, PartKind::Image), ComponentPart<Image>("BoxIcon", &P::BoxIcon, PartKind::Image),
+                  NodePart("Cloud", &P::Cloud), ComponentPart<Image, P>("Raycast", &P::Raycast, PartKind::Image),
+                  NodePart("Red", &P::Red), NodePart("Green", &P::Green), NodePart("Blue", &P::Blue), NodePart<P>("Crown", &P::Crown),
                   NodePart("Clock", &P::Clock), NodePart("Tip", &P::Tip), NodePart("Bat", &P::Bat),
                   NodePart("AliceEnergy", &P::AliceEnergy), ComponentPart<Image>("Clock/ClockIcon", &P::ClockIcon, PartKind::Image),
                   NodePart("Bubble", &P::Bubble), NodePart("prefabParent", &P::prefabParent)});
@@ -61,18 +49,14 @@ void Piece::Bind() { Parts().Bind(*this, *node()); }
 
 void Piece::CreateInit(int count) {
     Bind();
-    AnimationId = ConfigMgr::PieceAnimationId + count;
-    AnimationIconId = ConfigMgr::PieceIconAnimationId + count;
-}
-
-PieceFunctionType Piece::Category() const {
-    return MergeInfo ? static_cast<PieceFunctionType>(MergeInfo->ItemCate) : PieceFunctionType::Normal;
+    UseTweenIds(ConfigMgr::PieceAnimationId, ConfigMgr::PieceIconAnimationId, count);
 }
 
 void Piece::Init(const PieceData& info, const MergeItemInfoExcelItem& item) {
     Bind();
     node()->SetAsFirstSibling();
-    KillTweens();
+    EnsureTweenIds();
+    KillAllTweens();
     RemoveAllEffects();
     node()->SetLocalScale({1, 1, 1});
     MergeInfo = &item;
@@ -82,28 +66,14 @@ void Piece::Init(const PieceData& info, const MergeItemInfoExcelItem& item) {
     NodeLookup::Show(Green, false);
     RefreshCrown();
     SetPieceDataStatus(info.Status);
-    IsGenerate = true;
-    IsDestroy = false;
-    IsUpdate = false;
-    IsDrag = false;
-    DragMergeIndex = -1;
+    ResetDragState();
     node()->SetLocalPosition(CellCentre());
     SetIcon();
     SetBoxIcon();
     SetRaycastEnabled(false);
 }
 
-void Piece::SetIcon() {
-    if (!Icon || !MergeInfo) return;
-    Icon->SetSprite(MergeInfo->Icon);
-    Icon->SetNativeSize();
-    const engine::Vec2 size = Icon->node()->size();
-    float scale = 1;
-    if (size.x > 0 && size.y > 0) scale = std::min(1.0f, std::max(0.0f, std::min(100 / size.x, 100 / size.y)));
-    Iscale = {scale, scale, 1};
-    Icon->node()->SetLocalScale(Iscale);
-    Icon->node()->SetLocalPosition({});
-}
+void Piece::SetIcon() { FitIcon(100); }
 
 void Piece::SetBoxIcon() {
     if (!BoxIcon) return;
@@ -116,10 +86,6 @@ void Piece::RefreshCrown() {
     NodeLookup::Show(Crown, MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
 }
 
-void Piece::SetRaycastEnabled(bool value) {
-    if (Raycast) Raycast->SetRaycastTarget(value);
-}
-
 void Piece::GenerateFinish() {
     IsGenerate = false;
     SetRaycastEnabled(true);
@@ -128,17 +94,10 @@ void Piece::GenerateFinish() {
 void Piece::Destroy() {
     IsDestroy = true;
     RemoveAllEffects();
-    KillTweens();
+    KillAllTweens();
     node()->SetLocalScale({0, 0, 0});
     if (Icon) Icon->node()->SetLocalScale(Iscale);
     if (board_) board_->GiveToPool(ConfigMgr::PiecePool, node());
-}
-
-void Piece::KillTweens() {
-    engine::Tweens::Kill(AnimationId);
-    engine::Tweens::Kill(AnimationIconId);
-    engine::Tweens::Kill(node());
-    if (Icon) engine::Tweens::Kill(Icon->node());
 }
 
 void Piece::SetPieceDataStatus(PieceState type) {
@@ -175,15 +134,9 @@ void Piece::ShowEffect(Effect slot) { effects_.Show(*this, slot); }
 void Piece::RemoveEffect(Effect slot) { effects_.Remove(*this, slot); }
 void Piece::RemoveAllEffects() { effects_.RemoveAll(*this); }
 
-void Piece::AmplifyEffect() {
-    RemoveEffect(Effect::Reduce);
-    ShowEffect(Effect::Amplify);
-}
+void Piece::AmplifyEffect() { RemoveEffect(Effect::Reduce); ShowEffect(Effect::Amplify); }
 
-void Piece::ReduceEffect() {
-    RemoveEffect(Effect::Amplify);
-    ShowEffect(Effect::Reduce);
-}
+void Piece::ReduceEffect() { RemoveEffect(Effect::Amplify); ShowEffect(Effect::Reduce); }
 
 void Piece::RefreshPersistentEffects() {
     if (!MergeInfo) return;
@@ -363,7 +316,7 @@ void Piece::ItemUpdate(int time, const std::vector<int>& list) {
     if (Green && Green->activeSelf() != asked) Green->SetActive(asked);
     const bool unlimited = Player().IsUnlimited && MergeInfo && MergeInfo->Double == 1;
     if (unlimited != HasEffect(Effect::Unlimited)) unlimited ? ShowEffect(Effect::Unlimited) : RemoveEffect(Effect::Unlimited);
-    if (IsUpdate) node()->SetLocalPosition(engine::Vec3::Lerp(node()->localPosition(), TargetPosition, ConfigMgr::PieceLerp));
+    FollowDrag();
 }
 
 void Piece::TimerStep(int time) { PieceTimer::UpdateStatus(*this, time); }
@@ -381,85 +334,41 @@ void Piece::ChangeItem(const MergeItemInfoExcelItem& row) {
 }
 
 void Piece::StopAnimation() {
-    engine::Tweens::Kill(AnimationId);
-    engine::Tweens::Kill(node());
+    KillMoveTweens();
     node()->SetLocalScale({1, 1, 1});
     node()->SetLocalPosition(CellCentre());
 }
 
 // --- animations
 
-void Piece::OutputAnimation(engine::Vec3 p1) {
-    KillTweens();
-    node()->SetAsLastSibling();
-    const engine::Vec3 c = CellCentre();
-    const engine::Vec3 e = c + (p1 - c) * ConfigMgr::PieceMoveProportion;
-    node()->SetLocalPosition(p1);
-    node()->SetLocalScale({0, 0, 0});
-    const float d = std::min(0.6f, std::max(0.3f, engine::Vec3::Distance(p1, e) / (ConfigMgr::PieceSpeed * 1.2f)));
-    engine::Vec3 control = (p1 + e) * 0.5f;
-    const engine::Vec3 along = e - p1;
-    const float length = std::sqrt(along.x * along.x + along.y * along.y);
-    if (length > 0 && along.x != 0) {
-        engine::Vec3 up{-along.y / length, along.x / length, 0};
-        if (up.y < 0) up = up * -1.0f;
-        const float radian = GameMgr::getInstance() ? GameMgr::getInstance()->PieceRadian : 50;
-        control = control + up * radian;
-    }
-    auto seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::LocalPath(node(), Bezier::Bezier2Path(p1, control, e, kFlyPoints), d))
-        .Join(engine::Tweens::Scale(node(), kFlyScale, d))
-        .AppendCallback([this] {
-            ShowEffect(Effect::ToGround);
-            if (Data.Status == PieceState::Normal) GenerateFinish();
-            CheckAutoOutput();
-        })
-        .Append(engine::Tweens::LocalMove(node(), c, 0.4f).SetEase(engine::Ease::OutCubic))
-        .Join(engine::Tweens::Scale(node(), 1, 0.2f))
-        .AppendCallback([this] {
-            node()->SetLocalPosition(CellCentre());
-            GenerateFinish();
-            if (Data.Status == PieceState::Bubble) BubbleBob();
-        })
-        .SetId(AnimationId);
+void Piece::OutputAnimation(engine::Vec3 p1) { FlyIn(p1, 0, 0.4f); }
+
+void Piece::FlightMidway() {
+    ShowEffect(Effect::ToGround);
+    if (Data.Status == PieceState::Normal) GenerateFinish();
+    CheckAutoOutput();
 }
 
-void Piece::BubbleBob() {
-    const engine::Vec3 c = CellCentre();
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::LocalMove(node(), c - engine::Vec3{0, 7, 0}, kBobTime))
-        .Join(engine::Tweens::Scale(node(), 1.03f, kBobTime))
-        .Append(engine::Tweens::LocalMove(node(), c, kBobTime))
-        .Join(engine::Tweens::Scale(node(), 1, kBobTime))
-        .SetLoops(-1)
-        .SetId(AnimationId);
+void Piece::FlightLanded() {
+    node()->SetLocalPosition(CellCentre());
+    GenerateFinish();
+    if (Data.Status == PieceState::Bubble) BubbleBob();
 }
 
 void Piece::PieceMoveFinishChangeIndex(int index) {
     Data.Index = index;
-    engine::Tweens::Kill(AnimationId);
-    node()->SetAsLastSibling();
-    engine::Tweens::LocalMove(node(), CellCentre(), ConfigMgr::PieceChangeIndex)
-        .SetId(AnimationId)
-        .OnComplete([this] { MoveFinish(); });
+    ChangeCellTween();
 }
 
-void Piece::ReturnPositionAniamtion() {
-    engine::Tweens::Kill(AnimationId);
-    node()->SetAsLastSibling();
-    const float d = std::min(0.5f, std::max(0.05f, engine::Vec3::Distance(node()->localPosition(), CellCentre()) / ConfigMgr::PieceSpeed));
-    engine::Tweens::LocalMove(node(), CellCentre(), d).SetId(AnimationId).OnComplete([this] { MoveFinish(); });
-}
+void Piece::ReturnPositionAniamtion() { ReturnTween(); }
 
-void Piece::MoveFinish() {
-    engine::Tweens::Kill(AnimationId);
-    node()->SetLocalPosition(CellCentre());
+void Piece::MoveEnded() {
     if (board_ && board_->SetClick(Data.Index)) board_->ChoooseAnimation(Data.Index);
     if (Data.Status == PieceState::Bubble) BubbleBob();
 }
 
 void Piece::Revert(bool state) {
-    KillTweens();
+    KillAllTweens();
     if (Icon) {
         Icon->node()->SetLocalScale(Iscale);
         Icon->node()->SetLocalPosition({});
@@ -487,23 +396,9 @@ void Piece::RevretAnimation() {
     engine::Tweens::Scale(Icon->node(), Iscale, 0.2f).SetId(AnimationIconId);
 }
 
-void Piece::MergeAnimation() {
-    if (!Icon) return;
-    engine::Tweens::Kill(AnimationIconId);
-    Icon->node()->SetLocalScale({0, 0, 0});
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::Scale(Icon->node(), Iscale * 1.2f, 0.2f))
-        .Append(engine::Tweens::Scale(Icon->node(), Iscale, 0.1f))
-        .SetId(AnimationIconId);
-}
+void Piece::MergeAnimation() { IconPop(); }
 
-void Piece::TapAnimation() {
-    if (!Icon) return;
-    engine::Tweens::Kill(AnimationIconId);
-    auto seq = engine::Tweens::Sequence();
-    for (const float f : {0.8f, 1.2f, 1.0f, 1.1f, 1.0f}) seq.Append(engine::Tweens::Scale(Icon->node(), Iscale * f, 0.1f));
-    seq.SetId(AnimationIconId);
-}
+void Piece::TapAnimation() { IconBounce(); }
 
 void Piece::SetIconOpacity(bool isOpacity) {
     if (Icon) Icon->SetColor({1, 1, 1, isOpacity ? 0.5f : 1.0f});
@@ -513,9 +408,7 @@ void Piece::SetIconOpacity(bool isOpacity) {
 
 void Piece::OnPointerDown(engine::PointerEvent&) {
     if (IsOperate() || Data.Status == PieceState::Boxed || !board_) return;
-    engine::Tweens::Kill(AnimationId);
-    node()->SetLocalScale({1, 1, 1});
-    node()->SetLocalPosition(CellCentre());
+    Grab();
     IsClick = board_->SetClick(Data.Index);
     board_->SetChooseIndex(Data.Index);
     board_->SetChooseStatus(true);
@@ -538,15 +431,7 @@ void Piece::OnDrag(engine::PointerEvent& e) {
     MarkCandidate(board_->PositionCheckCandidate(*this, TargetPosition));
 }
 
-void Piece::MarkCandidate(int cell) {
-    if (cell == DragMergeIndex) {
-        board_->PlayReduceEffect(cell);
-        return;
-    }
-    board_->RemoveReduceEffect(DragMergeIndex);
-    board_->PlayReduceEffect(cell);
-    DragMergeIndex = cell;
-}
+void Piece::ShowCandidate(int cell, bool on) { on ? board_->PlayReduceEffect(cell) : board_->RemoveReduceEffect(cell); }
 
 void Piece::OnPointerUp(engine::PointerEvent& e) {
     if (IsOperate() || Data.Status == PieceState::Boxed || !board_) return;

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "board/PieceEffects.h"
-#include "core/BasePool.h"
+#include "board/engine/BoardPiece.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/data/PieceData.h"
 #include "core/data/PieceFunctionType.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "engine/PointerHandler.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -23,23 +22,20 @@ namespace game {
 class CheckerboardPanel;
 
 // One item on the main board: draws its record, takes the pointer, levels up on a merge and,
-// for an automatic producer, fills its neighbours. The board owns the cell -> piece map.
-class Piece : public BasePool, public engine::PointerHandler {
+// for an automatic producer, fills its neighbours. The board owns the cell -> piece map; what
+// every board's piece shares is the engine's BoardPiece.
+class Piece : public BoardPiece {
 public:
     using Effect = PieceEffect;
 
-    Piece();
+    Piece() = default;
     Piece(const Piece& other);
-    Piece& operator=(const Piece&) = delete;
 
-    engine::Image* Icon = nullptr;
     engine::Image* BoxIcon = nullptr;
     engine::Node* Cloud = nullptr;
-    engine::Image* Raycast = nullptr;
     engine::Node* Red = nullptr;
     engine::Node* Green = nullptr;
     engine::Node* Blue = nullptr;
-    engine::Node* Crown = nullptr;
     engine::Node* Clock = nullptr;
     engine::Node* Tip = nullptr;
     engine::Node* Bat = nullptr;
@@ -48,19 +44,7 @@ public:
     engine::Node* Bubble = nullptr;
     engine::Node* prefabParent = nullptr;
 
-    PieceData Data;
-    int AnimationId = 0;
-    int AnimationIconId = 0;
-    engine::Vec3 Iscale{1, 1, 1};
-    bool IsDrag = false;
-    bool IsGenerate = false;
-    bool IsDestroy = false;
-    bool IsUpdate = false;
-    engine::Vec3 TargetPosition{};
-    const MergeItemInfoExcelItem* MergeInfo = nullptr;
-    int DragMergeIndex = -1;
     int ClickTime = 0;
-    bool IsClick = false;
 
     // The parts bound from the piece prefab.
     static const PartTable<Piece>& Parts();
@@ -69,15 +53,13 @@ public:
     void SetBoard(CheckerboardPanel* board) { board_ = board; }
     CheckerboardPanel* board() const { return board_; }
     void Init(const PieceData& info, const MergeItemInfoExcelItem& item);
-    void SetRaycastEnabled(bool value);
     void GenerateFinish();
-    void Destroy();
+    void Destroy() override;
     void SetPieceDataStatus(PieceState type);
     // A timer of `value` seconds from now, or none with -1.
     void SetPieceDataTime(int value);
     bool IsOperate() const { return IsGenerate || IsDestroy; }
     bool IsMove() const { return Data.Status != PieceState::Disable && Data.Status != PieceState::Boxed; }
-    PieceFunctionType Category() const;
     // Becomes a fresh copy of `row` in the same cell (a popped bubble, a chosen pick).
     void ChangeItem(const MergeItemInfoExcelItem& row);
     // Stops the bubble bob and any move, leaving the piece at its cell.
@@ -130,12 +112,12 @@ private:
     void SetBoxIcon();
     void RefreshCrown();
     void TimerStep(int time);
-    void MoveFinish();
-    void BubbleBob();
-    void KillTweens();
     void RemoveAllEffects();
-    void MarkCandidate(int cell);
-    engine::Vec3 CellCentre() const;
+    engine::Vec3 CellCentre() const override;
+    void MoveEnded() override;
+    void FlightMidway() override;
+    void FlightLanded() override;
+    void ShowCandidate(int cell, bool on) override;
 
     CheckerboardPanel* board_ = nullptr;
     PieceEffects effects_;

@@ -5,7 +5,6 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "core/ConfigMgr.h"
-#include "engine/Tweens.h"
 
 namespace game {
 namespace {
@@ -13,14 +12,7 @@ namespace {
 constexpr float kEffectLife = 2.0f;
 constexpr float kAmplifyLife = 0.2f;
 
-struct EffectInfo {
-    const std::string* pool;
-    float scale;
-    engine::Vec3 position;
-    float life;  // 0: stays until removed
-};
-
-EffectInfo InfoOf(PieceEffect e, bool isDouble) {
+EffectLook InfoOf(PieceEffect e, bool isDouble) {
     using E = PieceEffect;
     switch (e) {
         case E::Merge: return {&ConfigMgr::MergePool, 1, {}, kEffectLife};
@@ -49,34 +41,21 @@ bool IsDouble(const Piece& piece) { return piece.MergeInfo && piece.MergeInfo->D
 }  // namespace
 
 void PieceEffects::Show(Piece& piece, PieceEffect slot) {
-    auto& held = slots_[Index(slot)];
     CheckerboardPanel* board = piece.board();
-    if (held || !board || !piece.prefabParent) return;
-    const EffectInfo info = InfoOf(slot, IsDouble(piece));
-    engine::Node* effect = board->TakeFromPool(*info.pool);
-    if (!effect) return;
-    effect->SetParent(piece.prefabParent, false);
-    effect->SetActive(true);
-    effect->SetLocalScale({info.scale, info.scale, 1});
-    effect->SetLocalPosition(info.position);
-    held = effect->handle();
+    if (Has(slot) || !board || !piece.prefabParent) return;
+    const EffectLook look = InfoOf(slot, IsDouble(piece));
     Piece* owner = &piece;
-    if (info.life > 0)
-        engine::Tweens::LocalMove(effect, info.position, info.life).OnComplete([owner, slot] { owner->RemoveEffect(slot); });
+    if (engine::Node* effect = board->TakeFromPool(*look.pool))
+        slots_.Hold(Index(slot), *effect, look, *piece.prefabParent, [owner, slot] { owner->RemoveEffect(slot); });
 }
 
 void PieceEffects::Remove(const Piece& piece, PieceEffect slot) {
-    auto& held = slots_[Index(slot)];
-    engine::Node* effect = held.get();
-    held = {};
-    CheckerboardPanel* board = piece.board();
-    if (!effect || !board) return;
-    engine::Tweens::Kill(effect);
-    board->GiveToPool(*InfoOf(slot, IsDouble(piece)).pool, effect);
+    engine::Node* effect = slots_.Release(Index(slot));
+    if (CheckerboardPanel* board = piece.board(); effect && board) board->GiveToPool(*InfoOf(slot, IsDouble(piece)).pool, effect);
 }
 
 void PieceEffects::RemoveAll(const Piece& piece) {
-    for (size_t i = 0; i < slots_.size(); ++i) Remove(piece, static_cast<PieceEffect>(i));
+    for (size_t i = 0; i < Index(PieceEffect::Count); ++i) Remove(piece, static_cast<PieceEffect>(i));
 }
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 
-#include "engine/Node.h"
+#include "board/engine/PieceEffectSlots.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ enum class PieceEffect {
 // short-lived ones go back by themselves.
 class PieceEffects {
 public:
-    bool Has(PieceEffect slot) const { return static_cast<bool>(slots_[Index(slot)]); }
+    bool Has(PieceEffect slot) const { return slots_.Has(Index(slot)); }
     void Show(Piece& piece, PieceEffect slot);
     void Remove(const Piece& piece, PieceEffect slot);
     void RemoveAll(const Piece& piece);
@@ -27,7 +26,7 @@ public:
 private:
     static constexpr size_t Index(PieceEffect e) { return static_cast<size_t>(e); }
 
-    std::array<engine::NodeHandle, static_cast<size_t>(PieceEffect::Count)> slots_{};
+    PieceEffectSlots slots_;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/engine/BoardDrops.h"
+#include "board/engine/BoardGrid.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardGrid.h"
 #include "events/board_events/EventPiece.h"
@@ -36,18 +38,13 @@ bool Usable(const EventPiece* piece) { return piece && !piece->IsGenerate && !pi
 
 int EventBoardPanel::PositionCheckPiece(EventPiece& piece, engine::Vec3 p1, bool isDrag) {
     const std::vector<PieceExchangeData> list = EventBoardGrid::Candidates(piece.Cell(), p1);
-    if (list.empty()) {
-        if (!isDrag) piece.ReturnPositionAniamtion();
+    const PieceExchangeData* partner =
+        BoardDrops::MergePartner(Pieces, piece, list, [](const EventPiece& target) { return Usable(&target); });
+    if (isDrag) return partner ? partner->index : -1;
+    if (partner) {
+        PieceMerge(piece, *Pieces.Find(partner->index));
         return -1;
     }
-    for (const PieceExchangeData& info : list) {
-        EventPiece* target = Pieces.Find(info.index);
-        if (!Usable(target) || !piece.IsMerge(target->Data.ItemId) || !target->IsMerge(piece.Data.ItemId)) continue;
-        if (isDrag) return info.index;
-        PieceMerge(piece, *target);
-        return -1;
-    }
-    if (isDrag) return -1;
     for (const PieceExchangeData& info : list) {
         EventPiece* target = Pieces.Find(info.index);
         if (info.area < EventBoardGrid::kExchangeArea || !Usable(target) ||
@@ -99,12 +96,7 @@ void EventBoardPanel::ExchangePiece(EventPiece& piece1, const PieceExchangeData&
     if (!q) return;
     const int d = EventBoardGrid::BackExchangePieceIndex(Pieces, info, o);
     SetChooseIndex(t);
-    Pieces.Remove(o);
-    Pieces.Remove(t);
-    Pieces.Add(t, &piece1);
-    Pieces.Add(d, q);
-    piece1.Data.Index = t;
-    q->Data.Index = d;
+    BoardDrops::Exchange(Pieces, piece1, t, *q, d);
     piece1.PieceMoveFinishChangeIndexAnimation();
     q->PieceMoveFinishChangeIndexAnimation();
     ApplicationPause();
@@ -113,9 +105,7 @@ void EventBoardPanel::ExchangePiece(EventPiece& piece1, const PieceExchangeData&
 
 void EventBoardPanel::ChangePieceIndex(EventPiece& piece, int index) {
     SetChooseIndex(index);
-    Pieces.Remove(piece.Cell());
-    Pieces.Add(index, &piece);
-    piece.Data.Index = index;
+    BoardDrops::Move(Pieces, piece, index);
     piece.PieceMoveFinishChangeIndexAnimation();
     CheckAuto();
     ApplicationPause();
@@ -132,15 +122,8 @@ void EventBoardPanel::PieceBoxInit(int index) {
             return;
         }
     }
-    const int column = EventBoardGrid::Column(index);
-    const int row = EventBoardGrid::Row(index);
-    std::vector<int> around;
-    if (row != 0) around.push_back(index - 7);
-    if (column != 0) around.push_back(index - 1);
-    if (column != 6) around.push_back(index + 1);
-    if (row != 8) around.push_back(index + 7);
     const std::vector<int>& full = spec_->fullRelease;
-    for (const int cell : around) {
+    for (const int cell : BoardGrid::Standard().Neighbours(index)) {
         EventPiece* p = Pieces.Find(cell);
         if (!p) continue;
         if (std::find(full.begin(), full.end(), cell) != full.end()) p->CompleteLock();

@@ -3,13 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "core/BasePool.h"
+#include "board/engine/BoardPiece.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/data/PieceData.h"
 #include "core/data/PieceFunctionType.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "engine/PointerHandler.h"
 #include "events/board_events/EventPieceEffects.h"
 #include "ui/NodeLookup.h"
 
@@ -24,41 +23,26 @@ struct BoardEventRow;
 
 // One item on an event board (AlicePiece, WizardPiece, EasterPiece): shows its record, takes
 // the pointer, merges, opens boxes and chests, runs its timer. What producers put out is
-// `EventProducer`; the board owns the cell -> piece map.
-class EventPiece : public BasePool, public engine::PointerHandler {
+// `EventProducer`; the board owns the cell -> piece map; what every board's piece shares is
+// the engine's BoardPiece.
+class EventPiece : public BoardPiece {
 public:
     explicit EventPiece(const BoardEventRow& owner);
     EventPiece(const EventPiece& other);
-    EventPiece& operator=(const EventPiece&) = delete;
 
-    engine::Image* Icon = nullptr;
     engine::Image* BoxIcon = nullptr;
     engine::Node* Cloud = nullptr;
-    engine::Image* Raycast = nullptr;
     engine::Node* Red = nullptr;
     engine::Node* Green = nullptr;
     engine::Node* Blue = nullptr;
     engine::Node* Yellow = nullptr;
-    engine::Node* Crown = nullptr;
     engine::Node* Clock = nullptr;
     engine::Node* Tip = nullptr;
     engine::Image* ClockIcon = nullptr;
     engine::Node* Bubble = nullptr;
     engine::Node* PrefabParent = nullptr;
 
-    PieceData Data;
-    int AnimationId = 0;
-    int AnimationIconId = 0;
-    engine::Vec3 Iscale{1, 1, 1};
-    bool IsDrag = false;
-    bool IsGenerate = false;
-    bool IsDestroy = false;
-    bool IsUpdate = false;
-    engine::Vec3 TargetPosition{};
-    const MergeItemInfoExcelItem* MergeInfo = nullptr;
-    int DragMergeIndex = -1;
     int ClickTime = 0;
-    bool IsClick = false;
 
     static const PartTable<EventPiece>& Parts();
 
@@ -67,10 +51,8 @@ public:
     void Init(const PieceData& record, const MergeItemInfoExcelItem& row, EventBoardPanel& panel);
     EventBoardPanel* panel() const { return panel_; }
     const BoardEventRow& spec() const;
-    PieceFunctionType Category() const;
-    int Cell() const { return Data.Index; }
     void GenerateFinish();
-    void Destroy();
+    void Destroy() override;
 
     // The record and what shows it.
     void SetPieceData(const PieceData& record);
@@ -125,8 +107,7 @@ public:
     void OnDrag(engine::PointerEvent& e) override;
     void OnPointerUp(engine::PointerEvent& e) override;
 
-    void KillTweens();
-    void KillIconTweens();
+    void KillTweens() { KillMoveTweens(); }
 
     void BubbleBob();
     void SetIcon();
@@ -137,9 +118,11 @@ private:
     void Bind();
     void RefreshMarkers();
     void GuideHooks();
-    void MoveEnd();
-    void SetCandidate(int cell);
-    engine::Vec3 CellCentre() const;
+    engine::Vec3 CellCentre() const override;
+    void MoveEnded() override;
+    void FlightMidway() override;
+    void FlightLanded() override;
+    void ShowCandidate(int cell, bool on) override;
 
     const BoardEventRow* owner_;
     EventBoardPanel* panel_ = nullptr;

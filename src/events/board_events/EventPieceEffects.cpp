@@ -4,21 +4,13 @@
 
 #include "core/ConfigMgr.h"
 #include "core/PoolMgr.h"
-#include "engine/Tweens.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventPiece.h"
 
 namespace game {
 namespace {
 
-struct Look {
-    const std::string* pool;
-    float scale;
-    engine::Vec3 offset;
-    float seconds;  // 0: until removed
-};
-
-Look LookOf(EventPieceEffect kind) {
+EffectLook LookOf(EventPieceEffect kind) {
     using K = EventPieceEffect;
     switch (kind) {
         case K::Merge: return {&ConfigMgr::MergePool, 1, {}, 1.2f};
@@ -44,35 +36,19 @@ PoolMgr* PoolOf(const EventPiece* piece) { return piece && piece->panel() ? piec
 
 void EventPieceEffects::Show(EventPiece& piece, EventPieceEffect kind) {
     owner_ = &piece;
-    engine::NodeHandle& slot = held_[At(kind)];
     PoolMgr* pool = PoolOf(&piece);
-    if (slot || !pool || !piece.PrefabParent) return;
-    const Look look = LookOf(kind);
-    engine::Node* effect = pool->GetPool(*look.pool);
-    if (!effect) return;
-    engine::Tweens::Kill(effect);
-    effect->SetActive(true);
-    effect->SetParent(piece.PrefabParent, false);
-    effect->SetLocalScale({look.scale, look.scale, 1});
-    effect->SetLocalPosition(look.offset);
-    slot = effect->handle();
-    if (look.seconds <= 0) return;
-    // A tween that moves nowhere serves as the effect's clock and dies with it.
-    engine::Tweens::LocalMove(effect, look.offset, look.seconds).OnComplete([this, kind] { Remove(kind); });
+    if (Has(kind) || !pool || !piece.PrefabParent) return;
+    const EffectLook look = LookOf(kind);
+    if (engine::Node* effect = pool->GetPool(*look.pool)) held_.Hold(At(kind), *effect, look, *piece.PrefabParent, [this, kind] { Remove(kind); });
 }
 
 void EventPieceEffects::Remove(EventPieceEffect kind) {
-    engine::NodeHandle& slot = held_[At(kind)];
-    engine::Node* effect = slot.get();
-    slot = {};
-    PoolMgr* pool = PoolOf(owner_);
-    if (!effect || !pool) return;
-    engine::Tweens::Kill(effect);
-    pool->PutPool(*LookOf(kind).pool, effect);
+    engine::Node* effect = held_.Release(At(kind));
+    if (PoolMgr* pool = PoolOf(owner_); effect && pool) pool->PutPool(*LookOf(kind).pool, effect);
 }
 
 void EventPieceEffects::RemoveAll() {
-    for (size_t i = 0; i < held_.size(); ++i) Remove(static_cast<EventPieceEffect>(i));
+    for (size_t i = 0; i < At(EventPieceEffect::Count); ++i) Remove(static_cast<EventPieceEffect>(i));
 }
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 
-#include "engine/Node.h"
+#include "board/engine/PieceEffectSlots.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ enum class EventPieceEffect {
 // back to their pool by themselves.
 class EventPieceEffects {
 public:
-    bool Has(EventPieceEffect kind) const { return static_cast<bool>(held_[At(kind)]); }
+    bool Has(EventPieceEffect kind) const { return held_.Has(At(kind)); }
     void Show(EventPiece& piece, EventPieceEffect kind);
     void Remove(EventPieceEffect kind);
     void RemoveAll();
@@ -26,7 +25,7 @@ public:
 private:
     static constexpr size_t At(EventPieceEffect kind) { return static_cast<size_t>(kind); }
 
-    std::array<engine::NodeHandle, static_cast<size_t>(EventPieceEffect::Count)> held_{};
+    PieceEffectSlots held_;
     EventPiece* owner_ = nullptr;
 };
 

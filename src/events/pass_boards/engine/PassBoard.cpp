@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "board/engine/BoardDrops.h"
 #include "core/ConfigMgr.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -126,15 +127,13 @@ bool PassBoard::Busy(const PassPiece& piece) const { return piece.IsOperate(); }
 
 int PassBoard::PositionCheckPiece(PassPiece& piece, engine::Vec3 p, bool isDrag) {
     const std::vector<PieceExchangeData> list = grid_.Candidates(p, piece.Data.Index);
-    for (const PieceExchangeData& c : list) {
-        PassPiece* target = pieces_.Find(c.index);
-        if (!target || Busy(*target) || !piece.IsMerge(target->Data.ItemId) || !target->IsMerge(piece.Data.ItemId)) continue;
-        if (isDrag) return c.index;
-        PieceMerge(piece, *target);
-        return -1;
-    }
-    if (isDrag) return -1;
-    Resolve(piece, list);
+    const PieceExchangeData* partner =
+        BoardDrops::MergePartner(pieces_, piece, list, [this](const PassPiece& target) { return !Busy(target); });
+    if (isDrag) return partner ? partner->index : -1;
+    if (partner)
+        PieceMerge(piece, *pieces_.Find(partner->index));
+    else
+        Resolve(piece, list);
     return -1;
 }
 
@@ -191,12 +190,7 @@ void PassBoard::ExchangePiece(PassPiece& piece1, const PieceExchangeData& candid
     PassPiece* piece2 = pieces_.Find(k);
     if (!piece2 || k2 < 0) return piece1.ReturnPositionAniamtion();
     SetChooseIndex(k);
-    pieces_.Remove(from);
-    pieces_.Remove(k);
-    pieces_.Add(k, &piece1);
-    pieces_.Add(k2, piece2);
-    piece1.Data.Index = k;
-    piece2->Data.Index = k2;
+    BoardDrops::Exchange(pieces_, piece1, k, *piece2, k2);
     piece1.PieceMoveFinishChangeIndexAnimation();
     piece2->PieceMoveFinishChangeIndexAnimation();
     ApplicationPause();
@@ -204,8 +198,7 @@ void PassBoard::ExchangePiece(PassPiece& piece1, const PieceExchangeData& candid
 
 void PassBoard::ChangePieceIndex(PassPiece& piece, int index) {
     SetChooseIndex(index);
-    pieces_.Remove(piece.Data.Index);
-    pieces_.Add(index, &piece);
+    BoardDrops::Move(pieces_, piece, index);
     piece.PieceMoveFinishChangeIndex(index);
     ApplicationPause();
 }
@@ -215,13 +208,8 @@ int PassBoard::BackClosestIndex(int ix, int iy, int index, bool isContain) const
 }
 
 void PassBoard::PieceBoxInit(int index) {
-    const int c = grid_.Column(index);
-    const int r = grid_.Row(index);
-    const PassBoardRow& s = panel_.settings();
-    const int around[4][3] = {{r >= 1, 0, -1}, {c >= 1, -1, 0}, {c <= s.Columns - 2, 1, 0}, {r <= s.Rows - 2, 0, 1}};
-    for (const auto& a : around) {
-        if (!a[0]) continue;
-        PassPiece* piece = pieces_.Find(grid_.CellOf(c + a[1], r + a[2]));
+    for (const int cell : grid_.Engine().Neighbours(index)) {
+        PassPiece* piece = pieces_.Find(cell);
         if (piece && piece->Data.Status == PieceState::Boxed) panel_.OpenBoxedNeighbour(*piece);
     }
 }

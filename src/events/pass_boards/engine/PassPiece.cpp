@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -12,36 +11,28 @@
 #include "engine/Tweens.h"
 #include "events/pass_boards/engine/PassBoardPanel.h"
 #include "events/pass_boards/engine/PassPieceCoins.h"
-#include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
 
-constexpr int kFlyPoints = 12;
 constexpr float kBarTime = 2.8f;
 
 }  // namespace
 
-PassPiece::PassPiece()
-    : engine::PointerHandler(engine::PointerBit(engine::PointerEventKind::Down) |
-                             engine::PointerBit(engine::PointerEventKind::Up) |
-                             engine::PointerBit(engine::PointerEventKind::BeginDrag) |
-                             engine::PointerBit(engine::PointerEventKind::Drag)) {}
-
 // A copy belongs to another tree: it finds its parts again and shows no effect of the original.
-PassPiece::PassPiece(const PassPiece& other) : BasePool(other), engine::PointerHandler(other) {}
+PassPiece::PassPiece(const PassPiece& other) : BoardPiece(other) {}
 
 const PartTable<PassPiece>& PassPiece::Parts() {
     using P = PassPiece;
     using engine::Image;
     static const PartTable<P> table(
-        "PassPiece", {ComponentPart<Image>("Icon", &P::Icon, PartKind::Image), NodePart("DisableIcon", &P::DisableIcon),
-                      ComponentPart<Image>("BoxedIcon", &P::BoxedIcon, PartKind::Image), NodePart("Crown", &P::Crown),
+        "PassPiece", {ComponentPart<Image, P>("Icon", &P::Icon, PartKind::Image), NodePart("DisableIcon", &P::DisableIcon),
+                      ComponentPart<Image>("BoxedIcon", &P::BoxedIcon, PartKind::Image), NodePart<P>("Crown", &P::Crown),
                       NodePart("Progress", &P::Progress),
                       ComponentPart<Image>("Progress/ProgressIcon", &P::ProgressIcon, PartKind::Image),
                       NodePart("Progress/Content", &P::Content), NodePart("Progress/Item", &P::Item),
-                      ComponentPart<Image>("Raycast", &P::Raycast, PartKind::Image),
+                      ComponentPart<Image, P>("Raycast", &P::Raycast, PartKind::Image),
                       NodePart("PrefabParent", &P::PrefabParent)});
     return table;
 }
@@ -59,24 +50,14 @@ void PassPiece::CreateInit(int index) {
     slot_ = index;
 }
 
-PieceFunctionType PassPiece::Category() const {
-    return MergeInfo ? static_cast<PieceFunctionType>(MergeInfo->ItemCate) : PieceFunctionType::Normal;
-}
-
 engine::Vec3 PassPiece::CellCentre() const { return Script ? Script->Board().IndexChangePosition(Data.Index) : engine::Vec3{}; }
 
 void PassPiece::Init(const PieceData& info, const MergeItemInfoExcelItem& item, PassBoardPanel& script) {
     if (!Icon) Bind();
     Script = &script;
-    if (slot_ >= 0) {
-        AnimationId = Settings().MoveTweenIdBase + slot_;
-        AnimationIconId = Settings().IconTweenIdBase + slot_;
-    }
+    UseTweenIds(Settings().MoveTweenIdBase, Settings().IconTweenIdBase, slot_);
     node()->SetSiblingIndex(Settings().InitDrawFirst ? 0 : info.Index);
-    IsDestroy = false;
-    IsGenerate = true;
-    IsDrag = IsUpdate = IsClick = false;
-    DragMergeIndex = -1;
+    ResetDragState();
     effects_.RemoveAll(script);
     MergeInfo = &item;
     CrownInit();
@@ -84,7 +65,7 @@ void PassPiece::Init(const PieceData& info, const MergeItemInfoExcelItem& item, 
     CheckOutputEffect();
     SetIcon();
     SetMaskIcon();
-    KillTweens();
+    KillAllTweens();
     SetRaycastEnabled(false);
     NodeLookup::Show(Progress, false);
     PairGuide();
@@ -97,14 +78,7 @@ void PassPiece::Init(const PieceData& info, const MergeItemInfoExcelItem& item, 
 
 void PassPiece::SetIcon() {
     if (!Icon || !MergeInfo) return;
-    Icon->SetSprite(MergeInfo->Icon);
-    Icon->SetNativeSize();
-    const engine::Vec2 size = Icon->node()->size();
-    const float fit = Settings().IconFitSize;
-    const engine::Vec3 s = UtilTools::BackIconAutoSize(size, {fit, fit});
-    Iscale = {s.x, s.y, 1};
-    Icon->node()->SetLocalScale(Iscale);
-    Icon->node()->SetLocalPosition({});
+    FitIcon(Settings().IconFitSize);
     if (Chain() == Settings().DemandDoneIcon && Data.DTool.empty() && Data.Status == PieceState::Normal) {
         Icon->SetSprite("icon/" + std::to_string(MergeInfo->Id) + "_1");
         Icon->SetNativeSize();
@@ -156,19 +130,9 @@ void PassPiece::RemoveEffect(Effect kind) {
     if (Script) effects_.Remove(*Script, kind);
 }
 
-void PassPiece::ReduceEffect() {
-    RemoveEffect(Effect::Amplify);
-    ShowEffect(Effect::Reduce);
-}
+void PassPiece::ReduceEffect() { RemoveEffect(Effect::Amplify); ShowEffect(Effect::Reduce); }
 
-void PassPiece::AmplifyEffect() {
-    RemoveEffect(Effect::Reduce);
-    ShowEffect(Effect::Amplify);
-}
-
-void PassPiece::SetRaycastEnabled(bool on) {
-    if (Raycast) Raycast->SetRaycastTarget(on);
-}
+void PassPiece::AmplifyEffect() { RemoveEffect(Effect::Reduce); ShowEffect(Effect::Amplify); }
 
 void PassPiece::PairGuide() {
     if (Script && Data.ItemId == Settings().PairGuideItem && Data.Status == PieceState::Normal) Script->TwoGuideInit();
@@ -216,11 +180,7 @@ void PassPiece::InputBegin(int itemId) {
     ProgressAnimation();
 }
 
-void PassPiece::InputAnimation() {
-    engine::Tweens::Kill(AnimationId);
-    IsDestroy = true;
-    engine::Tweens::Scale(node(), 0, 0.2f).SetId(AnimationId).OnComplete([this] { Destroy(); });
-}
+void PassPiece::InputAnimation() { ShrinkAway(); }
 
 void PassPiece::BoxUnlock() {
     PassBoardPanel::PlaySound("SandBreak");
@@ -272,13 +232,7 @@ void PassPiece::ProgressAnimation() {
 
 // --- taps
 
-void PassPiece::ScaleAnimation() {
-    if (!Icon) return;
-    engine::Tweens::Kill(AnimationIconId);
-    auto seq = engine::Tweens::Sequence();
-    for (const float f : Settings().TapBounce) seq.Append(engine::Tweens::Scale(Icon->node(), Iscale * f, 0.1f));
-    seq.SetId(AnimationIconId);
-}
+void PassPiece::ScaleAnimation() { IconBounce(Settings().TapBounce); }
 
 void PassPiece::Click() {
     if (Data.Status != PieceState::Normal || !Script) return;
@@ -348,69 +302,28 @@ void PassPiece::CollectCoin() {
 
 // --- moves
 
-void PassPiece::KillTweens() {
-    engine::Tweens::Kill(AnimationId);
-    engine::Tweens::Kill(AnimationIconId);
-    engine::Tweens::Kill(node());
-    if (Icon) engine::Tweens::Kill(Icon->node());
-}
+void PassPiece::ReturnPositionAniamtion() { ReturnTween(); }
 
-void PassPiece::ReturnPositionAniamtion() {
-    engine::Tweens::Kill(AnimationId);
-    node()->SetAsLastSibling();
-    const float distance = engine::Vec3::Distance(node()->localPosition(), CellCentre());
-    const float d = std::min(0.5f, std::max(0.05f, distance / ConfigMgr::PieceSpeed));
-    engine::Tweens::LocalMove(node(), CellCentre(), d).SetId(AnimationId).OnComplete([this] { MoveFinish(); });
-}
-
-void PassPiece::PieceMoveFinishChangeIndexAnimation() {
-    engine::Tweens::Kill(AnimationId);
-    node()->SetAsLastSibling();
-    engine::Tweens::LocalMove(node(), CellCentre(), ConfigMgr::PieceChangeIndex)
-        .SetId(AnimationId)
-        .OnComplete([this] { MoveFinish(); });
-}
+void PassPiece::PieceMoveFinishChangeIndexAnimation() { ChangeCellTween(); }
 
 void PassPiece::PieceMoveFinishChangeIndex(int index) {
     Data.Index = index;
-    PieceMoveFinishChangeIndexAnimation();
+    ChangeCellTween();
 }
 
-void PassPiece::MoveFinish() {
-    engine::Tweens::Kill(AnimationId);
-    node()->SetLocalPosition(CellCentre());
+void PassPiece::MoveEnded() {
     if (Script && Script->Board().SetClick(Data.Index)) Script->Board().ChoooseAnimation(Data.Index);
 }
 
-void PassPiece::OutputAnimation(engine::Vec3 start, bool fixedTimes) {
-    KillTweens();
-    node()->SetAsLastSibling();
-    const engine::Vec3 c = CellCentre();
-    const engine::Vec3 landing = c + (start - c) * ConfigMgr::PieceMoveProportion;
-    node()->SetLocalPosition(start);
-    node()->SetLocalScale({0, 0, 0});
-    const float t = fixedTimes ? 0.4f
-                               : std::min(0.6f, std::max(0.3f, engine::Vec3::Distance(start, landing) /
-                                                                   (ConfigMgr::PieceSpeed * 1.2f)));
-    const float settle = fixedTimes ? 0.6f : 0.4f;
-    const GameMgr* director = GameMgr::getInstance();
-    const float radian = director ? director->PieceRadian : 50;
-    const engine::Vec3 control = Bezier::CalcControlPosUp(start, landing, radian, {0, 1, 0});
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::LocalPath(node(), Bezier::GetBeizerPointList(kFlyPoints, start, control, landing), t))
-        .Join(engine::Tweens::Scale(node(), 1.5f, t))
-        .AppendCallback([this] {
-            ShowEffect(Effect::ToGround);
-            GenerateFinish();
-        })
-        .Append(engine::Tweens::LocalMove(node(), c, settle).SetEase(engine::Ease::OutCubic))
-        .Join(engine::Tweens::Scale(node(), 1, 0.2f))
-        .AppendCallback([this] { OutputAnimationFinish(); })
-        .SetId(AnimationId);
+void PassPiece::OutputAnimation(engine::Vec3 start, bool fixedTimes) { FlyIn(start, fixedTimes ? 0.4f : 0, fixedTimes ? 0.6f : 0.4f); }
+
+void PassPiece::FlightMidway() {
+    ShowEffect(Effect::ToGround);
+    GenerateFinish();
 }
 
 void PassPiece::OutputAnimationFinish() {
-    KillTweens();
+    KillAllTweens();
     node()->SetLocalPosition(CellCentre());
     node()->SetLocalScale({1, 1, 1});
     GenerateFinish();
@@ -424,41 +337,25 @@ void PassPiece::GenerateFinish() {
     if (landing && Script) Script->PieceLanded(*this);
 }
 
-void PassPiece::MergeAnimation() {
-    if (!Icon) return;
-    engine::Tweens::Kill(AnimationIconId);
-    Icon->node()->SetLocalScale({0, 0, 0});
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::Scale(Icon->node(), Iscale * 1.2f, 0.2f))
-        .Append(engine::Tweens::Scale(Icon->node(), Iscale, 0.1f))
-        .SetId(AnimationIconId);
-}
+void PassPiece::MergeAnimation() { IconPop(); }
 
 void PassPiece::Destroy() {
     IsDestroy = true;
-    engine::Tweens::Kill(AnimationId);
-    engine::Tweens::Kill(AnimationIconId);
+    KillAllTweens();
     node()->SetLocalScale({0, 0, 0});
-    if (Icon) {
-        engine::Tweens::Kill(Icon->node());
-        Icon->node()->SetLocalScale(Iscale);
-    }
+    if (Icon) Icon->node()->SetLocalScale(Iscale);
     if (!Script) return;
     effects_.RemoveAll(*Script);
     Script->GiveToPool(Settings().BoardPiecePool, node());
 }
 
-void PassPiece::ItemUpdate() {
-    if (IsUpdate) node()->SetLocalPosition(engine::Vec3::Lerp(node()->localPosition(), TargetPosition, ConfigMgr::PieceLerp));
-}
+void PassPiece::ItemUpdate() { FollowDrag(); }
 
 // --- pointer
 
 void PassPiece::OnPointerDown(engine::PointerEvent&) {
     if (IsOperate() || Data.Status != PieceState::Normal || !Script) return;
-    engine::Tweens::Kill(AnimationId);
-    node()->SetLocalScale({1, 1, 1});
-    node()->SetLocalPosition(CellCentre());
+    Grab();
     PassBoard& board = Script->Board();
     IsClick = board.SetClick(Data.Index);
     board.SetChooseIndex(Data.Index);
@@ -480,20 +377,17 @@ void PassPiece::OnBeginDrag(engine::PointerEvent& e) {
 void PassPiece::OnDrag(engine::PointerEvent& e) {
     if (IsOperate() || Data.Status != PieceState::Normal || !Script || !IsDrag) return;
     TargetPosition = Script->Board().BackPiecePosition(e.position);
-    SetDragMergeIndex(Script->Board().PositionCheckPiece(*this, TargetPosition, true));
+    MarkCandidate(Script->Board().PositionCheckPiece(*this, TargetPosition, true));
 }
 
-void PassPiece::SetDragMergeIndex(int cell) {
-    if (cell == DragMergeIndex || !Script) return;
-    Script->Board().RemoveReduceEffect(DragMergeIndex);
-    Script->Board().PlayReduceEffect(cell);
-    DragMergeIndex = cell;
+void PassPiece::ShowCandidate(int cell, bool on) {
+    if (Script) on ? Script->Board().PlayReduceEffect(cell) : Script->Board().RemoveReduceEffect(cell);
 }
 
 void PassPiece::OnPointerUp(engine::PointerEvent& e) {
     if (IsOperate() || Data.Status != PieceState::Normal || !Script) return;
     IsUpdate = false;
-    SetDragMergeIndex(-1);
+    MarkCandidate(-1);
     if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->CloseGuidePanel();
     PassBoard& board = Script->Board();
     if (IsDrag) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/BasePool.h"
+#include "board/engine/BoardPiece.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/data/PieceData.h"
 #include "core/data/PieceFunctionType.h"
 #include "engine/Math.h"
-#include "engine/PointerHandler.h"
 #include "events/pass_boards/engine/PassPieceEffects.h"
 #include "ui/NodeLookup.h"
 
@@ -20,45 +19,34 @@ struct PassBoardRow;
 
 // One piece of a pass event board: draws its record, takes the pointer (a first tap selects,
 // a second acts, a drag drops through the board), upgrades on a merge, produces in turn, pays
-// currency, takes demanded items and opens as a box. The board owns the cell -> piece map.
-class PassPiece : public BasePool, public engine::PointerHandler {
+// currency, takes demanded items and opens as a box. The board owns the cell -> piece map; what
+// every board's piece shares is the engine's BoardPiece.
+class PassPiece : public BoardPiece {
 public:
     using Effect = PassPieceEffects::Kind;
 
-    PassPiece();
+    PassPiece() = default;
     PassPiece(const PassPiece& other);
-    PassPiece& operator=(const PassPiece&) = delete;
 
-    engine::Image* Icon = nullptr;
     engine::Node* DisableIcon = nullptr;
     engine::Image* BoxedIcon = nullptr;
-    engine::Node* Crown = nullptr;
     engine::Node* Progress = nullptr;
     engine::Image* ProgressIcon = nullptr;
     engine::Node* Content = nullptr;
     engine::Node* Item = nullptr;
-    engine::Image* Raycast = nullptr;
     engine::Node* PrefabParent = nullptr;
 
-    PieceData Data;
     PassBoardPanel* Script = nullptr;
-    int AnimationId = 0;
-    int AnimationIconId = 0;
-    engine::Vec3 Iscale{1, 1, 1};
-    bool IsDrag = false;
-    bool IsGenerate = false;
-    bool IsDestroy = false;
-    bool IsUpdate = false;
-    bool IsClick = false;
-    engine::Vec3 TargetPosition{};
-    int DragMergeIndex = -1;
-    const MergeItemInfoExcelItem* MergeInfo = nullptr;
 
     static const PartTable<PassPiece>& Parts();
 
     void CreateInit(int index) override;
     void Init(const PieceData& info, const MergeItemInfoExcelItem& item, PassBoardPanel& script);
-    PieceFunctionType Category() const;
+    // A first tap selects, a second acts, a drag drops through the board.
+    void OnPointerDown(engine::PointerEvent& e) override;
+    void OnBeginDrag(engine::PointerEvent& e) override;
+    void OnDrag(engine::PointerEvent& e) override;
+    void OnPointerUp(engine::PointerEvent& e) override;
     int Chain() const { return MergeInfo ? MergeInfo->MergeType : 0; }
 
     bool IsMerge(int itemId) const;
@@ -90,18 +78,12 @@ public:
     void ItemUpdate();
     void ReduceEffect();
     void AmplifyEffect();
-    void Destroy();
+    void Destroy() override;
     void ProgressAnimation();
-    void SetRaycastEnabled(bool on);
     void SetPieceDataStatus(PieceState state);
     bool HasEffect(Effect kind) const { return effects_.Has(kind); }
     void SetEffect(Effect kind, bool on) { on ? ShowEffect(kind) : RemoveEffect(kind); }
     void CheckOutputEffect();
-
-    void OnPointerDown(engine::PointerEvent& e) override;
-    void OnBeginDrag(engine::PointerEvent& e) override;
-    void OnDrag(engine::PointerEvent& e) override;
-    void OnPointerUp(engine::PointerEvent& e) override;
 
 private:
     const PassBoardRow& Settings() const;
@@ -119,16 +101,17 @@ private:
     void ScaleAnimation();
     void OutputArticle();
     void OutputAnimationFinish();
-    void MoveFinish();
-    void SetDragMergeIndex(int cell);
     void ShowEffect(Effect kind);
     void RemoveEffect(Effect kind);
-    void KillTweens();
-    engine::Vec3 CellCentre() const;
+    engine::Vec3 CellCentre() const override;
+    void MoveEnded() override;
+    void FlightMidway() override;
+    void FlightLanded() override { OutputAnimationFinish(); }
+    void ShowCandidate(int cell, bool on) override;
     void LeaveBoard();
 
     PassPieceEffects effects_;
-    int slot_ = -1;  // pool slot of a piece made ahead; later ones keep tween ids 0
+    int slot_ = -1;  // pool slot of a piece made ahead; later ones get fresh tween ids
 };
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include <cstddef>
 
-#include "engine/Handle.h"
-#include "engine/Node.h"
+#include "board/engine/PieceEffectSlots.h"
 
 namespace game {
 
@@ -22,7 +20,7 @@ public:
     bool Has(Kind kind) const;
 
 private:
-    std::array<engine::NodeHandle, static_cast<size_t>(Kind::Count)> shown_{};
+    PieceEffectSlots shown_;
 };
 
 }  // namespace game
