@@ -22,6 +22,7 @@
 #include "engine/Scenes.h"
 #include "game/StoreWiring.h"
 #include "events/album/AlbumModule.h"
+#include "events/archaeology/ArchaeologyModule.h"
 #include "events/balloon/BalloonModule.h"
 #include "events/pushing/PushingModule.h"
 #include "events/binggo/BinggoModule.h"
@@ -140,6 +141,7 @@ const EventStage& Events() {
                  &BlindboxModule::Install,
                  &ChristmasTreeModule::Install,
                  &TreasureModule::Install,
+                 &ArchaeologyModule::Install,
              })
             install(events);
         return events;

@@ -183,6 +183,7 @@
 #include "events/pass_panels/PickPanelRows.h"
 #include "events/pass_panels/TreasuremapPackPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
+#include "events/archaeology/ArchaeologyPanel.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "story/MissionPanel.h"
 #include "story/StoryRegistry.h"
@@ -419,6 +420,8 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "FishingPanel" || name == "TreasuremapPanel") ExpectParts(tree, game::PassBoardPanel::Parts());
     if (name == "FishingPanel") ExpectParts(tree, game::FishingPanel::Parts());
     if (name == "TreasuremapPanel") ExpectParts(tree, game::TreasuremapPanel::Parts());
+    if (name == game::ArchaeologyPanel::kPanel) ExpectParts(tree, game::PassBoardPanel::Parts());
+    if (name == game::ArchaeologyPanel::kPanel) ExpectParts(tree, game::ArchaeologyPanel::Parts());
     if (name == "FishingMovePanel") ExpectParts(tree, game::FishingMovePanel::Parts());
     if (name == "FishingCompletePanel") ExpectParts(tree, game::FishingCompletePanel::Parts());
     if (name == "FishingBoxPanel") ExpectParts(tree, game::FishingBoxPanel::Parts());
@@ -671,6 +674,7 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
           {"bg/ItemInfo/img2", Kind::Node}, {"bg/ItemInfo/name", Kind::Text}, {"bg/ItemInfo/level", Kind::Text},
           {"bg/ItemInfo/desc", Kind::Text}}},
         {"TreasuremapPanel", {{"bg", Kind::Node}, {"bg/Role", Kind::Button}}},
+        {"ArchaeologyPanel", {{"bg", Kind::Node}, {"bg/ProgressBtn", Kind::Button}}},
         {"FishingMovePanel", {{"bg", Kind::Node}}},
         {"FishingCompletePanel", {{"bg", Kind::Node}}},
         {"FishingBoxPanel", {{"bg", Kind::Node}}},
@@ -1273,6 +1277,9 @@ TEST_F(PanelAssetsTest, TheWidgetAndMaskPrefabsHaveThePartsTheirTablesName) {
         ASSERT_NE(piece, nullptr) << path;
         ExpectParts(*piece, game::PassPiece::Parts());
     }
+    const auto digPiece = engine::Resources::LoadPrefab("prefab/ArchaeologyPiece");
+    ASSERT_NE(digPiece, nullptr);
+    ExpectParts(*digPiece, game::PassPiece::Parts());
     const auto cell = engine::Resources::LoadPrefab("prefab/BinggoItem");
     ASSERT_NE(cell, nullptr);
     ExpectParts(*cell, game::BinggoItem::Parts());

@@ -53,6 +53,9 @@ NAMED_IN_CODE = {
 for i in range(2, 7):  # the Pinball bumpers' star sprites at the full combo
     NAMED_IN_CODE["icon/pinball_star_%d" % i] = (72, 72)
 NAMED_IN_CODE["icon/pinball_arrow_2"] = (48, 48)  # the lit arrow marker
+for look in range(1, 4):  # the dig-down board's bricks: three looks, one to three tiers
+    for tiers in range(1, 4):
+        NAMED_IN_CODE["icon/archaeology_%d_%d" % (look, tiers)] = (100, 100)
 for i in range(1, 6):  # the races' places, first to fifth
     NAMED_IN_CODE["icon/sailboat_icon_%d" % i] = (96, 96)
 for i in range(1, 7):  # the Bailey bar's segments: in progress (1 to 3) and claimed (4 to 6)

@@ -281,6 +281,11 @@ WIDE = [
                                               inner="#1E88E5")),
     (r"^treasure_claim$", lambda n: button("leaf")),
     (r"^treasure_card$", lambda n: frame("#CFE8F7", 24, inner="water")),
+    (r"^archaeology_board_bg$", lambda n: solid("#D9B98C")),
+    (r"^archaeology_board$", lambda n: frame("#8C6A4F", 24, inner="darkwood")),
+    # The dig-down board's bricks: a look's colour, a deeper inner line for every tier.
+    (r"^archaeology_[1-3]_[1-3]$", lambda n: frame(["#C9A27A", "#A98E7A", "#8C7A6B"][int(n[-3]) - 1], 8 + 8 * int(n[-1]),
+                                                   inner="darkwood")),
 ]
 
 
@@ -751,6 +756,7 @@ ICONS = [
     (r"^(effect_shine|effect_upgradation|coin_effect|upgrade_light|effect_merge)$", lambda n: icon_sparkles("sun")),
     (r"^(light_guang|guang|upgrade_burst|effect_box_explosion|effect_explosion)$", lambda n: icon_burst("sun")),
     (r"^effect_(lightning|lightning_1|accelerate)$", lambda n: icon_burst("bolt", 8)),
+    (r"^effect_soil$", lambda n: icon_burst("wood", 8)),
     (r"^effect_(amplify|output|to_ground|reduce|decompose)$", lambda n: icon_sparkles({"effect_amplify": "coral", "effect_output": "leaf",
                                                                                        "effect_to_ground": "wood", "effect_reduce": "sky",
                                                                                        "effect_decompose": "lavender"}[n])),

@@ -8,10 +8,13 @@
 #include "core/data/ArchaeologyData.h"
 #include "core/data/PlayerData.h"
 #include "core/schedule/GardenInfo.h"
+#include "engine/Node.h"
+#include "events/archaeology/ArchaeologyPanel.h"
 #include "events/common/OfferTurn.h"
 #include "events/common/PaidFreePackPanel.h"
 #include "events/common/ToolPackPanel.h"
 #include "game/GameMgr.h"
+#include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
@@ -82,7 +85,12 @@ const PaidFreePackRow& ArchaeologyOffers::Welfare() {
 
 void ArchaeologyOffers::AddShovels(engine::Vec3 from, int count) {
     Data().Count += count;
-    (void)from;
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    auto* board = mgr && mgr->IsPanelActive(ArchaeologyPanel::kPanel)
+                      ? dynamic_cast<ArchaeologyPanel*>(mgr->GetPanel(ArchaeologyPanel::kPanel))
+                      : nullptr;
+    if (!board) return;
+    board->HammerAnimation(board->PopParent ? board->PopParent->InverseTransformPoint(from) : from, count);
 }
 
 }  // namespace game

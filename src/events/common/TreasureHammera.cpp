@@ -9,8 +9,9 @@
 
 namespace game {
 
-void TreasureHammera::Init(Strike strike, engine::Vec3 position, int index, PoolMgr* pool) {
+void TreasureHammera::Init(Strike strike, engine::Vec3 position, int index, PoolMgr* pool, std::string poolName) {
     strike_ = std::move(strike);
+    poolName_ = std::move(poolName);
     out_ = true;
     position_ = position;
     index_ = index;
@@ -39,7 +40,7 @@ void TreasureHammera::Recovery() {
     strike_ = nullptr;
     if (!std::exchange(out_, false)) return;  // already back: a pool holds it once
     if (auto* player = node()->GetComponent<engine::ClipPlayer>()) player->Stop();
-    if (pool_) pool_->PutPool(kPool, node());
+    if (pool_) pool_->PutPool(poolName_, node());
     else node()->SetActive(false);
 }
 

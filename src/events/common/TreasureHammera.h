@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -19,7 +20,9 @@ public:
     static constexpr const char* kClip = "TreasureHammera";
     using Strike = std::function<void(engine::Vec3 position, int index, bool status)>;
 
-    void Init(Strike strike, engine::Vec3 position, int index, PoolMgr* pool);
+    // `poolName`: the pool it goes back to (the dig-down board keeps its shovels in a pool of
+    // their own).
+    void Init(Strike strike, engine::Vec3 position, int index, PoolMgr* pool, std::string poolName = kPool);
     // Stops the hammer and returns it to its pool; its strike never runs.
     void Recovery();
     // Before its blow: the tile it is to strike.
@@ -34,6 +37,7 @@ private:
     int index_ = -1;
     bool out_ = false;  // taken from its pool and not yet back
     PoolMgr* pool_ = nullptr;
+    std::string poolName_ = kPool;
 };
 
 }  // namespace game

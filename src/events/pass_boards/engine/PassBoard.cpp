@@ -162,9 +162,9 @@ void PassBoard::Resolve(PassPiece& piece, const std::vector<PieceExchangeData>& 
 void PassBoard::PieceMerge(PassPiece& piece1, PassPiece& piece2) {
     pieces_.Remove(piece1.Data.Index);
     // Bonus items still waiting on the dragged piece stay with the merged one.
-    auto& waiting = piece2.Data.SavaTool;
-    waiting.insert(waiting.end(), piece1.Data.SavaTool.begin(), piece1.Data.SavaTool.end());
-    piece1.Data.SavaTool.clear();
+    auto& waiting = piece2.Pending();
+    waiting.insert(waiting.end(), piece1.Pending().begin(), piece1.Pending().end());
+    piece1.Pending().clear();
     piece1.Destroy();
     piece2.MergeBegin();
     if (panel_.settings().BoxOpeningOnMerge) PieceBoxInit(piece2.Data.Index);
@@ -185,7 +185,9 @@ void PassBoard::InputPiece(PassPiece& piece1, PassPiece& piece2) {
 void PassBoard::ExchangePiece(PassPiece& piece1, const PieceExchangeData& candidate) {
     const int k = candidate.index;
     const int from = piece1.Data.Index;
-    const int k2 = grid_.BackExchangePieceIndex(candidate, from, IsCreatePiece(), [this](int c) { return Taken(c); });
+    const int k2 = panel_.settings().PlainSwap
+                       ? from
+                       : grid_.BackExchangePieceIndex(candidate, from, IsCreatePiece(), [this](int c) { return Taken(c); });
     PassPiece* piece2 = pieces_.Find(k);
     if (!piece2 || k2 < 0) return piece1.ReturnPositionAniamtion();
     SetChooseIndex(k);

@@ -194,9 +194,10 @@ void PassBoardPanel::SetBoardEffects(bool on) const {
 
 void PassBoardPanel::ChestInit(bool) {
     const PassRecord record = Record();
-    if (!record.Chest) return;
+    if (!record.Chest && !record.PieceChest) return;
     KillChestAnimation();
-    if (record.Chest->empty()) {
+    const size_t size = record.PieceChest ? record.PieceChest->size() : record.Chest->size();
+    if (size == 0) {
         CheckCollectDelay();
         NodeLookup::Show(Chest, false);
         return;
@@ -204,14 +205,14 @@ void PassBoardPanel::ChestInit(bool) {
     NodeLookup::Show(Chest, true);
     CheckCollect();
     if (ChestIcon) {
-        const MergeItemInfoExcelItem* row = Row(record.Chest->back());
+        const MergeItemInfoExcelItem* row = Row(record.PieceChest ? record.PieceChest->back().ItemId : record.Chest->back());
         ChestIcon->SetSprite(row ? row->Icon : std::string());
         ChestIcon->SetNativeSize();
         const engine::Vec3 s = UtilTools::BackIconAutoSize(ChestIcon->node()->size(), {kChestIconBox, kChestIconBox});
         ChestIcon->node()->SetLocalScale(s);
         ChestIcon->node()->SetLocalPosition({0, -2, 0});
     }
-    NodeLookup::Write(ChestCountText, static_cast<int>(record.Chest->size()));
+    NodeLookup::Write(ChestCountText, static_cast<int>(size));
     ChestIconLoopAnimation();
 }
 
@@ -262,12 +263,18 @@ void PassBoardPanel::OnClickedChestBtn() {
 
 void PassBoardPanel::ReduceChest() {
     const PassRecord record = Record();
-    if (!record.Chest || record.Chest->empty()) return;
+    const bool pieces = record.PieceChest && !record.PieceChest->empty();
+    if (!pieces && (!record.Chest || record.Chest->empty())) return;
     PieceData info;
-    info.ItemId = record.Chest->back();
-    FillRecord(info);
+    if (pieces) {
+        info = record.PieceChest->back();  // whole, with its counts, waiting goods and state
+    } else {
+        info.ItemId = record.Chest->back();
+        FillRecord(info);
+    }
     PassPiece* placed = board_.CreatePiece(info, settings_.ChestAnchorCell, true, {}, true);
-    record.Chest->pop_back();
+    if (pieces) record.PieceChest->pop_back();
+    else record.Chest->pop_back();
     PlayerDataManager::Save();
     ChestInit(true);
     AfterChestTaken();

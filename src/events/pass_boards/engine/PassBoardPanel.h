@@ -72,6 +72,7 @@ public:
     void SetTables(const GameDataMgr* tables) { tables_ = tables; }
     const GameDataMgr* Tables() const { return tables_; }
     void SetPool(PoolMgr* pool) { pool_ = pool; }
+    PoolMgr* Pool() const { return pool_; }
     const MergeItemInfoExcelItem* Row(int itemId) const;
     const MergeItemInfoExcelItem* Row(int mergeType, int level) const;
 

@@ -63,6 +63,16 @@ struct PassBoardRow {
     // Bonus items that find the board full go into the event chest with a flight, instead of
     // waiting on the merged piece.
     bool BonusOverflowToChest = false;
+    // Outputs that found the board full wait in DTool instead of SavaTool (boards whose
+    // SavaTool holds a piece's own data).
+    bool PendingInDTool = false;
+    // A DTool producer in Normal takes this item as its input and recharges, instead of taking
+    // the items of its demand list; 0: the demand list.
+    int FeedItem = 0;
+    // A swap always sends the target to the dragged piece's old cell.
+    bool PlainSwap = false;
+    // A producer whose row has a cool-down stays on the board when its charges run out.
+    bool ProducersWithCdStay = false;
     int DemandDoneIcon = 54;
     int PairGuideItem = 1725;
 

@@ -188,13 +188,22 @@ bool PassPiece::IsMove() const {
 bool PassPiece::IsOperate() const { return IsGenerate || IsDestroy || (Script && Script->PieceLocked(*this)); }
 
 bool PassPiece::IsInput(int itemId) const {
-    return Settings().HasDemandInput && Category() == PieceFunctionType::DTool && Data.Status == PieceState::Normal &&
-           std::find(Data.DTool.begin(), Data.DTool.end(), itemId) != Data.DTool.end();
+    const bool taker = Settings().HasDemandInput && Category() == PieceFunctionType::DTool && Data.Status == PieceState::Normal;
+    if (Settings().FeedItem > 0) return taker && itemId == Settings().FeedItem;
+    return taker && std::find(Data.DTool.begin(), Data.DTool.end(), itemId) != Data.DTool.end();
 }
 
 // --- demanded items and boxes
 
 void PassPiece::InputBegin(int itemId) {
+    if (Settings().FeedItem > 0) {
+        // A fed producer starts its outputs again from the first.
+        Data.Count = MergeInfo && !MergeInfo->SpawnNum.empty() ? MergeInfo->SpawnNum.front() : 0;
+        Data.OutputIndex = 0;
+        ShowEffect(Effect::Merge);
+        CheckOutputEffect();
+        return;
+    }
     const auto it = std::find(Data.DTool.begin(), Data.DTool.end(), itemId);
     if (it != Data.DTool.end()) Data.DTool.erase(it);
     ShowEffect(Effect::Merge);
@@ -320,6 +329,7 @@ void PassPiece::OutputArticle() {
         PlayerDataManager::Save();
         return;
     }
+    if (Settings().ProducersWithCdStay && MergeInfo && !MergeInfo->CD.empty()) return CheckOutputEffect();
     LeaveBoard();
 }
 

@@ -66,6 +66,8 @@ public:
     bool IsInput(int itemId) const;
     bool IsOperate() const;
     bool IsOutput() const { return Data.Count > 0; }
+    // The outputs waiting for a free cell.
+    std::vector<int>& Pending();
     bool ProducerReady() const;
     bool DefaultProducerReady() const;
 

@@ -68,7 +68,8 @@ void PassPiece::MergeHigher() {
     PieceData record;
     record.ItemId = next->Id;
     record.Index = Data.Index;
-    record.SavaTool = std::move(Data.SavaTool);
+    if (Settings().PendingInDTool) record.DTool = std::move(Data.DTool);
+    else record.SavaTool = std::move(Data.SavaTool);
     if (Settings().MergeRecordHook) Script->FillRecord(record);
     Data = std::move(record);
     PassBoardPanel::PlaySound("Mergelv" + std::to_string(std::min(next->Level - 1, kMaxMergeSound)));
@@ -90,7 +91,7 @@ void PassPiece::CheckMergeCoin() {
     for (const int id : MergeInfo->GenerateIds) {
         if (!Script->Board().IsCreatePiece()) {
             if (s.BonusOverflowToChest) BonusToChest(id, toChest++);
-            else Data.SavaTool.push_back(id);
+            else Pending().push_back(id);
             continue;
         }
         PieceData bonus;
@@ -114,11 +115,15 @@ void PassPiece::BonusToChest(int itemId, int k) {
     }, 0.1f * static_cast<float>(k));
 }
 
+std::vector<int>& PassPiece::Pending() { return Settings().PendingInDTool ? Data.DTool : Data.SavaTool; }
+
 void PassPiece::CheckMergeTool() {
-    while (Script && !Data.SavaTool.empty() && Script->Board().IsCreatePiece()) {
+    std::vector<int>& pending = Pending();
+    while (Script && !pending.empty() && Script->Board().IsCreatePiece()) {
         PieceData bonus;
-        bonus.ItemId = Data.SavaTool.front();
-        Data.SavaTool.erase(Data.SavaTool.begin());
+        bonus.ItemId = pending.front();
+        pending.erase(pending.begin());
+        if (Settings().PendingInDTool) Script->FillRecord(bonus);  // prepared as every new piece
         Script->Board().CreatePiece(bonus, Data.Index, true, {}, false);
     }
 }

@@ -25,6 +25,8 @@ struct PassRecord {
     bool* IsPopWelfare = nullptr;
     int* WelfareCount = nullptr;
     int* Scythes = nullptr;  // the Farm's own kind is counted here, not kept in its chest
+    // Boards whose chest keeps whole pieces (the dig-down board) instead of item ids.
+    std::vector<PieceData>* PieceChest = nullptr;
 
     template <class R>
     static PassRecord Of(R& r) {

@@ -1,0 +1,509 @@
+#include "events/archaeology/ArchaeologyPanel.h"
+
+#include <algorithm>
+
+#include "core/ConfigMgr.h"
+#include "core/PassTrack.h"
+#include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
+#include "core/RecordOf.h"
+#include "core/UtilTools.h"
+#include "core/data/PieceFunctionType.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "events/archaeology/ArchaeologyConfigs.h"
+#include "events/archaeology/ArchaeologyRules.h"
+#include "events/common/TreasureHammera.h"
+#include "events/pass_boards/engine/PassPiece.h"
+#include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
+
+namespace game {
+namespace {
+
+using R = ArchaeologyRules;
+
+constexpr float kBarHeight = 34;
+constexpr float kIconScale = 0.75f;
+constexpr float kRowStep = 100;
+const engine::Vec3 kShovelOffset{64, 16, 0};
+constexpr float kSoilScale = 0.7f;
+constexpr float kSoilLife = 2;
+
+bool IsGem(const PassPiece& piece) {
+    const int chain = piece.Chain();
+    return piece.Category() == PieceFunctionType::Res && chain >= 82 && chain <= 84;
+}
+
+bool IsRemainsBox(const PassPiece& piece) { return piece.Chain() == R::kRemainsBox; }
+
+// The town's figures rest while the board covers them.
+void SceneRoles(bool on) {
+    CanvasMgr* mgr = CanvasMgr::getInstance();
+    if (mgr && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(on);
+}
+
+}  // namespace
+
+PassBoardRow ArchaeologyPanel::Settings() {
+    PassBoardRow s;
+    s.Activity = R::kActivity;
+    s.Grid(R::kColumns, R::kRows, {-250, 350, 0});
+    s.ChestAnchorCell = R::kChestCell;
+    s.BoardPiecePool = ConfigMgr::ArchaeologyPiecePool;
+    s.PoolPrefill = 60;  // the most pieces a depth step holds
+    s.SelectionTweenId = ConfigMgr::ArchaeologyAnimationId;
+    s.ChestTweenId = ConfigMgr::ArchaeologyChestAnimationId;
+    s.MoveTweenIdBase = ConfigMgr::ArchaeologyPieceAnimationId;
+    s.IconTweenIdBase = ConfigMgr::ArchaeologyPieceIconAnimationId;
+    s.MergeBlockedChain = kBrickChain;
+    s.MoveBlockedChain = kBrickChain;
+    s.FirstTapDemand = false;
+    s.RearmChain = -1;
+    s.MergeBonusChains = {};
+    s.DemandDoneIcon = -1;
+    s.PairGuideItem = -1;
+    s.PendingInDTool = true;
+    s.FeedItem = R::kChestFeed;
+    s.PlainSwap = true;
+    s.ProducersWithCdStay = true;
+    s.TitleRow = 576;
+    s.DescRows[0] = 578;
+    s.DescRows[1] = 0;
+    s.CollectRow = 0;
+    s.CloseQueueNames = {"ArchaeologyStartPanel", kPanel};
+    s.PooledFlightIcons = true;
+    return s;
+}
+
+ArchaeologyPanel::ArchaeologyPanel() : PassBoardPanel(Settings()) {}
+
+const PartTable<ArchaeologyPanel>& ArchaeologyPanel::Parts() {
+    using P = ArchaeologyPanel;
+    using engine::Text;
+    static const PartTable<P> table(
+        "ArchaeologyPanel",
+        {ComponentPart<Text>("bg/DepthText", &P::DepthText, PartKind::Text),
+         ComponentPart<Text>("bg/CountBtn/CountText", &P::CountText, PartKind::Text), NodePart("bg/CountBtn/Icon", &P::Icon),
+         ComponentPart<Text>("bg/ProgressBtn/ProgressText", &P::ProgressText, PartKind::Text),
+         ComponentPart<Text>("bg/ProgressBtn/PointText", &P::PointText, PartKind::Text),
+         NodePart("bg/ProgressBtn/ProgressTop", &P::ProgressTop), NodePart("bg/ProgressBtn/Box", &P::Box),
+         NodePart("bg/PickBtn/PickIcon", &P::PickIcon), NodePart("bg/PickBtn/WelfareIcon", &P::WelfareIcon),
+         NodePart("bg/HammeraParent", &P::HammeraParent), ButtonPart("bg/InfoBtn", &P::OnClickedInfoBtn),
+         ButtonPart("bg/ProgressBtn", &P::OnClcikedProgressBtn)});
+    return table;
+}
+
+ArchaeologyData& ArchaeologyPanel::Data() const { return RecordOf(Player().ArchaeologyData); }
+
+const ArchaeologyConfigs& ArchaeologyPanel::Configs() const {
+    return configs_ ? *configs_ : ArchaeologyConfigs::Shipped();
+}
+
+PassRecord ArchaeologyPanel::Record() {
+    ArchaeologyData& d = Data();
+    PassRecord r{&passNew_, &passVip_, &passSuperVip_, &d.IsGuide, nullptr, &passChest_, &passGet_, &d.List};
+    r.IsStart = &d.IsStart;
+    r.IsEnd = &d.IsEnd;
+    r.WelfareCount = &d.WelfareCount;
+    r.PieceChest = &d.Chest;
+    return r;
+}
+
+const std::vector<TreasuremapItemConfigs>& ArchaeologyPanel::PassRows() const {
+    static const std::vector<TreasuremapItemConfigs> none;  // the event has no pass
+    return none;
+}
+
+void ArchaeologyPanel::FillRecord(PieceData& record) const {
+    if (const GameDataMgr* tables = Tables()) R::GetArchaeologyPieceData(record, *tables);
+}
+
+// --- building and opening
+
+void ArchaeologyPanel::OnBuilt() { Parts().Bind(*this, *node()); }
+
+void ArchaeologyPanel::OnOpenProgress() {
+    IsCheck = true;
+    CountInit();
+    DepthInit();
+    ProgressInit();
+    SceneRoles(false);
+}
+
+void ArchaeologyPanel::GuideInit() {
+    ArchaeologyData& d = Data();
+    if (!d.IsGuide) return;
+    d.IsGuide = false;
+    PlayerDataManager::Save();
+    ShowGuideRow(kFirstGuide, nullptr);
+}
+
+void ArchaeologyPanel::TwoGuideInit() { ShowCellGuide(kBoardGuide, 13); }
+
+engine::Vec3 ArchaeologyPanel::CellPoint(int cell) const {
+    const engine::Vec3 offset = PieceParent ? PieceParent->localPosition() : engine::Vec3{};
+    return Board().IndexChangePosition(cell) + offset;
+}
+
+void ArchaeologyPanel::ShowCellGuide(int step, int cell) {
+    const engine::Vec3 p = CellPoint(cell);
+    ShowGuideRow(step, [p](GuideItemConfigs& row) {
+        row.Position = {p.x, p.y};
+        row.Size = {100, 100};
+        row.FingerPosition = {p.x, p.y - 40, 0};
+        row.TalkPosition = {0, p.y - 300, 0};
+    });
+}
+
+void ArchaeologyPanel::EverySecond() {
+    const ArchaeologyData& d = Data();
+    NodeLookup::Write(PickTimeText, "<sprite=0> " + UtilTools::TimeCountDown(d.Time - Now()));
+    NodeLookup::Show(PickIcon, d.PickType == 1);
+    NodeLookup::Show(WelfareIcon, d.PickType == 2);
+}
+
+void ArchaeologyPanel::ClearExtras() {
+    if (HammeraParent)
+        for (int i = HammeraParent->childCount() - 1; i >= 0; --i)
+            if (auto* shovel = HammeraParent->GetChild(i)->GetComponent<TreasureHammera>()) shovel->Recovery();
+    if (EffectParent)
+        for (int i = EffectParent->childCount() - 1; i >= 0; --i) {
+            engine::Node* effect = EffectParent->GetChild(i);
+            engine::Tweens::Kill(effect);
+            GiveToPool(ConfigMgr::SoilEffect, effect);
+        }
+    const CanvasMgr* mgr = canvasMgr();
+    if (mgr && !mgr->IsCheckerboardPanelStatus()) SceneRoles(true);
+}
+
+// --- counters
+
+void ArchaeologyPanel::CountInit() { NodeLookup::Write(CountText, "x" + std::to_string(Data().Count)); }
+
+void ArchaeologyPanel::DepthInit() { NodeLookup::Write(DepthText, std::to_string(Data().DepthCount * 100) + "m"); }
+
+void ArchaeologyPanel::ProgressInit() {
+    const auto& track = Configs().List;
+    const int points = Data().ProgressCount;
+    const R::Milestone m = R::Current(track, points);
+    Level = m.level;
+    NodeLookup::Show(Box, !m.finished);
+    if (m.finished) {
+        NodeLookup::Write(ProgressText, LanguageText(kTrackDoneRow));
+        NodeLookup::Write(PointText, static_cast<int>(track.size()));
+    } else {
+        NodeLookup::Write(ProgressText, std::to_string(points - m.base) + "/" + std::to_string(m.size));
+        NodeLookup::Write(PointText, m.level + 1);
+    }
+    if (ProgressTop) {
+        engine::Tweens::Kill(ProgressTop);
+        ProgressTop->SetSize({R::BarWidth(m, points), kBarHeight});
+    }
+}
+
+void ArchaeologyPanel::HammerAnimation(engine::Vec3 from, int count) {
+    ItemAnimation(from, count, "icon/shovel_icon");
+    CountInit();
+    if (!Icon) return;
+    engine::Tweens::Kill(Icon);
+    Icon->SetLocalScale({kIconScale, kIconScale, kIconScale});
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(Icon, kIconScale * 1.1f, 0.15f))
+        .Append(engine::Tweens::Scale(Icon, kIconScale, 0.15f))
+        .SetTarget(Icon);
+}
+
+void ArchaeologyPanel::OpenPick() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowArchaeologyPickPanel();
+}
+
+void ArchaeologyPanel::OpenWelfare() {
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowArchaeologyWelfarePanel();
+}
+
+void ArchaeologyPanel::OnClickedInfoBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) {
+        mgr->CloseGuidePanel();
+        mgr->ShowArchaeologyInfoPanel();
+    }
+}
+
+void ArchaeologyPanel::OnClcikedProgressBtn() {
+    if (CanvasMgr* mgr = canvasMgr()) {
+        mgr->CloseGuidePanel();
+        mgr->ShowArchaeologyProgressPanel();
+    }
+}
+
+// --- pieces
+
+bool ArchaeologyPanel::PieceDraggable(const PassPiece& piece) const { return !R::IsBrick(piece.Data); }
+
+bool ArchaeologyPanel::ProducerReady(const PassPiece& piece) const {
+    const MergeItemInfoExcelItem* row = piece.MergeInfo;
+    const PieceFunctionType cate = piece.Category();
+    const bool producer =
+        cate == PieceFunctionType::Tool || cate == PieceFunctionType::Box || cate == PieceFunctionType::DTool;
+    return producer && row && !row->GenerateIds.empty() && !row->SpawnNum.empty() && piece.Data.Count > 0 &&
+           !R::IsBrick(piece.Data) && !IsRemainsBox(piece);
+}
+
+void ArchaeologyPanel::PieceRefreshed(PassPiece& piece) {
+    if (R::IsBrick(piece.Data)) ShowBrick(piece);
+    const bool chest = piece.Chain() == kChestChain || piece.Chain() == kTreasureChain;
+    if (chest && piece.Data.Status == PieceState::Normal) NodeLookup::Show(piece.Crown, true);
+    if (!piece.Data.DTool.empty() && piece.Data.Status == PieceState::Normal) piece.SetEffect(PassPiece::Effect::Output, true);
+    UserOperateData& f = RecordOf(Player().OperateData);
+    if (f.archaeology3 && piece.Data.ItemId == R::kGuideItem && piece.Data.Status == PieceState::Normal) {
+        f.archaeology3 = false;
+        ShowCellGuide(kToolGuide, piece.Data.Index);
+    }
+}
+
+// A brick shows its look and tier count, and after its first dig a bar of the tiers dug.
+void ArchaeologyPanel::ShowBrick(PassPiece& piece) const {
+    const std::vector<int>& sava = piece.Data.SavaTool;
+    const ArchaeologyItemChildConfigs* cell = sava.size() >= 2 ? Configs().Cell(sava[0], sava[1]) : nullptr;
+    const int tiers = R::Tiers(piece.Data);
+    const int hits = R::Hits(piece.Data);
+    if (piece.Icon && cell) {
+        piece.Icon->SetSprite("icon/archaeology_" + std::to_string(cell->Brick.Type) + "_" +
+                              std::to_string(cell->Brick.Reward.size()));
+        piece.Icon->SetNativeSize();
+        piece.Icon->node()->SetLocalScale({1, 1, 1});
+        piece.Iscale = {1, 1, 1};
+    }
+    const bool bar = tiers > 1 && hits > 0;
+    NodeLookup::Show(piece.Progress, bar);
+    if (!bar) return;
+    if (piece.Content && piece.Item) {
+        const int marks = tiers - 1;
+        while (piece.Content->childCount() < marks) engine::Node::Instantiate(*piece.Item, piece.Content);
+        for (int i = 0; i < piece.Content->childCount(); ++i) {
+            engine::Node* mark = piece.Content->GetChild(i);
+            mark->SetActive(i < marks);
+            mark->SetLocalPosition({33.0f * static_cast<float>(i) - (tiers < 3 ? 0 : 16.5f), 0, 0});
+        }
+    }
+    NodeLookup::Fill(piece.ProgressIcon, static_cast<float>(hits) / static_cast<float>(tiers));
+}
+
+void ArchaeologyPanel::OpenBoxedNeighbour(PassPiece& piece) {
+    piece.BoxUnlock();
+    piece.SetPieceDataStatus(R::UnboxedStatus(piece.Data, Configs()));
+}
+
+bool ArchaeologyPanel::PieceTapped(PassPiece& piece) {
+    const bool diggable = (R::IsBrick(piece.Data) && !R::UsedUp(piece.Data)) || IsRemainsBox(piece);
+    if (diggable) {
+        if (Board().IsCreatePiece()) {
+            MiningAnimation(piece);
+        } else {
+            const engine::Vec3 at = PopParent ? PopParent->InverseTransformPoint(piece.node()->position()) : engine::Vec3{};
+            ShowText(at, LanguageText(settings().BoardFullRow));
+        }
+        return true;
+    }
+    if (R::IsBrick(piece.Data)) return true;  // dug out, its last goods still waiting
+    if (IsGem(piece)) {
+        CollectGem(piece);
+        return true;
+    }
+    const MergeItemInfoExcelItem* row = piece.MergeInfo;
+    if (piece.Chain() == kChestChain && piece.Data.Count <= 0) {
+        if (row && !row->Input.empty()) ShowDemand(piece.node()->position(), row->Input.front());
+        return true;
+    }
+    if (piece.Category() == PieceFunctionType::Box || piece.Category() == PieceFunctionType::DTool) {
+        piece.ToolOutput();
+        return true;
+    }
+    return false;
+}
+
+void ArchaeologyPanel::Output(const PassPiece& source, int itemId) {
+    PieceData record;
+    record.ItemId = itemId;
+    FillRecord(record);
+    Board().CreatePiece(record, source.Data.Index, true, {}, false);
+}
+
+// Goods that find no free cell wait on the piece that put them out.
+void ArchaeologyPanel::OutputOrWait(PassPiece& source, const std::vector<int>& items) {
+    for (const int id : items) {
+        if (Board().IsCreatePiece()) Output(source, id);
+        else source.Data.DTool.push_back(id);
+    }
+    PieceRefreshed(source);
+}
+
+// --- digging
+
+void ArchaeologyPanel::MiningAnimation(PassPiece& piece) {
+    UserOperateData& flags = RecordOf(Player().OperateData);
+    if (flags.archaeology2 && !flags.archaeology1) {
+        flags.archaeology2 = false;
+        ShowGuideRow(kSecondDigGuide, nullptr);
+    }
+    if (flags.archaeology1) {
+        flags.archaeology1 = false;
+        ShowCellGuide(kDigGuide, 14);
+    }
+    ArchaeologyData& d = Data();
+    if (d.Count < 1) return OnClickedPickBtn();
+    CanvasMgr* mgr = canvasMgr();
+    if (mgr) mgr->ShowTopMask();
+    --d.Count;
+    CountInit();
+    const int cell = piece.Data.Index;
+    const engine::Vec3 p = node()->InverseTransformPoint(piece.node()->position());
+    engine::Node* made = HammeraParent ? TakeFromPool(kShovelPool) : nullptr;
+    auto* shovel = made ? made->GetComponent<TreasureHammera>() : nullptr;
+    const auto self = handle<ArchaeologyPanel>();
+    auto strike = [self](engine::Vec3 at, int index, bool) {
+        if (ArchaeologyPanel* panel = self.get()) panel->SoilEffect(at, index);
+    };
+    if (!shovel) {
+        engine::Log::Warning("ArchaeologyPanel: no shovel in the pool ", kShovelPool, "; the dig lands at once");
+        return SoilEffect(p, cell);
+    }
+    made->SetActive(true);
+    made->SetParent(HammeraParent, false);
+    made->SetLocalPosition(p + kShovelOffset);
+    made->SetLocalScale({1, 1, 1});
+    shovel->Init(strike, p, cell, Pool(), kShovelPool);
+}
+
+void ArchaeologyPanel::SoilEffect(engine::Vec3 p, int index) {
+    if (PassPiece* piece = Board().Pieces().Find(index)) MiningInit(*piece);
+    if (engine::Node* effect = EffectParent ? TakeFromPool(ConfigMgr::SoilEffect) : nullptr) {
+        effect->SetActive(true);
+        effect->SetParent(EffectParent, false);
+        effect->SetLocalScale({kSoilScale, kSoilScale, kSoilScale});
+        effect->SetLocalPosition(p);
+        const auto self = handle<ArchaeologyPanel>();
+        const engine::NodeHandle held = effect->handle();
+        engine::Tweens::Sequence().AppendInterval(kSoilLife).AppendCallback([self, held] {
+            ArchaeologyPanel* panel = self.get();
+            if (panel && held.get()) panel->GiveToPool(ConfigMgr::SoilEffect, held.get());
+        });
+    }
+    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+}
+
+void ArchaeologyPanel::MiningInit(PassPiece& piece) {
+    if (IsRemainsBox(piece)) {
+        if (piece.MergeInfo) OutputOrWait(piece, piece.MergeInfo->GenerateIds);
+    } else if (R::IsBrick(piece.Data) && !R::UsedUp(piece.Data)) {
+        OutputOrWait(piece, R::TierGoods(piece.Data, Configs()));
+        ++piece.Data.SavaTool[3];
+        ShowBrick(piece);
+    }
+    Board().ApplicationPause();
+    Settle();
+}
+
+void ArchaeologyPanel::Settle() {
+    for (const int cell : Board().Pieces().Keys()) {
+        PassPiece* piece = Board().Pieces().Find(cell);
+        if (!piece || !R::UsedUp(piece->Data) || !piece->Data.DTool.empty()) continue;
+        if (Board().ChooseIndex == cell) Board().SetChooseIndex(-1);
+        Board().DeleteIndex(cell);
+        CheckComplete();
+        Board().PieceBoxInit(cell);
+        piece->Destroy();
+    }
+    CheckComplete();
+}
+
+// --- gems and the progress track
+
+void ArchaeologyPanel::CollectGem(PassPiece& piece) {
+    ArchaeologyData& d = Data();
+    const auto& track = Configs().List;
+    const int gain = piece.MergeInfo ? piece.MergeInfo->ShopCoin : 0;
+    const int before = d.ProgressCount;
+    d.ProgressCount += gain;
+    // Every milestone the gain passes pays once, in order, recorded with the points it came with.
+    std::vector<CommodityItem> paid;
+    if (d.IsPopReward)
+        for (const int level : R::Passed(track, before, d.ProgressCount)) {
+            const auto& items = track[static_cast<size_t>(level)].Items;
+            paid.insert(paid.end(), items.begin(), items.end());
+        }
+    if (!paid.empty()) UtilTools::getInstance().GetRewardList(paid);
+    d.IsPopReward = d.IsPopReward && d.ProgressCount < PassTrack::Total(track);
+    const engine::Vec3 at = PopParent ? PopParent->InverseTransformPoint(piece.node()->position()) : engine::Vec3{};
+    if (piece.MergeInfo) ItemAnimation(at, gain, piece.MergeInfo->Icon);
+    Board().DeleteIndex(piece.Data.Index);
+    Board().SetChooseIndex(-1);
+    piece.Destroy();
+    PlayerDataManager::Save();
+    const bool finished = d.ProgressCount >= PassTrack::Total(track);
+    const auto self = handle<ArchaeologyPanel>();
+    CanvasMgr* mgr = canvasMgr();
+    if (!paid.empty() && mgr)
+        mgr->ShowGetPiecePanel(paid, [self] {
+            if (ArchaeologyPanel* panel = self.get()) panel->ProgressInit();
+        }, finished ? kLastRewardRow : kRewardRow);
+    ProgressInit();
+    UserOperateData& flags = RecordOf(Player().OperateData);
+    if (flags.archaeology4) {
+        flags.archaeology4 = false;
+        const engine::Node* bar = node()->Find("bg/ProgressBtn");
+        const engine::Vec3 q = bar ? bar->localPosition() : engine::Vec3{};
+        ShowGuideRow(kTrackGuide, [q](GuideItemConfigs& row) {
+            row.Size = {446, 50};
+            row.Position = {q.x, q.y};
+            row.FingerPosition = {q.x, q.y - 40, 0};
+            row.TalkPosition = {0, q.y - 300, 0};
+        });
+    }
+}
+
+// --- the depth step
+
+void ArchaeologyPanel::CheckComplete() {
+    if (!IsCheck) return;
+    Board().ApplicationPause();  // the test reads the saved list, so it must follow the board
+    if (!R::CanGoDeeper(Data().List, Data().DepthCount)) return;
+    IsCheck = false;
+    UpdateData();
+    IsCheck = true;
+}
+
+// The record steps first (one rule for the save and the board); the board is then laid again
+// from it, every piece gliding up two rows from where it stood.
+void ArchaeologyPanel::UpdateData() {
+    ArchaeologyData& d = Data();
+    for (const int cell : Board().Pieces().Keys()) {
+        PassPiece* piece = Board().Pieces().Find(cell);
+        if (cell < R::kLiftedCells && piece && piece->MergeInfo && ChestIcon) {
+            const engine::Vec3 at = PopParent ? PopParent->InverseTransformPoint(piece->node()->position()) : engine::Vec3{};
+            ItemAnimation(at, 1, piece->MergeInfo->Icon);
+        }
+    }
+    const GameDataMgr* tables = Tables();
+    if (!tables) return engine::Log::Error("ArchaeologyPanel: no tables; the board stays at its depth");
+    R::StepDeeper(d, Configs(), *tables);
+    std::vector<PassPiece*> old;
+    for (const int cell : Board().Pieces().Keys()) old.push_back(Board().Pieces().Find(cell));
+    Board().Resize();
+    for (PassPiece* piece : old) piece->Destroy();
+    Board().CreateAllPiece();
+    for (const int cell : Board().Pieces().Keys()) {
+        PassPiece* piece = Board().Pieces().Find(cell);
+        piece->node()->SetLocalPosition(Board().IndexChangePosition(cell) - engine::Vec3{0, kRowStep * R::kDepthStep, 0});
+        piece->PieceMoveFinishChangeIndex(cell);
+    }
+    Board().SetChooseIndex(-1);
+    ChestInit(true);
+    DepthInit();
+    PlayerDataManager::Save();
+}
+
+}  // namespace game

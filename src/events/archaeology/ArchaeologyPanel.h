@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "events/pass_boards/engine/PassBoardPanel.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+struct ArchaeologyConfigs;
+struct ArchaeologyData;
+
+// The dig-down board (activity 1041) on the pass-board engine: bricks dug with shovels tier by
+// tier, remains boxes, gems into the progress track, a chest fed with keys, goods that wait on
+// their piece while the board is full, and the step two rows deeper once the top six rows are
+// clear, which lifts the top two rows into the chest.
+class ArchaeologyPanel : public PassBoardPanel {
+public:
+    static constexpr const char* kPanel = "ArchaeologyPanel";
+    static constexpr const char* kShovelPool = "ArchaeologyShovel";
+    static constexpr int kBrickChain = 39;  // the chain of item 170, the brick marker
+    static constexpr int kChestChain = 91;
+    static constexpr int kTreasureChain = 92;
+    static constexpr int kFirstGuide = 192;
+    static constexpr int kBoardGuide = 193;
+    static constexpr int kDigGuide = 194;
+    static constexpr int kSecondDigGuide = 195;
+    static constexpr int kToolGuide = 196;
+    static constexpr int kTrackGuide = 197;
+    static constexpr int kTrackDoneRow = 3049;
+    static constexpr int kRewardRow = 18;
+    static constexpr int kLastRewardRow = 3053;
+
+    engine::Text* DepthText = nullptr;
+    engine::Text* CountText = nullptr;
+    engine::Text* ProgressText = nullptr;
+    engine::Text* PointText = nullptr;
+    engine::Node* Icon = nullptr;
+    engine::Node* ProgressTop = nullptr;
+    engine::Node* Box = nullptr;
+    engine::Node* PickIcon = nullptr;
+    engine::Node* WelfareIcon = nullptr;
+    engine::Node* HammeraParent = nullptr;
+    int Level = -1;
+    bool IsCheck = true;
+
+    ArchaeologyPanel();
+
+    static const PartTable<ArchaeologyPanel>& Parts();
+    static PassBoardRow Settings();
+
+    // Tests give their own rows; the shipped ones otherwise.
+    void SetConfigs(const ArchaeologyConfigs* configs) { configs_ = configs; }
+
+    PassRecord Record() override;
+    const std::vector<TreasuremapItemConfigs>& PassRows() const override;
+    void FillRecord(PieceData& record) const override;
+    bool PieceTapped(PassPiece& piece) override;
+    bool ProducerReady(const PassPiece& piece) const override;
+    void OpenBoxedNeighbour(PassPiece& piece) override;
+    bool PieceDraggable(const PassPiece& piece) const override;
+    void PieceRefreshed(PassPiece& piece) override;
+    void TouchEnd() override { Settle(); }
+    void TwoGuideInit() override;
+
+    // One dig on a brick or remains box: a shovel, or the offer panel when none is left.
+    void MiningAnimation(PassPiece& piece);
+    // The shovel's strike on `index`.
+    void SoilEffect(engine::Vec3 p, int index);
+    // Used-up bricks with nothing waiting leave, then the depth test.
+    void Settle();
+    void CheckComplete();
+    // Shovels from an offer panel fly to the counter (already added to the record).
+    void HammerAnimation(engine::Vec3 from, int count);
+    void CountInit();
+    void DepthInit();
+    void ProgressInit();
+    void OnClickedInfoBtn();
+    void OnClcikedProgressBtn();
+
+protected:
+    void GuideInit() override;
+    void OnBuilt() override;
+    void OnOpenProgress() override;
+    void OpenPick() override;
+    void OpenWelfare() override;
+    void EverySecond() override;
+    void ClearExtras() override;
+
+private:
+    ArchaeologyData& Data() const;
+    const ArchaeologyConfigs& Configs() const;
+    void Output(const PassPiece& source, int itemId);
+    void OutputOrWait(PassPiece& source, const std::vector<int>& items);
+    void MiningInit(PassPiece& piece);
+    void CollectGem(PassPiece& piece);
+    void UpdateData();
+    void ShowBrick(PassPiece& piece) const;
+    void ShowCellGuide(int step, int cell);
+    engine::Vec3 CellPoint(int cell) const;
+
+    const ArchaeologyConfigs* configs_ = nullptr;
+    // Pass fields this event's record lacks; the engine reads them and nothing writes them.
+    int passNew_ = 0;
+    bool passVip_ = false;
+    bool passSuperVip_ = false;
+    std::vector<int> passChest_;
+    std::vector<int> passGet_;
+};
+
+}  // namespace game

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/GameDataMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/PoolMgr.h"
+#include "core/RecordOf.h"
+#include "core/SoundManager.h"
+#include "core/TableTextSource.h"
+#include "core/UtilTools.h"
+#include "core/data/SettingData.h"
+#include "engine/AudioBackend.h"
+#include "engine/Canvas.h"
+#include "engine/Node.h"
+#include "engine/NullAudioBackend.h"
+#include "engine/PointerEvent.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "events/archaeology/ArchaeologyConfigs.h"
+#include "events/archaeology/ArchaeologyPanel.h"
+#include "events/archaeology/ArchaeologyRules.h"
+#include "events/pass_boards/engine/PassPiece.h"
+#include "game/Game.h"
+#include "hud/Interface.h"
+#include "support/EngineTest.h"
+#include "support/GameServices.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+using game::ArchaeologyConfigs;
+using game::ArchaeologyItemChildConfigs;
+using game::ArchaeologyPanel;
+using game::ArchaeologyRules;
+using game::PieceData;
+using game::PieceState;
+
+constexpr int kCoin = 100;
+constexpr int kBrief = 1716;
+constexpr int kChest = 2238;
+constexpr int kKey = 231;
+constexpr int kRuby = 2235;    // 35 points
+constexpr int kFiller = 1719;  // a top-level broken gem: merges with nothing
+
+// The shipped dig-down panel and pieces under the shipped canvas, with rows the test lays out.
+class ArchaeologyBoardTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(testing_support::StartGameServices(dataDir()));
+        engine::Resources::SetRoot(MG_ASSET_DIR);
+        engine::AudioBackend::Set(audio_);
+        game::SoundManager::SetSettingSource([this]() -> const game::SettingData& { return settings_; });
+        game::PoolMgr::SetLoader([](const std::string& path, engine::Node* parent) {
+            return engine::Resources::Instantiate(path, parent);
+        });
+        ASSERT_TRUE(tables_.Load(game::TableTextSource::AssetFolder(MG_ASSET_DIR)));
+        game::UtilTools::getInstance().Now = [this] { return now_; };
+        game::InstallSubsystems();
+        engine::Node* root = engine::Node::Create("Canvas");
+        root->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
+        engine::Node* canvas = engine::Resources::Instantiate("panel/GameCanvas", root);
+        ASSERT_NE(canvas, nullptr);
+        mgr_ = canvas->AddComponent<game::CanvasMgr>();
+        mgr_->SetGameDataMgr(&tables_);
+        mgr_->IsPlot = true;
+        auto& flags = game::RecordOf(game::Player().OperateData);
+        flags.archaeology1 = flags.archaeology2 = flags.archaeology3 = flags.archaeology4 = false;
+        Record().IsGuide = false;
+        // Row 3: a three-tier brick in column 2 with a locked coin beside it in column 3.
+        ArchaeologyItemChildConfigs brick;
+        brick.Count = 2;
+        brick.Brick.Type = 1;
+        brick.Brick.Reward = {{{{game::CommodityType::Piece, kCoin, 1}}},
+                              {{{game::CommodityType::Piece, kCoin, 3}}},
+                              {{{game::CommodityType::Piece, kCoin, 1}}}};
+        ArchaeologyItemChildConfigs locked;
+        locked.Count = 3;
+        locked.IsLock = true;
+        locked.IsGoods = true;
+        locked.Goods.ItemId = kCoin;
+        configs_.Items.push_back({1, {}});
+        configs_.Items.push_back({2, {}});
+        configs_.Items.push_back({3, {brick, locked}});
+        for (int r = 4; r <= 12; ++r) configs_.Items.push_back({r, {}});
+        configs_.List = {{10, 0, {{game::CommodityType::Gold, 0, 7}}},
+                         {20, 0, {{game::CommodityType::Gold, 0, 11}}},
+                         {30, 0, {{game::CommodityType::Gold, 0, 13}}}};
+    }
+    void TearDown() override {
+        testing_support::ResetEngine();
+        game::SoundManager::SetSettingSource(nullptr);
+        game::UtilTools::getInstance().Now = nullptr;
+        game::PlayerDataManager::Reset();
+        engine::Prefs::Close();
+        EngineTest::TearDown();
+    }
+
+    static game::ArchaeologyData& Record() { return game::RecordOf(game::Player().ArchaeologyData); }
+
+    void Seed() { ArchaeologyRules::UpdateArchaeologyData(Record(), configs_, tables_); }
+    void Put(int cell, int item, PieceState status = PieceState::Normal, std::vector<int> pending = {}) {
+        PieceData p;
+        p.Index = cell;
+        p.ItemId = item;
+        p.Status = status;
+        ArchaeologyRules::GetArchaeologyPieceData(p, tables_);
+        p.DTool = std::move(pending);
+        Record().List.push_back(p);
+    }
+    // A brick in the top rows far from the others keeps the board at its depth.
+    void Blocker() {
+        Put(35, ArchaeologyRules::kBrick);
+        Record().List.back().SavaTool = {3, 2, 3, 0};
+    }
+    // Fills every free cell but those listed with fillers.
+    void FillBut(std::vector<int> free) {
+        for (int c = 0; c < 48; ++c) {
+            const auto& l = Record().List;
+            const bool taken = std::any_of(l.begin(), l.end(), [c](const PieceData& p) { return p.Index == c; });
+            if (!taken && std::find(free.begin(), free.end(), c) == free.end()) Put(c, kFiller);
+        }
+    }
+    ArchaeologyPanel& Open() {
+        mgr_->ShowArchaeologyPanel();
+        panel_ = dynamic_cast<ArchaeologyPanel*>(mgr_->GetPanel(ArchaeologyPanel::kPanel));
+        EXPECT_NE(panel_, nullptr);
+        panel_->SetConfigs(&configs_);
+        RunFor(1);
+        return *panel_;
+    }
+    game::PassPiece* At(int cell) const { return panel_->Board().Pieces().Find(cell); }
+    int ItemAt(int cell) const { return At(cell) ? At(cell)->Data.ItemId : 0; }
+    void Tap(int cell) {
+        game::PassPiece* piece = At(cell);
+        ASSERT_NE(piece, nullptr) << cell;
+        engine::PointerEvent e;
+        piece->OnPointerDown(e);
+        piece->OnPointerUp(e);
+    }
+    // A tap that acts (the first one on an unselected piece only selects it), then the shovel
+    // strikes and the goods land.
+    void Act(int cell) {
+        if (panel_->Board().ChooseIndex != cell) Tap(cell);
+        Tap(cell);
+    }
+    void Dig(int cell) {
+        Act(cell);
+        RunFor(1.5);
+    }
+    void Drop(int from, int to, float dx = 0) {
+        game::PassPiece* piece = At(from);
+        ASSERT_NE(piece, nullptr) << from;
+        engine::PointerEvent e;
+        piece->OnPointerDown(e);
+        panel_->Board().PositionCheckPiece(*piece, panel_->Board().IndexChangePosition(to) + engine::Vec3{dx, 0, 0}, false);
+        RunFor(0.5);
+    }
+    int Count(int item) const {
+        int n = 0;
+        for (const int c : panel_->Board().Pieces().Keys()) n += ItemAt(c) == item;
+        return n;
+    }
+
+    int now_ = 1700000000;
+    game::GameDataMgr tables_;
+    game::CanvasMgr* mgr_ = nullptr;
+    ArchaeologyPanel* panel_ = nullptr;
+    ArchaeologyConfigs configs_;
+    std::shared_ptr<engine::NullAudioBackend> audio_ = std::make_shared<engine::NullAudioBackend>();
+    game::SettingData settings_;
+};
+
+TEST_F(ArchaeologyBoardTest, AThreeTierBrickTakesThreeDigsAndThenOpensItsBoxedNeighbour) {
+    Seed();
+    Blocker();
+    Open();
+    ASSERT_EQ(ItemAt(13), ArchaeologyRules::kBrick);
+    ASSERT_EQ(At(14)->Data.Status, PieceState::Boxed);
+    Record().Count = 3;
+    const int goods[] = {1, 3, 1};
+    int coins = 0;
+    for (int dig = 0; dig < 3; ++dig) {
+        Dig(13);
+        coins += goods[dig];
+        EXPECT_EQ(Record().Count, 2 - dig) << "a dig spends one shovel";
+        EXPECT_EQ(Count(kCoin), coins + 1) << "dig " << dig;  // with the boxed coin
+    }
+    EXPECT_EQ(ItemAt(13) == ArchaeologyRules::kBrick, false) << "the brick leaves after its last tier";
+    EXPECT_EQ(At(14)->Data.Status, PieceState::Normal);
+}
+
+TEST_F(ArchaeologyBoardTest, ADigOnANearlyFullBoardPutsOutOneAndPendsTheRest) {
+    Seed();
+    FillBut({20});
+    Open();
+    Record().Count = 2;
+    Dig(13);  // the first tier's coin takes the only free cell
+    ASSERT_EQ(ItemAt(20), kCoin);
+    ASSERT_FALSE(panel_->Board().IsCreatePiece());
+    Act(20);  // collected: one free cell again
+    RunFor(1);
+    Dig(13);  // three coins: one lands, two wait on the brick
+    EXPECT_EQ(At(13)->Data.DTool, (std::vector<int>{kCoin, kCoin}));
+    const auto& saved = Record().List;
+    const auto brick = std::find_if(saved.begin(), saved.end(), [](const PieceData& p) { return p.Index == 13; });
+    ASSERT_NE(brick, saved.end());
+    EXPECT_EQ(brick->DTool.size(), 2u) << "the waiting goods are saved with the brick";
+    // Collecting the landed coin frees its cell, and the first waiting coin comes out.
+    const int gold = game::Player().Gold;
+    Act(20);
+    RunFor(1);
+    EXPECT_GT(game::Player().Gold, gold);
+    EXPECT_EQ(ItemAt(20), kCoin);
+    EXPECT_EQ(At(13)->Data.DTool.size(), 1u);
+}
+
+TEST_F(ArchaeologyBoardTest, DropsMergeFeedSwapAndLeaveBricksAndBoxesInPlace) {
+    Put(0, kBrief);
+    Put(1, kBrief);
+    Put(6, kChest);
+    Put(7, kKey);
+    Put(12, kCoin);
+    Put(13, ArchaeologyRules::kBrick);
+    Record().List.back().SavaTool = {3, 2, 3, 0};
+    Put(18, 120);
+    Put(19, 101, PieceState::Boxed);
+    Put(30, 120);
+    Put(31, 101);
+    Blocker();
+    Open();
+    At(6)->Data.Count = 0;
+    struct Case {
+        const char* what;
+        int from, to;
+        float dx;
+        int wantFrom, wantTo;
+    };
+    const Case cases[] = {
+        {"two briefs make coin 100", 0, 1, 0, 0, 100},
+        {"a key feeds the chest", 7, 6, 0, 0, kChest},
+        {"onto a brick: back", 12, 13, 0, kCoin, ArchaeologyRules::kBrick},
+        {"onto a boxed piece: back", 18, 19, 0, 120, 101},
+        {"a swap between two cells' overlap", 30, 31, 20, 101, 120},
+    };
+    for (const Case& c : cases) {
+        Drop(c.from, c.to, c.dx);
+        EXPECT_EQ(ItemAt(c.from), c.wantFrom) << c.what;
+        EXPECT_EQ(ItemAt(c.to), c.wantTo) << c.what;
+    }
+    EXPECT_GT(At(6)->Data.Count, 0) << "the key recharged the chest";
+    EXPECT_EQ(At(19)->Data.Status, PieceState::Boxed);
+}
+
+TEST_F(ArchaeologyBoardTest, AMergeKeepsBothPiecesWaitingGoods) {
+    Put(0, kBrief, PieceState::Normal, {kCoin});
+    Put(1, kBrief, PieceState::Normal, {120});
+    FillBut({});
+    Open();
+    Drop(0, 1);
+    ASSERT_EQ(ItemAt(1), 100);
+    // The merge freed cell 0: the target's own waiting item comes out first, the dragged
+    // piece's still waits.
+    EXPECT_EQ(ItemAt(0), 120);
+    EXPECT_EQ(At(1)->Data.DTool, (std::vector<int>{kCoin}));
+}
+
+TEST_F(ArchaeologyBoardTest, AClearTopStepsTwoRowsDeeperAndLiftsTheTopRowsIntoTheChest) {
+    Put(2, kCoin);
+    Put(9, 120);
+    Put(40, kFiller);
+    Open();
+    ASSERT_EQ(Record().DepthCount, 8);
+    Put(41, kFiller);  // any change on the board runs the test
+    panel_->CheckComplete();
+    RunFor(1);
+    EXPECT_EQ(Record().DepthCount, 10);
+    ASSERT_EQ(Record().Chest.size(), 2u);
+    EXPECT_EQ(Record().Chest.back().ItemId, 120) << "the last lifted is the first out";
+    EXPECT_EQ(ItemAt(28), kFiller) << "cell 40 moved up two rows";
+    // Taking from the chest places the last lifted near cell 22.
+    panel_->OnClickedChestBtn();
+    RunFor(1);
+    EXPECT_EQ(ItemAt(22), 120);
+    EXPECT_EQ(Record().Chest.size(), 1u);
+}
+
+TEST_F(ArchaeologyBoardTest, AGemPassingTwoMilestonesPaysEachOnce) {
+    Put(0, kRuby);
+    Blocker();
+    Open();
+    const int gold = game::Player().Gold;
+    Act(0);
+    RunFor(1);
+    EXPECT_EQ(Record().ProgressCount, 35);
+    EXPECT_EQ(game::Player().Gold - gold, 7 + 11) << "milestones 0 and 1, once each";
+    EXPECT_EQ(panel_->Level, 2);
+    EXPECT_TRUE(Record().IsPopReward);
+}
+
+}  // namespace
