@@ -36,21 +36,6 @@ protected:
     }
     static game::ArchaeologyData& Data() { return game::RecordOf(game::Player().ArchaeologyData); }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
-    bool WaitFor(const std::string& panel, double seconds = 40) {
-        return RunUntil([panel] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(panel)) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, seconds);
-    }
-    static std::string PathOf(const engine::Node* node) {
-        const std::string path = node ? node->Path() : std::string();
-        const size_t at = path.find("GameCanvas");
-        return at == std::string::npos ? path : path.substr(at);
-    }
     // A player's tap that acts: the first one on a piece selects it.
     void Dig(int cell) {
         auto* board = dynamic_cast<game::ArchaeologyPanel*>(Mgr()->GetPanel("ArchaeologyPanel"));
@@ -79,14 +64,14 @@ TEST_F(ArchaeologySidesScenarioTest, ANewPlayerMeetsTheStartStepOpensTheBoardAnd
     save.ArchaeologyData = std::make_shared<game::ArchaeologyData>();  // a player who never saw the event
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("ArchaeologyStartPanel"));
+    ASSERT_TRUE(WaitForPanel("ArchaeologyStartPanel"));
     EXPECT_EQ(Data().Code, "1041_2");
     EXPECT_FALSE(Data().IsStart);
     EXPECT_EQ(Data().PickType, 1) << "the first switch gives the welfare ladder";
     RunFor(1);
     ASSERT_TRUE(Mgr()->GuidePanelStatus());
     EXPECT_EQ(Mgr()->GetGuidePanel()->Index, 191) << "the start button's tutorial step";
-    Run("tap " + PathOf(Mgr()->GetPanel("ArchaeologyStartPanel")->node()->Find("bg/StartBtn")) + "\nwait 2");
+    Run("tap " + ScriptPath(Mgr()->GetPanel("ArchaeologyStartPanel")->node()->Find("bg/StartBtn")) + "\nwait 2");
     ASSERT_TRUE(Mgr()->IsPanelActive("ArchaeologyPanel"));
     EXPECT_FALSE(Mgr()->IsPanelActive("ArchaeologyStartPanel"));
     ASSERT_TRUE(Mgr()->GuidePanelStatus());
@@ -137,7 +122,7 @@ TEST_F(ArchaeologySidesScenarioTest, AnOrdersShovelsShowOnTheStripCardWhichHides
     EXPECT_EQ(card->CountText->text(), "5");
     EXPECT_EQ(card->TimeText->text().rfind("<sprite=0>", 0), 0u);
     EXPECT_NE(card->TimeText->text().substr(10, 1), " ") << "no blank after the clock";
-    Run("tap " + PathOf(card->node()) + "\nwait 2");
+    Run("tap " + ScriptPath(card->node()) + "\nwait 2");
     EXPECT_TRUE(Mgr()->IsPanelActive("ArchaeologyPanel")) << "the card opens the board";
     Mgr()->GetPanel("ArchaeologyPanel")->OnClickedCloseBtn();
     RunFor(1);
@@ -175,14 +160,14 @@ TEST_F(ArchaeologyEndScenarioTest, TheEndPaysShovelsAndCoinsOnceAndAKillBeforeTh
     dig.Chest[0].ItemId = kCoin;
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("ArchaeologyRewardPanel"));
+    ASSERT_TRUE(WaitForPanel("ArchaeologyRewardPanel"));
     host_->Shutdown();
     host_.reset();
     testing_support::ResetEngine();
     game::ResetState();
     puts_.clear();
     Boot();
-    ASSERT_TRUE(WaitFor("ArchaeologyRewardPanel")) << "a kill before the claim offers the end again";
+    ASSERT_TRUE(WaitForPanel("ArchaeologyRewardPanel")) << "a kill before the claim offers the end again";
     auto* end = dynamic_cast<game::ArchaeologyRewardPanel*>(Mgr()->GetPanel("ArchaeologyRewardPanel"));
     ASSERT_NE(end, nullptr);
     ASSERT_EQ(end->List.size(), 2u) << "4 gold and 3 of the coin; the gem is not listed";
@@ -190,7 +175,7 @@ TEST_F(ArchaeologyEndScenarioTest, TheEndPaysShovelsAndCoinsOnceAndAKillBeforeTh
     EXPECT_EQ(end->List[1].ItemId, kCoin);
     EXPECT_EQ(end->List[1].Count, 3);
     const int gold = game::Player().Gold;
-    Run("tap " + PathOf(end->node()->Find("bg/QuitBtn")) + "\nwait 3");
+    Run("tap " + ScriptPath(end->node()->Find("bg/QuitBtn")) + "\nwait 3");
     EXPECT_EQ(game::Player().Gold, gold + 4);
     EXPECT_FALSE(Mgr()->IsPanelActive("ArchaeologyRewardPanel"));
     game::PlayerData saved = Saved();
