@@ -97,6 +97,10 @@ const std::vector<std::pair<std::string, std::string>> kEventAllowed = {
     {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/EventPieceFactory.h"},
     // The dig-down end list merges and picks leftover pieces by the pass events' end-list rules.
     {"events/archaeology/ArchaeologyEnd.cpp", "events/pass_panels/PassRewardList.h"},
+    // The dig-down board keeps a home of its own but is a board of the pass-board engine.
+    {"events/archaeology/ArchaeologyPanel.h", "events/pass_boards/engine/PassBoardPanel.h"},
+    {"events/archaeology/ArchaeologyPanel.cpp", "events/pass_boards/engine/PassPiece.h"},
+    {"events/archaeology/ArchaeologyRegistry.cpp", "events/pass_boards/engine/PassPiece.h"},
 };
 
 // Where a path under events/ belongs: "common", a family's engine ("pass_boards"), one of its

@@ -18,6 +18,7 @@
 #include "core/TableTextSource.h"
 #include "core/data/PieceFunctionType.h"
 #include "core/data/PieceType.h"
+#include "events/archaeology/ArchaeologyRules.h"
 #include "events/pass_boards/cake/CakeRules.h"
 #include "events/pass_boards/dinosaur/DinosaurRules.h"
 #include "events/pass_boards/farm/FarmRules.h"
@@ -46,7 +47,9 @@ const std::set<int> kStepsTheGameShows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                           // the board events: the start at the HUD, the exchange track, the board
                                           178, 179, 180, 181, 202, 203, 204, 205, 212, 213, 214, 215,
                                           // the Peak race: its ranking, its store
-                                          87, 88, 91, 92};
+                                          87, 88, 91, 92,
+                                          // the dig-down board: its opening, digs, toolbox and track
+                                          192, 193, 194, 195, 196, 197};
 
 std::optional<json> ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -360,6 +363,7 @@ TEST_F(ContentTest, NoItemServesTheChainsOfTwoBoards) {
         {"Jigsaw", "JigsawConfigs", {game::JigsawRules::kCommonItem, game::JigsawRules::kRareItem}},
         {"Maze", "MazeConfigs", {game::MazeRules::kCommonItem, game::MazeRules::kRareItem}},
         {"Treasuremap", "TreasuremapConfigs", {}},
+        {"Archaeology", "ArchaeologyConfigs", {game::ArchaeologyRules::kChestFeed, game::ArchaeologyRules::kGuideItem}},
     };
     std::map<int, std::vector<std::string>> servedBy;
     for (const Board& board : boards) {

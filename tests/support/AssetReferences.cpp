@@ -287,6 +287,18 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
         // The Peak reward's podium pictures: the trophy (_0) and its decoration (_1) of places 1 to 3.
         for (int place = 1; place <= 3; ++place)
             for (const char* part : {"_0", "_1"}) out.push_back(prefix + std::to_string(place) + part);
+    } else if (prefix == "icon/archaeology_") {
+        // The dig-down board's bricks: look and tier count of every brick its rows name.
+        std::set<std::string> bricks;
+        const json rows = json::parse(ReadText(assets_ / "configs/ArchaeologyConfigs.json"), nullptr, false);
+        for (const json& row : rows.value("Items", json::array()))
+            for (const json& cell : row.value("List", json::array())) {
+                if (cell.value("IsGoods", false)) continue;
+                const json brick = cell.value("Brick", json::object());
+                bricks.insert(std::to_string(brick.value("Type", 0)) + "_" +
+                              std::to_string(brick.value("Reward", json::array()).size()));
+            }
+        for (const std::string& brick : bricks) out.push_back(prefix + brick);
     } else if (prefix == "icon/castle_update_") {
         out = {prefix + "1", prefix + "2"};  // a progress row ahead of the points, and reached
     } else if (prefix == "icon/thanksGiving_rank_") {

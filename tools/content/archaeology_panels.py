@@ -3,7 +3,7 @@
 repository root; the files it writes are committed). The side panels the board opens (start,
 info, offers, milestones, end) come from their own generator."""
 
-from board_event_panels import node, img, text, button, write
+from board_event_panels import node, img, text, button, write, edit_guide_rows, append_language
 
 INK = [0.29, 0.2, 0.15, 1]
 
@@ -33,9 +33,10 @@ def board():
             label("Desc1Text", [760, 60], [0, 730], 24),
             label("DepthText", [200, 50], [-380, 790], 30),
             bar,
-            node("Frame", [640, 840], [0, -100], [img("icon/archaeology_board")]),
+            node("Frame", [640, 840], [0, -100], [dict(img("icon/archaeology_board"), raycastTarget=False)]),
             node("PieceParent", [600, 800], [0, -100]),
-            node("Choose", [110, 110], None, [img("icon/piece_choose")], active=False),
+            # Over the pieces, so it must let their taps through.
+            node("Choose", [110, 110], None, [dict(img("icon/piece_choose"), raycastTarget=False)], active=False),
             node("CountBtn", [180, 90], [-360, -640], [img("icon/bar_bg")], [
                 node("Icon", [100, 100], [-50, 0], [img("icon/shovel_icon")]),
                 label("CountText", [90, 50], [40, 0], 32)]),
@@ -85,7 +86,26 @@ def shovel():
                 [dict(img("icon/shovel_icon"), raycastTarget=False), clip, {"type": "TreasureHammera"}])
 
 
+# The board's tutorial: its opening, the first brick, the first two digs, the first toolbox and
+# the first gem on the track. The board fills in the places it points at.
+GUIDES = {
+    192: (9171, "Welcome to the dig site! Dig down through the bricks to find goods and gems.", False),
+    193: (9172, "This is a brick. Every brick hides goods.", True),
+    194: (9173, "Tap a brick, then tap it again: a shovel knocks off one layer.", True),
+    195: (9174, "Each layer gives goods. Shovels come from orders on the main board.", False),
+    196: (9175, "A toolbox: tap it to take out its goods.", True),
+    197: (9176, "Gems fill the track. Every milestone pays a reward!", True),
+}
+
+
+def guide_row(step, row):
+    language, _, finger = GUIDES[step]
+    row.update(IsTalk=True, LanguageId=language, IsBlack=True, IsFinger=finger, TalkPosition=[0, -300, 0])
+
+
 def main():
+    append_language({language: words for language, words, _ in GUIDES.values()})
+    edit_guide_rows(sorted(GUIDES), guide_row)
     write("assets/panel/ArchaeologyPanel.json", board())
     write("assets/prefab/ArchaeologyPiece.json", piece())
     write("assets/prefab/ArchaeologyShovel.json", shovel())

@@ -5,6 +5,7 @@
 #include "core/RecordOf.h"
 #include "engine/Log.h"
 #include "events/archaeology/ArchaeologyConfigs.h"
+#include "events/archaeology/ArchaeologyPanel.h"
 #include "events/archaeology/ArchaeologyPanels.h"
 #include "events/archaeology/ArchaeologyRegistry.h"
 #include "events/archaeology/ArchaeologyRules.h"
@@ -34,6 +35,12 @@ void ArchaeologyModule::ConnectInterface(Interface& hud) {
     hooks.tick = [](int time) { ArchaeologyRules::UpdateArchaeologyPick(RecordOf(Player().ArchaeologyData), time); };
 }
 
-void ArchaeologyModule::Connect(CanvasMgr&) { DigOrders::Install(); }
+void ArchaeologyModule::Connect(CanvasMgr& canvas) {
+    DigOrders::Install();
+    // The button of the board's opening guide points at the first brick.
+    canvas.guideHooks().SetPanelOperation(ArchaeologyPanel::kPanel, "TwoGuideInit", [](BasePanel& panel) {
+        if (auto* board = dynamic_cast<ArchaeologyPanel*>(&panel)) board->TwoGuideInit();
+    });
+}
 
 }  // namespace game
