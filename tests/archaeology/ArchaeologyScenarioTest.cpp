@@ -39,12 +39,16 @@ protected:
         const auto found = std::find_if(list.begin(), list.end(), [cell](const PieceData& p) { return p.Index == cell; });
         return found == list.end() ? nullptr : &*found;
     }
-    // Opens the board from the HUD button, as a player does, and closes its guide.
+    // Opens the board from the HUD button, as a player does, and closes its guide. A new player's
+    // start pop-up comes back over the button until its own button, which opens the board, is pressed.
     void OpenFromButton() {
-        Run("close *");
+        Run("close *\nwait 1");
         const std::string button = EventButtonPath(kActivity);
         ASSERT_FALSE(button.empty()) << "the event's button shows for a level 7 player";
-        Run("tap " + button + "\nwait 1");
+        if (game::BasePanel* start = Mgr()->IsPanelActive("ArchaeologyStartPanel") ? Mgr()->GetPanel("ArchaeologyStartPanel") : nullptr)
+            Run("tap " + ScriptPath(start->node()->Find("bg/StartBtn")) + "\nwait 1");
+        else
+            Run("tap " + button + "\nwait 1");
         ASSERT_TRUE(Mgr()->IsPanelActive(ArchaeologyPanel::kPanel)) << "the HUD button opens the board";
         Mgr()->CloseGuidePanel();
     }

@@ -95,6 +95,8 @@ const std::vector<std::pair<std::string, std::string>> kEventAllowed = {
     // The Farm's unlocked cells become the Easter board's pieces, made by the board events' factory.
     {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/BoardEventRow.h"},
     {"events/pass_boards/farm/FarmPanel.cpp", "events/board_events/EventPieceFactory.h"},
+    // The dig-down end list merges and picks leftover pieces by the pass events' end-list rules.
+    {"events/archaeology/ArchaeologyEnd.cpp", "events/pass_panels/PassRewardList.h"},
     // The dig-down board keeps a home of its own but is a board of the pass-board engine.
     {"events/archaeology/ArchaeologyPanel.h", "events/pass_boards/engine/PassBoardPanel.h"},
     {"events/archaeology/ArchaeologyPanel.cpp", "events/pass_boards/engine/PassPiece.h"},

@@ -177,6 +177,23 @@ std::string GameTest::EventButtonPath(int activity) {
     return path.substr(path.find("GameCanvas"));
 }
 
+bool GameTest::WaitForPanel(const std::string& panel, double seconds) {
+    return RunUntil([panel] {
+        game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        if (!mgr || engine::Scenes::activeIndex() != 1) return false;
+        if (mgr->IsPanelActive(panel)) return true;
+        const auto& shown = mgr->GetShowPanelList();
+        if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+        return false;
+    }, seconds);
+}
+
+std::string GameTest::ScriptPath(const engine::Node* node) {
+    const std::string path = node ? node->Path() : std::string();
+    const size_t at = path.find("GameCanvas");
+    return at == std::string::npos ? path : path.substr(at);
+}
+
 void FindTheNextObject() {
     const game::CanvasMgr* canvas = game::GameMgr::getInstance()->canvasMgr;
     auto* scene = canvas ? dynamic_cast<game::SeekPanel*>(canvas->GetPanel("SeekPanel")) : nullptr;

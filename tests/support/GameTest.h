@@ -16,6 +16,10 @@
 #include "core/data/PlayerData.h"
 #include "devserver/DevServer.h"
 
+namespace engine {
+class Node;
+}
+
 namespace testing_support {
 
 // A player at level 7, past the tutorials (the events' first-time tutorials included) and
@@ -67,6 +71,11 @@ protected:
     bool StartInTown(const game::PlayerData& save);
     // The script path of the HUD's button of `activity`; empty while it does not show.
     static std::string EventButtonPath(int activity);
+    // Runs until the panel shows in the game scene, closing whatever pop-up stands over it, as a
+    // player does; false when it did not come within `seconds`.
+    bool WaitForPanel(const std::string& panel, double seconds = 40);
+    // The script path of a node under the game canvas.
+    static std::string ScriptPath(const engine::Node* node);
 
     std::filesystem::path dir_;
     std::vector<std::string> startPopUps_;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include "events/archaeology/ArchaeologyProgressPanel.h"
+#include "events/archaeology/ArchaeologyRewardPanel.h"
 #include "events/board_events/EventBoardPanel.h"
 #include "events/board_events/EventExchangePanel.h"
 #include "events/board_events/ExchangePanel.h"
@@ -272,7 +274,9 @@ void ExpectTables(const std::string& name, const engine::Node& tree) {
     if (name == "GardenPanel" || name == "SearchPanel") ExpectParts(tree, game::DigPanel::Parts());
     if (name == "GardenEndPanel" || name == "SearchEndPanel") ExpectParts(tree, game::DigEndPanel::Parts());
     if (name == "GardenPickPanel" || name == "SearchPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
-    if (name == "TreasurePackPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
+    if (name == "TreasurePackPanel" || name == "ArchaeologyPickPanel") ExpectParts(tree, game::ToolPackPanel::Parts());
+    if (name == "ArchaeologyProgressPanel") ExpectParts(tree, game::ArchaeologyProgressPanel::Parts());
+    if (name == "ArchaeologyRewardPanel") ExpectParts(tree, game::ArchaeologyRewardPanel::Parts());
     if (name == "TreasurePanel") ExpectParts(tree, game::TreasurePanel::Parts());
     if (name == "SeekPanel") ExpectParts(tree, game::SeekPanel::Parts());
     if (name == "FindPanel") ExpectParts(tree, game::FindPanel::Parts());
@@ -828,6 +832,16 @@ const std::map<std::string, std::map<std::string, Kind>>& Lookups() {
         {"SearchEndPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"GardenPickPanel", DigPackLookups(true)}, {"SearchPickPanel", DigPackLookups(false)},
         {"GardenHelpPanel", DigHelpLookups()}, {"SearchInfoPanel", DigHelpLookups()},
+        {"ArchaeologyStartPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"ArchaeologyInfoPanel", DigHelpLookups()},
+        {"ArchaeologyPickPanel", DigPackLookups(true)},
+        {"ArchaeologyWelfarePanel", {{"black", Kind::Node}, {"bg/TitleText", Kind::Text}, {"bg/TimeText", Kind::Text},
+                                     {"bg/Btn", Kind::Button}, {"bg/Btn/Btn1Text", Kind::Text}, {"bg/GrayBtn", Kind::Button},
+                                     {"bg/GrayBtn/Gray1Text", Kind::Text}, {"bg/Btn2", Kind::Button}, {"bg/Btn2/Btn2Text", Kind::Text},
+                                     {"bg/Lock2", Kind::Node}, {"bg/icon1", Kind::Node}, {"bg/icon6", Kind::Node},
+                                     {"bg/text6", Kind::Text}, {"bg/DescText", Kind::Text}, {"bg/CloseBtn", Kind::Button}}},
+        {"ArchaeologyProgressPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
+        {"ArchaeologyRewardPanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"TreasurePanel", {{"black", Kind::Node}, {"bg", Kind::Node}}},
         {"TreasurePackPanel", [] {
              auto paths = DigPackLookups(true);

@@ -208,6 +208,7 @@ WIDE = [
     (r"^fortune_line$", lambda n: bar("sun")),
     (r"^fortune_track$", lambda n: bar("darkwood", track=True)),
     (r"^fortune_pack_bg$", lambda n: frame("paper", 24, inner="cream")),
+    (r"^archaeology_(pack|row)_bg$|^archaeology_card$", lambda n: frame("paper", 24, inner="cream")),
     (r"^fortune_balls$", lambda n: lamps("coral")),
     # The water grid: a sky backdrop and paper tiles.
     (r"^drizo_bg$", lambda n: solid("#8FD3F4")),

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "events/archaeology/ArchaeologyConfigs.h"
 #include "events/archaeology/ArchaeologyPanel.h"
+#include "events/archaeology/ArchaeologyPanels.h"
 #include "events/archaeology/ArchaeologyRegistry.h"
 #include "events/archaeology/ArchaeologyRules.h"
 #include "events/common/DigOrders.h"
@@ -20,6 +21,7 @@ void ArchaeologyModule::Install(EventStage& stage) {
     stage.AtInstall(&ArchaeologyRegistry::Register);
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+    ArchaeologyPanels::Install(stage);
 }
 
 void ArchaeologyModule::ConnectInterface(Interface& hud) {

@@ -217,7 +217,9 @@ void ArchaeologyPanel::HammerAnimation(engine::Vec3 from, int count) {
         .SetTarget(Icon);
 }
 
+// The day's offer: the welfare ladder while PickType is 1, else the pack shop.
 void ArchaeologyPanel::OpenPick() {
+    if (Data().PickType == 1) return OpenWelfare();
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowArchaeologyPickPanel();
 }
 

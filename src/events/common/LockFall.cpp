@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Tweens.h"
+#include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,18 @@ void LockFall::Step(engine::Node* lock, engine::Vec3 home, Shape shape, int valu
     engine::Tweens::LocalMove(lock, target, kJitterTime).SetEase(engine::Ease::Linear).OnComplete([node, home, shape, value, done] {
         if (engine::Node* n = node.get()) Step(n, home, shape, value + 1, done);
     });
+}
+
+void LockMask::Hold(CanvasMgr* mgr) {
+    if (held_ || !mgr) return;
+    mgr->ShowTopMask();
+    held_ = true;
+}
+
+void LockMask::Release(CanvasMgr* mgr) {
+    if (!held_) return;
+    held_ = false;
+    if (mgr) mgr->HideTopMask();
 }
 
 }  // namespace game

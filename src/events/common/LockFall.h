@@ -10,6 +10,8 @@ class Node;
 
 namespace game {
 
+class CanvasMgr;
+
 // The lock over a free pack that a purchase opens: six jitters around its home, back home, a
 // hop and a drop of 500, then hidden (1.1 s in all). `done` runs at the end; nothing runs when
 // the lock goes away first.
@@ -32,6 +34,17 @@ public:
 
 private:
     static void Step(engine::Node* lock, engine::Vec3 home, Shape shape, int value, std::function<void()> done);
+};
+
+// The top mask a panel holds over its lock's fall: up once, down once. A fall cut short runs no
+// `done`, so a panel that closes or shows again first takes it down too.
+class LockMask {
+public:
+    void Hold(CanvasMgr* mgr);
+    void Release(CanvasMgr* mgr);
+
+private:
+    bool held_ = false;
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ void PaidFreePackPanel::AwakeInit() {
         auto* icon = NodeLookup::At<engine::Image>(root, "bg/icon" + std::to_string(k), row.owner);
         tools.SetSprite(icon, item);
         UtilTools::SetAdaptIconSize(icon, row.iconFit);
-        UtilTools::SetText(NodeLookup::TextAt(root, "bg/text" + std::to_string(k), row.owner), item, "x");
+        UtilTools::SetText(NodeLookup::TextAt(root, "bg/text" + std::to_string(k), row.owner), item, row.amountPrefix);
     }
     StoreUi::OnClick(Btn, [this] { OnClickedBuy1Btn(); });
     StoreUi::OnClick(root.Find("bg/Btn2"), [this] { OnClickedBuy2Btn(); });
@@ -65,10 +65,15 @@ void PaidFreePackPanel::Init(const std::any&) {
     StartCountDown();
 }
 
-void PaidFreePackPanel::UpdateCall() { EventStripCard::WriteTime(TimeText, Row().activity); }
+void PaidFreePackPanel::UpdateCall() {
+    const PaidFreePackRow& row = Row();
+    if (!row.turn) return EventStripCard::WriteTime(TimeText, row.activity);
+    if (!row.turn->Tick(TimeText)) OnClickedCloseBtn();
+}
 
 void PaidFreePackPanel::CheckLock() {
     const PaidFreePackRow& row = Row();
+    mask_.Release(canvasMgr());
     if (Lock2) {
         engine::Tweens::Kill(Lock2);
         Lock2->SetLocalPosition(row.lockHome);
@@ -93,16 +98,14 @@ void PaidFreePackPanel::OnClickedBuy1Btn() {
         Pay(row, 0, 3, panel);
         if (!panel) return;
         panel->CheckLock();
-        if (CanvasMgr* mgr = panel->canvasMgr()) mgr->ShowTopMask();
+        panel->mask_.Hold(panel->canvasMgr());
         LockFall::Play(panel->Lock2, row.lockHome, row.lockShape, [held] {
             if (PaidFreePackPanel* p = held.get()) p->LockFallen();
         });
     }, nullptr);
 }
 
-void PaidFreePackPanel::LockFallen() {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-}
+void PaidFreePackPanel::LockFallen() { mask_.Release(canvasMgr()); }
 
 void PaidFreePackPanel::OnClickedBuy2Btn() {
     const PaidFreePackRow& row = Row();
@@ -145,6 +148,7 @@ void PaidFreePackPanel::Pay(const PaidFreePackRow& row, int first, int end, cons
 
 void PaidFreePackPanel::OnClickedCloseBtn() {
     StopCountDown();
+    mask_.Release(canvasMgr());
     BasePanel::OnClickedCloseBtn();
 }
 

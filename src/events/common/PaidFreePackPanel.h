@@ -7,6 +7,7 @@
 #include "core/CommodityItem.h"
 #include "engine/Math.h"
 #include "events/common/LockFall.h"
+#include "events/common/OfferTurn.h"
 #include "store/TickingPanel.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ struct PaidFreePackRow {
     bool freeDeadBeforeBuy = false;  // the free button takes no tap (no toast) before a purchase
     // Adds the event's own goods to its count and flies them from `start` (world space).
     void (*addOwn)(int count, engine::Vec3 start) = nullptr;
+    const char* amountPrefix = "x";
+    // An offer taking turns with another counts down to the switch instead of the event's end.
+    const OfferTurn* turn = nullptr;
 };
 
 // A pack bought with money that unlocks a smaller free pack; claiming that one sets the pair
@@ -78,6 +82,8 @@ private:
     static void Pay(const PaidFreePackRow& row, int first, int end, const PaidFreePackPanel* shown);
     engine::Vec3 IconPosition(int slot) const;
     void LockFallen();
+
+    LockMask mask_;
 };
 
 }  // namespace game

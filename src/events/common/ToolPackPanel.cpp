@@ -38,7 +38,9 @@ const PartTable<ToolPackPanel>& ToolPackPanel::Parts() {
     return table;
 }
 
-std::vector<CommodityItem> ToolPackPanel::Goods(CommodityType tool) {
+std::vector<CommodityItem> ToolPackPanel::Goods(const ToolPackRow& row) {
+    if (row.goods) return {row.goods->begin(), row.goods->end()};
+    const CommodityType tool = row.tool;
     return {{tool, 0, 2},
             {CommodityType::Diamond, 0, 80},
             {tool, 0, 3},
@@ -86,7 +88,7 @@ void ToolPackPanel::Init(const std::any&) {
 }
 
 void ToolPackPanel::ItemInit() {
-    const std::vector<CommodityItem> goods = Goods(row_->tool);
+    const std::vector<CommodityItem> goods = Goods(*row_);
     const UtilTools& tools = UtilTools::getInstance();
     for (int k = 0; k < kGoods; ++k) {
         const CommodityItem& good = goods[static_cast<size_t>(k)];
@@ -99,6 +101,10 @@ void ToolPackPanel::ItemInit() {
 }
 
 void ToolPackPanel::UpdateCall() {
+    if (row_->turn) {
+        if (!row_->turn->Tick(TimeText)) OnClickedCloseBtn();
+        return;
+    }
     const Interface* hud = Interface::getInstance();
     const engine::Text* button = hud ? hud->eventButtons().Text(row_->activity) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
@@ -123,7 +129,7 @@ void ToolPackPanel::Buy(int pack) {
             return panel->OnClickedCloseBtn();
         }
         // The panel is gone: the goods are still the player's.
-        const std::vector<CommodityItem> goods = Goods(row->tool);
+        const std::vector<CommodityItem> goods = Goods(*row);
         for (int k = range[0]; k < range[1]; ++k) {
             const CommodityItem& good = goods[static_cast<size_t>(k)];
             if (good.Type == row->tool && row->tools) row->tools({}, good.Count);
@@ -138,7 +144,7 @@ engine::Vec3 ToolPackPanel::SlotPosition(int k) const {
 }
 
 void ToolPackPanel::Reward(int min, int max) const {
-    const std::vector<CommodityItem> goods = Goods(row_->tool);
+    const std::vector<CommodityItem> goods = Goods(*row_);
     const UtilTools& tools = UtilTools::getInstance();
     for (int k = std::max(0, min); k < std::min(max, kGoods); ++k) {
         const CommodityItem& good = goods[static_cast<size_t>(k)];

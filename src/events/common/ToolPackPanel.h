@@ -7,6 +7,7 @@
 
 #include "core/CommodityItem.h"
 #include "engine/Math.h"
+#include "events/common/OfferTurn.h"
 #include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
 
@@ -34,6 +35,10 @@ struct ToolPackRow {
     // Bought tools: credited and flown from `from` (world) to the board's counter. Without a
     // board they must still be credited.
     void (*tools)(engine::Vec3 from, int count) = nullptr;
+    // The row's own nine goods in slot order; null: the usual ones with the row's tool.
+    const std::array<CommodityItem, 9>* goods = nullptr;
+    // An offer taking turns with another counts down to the switch instead of the event's end.
+    const OfferTurn* turn = nullptr;
 };
 
 // The dig events' tool pack: three packs over nine goods and a fourth with all nine. A bought
@@ -56,8 +61,8 @@ public:
     engine::Text* BtnText = nullptr;  // pack 4
 
     static const PartTable<ToolPackPanel>& Parts();
-    // The goods of a pack whose tool is `tool`, in slot order.
-    static std::vector<CommodityItem> Goods(CommodityType tool);
+    // The row's goods, in slot order.
+    static std::vector<CommodityItem> Goods(const ToolPackRow& row);
     // The goods [min, max) of pack `pack` (0 to 3).
     static std::array<int, 2> PackRange(int pack);
     static int PriceId(const ToolPackRow& row, int pack);

@@ -3,6 +3,7 @@
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/ArchaeologyData.h"
 #include "core/data/GardenData.h"
 #include "core/data/PlayerData.h"
 #include "ui/CanvasMgr.h"
@@ -14,6 +15,7 @@ using A = Activity;
 
 bool GardenGuide() { return RecordOf(Player().GardenData).IsGuide; }
 bool SearchGuide() { return RecordOf(Player().SearchData).IsGuide; }
+bool ArchaeologyGuide() { return RecordOf(Player().ArchaeologyData).IsGuide; }
 
 const PassStartRow kRows[] = {
     {"CakeStartPanel", Id(A::Cake), true, 0, 900, 901, 903, 0, 899, 360, 902, 11, "bg/img4", false,
@@ -31,6 +33,8 @@ const PassStartRow kRows[] = {
      StartFinger::OnButton, &CanvasMgr::ShowGardenPanel, false, &GardenGuide},
     {"SearchStartPanel", Id(A::Search), false, 941, 942, 377, 0, 378, 0, 0, 0, 0, nullptr, false, 153,
      StartFinger::OnButton, &CanvasMgr::ShowSearchPanel, false, &SearchGuide},
+    {"ArchaeologyStartPanel", Id(A::Archaeology), false, 576, 577, 901, 0, 233, 0, 0, 0, 0, nullptr, false, 191,
+     StartFinger::OnButton, &CanvasMgr::ShowArchaeologyPanel, false, &ArchaeologyGuide},
 };
 
 }  // namespace

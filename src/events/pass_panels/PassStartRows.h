@@ -14,7 +14,7 @@ enum class StartFinger {
 };
 
 // How the start panels differ (Cake, Dinosaur, Jigsaw with a chain-complete mode; Farm, Fishing
-// and the dig boards Garden and Search with the start only).
+// and the dig boards Garden, Search and Archaeology with the start only).
 struct PassStartRow {
     const char* name;  // the panel class, its asset and its pop-up entry
     int activity;

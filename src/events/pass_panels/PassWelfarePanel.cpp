@@ -244,22 +244,14 @@ void PassWelfarePanel::CheckAnimation() {
 // The lock falls under the top mask the panel puts up itself.
 void PassWelfarePanel::LockAnimation(engine::Node* lock, int value) {
     if (!lock) return;
-    CanvasMgr* mgr = canvasMgr();
-    if (value == 0 && mgr && !holdsMask_) {
-        mgr->ShowTopMask();
-        holdsMask_ = true;
-    }
+    if (value == 0) mask_.Hold(canvasMgr());
     const engine::Handle<PassWelfarePanel> held = handle<PassWelfarePanel>();
     LockFall::Play(lock, kLockHome, [held] {
         if (PassWelfarePanel* panel = held.get()) panel->ReleaseMask();
     });
 }
 
-void PassWelfarePanel::ReleaseMask() {
-    if (!holdsMask_) return;
-    holdsMask_ = false;
-    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-}
+void PassWelfarePanel::ReleaseMask() { mask_.Release(canvasMgr()); }
 
 void PassWelfarePanel::ClosePanel() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(copy_->name);

@@ -83,7 +83,7 @@ private:
 
     const PassWelfareRow* copy_;
     const PassEvent* event_;
-    bool holdsMask_ = false;
+    LockMask mask_;
 };
 
 }  // namespace game
