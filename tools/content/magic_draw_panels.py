@@ -12,6 +12,19 @@ from racing_sports_panels import (text, dim, label, reward_slot, skeleton, svg, 
                                   edit_lines)
 
 
+INK = [0.29, 0.2, 0.15, 1]  # text on the light tiers
+
+
+def inked(n):
+    n["components"][0]["color"] = INK
+    return n
+
+
+def outlined(n):
+    n["components"][0].update(outlineWidth=2, outlineColor=[0, 0, 0, 1])
+    return n
+
+
 def panel(name, size, children, sprite="icon/panel_bg"):
     close = button("CloseBtn", [90, 90], [size[0] / 2 - 50, size[1] / 2 - 50], "icon/btn_close")
     return node(name, None, None, [{"type": name}], [dim(), node("bg", list(size), [0, 0], [img(sprite, True)], children + [close])])
@@ -45,12 +58,12 @@ def magic_panel():
     board["children"][2]["rect"]["pivot"] = [1, 0.5]
     board["children"][2]["rect"]["pos"] = [260, 0]
     bar = node("ProgressBg", [490, 44], [0, 380], [img("icon/bar_bg")], [
-        node("Top", [0, 28], [-237, 0], [img("icon/magic_bar")]), label("ProgressText", [200, 40], [0, 0], 26)])
+        node("Top", [0, 28], [-237, 0], [img("icon/magic_bar")]), outlined(label("ProgressText", [200, 40], [0, 0], 26))])
     bar["children"][0]["rect"]["pivot"] = [0, 0.5]
     unlock = button("Btn", [320, 110], [0, 0], "icon/btn_green", None, [
-        label("BtnText", [300, 60], [0, 12], 34), label("BtnDescText", [300, 34], [0, -30], 20)])
+        label("BtnText", [300, 60], [0, 12], 34), label("BtnDescText", [300, 34], [0, -30], 22)])
     pack = button("PackBtn", [140, 140], [380, -430], "icon/magic_pack", None, [
-        label("PackTimeText", [200, 30], [0, -80], 20), node("PackTip", [36, 36], [50, 50], [img("icon/red_dot")])])
+        label("PackTimeText", [200, 30], [0, -80], 22), node("PackTip", [36, 36], [50, 50], [img("icon/red_dot")])])
     return panel("MagicPanel", [1000, 1200], [
         label("TitleText", [700, 70], [0, 540], 48), label("TimeText", [500, 40], [0, 480], 28),
         label("DescText", [700, 50], [0, 430], 30), bar, board, unlock,
@@ -77,7 +90,7 @@ def magic_pack():
     def tier(t):
         n = str(t + 1)
         kids = [node("Icons%d" % (t * 3 + j), [110, 110], [-230 + 120 * j, 0], [img("icon/gold")]) for j in range(3)]
-        kids += [label("Texts%d" % (t * 3 + j), [110, 34], [-230 + 120 * j, -60], 24) for j in range(3)]
+        kids += [inked(label("Texts%d" % (t * 3 + j), [110, 34], [-230 + 120 * j, -60], 24)) for j in range(3)]
         kids += [button("Btn" + n, [200, 90], [240, 0], "icon/btn_green", "Btn%sText" % n),
                  button("Gray" + n, [200, 90], [240, 0], "icon/btn_gray", "Gray%sText" % n, active=False)]
         return node("Tier%d" % t, [760, 200], [0, 200 - 220 * t], [img("icon/magic_tier")], kids)
@@ -151,7 +164,7 @@ def draw_pack():
         kids = []
         for j in range(n):
             kids += [node("icon%d" % (j + 1), [128, 128], [-200 + 150 * j, 20], [img("icon/draw_icon")]),
-                     label("text%d" % (j + 1), [128, 34], [-200 + 150 * j, -60], 24)]
+                     inked(label("text%d" % (j + 1), [128, 34], [-200 + 150 * j, -60], 24))]
         return node("Items%d" % i, [760, 200], pos, [img("icon/magic_tier")], kids)
     free = option(0, 1, [0, 200])
     free["children"] += [button("Btn1", [200, 90], [240, 0], "icon/btn_green", "Btn1Text"),

@@ -14,6 +14,7 @@ from race_panels import text, left, label, button, close_btn, item, notice_panel
 W, H = 1080, 1920
 PIECE = 2
 MAP_HEIGHT = 10400
+INK = [0.29, 0.2, 0.15, 1]  # text on the baby's pink page
 
 
 def seabed_panel():
@@ -137,8 +138,15 @@ def anna_configs():
     return {"List": [{"Count": c, "Level": i + 1, "Items": items} for i, (c, items) in enumerate(ANNA)]}
 
 
+def outlined(n):
+    # Over the bar and the page alike.
+    n["components"][0].update(outlineWidth=2, outlineColor=INK)
+    return n
+
+
 def baby_panel():
-    cell = node("Item", [130, 130], [0, 0], [img(None, True), {"type": "Button"}],
+    # The cell only takes the tap; its card is the picture.
+    cell = node("Item", [130, 130], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}],
                 [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [120, 120], [0, 0], [img()]),
                  node("self", [60, 60], [45, -45], [img("icon/baby_self")], active=False),
                  node("other", [60, 60], [45, -45], [img("icon/baby_other")], active=False),
@@ -148,7 +156,7 @@ def baby_panel():
                 [dict(node("Content", [660, 540], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [130, 130],
                                                                          "spacing": [2, 2]}]), cell])
     marker = node("ProgressItem", [90, 90], [0, 0], None,
-                  [node("icon", [80, 80], [0, 0], [img()]), label("text", [90, 30], [0, -40], 22),
+                  [node("icon", [80, 80], [0, 0], [img()]), outlined(label("text", [90, 30], [0, -40], 22)),
                    node("complete", [50, 50], [30, 30], [img("icon/baby_self")], active=False)], active=False)
     progress = node("ProgressBg", [30, 680], [-430, 100], [img("icon/bar_bg")],
                     [bottom(node("Progress", [20, 0], [0, -340], [img("icon/bar_fill")])), node("ProgressContent", [90, 680], [0, 0]),
@@ -164,13 +172,13 @@ def baby_panel():
                   other, node("Lock", [90, 90], [0, -748], [img("icon/baby_lock")]),
                   node("MatchDescText", [420, 60], [0, -700], [text(26)]),
                   button("MatchBtn", [260, 90], [0, -830], "icon/btn_green", "MathchBtnText")])
-    kids = [label("TitleText", [760, 90], [0, 850], 56), label("TimeText", [500, 50], [0, 780], 32),
+    kids = [label("TitleText", [760, 90], [0, 850], 56, INK), label("TimeText", [500, 50], [0, 780], 32, INK),
             node("Count", [260, 70], [-330, 690], [img("icon/bar_bg")],
                  [node("Icon", [100, 100], [-90, 0], [img("icon/baby_icon")]), label("CountText", [160, 60], [30, 0], 34)]),
             node("RoleParent", [400, 400], [60, 290]), node("EffectParent", [400, 400], [60, 290]), progress, view, match,
             button("HelpBtn", [90, 90], [-440, 860], "icon/btn_help"),
             button("PickBtn", [220, 90], [330, 690], "icon/btn_green", None,
-                   [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24)]),
+                   [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24, INK)]),
             button("CollectBtn", [220, 90], [330, 580], "icon/btn_green", "CollectText"), close_btn(470, 860)]
     return node("BabyPanel", None, None, [{"type": "BabyPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
