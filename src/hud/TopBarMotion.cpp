@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kExpandSeconds = 0.3f;
+constexpr const char* kColumnSlideId = "InterfaceColumnSlide";
 
 void KillTweens(std::initializer_list<engine::Node*> nodes) {
     for (engine::Node* n : nodes)
@@ -42,9 +43,23 @@ const PartTable<TopBarMotion>& TopBarMotion::Parts() {
     return table;
 }
 
+void TopBarMotion::SlideColumn(bool out) {
+    if (!Left) return;
+    if (!columnKept_) {
+        columnKept_ = true;
+        for (const auto& child : Left->children())
+            if (child->localPosition().x > 0) column_.push_back({child->handle(), child->localPosition().x});
+    }
+    engine::Tweens::Kill(kColumnSlideId);
+    for (const auto& [held, x] : column_)
+        if (engine::Node* button = held.get())
+            engine::Tweens::LocalMoveX(button, out ? 0 : x, kSlideSeconds).SetEase(engine::Ease::Linear).SetId(kColumnSlideId);
+}
+
 void TopBarMotion::SlideIn(engine::Vec2 size, bool isOnlyTop, std::function<void()> done) {
     KillTweens({Top, Bottom, Right, Left});
     if (!isOnlyTop) {
+        SlideColumn(false);
         if (Bottom) engine::Tweens::LocalMoveY(Bottom, 117 - size.y / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
         if (Right) engine::Tweens::LocalMoveX(Right, size.x / 2 - 70, kSlideSeconds).SetEase(engine::Ease::Linear);
         if (Left) engine::Tweens::LocalMoveX(Left, 73 - size.x / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
@@ -63,6 +78,7 @@ void TopBarMotion::SlideOut(engine::Vec2 size, std::function<void()> done) {
     if (Bottom) engine::Tweens::LocalMoveY(Bottom, -280 - size.y / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
     if (Right) engine::Tweens::LocalMoveX(Right, size.x / 2 + 110, kSlideSeconds).SetEase(engine::Ease::Linear);
     if (!Left) return;
+    SlideColumn(true);
     engine::Tweens::LocalMoveX(Left, -115 - size.x / 2, kSlideSeconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([done = std::move(done)] {

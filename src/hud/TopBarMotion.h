@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/Node.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {
@@ -34,6 +37,14 @@ public:
     void KillFold(bool expanded);
     void Expand();
     void Recover();
+
+private:
+    // Our layout puts a second column of buttons right of the left zone's first; the zone's
+    // out position would leave it on the screen, so it slides in behind the first column.
+    void SlideColumn(bool out);
+
+    std::vector<std::pair<engine::NodeHandle, float>> column_;  // button, its layout x
+    bool columnKept_ = false;
 };
 
 }  // namespace game

@@ -110,6 +110,9 @@ engine::Vec2 GuidePanel::CanvasSize() const {
 // --- showing a step
 
 void GuidePanel::Init(int index, GuideItemConfigs& data) {
+    // A step shown over another puts the other's control back first: left lifted, it would be
+    // drawn and pressed over every dialog from then on.
+    if (engine::Canvas* added = GuideCanvas.get(); added && !(data.IsUp && added->node() == data.UpTransfrom.get())) CompleteGuide();
     Index = index;
     Data = &data;
     if (!LeadsSomewhere(data)) {
@@ -322,6 +325,9 @@ void GuidePanel::CompleteGuide() {
     if (engine::Canvas* added = GuideCanvas.get()) added->node()->RemoveComponent(added);
     GuideCanvas = {};
 }
+
+// However the overlay goes away, nothing stays lifted above the panels.
+void GuidePanel::OnDisable() { CompleteGuide(); }
 
 // The overlay goes first: the board's finger does not start while a step shows.
 void GuidePanel::ClosePanel() {

@@ -54,6 +54,7 @@ public:
     GuideItemConfigs* Data = nullptr;
 
     void Awake() override;
+    void OnDisable() override;
     void SetCanvasMgr(CanvasMgr* mgr);
 
     void Init(int index, GuideItemConfigs& data);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameMgr.h"
@@ -511,6 +513,30 @@ TEST_F(InterfaceTest, SlidingBackBeforeTheSlideOutEndsSkipsItsCallback) {
     EXPECT_TRUE(arrived);
     EXPECT_FLOAT_EQ(hud->motion().Top->localPosition().y, size.y / 2 - 96);
     EXPECT_FLOAT_EQ(hud->motion().Left->localPosition().x, -115 - size.x / 2);  // only the top came back
+}
+
+// A full-screen board needs the whole screen: out, every button of the left zone (both of its
+// columns) is off the canvas; back in, each stands where the layout put it.
+TEST_F(InterfaceTest, TheLeftZoneTakesBothItsColumnsOffTheScreenAndBack) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    const engine::Vec2 size = Canvas().GetCanvasSize();
+    engine::Node* left = hud->motion().Left;
+    ASSERT_TRUE(left);
+    hud->ShowNodeAnimation(nullptr, false);
+    RunFor(0.5);
+    std::vector<std::pair<engine::Node*, float>> laid;
+    for (const auto& child : left->children()) laid.push_back({child.get(), child->localPosition().x});
+    ASSERT_TRUE(std::any_of(laid.begin(), laid.end(), [](const auto& b) { return b.second > 0; })) << "a second column";
+    hud->HideNodeAnimation(nullptr);
+    RunFor(0.5);
+    for (const auto& [button, x] : laid) {
+        const float right = left->localPosition().x + button->localPosition().x + button->size().x / 2;
+        EXPECT_LT(right, -size.x / 2) << button->name();
+    }
+    hud->ShowNodeAnimation(nullptr, false);
+    RunFor(0.5);
+    for (const auto& [button, x] : laid) EXPECT_FLOAT_EQ(button->localPosition().x, x) << button->name();
 }
 
 TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {

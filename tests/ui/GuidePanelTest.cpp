@@ -197,6 +197,28 @@ TEST_F(GuidePanelTest, LiftingGivesTheControlItsOwnCanvasUntilTheStepEndsAndClos
     EXPECT_EQ(control->GetComponent<engine::Canvas>(), own);
 }
 
+// A lifted HUD button left with its canvas is drawn and pressed over every later dialog.
+TEST_F(GuidePanelTest, NoControlStaysLiftedOnceItsStepIsGone) {
+    for (const bool overAnother : {true, false}) {
+        SCOPED_TRACE(overAnother ? "another step shown over it" : "the overlay put away");
+        engine::Node* first = mgr().node()->AddChild("HalloweenBtn");
+        engine::Node* second = mgr().node()->AddChild("PlayBtn");
+        GuideItemConfigs row, other;
+        row.IsUp = other.IsUp = true;
+        row.UpTransfrom = first->handle();
+        other.UpTransfrom = second->handle();
+        Show(0, row);
+        ASSERT_NE(first->GetComponent<engine::Canvas>(), nullptr);
+        if (overAnother) Show(1, other);
+        else Overlay()->node()->SetActive(false);
+        RunFrames(1);
+        EXPECT_EQ(first->GetComponent<engine::Canvas>(), nullptr);
+        mgr().CloseGuidePanel();
+        RunFrames(1);
+        EXPECT_EQ(second->GetComponent<engine::Canvas>(), nullptr);
+    }
+}
+
 TEST_F(GuidePanelTest, TheBoardsIdleFingerIsPausedOnlyWhileTheBoardShows) {
     WireHints();
     mgr().ShowPlainPanel("CheckerboardPanel");

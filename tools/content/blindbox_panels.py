@@ -10,6 +10,8 @@ from fortune_panels import language_rows, guide_rows, TEXTS as FORTUNE_TEXTS, GU
 from pinball_panels import text, colour
 from race_panels import notice_panel, label, close_btn, left, W, H
 
+INK = [0.29, 0.2, 0.15, 1]  # text on the light rows and the tree garden
+
 GOLD, DIAMOND, PIECE, ENERGY, NETWORK = 3, 1, 2, 0, 4
 GREEN, YELLOW, COLORFUL = 0, 1, 2
 
@@ -103,7 +105,7 @@ def list_panel(name, desc):
     row = node("Item", [760, 150], [0, 0], [img("icon/blindbox_list_row")], [
         node("photo", [130, 130], [-290, 0], [img("icon/blindbox_icon_2")]),
         node("icon", [110, 110], [-290, 0], [img()]),
-        node("text", [200, 40], [0, 0], [text(30)]),
+        node("text", [200, 40], [0, 0], [dict(text(30), color=INK)]),
         node("tip", [70, 70], [300, 0], [img("icon/piece_tick")], active=False),
     ])
     content = node("Content", [760, 760], [0, 380], [{"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": "UpperCenter"},
@@ -201,12 +203,12 @@ def christmas_tree_panel():
     ] + [node("Icon%d" % j, [100, 100], [300 + 110 * j, 0], [img()], active=False) for j in range(3)])
     bar["children"][-3:] = [node("Icon%d" % j, [100, 100], [-120 + 120 * j, -90], [img()], active=False) for j in range(3)]
     bg = [
-        label("TitleText", [640, 80], [0, 830], 52),
-        label("TimeText", [500, 44], [0, 760], 30),
-        node("DescText", [900, 80], [0, 680], [dict(text(28), wrap=True)]),
+        label("TitleText", [640, 80], [0, 830], 52, INK),
+        label("TimeText", [500, 44], [0, 760], 30, INK),
+        node("DescText", [900, 80], [0, 680], [dict(text(28), wrap=True, color=INK)]),
         node("Role", [260, 260], [-360, -560], [img("portrait/Queen")]),
     ] + [tree_picture(r, n) for r, n in enumerate((3, 5, 7))] + [
-        label("BtnText", [400, 50], [-170, 480], 34),
+        label("BtnText", [400, 50], [-170, 480], 34, INK),
         node("Content", [240, 900], [300, 180], None, [tree_card()]),
         bar,
         button("PlayBtn", [300, 100], [0, -640], "icon/btn_green", children=[label("PlayBtnText", [280, 80], [0, 0], 34)]),

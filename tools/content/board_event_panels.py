@@ -4,6 +4,7 @@ skin preview panels (run from the repository root; the files it writes are commi
 import json
 
 EVENTS = ["Alice", "Wizard", "Easter"]
+INK = [0.29, 0.2, 0.15, 1]  # counts on the cream page
 
 
 def node(name, size=None, pos=None, comps=None, children=None, active=True):
@@ -175,8 +176,8 @@ def exchange(ev):
         node("tip", [50, 50], [60, 80], [img("icon/piece_tick")])])
     row = node("Item", [640, 288], [0, 0], None, [
         node("DescText", [300, 40], [-150, 120], [text(30)]),
-        node("Icon1", [70, 70], [120, 120], [img()]), node("Count1Text", [60, 30], [170, 110], [text(24)]),
-        node("Icon2", [70, 70], [230, 120], [img()]), node("Count2Text", [60, 30], [280, 110], [text(24)]),
+        node("Icon1", [70, 70], [120, 120], [img()]), node("Count1Text", [60, 30], [170, 110], [dict(text(24), color=INK)]),
+        node("Icon2", [70, 70], [230, 120], [img()]), node("Count2Text", [60, 30], [280, 110], [dict(text(24), color=INK)]),
         node("Content", [600, 238], [0, -25], None, [slot]),
         node("Lock", [80, 80], [-122, 120], [img("icon/lock")])])
     return shell(ev + "ExchangePanel", ev + "ExchangePanel", [
@@ -194,9 +195,9 @@ def exchange(ev):
 
 
 def small(ev):
-    d = lambda n, y, s=30: node(n, [600, 80], [0, y], [text(s)])
+    d = lambda n, y, s=30, h=80: node(n, [600, h], [0, y], [text(s)])
     start = shell(ev + "StartPanel", ev + "StartPanel", [
-        d("TitleText", 380, 44), d("Desc1Text", 240), d("Desc2Text", 120), d("Desc3Text", 40),
+        d("TitleText", 380, 44), d("Desc1Text", 240, 30, 112), d("Desc2Text", 120), d("Desc3Text", 40),
         node("img5", [300, 80], [0, -60], [img("icon/exchange_slot_line")]), node("icon", [70, 70], [-60, -60], [img("icon/gold")]),
         node("CountText", [120, 60], [40, -60], [text(36)]),
         button("Btn", [280, 90], [0, -250], "icon/btn_green", "BtnText"),

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from board_event_panels import EVENTS, append_language, button, img, node, shell, text, top, write  # noqa: E402
 
+INK = [0.29, 0.2, 0.15, 1]  # text on the cream rows
 COIN = {"Alice": 29, "Wizard": 32, "Easter": 33}
 PIECES = {"Alice": (1910, 1920), "Wizard": (100001, 100015), "Easter": (100088, 100089)}
 RANK_IDS = {"Alice": 10046, "Wizard": 10049, "Easter": 10050}
@@ -37,11 +38,11 @@ def pick(ev):
 
 def gift_row():
     slots = [node("item%d" % (s + 1), [160, 160], [-190 + 190 * s, 45], None,
-                  [node("icon", [128, 128], [0, 0], [img()]), node("text", [100, 36], [40, -55], [text(28)])])
+                  [node("icon", [128, 128], [0, 0], [img()]), node("text", [100, 36], [40, -55], [dict(text(28), color=INK)])])
              for s in range(3)]
     # Hung from the list's top edge, but with its pivot at its centre: the slots stand around it.
     row = node("Item", [760, 280], [0, -150], [img("icon/store_item_bg")], slots + [
-        node("desc", [140, 90], [-300, 90], [text(28)]),
+        node("desc", [140, 90], [-300, 90], [dict(text(28), color=INK)]),
         button("btn", [220, 80], [0, -95], "icon/btn_green", None, [node("text", [200, 60], [0, 0], [text(30)])])])
     row["rect"]["anchorMin"] = [0.5, 1]
     row["rect"]["anchorMax"] = [0.5, 1]
@@ -52,7 +53,7 @@ def gift(ev):
     return shell(ev + "GiftPanel", ev + "GiftPanel", [
         node("TitleText", [700, 70], [0, 560], [text(44)]),
         node("TimeText", [400, 40], [0, 500], [text(28)]),
-        node("Scroll", [800, 940], [0, -40], [img(None, True), {"type": "Mask"}, {"type": "ScrollRect", "horizontal": False}],
+        node("Scroll", [800, 940], [0, -40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Mask"}, {"type": "ScrollRect", "horizontal": False}],
              [top(node("Content", [780, 900], [0, 0], None, [gift_row()]))]),
     ], (860, 1240))
 

@@ -8,6 +8,7 @@ import json
 from board_event_panels import node, img, text as plain_text, button, write
 
 INK = [0.29, 0.2, 0.15, 1]
+CREAM = [1, 0.96, 0.88, 1]  # text on Search's dark page
 EVENTS = {
     "Garden": {"tile": "icon/garden_tile", "tool": "icon/scissors_icon", "frame": "icon/garden_board_bg",
                "help": "GardenHelpPanel", "search": False},
@@ -56,6 +57,8 @@ def strip_item(search):
         return node("AnimalItem", [120, 184], [0, 0], [img()], active=False)
     return node("AnimalItem", [120, 150], [0, 0], None, [
         node("icon", [86, 86], [0, 10], [img()]),
+        # A light tag under the count: its red and blue read on the dark page.
+        node("tag", [100, 36], [0, -48], [{"type": "Image", "raycastTarget": False, "color": [1, 0.96, 0.88, 0.9]}]),
         label("text", [120, 36], [0, -48], 28),
         node("complete", [48, 48], [36, -36], [img("icon/piece_tick")], active=False)], active=False)
 
@@ -91,6 +94,9 @@ def board(ev):
         node("HammeraParent", [10, 10], [0, 0]), node("TapParent", [10, 10], [0, 0]),
         node("DigEffectParent", [10, 10], [0, 0]),
     ]
+    if e["search"]:
+        for n in (children[0], children[1], track["children"][-1], bottom["children"][1]):
+            n["components"][0]["color"] = CREAM
     return panel(ev + "Panel", ev + "Panel", [1080, 1920], children, "icon/%s_back_board_bg" % ev.lower())
 
 

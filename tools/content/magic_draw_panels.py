@@ -22,6 +22,11 @@ def ink(n):
     return n
 
 
+def outlined(n):
+    n["components"][0].update(outlineWidth=2, outlineColor=[0, 0, 0, 1])
+    return n
+
+
 def panel(name, size, children, sprite="icon/panel_bg"):
     close = button("CloseBtn", [90, 90], [size[0] / 2 - 50, size[1] / 2 - 50], "icon/btn_close")
     return node(name, None, None, [{"type": name}], [dim(), node("bg", list(size), [0, 0], [img(sprite, True)], children + [close])])
@@ -55,12 +60,12 @@ def magic_panel():
     board["children"][2]["rect"]["pivot"] = [1, 0.5]
     board["children"][2]["rect"]["pos"] = [260, 0]
     bar = node("ProgressBg", [490, 44], [0, 380], [img("icon/bar_bg")], [
-        node("Top", [0, 28], [-237, 0], [img("icon/magic_bar")]), label("ProgressText", [200, 40], [0, 0], 26)])
+        node("Top", [0, 28], [-237, 0], [img("icon/magic_bar")]), outlined(label("ProgressText", [200, 40], [0, 0], 26))])
     bar["children"][0]["rect"]["pivot"] = [0, 0.5]
     unlock = button("Btn", [320, 110], [0, 0], "icon/btn_green", None, [
-        label("BtnText", [300, 60], [0, 12], 34), label("BtnDescText", [300, 34], [0, -30], 24)])
+        label("BtnText", [300, 60], [0, 12], 34), label("BtnDescText", [300, 34], [0, -30], 22)])
     pack = button("PackBtn", [140, 140], [380, -430], "icon/magic_pack", None, [
-        label("PackTimeText", [200, 30], [0, -80], 24), node("PackTip", [36, 36], [50, 50], [img("icon/red_dot")])])
+        label("PackTimeText", [200, 30], [0, -80], 22), node("PackTip", [36, 36], [50, 50], [img("icon/red_dot")])])
     return panel("MagicPanel", [1000, 1200], [
         label("TitleText", [700, 70], [0, 540], 48), label("TimeText", [500, 40], [0, 480], 28),
         label("DescText", [700, 50], [0, 430], 30), bar, board, unlock,
