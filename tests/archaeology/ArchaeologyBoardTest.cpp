@@ -302,3 +302,30 @@ TEST_F(ArchaeologyBoardTest, AGemPassingTwoMilestonesPaysEachOnce) {
 }
 
 }  // namespace
+
+TEST_F(ArchaeologyBoardTest, FiveUntouchedSecondsLightTheDiggablePiecesOnceAndATouchPutsThemOut) {
+    Seed();
+    Blocker();
+    Open();
+    auto lit = [&](int cell) {
+        const engine::Node* light = At(cell) ? At(cell)->node()->Find("Light") : nullptr;
+        return light && light->activeSelf();
+    };
+    panel_->Rervet(true);
+    RunFor(3.5);
+    EXPECT_FALSE(lit(13)) << "not before five seconds";
+    RunFor(2.1);
+    EXPECT_TRUE(lit(13)) << "a brick with tiers left glows";
+    EXPECT_TRUE(lit(35));
+    EXPECT_FALSE(lit(14)) << "a boxed piece does not";
+    EXPECT_FALSE(panel_->IsUpdateTarget) << "the count waits while the pieces glow";
+    RunFor(4);
+    EXPECT_FALSE(lit(13)) << "one glow, then the count starts again";
+    EXPECT_TRUE(panel_->IsUpdateTarget);
+    RunFor(5.6);
+    ASSERT_TRUE(lit(13));
+    engine::PointerEvent e;
+    At(13)->OnPointerDown(e);
+    EXPECT_FALSE(lit(13)) << "a touch puts the glow out";
+    EXPECT_FALSE(panel_->IsUpdateTarget);
+}

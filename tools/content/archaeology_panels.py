@@ -12,6 +12,12 @@ def label(name, size, pos, font=32, active=True):
     return node(name, size, pos, [dict(text(font), alignment="MiddleCenter", color=INK)], active=active)
 
 
+def light(n):
+    """Words on the dark counters and the green offer button."""
+    n["components"][0].update(color=[1, 0.97, 0.9, 1], outlineColor=INK, outlineWidth=2)
+    return n
+
+
 def hidden(name, children=None):
     """A part the board engine binds that this board does not show."""
     return node(name, [10, 10], [0, -2000], [img(None, True), {"type": "Button"}], children, active=False)
@@ -20,9 +26,9 @@ def hidden(name, children=None):
 def board():
     bar = node("ProgressBtn", [520, 110], [0, 610], [img("icon/bar_bg", True), {"type": "Button"}], [
         node("ProgressTop", [446, 34], [0, -10], [dict(img("icon/bar_fill"), pivot=None)]),
-        label("ProgressText", [300, 40], [0, -10], 26),
+        light(label("ProgressText", [300, 40], [0, -10], 26)),
         node("Box", [90, 90], [250, 0], [img("icon/task_chest")]),
-        label("PointText", [60, 50], [-250, 0], 32)])
+        light(label("PointText", [60, 50], [-250, 0], 32))])
     bar["children"][0]["rect"].update(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[37, -10])
     bar["children"][0]["components"][0].pop("pivot")
     return node("ArchaeologyPanel", [1080, 1920], None, [{"type": "ArchaeologyPanel"}], [
@@ -39,11 +45,11 @@ def board():
             node("Choose", [110, 110], None, [dict(img("icon/piece_choose"), raycastTarget=False)], active=False),
             node("CountBtn", [180, 90], [-360, -640], [img("icon/bar_bg")], [
                 node("Icon", [100, 100], [-50, 0], [img("icon/shovel_icon")]),
-                label("CountText", [90, 50], [40, 0], 32)]),
+                light(label("CountText", [90, 50], [40, 0], 32))]),
             node("PickBtn", [160, 110], [360, -640], [img("icon/btn_green", True), {"type": "Button"}], [
                 node("PickIcon", [80, 80], [0, 10], [img("icon/shovel_icon")]),
                 node("WelfareIcon", [80, 80], [0, 10], [img("icon/task_chest")], active=False),
-                label("PickTimeText", [200, 34], [0, -45], 22)]),
+                light(label("PickTimeText", [200, 34], [0, -45], 22))]),
             node("Chest", [140, 140], [0, -640], [img("icon/task_chest", True), {"type": "Button"}], [
                 node("ChestIcon", [90, 90], None, [img()]),
                 label("ChestCountText", [60, 40], [45, -50], 28)], active=False),
@@ -71,6 +77,7 @@ def piece():
     return node("ArchaeologyPiece", [100, 100], None, [{"type": "ArchaeologyPiece"}], [
         node("Raycast", [100, 100], None, [{"type": "Image", "raycastTarget": True, "color": [1, 1, 1, 0]}]),
         pic("Icon", [100, 100]),
+        pic("Light", [110, 110], "icon/effect_shine", active=False),
         pic("DisableIcon", [100, 100], "icon/piece_cloud", active=False),
         pic("BoxedIcon", [100, 100], "icon/piece_box_1", active=False),
         pic("Crown", [36, 36], "icon/piece_crown", [34, 34], active=False),

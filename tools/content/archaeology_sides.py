@@ -63,9 +63,9 @@ def progress_panel():
     content = node("Content", [624, 650], [0, 0], None, [bottom, node("Items", [624, 650], [0, 0], None, [milestone_row()])])
     bottom["rect"]["pos"] = [-250, 0]
     scroll = node("Scroll", [680, 886], [0, -60], [{"type": "ScrollRect", "vertical": True, "horizontal": False},
-                                                   {"type": "Mask"}, img(None, True)], [content])
+                                                   {"type": "Mask"}, dict(img(None, True), color=[1, 1, 1, 0])], [content])
     return panel(EVENT + "ProgressPanel", EVENT + "ProgressPanel", size, [
-        label("TitleText", [640, 70], [0, 540], 44), label("DescText", [680, 60], [0, 460], 26), scroll, close(size)])
+        label("TitleText", [640, 70], [0, 540], 44), label("DescText", [680, 60], [0, 420], 26), scroll, close(size)])
 
 
 def reward_panel():

@@ -1,6 +1,8 @@
 #include "events/archaeology/ArchaeologyPanel.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "core/ConfigMgr.h"
 #include "core/PassTrack.h"
@@ -164,6 +166,74 @@ void ArchaeologyPanel::EverySecond() {
     NodeLookup::Write(PickTimeText, "<sprite=0> " + UtilTools::TimeCountDown(d.Time - Now()));
     NodeLookup::Show(PickIcon, d.PickType == 1);
     NodeLookup::Show(WelfareIcon, d.PickType == 2);
+    if (IsUpdateTarget && ++TargetCount >= kIdleSeconds) ShowPiceeHammerAnimtion();
+}
+
+namespace {
+
+engine::Node* LightOf(const PassPiece& piece) { return piece.node() ? piece.node()->Find("Light") : nullptr; }
+
+std::string LightId(const engine::Node& light) { return "ArchaeologyLight" + std::to_string(light.instanceId()); }
+
+void StopLightAnimation(const PassPiece& piece) {
+    engine::Node* light = LightOf(piece);
+    if (!light) return;
+    engine::Tweens::Kill(LightId(*light));
+    engine::Tweens::Kill(light);
+    light->SetLocalEulerAngles({});
+    if (auto* image = light->GetComponent<engine::Image>()) image->SetColor({1, 1, 1, 1});
+    light->SetActive(false);
+}
+
+// Two slow breaths of the light, then a shake, then a pause.
+void PlayLightAnimation(const PassPiece& piece, std::function<void()> done) {
+    StopLightAnimation(piece);
+    engine::Node* light = LightOf(piece);
+    auto* image = light ? light->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    light->SetActive(true);
+    const engine::Color dim{1, 1, 1, 0.2f}, full{1, 1, 1, 1};
+    auto seq = engine::Tweens::Sequence();
+    for (int breath = 0; breath < 2; ++breath)
+        seq.Append(engine::Tweens::ColorTo(image, dim, 0.5f)).Append(engine::Tweens::ColorTo(image, full, 0.5f));
+    for (int shake = 0; shake < 2; ++shake)
+        seq.Append(engine::Tweens::LocalRotateZ(light, -25, 0.15f)).Append(engine::Tweens::LocalRotateZ(light, 0, 0.15f));
+    seq.Append(engine::Tweens::LocalRotateZ(light, -25, 0.15f))
+        .Append(engine::Tweens::LocalRotateZ(light, 0, 0.6f))
+        .AppendInterval(0.3f)
+        .AppendCallback(std::move(done))
+        .SetId(LightId(*light));
+}
+
+}  // namespace
+
+void ArchaeologyPanel::ShowPiceeHammerAnimtion() {
+    StopPiceeHammerAnimtion();
+    IsUpdateTarget = false;
+    auto self = handle<ArchaeologyPanel>();
+    bool lit = false;
+    for (const int cell : Board().Pieces().Keys()) {
+        const PassPiece* piece = Board().Pieces().Find(cell);
+        // Only what a dig can open: bricks with tiers left and remains boxes, in the open.
+        if (!piece || piece->Data.Status != PieceState::Normal) continue;
+        if (!(R::IsBrick(piece->Data) && !R::UsedUp(piece->Data)) && !IsRemainsBox(*piece)) continue;
+        PlayLightAnimation(*piece, [self] {
+            if (ArchaeologyPanel* panel = self.get()) panel->Rervet(true);
+        });
+        lit = true;
+    }
+    if (!lit) Rervet(true);  // no glow will end to start the count again
+}
+
+void ArchaeologyPanel::StopPiceeHammerAnimtion() {
+    for (const int cell : Board().Pieces().Keys())
+        if (const PassPiece* piece = Board().Pieces().Find(cell)) StopLightAnimation(*piece);
+}
+
+void ArchaeologyPanel::Rervet(bool status) {
+    IsUpdateTarget = status;
+    TargetCount = 0;
+    StopPiceeHammerAnimtion();
 }
 
 void ArchaeologyPanel::ClearExtras() {
@@ -474,8 +544,10 @@ void ArchaeologyPanel::CheckComplete() {
     Board().ApplicationPause();  // the test reads the saved list, so it must follow the board
     if (!R::CanGoDeeper(Data().List, Data().DepthCount)) return;
     IsCheck = false;
+    Rervet(false);
     UpdateData();
     IsCheck = true;
+    Rervet(true);
 }
 
 // The record steps first (one rule for the save and the board); the board is then laid again

@@ -48,6 +48,11 @@ public:
     engine::Node* HammeraParent = nullptr;
     int Level = -1;
     bool IsCheck = true;
+    // The idle hint: after kIdleSeconds untouched seconds the diggable pieces glow once, and the
+    // count starts again when the glow ends; a touch or a depth step stops it.
+    static constexpr int kIdleSeconds = 5;
+    bool IsUpdateTarget = true;
+    int TargetCount = 0;
 
     ArchaeologyPanel();
 
@@ -65,7 +70,11 @@ public:
     void OpenBoxedNeighbour(PassPiece& piece) override;
     bool PieceDraggable(const PassPiece& piece) const override;
     void PieceRefreshed(PassPiece& piece) override;
-    void TouchEnd() override { Settle(); }
+    void TouchStart() override { Rervet(false); }
+    void TouchEnd() override {
+        Settle();
+        Rervet(true);
+    }
     void TwoGuideInit() override;
 
     // One dig on a brick or remains box: a shovel, or the offer panel when none is left.
@@ -80,6 +89,9 @@ public:
     void CountInit();
     void DepthInit();
     void ProgressInit();
+    void ShowPiceeHammerAnimtion();
+    void StopPiceeHammerAnimtion();
+    void Rervet(bool status);
     void OnClickedInfoBtn();
     void OnClcikedProgressBtn();
 
