@@ -12,7 +12,9 @@ namespace engine {
 // roots with Node::Create while the new scene is the world's active one.
 class Scenes {
 public:
-    static constexpr int kDefaultLoadFrames = 3;
+    // A background load is ready the frame after it starts: each frame more is 17 ms more
+    // before the game's first frame in the window.
+    static constexpr int kDefaultLoadFrames = 1;
 
     static void Register(int index, std::function<void()> build);
     // Switches at once. Background loads still waiting are abandoned, so a restart of the
