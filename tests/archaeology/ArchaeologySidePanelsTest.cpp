@@ -37,10 +37,7 @@ class ArchaeologySidePanelsTest : public testing_support::PanelCanvasTest {
 protected:
     void SetUp() override {
         PanelCanvasTest::SetUp();
-        mgr_->IsPlot = false;
-        mgr_->GuideData = game::GuideConfigs::Load();
-        auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-        mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+        StageEventPanels();
         game::ArchaeologyPanels::Register();
         game::ArchaeologyPanels::Connect(*mgr_);
         game::ArchaeologyPanels::ConnectInterface(*hud_);

@@ -40,10 +40,7 @@ class BalloonPanelsTest : public testing_support::PanelCanvasTest {
 protected:
     void SetUp() override {
         PanelCanvasTest::SetUp();
-        mgr_->IsPlot = false;
-        mgr_->GuideData = game::GuideConfigs::Load();
-        auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-        mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+        StageEventPanels();
         game::BalloonModule::ConnectRoutes();
         game::BalloonModule::Connect(*mgr_);
         game::BalloonModule::ConnectInterface(*hud_);

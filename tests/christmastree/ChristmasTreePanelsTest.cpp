@@ -24,10 +24,7 @@ class ChristmasTreePanelsTest : public testing_support::PanelCanvasTest {
 protected:
     void SetUp() override {
         PanelCanvasTest::SetUp();
-        mgr_->IsPlot = false;
-        mgr_->GuideData = game::GuideConfigs::Load();
-        auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-        mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+        StageEventPanels();
         game::ChristmasTreeModule::Connect(*mgr_);
         game::ChristmasTreeModule::ConnectInterface(*hud_);
         RunFrames(1);

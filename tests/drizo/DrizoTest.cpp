@@ -93,8 +93,7 @@ class DrizoPanelTest : public testing_support::PanelCanvasTest {
 protected:
     void SetUp() override {
         PanelCanvasTest::SetUp();
-        auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-        mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+        AddRewardFlights();
         RunFrames(1);
     }
     game::DrizoPanel* Open() {

@@ -42,10 +42,7 @@ class FortunePanelsTest : public testing_support::PanelCanvasTest {
 protected:
     void SetUp() override {
         PanelCanvasTest::SetUp();
-        mgr_->IsPlot = false;
-        mgr_->GuideData = game::GuideConfigs::Load();
-        auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-        mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+        StageEventPanels();
         game::FortuneModule::ConnectRoutes();
         game::FortuneModule::Connect(*mgr_);
         game::FortuneModule::ConnectInterface(*hud_);

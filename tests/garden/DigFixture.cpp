@@ -20,11 +20,8 @@ namespace dig_test {
 
 void DigFixture::SetUp() {
     PanelCanvasTest::SetUp();
-    mgr_->IsPlot = false;
-    mgr_->GuideData = game::GuideConfigs::Load();
     game::UtilTools::getInstance().MergeItemInfo = [this](int id) { return tables_.MergeItemInfoExcelData.GetExcelItem(id); };
-    auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-    mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+    StageEventPanels();
     game::DigModule::Connect(*mgr_);
     game::DigModule::ConnectInterface(*hud_);
     RunFrames(1);

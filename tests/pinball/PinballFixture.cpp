@@ -23,11 +23,8 @@ void PinballFixture::SetUp() {
     PanelCanvasTest::SetUp();
     engine::AudioBackend::Set(audio_);
     game::SoundManager::SetSettingSource([this]() -> const game::SettingData& { return settings_; });
-    mgr_->IsPlot = false;
-    mgr_->GuideData = game::GuideConfigs::Load();
     game::UtilTools::getInstance().MergeItemInfo = [this](int id) { return tables_.MergeItemInfoExcelData.GetExcelItem(id); };
-    auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-    mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+    StageEventPanels();
     game::PinballModule::Connect(*mgr_);
     game::PinballModule::ConnectInterface(*hud_);
     RunFrames(1);

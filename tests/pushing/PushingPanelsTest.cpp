@@ -33,10 +33,7 @@ class PushingPanelsTest : public testing_support::PanelCanvasTest {
 protected:
     void SetUp() override {
         PanelCanvasTest::SetUp();
-        mgr_->IsPlot = false;
-        mgr_->GuideData = game::GuideConfigs::Load();
-        auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
-        mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+        StageEventPanels();
         game::PushingModule::Connect(*mgr_);
         Data().IsGuide = false;
         auto& flags = game::RecordOf(Player().OperateData);

@@ -7,6 +7,9 @@
 #include "engine/Resources.h"
 #include "net/NativeHost.h"
 #include "net/PlatfromMgr.h"
+#include "ui/CanvasMgr.h"
+#include "ui/GuideConfigs.h"
+#include "ui/RewardFlights.h"
 #include "support/GameServices.h"
 
 namespace testing_support {
@@ -34,6 +37,17 @@ void PanelCanvasTest::TearDown() {
     game::PlayerDataManager::Reset();
     engine::Prefs::Close();
     EngineTest::TearDown();
+}
+
+void PanelCanvasTest::AddRewardFlights() {
+    auto* pool = mgr_->node()->AddChild("PoolMgr")->AddComponent<game::PoolMgr>();
+    mgr_->node()->AddComponent<game::RewardFlights>()->SetPool(pool);
+}
+
+void PanelCanvasTest::StageEventPanels() {
+    mgr_->IsPlot = false;
+    mgr_->GuideData = game::GuideConfigs::Load();
+    AddRewardFlights();
 }
 
 game::PlayerData& PanelCanvasTest::Player() { return game::PlayerDataManager::playerData(); }

@@ -26,6 +26,11 @@ protected:
     // The player as the settings store holds it: what a kill now would leave.
     static std::optional<game::PlayerData> StoredPlayer();
     bool Active(const std::string& panel) const { return mgr_->IsPanelActive(panel); }
+    // A pool under the canvas that the reward flights draw their icons from.
+    void AddRewardFlights();
+    // An event's panels as the game shows them: past the story, with the shipped tutorial rows
+    // and the reward flights.
+    void StageEventPanels();
 
     game::GameDataMgr tables_;
     std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
