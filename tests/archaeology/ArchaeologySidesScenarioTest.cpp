@@ -135,10 +135,7 @@ class ArchaeologyEndScenarioTest : public ArchaeologySidesScenarioTest {
 protected:
     void SetUp() override {
         ArchaeologySidesScenarioTest::SetUp();
-        ServeActivity(kActivity, [](nlohmann::json& entry) {
-            entry["start_time"] = "now-604800";
-            entry["end_time"] = "now-60";
-        });
+        ServeEndedActivity(kActivity);
     }
 };
 

@@ -214,10 +214,7 @@ protected:
     void SetUp() override {
         CastleScenarioTest::SetUp();
         Keep({1002});
-        ServeActivity(1002, [](nlohmann::json& entry) {
-            entry["start_time"] = "now-604800";
-            entry["end_time"] = "now-60";
-        });
+        ServeEndedActivity(1002);
     }
 };
 

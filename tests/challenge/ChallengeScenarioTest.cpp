@@ -127,10 +127,7 @@ protected:
     void SetUp() override {
         ChallengeScenarioTest::SetUp();
         KeepActivities({kChallenge});
-        ServeActivity(kChallenge, [](nlohmann::json& entry) {
-            entry["start_time"] = "now-604800";
-            entry["end_time"] = "now-60";
-        });
+        ServeEndedActivity(kChallenge);
     }
     void Restart() {
         host_->Shutdown();

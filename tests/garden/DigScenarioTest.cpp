@@ -104,10 +104,7 @@ protected:
     void SetUp() override {
         DigScenarioTest::SetUp();
         Keep({1030});
-        ServeActivity(1030, [](nlohmann::json& entry) {
-            entry["start_time"] = "now-604800";
-            entry["end_time"] = "now-60";
-        });
+        ServeEndedActivity(1030);
     }
 };
 

@@ -144,10 +144,7 @@ class MonopolyEndedTest : public MonopolyScenarioTest {
 protected:
     void SetUp() override {
         MonopolyScenarioTest::SetUp();
-        ServeActivity(Id(game::Activity::Monopoly), [](nlohmann::json& entry) {
-            entry["start_time"] = "now-604800";
-            entry["end_time"] = "now-60";
-        });
+        ServeEndedActivity(Id(game::Activity::Monopoly));
     }
     // The player state as the game last stored it.
     static game::PlayerData Stored() {

@@ -31,10 +31,7 @@ protected:
         list.erase(std::remove_if(list.begin(), list.end(), [](const nlohmann::json& e) { return e.at("activity_number") != 1032; }),
                    list.end());
         std::ofstream(file) << schedule.dump();
-        ServeActivity(1032, [](nlohmann::json& entry) {
-            entry["start_time"] = "now-604800";
-            entry["end_time"] = "now-60";
-        });
+        ServeEndedActivity(1032);
     }
     // Three rows in, the first free reward claimed, two coins waiting in the event's chest.
     static game::PlayerData Save() {

@@ -47,6 +47,13 @@ void GameTest::SetUp() {
     ASSERT_TRUE(server_.Start(0, dir_ / "server.db", fixtures));
 }
 
+void GameTest::ServeEndedActivity(int activity) {
+    ServeActivity(activity, [](nlohmann::json& entry) {
+        entry["start_time"] = "now-604800";
+        entry["end_time"] = "now-60";
+    });
+}
+
 void GameTest::ServeActivityParam(int activity, const std::string& param) {
     ServeActivity(activity, [&](nlohmann::json& entry) { entry["activity_param"] = param; });
 }

@@ -56,6 +56,8 @@ protected:
     game::PlayerData Saved() const;
     // Restarts the server with its schedule, the entries of `activity` changed by `edit`.
     void ServeActivity(int activity, const std::function<void(nlohmann::json& entry)>& edit);
+    // `activity` as it stands a minute after a week's run ended.
+    void ServeEndedActivity(int activity);
     // The same, `activity` carrying `param`.
     void ServeActivityParam(int activity, const std::string& param);
     // Leaves only `activities` in the server's schedule and starts the server again over it.

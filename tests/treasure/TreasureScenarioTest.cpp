@@ -102,10 +102,7 @@ protected:
     void SetUp() override {
         TreasureScenarioTest::SetUp();
         KeepActivities({1008});
-        ServeActivity(1008, [](nlohmann::json& entry) {
-            entry["start_time"] = "now-604800";
-            entry["end_time"] = "now-60";
-        });
+        ServeEndedActivity(1008);
     }
 };
 
