@@ -50,6 +50,8 @@
 #include "events/pass_boards/treasuremap/TreasuremapModule.h"
 #include "events/pinball/PinballModule.h"
 #include "events/puzzles/PuzzlesModule.h"
+#include "events/puzzles/catchgoose/CatchGooseModule.h"
+#include "events/puzzles/screw/ScrewModule.h"
 #include "events/puzzles/spot/SpotModule.h"
 #include "events/racing/RacingModule.h"
 #include "events/sports/SportsModule.h"
@@ -110,8 +112,10 @@ const EventStage& Events() {
                  &DinosaurModule::Install,
                  &BoardEventsModule::Install,  // Alice, Wizard, Easter
                  &MonopolyModule::Install,
-                 &PuzzlesModule::Install,  // the puzzle family's classes
+                 &PuzzlesModule::Install,  // the puzzle family's shared panels
                  &TripleModule::Install,
+                 &ScrewModule::Install,
+                 &CatchGooseModule::Install,
                  &SpotModule::Install,  // Different and SeekGoods
                  &LoongModule::Install,
                  &BinggoModule::Install,

@@ -79,8 +79,8 @@ bool IsAllowed(const Include& inc) {
 
 // The events floor holds sibling folders that may not lean on each other: an event's folder
 // includes `common/` (what several events use) and its own family's engine, never another
-// event's folder. A family keeps its engine beside its events' folders; its engine may name its
-// own events (its registry, its table of pass panels).
+// event's folder. A family keeps its engine beside its events' folders; the engine names none of
+// them (each event hands its rows to the engine from its own module).
 struct Family {
     std::string name;
     std::vector<std::string> engines;  // folders under events/ that hold the family's engine
@@ -101,6 +101,9 @@ const std::vector<std::pair<std::string, std::string>> kEventAllowed = {
     {"events/archaeology/ArchaeologyPanel.h", "events/pass_boards/engine/PassBoardPanel.h"},
     {"events/archaeology/ArchaeologyPanel.cpp", "events/pass_boards/engine/PassPiece.h"},
     {"events/archaeology/ArchaeologyRegistry.cpp", "events/pass_boards/engine/PassPiece.h"},
+    // The dig boards' start panels are the pass events' start panel over rows of their own.
+    {"events/garden/DigRegistry.cpp", "events/pass_panels/PassFamily.h"},
+    {"events/archaeology/ArchaeologyPanels.cpp", "events/pass_panels/PassFamily.h"},
 };
 
 // Where a path under events/ belongs: "common", a family's engine ("pass_boards"), one of its
@@ -129,7 +132,7 @@ bool EventIncludeAllowed(const Include& inc) {
     const EventHome to = HomeOf(inc.target);
     if (to.unit == "common" || to.unit == from.unit) return true;
     if (from.unit == "common") return false;
-    if (!from.family.empty() && from.family == to.family && (to.engine || from.engine)) return true;
+    if (!from.family.empty() && from.family == to.family && to.engine) return true;
     return std::find(kEventAllowed.begin(), kEventAllowed.end(), std::make_pair(inc.file, inc.target)) != kEventAllowed.end();
 }
 
@@ -200,6 +203,10 @@ TEST(IncludeOrderTest, EventHomesTellEventsFromEngines) {
     EXPECT_FALSE(EventIncludeAllowed(sibling));
     const Include upward{"events/common/EventPool.cpp", "events/puzzles/common/PuzzleLives.h"};
     EXPECT_FALSE(EventIncludeAllowed(upward));
+    const Include engineToEvent{"events/pass_panels/PassEvents.cpp", "events/pass_boards/cake/CakePanel.h"};
+    EXPECT_FALSE(EventIncludeAllowed(engineToEvent));
+    const Include eventToEngine{"events/pass_boards/cake/CakeRows.cpp", "events/pass_panels/PassFamily.h"};
+    EXPECT_TRUE(EventIncludeAllowed(eventToEngine));
 }
 
 // An allowance that no longer matches an include is stale and hides nothing; drop it.

@@ -12,9 +12,9 @@
 #include "engine/Node.h"
 #include "events/pass_boards/engine/CakeConfigs.h"
 #include "events/pass_boards/fishing/FishingConfigs.h"
-#include "events/pass_panels/FishingRewardPanel.h"
+#include "events/pass_boards/fishing/FishingRewardPanel.h"
 #include "events/pass_panels/PassRewardPanel.h"
-#include "events/pass_panels/TreasuremapRewardPanel.h"
+#include "events/pass_boards/treasuremap/TreasuremapRewardPanel.h"
 #include "support/LogCapture.h"
 
 namespace {

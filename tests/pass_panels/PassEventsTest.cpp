@@ -9,7 +9,10 @@
 #include "core/PassTrack.h"
 #include "core/RecordOf.h"
 #include "core/schedule/EventSchedules.h"
+#include "events/pass_boards/cards/PassCards.h"
 #include "events/pass_panels/PassEvents.h"
+#include "events/pass_panels/PassStartRows.h"
+#include "game/Game.h"
 #include "support/PanelCanvasTest.h"
 
 namespace pass_panels_test {
@@ -69,6 +72,21 @@ TEST_F(PassEventsTest, TheSevenEventsAreFoundByActivityAndName) {
     }
     EXPECT_EQ(seen, activities);
     EXPECT_EQ(PassEvents::Find(1001), nullptr);
+}
+
+// Every test starts the subsystems again: each event's rows are kept once, where the panels
+// registered at the first start still find them.
+TEST_F(PassEventsTest, InstallingTheModulesAgainKeepsOneRowOfEachEventWhereItWas) {
+    const PassEvent* cake = PassEvents::Find(1032);
+    const game::PassCardRow* card = game::PassCards::Row(1020);
+    const game::PassStartRow* sixth = &game::PassStartRows::All()[5];
+    game::InstallSubsystems();
+    EXPECT_EQ(PassEvents::All().size(), 7u);
+    EXPECT_EQ(game::PassCards::Rows().size(), 7u);
+    EXPECT_EQ(game::PassStartRows::All().size(), 8u) << "five pass events' starts and the three dig boards'";
+    EXPECT_EQ(PassEvents::Find(1032), cake);
+    EXPECT_EQ(game::PassCards::Row(1020), card);
+    EXPECT_EQ(&game::PassStartRows::All()[5], sixth);
 }
 
 // The fields of an event's own save record the table's record must point at.

@@ -12,7 +12,7 @@
 #include "events/pass_boards/treasuremap/TreasuremapConfigs.h"
 #include "events/pass_panels/PassEvents.h"
 #include "events/pass_panels/PickPanel.h"
-#include "events/pass_panels/TreasuremapPackPanel.h"
+#include "events/pass_boards/treasuremap/TreasuremapPackPanel.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"

@@ -1,6 +1,8 @@
 #include "events/archaeology/ArchaeologyPanels.h"
 
 #include "core/Activity.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "engine/ComponentRegistry.h"
 #include "events/archaeology/ArchaeologyInfoPanel.h"
 #include "events/archaeology/ArchaeologyOffers.h"
@@ -11,14 +13,18 @@
 #include "events/common/DigOrders.h"
 #include "events/common/StripCardJoin.h"
 #include "events/common/ToolPackPanel.h"
+#include "events/pass_panels/PassFamily.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
 
 constexpr int kActivity = Id(Activity::Archaeology);
+
+bool ArchaeologyGuide() { return RecordOf(Player().ArchaeologyData).IsGuide; }
 
 }  // namespace
 
@@ -28,6 +34,10 @@ void ArchaeologyPanels::Register() {
     PanelRegistry::RegisterPanel<ArchaeologyProgressPanel>(ArchaeologyProgressPanel::kName);
     PanelRegistry::RegisterPanel<ArchaeologyRewardPanel>(ArchaeologyRewardPanel::kName);
     PanelRegistry::RegisterComponent<ArchaeologyTaskItem>(ArchaeologyTaskItem::kName);
+    // The start panel is the pass events' one-mode start.
+    PassFamily::Add(PassStartRow{"ArchaeologyStartPanel", kActivity, false, 576, 577, 901, 0, 233, 0, 0, 0, 0, nullptr,
+                                 false, 191, StartFinger::OnButton, &CanvasMgr::ShowArchaeologyPanel, false,
+                                 &ArchaeologyGuide});
     const ToolPackRow* pack = &ArchaeologyOffers::Pack();
     engine::ComponentRegistry::Register(pack->name, [pack](engine::Node& node, const nlohmann::json&) {
         node.AddComponent<ToolPackPanel>(*pack);

@@ -1,5 +1,8 @@
 #include "events/garden/DigRegistry.h"
 
+#include "core/Activity.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "events/common/ToolPackPanel.h"
@@ -11,6 +14,8 @@
 #include "events/garden/DigPanel.h"
 #include "events/garden/DigRow.h"
 #include "events/garden/DigTaskItem.h"
+#include "events/pass_panels/PassFamily.h"
+#include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
 namespace game {
@@ -21,6 +26,9 @@ void RegisterOf(const Row& row, const std::string& type) {
     const Row* held = &row;
     engine::ComponentRegistry::Register(type, [held](engine::Node& node, const nlohmann::json&) { node.AddComponent<C>(*held); });
 }
+
+bool GardenGuide() { return RecordOf(Player().GardenData).IsGuide; }
+bool SearchGuide() { return RecordOf(Player().SearchData).IsGuide; }
 
 }  // namespace
 
@@ -36,6 +44,14 @@ void DigRegistry::Register() {
     RegisterOf<ToolPackPanel>(DigPackRows::Garden(), DigPackRows::Garden().name);
     RegisterOf<ToolPackPanel>(DigPackRows::Search(), DigPackRows::Search().name);
     PanelRegistry::RegisterComponent<TreasureHammera>(TreasureHammera::kPool);
+    // The start panels are the pass events' one-mode start; Garden's shares tutorial step 131
+    // with Fishing's.
+    PassFamily::Add(PassStartRow{"GardenStartPanel", Id(Activity::Garden), false, 872, 873, 377, 0, 378, 0, 0, 0, 0,
+                                 nullptr, false, 131, StartFinger::OnButton, &CanvasMgr::ShowGardenPanel, false,
+                                 &GardenGuide});
+    PassFamily::Add(PassStartRow{"SearchStartPanel", Id(Activity::Search), false, 941, 942, 377, 0, 378, 0, 0, 0, 0,
+                                 nullptr, false, 153, StartFinger::OnButton, &CanvasMgr::ShowSearchPanel, false,
+                                 &SearchGuide});
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "board/TaskMgr.h"
 #include "events/pass_boards/PassBoardsRegistry.h"
 #include "events/pass_boards/cards/PassTaskItem.h"
-#include "events/pass_panels/PassPanelsRegistry.h"
 #include "hud/EventStage.h"
 
 namespace game {
@@ -11,7 +10,6 @@ namespace game {
 void PassBoardsModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         PassBoardsRegistry::Register();
-        PassPanelsRegistry::Register();
         TaskStripHooks& strip = TaskMgr::InstalledHooks();
         strip.widgetsInit = [before = strip.widgetsInit] {
             if (before) before();

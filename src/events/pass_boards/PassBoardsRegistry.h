@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The pass event boards' component classes and their boards in the headless runner.
+// What the pass boards share on the strip.
 class PassBoardsRegistry {
 public:
     static void Register();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ struct PassOwnKind {
     int ItemId = 0;           // when set, any good of this item, whatever its type
 };
 
-// One pass event, as every pass panel reads it. The seven rows differ only here.
+// One pass event, as every pass panel reads it. The events differ only here.
 struct PassEvent {
     int Activity = 0;
     std::string Name;  // its panels are named Name + "Panel", Name + "PassPanel", ...
@@ -55,11 +56,12 @@ struct PassEvent {
     int SuperCode(int row) const { return row + SuperOffset; }
 };
 
-// The table of the seven pass events and the rules their panels share.
+// The pass events and the rules their panels share.
 class PassEvents {
 public:
 
-    static const std::vector<PassEvent>& All();
+    // The events whose modules added them (PassFamily), in the order they installed.
+    static const std::deque<PassEvent>& All();
     // Null, with a line, for an activity or name that is not a pass event.
     static const PassEvent* Find(int activity);
     static const PassEvent* Named(std::string_view name);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace game {
 
-// How the seven pass panels and their rows differ, beyond the event's own row in PassEvents.
+// How the pass panels and their rows differ, beyond the event's own row in PassEvents.
 struct PassPanelRow {
     int Activity = 0;
     int TitleRow = 0;
@@ -18,7 +19,7 @@ struct PassPanelRow {
     std::string GoButton = "StartBtn";
     float StretchWidth = 20;  // a row's part of the track
 
-    static const std::vector<PassPanelRow>& All();
+    static const std::deque<PassPanelRow>& All();
     // Null, with a line, for an activity without a pass panel.
     static const PassPanelRow* Find(int activity);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <deque>
 
 #include "events/pass_panels/PassRewardList.h"
 
@@ -20,7 +20,7 @@ struct PassRewardRow {
 
 class PassRewardRows {
 public:
-    static std::span<const PassRewardRow> All();
+    static const std::deque<PassRewardRow>& All();
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <deque>
 
 namespace game {
 
@@ -43,7 +43,8 @@ struct PassStartRow {
 
 class PassStartRows {
 public:
-    static std::span<const PassStartRow> All();
+    // The rows the events added (PassFamily), in the order their modules installed.
+    static const std::deque<PassStartRow>& All();
 };
 
 }  // namespace game

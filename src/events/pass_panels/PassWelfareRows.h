@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <deque>
 #include <string>
 
 namespace game {
@@ -21,7 +21,7 @@ public:
     static constexpr int kSteps = 3;
     static constexpr int kRewardsPerStep = 3;
 
-    static std::span<const PassWelfareRow> All();
+    static const std::deque<PassWelfareRow>& All();
 };
 
 }  // namespace game

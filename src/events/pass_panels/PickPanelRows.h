@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct PickPanelRow {
     bool ScytheScale = false;      // scythe icons stand at 0.8, the others at 1
     bool FillEveryOpening = false;  // the icons are filled at every opening, not once
 
-    static const std::vector<PickPanelRow>& All();
+    static const std::deque<PickPanelRow>& All();
     static const PickPanelRow* Find(int activity);
 };
 

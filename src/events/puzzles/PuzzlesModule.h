@@ -4,8 +4,8 @@ namespace game {
 
 class EventStage;
 
-// The puzzle family's classes (the tile game, the screws, the goose catch and their shared
-// map, lives and pack panels), registered before the first asset is read.
+// The puzzle family's shared panels (lives, finish, pack), registered before the first asset
+// is read; each puzzle's module registers its own.
 class PuzzlesModule {
 public:
     static void Install(EventStage& stage);

@@ -2,8 +2,7 @@
 
 namespace game {
 
-// Lets assets name the level puzzles' classes and adds each puzzle's rows to the shared lives,
-// finish and pack panels.
+// Lets assets name the panels every puzzle shares: lives, finish and pack.
 class PuzzlesRegistry {
 public:
     static void Register();

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "events/common/EventRunning.h"
 #include "events/pass_boards/engine/CakeConfigs.h"
+#include "events/pass_boards/cake/CakeRows.h"
 #include "events/pass_boards/cake/CakeRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 void CakeModule::Install(EventStage& stage) {
+    stage.AtInstall(&CakeRows::Register);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

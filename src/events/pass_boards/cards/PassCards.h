@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ struct PassCardProgress {
 
 class PassCards {
 public:
-    // The seven cards, in the order the strip sets them up.
-    static const std::vector<PassCardRow>& Rows();
+    // The cards the events added, in the order the strip sets them up; a second Add of one
+    // activity replaces its card in place.
+    static const PassCardRow& Add(PassCardRow row);
+    static const std::deque<PassCardRow>& Rows();
     static const PassCardRow* Row(int activity);
     static const PassCardRow* Row(const std::string& name);
 };

@@ -9,6 +9,7 @@
 #include "events/common/EventRunning.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/dinosaur/DinosaurConfigs.h"
+#include "events/pass_boards/dinosaur/DinosaurRows.h"
 #include "events/pass_boards/dinosaur/DinosaurRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 void DinosaurModule::Install(EventStage& stage) {
+    stage.AtInstall(&DinosaurRows::Register);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

@@ -9,6 +9,7 @@
 #include "events/common/EventRunning.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/farm/FarmPanel.h"
+#include "events/pass_boards/farm/FarmRows.h"
 #include "events/pass_boards/farm/FarmRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -17,6 +18,7 @@
 namespace game {
 
 void FarmModule::Install(EventStage& stage) {
+    stage.AtInstall(&FarmRows::Register);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

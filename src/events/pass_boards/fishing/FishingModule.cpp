@@ -10,6 +10,7 @@
 #include "events/common/EventRunning.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/fishing/FishingPanel.h"
+#include "events/pass_boards/fishing/FishingRows.h"
 #include "events/pass_boards/fishing/FishingRules.h"
 #include "hud/EventStage.h"
 #include "ui/CanvasMgr.h"
@@ -28,7 +29,10 @@ void ProducerOutput(const CanvasMgr* mgr, engine::Vec3 position) {
 
 }  // namespace
 
-void FishingModule::Install(EventStage& stage) { stage.AtScene(&Connect); }
+void FishingModule::Install(EventStage& stage) {
+    stage.AtInstall(&FishingRows::Register);
+    stage.AtScene(&Connect);
+}
 
 void FishingModule::Connect(CanvasMgr& canvas) {
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();

@@ -10,6 +10,7 @@
 #include "events/common/EventRunning.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
+#include "events/pass_boards/jigsaw/JigsawRows.h"
 #include "events/pass_boards/jigsaw/JigsawRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -31,6 +32,7 @@ void ProducerOutput(engine::Vec3 position) {
 }  // namespace
 
 void JigsawModule::Install(EventStage& stage) {
+    stage.AtInstall(&JigsawRows::Register);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

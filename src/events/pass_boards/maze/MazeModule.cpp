@@ -11,6 +11,7 @@
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/maze/MazeConfigs.h"
 #include "events/pass_boards/maze/MazePanel.h"
+#include "events/pass_boards/maze/MazeRows.h"
 #include "events/pass_boards/maze/MazeRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -33,6 +34,7 @@ void ProducerOutput(engine::Vec3 position) {
 }  // namespace
 
 void MazeModule::Install(EventStage& stage) {
+    stage.AtInstall(&MazeRows::Register);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

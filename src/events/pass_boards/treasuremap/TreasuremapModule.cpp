@@ -9,6 +9,7 @@
 #include "events/common/EventRunning.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
+#include "events/pass_boards/treasuremap/TreasuremapRows.h"
 #include "events/pass_boards/treasuremap/TreasuremapRules.h"
 #include "hud/EventStage.h"
 #include "ui/CanvasMgr.h"
@@ -29,7 +30,10 @@ void ProducerOutput(const CanvasMgr* mgr, engine::Vec3 position) {
 
 }  // namespace
 
-void TreasuremapModule::Install(EventStage& stage) { stage.AtScene(&Connect); }
+void TreasuremapModule::Install(EventStage& stage) {
+    stage.AtInstall(&TreasuremapRows::Register);
+    stage.AtScene(&Connect);
+}
 
 void TreasuremapModule::Connect(CanvasMgr& canvas) {
     const engine::Handle<CanvasMgr> held = canvas.handle<CanvasMgr>();

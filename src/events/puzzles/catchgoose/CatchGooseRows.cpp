@@ -2,11 +2,15 @@
 
 #include "core/Activity.h"
 #include "core/data/CatchGooseData.h"
+#include "events/common/PuzzleRows.h"
+#include "events/puzzles/catchgoose/CatchGooseChooseItem.h"
 #include "events/puzzles/catchgoose/CatchGooseEvent.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
+#include "events/puzzles/catchgoose/CatchGoosePickPanel.h"
+#include "events/puzzles/catchgoose/CatchGooseProp.h"
 #include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
-#include "events/common/PuzzleRows.h"
 #include "ui/CanvasMgr.h"
+#include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
@@ -35,6 +39,11 @@ void GiveLife(CanvasMgr& mgr, engine::Vec3 from) {
 }  // namespace
 
 void CatchGooseRows::Register() {
+    PanelRegistry::RegisterPanel<CatchGoosePanel>("CatchGoosePanel");
+    PanelRegistry::RegisterPanel<CatchGooseStartPanel>("CatchGooseStartPanel");
+    PanelRegistry::RegisterPanel<CatchGoosePickPanel>("CatchGoosePickPanel");
+    PanelRegistry::RegisterComponent<CatchGooseChooseItem>("CatchGooseChooseItem");
+    PanelRegistry::RegisterComponent<CatchGooseProp>("CatchGooseProp");
     PuzzleRows::Add(PuzzleLifeRow{
         .panel = CatchGooseEvent::kLifePanel,
         .rule = CatchGooseEvent::Lives(),

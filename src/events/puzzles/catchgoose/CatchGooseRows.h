@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The CatchGoose rows of the shared lives and finish panels.
+// CatchGoose's panels, and its rows of the shared lives and finish panels.
 class CatchGooseRows {
 public:
     static void Register();

@@ -6,9 +6,12 @@
 #include "core/schedule/EventSchedules.h"
 #include "events/common/PuzzleRows.h"
 #include "events/puzzles/screw/ScrewEvent.h"
+#include "events/puzzles/screw/ScrewNail.h"
 #include "events/puzzles/screw/ScrewPanel.h"
+#include "events/puzzles/screw/ScrewPiece.h"
 #include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
@@ -32,6 +35,9 @@ std::array<int, 2> PriceIds() {
 }  // namespace
 
 void ScrewRows::Register() {
+    PanelRegistry::RegisterPanel<ScrewPanel>("ScrewPanel");
+    PanelRegistry::RegisterComponent<ScrewPiece>("ScrewPiece");
+    PanelRegistry::RegisterComponent<ScrewNail>("ScrewNail");
     PuzzleRows::Add(PuzzleLifeRow{
         .panel = ScrewEvent::kLifePanel,
         .rule = ScrewEvent::Lives(),

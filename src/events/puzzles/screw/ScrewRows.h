@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The Screw rows of the shared lives, finish and pack panels.
+// Screw's panels, and its rows of the shared lives, finish and pack panels.
 class ScrewRows {
 public:
     static constexpr const char* kVideoCode = kActivityCode<Activity::Screw, 2, 1, 2>;

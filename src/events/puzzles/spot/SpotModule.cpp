@@ -2,6 +2,7 @@
 
 #include "events/puzzles/spot/DifferentMapPanel.h"
 #include "events/puzzles/spot/SpotEvent.h"
+#include "events/puzzles/spot/SpotRows.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void SpotModule::Install(EventStage& stage) {
+    stage.AtInstall(&SpotRows::Register);
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
 }

@@ -2,10 +2,12 @@
 
 #include "core/UtilTools.h"
 #include "events/common/PuzzleRows.h"
+#include "events/puzzles/spot/DifferentMapPanel.h"
 #include "events/puzzles/spot/DifferentPanel.h"
 #include "events/puzzles/spot/DifferentRules.h"
 #include "events/puzzles/spot/SpotEvent.h"
 #include "ui/CanvasMgr.h"
+#include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
@@ -87,6 +89,8 @@ void PackRow(const SpotTwin& twin) {
 }  // namespace
 
 void SpotRows::Register() {
+    PanelRegistry::RegisterPanel<DifferentPanel>("DifferentPanel");
+    PanelRegistry::RegisterPanel<DifferentMapPanel>("DifferentMapPanel");
     for (const SpotTwin* twin : {&SpotEvent::Different(), &SpotEvent::SeekGoods()}) {
         LifeRow(*twin);
         ReviveRow(*twin);

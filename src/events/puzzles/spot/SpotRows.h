@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The spot events' rows in the puzzles' shared lives, revive and magnifier pack panels.
+// The spot events' panels, and their rows in the puzzles' shared lives, revive and magnifier
+// pack panels.
 class SpotRows {
 public:
     static void Register();

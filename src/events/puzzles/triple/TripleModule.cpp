@@ -3,12 +3,16 @@
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
+#include "events/puzzles/triple/TripleRows.h"
 #include "hud/EventStage.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
 
-void TripleModule::Install(EventStage& stage) { stage.AtScene(&Connect); }
+void TripleModule::Install(EventStage& stage) {
+    stage.AtInstall(&TripleRows::Register);
+    stage.AtScene(&Connect);
+}
 
 void TripleModule::Connect(CanvasMgr& canvas) {
     GuideHooks& guide = canvas.guideHooks();

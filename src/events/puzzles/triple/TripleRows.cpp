@@ -5,11 +5,13 @@
 #include "core/RecordOf.h"
 #include "core/schedule/EventSchedules.h"
 #include "events/common/PuzzleRows.h"
+#include "events/puzzles/triple/TripleChooseItem.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
 #include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,9 @@ std::array<int, 2> PriceIds() {
 }  // namespace
 
 void TripleRows::Register() {
+    PanelRegistry::RegisterPanel<TriplePanel>("TriplePanel");
+    PanelRegistry::RegisterPanel<TripleMapPanel>("TripleMapPanel");
+    PanelRegistry::RegisterComponent<TripleChooseItem>("TripleChooseItem");
     PuzzleRows::Add(PuzzleLifeRow{
         .panel = TripleEvent::kLifePanel,
         .rule = TripleEvent::Lives(),

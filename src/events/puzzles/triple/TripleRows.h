@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The Triple rows of the shared lives, finish and pack panels.
+// Triple's panels, and its rows of the shared lives, finish and pack panels.
 class TripleRows {
 public:
     static constexpr const char* kVideoCode = kActivityCode<Activity::Triple, 2, 1, 1>;

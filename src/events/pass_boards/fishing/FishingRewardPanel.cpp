@@ -1,4 +1,4 @@
-#include "events/pass_panels/FishingRewardPanel.h"
+#include "events/pass_boards/fishing/FishingRewardPanel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "events/pass_panels/TreasuremapPackPanel.h"
+#include "events/pass_boards/treasuremap/TreasuremapPackPanel.h"
 
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"

@@ -1,4 +1,4 @@
-#include "events/pass_panels/TreasuremapRewardPanel.h"
+#include "events/pass_boards/treasuremap/TreasuremapRewardPanel.h"
 
 #include <string>
 
