@@ -84,8 +84,14 @@ const std::vector<std::shared_ptr<Behaviour>>& World::ActiveBehaviours() const {
 }
 
 void World::Update() {
-    // A copy: the hooks may change the tree while they run.
-    const auto behaviours = ActiveBehaviours();
+    // The list is held here while the hooks run, since they may change the tree (and so the
+    // cached list); it goes back to the cache unless they did. Moving it, not copying, spares
+    // two reference-count changes per behaviour per frame.
+    ActiveBehaviours();
+    const std::uint64_t version = behavioursVersion_;
+    std::vector<std::shared_ptr<Behaviour>> behaviours = std::move(behaviours_);
+    behaviours_.clear();
+    behavioursVersion_ = ~std::uint64_t{0};
     for (auto& b : behaviours) {
         if (!b->isActiveAndEnabled() || b->started_) continue;
         b->started_ = true;
@@ -95,6 +101,10 @@ void World::Update() {
         if (b->isActiveAndEnabled() && b->started_) SafeCall("Update", [&] { b->Update(); });
     for (auto& b : behaviours)
         if (b->isActiveAndEnabled() && b->started_) SafeCall("LateUpdate", [&] { b->LateUpdate(); });
+    if (treeVersion_ == version && behavioursVersion_ != treeVersion_) {
+        behaviours_ = std::move(behaviours);
+        behavioursVersion_ = version;
+    }
 }
 
 void World::QueueDestroy(Node* node) { pendingNodes_.push_back(node->weak_from_this()); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -104,6 +106,37 @@ TEST_F(NodeTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
     engine::NodeHandle nowHandle = now->handle();
     Node::DestroyImmediate(now);
     EXPECT_FALSE(nowHandle);
+}
+
+// Runs `act` in its first Update only.
+struct OnFirstUpdate : engine::Behaviour {
+    std::function<void()> act;
+    explicit OnFirstUpdate(std::function<void()> a) : act(std::move(a)) {}
+    void Update() override {
+        if (auto a = std::exchange(act, nullptr)) a();
+    }
+};
+
+// The frame walks the list of behaviours it started with even when an Update changes the tree:
+// one destroyed on the way is not called again, one added starts on the next frame, and a frame
+// with no change after that still calls everyone.
+TEST_F(NodeTest, AnUpdateThatChangesTheTreeLeavesTheRestOfTheFrameSound) {
+    Node* root = Node::Create("root");
+    Node* doomed = nullptr;
+    root->AddChild("changer")->AddComponent<OnFirstUpdate>([&] {
+        Node::DestroyImmediate(doomed);
+        root->AddChild("added")->AddComponent<HookLog>(&log, "added");
+    });
+    doomed = root->AddChild("doomed");
+    doomed->AddComponent<HookLog>(&log, "doomed");
+    root->AddChild("kept")->AddComponent<HookLog>(&log, "kept");
+    log.clear();
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"doomed.Start", "kept.Start", "doomed.OnDisable", "doomed.OnDestroy",
+                                             "added.Awake", "added.OnEnable", "kept.Update"}));
+    log.clear();
+    RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"added.Start", "kept.Update", "added.Update", "kept.Update", "added.Update"}));
 }
 
 TEST_F(NodeTest, SiblingOrderAndReparenting) {
