@@ -6,7 +6,7 @@ class CanvasMgr;
 class EventStage;
 class Interface;
 
-// The dig-down board (activity 1041): its classes, its first board, the offer switch and the
+// The dig-down board (Activity::Archaeology): its classes, its first board, the offer switch and the
 // orders' shovels.
 class ArchaeologyModule {
 public:

@@ -15,7 +15,7 @@ namespace game {
 struct ArchaeologyConfigs;
 struct ArchaeologyData;
 
-// The dig-down board (activity 1041) on the pass-board engine: bricks dug with shovels tier by
+// The dig-down board (Activity::Archaeology) on the pass-board engine: bricks dug with shovels tier by
 // tier, remains boxes, gems into the progress track, a chest fed with keys, goods that wait on
 // their piece while the board is full, and the step two rows deeper once the top six rows are
 // clear, which lifts the top two rows into the chest.

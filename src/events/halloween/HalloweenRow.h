@@ -61,7 +61,7 @@ struct HalloweenRow {
     std::string RankPanel() const { return name + "RankPanel"; }
     std::string RankCard() const { return name + "RankTaskItem"; }
     std::string Configs(const char* part) const { return "configs/" + name + part; }
-    // "1007" + "_" + the parts.
+    // The activity number + "_" + the parts.
     std::string Tag(const std::string& parts) const;
 
     static const HalloweenRow& Halloween();

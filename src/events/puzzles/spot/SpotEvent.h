@@ -27,8 +27,8 @@ struct SpotRecord {
     std::vector<int>& GetList;
 };
 
-// One of the twin spot events: its names, codes and content. Spot the difference (1016) and
-// find the goods (1018) are one set of panels with these as their options.
+// One of the twin spot events: its names, codes and content. Spot the difference and find the
+// goods are one set of panels with these as their options.
 struct SpotTwin {
     Activity activity = Activity::Different;
     int type = 0;  // the pack and revive panels' type
@@ -72,7 +72,7 @@ public:
     // A bought life reaches the record even with neither play panel nor map showing.
     static void GiveLives(CanvasMgr& mgr, const SpotTwin& twin, engine::Vec3 from, int count);
 
-    // A new 1018 edition's goods, drawn into its fresh record and saved.
+    // A new find-the-goods edition's goods, drawn into its fresh record and saved.
     static void DrawSeekGoods(SeekGoodsData& fresh);
 };
 
