@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/GameDataMgr.h"
@@ -19,6 +21,7 @@
 #include "engine/PointerEvent.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "events/archaeology/ArchaeologyConfigs.h"
 #include "events/archaeology/ArchaeologyPanel.h"
 #include "events/archaeology/ArchaeologyRules.h"
@@ -44,6 +47,7 @@ constexpr int kChest = 2238;
 constexpr int kKey = 231;
 constexpr int kRuby = 2235;    // 35 points
 constexpr int kFiller = 1719;  // a top-level broken gem: merges with nothing
+constexpr int kEmerald = 2232;  // 12 points
 
 // The shipped dig-down panel and pieces under the shipped canvas, with rows the test lays out.
 class ArchaeologyBoardTest : public testing_support::EngineTest {
@@ -158,6 +162,38 @@ protected:
         piece->OnPointerDown(e);
         panel_->Board().PositionCheckPiece(*piece, panel_->Board().IndexChangePosition(to) + engine::Vec3{dx, 0, 0}, false);
         RunFor(0.5);
+    }
+    // The reward panel on screen: its title and the counts of its rows, or nothing.
+    struct Shown {
+        std::string title;
+        std::vector<std::string> counts;
+    };
+    std::optional<Shown> RewardPanel() const {
+        if (!mgr_->IsPanelActive("GetPiecePanel")) return std::nullopt;
+        const engine::Node* panel = mgr_->GetPanel("GetPiecePanel")->node();
+        Shown shown;
+        if (const auto* title = panel->GetComponentInChildren<engine::Text>(true)) shown.title = title->text();
+        for (const engine::Text* t : panel->GetComponentsInChildren<engine::Text>(true))
+            if (t->node()->name() == "text" && t->node()->parent()->activeSelf()) shown.counts.push_back(t->text());
+        return shown;
+    }
+    void CloseRewardPanel() {
+        ASSERT_TRUE(mgr_->IsPanelActive("GetPiecePanel"));
+        mgr_->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
+        RunFor(0.5);
+    }
+    // The record as last written to the store.
+    static game::ArchaeologyData Stored() {
+        const auto saved = game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+        EXPECT_TRUE(saved);
+        return saved && saved->ArchaeologyData ? *saved->ArchaeologyData : game::ArchaeologyData{};
+    }
+    float BarWidth() const { return panel_->ProgressTop->size().x; }
+    std::string Text(engine::Text* t) const { return t ? t->text() : "?"; }
+    int Flying() const {
+        int n = 0;
+        for (int i = 0; i < panel_->PrefabParent->childCount(); ++i) n += panel_->PrefabParent->GetChild(i)->activeSelf();
+        return n;
     }
     int Count(int item) const {
         int n = 0;
@@ -275,12 +311,26 @@ TEST_F(ArchaeologyBoardTest, AClearTopStepsTwoRowsDeeperAndLiftsTheTopRowsIntoTh
     Open();
     ASSERT_EQ(Record().DepthCount, 8);
     Put(41, kFiller);  // any change on the board runs the test
+    const engine::Vec3 rest = panel_->PieceParent->localPosition();
     panel_->CheckComplete();
-    RunFor(1);
-    EXPECT_EQ(Record().DepthCount, 10);
-    ASSERT_EQ(Record().Chest.size(), 2u);
-    EXPECT_EQ(Record().Chest.back().ItemId, 120) << "the last lifted is the first out";
+    EXPECT_EQ(Stored().DepthCount, 10) << "the step is saved as it starts";
+    ASSERT_EQ(Stored().Chest.size(), 2u);
+    EXPECT_EQ(Stored().Chest.back().ItemId, 120) << "the last lifted is the first out";
+    RunFor(0.25);
+    ASSERT_TRUE(panel_->DepthSliding());
+    EXPECT_NEAR(panel_->PieceParent->localPosition().y - rest.y, 100, 15) << "halfway up, linear";
+    EXPECT_EQ(mgr_->specityTopMaskCount(), 1) << "input is held";
+    Tap(28);
+    Tap(28);
+    EXPECT_EQ(panel_->Board().ChooseIndex, -1) << "a tap during the slide does nothing";
+    RunFor(0.35);
+    EXPECT_FALSE(panel_->DepthSliding());
+    EXPECT_EQ(mgr_->specityTopMaskCount(), 0);
+    EXPECT_TRUE(panel_->IsCheck);
+    EXPECT_EQ(panel_->PieceParent->localPosition().y, rest.y) << "the layer is back in its place";
     EXPECT_EQ(ItemAt(28), kFiller) << "cell 40 moved up two rows";
+    EXPECT_EQ(At(28)->node()->localPosition().y, panel_->Board().IndexChangePosition(28).y);
+    EXPECT_EQ(Record().DepthCount, 10);
     // Taking from the chest places the last lifted near cell 22.
     panel_->OnClickedChestBtn();
     RunFor(1);
@@ -288,17 +338,91 @@ TEST_F(ArchaeologyBoardTest, AClearTopStepsTwoRowsDeeperAndLiftsTheTopRowsIntoTh
     EXPECT_EQ(Record().Chest.size(), 1u);
 }
 
-TEST_F(ArchaeologyBoardTest, AGemPassingTwoMilestonesPaysEachOnce) {
+TEST_F(ArchaeologyBoardTest, AGemFliesAtMostFiveIconsToTheTrackWhichFillsWhenTheLastLands) {
+    Put(0, kEmerald);
+    Blocker();
+    Open();
+    const int gold = game::Player().Gold;
+    Act(0);
+    EXPECT_EQ(Record().ProgressCount, 12);
+    EXPECT_EQ(game::Player().Gold - gold, 7) << "paid with the points, before the flight";
+    RunFor(0.5);
+    EXPECT_EQ(Flying(), 5) << "twelve points fly as five icons";
+    EXPECT_EQ(BarWidth(), 0) << "the bar waits for the last icon";
+    EXPECT_EQ(Text(panel_->ProgressText), "0/10");
+    ASSERT_TRUE(RunUntil([&] { return RewardPanel().has_value(); }, 200));
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_FLOAT_EQ(BarWidth(), 446) << "the passed milestone fills the bar";
+    EXPECT_EQ(RewardPanel()->title, panel_->LanguageText(ArchaeologyPanel::kRewardRow));
+    EXPECT_EQ(RewardPanel()->counts, (std::vector<std::string>{"7"}));
+    CloseRewardPanel();
+    EXPECT_EQ(panel_->Level, 1);
+    EXPECT_EQ(Text(panel_->PointText), "2");
+    EXPECT_EQ(Text(panel_->ProgressText), "2/20");
+    EXPECT_FLOAT_EQ(BarWidth(), 446.0f * 2 / 20) << "the next milestone grows from empty";
+    EXPECT_FALSE(RewardPanel().has_value());
+    EXPECT_EQ(game::Player().Gold - gold, 7) << "the panel only shows what was paid";
+}
+
+TEST_F(ArchaeologyBoardTest, AGemPassingTwoMilestonesPaysEachOnceAndShowsTheirPanelsInOrder) {
     Put(0, kRuby);
     Blocker();
     Open();
     const int gold = game::Player().Gold;
     Act(0);
-    RunFor(1);
     EXPECT_EQ(Record().ProgressCount, 35);
-    EXPECT_EQ(game::Player().Gold - gold, 7 + 11) << "milestones 0 and 1, once each";
+    EXPECT_EQ(game::Player().Gold - gold, 7 + 11) << "milestones 0 and 1, once each, at the gain";
+    EXPECT_EQ(Stored().ProgressCount, 35) << "saved with the payment";
+    const int rewards[] = {7, 11};
+    for (const int reward : rewards) {
+        ASSERT_TRUE(RunUntil([&] { return RewardPanel().has_value(); }, 200)) << reward;
+        EXPECT_EQ(RewardPanel()->counts, (std::vector<std::string>{std::to_string(reward)}));
+        EXPECT_EQ(RewardPanel()->title, panel_->LanguageText(ArchaeologyPanel::kRewardRow));
+        CloseRewardPanel();
+    }
+    RunFor(1);
+    EXPECT_FALSE(RewardPanel().has_value()) << "one panel per milestone passed";
     EXPECT_EQ(panel_->Level, 2);
+    EXPECT_EQ(Text(panel_->ProgressText), "5/30");
+    EXPECT_FLOAT_EQ(BarWidth(), 446.0f * 5 / 30);
+    EXPECT_EQ(game::Player().Gold - gold, 7 + 11);
     EXPECT_TRUE(Record().IsPopReward);
+}
+
+// The board closes once while the icons fly and once while a reward panel is up: the points and
+// rewards stay as paid at the gain, nothing is shown for a closed board and nothing pays again.
+TEST_F(ArchaeologyBoardTest, ClosingDuringTheTracksAnimationLosesNothingAndPaysNothingTwice) {
+    Put(0, kRuby);
+    Put(1, kRuby);
+    Blocker();
+    Open();
+    const int gold = game::Player().Gold;
+    Act(0);
+    RunFor(0.4);
+    panel_->OnClickedCloseBtn();
+    RunFor(2);
+    EXPECT_FALSE(RewardPanel().has_value()) << "a closed board shows no reward";
+    Open();
+    EXPECT_EQ(panel_->Level, 2);
+    EXPECT_EQ(Text(panel_->ProgressText), "5/30");
+    EXPECT_EQ(game::Player().Gold - gold, 7 + 11);
+
+    Act(1);  // 70 points: the last milestone
+    EXPECT_EQ(game::Player().Gold - gold, 7 + 11 + 13);
+    EXPECT_FALSE(Record().IsPopReward);
+    ASSERT_TRUE(RunUntil([&] { return RewardPanel().has_value(); }, 200));
+    EXPECT_EQ(RewardPanel()->title, panel_->LanguageText(ArchaeologyPanel::kLastRewardRow));
+    panel_->OnClickedCloseBtn();
+    CloseRewardPanel();
+    RunFor(2);
+    EXPECT_FALSE(RewardPanel().has_value());
+    EXPECT_EQ(game::Player().Gold - gold, 7 + 11 + 13) << "each milestone paid once";
+    EXPECT_EQ(Stored().ProgressCount, 70);
+    EXPECT_FALSE(Stored().IsPopReward);
+    Open();
+    EXPECT_EQ(Text(panel_->ProgressText), panel_->LanguageText(ArchaeologyPanel::kTrackDoneRow));
+    EXPECT_FLOAT_EQ(BarWidth(), 446);
+    EXPECT_FALSE(panel_->Box->activeSelf());
 }
 
 }  // namespace

@@ -131,11 +131,16 @@ TEST_F(ArchaeologyScenarioTest, AGemFromTheBoardPaysItsMilestonesThroughToTheRew
     const int gold = game::Player().Gold;
     TapCell(38);
     TapCell(38);
-    Run("wait 1");
     EXPECT_EQ(Dig().ProgressCount, 35);
-    EXPECT_TRUE(Mgr()->IsPanelActive("GetPiecePanel")) << "the reward panel shows what was paid";
+    // The gem flies to the track; each of the two milestones it passed shows its reward panel.
+    for (int milestone = 0; milestone < 2; ++milestone) {
+        ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 5)) << milestone;
+        Mgr()->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
+        Run("wait 0.5");
+    }
     EXPECT_EQ(game::Player().Gold - gold, 50) << "the first milestone's gold, once";
     EXPECT_EQ(Board()->Level, 2);
+    EXPECT_FALSE(Mgr()->IsPanelActive("GetPiecePanel"));
 }
 
 }  // namespace

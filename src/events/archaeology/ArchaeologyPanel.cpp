@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/ConfigMgr.h"
 #include "core/PassTrack.h"
@@ -11,6 +12,7 @@
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "core/data/PieceFunctionType.h"
+#include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -19,6 +21,7 @@
 #include "events/archaeology/ArchaeologyConfigs.h"
 #include "events/archaeology/ArchaeologyRules.h"
 #include "events/common/TreasureHammera.h"
+#include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
@@ -34,6 +37,10 @@ constexpr float kRowStep = 100;
 const engine::Vec3 kShovelOffset{64, 16, 0};
 constexpr float kSoilScale = 0.7f;
 constexpr float kSoilLife = 2;
+constexpr float kSlideTime = 0.5f;
+constexpr float kBarSpeed = 2500;  // units a second
+constexpr float kShortestBar = 0.1f;
+constexpr float kChestFlightScale = 0.8f;
 
 bool IsGem(const PassPiece& piece) {
     const int chain = piece.Chain();
@@ -90,6 +97,7 @@ const PartTable<ArchaeologyPanel>& ArchaeologyPanel::Parts() {
         "ArchaeologyPanel",
         {ComponentPart<Text>("bg/DepthText", &P::DepthText, PartKind::Text),
          ComponentPart<Text>("bg/CountBtn/CountText", &P::CountText, PartKind::Text), NodePart("bg/CountBtn/Icon", &P::Icon),
+         NodePart("bg/ProgressBtn/ProgressIcon", &P::ProgressIcon),
          ComponentPart<Text>("bg/ProgressBtn/ProgressText", &P::ProgressText, PartKind::Text),
          ComponentPart<Text>("bg/ProgressBtn/PointText", &P::PointText, PartKind::Text),
          NodePart("bg/ProgressBtn/ProgressTop", &P::ProgressTop), NodePart("bg/ProgressBtn/Box", &P::Box),
@@ -129,6 +137,7 @@ void ArchaeologyPanel::FillRecord(PieceData& record) const {
 void ArchaeologyPanel::OnBuilt() { Parts().Bind(*this, *node()); }
 
 void ArchaeologyPanel::OnOpenProgress() {
+    SlideFinish();
     IsCheck = true;
     CountInit();
     DepthInit();
@@ -246,8 +255,26 @@ void ArchaeologyPanel::ClearExtras() {
             engine::Tweens::Kill(effect);
             GiveToPool(ConfigMgr::SoilEffect, effect);
         }
+    if (Icon) {
+        engine::Tweens::Kill(Icon);
+        Icon->SetLocalScale({kIconScale, kIconScale, kIconScale});
+    }
     const CanvasMgr* mgr = canvasMgr();
     if (mgr && !mgr->IsCheckerboardPanelStatus()) SceneRoles(true);
+}
+
+// A close during a flight, a fill or a slide keeps what the record holds: the track is shown
+// afresh at the next opening, and the board ends its step before it is written back.
+void ArchaeologyPanel::OnClickedCloseBtn() {
+    ++trackRun_;
+    trackBusy_ = false;
+    unshown_.clear();
+    if (trackMask_) {
+        trackMask_ = false;
+        if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+    }
+    SlideFinish();
+    PassBoardPanel::OnClickedCloseBtn();
 }
 
 // --- counters
@@ -260,6 +287,10 @@ void ArchaeologyPanel::ProgressInit() {
     const auto& track = Configs().List;
     const int points = Data().ProgressCount;
     const R::Milestone m = R::Current(track, points);
+    ++trackRun_;
+    trackBusy_ = false;
+    unshown_.clear();
+    finishShown_ = m.finished;
     Level = m.level;
     NodeLookup::Show(Box, !m.finished);
     if (m.finished) {
@@ -275,8 +306,18 @@ void ArchaeologyPanel::ProgressInit() {
     }
 }
 
+// `from` is in the space of PopParent, the panel's frame for its floating texts.
 void ArchaeologyPanel::HammerAnimation(engine::Vec3 from, int count) {
-    ItemAnimation(from, count, "icon/shovel_icon");
+    const engine::Vec3 world = PopParent ? PopParent->TransformPoint(from) : from;
+    const engine::Vec3 to = Icon ? InPrefab(Icon->position()) : engine::Vec3{};
+    const float scale = Icon ? Icon->localScale().x : kIconScale;
+    const auto self = handle<ArchaeologyPanel>();
+    ItemAnimation(InPrefab(world), to, count, 1, scale, "icon/shovel_icon", [self] {
+        if (ArchaeologyPanel* panel = self.get()) panel->IconAnimation();
+    });
+}
+
+void ArchaeologyPanel::IconAnimation() {
     CountInit();
     if (!Icon) return;
     engine::Tweens::Kill(Icon);
@@ -485,10 +526,11 @@ void ArchaeologyPanel::Settle() {
         if (!piece || !R::UsedUp(piece->Data) || !piece->Data.DTool.empty()) continue;
         if (Board().ChooseIndex == cell) Board().SetChooseIndex(-1);
         Board().DeleteIndex(cell);
-        CheckComplete();
         Board().PieceBoxInit(cell);
         piece->Destroy();
     }
+    // Once every used-up brick has gone and opened its neighbours: a step taken earlier would lay
+    // the board anew under the loop.
     CheckComplete();
 }
 
@@ -500,40 +542,144 @@ void ArchaeologyPanel::CollectGem(PassPiece& piece) {
     const int gain = piece.MergeInfo ? piece.MergeInfo->ShopCoin : 0;
     const int before = d.ProgressCount;
     d.ProgressCount += gain;
-    // Every milestone the gain passes pays once, in order, recorded with the points it came with.
+    // Every milestone the gain passes pays once, in order, recorded with the points it came with;
+    // the track's animation afterwards only shows them.
     std::vector<CommodityItem> paid;
     if (d.IsPopReward)
         for (const int level : R::Passed(track, before, d.ProgressCount)) {
             const auto& items = track[static_cast<size_t>(level)].Items;
             paid.insert(paid.end(), items.begin(), items.end());
+            unshown_.push_back(level);
         }
     if (!paid.empty()) UtilTools::getInstance().GetRewardList(paid);
     d.IsPopReward = d.IsPopReward && d.ProgressCount < PassTrack::Total(track);
-    const engine::Vec3 at = PopParent ? PopParent->InverseTransformPoint(piece.node()->position()) : engine::Vec3{};
-    if (piece.MergeInfo) ItemAnimation(at, gain, piece.MergeInfo->Icon);
+    const engine::Vec3 at = piece.node()->position();
+    const std::string icon = piece.MergeInfo ? piece.MergeInfo->Icon : std::string();
     Board().DeleteIndex(piece.Data.Index);
     Board().SetChooseIndex(-1);
     piece.Destroy();
     PlayerDataManager::Save();
-    const bool finished = d.ProgressCount >= PassTrack::Total(track);
-    const auto self = handle<ArchaeologyPanel>();
+    ProgressAnimation(gain, at, icon);
+}
+
+engine::Vec3 ArchaeologyPanel::InPrefab(engine::Vec3 world) const {
+    engine::Vec3 p = PrefabParent ? PrefabParent->InverseTransformPoint(world) : world;
+    p.z = 0;
+    return p;
+}
+
+void ArchaeologyPanel::ItemAnimation(engine::Vec3 from, engine::Vec3 to, int count, float midScale, float endScale,
+                                     const std::string& sprite, std::function<void()> call) {
+    // With nothing to fly, what waits on the landing still runs: it may hold the top mask.
+    if (count < 1 || !PrefabParent) {
+        if (call) call();
+        return;
+    }
+    PassBoardFlights::Burst(*this, from, to, count, midScale, endScale, sprite, std::move(call));
+}
+
+void ArchaeologyPanel::ProgressAnimation(int count, engine::Vec3 world, const std::string& icon) {
     CanvasMgr* mgr = canvasMgr();
-    if (!paid.empty() && mgr)
-        mgr->ShowGetPiecePanel(paid, [self] {
-            if (ArchaeologyPanel* panel = self.get()) panel->ProgressInit();
-        }, finished ? kLastRewardRow : kRewardRow);
-    ProgressInit();
+    if (RecordOf(Player().OperateData).archaeology4 && mgr && !trackMask_) {
+        mgr->ShowTopMask();
+        trackMask_ = true;
+    }
+    const engine::Vec3 to = ProgressIcon ? InPrefab(ProgressIcon->position()) : engine::Vec3{};
+    const auto self = handle<ArchaeologyPanel>();
+    const int run = trackRun_;
+    ItemAnimation(InPrefab(world), to, count, 1, 1, icon, [self, run] {
+        ArchaeologyPanel* panel = self.get();
+        if (panel && panel->trackRun_ == run) panel->ProgressSizeAnimation();
+    });
+}
+
+void ArchaeologyPanel::SixGuideInit() {
     UserOperateData& flags = RecordOf(Player().OperateData);
-    if (flags.archaeology4) {
-        flags.archaeology4 = false;
-        const engine::Node* bar = node()->Find("bg/ProgressBtn");
-        const engine::Vec3 q = bar ? bar->localPosition() : engine::Vec3{};
-        ShowGuideRow(kTrackGuide, [q](GuideItemConfigs& row) {
-            row.Size = {446, 50};
-            row.Position = {q.x, q.y};
-            row.FingerPosition = {q.x, q.y - 40, 0};
-            row.TalkPosition = {0, q.y - 300, 0};
-        });
+    if (!flags.archaeology4) return;
+    flags.archaeology4 = false;
+    if (trackMask_) {
+        trackMask_ = false;
+        if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
+    }
+    const engine::Node* bar = node()->Find("bg/ProgressBtn");
+    const engine::Vec3 q = bar ? bar->localPosition() : engine::Vec3{};
+    ShowGuideRow(kTrackGuide, [q](GuideItemConfigs& row) {
+        row.Size = {446, 50};
+        row.Position = {q.x, q.y};
+        row.FingerPosition = {q.x, q.y - 40, 0};
+        row.TalkPosition = {0, q.y - 300, 0};
+    });
+}
+
+// The bar follows the record one milestone at a time: a milestone it passes fills the bar, shows
+// the reward paid for it and starts the next one empty, so a gain over two milestones shows two
+// fills and two panels, in order.
+void ArchaeologyPanel::ProgressSizeAnimation() {
+    SixGuideInit();
+    if (trackBusy_) return;  // the fill under way reads the record again when it ends
+    const auto& track = Configs().List;
+    const int points = Data().ProgressCount;
+    const R::Milestone m = R::Current(track, points);
+    if (ProgressTop) engine::Tweens::Kill(ProgressTop);
+    NodeLookup::Show(Box, !m.finished);
+    const float width = ProgressTop ? ProgressTop->size().x : 0;
+    const float time = std::max(kShortestBar, (R::kBarWidth - width) / kBarSpeed);
+    const bool passed = Level < m.level || (m.finished && !finishShown_);
+    if (!passed) {
+        if (m.finished) return ShowTrackDone();
+        Level = m.level;
+        NodeLookup::Write(PointText, Level + 1);
+        NodeLookup::Write(ProgressText, std::to_string(points - m.base) + "/" + std::to_string(m.size));
+        if (ProgressTop)
+            engine::Tweens::Size(ProgressTop, {R::BarWidth(m, points), kBarHeight}, time).SetEase(engine::Ease::Linear);
+        return;
+    }
+    Level = std::max(Level, 0);
+    const int shown = Level;
+    const bool last = shown + 1 >= static_cast<int>(track.size());
+    const int size = track[static_cast<size_t>(shown)].Count;
+    NodeLookup::Write(PointText, shown + 1);
+    NodeLookup::Write(ProgressText, last ? LanguageText(kTrackDoneRow) : std::to_string(size) + "/" + std::to_string(size));
+    trackBusy_ = true;
+    const auto self = handle<ArchaeologyPanel>();
+    const int run = trackRun_;
+    const auto full = [self, run, shown, last] {
+        ArchaeologyPanel* panel = self.get();
+        if (!panel || panel->trackRun_ != run) return;
+        auto& unshown = panel->unshown_;
+        CanvasMgr* mgr = panel->canvasMgr();
+        if (unshown.empty() || unshown.front() != shown || !mgr) return panel->ProgressAnimationFinish();
+        unshown.pop_front();
+        const auto& items = panel->Configs().List[static_cast<size_t>(shown)].Items;
+        mgr->ShowGetPiecePanel(items, [self, run] {
+            ArchaeologyPanel* again = self.get();
+            if (again && again->trackRun_ == run) again->ProgressAnimationFinish();
+        }, last ? kLastRewardRow : kRewardRow);
+    };
+    if (!ProgressTop) return full();
+    engine::Tweens::Size(ProgressTop, {R::kBarWidth, kBarHeight}, time).SetEase(engine::Ease::Linear).OnComplete(full);
+}
+
+void ArchaeologyPanel::ProgressAnimationFinish() {
+    trackBusy_ = false;
+    if (Level + 1 >= static_cast<int>(Configs().List.size())) return ShowTrackDone();
+    ++Level;
+    if (ProgressTop) {
+        engine::Tweens::Kill(ProgressTop);
+        ProgressTop->SetSize({0, kBarHeight});
+    }
+    NodeLookup::Write(PointText, Level + 1);
+    ProgressSizeAnimation();
+}
+
+void ArchaeologyPanel::ShowTrackDone() {
+    finishShown_ = true;
+    NodeLookup::Show(Box, false);
+    NodeLookup::Write(PointText, static_cast<int>(Configs().List.size()));
+    NodeLookup::Write(ProgressText, LanguageText(kTrackDoneRow));
+    if (ProgressTop) {
+        engine::Tweens::Kill(ProgressTop);
+        ProgressTop->SetSize({R::kBarWidth, kBarHeight});
     }
 }
 
@@ -546,38 +692,65 @@ void ArchaeologyPanel::CheckComplete() {
     IsCheck = false;
     Rervet(false);
     UpdateData();
-    IsCheck = true;
-    Rervet(true);
 }
 
-// The record steps first (one rule for the save and the board); the board is then laid again
-// from it, every piece gliding up two rows from where it stood.
+// The record steps first (one rule for the save and the board) and is saved; the board is then
+// laid again from it two rows low, and its layer of pieces slides up two rows into place.
 void ArchaeologyPanel::UpdateData() {
     ArchaeologyData& d = Data();
-    for (const int cell : Board().Pieces().Keys()) {
-        PassPiece* piece = Board().Pieces().Find(cell);
-        if (cell < R::kLiftedCells && piece && piece->MergeInfo && ChestIcon) {
-            const engine::Vec3 at = PopParent ? PopParent->InverseTransformPoint(piece->node()->position()) : engine::Vec3{};
-            ItemAnimation(at, 1, piece->MergeInfo->Icon);
-        }
-    }
     const GameDataMgr* tables = Tables();
-    if (!tables) return engine::Log::Error("ArchaeologyPanel: no tables; the board stays at its depth");
+    if (!tables) {
+        engine::Log::Error("ArchaeologyPanel: no tables; the board stays at its depth");
+        IsCheck = true;
+        Rervet(true);
+        return;
+    }
+    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowSpecityTopMask();
+    const engine::Vec3 chest = ChestIcon ? InPrefab(ChestIcon->node()->position()) : engine::Vec3{};
+    for (const int cell : Board().Pieces().Keys()) {
+        const PassPiece* piece = Board().Pieces().Find(cell);
+        if (cell < R::kLiftedCells && piece && piece->MergeInfo && ChestIcon)
+            ItemAnimation(InPrefab(piece->node()->position()), chest, 1, kChestFlightScale, kChestFlightScale,
+                          piece->MergeInfo->Icon, nullptr);
+    }
     R::StepDeeper(d, Configs(), *tables);
     std::vector<PassPiece*> old;
     for (const int cell : Board().Pieces().Keys()) old.push_back(Board().Pieces().Find(cell));
     Board().Resize();
     for (PassPiece* piece : old) piece->Destroy();
     Board().CreateAllPiece();
-    for (const int cell : Board().Pieces().Keys()) {
-        PassPiece* piece = Board().Pieces().Find(cell);
-        piece->node()->SetLocalPosition(Board().IndexChangePosition(cell) - engine::Vec3{0, kRowStep * R::kDepthStep, 0});
-        piece->PieceMoveFinishChangeIndex(cell);
-    }
+    const engine::Vec3 below{0, kRowStep * R::kDepthStep, 0};
+    for (const int cell : Board().Pieces().Keys())
+        Board().Pieces().Find(cell)->node()->SetLocalPosition(Board().IndexChangePosition(cell) - below);
     Board().SetChooseIndex(-1);
     ChestInit(true);
     DepthInit();
     PlayerDataManager::Save();
+    // The pieces' holder is the layer that slides.
+    engine::Node* layer = PieceParent;
+    sliding_ = true;
+    if (!layer) return SlideFinish();
+    layerRest_ = layer->localPosition();
+    const auto self = handle<ArchaeologyPanel>();
+    engine::Tweens::LocalMove(layer, layerRest_ + below, kSlideTime).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (ArchaeologyPanel* panel = self.get()) panel->SlideFinish();
+    });
+}
+
+void ArchaeologyPanel::SlideFinish() {
+    if (!sliding_) return;
+    sliding_ = false;
+    if (PieceParent) {
+        engine::Tweens::Kill(PieceParent);
+        PieceParent->SetLocalPosition(layerRest_);
+    }
+    for (const int cell : Board().Pieces().Keys())
+        Board().Pieces().Find(cell)->node()->SetLocalPosition(Board().IndexChangePosition(cell));
+    IsCheck = true;
+    Rervet(true);
+    Board().ApplicationPause();
+    PlayerDataManager::Save();
+    if (CanvasMgr* mgr = canvasMgr()) mgr->HideSpecityTopMask();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ public:
     engine::Text* ProgressText = nullptr;
     engine::Text* PointText = nullptr;
     engine::Node* Icon = nullptr;
+    engine::Node* ProgressIcon = nullptr;
     engine::Node* ProgressTop = nullptr;
     engine::Node* Box = nullptr;
     engine::Node* PickIcon = nullptr;
@@ -94,6 +97,21 @@ public:
     void Rervet(bool status);
     void OnClickedInfoBtn();
     void OnClcikedProgressBtn();
+    void OnClickedCloseBtn() override;
+
+    // The shared icon flight: at most five icons arc out from `from` and curve to `to` (both in
+    // the space of PrefabParent), reaching `midScale` and then `endScale`; `call` runs once, after
+    // the last.
+    using PassBoardPanel::ItemAnimation;
+    void ItemAnimation(engine::Vec3 from, engine::Vec3 to, int count, float midScale, float endScale,
+                       const std::string& sprite, std::function<void()> call);
+    // A collected gem's points fly from `world` to the track, which then shows them. The gain was
+    // paid and saved before: the track only shows each milestone it passed, in order.
+    void ProgressAnimation(int count, engine::Vec3 world, const std::string& icon);
+    void ProgressSizeAnimation();
+    void ProgressAnimationFinish();
+    bool DepthSliding() const { return sliding_; }
+    bool PieceLocked(const PassPiece&) const override { return sliding_; }
 
 protected:
     void GuideInit() override;
@@ -112,11 +130,26 @@ private:
     void MiningInit(PassPiece& piece);
     void CollectGem(PassPiece& piece);
     void UpdateData();
+    void SlideFinish();
+    void SixGuideInit();
+    void IconAnimation();
+    void ShowTrackDone();
+    engine::Vec3 InPrefab(engine::Vec3 world) const;
     void ShowBrick(PassPiece& piece) const;
     void ShowCellGuide(int step, int cell);
     engine::Vec3 CellPoint(int cell) const;
 
     const ArchaeologyConfigs* configs_ = nullptr;
+    // Milestones paid at the gain whose reward panel the track has still to show, in order.
+    std::deque<int> unshown_;
+    // Bumped on opening and closing: a flight or panel of an earlier showing changes nothing.
+    int trackRun_ = 0;
+    bool trackBusy_ = false;  // a fill to a milestone or its reward panel is on the way
+    bool trackMask_ = false;  // the first gem's flight holds the top mask for its guide
+    bool finishShown_ = false;
+    // The depth step's slide of the layer of pieces, held against input while it runs.
+    bool sliding_ = false;
+    engine::Vec3 layerRest_{};
     // Pass fields this event's record lacks; the engine reads them and nothing writes them.
     int passNew_ = 0;
     bool passVip_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
@@ -133,6 +134,11 @@ void PassBoardFlights::MergeToChest(PassBoardPanel& panel, engine::Vec3 position
 
 void PassBoardFlights::Burst(PassBoardPanel& panel, engine::Vec3 start, engine::Vec3 end, int count, float scale,
                              const std::string& sprite, std::function<void()> call) {
+    Burst(panel, start, end, count, 0.8f * scale, scale, sprite, std::move(call));
+}
+
+void PassBoardFlights::Burst(PassBoardPanel& panel, engine::Vec3 start, engine::Vec3 end, int count, float midScale,
+                             float endScale, const std::string& sprite, std::function<void()> call) {
     constexpr int kMaxIcons = 5;
     constexpr float kIconMargin = 64;
     const int n = std::min(count, kMaxIcons);
@@ -165,9 +171,9 @@ void PassBoardFlights::Burst(PassBoardPanel& panel, engine::Vec3 start, engine::
         const auto flight = engine::Tweens::Sequence()
                                 .AppendInterval(static_cast<float>(i) * 0.08f)
                                 .Append(engine::Tweens::LocalPath(icon, first, 0.4f))
-                                .Join(engine::Tweens::Scale(icon, 0.8f * scale, 0.4f))
+                                .Join(engine::Tweens::Scale(icon, midScale, 0.4f))
                                 .Append(engine::Tweens::LocalPath(icon, second, 0.4f))
-                                .Join(engine::Tweens::Scale(icon, scale, 0.4f));
+                                .Join(engine::Tweens::Scale(icon, endScale, 0.4f));
         const auto end = [self, last, done] {
             if (self.get() && last && *done) (*done)();
         };

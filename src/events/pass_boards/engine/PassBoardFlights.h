@@ -42,6 +42,9 @@ public:
     // and curving to `end` (both in that holder's space) at `scale`; `call` runs after the last.
     static void Burst(PassBoardPanel& panel, engine::Vec3 start, engine::Vec3 end, int count, float scale,
                       const std::string& sprite, std::function<void()> call);
+    // The same with the scale each leg ends at given on its own.
+    static void Burst(PassBoardPanel& panel, engine::Vec3 start, engine::Vec3 end, int count, float midScale,
+                      float endScale, const std::string& sprite, std::function<void()> call);
 };
 
 }  // namespace game
