@@ -15,6 +15,7 @@
 #include "engine/Mask.h"
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/TextAnchor.h"
 #include "engine/TextLayout.h"
@@ -82,12 +83,21 @@ std::string PathOf(const Node& n, const Node& top) {
     return path;
 }
 
-// The clip every mask above the node puts on it, up to the screen.
-Rect ClipOf(const Node& n, const Rect& screen) {
+// A scroll view's viewport over the node: what it cuts, the player scrolls into view.
+bool ScrollsUnder(const Node& mask, const Node& n) {
+    for (const Node* p = &mask; p; p = p->parent())
+        for (const engine::ScrollRect* s : p->GetComponents<engine::ScrollRect>())
+            if (s->enabled() && s->viewport() == &mask && s->content() && IsUnder(&n, *s->content())) return true;
+    return false;
+}
+
+// The clip every mask above the node puts on it, up to the screen; without the scroll views'
+// viewports when `fixedOnly`.
+Rect ClipOf(const Node& n, const Rect& screen, bool fixedOnly = false) {
     Rect clip = screen;
     for (const Node* p = n.parent(); p; p = p->parent())
         for (engine::Clipper* c : p->GetComponents<engine::Clipper>())
-            if (c->enabled()) clip = Intersect(clip, Bounds(*p));
+            if (c->enabled() && !(fixedOnly && ScrollsUnder(*p, n))) clip = Intersect(clip, Bounds(*p));
     return clip;
 }
 
@@ -209,7 +219,9 @@ private:
         const Rect block{own.x + engine::AnchorFractionX(text.alignment()) * (own.width - bw),
                          own.y + (1 - engine::AnchorFractionY(text.alignment())) * (own.height - bh), bw, bh};
         const Rect seen = Intersect(block, clip);
-        if (Area(seen) + 1 < Area(Intersect(block, screen_)) * 0.9f) Fault(n, "text-cut", "a mask above cuts its glyphs: \"" + text.text() + "\"");
+        // A row at a scrolled list's edge is half shown until scrolled; only fixed masks cut.
+        if (Area(Intersect(block, ClipOf(n, screen_, true))) + 1 < Area(Intersect(block, screen_)) * 0.9f)
+            Fault(n, "text-cut", "a mask above cuts its glyphs: \"" + text.text() + "\"");
         if (Area(Intersect(block, screen_)) + 1 < Area(block) * 0.9f) Fault(n, "off-screen", "the text runs off the screen: \"" + text.text() + "\"");
         ContrastRule(text, seen);
     }
