@@ -319,6 +319,17 @@ private:
         return root->name() == "town" || root->name() == "TownCanvas" || root->name() == "SceneCanvas";
     }
 
+    // The top bar stays live over a board that shows its event's energy in it (the Alice,
+    // Wizard and Easter boards put that counter in place of the energy when they open).
+    static bool TopBarKept(const Node* n) {
+        for (; n; n = n->parent())
+            if (n->name() == "Top" && InHud(n)) {
+                const Node* counter = n->Find("AliceEnergyObj");
+                return counter && counter->activeInHierarchy();
+            }
+        return false;
+    }
+
     // Over the panel's drawn area no press may reach the HUD or the town below it.
     void InputRule() {
         std::vector<Rect> areas;
@@ -338,7 +349,7 @@ private:
                     continue;
                 }
                 const Node* taker = Taker(hits.front());
-                if (!taker || IsUnder(taker, panel_) || WindowLayoutCheck::KeptOver(*taker)) continue;
+                if (!taker || IsUnder(taker, panel_) || WindowLayoutCheck::KeptOver(*taker) || TopBarKept(taker)) continue;
                 if ((InHud(taker) || InTown(taker)) && reported.insert(taker).second)
                     Fault(*taker, "input-below", "takes presses over " + panel_.name() + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
             }
