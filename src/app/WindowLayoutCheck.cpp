@@ -43,6 +43,9 @@ const std::set<std::string>& SelfClosing() {
         "PhotoPanel",     // the story's picture: the plot closes it
         "UpdatePanel",    // an update that must be taken
         "NetworkErrorPanel", "LoadingScene",
+        "FishingBoxPanel",     // the caught box: a tap on it opens it
+        "FishingRewardPanel",  // the catch: its one button turns to the page that collects
+        "TreasuremapRewardPanel",  // the map's end: taking one of its rewards closes it
         "Interface",      // the HUD is the screen under every panel
     };
     return names;
