@@ -10,9 +10,11 @@
 #include "app/WindowLayoutCheck.h"
 #include "app/WindowPlaceholder.h"
 #include "game/Game.h"
+#include "ui/GuidePanel.h"
 #include "engine/AudioBackend.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -208,8 +210,24 @@ bool CheckLayout(Window& window, const std::string& name, std::ostream& out, std
         error = "no open panel " + name;
         return false;
     }
+    // A tutorial step running over the panel dims the screen and lifts its control on purpose;
+    // the panel is checked as it shows once the step is done, then the step is put back. An
+    // overlay up with no step is left as it is: that mask is a fault.
+    engine::Node* overlay = name == "GuidePanel" ? nullptr : FindPanel("GuidePanel");
+    const game::GuidePanel* step = overlay ? overlay->GetComponent<game::GuidePanel>() : nullptr;
+    engine::CanvasGroup* aside = nullptr;
+    engine::Canvas* lifted = nullptr;
+    if (step && step->Data) {
+        aside = overlay->AddComponent<engine::CanvasGroup>();
+        aside->SetAlpha(0);
+        aside->SetBlocksRaycasts(false);
+        aside->SetInteractable(false);
+        if ((lifted = step->GuideCanvas.get())) lifted->SetOverrideSorting(false);
+    }
     const std::vector<LayoutFault> faults = WindowLayoutCheck::Check(*panel, window.ReadFrame());
-    out << "layout " << name << " faults " << faults.size() << "\n";
+    if (aside) overlay->RemoveComponent(aside, true);
+    if (lifted) lifted->SetOverrideSorting(true);
+    out << "layout " << name << " faults " << faults.size() << (aside ? " (a guide step set aside)" : "") << "\n";
     for (const LayoutFault& f : faults) out << "fault " << name << " " << f.node << " " << f.rule << ": " << f.detail << "\n";
     return true;
 }

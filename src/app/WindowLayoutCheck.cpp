@@ -15,6 +15,7 @@
 #include "engine/Mask.h"
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/TextAnchor.h"
 #include "engine/TextLayout.h"
@@ -42,6 +43,9 @@ const std::set<std::string>& SelfClosing() {
         "PhotoPanel",     // the story's picture: the plot closes it
         "UpdatePanel",    // an update that must be taken
         "NetworkErrorPanel", "LoadingScene",
+        "FishingBoxPanel",     // the caught box: a tap on it opens it
+        "FishingRewardPanel",  // the catch: its one button turns to the page that collects
+        "TreasuremapRewardPanel",  // the map's end: taking one of its rewards closes it
         "Interface",      // the HUD is the screen under every panel
     };
     return names;
@@ -82,12 +86,21 @@ std::string PathOf(const Node& n, const Node& top) {
     return path;
 }
 
-// The clip every mask above the node puts on it, up to the screen.
-Rect ClipOf(const Node& n, const Rect& screen) {
+// A scroll view's viewport over the node: what it cuts, the player scrolls into view.
+bool ScrollsUnder(const Node& mask, const Node& n) {
+    for (const Node* p = &mask; p; p = p->parent())
+        for (const engine::ScrollRect* s : p->GetComponents<engine::ScrollRect>())
+            if (s->enabled() && s->viewport() == &mask && s->content() && IsUnder(&n, *s->content())) return true;
+    return false;
+}
+
+// The clip every mask above the node puts on it, up to the screen; without the scroll views'
+// viewports when `fixedOnly`.
+Rect ClipOf(const Node& n, const Rect& screen, bool fixedOnly = false) {
     Rect clip = screen;
     for (const Node* p = n.parent(); p; p = p->parent())
         for (engine::Clipper* c : p->GetComponents<engine::Clipper>())
-            if (c->enabled()) clip = Intersect(clip, Bounds(*p));
+            if (c->enabled() && !(fixedOnly && ScrollsUnder(*p, n))) clip = Intersect(clip, Bounds(*p));
     return clip;
 }
 
@@ -209,7 +222,9 @@ private:
         const Rect block{own.x + engine::AnchorFractionX(text.alignment()) * (own.width - bw),
                          own.y + (1 - engine::AnchorFractionY(text.alignment())) * (own.height - bh), bw, bh};
         const Rect seen = Intersect(block, clip);
-        if (Area(seen) + 1 < Area(Intersect(block, screen_)) * 0.9f) Fault(n, "text-cut", "a mask above cuts its glyphs: \"" + text.text() + "\"");
+        // A row at a scrolled list's edge is half shown until scrolled; only fixed masks cut.
+        if (Area(Intersect(block, ClipOf(n, screen_, true))) + 1 < Area(Intersect(block, screen_)) * 0.9f)
+            Fault(n, "text-cut", "a mask above cuts its glyphs: \"" + text.text() + "\"");
         if (Area(Intersect(block, screen_)) + 1 < Area(block) * 0.9f) Fault(n, "off-screen", "the text runs off the screen: \"" + text.text() + "\"");
         ContrastRule(text, seen);
     }
@@ -307,6 +322,17 @@ private:
         return root->name() == "town" || root->name() == "TownCanvas" || root->name() == "SceneCanvas";
     }
 
+    // The top bar stays live over a board that shows its event's energy in it (the Alice,
+    // Wizard and Easter boards put that counter in place of the energy when they open).
+    static bool TopBarKept(const Node* n) {
+        for (; n; n = n->parent())
+            if (n->name() == "Top" && InHud(n)) {
+                const Node* counter = n->Find("AliceEnergyObj");
+                return counter && counter->activeInHierarchy();
+            }
+        return false;
+    }
+
     // Over the panel's drawn area no press may reach the HUD or the town below it.
     void InputRule() {
         std::vector<Rect> areas;
@@ -326,7 +352,7 @@ private:
                     continue;
                 }
                 const Node* taker = Taker(hits.front());
-                if (!taker || IsUnder(taker, panel_) || WindowLayoutCheck::KeptOver(*taker)) continue;
+                if (!taker || IsUnder(taker, panel_) || WindowLayoutCheck::KeptOver(*taker) || TopBarKept(taker)) continue;
                 if ((InHud(taker) || InTown(taker)) && reported.insert(taker).second)
                     Fault(*taker, "input-below", "takes presses over " + panel_.name() + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
             }

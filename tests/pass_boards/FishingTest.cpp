@@ -373,6 +373,21 @@ TEST_F(FishingTest, ClosingPutsEveryEffectBackIntoItsOwnPoolAndBringsBackTheTopB
     EXPECT_TRUE(hud_->motion().Top->activeSelf());
 }
 
+// The catch list holds one entry a fish, side by side (wider than the screen, it scrolls):
+// entries made from the template once stood all on one spot.
+TEST_F(FishingTest, TheCatchListLaysItsEntriesSideBySide) {
+    LayFishing({});
+    game::FishingPanel& panel = Open();
+    RunFor(0.1);
+    engine::Node* content = panel.node()->Find("bg/List/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_GE(content->childCount(), 8);
+    for (size_t i = 1; i < content->children().size(); ++i) {
+        const engine::Node& entry = *content->children()[i];
+        EXPECT_GE(entry.localPosition().x, content->children()[i - 1]->localPosition().x + entry.size().x * 0.9f) << i;
+    }
+}
+
 // The list guide has no caller of its own: the first catch's fly-in offers it, once.
 TEST_F(FishingTest, TheFirstCatchsFlyInOffersTheListGuide) {
     LayFishing({});

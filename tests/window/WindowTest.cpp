@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "app/Window.h"
 #include "app/WindowAudioBackend.h"
 #include "app/WindowDrawList.h"
+#include "app/WindowLayoutCheck.h"
 #include "app/WindowLetterbox.h"
 #include "app/WindowPlaceholder.h"
 #include "app/WindowShapes.h"
@@ -42,6 +44,7 @@
 #include "engine/Node.h"
 #include "engine/RectMask.h"
 #include "engine/Resources.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/TouchBox.h"
 #include "engine/WorldImage.h"
@@ -740,6 +743,42 @@ std::string WritePastTheTutorial(const std::filesystem::path& dir) {
         out << ", \"" << flag << "\": false";
     out << "}}";
     return save;
+}
+
+// A text half under a fixed mask is cut; the same row at a scroll view's edge is what a list
+// shows until it is scrolled, so only the fixed mask is a fault.
+TEST_F(WindowDisplayTest, LayoutCheckCountsOnlyFixedMasksAsCuttingText) {
+    struct Case {
+        const char* name;
+        bool scrolls;
+        bool cut;
+    } cases[] = {{"Fixed", false, true}, {"List", true, false}};
+    engine::Node* panel = canvas_->AddChild("Panel");
+    panel->SetSize({1080, 1920});
+    float x = -270;
+    for (const Case& c : cases) {
+        engine::Node* view = Box(c.name, {x, 0}, {400, 200}, {0.2f, 0.2f, 0.6f, 1}, panel);
+        view->AddComponent<engine::RectMask>();
+        engine::Node* content = view->AddChild("Content");
+        content->SetSize({400, 600});
+        if (c.scrolls) view->AddComponent<engine::ScrollRect>()->SetContent(content);
+        engine::Node* row = content->AddChild("Row");
+        row->SetSize({300, 80});
+        row->SetAnchoredPosition({0, -100});  // half below the view's bottom edge
+        auto* text = row->AddComponent<engine::Text>();
+        text->SetFontSize(48);
+        text->SetColor(engine::Color::White());
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetText("Row");
+        x += 540;
+    }
+    RunFrames(1);
+    const std::vector<app::LayoutFault> faults = app::WindowLayoutCheck::Check(*panel, window_->ReadFrame());
+    for (const Case& c : cases) {
+        const std::string node = std::string("Panel/") + c.name + "/Content/Row";
+        const bool cut = std::any_of(faults.begin(), faults.end(), [&](const app::LayoutFault& f) { return f.node == node && f.rule == "text-cut"; });
+        EXPECT_EQ(cut, c.cut) << c.name;
+    }
 }
 
 TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {

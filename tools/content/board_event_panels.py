@@ -107,7 +107,8 @@ def card(ev):
         node("Role", [150, 200], [24, -115], []),
         node("Content", [230, 90], [0, 45], None, [slot]),
         node("TipText", [120, 40], [-50, -60], [text(28)]),
-        node("Goods", [60, 60], [70, 90], [img()], active=False),
+        # A badge over the first wanted item: the item under it takes the press.
+        node("Goods", [60, 60], [70, 90], [dict(img(), raycastTarget=False)], active=False),
         button("Btn", [150, 60], [0, -150], "icon/btn_green", "BtnText",
                [node("BtnBlack", [150, 60], [0, 0], [img("icon/btn_green")])], active=False),
         node("Top", [230, 240], [0, 0], [img("icon/event_card_done")], active=False),
@@ -122,15 +123,19 @@ def skeleton(ev):
             "skins": [{"name": "default", "attachments": {"body": "role_" + ev.lower()}}]}
 
 
+INK = [0.29, 0.2, 0.15, 1]
+
+
 def strip(ev):
     kids = [
         node("Content", [0, 420], [0, 0]),
         button("Chest", [110, 110], [-470, -90], "icon/event_chest", None,
                [node("ChestIcon", [90, 90], [0, -2], [img()]), node("ChestText", [60, 40], [35, -40], [text(28)])],
                active=False),
-        button("Exchange", [200, 120], [-420, 70], "icon/event_card_bg", None,
+        # Alice's card stands under her row of buttons.
+        button("Exchange", [200, 120], [-420, -10 if ev == "Alice" else 70], "icon/event_card_bg", None,
                [node("Icon", [70, 70], [-60, 0], [img("icon/" + ev.lower())]),
-                node("CountText", [110, 40], [30, 15], [text(30)]),
+                node("CountText", [110, 40], [30, 15], [dict(text(30), outlineColor=INK, outlineWidth=2)]),
                 node("TimeText", [180, 30], [0, -40], [text(22)]),
                 node("Tip", [30, 30], [85, 45], [img("icon/red_dot")], active=False)]),
         button("Rank", [120, 120], [420, 70], "icon/btn_rank", None,
@@ -159,12 +164,19 @@ def patch_board(ev):
                          node("text1", [100, 30], [18, -35], [text(24)]),
                          node("icon2", [90, 90], [120, 0], [img(None, True), {"type": "Button"}]),
                          node("text2", [100, 30], [120, -35], [text(24)])]
+    # The top bar stays over the board for the event's energy, so the order strip and the board
+    # below it sit low enough that the bar's level and add buttons cover none of their controls.
     # The Wizard's and Easter's leave button stands under their column of buttons, off the
     # strip: at the strip's right end it lay over the sell and undo buttons.
     for c in bg["children"]:
-        if c["name"] == "QuitBtn":
-            c["rect"]["pos"] = [-470, -50]
+        if c["name"] in BOARD_PLACES:
+            c["rect"]["pos"] = BOARD_PLACES[c["name"]]
     write(path, tree)
+
+
+BOARD_PLACES = {"board": [0, -20], "PieceParent": [0, -20], "TaskParent": [0, 600], "Strip": [0, -670],
+                "home": [-475, -635], "tip": [0, -635], "QuitBtn": [-470, -200], "ExchangeBtn": [-470, 320],
+                "RankBtn": [-470, 190], "GiftBtn": [-470, 60], "PickBtn": [-470, -70]}
 
 
 def exchange(ev):

@@ -119,7 +119,7 @@ def slot(name, size, pos):
     # The slot is scaled to fit its reward, its count with it: the count sits on the icon's
     # lower right corner, as a badge outlined to read on any icon, so a large icon does not push
     # it onto the next slot.
-    count = label("text", [size * 1.2, 40], [size / 2 - 4, -size / 2 + 8], 30)
+    count = label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36)
     count["components"][0].update(outlineColor=INK, outlineWidth=2)
     return node(name, [size, size], pos, [img()], [count])
 
