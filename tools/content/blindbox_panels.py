@@ -52,7 +52,8 @@ def blindbox_panel():
             label("ProgressText", [300, 36], [0, 34], 26),
         ]),
         button("CheckBtn", [110, 110], [360, 660], "icon/blindbox_box_4", children=[]),
-        node("BlindboxPhoto", [110, 110], [360, 660], [img("icon/blindbox_box_4")]),
+        # Drawn over the button it pictures; the press is the button's.
+        node("BlindboxPhoto", [110, 110], [360, 660], [dict(img("icon/blindbox_box_4"), raycastTarget=False)]),
         label("Desc2Text", [400, 40], [0, 570], 28),
         strip,
         node("BlindboxLight", [760, 560], [0, -5], [img("icon/blindbox_box_light")]),
@@ -69,7 +70,7 @@ def blindbox_panel():
         button("ConsecutiveBtn", [300, 110], [220, -560], "icon/btn_blue", children=[
             label("ConsecutiveBtnText", [280, 60], [0, 12], 32),
             node("price", [200, 40], [0, -30], [text(26, "<sprite=1> 180")])]),
-        button("MoreBtn", [260, 80], [-300, -700], "icon/btn_gray", "MoreBtnText"),
+        button("MoreBtn", [260, 80], [-300, -700], "icon/btn_gray", children=[label("MoreBtnText", [240, 64], [0, 0], 30)]),
         button("QuestionBtn", [90, 90], [-460, 860], "icon/info_tip"),
         close_btn(460, 860),
     ]
