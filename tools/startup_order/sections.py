@@ -10,6 +10,7 @@ import sys
 
 DEFINITION = re.compile(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$")
 SYMBOL = re.compile(r"^[A-Za-z_][A-Za-z0-9_.$]*$")
+ALIAS = re.compile(r"([CD])1E")
 COLD = re.compile(r"^(.*)\.cold(?:\.\d+)?$")
 
 
@@ -33,13 +34,15 @@ def functions_run(path, program):
     return {name for name in names if SYMBOL.match(name)}
 
 
-def section(name):
+def sections(name):
     cold = COLD.match(name)
     if cold:
-        return ".text.unlikely." + cold.group(1)
+        return [".text.unlikely." + cold.group(1)]
     if name == "main" or name.startswith("_GLOBAL__sub_I_"):
-        return ".text.startup." + name
-    return ".text." + name
+        return [".text.startup." + name]
+    # A complete-object constructor or destructor is an alias in its base-object twin's section.
+    twin = ALIAS.sub(lambda m: m.group(1) + "2E", name, count=1)
+    return [".text." + name] + ([".text." + twin] if twin != name else [])
 
 
 def main():
@@ -47,7 +50,7 @@ def main():
     names = set()
     for path in sys.argv[2:]:
         names |= functions_run(path, program)
-    for line in sorted({section(name) for name in names}):
+    for line in sorted({line for name in names for line in sections(name)}):
         print(line)
 
 
