@@ -138,6 +138,8 @@ void Loading::Update() {
     if (IsUpdate) UpdateCall();
 }
 
+void Loading::OnDestroy() { LanguageData.items = {}; }
+
 std::string Loading::BackLanuageText(int itemId) const {
     const LanguageExcelItem* row = LanguageData.GetExcelItem(itemId);
     return row ? row->Text(static_cast<int>(Player().LanguageType)) : std::string();

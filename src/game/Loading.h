@@ -46,6 +46,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The game scene loads its own language table while this scene's objects wait for the
+    // end of the frame; the rows go at once, so the two copies never overlap.
+    void OnDestroy() override;
 
     std::string BackLanuageText(int itemId) const;
     void UpdateCall();

@@ -1,0 +1,12 @@
+"""Prints a returning level-30 player's save, made from a new player's saved record."""
+import json
+import sqlite3
+import sys
+
+store = sqlite3.connect(sys.argv[1])
+(text,) = store.execute("SELECT value FROM prefs WHERE key = 'save_player_data'").fetchone()
+player = json.loads(text)
+player["Level"] = 30
+player["Gold"] = 54321
+player["OperateData"]["firstGame"] = False
+print(json.dumps(player, separators=(",", ":")))
