@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/CheckerboardPanel.h"
 #include "game/GameMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -537,6 +538,102 @@ TEST_F(InterfaceTest, TheLeftZoneTakesBothItsColumnsOffTheScreenAndBack) {
     hud->ShowNodeAnimation(nullptr, false);
     RunFor(0.5);
     for (const auto& [button, x] : laid) EXPECT_FLOAT_EQ(button->localPosition().x, x) << button->name();
+}
+
+// The guest's login button stands on the game canvas over the top zone: it leaves with the
+// zones (slid or switched off) and comes back only with all of them, not with the top zone
+// alone that the energy boards bring back over themselves.
+TEST_F(InterfaceTest, TheGuestsLoginButtonLeavesWithTheZonesAndComesBackWithAllOfThem) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    engine::Node* login = Canvas().LoginBtn;
+    ASSERT_TRUE(login);
+    const engine::Vec2 size = Canvas().GetCanvasSize();
+    hud->ShowNodeAnimation(nullptr, false);  // the opening story slid the zones out
+    RunFor(0.5);
+    const float laid = login->localPosition().y;
+    const auto out = [&] { return login->localPosition().y - login->size().y / 2 >= size.y / 2; };
+    ASSERT_FALSE(out());
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool out;
+    } steps[] = {
+        {"slid out", [&] { hud->HideNodeAnimation(nullptr); }, true},
+        {"only the top back", [&] { hud->ShowNodeAnimation(nullptr, true); }, true},
+        {"all back", [&] { hud->ShowNodeAnimation(nullptr, false); }, false},
+        {"switched off", [&] { hud->SetNodeStatus(false); }, true},
+        {"switched on", [&] { hud->SetNodeStatus(true); }, false},
+    };
+    for (const auto& s : steps) {
+        s.run();
+        RunFor(0.5);
+        EXPECT_EQ(out(), s.out) << s.step;
+        if (!s.out) {
+            EXPECT_FLOAT_EQ(login->localPosition().y, laid) << s.step;
+        }
+    }
+}
+
+// The main board fills the screen to its edges and keeps only the top zone, which counts its
+// energy: the side columns and the bottom buttons stood over its cells and its orders.
+TEST_F(InterfaceTest, TheMainBoardKeepsOnlyTheTopZoneWhileItShows) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    const engine::Vec2 size = Canvas().GetCanvasSize();
+    const auto& m = hud->motion();
+    const auto expect = [&](const std::vector<float>& at, const char* when) {
+        const float now[] = {m.Top->localPosition().y, m.Bottom->localPosition().y, m.Left->localPosition().x, m.Right->localPosition().x};
+        for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(now[i], at[i], 0.01f) << when << ": zone " << i << " (top, bottom, left, right)";
+    };
+    const std::vector<float> in{size.y / 2 - 96, 117 - size.y / 2, 73 - size.x / 2, size.x / 2 - 70};
+    const std::vector<float> board{size.y / 2 - 96, -280 - size.y / 2, -115 - size.x / 2, size.x / 2 + 110};
+    Canvas().ShowCheckerboardPanel("");
+    ASSERT_TRUE(RunUntil([] { return game::CheckerboardPanel::Find() != nullptr; }, 5));
+    RunFor(1);
+    expect(board, "on the board");
+    game::CheckerboardPanel::Find()->ClosePanel();
+    RunFor(1);
+    expect(in, "back in the town");
+}
+
+// However many events run, their buttons grow into columns that stay on the screen, clear of
+// the zone's own buttons and the bottom's; out, every column leaves with the zone.
+TEST_F(InterfaceTest, TheEventButtonsFitTheScreenAtEveryCountAndLeaveWithTheirZone) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    hud->ShowNodeAnimation(nullptr, false);
+    RunFor(0.5);
+    engine::Node* events = hud->motion().Events;
+    ASSERT_TRUE(events);
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 c[4];
+        n.GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto meet = [](Box a, Box b) { return a.x0 < b.x1 - 1 && b.x0 < a.x1 - 1 && a.y0 < b.y1 - 1 && b.y0 < a.y1 - 1; };
+    const Box screen = box(*hud->node());
+    std::vector<const engine::Node*> others;
+    for (const auto& zone : {hud->motion().Left, hud->motion().Bottom})
+        for (const auto& child : zone->children())
+            if (child.get() != events) others.push_back(child.get());
+    for (const size_t count : {1u, 4u, 10u, 16u, 24u}) {
+        for (size_t i = 0; i < events->children().size(); ++i) events->children()[i]->SetActive(i < count);
+        for (const engine::Node* other : others) const_cast<engine::Node*>(other)->SetActive(true);
+        RunFor(0.05);
+        for (size_t i = 0; i < count; ++i) {
+            const engine::Node& b = *events->children()[i];
+            const Box r = box(b);
+            EXPECT_TRUE(r.x0 >= screen.x0 && r.y0 >= screen.y0 && r.x1 <= screen.x1 && r.y1 <= screen.y1) << count << " events: " << b.name();
+            for (const engine::Node* other : others) EXPECT_FALSE(meet(r, box(*other))) << count << " events: " << b.name() << " on " << other->name();
+        }
+    }
+    hud->HideNodeAnimation(nullptr);
+    RunFor(0.5);
+    for (size_t i = 0; i < 24; ++i) EXPECT_LT(box(*events->children()[i]).x1, screen.x0) << events->children()[i]->name();
 }
 
 TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {
