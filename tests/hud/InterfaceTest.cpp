@@ -620,7 +620,7 @@ TEST_F(InterfaceTest, TheEventButtonsFitTheScreenAtEveryCountAndLeaveWithTheirZo
     for (const auto& zone : {hud->motion().Left, hud->motion().Bottom})
         for (const auto& child : zone->children())
             if (child.get() != events) others.push_back(child.get());
-    for (const size_t count : {1u, 4u, 10u, 20u, 30u}) {
+    for (const size_t count : std::initializer_list<size_t>{1, 4, 10, 25, events->children().size()}) {
         for (size_t i = 0; i < events->children().size(); ++i) events->children()[i]->SetActive(i < count);
         for (const engine::Node* other : others) const_cast<engine::Node*>(other)->SetActive(true);
         RunFor(0.05);
@@ -633,7 +633,7 @@ TEST_F(InterfaceTest, TheEventButtonsFitTheScreenAtEveryCountAndLeaveWithTheirZo
     }
     hud->HideNodeAnimation(nullptr);
     RunFor(0.5);
-    for (size_t i = 0; i < 30; ++i) EXPECT_LT(box(*events->children()[i]).x1, screen.x0) << events->children()[i]->name();
+    for (size_t i = 0; i < events->children().size(); ++i) EXPECT_LT(box(*events->children()[i]).x1, screen.x0) << events->children()[i]->name();
 }
 
 TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {
