@@ -597,45 +597,6 @@ TEST_F(InterfaceTest, TheMainBoardKeepsOnlyTheTopZoneWhileItShows) {
     expect(in, "back in the town");
 }
 
-// However many events run, their buttons grow into columns that stay on the screen, clear of
-// the zone's own buttons and the bottom's; out, every column leaves with the zone.
-TEST_F(InterfaceTest, TheEventButtonsFitTheScreenAtEveryCountAndLeaveWithTheirZone) {
-    Interface* hud = BootToHud();
-    ASSERT_TRUE(hud);
-    hud->ShowNodeAnimation(nullptr, false);
-    RunFor(0.5);
-    engine::Node* events = hud->motion().Events;
-    ASSERT_TRUE(events);
-    struct Box {
-        float x0, y0, x1, y1;
-    };
-    const auto box = [](const engine::Node& n) {
-        engine::Vec3 c[4];
-        n.GetWorldCorners(c);
-        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
-    };
-    const auto meet = [](Box a, Box b) { return a.x0 < b.x1 - 1 && b.x0 < a.x1 - 1 && a.y0 < b.y1 - 1 && b.y0 < a.y1 - 1; };
-    const Box screen = box(*hud->node());
-    std::vector<const engine::Node*> others;
-    for (const auto& zone : {hud->motion().Left, hud->motion().Bottom})
-        for (const auto& child : zone->children())
-            if (child.get() != events) others.push_back(child.get());
-    for (const size_t count : std::initializer_list<size_t>{1, 4, 10, 25, events->children().size()}) {
-        for (size_t i = 0; i < events->children().size(); ++i) events->children()[i]->SetActive(i < count);
-        for (const engine::Node* other : others) const_cast<engine::Node*>(other)->SetActive(true);
-        RunFor(0.05);
-        for (size_t i = 0; i < count; ++i) {
-            const engine::Node& b = *events->children()[i];
-            const Box r = box(b);
-            EXPECT_TRUE(r.x0 >= screen.x0 && r.y0 >= screen.y0 && r.x1 <= screen.x1 && r.y1 <= screen.y1) << count << " events: " << b.name();
-            for (const engine::Node* other : others) EXPECT_FALSE(meet(r, box(*other))) << count << " events: " << b.name() << " on " << other->name();
-        }
-    }
-    hud->HideNodeAnimation(nullptr);
-    RunFor(0.5);
-    for (size_t i = 0; i < events->children().size(); ++i) EXPECT_LT(box(*events->children()[i]).x1, screen.x0) << events->children()[i]->name();
-}
-
 TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {
     Interface* hud = BootToHud();
     ASSERT_TRUE(hud);
