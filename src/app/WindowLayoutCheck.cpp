@@ -317,6 +317,14 @@ private:
         return false;
     }
 
+    // The boards' layer lies under the HUD, whose top zone counts a board's energy over it.
+    bool TopOverBoard(const Node* n) const {
+        if (!panel_.parent() || panel_.parent()->name() != "BottomPanelParent") return false;
+        for (; n; n = n->parent())
+            if (n->name() == "Top" && n->parent() && InHud(n->parent()) && n->parent()->name() == "Interface") return true;
+        return false;
+    }
+
     static bool InTown(const Node* n) {
         const Node* root = RootOf(*n);
         return root->name() == "town" || root->name() == "TownCanvas" || root->name() == "SceneCanvas";
@@ -352,14 +360,16 @@ private:
                     continue;
                 }
                 const Node* taker = Taker(hits.front());
-                if (!taker || IsUnder(taker, panel_) || WindowLayoutCheck::KeptOver(*taker) || TopBarKept(taker)) continue;
+                if (!taker || IsUnder(taker, panel_) || WindowLayoutCheck::KeptOver(*taker) || TopBarKept(taker) ||
+                    TopOverBoard(taker))
+                    continue;
                 if ((InHud(taker) || InTown(taker)) && reported.insert(taker).second)
                     Fault(*taker, "input-below", "takes presses over " + panel_.name() + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
             }
     }
 
     static bool ClosingName(const std::string& name) {
-        static const std::array<const char*, 23> words{"Close", "close", "Back", "back", "Exit", "Quit", "Return", "Home", "Ok", "OK",
+        static const std::array<const char*, 24> words{"Close", "close", "Back", "back", "Exit", "Quit", "Return", "Home", "home", "Ok", "OK",
                                                        "Confirm", "Sure", "Claim", "Get", "Continue", "Collect", "Receive", "Cancel",
                                                        "Later", "Skip", "Know", "Giveup", "Hide"};
         return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });

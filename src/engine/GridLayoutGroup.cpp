@@ -43,11 +43,13 @@ void GridLayoutGroup::LayoutNow() {
     const Padding& p = padding();
     const float x0 = p.left + (inner.x - need.x) * AnchorFractionX(childAlignment());
     const float y0 = p.top + (inner.y - need.y) * AnchorFractionY(childAlignment());
+    const int rows = CeilDiv(n, cols);
+    const bool down = startAxis_ == Axis::Vertical;
     for (int i = 0; i < n; ++i) {
         Node& c = *children[static_cast<size_t>(i)];
         if (c.size() != cell_) c.SetSize(cell_);
-        Place(c, x0 + static_cast<float>(i % cols) * (cell_.x + spacing_.x),
-              y0 + static_cast<float>(i / cols) * (cell_.y + spacing_.y));
+        const int column = down ? i / rows : i % cols, row = down ? i % rows : i / cols;
+        Place(c, x0 + static_cast<float>(column) * (cell_.x + spacing_.x), y0 + static_cast<float>(row) * (cell_.y + spacing_.y));
     }
 }
 

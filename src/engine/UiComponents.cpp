@@ -229,6 +229,8 @@ void ReadGridLayout(Node& n, const json& j) {
     Read<Vec2>(j, "spacing", [&](Vec2 s) { g->SetSpacing(s); });
     ReadEnum<GridLayoutGroup::Constraint>(j, "constraint", kConstraints, [&](GridLayoutGroup::Constraint c) { g->SetConstraint(c); });
     Read<int>(j, "constraintCount", [&](int c) { g->SetConstraintCount(c); });
+    constexpr const char* kAxes[] = {"Horizontal", "Vertical"};
+    ReadEnum<GridLayoutGroup::Axis>(j, "startAxis", kAxes, [&](GridLayoutGroup::Axis a) { g->SetStartAxis(a); });
     ReadLayout(*g, j);
 }
 

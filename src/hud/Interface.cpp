@@ -114,7 +114,10 @@ void Interface::BindNodes() {
     EventButtonHandlers::Parts().Bind(*this, root);
 }
 
-void Interface::SetCanvasMgr(CanvasMgr* mgr) { canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>(); }
+void Interface::SetCanvasMgr(CanvasMgr* mgr) {
+    canvasMgr_ = mgr ? mgr->handle<CanvasMgr>() : engine::Handle<CanvasMgr>();
+    motion_.SetRider(mgr ? mgr->LoginBtn : nullptr);
+}
 CanvasMgr* Interface::canvasMgr() const { return canvasMgr_.get(); }
 
 const GameDataMgr* Interface::Tables() const {
@@ -518,7 +521,7 @@ void Interface::HideNodeAnimation(std::function<void()> call) {
 }
 
 engine::Vec2 Interface::CanvasSize() const { return canvasMgr() ? canvasMgr()->GetCanvasSize() : engine::Vec2{}; }
-void Interface::SetNodeStatus(bool status) { motion_.SetShown(status); }
+void Interface::SetNodeStatus(bool status) { motion_.SetShown(status, CanvasSize()); }
 void Interface::KillUpdownAnimation(bool status) { motion_.KillFold(status); }
 void Interface::ExpandAnimation() { motion_.Expand(); }
 void Interface::RecoverAnimation() { motion_.Recover(); }

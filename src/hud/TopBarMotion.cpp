@@ -5,6 +5,7 @@
 
 #include "core/ConfigMgr.h"
 #include "engine/Ease.h"
+#include "engine/GridLayoutGroup.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kExpandSeconds = 0.3f;
 constexpr const char* kColumnSlideId = "InterfaceColumnSlide";
+constexpr const char* kRiderSlideId = "InterfaceRiderSlide";
+constexpr int kOneColumn = 1000;  // rows enough for every event button
 
 void KillTweens(std::initializer_list<engine::Node*> nodes) {
     for (engine::Node* n : nodes)
@@ -39,6 +42,7 @@ const PartTable<TopBarMotion>& TopBarMotion::Parts() {
         NodePart("right/UpDownBtn/UpdownIcon", &TopBarMotion::UpdownIcon),
         NodePart("right/setof", &TopBarMotion::SetMaskRect),
         NodePart("right/SetBlack", &TopBarMotion::SetBlack),
+        NodePart("Left/Events", &TopBarMotion::Events),
     });
     return table;
 }
@@ -50,16 +54,36 @@ void TopBarMotion::SlideColumn(bool out) {
         for (const auto& child : Left->children())
             if (child->localPosition().x > 0) column_.push_back({child->handle(), child->localPosition().x});
     }
+    if (auto* grid = Events ? Events->GetComponent<engine::GridLayoutGroup>() : nullptr;
+        grid && grid->constraint() == engine::GridLayoutGroup::Constraint::FixedRowCount) {
+        if (!eventRows_) eventRows_ = grid->constraintCount();
+        grid->SetConstraintCount(out ? kOneColumn : eventRows_);
+    }
     engine::Tweens::Kill(kColumnSlideId);
     for (const auto& [held, x] : column_)
         if (engine::Node* button = held.get())
             engine::Tweens::LocalMoveX(button, out ? 0 : x, kSlideSeconds).SetEase(engine::Ease::Linear).SetId(kColumnSlideId);
 }
 
+void TopBarMotion::SetRider(engine::Node* rider) {
+    rider_ = rider ? rider->handle() : engine::NodeHandle();
+    if (rider) riderY_ = rider->localPosition().y;
+}
+
+void TopBarMotion::Ride(engine::Vec2 size, bool out, bool at_once) {
+    engine::Node* rider = rider_.get();
+    if (!rider) return;
+    engine::Tweens::Kill(kRiderSlideId);
+    const float y = out ? size.y / 2 + rider->size().y : riderY_;
+    if (at_once) rider->SetLocalPosition({rider->localPosition().x, y, rider->localPosition().z});
+    else engine::Tweens::LocalMoveY(rider, y, kSlideSeconds).SetEase(engine::Ease::Linear).SetId(kRiderSlideId);
+}
+
 void TopBarMotion::SlideIn(engine::Vec2 size, bool isOnlyTop, std::function<void()> done) {
     KillTweens({Top, Bottom, Right, Left});
     if (!isOnlyTop) {
         SlideColumn(false);
+        Ride(size, false, false);
         if (Bottom) engine::Tweens::LocalMoveY(Bottom, 117 - size.y / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
         if (Right) engine::Tweens::LocalMoveX(Right, size.x / 2 - 70, kSlideSeconds).SetEase(engine::Ease::Linear);
         if (Left) engine::Tweens::LocalMoveX(Left, 73 - size.x / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
@@ -74,6 +98,7 @@ void TopBarMotion::SlideIn(engine::Vec2 size, bool isOnlyTop, std::function<void
 
 void TopBarMotion::SlideOut(engine::Vec2 size, std::function<void()> done) {
     KillTweens({Top, Bottom, Right, Left});
+    Ride(size, true, false);
     if (Top) engine::Tweens::LocalMoveY(Top, size.y / 2 + 100, kSlideSeconds).SetEase(engine::Ease::Linear);
     if (Bottom) engine::Tweens::LocalMoveY(Bottom, -280 - size.y / 2, kSlideSeconds).SetEase(engine::Ease::Linear);
     if (Right) engine::Tweens::LocalMoveX(Right, size.x / 2 + 110, kSlideSeconds).SetEase(engine::Ease::Linear);
@@ -86,8 +111,9 @@ void TopBarMotion::SlideOut(engine::Vec2 size, std::function<void()> done) {
         });
 }
 
-void TopBarMotion::SetShown(bool shown) {
+void TopBarMotion::SetShown(bool shown, engine::Vec2 size) {
     for (engine::Node* zone : {Top, Bottom, Right, Left}) NodeLookup::Show(zone, shown);
+    Ride(size, !shown, true);
 }
 
 void TopBarMotion::KillFold(bool expanded) {

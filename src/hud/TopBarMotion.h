@@ -27,24 +27,35 @@ public:
     engine::Node* UpdownIcon = nullptr;
     engine::Node* SetMaskRect = nullptr;
     engine::Node* SetBlack = nullptr;
+    engine::Node* Events = nullptr;  // the left zone's grid of event buttons
     bool IsExpand = false;
 
     // The zones slide in on a canvas of `size`; `done` runs once the top zone is in place.
     void SlideIn(engine::Vec2 size, bool isOnlyTop, std::function<void()> done);
     // The zones slide out; `done` runs once the left zone is out.
     void SlideOut(engine::Vec2 size, std::function<void()> done);
-    void SetShown(bool shown);
+    void SetShown(bool shown, engine::Vec2 size);
+    // A button of the game canvas over the top zone (the guest's login) that must leave with
+    // the zones, or it stands over a full-screen board's own buttons.
+    void SetRider(engine::Node* rider);
     void KillFold(bool expanded);
     void Expand();
     void Recover();
 
 private:
-    // Our layout puts a second column of buttons right of the left zone's first; the zone's
-    // out position would leave it on the screen, so it slides in behind the first column.
+    // Our layout puts a second column of buttons right of the left zone's first, and the event
+    // buttons grow into columns to the right; the zone's out position would leave them on the
+    // screen, so they slide in behind the first column (the event grid folds into one).
     void SlideColumn(bool out);
+
+    // The rider off the screen's top or back at its layout height.
+    void Ride(engine::Vec2 size, bool out, bool at_once);
 
     std::vector<std::pair<engine::NodeHandle, float>> column_;  // button, its layout x
     bool columnKept_ = false;
+    int eventRows_ = 0;  // the event grid's rows as laid out
+    engine::NodeHandle rider_;
+    float riderY_ = 0;  // its layout y
 };
 
 }  // namespace game

@@ -76,6 +76,15 @@ TEST_F(LayoutTest, GridFillsRowsByConstraintAndSizesCells) {
     g->SetConstraint(GridLayoutGroup::Constraint::Flexible);  // as many columns as fit in 400
     g->LayoutNow();
     EXPECT_EQ(TopLeft(*box, 4), (Vec2{0, 55}));
+
+    // Along the vertical axis, two rows: each column fills before the next starts right of it.
+    g->SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
+    g->SetStartAxis(GridLayoutGroup::Axis::Vertical);
+    g->LayoutNow();
+    EXPECT_EQ(TopLeft(*box, 1), (Vec2{0, 55}));
+    EXPECT_EQ(TopLeft(*box, 2), (Vec2{90, 0}));
+    EXPECT_EQ(TopLeft(*box, 4), (Vec2{180, 0}));
+    EXPECT_EQ(g->PreferredSize(), (Vec2{260, 105}));
 }
 
 TEST_F(LayoutTest, DisabledGroupLeavesChildrenAndFitterFollowsContent) {

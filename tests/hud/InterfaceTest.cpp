@@ -539,6 +539,41 @@ TEST_F(InterfaceTest, TheLeftZoneTakesBothItsColumnsOffTheScreenAndBack) {
     for (const auto& [button, x] : laid) EXPECT_FLOAT_EQ(button->localPosition().x, x) << button->name();
 }
 
+// The guest's login button stands on the game canvas over the top zone: it leaves with the
+// zones (slid or switched off) and comes back only with all of them, not with the top zone
+// alone that the energy boards bring back over themselves.
+TEST_F(InterfaceTest, TheGuestsLoginButtonLeavesWithTheZonesAndComesBackWithAllOfThem) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    engine::Node* login = Canvas().LoginBtn;
+    ASSERT_TRUE(login);
+    const engine::Vec2 size = Canvas().GetCanvasSize();
+    hud->ShowNodeAnimation(nullptr, false);  // the opening story slid the zones out
+    RunFor(0.5);
+    const float laid = login->localPosition().y;
+    const auto out = [&] { return login->localPosition().y - login->size().y / 2 >= size.y / 2; };
+    ASSERT_FALSE(out());
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool out;
+    } steps[] = {
+        {"slid out", [&] { hud->HideNodeAnimation(nullptr); }, true},
+        {"only the top back", [&] { hud->ShowNodeAnimation(nullptr, true); }, true},
+        {"all back", [&] { hud->ShowNodeAnimation(nullptr, false); }, false},
+        {"switched off", [&] { hud->SetNodeStatus(false); }, true},
+        {"switched on", [&] { hud->SetNodeStatus(true); }, false},
+    };
+    for (const auto& s : steps) {
+        s.run();
+        RunFor(0.5);
+        EXPECT_EQ(out(), s.out) << s.step;
+        if (!s.out) {
+            EXPECT_FLOAT_EQ(login->localPosition().y, laid) << s.step;
+        }
+    }
+}
+
 TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {
     Interface* hud = BootToHud();
     ASSERT_TRUE(hud);

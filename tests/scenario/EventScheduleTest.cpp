@@ -103,7 +103,8 @@ TEST_F(EventScheduleTest, EveryEventTheShippedScheduleRunsOpensFromItsHudButton)
     EXPECT_NE(std::find(running.begin(), running.end(), Id(game::Activity::Treasure)), running.end())
         << "the Treasure board runs on the shipped schedule";
     for (const int activity : running) {
-        Run("close *");
+        // A board closed by the last step gives the HUD's zones back in a 0.2 s slide.
+        Run("close *\nwait 0.5");
         const std::string button = EventButtonPath(activity);
         if (button.empty()) {
             ADD_FAILURE() << "activity " << activity << " runs but shows no button";

@@ -233,7 +233,7 @@ WIDE = [
                                                     "task_icon_3": "berry", "task_icon_4": "water"}.get(n, "paper"))),
     (r"^panel_bg$|^mission_card$|^loading_dialog_bg$", lambda n: frame("paper", 32, inner="wood", ribbon=n == "panel_bg")),
     (r"^info_tip_bg$|^toast_bg$|^rank_item_bg$|^mission_bottom$", lambda n: frame("cream", 32, inner="paper")),
-    (r"^store_(item|tool)_bg$", lambda n: frame("cream" if "item" in n else "leaf", 24, inner="paper")),
+    (r"^store_(item|tool)_bg$|^store_slot$", lambda n: frame("leaf" if "tool" in n else "cream", 24, inner="paper")),
     (r"^dialogue_frame_|^guide_talk_", lambda n: bubble_frame({"guide_talk_1": "cream", "guide_talk_2": "#DCDDF2", "guide_talk_3": "#F9DDE8",
                                                                "dialogue_frame_1": "#DCDDF2"}.get(n, "cream"),
                                                               "right" if n.endswith("_1") and n.startswith("dialogue") else "left")),
@@ -242,6 +242,9 @@ WIDE = [
     (r"^btn_green$|^boost_on$", lambda n: button("leaf")),
     (r"^btn_red$", lambda n: button("coral")),
     (r"^btn_gray$|^boost_off$", lambda n: button("stone")),
+    (r"^atlas_tab_on$", lambda n: button("sun")),
+    (r"^atlas_tab_off$", lambda n: button("stone")),
+    (r"^atlas_row_bg$", lambda n: frame("cream", 24, inner="paper")),
     (r"^btn_jump$|^btn_skip$|^board_tip$", lambda n: button("water")),
     (r"^board_btn$", lambda n: button("sun")),
     (r"^(bar_bg|loading_bar_bg|mission_pro_end|mission_pro_middle)$", lambda n: bar("darkwood", track=True)),
@@ -700,6 +703,7 @@ FORTUNE_FRUITS = [("coral", "heart"), ("sun", "star"), ("leaf", "leaf"), ("berry
 
 ICONS = [
     (r"^sailboat_boat$", lambda n: icon_boat),
+    (r"^boost_knob$", lambda n: icon_circle("cream")),
     (r"^sailboat_wake$", lambda n: icon_sparkles("white")),
     (r"^sailboat_icon_[1-5]$", lambda n: icon_place(int(n[-1]))),
     (r"^race_bubble_arrow$", lambda n: icon_arrow),

@@ -7,7 +7,7 @@ import csv
 import json
 import re
 
-from board_event_panels import node, img, write
+from board_event_panels import node, img, write, INK
 from race_panels import button
 from racing_sports_panels import (text, dim, label, reward_slot, skeleton, svg, rrect, circle, shine, path,
                                   edit_lines)
@@ -129,7 +129,7 @@ def magic_card():
                                                           {"type": "MagicTaskItem"}], [
         node("Role", [80, 80], [-40, 8], [img("icon/magic")]),
         node("Progress", [100, 16], [30, -30], [progress]),
-        label("ProgressText", [100, 26], [30, -8], 22), label("TimeText", [170, 24], [0, 54], 20),
+        label("ProgressText", [100, 26], [30, -8], 22), label("TimeText", [170, 28], [0, 54], 22, color=INK),
         node("Tip", [36, 36], [70, 40], [img("icon/red_dot")], active=False),
     ])
 

@@ -7,15 +7,17 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, text as plain_text, button as plain_button, write
+from board_event_panels import node, img, text as plain_text, button as plain_button, write, INK
 
 OUTLINE = "#3B2A20"
 
 
-def text(size=32, value="", wrap=False):
+def text(size=32, value="", wrap=False, color=None):
     t = dict(plain_text(size, value), alignment="MiddleCenter")
     if wrap:
         t["wrap"] = True
+    if color:
+        t["color"] = color
     return t
 
 
@@ -34,8 +36,8 @@ def panel(name, size, children, sprite="icon/panel_bg"):
     return node(name, None, None, [{"type": name}], [dim(), node("bg", list(size), [0, 0], [img(sprite, True)], children + [close])])
 
 
-def label(name, size, pos, font=30, wrap=False, active=True):
-    return node(name, size, pos, [text(font, wrap=wrap)], active=active)
+def label(name, size, pos, font=30, wrap=False, active=True, color=None):
+    return node(name, size, pos, [text(font, wrap=wrap, color=color)], active=active)
 
 
 def reward_slot(name, pos, icon=80):
@@ -129,9 +131,9 @@ def racing_card():
         node("ItemComplete", [24, 24], [-20, -14], [img("icon/piece_tick")], active=False),
         button("InfoBtn", [28, 28], [-76, 36], "icon/racing_info"),
         node("CoinIcon", [28, 28], [12, 28], [img("icon/gold")]),
-        label("CoinText", [60, 26], [50, 28], 22),
-        label("Progress1", [80, 24], [-45, -46], 20), label("Progress2", [80, 24], [45, -46], 20),
-        label("TimeText", [170, 24], [0, 54], 20),
+        label("CoinText", [60, 28], [50, 28], 22, color=INK),
+        label("Progress1", [80, 28], [-45, -46], 22, color=INK), label("Progress2", [80, 28], [45, -46], 22, color=INK),
+        label("TimeText", [170, 28], [0, 54], 22, color=INK),
         button("Btn", [96, 40], [40, -8], "icon/btn_green", "BtnText", active=False),
     ])
 
@@ -228,10 +230,11 @@ def sports_card():
                                                            {"type": "SportsTaskItem"}], [
         node("StartNodes", [180, 130], [0, 0], None, [
             node("Logo", [60, 60], [-52, 0], [img("icon/sports")]),
-            label("StartDescText", [110, 44], [30, 8], 16, wrap=True), label("StartTimeText", [170, 24], [0, 54], 20),
-            button("StartBtn", [100, 38], [30, -38], "icon/btn_green", None, [label("StartBtnText", [96, 34], [0, 0], 20)])]),
+            label("StartDescText", [116, 56], [30, 10], 22, wrap=True, color=INK),
+            label("StartTimeText", [170, 28], [0, 54], 22, color=INK),
+            button("StartBtn", [100, 38], [30, -38], "icon/btn_green", None, [label("StartBtnText", [96, 34], [0, 0], 22)])]),
         node("IngNodes", [180, 130], [0, 0], None, [
-            label("IngDescText", [60, 24], [-58, 54], 20), label("IngTimeText", [110, 24], [30, 54], 20),
+            label("IngDescText", [60, 28], [-58, 54], 22, color=INK), label("IngTimeText", [110, 28], [30, 54], 22, color=INK),
             node("Icon1", [44, 44], [-55, 10], [img()]), node("Icon2", [44, 44], [-1, 10], [img()]), right, btn], active=False),
     ] + badges)
 
