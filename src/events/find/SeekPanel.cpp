@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "core/RecordOf.h"
-#include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "engine/Camera.h"
 #include "engine/Ease.h"
 #include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -29,7 +26,6 @@
 #include "town/CameraMgr.h"
 #include "town/SceneMgr.h"
 #include "ui/CanvasMgr.h"
-#include "ui/MagnifierType.h"
 
 namespace game {
 namespace {
@@ -40,7 +36,6 @@ constexpr float kBottomUp = 160;
 constexpr float kBottomDown = 200;
 constexpr engine::Color kTextColour{143 / 255.0f, 86 / 255.0f, 72 / 255.0f, 1};
 constexpr float kFoundAlpha = 0.5f;
-constexpr float kCameraFlight = 0.2f;
 
 engine::Color Alpha(engine::Color c, bool found) { return {c.r, c.g, c.b, found ? kFoundAlpha : 1.0f}; }
 
@@ -56,16 +51,17 @@ void Ensure(engine::Node* content, engine::Node* item, int count) {
     for (int k = std::max(0, count); k < content->childCount(); ++k) content->GetChild(k)->SetActive(false);
 }
 
-void Place(engine::Node* n, engine::Vec3 at) {
+CameraMgr* Camera() { return CameraMgr::getInstance(); }
+
+}  // namespace
+
+// Shown at `at`, at its own size and upright.
+void SeekPanel::Place(engine::Node* n, engine::Vec3 at) {
     n->SetActive(true);
     n->SetLocalPosition(at);
     n->SetLocalScale({1, 1, 1});
     n->SetLocalEulerAngles({0, 0, 0});
 }
-
-CameraMgr* Camera() { return CameraMgr::getInstance(); }
-
-}  // namespace
 
 const PartTable<SeekPanel>& SeekPanel::Parts() {
     using P = SeekPanel;
@@ -351,272 +347,6 @@ void SeekPanel::UpdateCall() {
 void SeekPanel::BtnInit(bool status) {
     NodeLookup::Show(node()->Find("bg/bottom/close"), status);
     if (SeekBtn) SeekBtn->SetLocalPosition({Canvas().x / 2 - (status ? 236.0f : 86.0f), -89, 0});
-}
-
-void SeekPanel::Update() {
-    if (engine::Input::touchCount() > 1) {
-        IsTouch = false;
-        return;
-    }
-    const bool touch = engine::Input::touchCount() == 1;
-    const engine::Vec2 pointer = touch ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
-    const engine::Vec3 at{pointer.x, pointer.y, 0};
-    if (engine::Input::GetMouseButtonDown(0) || (touch && engine::Input::GetTouch(0).phase == engine::Input::TouchPhase::Began)) {
-        HideEffect(CirEffect);
-        IsTouch = true;
-        StartInputPosition = at;
-    }
-    const bool released =
-        engine::Input::GetMouseButtonUp(0) || (touch && engine::Input::GetTouch(0).phase == engine::Input::TouchPhase::Ended);
-    if (released && IsCloseTopMask && IsTouch && SeekItem &&
-        engine::Vec3::Distance(at, StartInputPosition) <= SeekRules::kTapSlack) {
-        IsTouch = false;
-        if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ButtonClick");
-        EventFinish(at);
-        CreateTouchEffect(at);
-    }
-    if (IsGuideCheckorthOgraphic && Camera() && Camera()->BackMainCameraOrthoSize() - GuideOrthographic >= 5) {
-        IsGuideCheckorthOgraphic = false;
-        GuideSixInit();
-    }
-}
-
-engine::Vec3 SeekPanel::CanvasPointOf(engine::Node& world) const {
-    CameraMgr* camera = Camera();
-    if (!camera || !camera->MainCamera) return {};
-    const engine::Vec3 screen = camera->MainCamera->WorldToScreenPoint(world.position());
-    return SeekRules::CanvasPoint(screen, Canvas(), static_cast<float>(engine::Camera::screenWidth()),
-                                  static_cast<float>(engine::Camera::screenHeight()));
-}
-
-engine::Vec3 SeekPanel::PanelPointOf(const engine::Node& ui) const { return node()->InverseTransformPoint(ui.position()); }
-
-void SeekPanel::EventFinish(engine::Vec3 screen) {
-    CameraMgr* camera = Camera();
-    SeekItemMgr* scene = SeekItem.get();
-    if (!camera || !camera->MainCamera || !scene) return;
-    const engine::Vec3 world = camera->MainCamera->ScreenToWorldPoint({screen.x, screen.y, -CameraMgr::kCameraZ});
-    const int i = scene->HitAt({world.x, world.y});
-    if (i < 0) return;
-    engine::Node* item = scene->Item(i);
-    camera->SetTarget(nullptr);
-    item->SetActive(false);
-    // Recorded at the hit, so a countdown that closes the scene mid-flight keeps the find.
-    if (!Holds(Data().List, i)) Data().List.push_back(i);
-    const engine::Vec3 p1 = CanvasPointOf(*item);
-    if (i == 0) GuideThreeInit();
-    if (i == 1) GuideFourInit();
-    if (i == 2) GuideFiveInit();
-    const float x = GetContentPositionX(i);
-    engine::Vec3 p2{};
-    if (Content && i < Content->childCount() && MoveContent)
-        p2 = PanelPointOf(*Content->GetChild(i)) + engine::Vec3{x - MoveContent->localPosition().x, 0, 0};
-    const engine::Handle<SeekPanel> self = handle<SeekPanel>();
-    const int visit = visit_;
-    SeekItemAnimation(i, p1, p2, [self, visit, i] {
-        SeekPanel* panel = self.get();
-        if (panel && panel->visit_ == visit && panel->SeekItem) panel->SeekSuccess(i);
-    });
-    if (MoveContent) {
-        engine::Tweens::Kill(MoveContent);
-        engine::Tweens::LocalMoveX(MoveContent, x, 0.4f).SetEase(engine::Ease::OutBack);
-    }
-}
-
-void SeekPanel::SeekItemAnimation(int i, engine::Vec3 p1, engine::Vec3 p2, std::function<void()> call) {
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) mgr->ShowTopMask();
-    IsCloseTopMask = false;
-    PoolMgr* pool = EventPool::Of(*node());
-    engine::Node* icon = pool ? pool->GetPool(ConfigMgr::OrdinaryIcon) : nullptr;
-    const engine::Handle<SeekPanel> self = handle<SeekPanel>();
-    auto finish = [self, held = icon ? icon->handle() : engine::NodeHandle(), call = std::move(call)] {
-        if (call) call();
-        SeekPanel* panel = self.get();
-        if (!panel) return;
-        if (CanvasMgr* m = panel->canvasMgr()) m->HideTopMask();
-        panel->IsCloseTopMask = true;
-        engine::Node* n = held.get();
-        if (!n) return;
-        engine::Tweens::Kill(n);
-        if (PoolMgr* p = EventPool::Of(*panel->node())) p->PutPool(ConfigMgr::OrdinaryIcon, n);
-    };
-    if (!icon) {
-        engine::Log::Warning("SeekPanel: no pooled icon to fly; the find lands at once");
-        return finish();
-    }
-    icon->SetParent(PrefabParent ? PrefabParent : node());
-    engine::Tweens::Kill(icon);
-    Place(icon, p1);
-    if (auto* image = icon->GetComponent<engine::Image>()) {
-        if (SeekItemMgr* scene = SeekItem.get()) image->SetSprite(scene->GetSprite(i));
-        image->SetNativeSize();
-    }
-    const engine::Vec3 q = p1 + engine::Vec3{0, 1.5f, 0};
-    const engine::Vec3 control = Bezier::CalcControlPos(q, p2, p1.x > p2.x ? 101.0f : -101.0f, 2);
-    std::vector<engine::Vec3> path = Bezier::GetBeizerPointList(12, q, control, p2);
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::Scale(icon, 1.2f, 0.3f))
-        .Join(engine::Tweens::LocalMove(icon, q, 0.3f))
-        .AppendInterval(0.3f)
-        .Append(engine::Tweens::LocalPath(icon, std::move(path), 0.5f).SetEase(engine::Ease::Linear))
-        .Join(engine::Tweens::Scale(icon, 0.5f, 0.5f))
-        .AppendCallback(finish)
-        .SetTarget(icon);
-}
-
-void SeekPanel::SeekSuccess(int i) {
-    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("SeekItem");
-    SeekItemMgr* scene = SeekItem.get();
-    int n = 0;
-    for (int k = 0; k < scene->Count(); ++k)
-        if (engine::Node* item = scene->Item(k); !item || !item->activeSelf()) ++n;
-    if (ProgressIconContent && n >= 1 && n - 1 < ProgressIconContent->childCount()) {
-        engine::Node* segment = ProgressIconContent->GetChild(n - 1);
-        segment->SetActive(true);
-        engine::Tweens::Kill(segment);
-        segment->SetSize({0, kBarHeight});
-        engine::Tweens::Size(segment, {SeekRules::SegmentWidth(Count), kBarHeight}, 0.3f);
-    }
-    if (Content && i < Content->childCount()) {
-        engine::Node* card = Content->GetChild(i);
-        engine::Node* icon = card->Find("icon");
-        if (icon && icon->activeSelf()) {
-            if (auto* image = icon->GetComponent<engine::Image>()) image->SetColor(Alpha(engine::Color::White(), true));
-        } else if (engine::Node* text = card->Find("text")) {
-            if (auto* t = text->GetComponent<engine::Text>()) t->SetColor(Alpha(kTextColour, true));
-        }
-        NodeLookup::Show(card->Find("complete"), true);
-    }
-    if (n >= scene->Count()) OnClickedCloseBtn();
-}
-
-void SeekPanel::CreateTouchEffect(engine::Vec3 screen) {
-    PoolMgr* pool = EventPool::Of(*node());
-    engine::Node* effect = pool ? pool->GetPool(ConfigMgr::SeekTouchEffect) : nullptr;
-    if (!effect) return;
-    effect->SetParent(EffectParent ? EffectParent : node());
-    const engine::Vec3 at = SeekRules::CanvasPoint(screen, Canvas(), static_cast<float>(engine::Camera::screenWidth()),
-                                                   static_cast<float>(engine::Camera::screenHeight()));
-    engine::Tweens::Kill(effect);
-    Place(effect, at);
-    const engine::NodeHandle held = effect->handle();
-    const engine::Handle<SeekPanel> self = handle<SeekPanel>();
-    engine::Tweens::Sequence()
-        .AppendInterval(1)
-        .AppendCallback([self, held] {
-            SeekPanel* panel = self.get();
-            engine::Node* n = held.get();
-            if (!panel || !n || n->parent() != panel->EffectParent) return;
-            if (PoolMgr* p = EventPool::Of(*panel->node())) p->PutPool(ConfigMgr::SeekTouchEffect, n);
-        })
-        .SetTarget(effect);
-}
-
-void SeekPanel::SeekBtnInit() {
-    const int count = Player().AutoSeekCount;
-    NodeLookup::Show(FreeTip, count < 0);
-    NodeLookup::Write(SeekBtnText, "x" + std::to_string(count));
-    NodeLookup::Show(SeekBtnText ? SeekBtnText->node() : nullptr, count > 0);
-    NodeLookup::Show(HelpAddTip, count == 0);
-}
-
-void SeekPanel::OnClickedSeenBtn() {
-    SeekItemMgr* scene = SeekItem.get();
-    if (!scene) return;
-    if (Tutorial()) {
-        engine::Node* first = scene->Item(0);
-        if (first && first->activeSelf()) return;
-    }
-    PlayerData& player = Player();
-    CanvasMgr* mgr = canvasMgr();
-    if (player.AutoSeekCount == 0) {
-        if (mgr)
-            mgr->ShowBuyMagnifierPanel(MagnifierType::SeekPanel, [self = handle<SeekPanel>()] {
-                if (SeekPanel* panel = self.get()) panel->SeekBtnInit();
-            });
-        return;
-    }
-    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("ButtonClick");
-    player.AutoSeekCount = SeekRules::AfterUse(player.AutoSeekCount);
-    SeekBtnInit();
-    FlyToTarget(kCameraFlight);
-}
-
-void SeekPanel::FlyToTarget(float seconds) {
-    SeekItemMgr* scene = SeekItem.get();
-    CameraMgr* camera = Camera();
-    const int target = scene ? scene->FirstShown() : -1;
-    if (target < 0 || !camera) return;
-    engine::Node* item = scene->Item(target);
-    const engine::Vec3 world = item->position();
-    const engine::Vec3 goal = camera->GetAdaptPosition(world.x, world.y);
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) {
-        mgr->ShowTopMask();
-        mgr->CloseGuidePanel();
-    }
-    const engine::Handle<SeekPanel> self = handle<SeekPanel>();
-    const int visit = visit_;
-    camera->MainCameraMoveAnimation(goal, camera->BackMainCameraOrthoSize(), 0,
-                                    [self, visit, held = item->handle()] {
-                                        SeekPanel* panel = self.get();
-                                        if (!panel) return;
-                                        if (panel->IsCloseTopMask)
-                                            if (CanvasMgr* m = panel->canvasMgr()) m->HideTopMask();
-                                        engine::Node* target = held.get();
-                                        if (panel->visit_ != visit || !panel->SeekItem || !target) return;
-                                        if (CameraMgr* c = Camera()) c->SetTarget(target);
-                                        panel->CreateTrailingEffect(panel->CanvasPointOf(*target));
-                                        panel->Outline(target);
-                                    },
-                                    seconds);
-}
-
-void SeekPanel::Outline(engine::Node* item) const {
-    if (ItemId != SeekRules::kStoryScene || !item) return;
-    NodeLookup::Show(item->Find("outline"), true);
-}
-
-void SeekPanel::CreateTrailingEffect(engine::Vec3 p) {
-    if (!TrailingEffect) {
-        engine::Node* made = engine::Resources::Instantiate("prefab/SeekTrailingEffect", OtherEffectParent);
-        if (!made) return CreateCirEffect(p);
-        TrailingEffect = made->handle();
-    }
-    engine::Node* trail = TrailingEffect.get();
-    engine::Tweens::Kill(trail);
-    engine::Node* help = node()->Find("bg/bottom/help");
-    Place(trail, help ? help->localPosition() : engine::Vec3{});
-    const engine::Handle<SeekPanel> self = handle<SeekPanel>();
-    engine::Tweens::LocalMove(trail, p, 0.5f).OnComplete([self, p] {
-        SeekPanel* panel = self.get();
-        engine::Node* t = panel ? panel->TrailingEffect.get() : nullptr;
-        if (!t) return;
-        panel->CreateCirEffect(p);
-        engine::Tweens::LocalMove(t, p, 0.5f).OnComplete([self] {
-            if (SeekPanel* me = self.get()) me->HideEffect(me->TrailingEffect);
-        });
-    });
-}
-
-void SeekPanel::CreateCirEffect(engine::Vec3 p) {
-    if (SoundManager* sound = SoundManager::getInstance()) sound->PlaySound("SeekProp");
-    if (!CirEffect) {
-        engine::Node* made = engine::Resources::Instantiate("prefab/SeekCirEffect", OtherEffectParent);
-        if (!made) return;
-        CirEffect = made->handle();
-    }
-    engine::Node* circle = CirEffect.get();
-    engine::Tweens::Kill(circle);
-    Place(circle, p);
-}
-
-void SeekPanel::HideEffect(engine::NodeHandle& effect) {
-    if (engine::Node* n = effect.get()) {
-        engine::Tweens::Kill(n);
-        n->SetActive(false);
-    }
 }
 
 void SeekPanel::ClosePanel() {

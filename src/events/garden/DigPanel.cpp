@@ -1,39 +1,25 @@
 #include "events/garden/DigPanel.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "core/ExtendTools.h"
-#include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
-#include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "core/data/GardenData.h"
-#include "core/data/PlayerData.h"
-#include "core/data/UserOperateData.h"
-#include "engine/ClipPlayer.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
-#include "engine/TweenSequence.h"
 #include "engine/Tweens.h"
-#include "events/common/EventIconFlight.h"
 #include "events/common/EventPool.h"
-#include "events/common/RewardBubble.h"
 #include "events/common/TreasureHammera.h"
 #include "events/garden/DigEvent.h"
 #include "events/garden/DigItem.h"
 #include "events/garden/DigRow.h"
 #include "events/garden/DigRules.h"
-#include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
-#include "ui/GuideItemConfigs.h"
-#include "ui/PanelParts.h"
 #include "ui/RewardFlights.h"
 
 namespace game {
@@ -46,27 +32,7 @@ using engine::Vec3;
 constexpr const char* kPictures = "OrdinaryIcon";
 constexpr const char* kSparkles = "TripleEffect";
 constexpr const char* kHits = "IceEffect";
-constexpr float kStep = 0.3f;
 constexpr const char* kDigEffect = "GardenDigEffect";
-constexpr const char* kDigSound = "GardenItem";
-constexpr const char* kDigClip = "stand-a2";
-constexpr float kDigEffectSeconds = 1;
-constexpr float kShakeStep = 0.04f;
-constexpr int kShakes = 8;
-constexpr float kTrackHeight = 130;
-constexpr float kTrackOffset = 300;
-constexpr engine::Vec2 kLastBubbleAt{306, 380};
-constexpr float kBubbleBelow = 120;
-constexpr int kLastBubbleLevel = 13;
-constexpr float kHitScale = 0.7f;
-constexpr float kEffectSeconds = 2;
-constexpr Vec3 kHammerOffset{64, 16, 0};
-constexpr engine::Vec2 kGuideHole{80, 80};
-constexpr float kFingerBelow = 40;
-constexpr int kToolFlights = 8;
-constexpr float kToolSeconds = 0.4f;
-constexpr float kToolGap = 0.1f;
-constexpr float kToolScale = 0.6f;
 constexpr engine::Color kHidden{0.35f, 0.35f, 0.35f, 1};
 constexpr engine::Color kFound{1, 1, 1, 1};
 constexpr engine::Vec2 kSearchStripAt{122, 257};
@@ -343,36 +309,6 @@ void DigPanel::ClearFloor() {
     for (Node* picture : list) Put(kPictures, picture);
 }
 
-// --- the track
-
-void DigPanel::ProgressContentInit() {
-    if (!ProgressContent || !ItemsContent || !ProgressItem) return;
-    const int rows = DigEvent::Rows();
-    const float w = DigRules::kMarker * static_cast<float>(rows);
-    ProgressContent->SetSizeDelta({w, kTrackHeight});
-    ProgressContent->SetLocalPosition({w / 2 - kTrackOffset, 0, 0});
-    int made = 0;
-    while (ItemsContent->childCount() < rows - 1) {
-        Node* marker = Node::Instantiate(*ProgressItem, ItemsContent);
-        if (!marker) break;
-        marker->SetLocalScale({1, 1, 1});
-        marker->SetLocalEulerAngles({0, 0, 0});
-        marker->SetLocalPosition({240 - w / 2 + DigRules::kMarker * static_cast<float>(made++), 0, 0});
-    }
-    ProgressItem->SetLocalPosition({DigRules::kMarker - w / 2, 0, 0});
-    markers_ = ItemsContent->childCount();
-    if (Box) Box->SetLocalPosition({w / 2, 0, 0});
-    if (ProgressBottom) {
-        ProgressBottom->SetSizeDelta({w, 38});
-        ProgressBottom->SetLocalPosition({0, -3, 0});
-    }
-    if (ProgressTop) {
-        ProgressTop->SetSizeDelta({0, 16});
-        ProgressTop->SetLocalPosition({-w / 2, ProgressTop->localPosition().y, 0});
-    }
-    if (Box) ListenTo(*Box, [this] { RewardInit(kLastBubbleLevel); });
-}
-
 void DigPanel::ProgressInit() {
     if (ProgressContent) Tweens::Kill(ProgressContent);
     const int level = Data().Level;
@@ -389,333 +325,6 @@ void DigPanel::ProgressInit() {
         ExtendTools::RemoveAllListener(marker);
         const int index = static_cast<int>(j);
         ExtendTools::AddListener(marker, [this, index] { RewardInit(index); });
-    }
-}
-
-void DigPanel::UpdateProgress() {
-    if (!ProgressTop) return;
-    Tweens::Kill(ProgressTop);
-    ProgressTop->SetSizeDelta({DigRules::Fill(Data()), 16});
-}
-
-void DigPanel::SetProgressContentPosition() {
-    if (!ProgressContent || markers_ <= 0) return;
-    Tweens::Kill(ProgressContent);
-    const int k = std::min(markers_ - 1, Data().Level);
-    const Node* marker = ItemsContent->children()[static_cast<size_t>(std::max(k, 0))].get();
-    const float a = DigRules::kMarker / 2 * static_cast<float>(DigEvent::Rows()) - kTrackOffset;
-    const float x = std::clamp(-marker->localPosition().x, -std::abs(a), std::abs(a));
-    ProgressContent->SetLocalPosition({x, ProgressContent->localPosition().y, 0});
-}
-
-void DigPanel::RewardInit(int index) {
-    if (!Reward || DigEvent::Rows() <= 0) return;
-    const int k = std::min(DigEvent::Rows() - 1, index);
-    RewardBubble::Fill(*Reward, DigEvent::RewardList(k));
-    if (index == kLastBubbleLevel || k >= markers_) {
-        Reward->SetLocalPosition({kLastBubbleAt.x, kLastBubbleAt.y, 0});
-    } else if (Node* parent = Reward->parent()) {
-        const Vec3 at = parent->InverseTransformPoint(ItemsContent->children()[static_cast<size_t>(k)]->position());
-        Reward->SetLocalPosition({at.x, at.y - kBubbleBelow, 0});
-    }
-    RewardBubble::Pop(Reward);
-}
-
-void DigPanel::OnClickedRewardBtn() { HideReward(); }
-
-void DigPanel::HideReward() {
-    if (!Reward) return;
-    Tweens::Kill(Reward);
-    Reward->SetActive(false);
-}
-
-// --- digging
-
-void DigPanel::EventGardenItem(int index) {
-    GardenData& data = Data();
-    data.Count -= 1;
-    data.GetList.push_back(index);
-    if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
-    CheckAnimal();
-    FourGuideInit();
-    PlayerDataManager::Save();
-    NodeLookup::Write(CountText, "x" + std::to_string(data.Count));
-    DigTile(index);
-}
-
-void DigPanel::DigTile(int index) {
-    if (row_->search) return HammeraAnimation(index);
-    Node* tile = Tile(index);
-    if (!tile) return;
-    auto* item = tile->GetComponent<DigItem>();
-    const engine::NodeHandle held = tile->handle();
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    const auto back = [held, self] {
-        DigPanel* panel = self.get();
-        if (Node* t = held.get(); t && panel) panel->Put(panel->row_->tilePool, t);
-    };
-    if (item) item->DestoryAnimation(back);
-    else back();
-    CreateGardenDigEffect(tile->position());
-}
-
-void DigPanel::CreateGardenDigEffect(Vec3 world) {
-    if (SoundManager* sounds = SoundManager::getInstance()) sounds->PlaySound(kDigSound);
-    Node* effect = DigEffectParent ? Take(kDigEffect, DigEffectParent) : nullptr;
-    if (!effect) return;
-    const Vec3 at = DigEffectParent->InverseTransformPoint(world);
-    effect->SetLocalPosition({at.x, at.y, 0});
-    effect->SetLocalScale({1, 1, 1});
-    if (auto* clips = effect->GetComponent<engine::ClipPlayer>(); clips && clips->GetClip(kDigClip)) clips->Play(kDigClip);
-    PutAfter(kDigEffect, effect, kDigEffectSeconds);
-}
-
-// The wait is a tween on the object itself: putting it back kills it, so an object the close
-// already returned is never put back twice (and then handed out twice).
-void DigPanel::PutAfter(const char* pool, Node* made, float seconds) {
-    const engine::NodeHandle held = made->handle();
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    Tweens::Scale(made, made->localScale(), seconds).OnComplete([self, held, pool] {
-        if (DigPanel* p = self.get()) p->Put(pool, held.get());
-    });
-}
-
-void DigPanel::HammeraAnimation(int index) {
-    Node* tile = Tile(index);
-    Node* hammer = tile && HammeraParent ? Take(TreasureHammera::kPool, HammeraParent) : nullptr;
-    auto* strike = hammer ? hammer->GetComponent<TreasureHammera>() : nullptr;
-    if (!strike) return RemoveTile(index);
-    const Vec3 at = HammeraParent->InverseTransformPoint(tile->position());
-    hammer->SetLocalPosition(at + kHammerOffset);
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    strike->Init([self, world = tile->position()](Vec3, int i, bool) {
-        DigPanel* panel = self.get();
-        if (!panel) return;
-        panel->RemoveTile(i);
-        Node* hit = panel->TapParent ? panel->Take(kHits, panel->TapParent) : nullptr;
-        if (!hit) return;
-        hit->SetPosition(world);
-        hit->SetLocalScale({kHitScale, kHitScale, kHitScale});
-        panel->PutAfter(kHits, hit, kEffectSeconds);
-    }, at, index, Pool());
-}
-
-void DigPanel::RemoveTile(int index) { Put(row_->tilePool, Tile(index)); }
-
-Node* DigPanel::Tile(int index) const { return Content ? Content->Find(std::to_string(index)) : nullptr; }
-
-Node* DigPanel::StripEntry(int animal) const {
-    if (!AnimalContent) return nullptr;
-    const GardenData& data = Data();
-    if (!row_->search) return AnimalContent->Find("AnimalItem" + std::to_string(animal));
-    if (animal < 0 || static_cast<size_t>(animal) >= data.Animal.size()) return nullptr;
-    return AnimalContent->Find(std::to_string(data.Animal[static_cast<size_t>(animal)]));
-}
-
-void DigPanel::CheckAnimal() {
-    const int i = DigRules::NewlyUncovered(Data());
-    if (i < 0) return;
-    Data().GetAnimal.push_back(i);
-    AnimalAnimation(i);
-}
-
-void DigPanel::AnimalAnimation(int index) {
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) mgr->ShowTopMask();
-    Node* picture = Floor ? Floor->Find(std::to_string(index)) : nullptr;
-    Node* entry = StripEntry(index);
-    const bool last = picture && Floor->childCount() == 1;
-    // The record moves on at once; what follows only shows the old level leaving.
-    if (last || DigRules::LevelDone(Data())) LevelComplete();
-    if (!picture) {
-        engine::Log::Warning(row_->Panel(), ": animal ", index, " has no picture; it counts as arrived");
-        return AnimalArrived(index, nullptr);
-    }
-    const Vec3 from = picture->position();
-    const Vec3 to = entry ? entry->position() : from;
-    const float scale = entry ? entry->localScale().x : 1;
-    Tweens::Kill(picture);
-    picture->SetLocalScale({1, 1, 1});
-    const engine::NodeHandle held = picture->handle();
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    const DigRow& r = *row_;
-    Tweens::Scale(picture, 1.0f, r.uncoverWait).SetEase(engine::Ease::Linear).OnComplete([=] {
-        Node* p = held.get();
-        DigPanel* panel = self.get();
-        if (!p || !panel) return;
-        p->SetParent(panel->node(), true);
-        p->SetPosition(from);
-        p->SetLocalEulerAngles({0, 0, 0});
-        Tweens::Sequence()
-            .AppendInterval(r.growDelay)
-            .Append(Tweens::Scale(p, r.growScale, kStep).SetEase(engine::Ease::Linear))
-            .Append(Tweens::Move(p, to, kStep).SetEase(engine::Ease::Linear))
-            .Append(Tweens::Scale(p, scale, r.shrinkSeconds).SetEase(engine::Ease::Linear))
-            .AppendCallback([held, self, index] {
-                if (DigPanel* q = self.get()) q->AnimalArrived(index, held.get());
-            })
-            .SetTarget(p);
-    });
-}
-
-void DigPanel::LevelComplete() {
-    GardenData& data = Data();
-    UtilTools::getInstance().GetRewardList(DigEvent::RewardList(data.Level));
-    data.Level += 1;
-    if (data.Level < DigRules::kLevels) DigEvent::UpdateData(*row_);
-    else PlayerDataManager::Save();
-}
-
-void DigPanel::AnimalArrived(int index, Node* picture) {
-    const Vec3 at = picture ? picture->position() : Vec3{};
-    Put(kPictures, picture);
-    if (!row_->search) {
-        Node* entry = StripEntry(index);
-        if (auto* icon = entry ? entry->GetComponent<engine::Image>() : nullptr) icon->SetColor(kFound);
-    }
-    Sparkle(at);
-    if (!Floor || Floor->childCount() == 0) return BoxAnimation();
-    if (row_->search) UpdateAnimalData();
-    FiveGuideInit();
-    UpdateProgress();
-    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-}
-
-void DigPanel::Sparkle(Vec3 at) {
-    Node* layer = row_->search ? EffectParent : PrefabParent;
-    const CanvasMgr* mgr = canvasMgr();
-    EventIconFlight::Burst({Pool(), layer ? layer : node(), mgr ? mgr->GetCanvasSize() : engine::Vec2{}}, at);
-}
-
-// --- the level change
-
-void DigPanel::BoxAnimation() {
-    NodeLookup::Show(Bottom, false);
-    if (row_->search && AnimalContent)
-        for (const auto& entry : AnimalContent->children()) {
-            NodeLookup::Show(entry->Find("text"), false);
-            NodeLookup::Show(entry->Find("complete"), true);
-        }
-    for (Node* part : {Content, AnimalContent, BottomLay, Bg})
-        if (part) {
-            Tweens::Kill(part);
-            Tweens::Scale(part, 0.0f, kStep).SetEase(engine::Ease::Linear);
-        }
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    ExtendTools::SetTimeOut(this, [self] {
-        DigPanel* panel = self.get();
-        if (!panel) return;
-        panel->ClearContent();
-        panel->ClearFloor();
-        panel->SetProgressContentPosition();
-        panel->MoveProgress();
-    }, kStep);
-}
-
-void DigPanel::MoveProgress() {
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    const auto shake = [self] {
-        DigPanel* panel = self.get();
-        if (!panel) return;
-        const int level = panel->Data().Level;
-        NodeLookup::Write(panel->DescText, level);
-        Node* target = panel->Box;
-        if (level < DigEvent::Rows() && level >= 1 && level - 1 < panel->markers_)
-            target = panel->ItemsContent->children()[static_cast<size_t>(level - 1)].get();
-        panel->ShakeAnimation(0, target);
-    };
-    if (!ProgressTop) return shake();
-    Tweens::Kill(ProgressTop);
-    Tweens::SizeDelta(ProgressTop, {DigRules::kMarker * static_cast<float>(Data().Level), 16}, kStep).OnComplete(shake);
-}
-
-void DigPanel::ShakeAnimation(int count, Node* target) {
-    if (count >= kShakes || !target) return LevelUpAnimationFinish();
-    const float angle = count % 4 == 0 ? 3.0f : count % 4 == 2 ? -3.0f : 0.0f;
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    const engine::NodeHandle held = target->handle();
-    Tweens::LocalRotateZ(target, angle, kShakeStep).SetEase(engine::Ease::Linear).OnComplete([self, held, count] {
-        if (DigPanel* panel = self.get()) panel->ShakeAnimation(count + 1, held.get());
-    });
-}
-
-void DigPanel::LevelUpAnimationFinish() {
-    ProgressInit();
-    UpdateProgress();
-    CanvasMgr* mgr = canvasMgr();
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    const auto next = [self] {
-        if (DigPanel* panel = self.get()) panel->LevelUpAnimationFinishCall();
-    };
-    if (!mgr) return next();
-    mgr->ShowGetPiecePanel(DigEvent::RewardList(Data().Level - 1), next, kRewardTitleRow);
-}
-
-void DigPanel::LevelUpAnimationFinishCall() {
-    if (DigEvent::Finished(*row_)) return EndEvent();
-    ContentInit();
-    for (Node* part : {Content, BottomLay, Bg})
-        if (part) {
-            Tweens::Kill(part);
-            Tweens::Scale(part, 1.0f, kStep).SetEase(engine::Ease::Linear);
-        }
-    const engine::Handle<DigPanel> self = handle<DigPanel>();
-    ExtendTools::SetTimeOut(this, [self] {
-        DigPanel* panel = self.get();
-        if (!panel) return;
-        panel->AnimalInit();
-        panel->BottomInit();
-        panel->FloorInit();
-        panel->BottomLayInit();
-        NodeLookup::Show(panel->Bottom, true);
-        if (CanvasMgr* mgr = panel->canvasMgr()) mgr->HideTopMask();
-    }, kStep);
-    DigEvent::RefreshCardTime(*row_);
-}
-
-// The end panel pays and clears the end flag itself, so a quit before its tap offers it again.
-void DigPanel::EndEvent() {
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) mgr->HideTopMask();
-    DigEvent::RefreshCardTime(*row_);
-    if (mgr) {
-        if (row_->search) mgr->ShowSearchEndPanel();
-        else mgr->ShowGardenEndPanel();
-    }
-    OnClickedCloseBtn();
-}
-
-// --- tools from the pack
-
-void DigPanel::ItemAnimation(Vec3 from, int count) {
-    if (!row_->search) Data().Count += count;
-    NodeLookup::Write(CountText, "x" + std::to_string(Data().Count));
-    if (!Icon || count < 1) return;
-    const CanvasMgr* mgr = canvasMgr();
-    if (row_->search) {
-        const EventIconFlight::Space space{Pool(), PrefabParent ? PrefabParent : node(),
-                                           mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920}};
-        const float scale = Icon->localScale().x;
-        EventIconFlight::ItemAnimation(space, node()->InverseTransformPoint(from), node()->InverseTransformPoint(Icon->position()),
-                                       count, 0.5f, scale, "icon/search_icon", nullptr);
-        return;
-    }
-    const auto* sprite = Icon->GetComponent<engine::Image>();
-    Node* layer = mgr && mgr->PrefabParent ? mgr->PrefabParent : node();
-    for (int k = 0; k < std::min(kToolFlights, count); ++k) {
-        Node* icon = Take(kPictures, layer);
-        if (!icon) return;
-        icon->SetPosition(from);
-        icon->SetLocalScale({kToolScale, kToolScale, kToolScale});
-        if (auto* image = icon->GetComponent<engine::Image>(); image && sprite) {
-            image->SetSprite(sprite->sprite());
-            image->SetNativeSize();
-        }
-        const engine::NodeHandle held = icon->handle();
-        const engine::Handle<DigPanel> self = handle<DigPanel>();
-        Tweens::Move(icon, Icon->position(), kToolSeconds).SetDelay(kToolGap * static_cast<float>(k)).OnComplete([held, self] {
-            if (DigPanel* panel = self.get()) panel->Put(kPictures, held.get());
-        });
     }
 }
 
@@ -759,52 +368,5 @@ void DigPanel::ClosePanel() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->RemoveBulletBox(row_->StartPanel());
     StopCountDown();
 }
-
-// --- tutorial
-
-void DigPanel::ShowGuide(int offset, const Node* tile) {
-    CanvasMgr* mgr = canvasMgr();
-    const int step = row_->guideStep + offset;
-    if (!mgr || mgr->GuideData.List.size() <= static_cast<size_t>(step)) return;
-    GuideItemConfigs& config = mgr->GuideData.List[static_cast<size_t>(step)];
-    if (tile) {
-        const Vec3 at = node()->InverseTransformPoint(tile->position());
-        config.Size = kGuideHole;
-        config.Position = {at.x, at.y};
-        config.FingerPosition = {at.x, at.y - kFingerBelow, 0};
-    }
-    mgr->ShowGuidePanel(step, config);
-}
-
-void DigPanel::GuideInit() {
-    GardenData& data = Data();
-    if (!data.IsGuide) return;
-    data.IsGuide = false;
-    ShowGuide(0, nullptr);
-}
-
-void DigPanel::TwoGuideInit() { ShowGuide(1, nullptr); }
-
-void DigPanel::ThreeGuideInit() {
-    const GardenData& data = Data();
-    ShowGuide(2, data.AnimalCode.empty() ? nullptr : Tile(data.AnimalCode[0]));
-}
-
-void DigPanel::FourGuideInit() {
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    const GardenData& data = Data();
-    if (!(flags.*row_->firstGuide) || data.AnimalCode.empty()) return;
-    flags.*row_->firstGuide = false;
-    ShowGuide(3, Tile(data.AnimalCode[0] + 4));
-}
-
-void DigPanel::FiveGuideInit() {
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (!(flags.*row_->secondGuide)) return;
-    flags.*row_->secondGuide = false;
-    ShowGuide(4, nullptr);
-}
-
-void DigPanel::SixGuideInit() { ShowGuide(5, nullptr); }
 
 }  // namespace game
