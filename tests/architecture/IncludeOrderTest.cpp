@@ -100,7 +100,9 @@ const std::vector<std::pair<std::string, std::string>> kEventAllowed = {
     // The dig-down board keeps a home of its own but is a board of the pass-board engine.
     {"events/archaeology/ArchaeologyPanel.h", "events/pass_boards/engine/PassBoardPanel.h"},
     {"events/archaeology/ArchaeologyPanel.cpp", "events/pass_boards/engine/PassPiece.h"},
-    {"events/archaeology/ArchaeologyPanel.cpp", "events/pass_boards/engine/PassBoardFlights.h"},
+    {"events/archaeology/ArchaeologyPanelDigging.cpp", "events/pass_boards/engine/PassPiece.h"},
+    {"events/archaeology/ArchaeologyPanelTrack.cpp", "events/pass_boards/engine/PassPiece.h"},
+    {"events/archaeology/ArchaeologyPanelTrack.cpp", "events/pass_boards/engine/PassBoardFlights.h"},
     {"events/archaeology/ArchaeologyRegistry.cpp", "events/pass_boards/engine/PassPiece.h"},
     // The dig boards' start panels are the pass events' start panel over rows of their own.
     {"events/garden/DigRegistry.cpp", "events/pass_panels/PassFamily.h"},

@@ -12,16 +12,13 @@
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "core/data/PieceFunctionType.h"
-#include "engine/Ease.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/archaeology/ArchaeologyConfigs.h"
 #include "events/archaeology/ArchaeologyRules.h"
 #include "events/common/TreasureHammera.h"
-#include "events/pass_boards/engine/PassBoardFlights.h"
 #include "events/pass_boards/engine/PassPiece.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
@@ -31,16 +28,7 @@ namespace {
 
 using R = ArchaeologyRules;
 
-constexpr float kBarHeight = 34;
 constexpr float kIconScale = 0.75f;
-constexpr float kRowStep = 100;
-const engine::Vec3 kShovelOffset{64, 16, 0};
-constexpr float kSoilScale = 0.7f;
-constexpr float kSoilLife = 2;
-constexpr float kSlideTime = 0.5f;
-constexpr float kBarSpeed = 2500;  // units a second
-constexpr float kShortestBar = 0.1f;
-constexpr float kChestFlightScale = 0.8f;
 
 bool IsGem(const PassPiece& piece) {
     const int chain = piece.Chain();
@@ -56,6 +44,7 @@ void SceneRoles(bool on) {
 }
 
 }  // namespace
+
 
 PassBoardRow ArchaeologyPanel::Settings() {
     PassBoardRow s;
@@ -452,305 +441,6 @@ void ArchaeologyPanel::OutputOrWait(PassPiece& source, const std::vector<int>& i
         else source.Data.DTool.push_back(id);
     }
     PieceRefreshed(source);
-}
-
-// --- digging
-
-void ArchaeologyPanel::MiningAnimation(PassPiece& piece) {
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (flags.archaeology2 && !flags.archaeology1) {
-        flags.archaeology2 = false;
-        ShowGuideRow(kSecondDigGuide, nullptr);
-    }
-    if (flags.archaeology1) {
-        flags.archaeology1 = false;
-        ShowCellGuide(kDigGuide, 14);
-    }
-    ArchaeologyData& d = Data();
-    if (d.Count < 1) return OnClickedPickBtn();
-    CanvasMgr* mgr = canvasMgr();
-    if (mgr) mgr->ShowTopMask();
-    --d.Count;
-    CountInit();
-    const int cell = piece.Data.Index;
-    const engine::Vec3 p = node()->InverseTransformPoint(piece.node()->position());
-    engine::Node* made = HammeraParent ? TakeFromPool(kShovelPool) : nullptr;
-    auto* shovel = made ? made->GetComponent<TreasureHammera>() : nullptr;
-    const auto self = handle<ArchaeologyPanel>();
-    auto strike = [self](engine::Vec3 at, int index, bool) {
-        if (ArchaeologyPanel* panel = self.get()) panel->SoilEffect(at, index);
-    };
-    if (!shovel) {
-        engine::Log::Warning("ArchaeologyPanel: no shovel in the pool ", kShovelPool, "; the dig lands at once");
-        return SoilEffect(p, cell);
-    }
-    made->SetActive(true);
-    made->SetParent(HammeraParent, false);
-    made->SetLocalPosition(p + kShovelOffset);
-    made->SetLocalScale({1, 1, 1});
-    shovel->Init(strike, p, cell, Pool(), kShovelPool);
-}
-
-void ArchaeologyPanel::SoilEffect(engine::Vec3 p, int index) {
-    if (PassPiece* piece = Board().Pieces().Find(index)) MiningInit(*piece);
-    if (engine::Node* effect = EffectParent ? TakeFromPool(ConfigMgr::SoilEffect) : nullptr) {
-        effect->SetActive(true);
-        effect->SetParent(EffectParent, false);
-        effect->SetLocalScale({kSoilScale, kSoilScale, kSoilScale});
-        effect->SetLocalPosition(p);
-        const auto self = handle<ArchaeologyPanel>();
-        const engine::NodeHandle held = effect->handle();
-        engine::Tweens::Sequence().AppendInterval(kSoilLife).AppendCallback([self, held] {
-            ArchaeologyPanel* panel = self.get();
-            if (panel && held.get()) panel->GiveToPool(ConfigMgr::SoilEffect, held.get());
-        });
-    }
-    if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-}
-
-void ArchaeologyPanel::MiningInit(PassPiece& piece) {
-    if (IsRemainsBox(piece)) {
-        if (piece.MergeInfo) OutputOrWait(piece, piece.MergeInfo->GenerateIds);
-    } else if (R::IsBrick(piece.Data) && !R::UsedUp(piece.Data)) {
-        OutputOrWait(piece, R::TierGoods(piece.Data, Configs()));
-        ++piece.Data.SavaTool[3];
-        ShowBrick(piece);
-    }
-    Board().ApplicationPause();
-    Settle();
-}
-
-void ArchaeologyPanel::Settle() {
-    for (const int cell : Board().Pieces().Keys()) {
-        PassPiece* piece = Board().Pieces().Find(cell);
-        if (!piece || !R::UsedUp(piece->Data) || !piece->Data.DTool.empty()) continue;
-        if (Board().ChooseIndex == cell) Board().SetChooseIndex(-1);
-        Board().DeleteIndex(cell);
-        Board().PieceBoxInit(cell);
-        piece->Destroy();
-    }
-    // Once every used-up brick has gone and opened its neighbours: a step taken earlier would lay
-    // the board anew under the loop.
-    CheckComplete();
-}
-
-// --- gems and the progress track
-
-void ArchaeologyPanel::CollectGem(PassPiece& piece) {
-    ArchaeologyData& d = Data();
-    const auto& track = Configs().List;
-    const int gain = piece.MergeInfo ? piece.MergeInfo->ShopCoin : 0;
-    const int before = d.ProgressCount;
-    d.ProgressCount += gain;
-    // Every milestone the gain passes pays once, in order, recorded with the points it came with;
-    // the track's animation afterwards only shows them.
-    std::vector<CommodityItem> paid;
-    if (d.IsPopReward)
-        for (const int level : R::Passed(track, before, d.ProgressCount)) {
-            const auto& items = track[static_cast<size_t>(level)].Items;
-            paid.insert(paid.end(), items.begin(), items.end());
-            unshown_.push_back(level);
-        }
-    if (!paid.empty()) UtilTools::getInstance().GetRewardList(paid);
-    d.IsPopReward = d.IsPopReward && d.ProgressCount < PassTrack::Total(track);
-    const engine::Vec3 at = piece.node()->position();
-    const std::string icon = piece.MergeInfo ? piece.MergeInfo->Icon : std::string();
-    Board().DeleteIndex(piece.Data.Index);
-    Board().SetChooseIndex(-1);
-    piece.Destroy();
-    PlayerDataManager::Save();
-    ProgressAnimation(gain, at, icon);
-}
-
-engine::Vec3 ArchaeologyPanel::InPrefab(engine::Vec3 world) const {
-    engine::Vec3 p = PrefabParent ? PrefabParent->InverseTransformPoint(world) : world;
-    p.z = 0;
-    return p;
-}
-
-void ArchaeologyPanel::ItemAnimation(engine::Vec3 from, engine::Vec3 to, int count, float midScale, float endScale,
-                                     const std::string& sprite, std::function<void()> call) {
-    // With nothing to fly, what waits on the landing still runs: it may hold the top mask.
-    if (count < 1 || !PrefabParent) {
-        if (call) call();
-        return;
-    }
-    PassBoardFlights::Burst(*this, from, to, count, midScale, endScale, sprite, std::move(call));
-}
-
-void ArchaeologyPanel::ProgressAnimation(int count, engine::Vec3 world, const std::string& icon) {
-    CanvasMgr* mgr = canvasMgr();
-    if (RecordOf(Player().OperateData).archaeology4 && mgr && !trackMask_) {
-        mgr->ShowTopMask();
-        trackMask_ = true;
-    }
-    const engine::Vec3 to = ProgressIcon ? InPrefab(ProgressIcon->position()) : engine::Vec3{};
-    const auto self = handle<ArchaeologyPanel>();
-    const int run = trackRun_;
-    ItemAnimation(InPrefab(world), to, count, 1, 1, icon, [self, run] {
-        ArchaeologyPanel* panel = self.get();
-        if (panel && panel->trackRun_ == run) panel->ProgressSizeAnimation();
-    });
-}
-
-void ArchaeologyPanel::SixGuideInit() {
-    UserOperateData& flags = RecordOf(Player().OperateData);
-    if (!flags.archaeology4) return;
-    flags.archaeology4 = false;
-    if (trackMask_) {
-        trackMask_ = false;
-        if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-    }
-    const engine::Node* bar = node()->Find("bg/ProgressBtn");
-    const engine::Vec3 q = bar ? bar->localPosition() : engine::Vec3{};
-    ShowGuideRow(kTrackGuide, [q](GuideItemConfigs& row) {
-        row.Size = {446, 50};
-        row.Position = {q.x, q.y};
-        row.FingerPosition = {q.x, q.y - 40, 0};
-        row.TalkPosition = {0, q.y - 300, 0};
-    });
-}
-
-// The bar follows the record one milestone at a time: a milestone it passes fills the bar, shows
-// the reward paid for it and starts the next one empty, so a gain over two milestones shows two
-// fills and two panels, in order.
-void ArchaeologyPanel::ProgressSizeAnimation() {
-    SixGuideInit();
-    if (trackBusy_) return;  // the fill under way reads the record again when it ends
-    const auto& track = Configs().List;
-    const int points = Data().ProgressCount;
-    const R::Milestone m = R::Current(track, points);
-    if (ProgressTop) engine::Tweens::Kill(ProgressTop);
-    NodeLookup::Show(Box, !m.finished);
-    const float width = ProgressTop ? ProgressTop->size().x : 0;
-    const float time = std::max(kShortestBar, (R::kBarWidth - width) / kBarSpeed);
-    const bool passed = Level < m.level || (m.finished && !finishShown_);
-    if (!passed) {
-        if (m.finished) return ShowTrackDone();
-        Level = m.level;
-        NodeLookup::Write(PointText, Level + 1);
-        NodeLookup::Write(ProgressText, std::to_string(points - m.base) + "/" + std::to_string(m.size));
-        if (ProgressTop)
-            engine::Tweens::Size(ProgressTop, {R::BarWidth(m, points), kBarHeight}, time).SetEase(engine::Ease::Linear);
-        return;
-    }
-    Level = std::max(Level, 0);
-    const int shown = Level;
-    const bool last = shown + 1 >= static_cast<int>(track.size());
-    const int size = track[static_cast<size_t>(shown)].Count;
-    NodeLookup::Write(PointText, shown + 1);
-    NodeLookup::Write(ProgressText, last ? LanguageText(kTrackDoneRow) : std::to_string(size) + "/" + std::to_string(size));
-    trackBusy_ = true;
-    const auto self = handle<ArchaeologyPanel>();
-    const int run = trackRun_;
-    const auto full = [self, run, shown, last] {
-        ArchaeologyPanel* panel = self.get();
-        if (!panel || panel->trackRun_ != run) return;
-        auto& unshown = panel->unshown_;
-        CanvasMgr* mgr = panel->canvasMgr();
-        if (unshown.empty() || unshown.front() != shown || !mgr) return panel->ProgressAnimationFinish();
-        unshown.pop_front();
-        const auto& items = panel->Configs().List[static_cast<size_t>(shown)].Items;
-        mgr->ShowGetPiecePanel(items, [self, run] {
-            ArchaeologyPanel* again = self.get();
-            if (again && again->trackRun_ == run) again->ProgressAnimationFinish();
-        }, last ? kLastRewardRow : kRewardRow);
-    };
-    if (!ProgressTop) return full();
-    engine::Tweens::Size(ProgressTop, {R::kBarWidth, kBarHeight}, time).SetEase(engine::Ease::Linear).OnComplete(full);
-}
-
-void ArchaeologyPanel::ProgressAnimationFinish() {
-    trackBusy_ = false;
-    if (Level + 1 >= static_cast<int>(Configs().List.size())) return ShowTrackDone();
-    ++Level;
-    if (ProgressTop) {
-        engine::Tweens::Kill(ProgressTop);
-        ProgressTop->SetSize({0, kBarHeight});
-    }
-    NodeLookup::Write(PointText, Level + 1);
-    ProgressSizeAnimation();
-}
-
-void ArchaeologyPanel::ShowTrackDone() {
-    finishShown_ = true;
-    NodeLookup::Show(Box, false);
-    NodeLookup::Write(PointText, static_cast<int>(Configs().List.size()));
-    NodeLookup::Write(ProgressText, LanguageText(kTrackDoneRow));
-    if (ProgressTop) {
-        engine::Tweens::Kill(ProgressTop);
-        ProgressTop->SetSize({R::kBarWidth, kBarHeight});
-    }
-}
-
-// --- the depth step
-
-void ArchaeologyPanel::CheckComplete() {
-    if (!IsCheck) return;
-    Board().ApplicationPause();  // the test reads the saved list, so it must follow the board
-    if (!R::CanGoDeeper(Data().List, Data().DepthCount)) return;
-    IsCheck = false;
-    Rervet(false);
-    UpdateData();
-}
-
-// The record steps first (one rule for the save and the board) and is saved; the board is then
-// laid again from it two rows low, and its layer of pieces slides up two rows into place.
-void ArchaeologyPanel::UpdateData() {
-    ArchaeologyData& d = Data();
-    const GameDataMgr* tables = Tables();
-    if (!tables) {
-        engine::Log::Error("ArchaeologyPanel: no tables; the board stays at its depth");
-        IsCheck = true;
-        Rervet(true);
-        return;
-    }
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowSpecityTopMask();
-    const engine::Vec3 chest = ChestIcon ? InPrefab(ChestIcon->node()->position()) : engine::Vec3{};
-    for (const int cell : Board().Pieces().Keys()) {
-        const PassPiece* piece = Board().Pieces().Find(cell);
-        if (cell < R::kLiftedCells && piece && piece->MergeInfo && ChestIcon)
-            ItemAnimation(InPrefab(piece->node()->position()), chest, 1, kChestFlightScale, kChestFlightScale,
-                          piece->MergeInfo->Icon, nullptr);
-    }
-    R::StepDeeper(d, Configs(), *tables);
-    std::vector<PassPiece*> old;
-    for (const int cell : Board().Pieces().Keys()) old.push_back(Board().Pieces().Find(cell));
-    Board().Resize();
-    for (PassPiece* piece : old) piece->Destroy();
-    Board().CreateAllPiece();
-    const engine::Vec3 below{0, kRowStep * R::kDepthStep, 0};
-    for (const int cell : Board().Pieces().Keys())
-        Board().Pieces().Find(cell)->node()->SetLocalPosition(Board().IndexChangePosition(cell) - below);
-    Board().SetChooseIndex(-1);
-    ChestInit(true);
-    DepthInit();
-    PlayerDataManager::Save();
-    // The pieces' holder is the layer that slides.
-    engine::Node* layer = PieceParent;
-    sliding_ = true;
-    if (!layer) return SlideFinish();
-    layerRest_ = layer->localPosition();
-    const auto self = handle<ArchaeologyPanel>();
-    engine::Tweens::LocalMove(layer, layerRest_ + below, kSlideTime).SetEase(engine::Ease::Linear).OnComplete([self] {
-        if (ArchaeologyPanel* panel = self.get()) panel->SlideFinish();
-    });
-}
-
-void ArchaeologyPanel::SlideFinish() {
-    if (!sliding_) return;
-    sliding_ = false;
-    if (PieceParent) {
-        engine::Tweens::Kill(PieceParent);
-        PieceParent->SetLocalPosition(layerRest_);
-    }
-    for (const int cell : Board().Pieces().Keys())
-        Board().Pieces().Find(cell)->node()->SetLocalPosition(Board().IndexChangePosition(cell));
-    IsCheck = true;
-    Rervet(true);
-    Board().ApplicationPause();
-    PlayerDataManager::Save();
-    if (CanvasMgr* mgr = canvasMgr()) mgr->HideSpecityTopMask();
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@ public:
     static constexpr int kTrackDoneRow = 3049;
     static constexpr int kRewardRow = 18;
     static constexpr int kLastRewardRow = 3053;
+    static constexpr float kBarHeight = 34;  // the milestone bar's height
 
     engine::Text* DepthText = nullptr;
     engine::Text* CountText = nullptr;
