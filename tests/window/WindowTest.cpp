@@ -826,7 +826,8 @@ protected:
 };
 
 // The board in the window, against a local game server: cell centres are the piece layer's
-// (column x 100 - 300, 400 - row x 100) around its centre, 130 canvas units above the screen's.
+// (column x 100 - 300, 400 - row x 100) around its centre, 80 canvas units above the screen's
+// (the board sits below the top bar's counters).
 TEST_F(WindowGameTest, TheBoardDrawsItsTilesAndPieces) {
     const std::string shot = (dir / "board.png").string();
     const std::string script = (dir / "steps.txt").string();
@@ -842,7 +843,7 @@ TEST_F(WindowGameTest, TheBoardDrawsItsTilesAndPieces) {
     ASSERT_TRUE(picture.ok());
     auto cell = [&picture](int index) {
         const int col = index % 7, row = index / 7;
-        return picture.At(270 + (col * 100 - 300) / 2, 480 - 65 - (400 - row * 100) / 2);
+        return picture.At(270 + (col * 100 - 300) / 2, 480 - 40 - (400 - row * 100) / 2);
     };
     // The first board leaves its corners empty: the tiles alternate there.
     for (const int corner : {0, 5, 49, 54}) {
