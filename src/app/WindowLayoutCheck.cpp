@@ -396,7 +396,7 @@ private:
             if (!image || Area(Shown(*image)) < Area(screen_) * 0.85f) continue;
             const engine::Color c = image->color();
             if (Alpha(*image) < 0.35f || Luminance(RgbOf(c)) > 70 || !image->sprite().empty()) continue;
-            const size_t under = static_cast<size_t>(std::count_if(own.begin(), own.end(), [&](size_t i) { return i < index; }));
+            const size_t under = static_cast<size_t>(std::count_if(own.begin(), own.end(), [at = index](size_t i) { return i < at; }));
             if (under * 2 > own.size()) Fault(*image->node(), "dark-mask", "a dark mask lies over " + std::to_string(under) + " of the panel's " + std::to_string(own.size()) + " graphics");
         }
     }

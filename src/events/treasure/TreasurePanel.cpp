@@ -40,7 +40,6 @@ using engine::Tweens;
 using engine::Vec3;
 
 constexpr float kBoardDrop = 200;  // the grid stands this far below the layers that fly over it
-constexpr Vec3 kHammerOffset{64, 16, 0};
 constexpr float kTipBelow = 200;
 constexpr float kBarHeight = 16;
 constexpr int kTitleRow = 415;
