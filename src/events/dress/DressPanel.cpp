@@ -33,12 +33,6 @@ namespace {
 
 using engine::Node;
 
-// A tween on `target` that only waits, so killing the target's tweens cancels it.
-void After(Node* target, float seconds, std::function<void()> call) {
-    if (!target) return;
-    engine::Tweens::Sequence().AppendInterval(seconds).AppendCallback(std::move(call)).SetTarget(target);
-}
-
 bool Has(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 engine::Image* ImageOf(Node* node) { return node ? node->GetComponent<engine::Image>() : nullptr; }
@@ -55,6 +49,11 @@ std::shared_ptr<const engine::SkeletonData> BoxSkeleton() {
 }
 
 }  // namespace
+
+void DressPanel::After(Node* target, float seconds, std::function<void()> call) {
+    if (!target) return;
+    engine::Tweens::Sequence().AppendInterval(seconds).AppendCallback(std::move(call)).SetTarget(target);
+}
 
 const PartTable<DressPanel>& DressPanel::Parts() {
     using P = DressPanel;

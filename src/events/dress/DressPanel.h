@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <any>
 #include <array>
 #include <vector>
@@ -118,6 +119,8 @@ public:
     void OnClickedHelpBtn();
 
 private:
+    // A tween on `target` that only waits, so killing the target's tweens cancels it.
+    static void After(engine::Node* target, float seconds, std::function<void()> call);
     void CreateHouse();
     void GoodsInit();
     void BoxInit();

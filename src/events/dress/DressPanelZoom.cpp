@@ -20,12 +20,6 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
-// A tween on `target` that only waits, so killing the target's tweens cancels it.
-void After(Node* target, float seconds, std::function<void()> call) {
-    if (!target) return;
-    engine::Tweens::Sequence().AppendInterval(seconds).AppendCallback(std::move(call)).SetTarget(target);
-}
-
 PlayerVector3& Stored(std::shared_ptr<PlayerVector3>& value) {
     if (!value) value = std::make_shared<PlayerVector3>();
     return *value;
