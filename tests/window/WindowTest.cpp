@@ -984,10 +984,15 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
         }
     }
     ASSERT_GT(panels.size(), 100u) << ReadAll(dir / "out.txt");
+    // MG_LAYOUT_ONLY=A,B checks only those panels, for working on one screen.
+    if (const char* only = std::getenv("MG_LAYOUT_ONLY")) {
+        const std::string wanted = "," + std::string(only) + ",";
+        std::erase_if(panels, [&](const PanelRun& p) { return wanted.find("," + p.name + ",") == std::string::npos; });
+    }
     const char* keep = std::getenv("MG_SCREENS_DIR");
     // Four games at once, each a share of the panels; a step that fails (a panel that could not
     // be made or did not stay open) is that panel's fault and the game starts again after it.
-    constexpr size_t kGames = 4;
+    const size_t kGames = std::min<size_t>(4, panels.size());
     std::vector<std::thread> games;
     for (size_t g = 0; g < kGames; ++g)
         games.emplace_back([&, g] {
