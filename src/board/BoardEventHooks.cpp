@@ -28,8 +28,6 @@ namespace game {
 namespace {
 
 constexpr int kCastleMergeChain = static_cast<int>(PieceType::CastleMerge);
-constexpr float kFollowGap = 80;
-constexpr float kChallengeGap = 55;
 constexpr float kPiggyY = 325;
 constexpr float kChallengeY = 360;
 constexpr float kFeedX = 82;
@@ -146,11 +144,11 @@ void BoardEventHooks::CheckPieceActivityEnergy(CheckerboardPanel& board) {
 }
 
 void BoardEventHooks::UpdatePiggyDiamondPosition(CheckerboardPanel& board) {
-    Follow(board, board.PiggyDiamond, board.IsUpdatePiggyDiamond, kFollowGap, kPiggyY);
+    Follow(board, board.PiggyDiamond, board.IsUpdatePiggyDiamond, BoardEventHooks::kPiggyGap, kPiggyY);
 }
 
 void BoardEventHooks::UpdateChallengePosition(CheckerboardPanel& board) {
-    Follow(board, board.Challenge, board.IsUpdateChallenge, kChallengeGap, kChallengeY);
+    Follow(board, board.Challenge, board.IsUpdateChallenge, BoardEventHooks::kChallengeGap, kChallengeY);
 }
 
 void BoardEventHooks::UpdatePiggyDiamondData(CheckerboardPanel& board, engine::Vec3 point) const {

@@ -22,6 +22,9 @@ struct ActivityInfo;
 class BoardEventHooks {
 public:
     static constexpr int kRemovedItem = 100;
+    // How far past the order cards the piggy bank and the challenge widgets stand.
+    static constexpr float kPiggyGap = 80;
+    static constexpr float kChallengeGap = 55;
 
     // The slot of an activity's widget, made on first use.
     BoardEventWidget& Widget(int activity) { return widgets_[activity]; }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <set>
 
+#include "board/BoardEventHooks.h"
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/OrderList.h"
+#include "board/StripRow.h"
 #include "board/Piece.h"
 #include "board/SpecialOrders.h"
 #include "board/SpecialTaskItem.h"
@@ -72,6 +74,15 @@ void TaskMgr::Update() {
     const CanvasMgr* mgr = canvasMgr();
     const float half = (mgr ? mgr->GetCanvasSize().x : 1080) / 2;
     UpdateRole(half + kRoleMargin);
+    if (!ContentSize) return;
+    // The piggy bank and the challenge widgets stand just past the orders, on the board.
+    float reserved = 0;
+    if (board_)
+        for (const engine::Node* widget : {board_->PiggyDiamond, board_->Challenge})
+            if (widget && widget->activeInHierarchy())
+                reserved = std::max(reserved, (widget == board_->PiggyDiamond ? BoardEventHooks::kPiggyGap : BoardEventHooks::kChallengeGap) +
+                                                  (1 - widget->pivot().x) * widget->size().x);
+    StripRow::LayOut(*ContentSize, half * 2, reserved);
 }
 
 const PartTable<TaskMgr>& TaskMgr::Parts() {

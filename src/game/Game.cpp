@@ -234,7 +234,8 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
         if (Interface* hud = Interface::getInstance()) hud->ArrowStatus(status);
     };
     // A full-screen event board needs the whole screen: the zones slide away while it shows.
-    // The board events count their energy on the HUD's top zone, which comes back over them.
+    // The main board and the board events count their energy on the HUD's top zone, which comes
+    // back over them.
     hooks.boardCover = [&canvas](const std::string& board) {
         Interface* hud = Interface::getInstance();
         if (!hud) return;
@@ -242,7 +243,8 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
         const bool previewing = canvas.IsPanelActive("ExchangePanel") || canvas.IsPanelActive("PreviewParkPanel") ||
                                 canvas.IsPanelActive("SkinPanel");
         if (board.empty()) return previewing ? void() : hud->ShowNodeAnimation(nullptr, false);
-        const bool energyOnTop = board == "AlicePanel" || board == "WizardPanel" || board == "EasterPanel";
+        const bool energyOnTop = board == CanvasMgr::kCheckerboardPanel || board == "AlicePanel" || board == "WizardPanel" ||
+                                 board == "EasterPanel";
         hud->HideNodeAnimation(energyOnTop ? std::function<void()>([] {
             if (Interface* h = Interface::getInstance()) h->ShowNodeAnimation(nullptr, true);
         })

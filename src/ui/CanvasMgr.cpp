@@ -282,8 +282,8 @@ void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowC
 }
 
 void CanvasMgr::CheckBoardCover() {
-    // A board: an open panel whose picture fills the screen. The main board keeps the HUD
-    // (energy, orders, play); the story's picture lies behind it.
+    // A board: an open panel whose picture fills the screen, the main board too (its edges and
+    // its orders lie where the HUD's side and bottom zones stand); the story's picture lies behind it.
     auto covers = [this](const engine::Node& panel) {
         const engine::Node* bg = panel.Find("bg");
         const auto* picture = bg ? bg->GetComponent<engine::Image>() : nullptr;
@@ -293,8 +293,7 @@ void CanvasMgr::CheckBoardCover() {
     for (engine::Node* layer : {BottomPanelParent, PanelParent})
         if (layer)
             for (const auto& child : layer->children())
-                if (child->activeInHierarchy() && !child->pendingDestroy() && child->name() != kCheckerboardPanel &&
-                    child->name() != "PhotoPanel" && covers(*child))
+                if (child->activeInHierarchy() && !child->pendingDestroy() && child->name() != "PhotoPanel" && covers(*child))
                     board = child->name();
     if (board == coveringBoard_) return;
     coveringBoard_ = board;

@@ -250,10 +250,13 @@ public:
     DialogueHooks& dialogueHooks() { return dialogueHooks_; }
     const DialogueHooks& dialogueHooks() const { return dialogueHooks_; }
 
-private:
+    // The main board or a full-screen event board is open (the HUD's zones are away).
     bool BoardShowing() const;
-    bool AnyOtherPanelActive(const std::string& name) const;
+    // Takes `name` out of the pop-up queue without running what waits behind it.
     void DropQueuedPopUp(const std::string& name);
+
+private:
+    bool AnyOtherPanelActive(const std::string& name) const;
     void DeveloperControlsInit();
     void ShowWithInit(const std::string& name, std::any data, engine::Node* parent = nullptr);
     BasePanel* CreatePanel(const std::string& name, engine::Node* parent);

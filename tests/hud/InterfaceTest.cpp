@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/CheckerboardPanel.h"
 #include "game/GameMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -572,6 +573,28 @@ TEST_F(InterfaceTest, TheGuestsLoginButtonLeavesWithTheZonesAndComesBackWithAllO
             EXPECT_FLOAT_EQ(login->localPosition().y, laid) << s.step;
         }
     }
+}
+
+// The main board fills the screen to its edges and keeps only the top zone, which counts its
+// energy: the side columns and the bottom buttons stood over its cells and its orders.
+TEST_F(InterfaceTest, TheMainBoardKeepsOnlyTheTopZoneWhileItShows) {
+    Interface* hud = BootToHud();
+    ASSERT_TRUE(hud);
+    const engine::Vec2 size = Canvas().GetCanvasSize();
+    const auto& m = hud->motion();
+    const auto expect = [&](const std::vector<float>& at, const char* when) {
+        const float now[] = {m.Top->localPosition().y, m.Bottom->localPosition().y, m.Left->localPosition().x, m.Right->localPosition().x};
+        for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(now[i], at[i], 0.01f) << when << ": zone " << i << " (top, bottom, left, right)";
+    };
+    const std::vector<float> in{size.y / 2 - 96, 117 - size.y / 2, 73 - size.x / 2, size.x / 2 - 70};
+    const std::vector<float> board{size.y / 2 - 96, -280 - size.y / 2, -115 - size.x / 2, size.x / 2 + 110};
+    Canvas().ShowCheckerboardPanel("");
+    ASSERT_TRUE(RunUntil([] { return game::CheckerboardPanel::Find() != nullptr; }, 5));
+    RunFor(1);
+    expect(board, "on the board");
+    game::CheckerboardPanel::Find()->ClosePanel();
+    RunFor(1);
+    expect(in, "back in the town");
 }
 
 TEST_F(InterfaceTest, TheSettingsColumnTogglesAndReversesMidWay) {

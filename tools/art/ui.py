@@ -246,6 +246,7 @@ WIDE = [
     (r"^atlas_tab_off$", lambda n: button("stone")),
     (r"^atlas_row_bg$", lambda n: frame("cream", 24, inner="paper")),
     (r"^btn_jump$|^btn_skip$|^board_tip$", lambda n: button("water")),
+    (r"^board_info_plate$", lambda n: frame("cream", 32, inner="paper")),
     (r"^board_btn$", lambda n: button("sun")),
     (r"^(bar_bg|loading_bar_bg|mission_pro_end|mission_pro_middle)$", lambda n: bar("darkwood", track=True)),
     (r"^(bar_fill|loading_bar|down_bar)$", lambda n: bar("leaf")),

@@ -53,10 +53,6 @@ public:
 
     // The card's countdown: the top bar's countdown of `activity` after the clock sprite.
     static void WriteTime(engine::Text* text, int activity);
-
-    // Places a card of the strip's row (a sibling of `before` under the strip's ContentSize) just
-    // past `before`'s right edge, so it never covers an order card's button.
-    static void PlaceAfter(engine::Node& card, const engine::Node& before);
 };
 
 }  // namespace game

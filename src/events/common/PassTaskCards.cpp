@@ -6,20 +6,12 @@
 
 namespace game {
 
-// The band scrolls over its own width, so it grows to take the shown cards in.
+// As wide as its shown cards: the strip's row places it after the orders and grows the band.
 void PassTaskCards::Update() {
-    engine::Node* band = node()->parent();
-    const engine::Node* cards = band ? band->Find("Content") : nullptr;
-    if (!cards) return;
-    const engine::Vec3 at = cards->localPosition();
-    const float x = at.x + cards->size().x + kGap;
-    node()->SetLocalPosition({x, at.y, 0});
     int shown = 0;
     for (int i = 0; i < node()->childCount(); ++i) shown += node()->GetChild(i)->activeSelf() ? 1 : 0;
     const float width = static_cast<float>(shown) * kCardWidth;
-    node()->SetSizeDelta({width, node()->sizeDelta().y});
-    const engine::Vec2 size = band->sizeDelta();
-    if (x + width + kGap > size.x) band->SetSizeDelta({x + width + kGap, size.y});
+    if (node()->sizeDelta().x != width) node()->SetSizeDelta({width, node()->sizeDelta().y});
 }
 
 PassTaskCards* PassTaskCards::EnsureOn(engine::Node& band) {

@@ -59,9 +59,6 @@ void MagicTaskItem::UpdateTime() {
     const engine::Text* button = hud ? hud->eventButtons().Text(MagicRules::kActivity) : nullptr;
     NodeLookup::Write(TimeText, "<sprite=0>" + (button ? button->text() : std::string()));
     node()->SetActive(hud && hud->eventButtons().IsShown(MagicRules::kActivity));
-    const CheckerboardPanel* board = CheckerboardPanel::Find();
-    const TaskMgr* strip = board ? board->Strip() : nullptr;
-    if (strip && strip->Content) EventStripCard::PlaceAfter(*node(), *strip->Content);
 }
 
 void MagicTaskItem::ProgressInit() {

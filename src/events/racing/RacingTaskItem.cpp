@@ -107,10 +107,6 @@ void RacingTaskItem::UpdateTime() {
     NodeLookup::Write(Progress2, std::to_string(RacingRules::RivalProgress(data.Times, RacingEvent::Now())) + of);
     EventStripCard::WriteTime(TimeText, Id(Activity::Racing));
     node()->SetActive(!data.Items.empty());
-    // The order cards come and go; the card keeps just past them.
-    const CheckerboardPanel* board = CheckerboardPanel::Find();
-    const TaskMgr* strip = board ? board->Strip() : nullptr;
-    if (strip && strip->Content) EventStripCard::PlaceAfter(*node(), *strip->Content);
 }
 
 void RacingTaskItem::OnClickedBtn() {

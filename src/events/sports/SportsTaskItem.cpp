@@ -222,12 +222,6 @@ void SportsTaskItem::UpdateTime() {
         return;
     }
     node()->SetActive(true);
-    // Just past the order cards, and past the race's card while it shows.
-    const CheckerboardPanel* board = CheckerboardPanel::Find();
-    const TaskMgr* strip = board ? board->Strip() : nullptr;
-    const Node* racing = node()->parent() ? node()->parent()->Find("RacingTaskItem") : nullptr;
-    const Node* before = racing && racing->activeSelf() ? racing : strip ? strip->Content : nullptr;
-    if (before) EventStripCard::PlaceAfter(*node(), *before);
     SportsData& data = SportsEvent::Data();
     const bool ing = data.Status == SportsStatus::Ing;
     NodeLookup::Show(StartNodes, !ing);

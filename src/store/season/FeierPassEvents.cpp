@@ -43,6 +43,13 @@ void FeierPassEvents::CheckFeierPass(CanvasMgr& mgr) {
         const Interface* bar = Interface::getInstance();
         engine::Node* button = bar ? bar->eventButtons().Button(Id(Activity::FeierPass)) : nullptr;
         if (!m || !button || m->GuideData.List.size() <= static_cast<size_t>(kStartGuide)) return;
+        // The player set off for a board meanwhile, which slides the button off the screen: the
+        // guide waits for the town, where the check runs again once the board has closed.
+        if (m->CheckCheckerboardPanelStatus || m->BoardShowing()) {
+            Pass().IsStart = true;
+            m->DropQueuedPopUp(FeierPassPanel::kName);
+            return;
+        }
         GuideItemConfigs& row = m->GuideData.List[kStartGuide];
         row.PointAt(*button, m->PanelParent ? *m->PanelParent : *m->node());
         m->ShowGuidePanel(kStartGuide, row);
