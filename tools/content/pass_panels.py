@@ -20,15 +20,17 @@ PASS = [("Cake", "StartBtn", False, 344), ("Dinosaur", "StartBtn", False, 360), 
         ("Treasuremap", "CollectBtn", True, 358)]
 ROW = 194
 INK = [0.29, 0.2, 0.15, 1]  # counts on the light reward cells
+CREAM = [1, 244 / 255, 220 / 255, 1]
 VIEW = 1920 - 788  # the list's height on the reference canvas
 FREE_X, TRACK_X, VIP_X, SUPER_X = -235, -98, 40, 249
 
 
 def cell(k, x, width, lock):
-    kids = []
-    for j in range(3):
-        kids.append(node("Icon%d%d" % (k, j), [90, 90], [72 * j, 0], [img()]))
-        kids.append(node("Text%d%d" % (k, j), [70, 30], [72 * j, -28], [dict(text(22), color=INK)]))
+    # The reward pictures overlap by design: every count draws over all of them, outlined in
+    # cream so it reads on a dark picture as on the light cell.
+    kids = [node("Icon%d%d" % (k, j), [90, 90], [72 * j, 0], [img()]) for j in range(3)]
+    kids += [node("Text%d%d" % (k, j), [70, 30], [72 * j, -28], [dict(text(22), color=INK, outlineWidth=2, outlineColor=CREAM)])
+             for j in range(3)]
     kids.append(button("Btn%d" % k, [130, 52], [0, -62], "icon/btn_green", None,
                        [node("Btn%dText" % k, [120, 44], [0, 0], [text(24)])], active=False))
     kids.append(node("Complete%d" % k, [48, 48], [width / 2 - 30, 60], [img("icon/piece_tick")], active=False))
