@@ -170,7 +170,7 @@ def main_panel(ev, cfg):
                                               {"type": "ScrollRect", "content": "Content", "horizontal": False}], [content])
     children = [
         title(440),
-        node("TimeText", [360, 40], [90, 350], [text(28)]),
+        node("TimeText", [360, 40], [90, 350], [dict(text(28), color=INK)]),
         node("Count", [200, 60], [-240, 350], [img("icon/counter_bg")], [
             node("Icon", [50, 50], [-70, 0], [img("icon/%s_icon" % ev.lower() if ev == "Halloween" else "icon/thanksGiving_icon")]),
             node("CountText", [120, 50], [15, 0], [text(32)])]),
