@@ -41,6 +41,7 @@ const std::set<std::string>& SelfClosing() {
         "GuidePanel",     // the tutorial overlay: the guided tap closes it
         "DialoguePanel",  // a story line: a tap anywhere moves on
         "PhotoPanel",     // the story's picture: the plot closes it
+        "MissionEditPanel",  // the story's overlay over the town: the story closes it
         "UpdatePanel",    // an update that must be taken
         "NetworkErrorPanel", "LoadingScene",
         "FishingBoxPanel",     // the caught box: a tap on it opens it

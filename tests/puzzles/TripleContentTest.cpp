@@ -55,13 +55,12 @@ TEST_F(TripleContentTest, TheRewardTrackHasARowPerLevelAndPaysWhatExists) {
 }
 
 // The part tables are checked with every panel (tests/ui); these are what the rules rely on.
-TEST_F(TripleContentTest, TheTileMaskTakesTouchesAndTheBarHoldsEightItems) {
+TEST_F(TripleContentTest, TheTileHasAButtonAndAMaskAndTheBarHoldsEightItems) {
     const auto tile = engine::Resources::LoadPrefab("prefab/TriplePiece");
     ASSERT_TRUE(tile);
     ASSERT_NE(tile->Find("icon"), nullptr);
-    const engine::Node* mask = tile->Find("mask");
-    ASSERT_NE(mask, nullptr);
-    EXPECT_NE(mask->GetComponent<engine::Button>(), nullptr) << "the mask takes a covered tile's touches";
+    ASSERT_NE(tile->Find("mask"), nullptr);
+    EXPECT_NE(tile->GetComponent<engine::Button>(), nullptr) << "the board locks a covered tile's own button";
     const auto bar = engine::Resources::LoadPrefab("panel/TriplePanel");
     ASSERT_TRUE(bar);
     EXPECT_GE(bar->Find("bg/choose")->childCount(), 8) << "at most eight entries show at once";

@@ -53,7 +53,8 @@ protected:
     }
 };
 
-// Level 0: three RightBottom tiles over six None tiles. A covered tile's mask takes the tap.
+// Level 0: three RightBottom tiles over six None tiles. A covered tile takes no tap until its
+// cover has left.
 TEST_F(TriplePanelTest, TilesAreNamedByCodeAndACoveredTileIgnoresATap) {
     TriplePanel* board = OpenBoard(0);
     ASSERT_NE(board, nullptr);
@@ -68,6 +69,8 @@ TEST_F(TriplePanelTest, TilesAreNamedByCodeAndACoveredTileIgnoresATap) {
     EXPECT_EQ(board->ItemList.count("1_1_26"), 0u);
     EXPECT_FALSE(Masked(*board, "0_0_29")) << "its cover left";
     EXPECT_TRUE(Masked(*board, "0_0_31")) << "still under 1_1_28";
+    TapTile("0_0_29");
+    EXPECT_EQ(board->bar.Operate.size(), 2u) << "a tile whose cover left takes taps again";
 }
 
 // A A B and a fourth tap of A: the triple vanishes toward 40 left of slot 0, B slides to slot 0.

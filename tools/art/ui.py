@@ -218,7 +218,8 @@ WIDE = [
     # The card duel: a felt backdrop, cream cards, the ladder's rows (passed, current, locked).
     (r"^push_bg$", lambda n: solid("#2F5E4E")),
     (r"^push_card$", lambda n: frame("cream", 12)),
-    (r"^push_row_[1-3]$", lambda n: frame(["sun", "cream", "stone"][int(n[-1]) - 1], 20)),
+    # The locked row is a pale stone, so its grey tint reads on it.
+    (r"^push_row_[1-3]$", lambda n: frame(["sun", "cream", "#DCDCE2"][int(n[-1]) - 1], 20)),
     (r"^drizo_tile$", lambda n: frame("paper", 16)),
     (r"^pinball_table$", lambda n: frame("#5B4A92", 40, inner="sun")),
     (r"^pinball_banner$", lambda n: frame("coral", 40, ribbon=True)),

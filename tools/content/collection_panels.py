@@ -152,13 +152,14 @@ def level_card(ev):
         node("lock", [60, 60], [0, 20], [img("icon/lock")], active=False),
         node("tip", [60, 60], [50, 70], [img("icon/piece_tick")], active=False),
     ])
-    header = anchored_top(node("DescText", [300, 44], [-150, 0], [text(30)]), -24)
+    # The level's line reads in ink on the light row, left of where the card's lock rests.
+    header = anchored_top(node("DescText", [150, 44], [-235, 0], [dict(text(30), color=INK)]), -24)
     reward = anchored_top(node("Reward", [260, 44], [170, 0], None, [
-        node("Icon1", [44, 44], [-100, 0], [img()]), node("Count1Text", [70, 40], [-45, 0], [text(24)]),
-        node("Icon2", [44, 44], [20, 0], [img()]), node("Count2Text", [70, 40], [75, 0], [text(24)])]), -24)
+        node("Icon1", [44, 44], [-100, 0], [img()]), node("Count1Text", [70, 40], [-45, 0], [dict(text(24), color=INK)]),
+        node("Icon2", [44, 44], [20, 0], [img()]), node("Count2Text", [70, 40], [75, 0], [dict(text(24), color=INK)])]), -24)
     return node("Item", [640, 288], [0, 0], [img("icon/atlas_row_bg"), {"type": ev + "Item"}], [
         header, reward, node("Content", [600, 238], [0, -25], None, [cell]),
-        node("Lock", [70, 70], [-122, 120], [img("icon/lock")], active=False)])
+        node("Lock", [56, 56], [-122, 120], [img("icon/lock")], active=False)])
 
 
 def main_panel(ev, cfg):
@@ -169,7 +170,7 @@ def main_panel(ev, cfg):
                                               {"type": "ScrollRect", "content": "Content", "horizontal": False}], [content])
     children = [
         title(440),
-        node("TimeText", [360, 40], [90, 350], [text(28)]),
+        node("TimeText", [360, 40], [90, 350], [dict(text(28), color=INK)]),
         node("Count", [200, 60], [-240, 350], [img("icon/counter_bg")], [
             node("Icon", [50, 50], [-70, 0], [img("icon/%s_icon" % ev.lower() if ev == "Halloween" else "icon/thanksGiving_icon")]),
             node("CountText", [120, 50], [15, 0], [text(32)])]),

@@ -19,16 +19,18 @@ PASS = [("Cake", "StartBtn", False, 344), ("Dinosaur", "StartBtn", False, 360), 
         ("Farm", "StartBtn", False, 344), ("Fishing", "CollectBtn", True, 360), ("Maze", "CollectBtn", False, 360),
         ("Treasuremap", "CollectBtn", True, 358)]
 ROW = 194
-INK = [0.29, 0.2, 0.15, 1]  # counts on the light reward cells
+INK = [0.29, 0.2, 0.15, 1]  # texts on the light page and cells
+CREAM = [1, 244 / 255, 220 / 255, 1]
 VIEW = 1920 - 788  # the list's height on the reference canvas
 FREE_X, TRACK_X, VIP_X, SUPER_X = -235, -98, 40, 249
 
 
 def cell(k, x, width, lock):
-    kids = []
-    for j in range(3):
-        kids.append(node("Icon%d%d" % (k, j), [90, 90], [72 * j, 0], [img()]))
-        kids.append(node("Text%d%d" % (k, j), [70, 30], [72 * j, -28], [dict(text(22), color=INK)]))
+    # The reward pictures overlap by design: every count draws over all of them, outlined in
+    # cream so it reads on a dark picture as on the light cell.
+    kids = [node("Icon%d%d" % (k, j), [90, 90], [72 * j, 0], [img()]) for j in range(3)]
+    kids += [node("Text%d%d" % (k, j), [70, 30], [72 * j, -28], [dict(text(22), color=INK, outlineWidth=2, outlineColor=CREAM)])
+             for j in range(3)]
     kids.append(button("Btn%d" % k, [130, 52], [0, -62], "icon/btn_green", None,
                        [node("Btn%dText" % k, [120, 44], [0, 0], [text(24)])], active=False))
     kids.append(node("Complete%d" % k, [48, 48], [width / 2 - 30, 60], [img("icon/piece_tick")], active=False))
@@ -66,13 +68,13 @@ def pass_panel(ev, go, timer, bar):
     kids = [
         node("effect1", [100, 100], [VIP_X - 120, -90]),
         node("effect2", [100, 100], [SUPER_X - 120, -90]),
-        node("TitleText", [600, 60], [0, 800], [text(44)]),
+        node("TitleText", [600, 60], [0, 800], [dict(text(44), color=INK)]),  # on the sun ribbon
         node("Desc1Text", [760, 40], [0, 705], [text(26)]),
         node("Progress", [bar + 20, 44], [30, 650], [img("icon/bar_bg")], [
             bar_fill, node("ProgressText", [200, 36], [0, 0], [text(26)]),
-            node("LevelText", [70, 50], [-bar / 2 - 60, 0], [text(34)])]),
-        node("Desc2Text", [200, 40], [VIP_X, 590], [text(26)]),
-        node("Desc3Text", [200, 40], [SUPER_X, 590], [text(26)]),
+            node("LevelText", [70, 50], [-bar / 2 - 60, 0], [dict(text(34), color=INK)])]),
+        node("Desc2Text", [200, 40], [VIP_X, 590], [dict(text(26), color=INK)]),
+        node("Desc3Text", [200, 40], [SUPER_X, 590], [dict(text(26), color=INK)]),
         button("Buy1Btn", [190, 70], [VIP_X, 520], "icon/btn_red", None, [node("VipText", [170, 56], [0, 0], [text(30)])]),
         button("Buy2Btn", [190, 70], [SUPER_X, 520], "icon/btn_red", None, [node("SuperText", [170, 56], [0, 0], [text(30)])]),
         node("Scroll", [740, VIEW], [0, -100], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},

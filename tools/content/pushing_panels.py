@@ -12,17 +12,22 @@ ROWS = 20
 ROW_HEIGHT = 130
 
 
+INK = [0.29, 0.2, 0.15, 1]  # texts on the cream boxes
+
+
 def side(prefix, pos):
     return node(prefix, [420, 130], pos, [img("icon/panel_bg")], [
         node(prefix + "Head", [100, 100], [-140, 0], [img("icon/head_icon_0")]),
-        node(prefix + "NameText", [260, 44], [60, 22], [text(30)]),
-        node(prefix + "DescText", [260, 36], [60, -26], [text(24)]),
+        node(prefix + "NameText", [260, 44], [60, 22], [dict(text(30), color=INK)]),
+        node(prefix + "DescText", [260, 36], [60, -26], [dict(text(24), color=INK)]),
     ])
 
 
 def panel():
     hand = node("Hand", [120, 140], [0, 0], [img("icon/push_hand")], active=False)
-    turntable = node("Turntable", [300, 300], [0, -10], None, [node("TurntableIcon", [280, 280], [0, 0], [img("icon/push_turntable")])],
+    # Small enough to sit between the grids and to leave the screen whole when it slides away
+    # (to 100 past the left edge).
+    turntable = node("Turntable", [180, 180], [0, -10], None, [node("TurntableIcon", [170, 170], [0, 0], [img("icon/push_turntable")])],
                      active=False)
     arrow = node("Arrow", [80, 80], [-45, -80], [img("icon/guide_arrow")], active=False)
     return {"name": "PushingPanel", "components": [{"type": "PushingPanel"}], "children": [
@@ -71,7 +76,7 @@ def ladder():
     return {"name": "PushingPointPanel", "components": [{"type": "PushingPointPanel"}], "children": [
         node("black", SCREEN, [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
         node("bg", [900, 1200], [0, 0], [img("icon/panel_bg")], [
-            node("DescText", [800, 60], [0, 520], [dict(text(30), wrap=True)]),
+            node("DescText", [800, 60], [0, 520], [dict(text(30), wrap=True, color=INK)]),  # on the sun ribbon
             scroll,
             pictures,
             button("CloseBtn", [90, 90], [400, 550], "icon/btn_close"),

@@ -23,6 +23,7 @@ SCALE = 10
 PROPS = [("Delete", "icon/catchgoose_delete"), ("Tips", "icon/catchgoose_tips"),
          ("Refresh", "icon/catchgoose_refresh"), ("Pause", "icon/catchgoose_pause")]
 LIFE = "icon/catchgoose_life"
+OUTLINE = [59 / 255, 42 / 255, 32 / 255, 1]  # the house outline, #3B2A20
 
 
 def body(n):
@@ -118,25 +119,29 @@ def round_panel():
                    [node("icon", (80, 80), (0, 0), [image("propIcon/prop_icon_1")])], active=False) for i in range(10)]
     top = lives("LifeTimeText")
     top["rect"]["pos"] = [0, 860]
-    top["children"] += [label("TimeText", (260, 80), (0, 0), 56), button("QuitBtn", (90, 90), (460, 0), "icon/btn_close")]
+    # The pile pours in past the counters at the start: an outline keeps them readable over the items.
+    timer = node("TimeText", (260, 80), (0, 0), [dict(text(56, "", True), outlineColor=OUTLINE)])
+    top["children"] += [timer, button("QuitBtn", (90, 90), (460, 0), "icon/btn_close")]
     delay_parent = node("DelayParent", (360, 106), (-200, 0),
                         [{"type": "HorizontalLayoutGroup", "spacing": 5}])
     delay_parent["rect"]["pivot"] = [0, 0.5]
     delay_item = node("DelayItem", (100, 100), (0, 0), [image("propIcon/prop_icon_1", True), {"type": "Button"}], active=False)
     # The panel covers no part of the pile with a raycast target, so taps between its parts reach
-    # the items through the world's view.
+    # the items through the world's view. The strip of counters above the pile and the bar below
+    # it take their own presses, which would reach the town.
     # Its backdrop is clear, so the pile shows through.
     return node("CatchGoosePanel", (1080, 1920), None, [{"type": "CatchGoosePanel"}], [
         node("black", (1080, 1920), None, [image(None, False, [0, 0, 0, 0])]),
         node("bg", (1080, 1920), (0, 0), [], [
             node("Warn", (1080, 1920), (0, 0), [image(None, False, [0.9, 0.1, 0.1, 0.5])], active=False),
+            node("TopStrip", (1080, 320), (0, 800), [image(None, True, [1, 1, 1, 0])]),
             top,
             node("Items", (1080, 100), (0, 750), [], [marker("Item0", -220, False), marker("Item1", 220, True)]),
-            label("DescText", (700, 50), (0, 680), 32),
+            node("DescText", (700, 50), (0, 680), [dict(text(32, "", True), outlineColor=OUTLINE)]),
             node("img4", (760, 130), (0, -300), [image("icon/triple_bar")], active=False),
             node("view", (720, 110), (0, -300), [{"type": "RectMask"}], [delay_parent], active=False),
             delay_item,
-            node("chooseBg", (720, 120), (0, -440), [image("icon/triple_bar")]),
+            node("chooseBg", (720, 120), (0, -440), [image("icon/triple_bar", True)]),
             node("choose", (700, 110), (0, -440), [], choose),
             node("props", (900, 170), (0, -680), [], props),
             node("EffectParent", (1080, 1920), (0, 0), []),
@@ -186,7 +191,7 @@ def pick_panel():
     return panel("CatchGoosePickPanel", "CatchGoosePickPanel", (820, 1180), [
         label("TitleText", (700, 70), (0, 530), 48),
         node("Icon", (120, 120), (0, 420), [image(PROPS[0][1])]),
-        label("Desc1Text", (700, 60), (0, 330), 30),
+        label("Desc1Text", (700, 76), (0, 330), 30),
         video, pack(1, 22, "Buy1"), pack(2, -181, "Buy2"), pack(3, -387, "Buy3"),
         label("Desc2Text", (600, 40), (0, -520), 28),
         button("CloseBtn", (80, 80), (370, 550), "icon/btn_close"),

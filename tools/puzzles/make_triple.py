@@ -175,10 +175,11 @@ def lives(prefix_timer):
     # Below the top bar, which draws over the dialogs.
     return node("top", (1080, 120), (0, 740), [], [
         node("LifeIcon", (70, 70), (-440, 0), [image("icon/triple_life")]),
-        label("LifeText", (80, 60), (-380, 0), 40),
+        node("LifeText", (80, 60), (-380, 0), [dict(text(40), color=[0.29, 0.2, 0.15, 1])]),  # ink on the light page
         node("LifeTimeBg", (170, 50), (-260, 0), [image("icon/bar_bg")], [label(prefix_timer, (170, 50), (0, 0), 28)]),
         node("LifeAdd", (40, 40), (-410, -30), [image("icon/add")]),
-        button("LifeBtn", (300, 90), (-330, 0), None),
+        # A clear touch area over the row, not a white box.
+        node("LifeBtn", (300, 90), (-330, 0), [image(None, True, [1, 1, 1, 0]), {"type": "Button"}]),
     ])
 
 
@@ -213,9 +214,10 @@ def triple_panel():
 
 
 def triple_piece():
+    # A covered tile's button is locked by the board while its mask shows.
     return node("TriplePiece", (80, 80), None, [image("icon/triple_tile", True), {"type": "Button"}], [
         node("icon", (70, 70), (0, 0), [image("icon/triple_icon_1")]),
-        node("mask", (80, 80), (0, 0), [image(None, True, [0.1, 0.08, 0.06, 0.55]), {"type": "Button"}], active=False),
+        node("mask", (80, 80), (0, 0), [image(None, False, [0.1, 0.08, 0.06, 0.55])], active=False),
     ])
 
 
@@ -266,7 +268,7 @@ def life_panel(name="TripleLifePanel", life_icon="icon/triple_life"):
 
 def finish_panel(name="TripleFinishPanel"):
     return panel(name, "PuzzleFinishPanel", (760, 560), [
-        label("TitleText", (600, 70), (0, 220), 48),
+        label("TitleText", (600, 118), (0, 220), 48),
         label("DescText", (640, 160), (0, 40), 32),
         button("BlueBtn", (280, 100), (-157, -180), "icon/btn_blue", [label("BlueText", (280, 100), (0, 0), 36)]),
         button("GreenBtn", (280, 100), (157, -180), "icon/btn_green", [label("GreenText", (280, 100), (0, 0), 36)]),

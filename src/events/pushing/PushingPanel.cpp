@@ -134,14 +134,15 @@ void PushingPanel::OneInit() {
     NodeLookup::Write(OneDescText, StoreUi::Text(*this, 506));
     NodeLookup::Write(OneNameText, StoreUi::Text(*this, 505));
     const int head = Player().SettingData ? Player().SettingData->HeadIndex : 0;
-    NodeLookup::SetIcon(OneHead ? OneHead->node() : nullptr, "icon/head_icon_" + std::to_string(head));
+    // The heads keep their slot's size: the portraits are drawn larger.
+    if (OneHead) OneHead->SetSprite("icon/head_icon_" + std::to_string(head));
 }
 
 void PushingPanel::TwoInit() {
     NodeLookup::Write(TwoDescText, StoreUi::Text(*this, 504));
     const std::string name = UtilTools::GetRandomName();
     NodeLookup::Write(TwoNameText, name.size() > kNameShown ? name.substr(0, kNameShown) + "..." : name);
-    NodeLookup::SetIcon(TwoHead ? TwoHead->node() : nullptr, "icon/head_icon_" + std::to_string(engine::Random::Range(0, kHeads)));
+    if (TwoHead) TwoHead->SetSprite("icon/head_icon_" + std::to_string(engine::Random::Range(0, kHeads)));
 }
 
 void PushingPanel::NodeInit() {

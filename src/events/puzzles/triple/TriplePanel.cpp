@@ -34,6 +34,12 @@ void Fill(std::string& text, const std::string& key, const std::string& value) {
     if (at != std::string::npos) text.replace(at, key.size(), value);
 }
 
+// A covered tile shows its mask and takes no tap: the tap handler itself does not test the cover.
+void ShowCover(engine::Node& tile, bool covered) {
+    NodeLookup::Show(tile.Find("mask"), covered);
+    if (auto* button = tile.GetComponent<engine::Button>()) button->SetInteractable(!covered);
+}
+
 }  // namespace
 
 TripleData& TriplePanel::Data() { return RecordOf(Player().TripleData); }
@@ -171,7 +177,7 @@ engine::Node* TriplePanel::CreateTriplePiece(const TriplePieceData& info, bool i
     tile->SetLocalScale({scale, scale, scale});
     tile->SetLocalEulerAngles({0, 0, 0});
     NodeLookup::SetIcon(tile->Find("icon"), TripleEvent::kIconPrefix + std::to_string(info.Type));
-    NodeLookup::Show(tile->Find("mask"), !TripleBoardRules::CheckTriplePieceStatus(List, info));
+    ShowCover(*tile, !TripleBoardRules::CheckTriplePieceStatus(List, info));
     if (auto* button = tile->GetComponent<engine::Button>()) {
         button->onClick().RemoveAll();
         const engine::Handle<TriplePanel> self = handle<TriplePanel>();
@@ -191,7 +197,7 @@ engine::Node* TriplePanel::Tile(const std::string& code) const {
 
 void TriplePanel::TripleItemRefreshStatus(const TriplePieceData& info) {
     if (engine::Node* tile = Tile(TripleBoardRules::GetPieceCode(info)))
-        NodeLookup::Show(tile->Find("mask"), !TripleBoardRules::CheckTriplePieceStatus(List, info));
+        ShowCover(*tile, !TripleBoardRules::CheckTriplePieceStatus(List, info));
 }
 
 void TriplePanel::CheckLowerStatus(const TriplePieceData& info) {
