@@ -94,7 +94,8 @@ TEST_F(DigScenarioTest, ANewPlayerMeetsTheStartTutorialDigsAnAnimalFromTheHudBut
     EXPECT_FALSE(Mgr()->IsPanelActive("GardenStartPanel")) << "and it does not come back over the town";
     const std::string button = EventButtonPath(1030);
     ASSERT_FALSE(button.empty()) << "the event's button shows for a level 7 player";
-    Run("tap " + button + "\nwait 2");
+    // The day's pop-ups that queued behind the board come up over the town: put away first.
+    Run("close *\nwait 0.5\ntap " + button + "\nwait 2");
     EXPECT_TRUE(Mgr()->IsPanelActive("GardenPanel")) << "the HUD button opens the board";
     EXPECT_EQ(board->Content->Find("2"), nullptr) << "the dug tiles stay dug";
 }
