@@ -94,9 +94,9 @@ def rank(ev):
              [top(node("Content", [0, 0], [0, 0], None, [rank_row(ev + "RankItem")]))]),
         own,
         node("Nodes", [800, 600], [0, 40], None, [
-            node("NodesDescText", [700, 120], [0, 150], [text(30)]),
-            node("NodesNameText", [400, 50], [0, 0], [text(34)]),
-            node("NodesCountText", [200, 50], [0, -80], [text(34)])], active=False),
+            node("NodesDescText", [700, 120], [0, 150], [dict(text(30), color=INK)]),
+            node("NodesNameText", [400, 50], [0, 0], [dict(text(34), color=INK)]),
+            node("NodesCountText", [200, 50], [0, -80], [dict(text(34), color=INK)])], active=False),
         button("StartBtn", [280, 90], [0, -560], "icon/btn_green", None, [node("BtnText", [260, 70], [0, 0], [text(32)])]),
     ], (900, 1300)))
 
