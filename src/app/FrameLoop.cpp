@@ -7,13 +7,26 @@
 
 namespace app {
 
+// The system clocks, the wall one moved by the runner's `clock` step as a player who was away
+// (or set the phone's date) moves it; real time still drives the frames.
+class MovedSystemClock final : public engine::Clock {
+public:
+    double UnixSeconds() const override { return system_.UnixSeconds() + offset_; }
+    double Monotonic() const override { return system_.Monotonic(); }
+    void Move(double seconds) { offset_ += seconds; }
+
+private:
+    engine::SystemClock system_;
+    double offset_ = 0;
+};
+
 FrameLoop::FrameLoop(double unixStart) : manual_(std::make_shared<engine::ManualClock>(unixStart)) {
     engine::Time::SetClock(manual_);
     engine::Time::Reset();
 }
 
-FrameLoop::FrameLoop() {
-    engine::Time::SetClock(nullptr);
+FrameLoop::FrameLoop() : system_(std::make_shared<MovedSystemClock>()) {
+    engine::Time::SetClock(system_);
     engine::Time::Reset();
     lastMonotonic_ = engine::Time::clock().Monotonic();
 }
@@ -22,6 +35,11 @@ FrameLoop::FrameLoop() {
 // time; each frame gives requests in flight a few milliseconds, so a loopback answer lands
 // within a frame or two of game time however fast the machine is.
 constexpr int kNetworkWaitMs = 10;
+
+void FrameLoop::MoveWall(double seconds) {
+    if (manual_) manual_->MoveWall(seconds);
+    else system_->Move(seconds);
+}
 
 void FrameLoop::StepFixed() {
     if (manual_) {

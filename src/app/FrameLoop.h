@@ -7,6 +7,8 @@
 
 namespace app {
 
+class MovedSystemClock;
+
 // Drives the engine's frames. Headless runs step a manual clock by a fixed 1/60 s per frame,
 // so a run is the same every time; the window steps by the real time between frames.
 class FrameLoop {
@@ -15,10 +17,12 @@ public:
 
     // Installs a manual clock starting at `unixStart` (headless and tests).
     explicit FrameLoop(double unixStart);
-    // Uses the system clock (the window).
+    // Uses the system clocks (the window), the wall one movable by MoveWall.
     FrameLoop();
 
     engine::ManualClock* manualClock() const { return manual_.get(); }
+    // Moves only the wall clock by `seconds` (time away from the phone), on either clock.
+    void MoveWall(double seconds);
 
     // One frame with the fixed step; the manual clock moves by the step first.
     void StepFixed();
@@ -35,6 +39,7 @@ public:
 
 private:
     std::shared_ptr<engine::ManualClock> manual_;
+    std::shared_ptr<MovedSystemClock> system_;
     double lastMonotonic_ = 0;
     std::function<void()> afterFrame_;
 };

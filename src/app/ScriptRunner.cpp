@@ -186,6 +186,15 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     const auto args = Split(text);
     if (args.empty()) return {true, line, "", false};
     const std::string& cmd = args[0];
+    // A step that may not be possible yet (a panel whose event has not reached it): its failure
+    // is printed and the run goes on.
+    if (cmd == "try") {
+        if (args.size() < 2 || args[1] == "try") return Fail(line, "try needs a step");
+        Outcome o = RunLine(text.substr(text.find("try") + 3), line);
+        if (o.ok) return o;
+        out_ << "try " << o.message << "\n";
+        return {true, line, "", false};
+    }
     auto number = [&](size_t i, double& v) { return args.size() > i && ParseNumber(args[i], v); };
 
     if (cmd == "wait" || cmd == "clock" || cmd == "frames") {
@@ -195,8 +204,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
         if (cmd == "wait") loop_.RunFor(v);
         else if (cmd == "frames") loop_.RunFrames(static_cast<int>(v));
         else if (args[1][0] != '+' && args[1][0] != '-') return Fail(line, "clock needs a signed number of seconds, e.g. clock +3600");
-        else if (!loop_.manualClock()) return Fail(line, "clock needs the headless clock");
-        else loop_.manualClock()->MoveWall(v);
+        else loop_.MoveWall(v);
         return {true, line, "", false};
     }
     if (cmd == "ready") {

@@ -5,11 +5,16 @@
 #include <functional>
 #include <map>
 
+#include "core/schedule/FindInfo.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventRanking.h"
+#include "events/find/FindEvent.h"
+#include "events/find/FindPanel.h"
+#include "events/find/SeekRules.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSides.h"
 #include "events/peak/PeakEvent.h"
@@ -18,11 +23,14 @@
 #include "ui/EventOpenerList.h"
 #include "ui/EventOpeners.h"
 #include "story/CanvasPlotMode.h"
+#include "story/MissionPlotEdit.h"
+#include "hud/Interface.h"
 #include "hud/account/AccountOpeners.h"
 #include "ui/GuidePanel.h"
 #include "town/BuildItemMgr.h"
 #include "town/BuildMgr.h"
 #include "town/SkinPanel.h"
+#include "town/SpineItem.h"
 #include "ui/InfoPanel.h"
 
 namespace game {
@@ -56,6 +64,47 @@ void ShowSkinPanelOnItem(CanvasMgr& mgr, int itemId) {
     if (!item) return engine::Log::Error("PanelOpeners: no town item ", itemId, " stands; the skin panel stays shut");
     SkinPanel::Show(mgr, true, nullptr, itemId, {item->FocusPos.x, item->FocusPos.y, 0}, item->FieldOfView);
 }
+
+// The first standing town item a long press opens the skins of.
+std::string StandingItem() {
+    const BuildMgr* build = BuildMgr::getInstance();
+    if (build)
+        for (const auto& [itemId, item] : build->Nodes)
+            if (const SpineItem* spine = item ? item->node()->GetComponentInChildren<SpineItem>(true) : nullptr)
+                if (spine->MayChangeSkin(itemId)) return std::to_string(itemId);
+    return {};
+}
+
+// The Find event's hidden-object scene as its panel's play opens it (the board and the panel put
+// away, the HUD down until the scene closes); any other scene, as the story's, plainly.
+void ShowSeekScene(CanvasMgr& mgr, int itemId) {
+    if (FindEvent::Running() && itemId == FindEvent::Schedule().ItemId) {
+        mgr.ShowFindPanel();
+        if (auto* find = dynamic_cast<FindPanel*>(mgr.GetPanel("FindPanel"))) return find->OnClickedPlayBtn();
+    }
+    mgr.ShowSeekPanel(itemId, nullptr);
+}
+
+// As the story's plot shows it: the lines of the plot's first dialogue step, the HUD down (as
+// the plot puts it) until the dialogue closes.
+void ShowPlotDialogue(CanvasMgr& mgr, int plotId) {
+    const std::string path = "plot/" + std::to_string(plotId);
+    const auto plot = engine::Resources::Exists(path) ? engine::Resources::LoadPrefab(path) : nullptr;
+    const MissionPlotEdit* edit = plot ? plot->GetComponent<MissionPlotEdit>() : nullptr;
+    if (!edit) return engine::Log::Error("PanelOpeners: no plot ", plotId, "; the dialogue stays shut");
+    for (const auto* list : {&edit->Begin, &edit->Finish})
+        for (const PlotEdit& step : *list)
+            if (step.IsDialogue && !step.Dialogue.empty()) {
+                if (Interface* hud = Interface::getInstance()) hud->HideNodeAnimation(nullptr);
+                return mgr.ShowDialoguePanel(step.Dialogue, false, [](bool) {
+                    if (Interface* hud = Interface::getInstance()) hud->ShowNodeAnimation(nullptr, false);
+                });
+            }
+    engine::Log::Error("PanelOpeners: plot ", plotId, " has no dialogue; the dialogue stays shut");
+}
+
+// The story's opening plot speaks.
+constexpr int kSpeakingPlot = 6000;
 
 Opener Plain(const char* name) {
     return {Arg::None, [name](CanvasMgr& m, bool, int, float) { m.ShowPlainPanel(name); }};
@@ -99,7 +148,7 @@ const std::map<std::string, Opener>& Table() {
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
         t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};
-        t["DialoguePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowDialoguePanel({}, false, nullptr); }};
+        t["DialoguePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowPlotDialogue(m, i); }};
         t["PinballStartPanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowPinballStartPanel(b); }};
         // The board events' rankings open as their buttons do: local view or the team's list.
         for (const BoardEventRow* spec : BoardEventRow::All())
@@ -125,6 +174,7 @@ const std::map<std::string, Opener>& Table() {
 #undef MG_RUNNER_FLAG_CALL
 #undef MG_RUNNER_INT_CALL
 #undef MG_RUNNER_CALL
+        t["SeekPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSeekScene(m, i); }};
         for (const auto& plain : EventOpeners::PlainOpeners()) {
             const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
             t[plain.first] = {Arg::None, [open = plain.second](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
@@ -132,6 +182,18 @@ const std::map<std::string, Opener>& Table() {
         return t;
     }();
     return table;
+}
+
+// The argument a caller hands the opener in the running game, where its kind alone does not
+// say what fits (a standing town item, a scene that exists).
+const std::map<std::string, std::function<std::string()>>& Examples() {
+    static const std::map<std::string, std::function<std::string()>> examples = {
+        {"SkinPanel", &StandingItem},
+        {"DialoguePanel", [] { return std::to_string(kSpeakingPlot); }},
+        // The hidden-object scene as the Find event's panel opens it, else the story's.
+        {"SeekPanel", [] { return std::to_string(FindEvent::Running() ? FindEvent::Schedule().ItemId : SeekRules::kStoryScene); }},
+    };
+    return examples;
 }
 
 bool ReadArg(const Opener& opener, const std::string& arg, bool& b, int& i, float& f) {
@@ -229,7 +291,9 @@ std::vector<std::string> PanelOpeners::List() {
     std::vector<std::string> list;
     for (const auto& [name, opener] : Table()) {
         static const char* const kinds[] = {"none", "bool", "int", "number"};
-        list.push_back(name + " " + kinds[static_cast<int>(opener.arg)]);
+        const auto known = Examples().find(name);
+        const std::string example = known == Examples().end() ? std::string() : known->second();
+        list.push_back(name + " " + kinds[static_cast<int>(opener.arg)] + (example.empty() ? "" : " " + example));
     }
     return list;
 }

@@ -15,7 +15,8 @@ public:
     static bool Open(const std::string& name, const std::string& arg, std::string& error);
     static bool Open(CanvasMgr& mgr, const std::string& name, const std::string& arg, std::string& error);
     static std::vector<std::string> Names();
-    // Every opener as "NAME ARG", ARG one of none, bool, int, number.
+    // Every opener as "NAME ARG [EXAMPLE]", ARG one of none, bool, int, number; EXAMPLE the
+    // argument its caller would give it now, where the kind alone does not say.
     static std::vector<std::string> List();
     // Press: closes the open panel NAME as its close button does; Ask: whether it is open;
     // Force: deactivates it with the manager's close step.

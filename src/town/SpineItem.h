@@ -54,9 +54,10 @@ public:
 
     void OnPointerDown(engine::PointerEvent& e) override;
     void OnPointerUp(engine::PointerEvent& e) override;
+    // Whether a long press on the item opens its skins.
+    bool MayChangeSkin(int itemId) const;
 
 private:
-    bool MayChangeSkin(int itemId) const;
     void CancelPress();
     void ShowSkinPanel();
     void RunCall(const std::function<void()>& call) const;

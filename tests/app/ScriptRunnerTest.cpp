@@ -188,6 +188,22 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneStopsTheRunNamingItsLine) {
     EXPECT_EQ(ticker->frames, 6);  // the first case ran its wait, nothing after the failing line
 }
 
+// `try` prints what its step could not do and the run goes on; a step it holds that works is
+// the step itself, and a `try` with nothing to try is a fault of the script.
+TEST_F(ScriptRunnerTest, TryPrintsAFailedStepAndTheRunGoesOn) {
+    const auto outcome = Run("try tap Hidden\ntry tap MissionPanel/CloseBtn # the close\ntry jump\nframes 2\n");
+    EXPECT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(outcome.line, 4);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ticker->frames, 4);
+    EXPECT_EQ(out.str(), "try line 1: node inactive: Hidden\ntry line 3: unknown step: jump\n");
+    for (const char* script : {"try\n", "try try tap Piece\n"}) {
+        const auto bad = Run(script);
+        EXPECT_FALSE(bad.ok) << script;
+        EXPECT_EQ(bad.message, "line 1: try needs a step") << script;
+    }
+}
+
 TEST_F(ScriptRunnerTest, SaveWritesTheStoredTextAndQuitEndsTheRun) {
     ASSERT_TRUE(engine::Prefs::Open(dataDir()));
     engine::Prefs::SetString("save_player_data", R"({"Gold":5})");

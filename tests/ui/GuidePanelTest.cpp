@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ui/GuideConfigs.h"
 #include "ui/GuidePanel.h"
 #include "game/PanelOpeners.h"
+#include "story/StoryRegistry.h"
 
 namespace ui_test {
 namespace {
@@ -444,7 +446,15 @@ TEST_F(GuidePanelTest, TheRunnersOpenStepShowsAStepAndTheDialoguePanel) {
     EXPECT_TRUE(Showing());
     EXPECT_EQ(Overlay()->Index, 22);
     EXPECT_FALSE(game::PanelOpeners::Open(mgr(), "GuidePanel", "", error));
-    EXPECT_TRUE(game::PanelOpeners::Open(mgr(), "DialoguePanel", "", error)) << error;
+    // The runner opens it with a plot's lines, as the story does; a plot without any leaves it shut.
+    game::StoryRegistry::Register();
+    std::filesystem::copy(std::filesystem::path(MG_ASSET_DIR) / "plot", assets_ / "plot", std::filesystem::copy_options::recursive);
+    EXPECT_FALSE(game::PanelOpeners::Open(mgr(), "DialoguePanel", "6005", error));
+    EXPECT_FALSE(game::PanelOpeners::Open(mgr(), "DialoguePanel", "", error));
+    EXPECT_TRUE(game::PanelOpeners::Open(mgr(), "DialoguePanel", "6000", error)) << error;
+    RunFor(1.0);
+    EXPECT_TRUE(mgr().IsPanelActive("DialoguePanel")) << "its first line waits for a tap";
+    mgr().ShowDialoguePanel({}, false, nullptr);
     EXPECT_TRUE(mgr().IsPanelActive("DialoguePanel"));
     RunFor(1.0);  // no lines: the bars come in and leave
     EXPECT_FALSE(mgr().IsPanelActive("DialoguePanel"));

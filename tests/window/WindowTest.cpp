@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -905,7 +908,7 @@ TEST_F(WindowGameTest, TheFirstScreensDrawNoPlaceholder) {
 
 // A save at level 30, the story and every first-time guide behind it, so every event the local
 // server's schedule runs is open to it.
-std::string WriteLevel30(const std::filesystem::path& dir) {
+std::string WriteLevel30(const std::filesystem::path& dir, const std::function<void(game::PlayerData&)>& more = nullptr) {
     game::PlayerData save;
     roadplayer::ClearOperateFlags(save);
     save.Level = 30;
@@ -916,6 +919,7 @@ std::string WriteLevel30(const std::filesystem::path& dir) {
     game::RecordOf(save.MissionData).CompleteList = {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009};
     game::RecordOf(save.SettingData).Plot = false;
     game::RecordOf(save.OperateData).firstGame = false;
+    if (more) more(save);
     // Every event's first-start guide seen too.
     std::string text = save.ToString();
     for (const std::string seen : {"\"IsGuide\": ", "\"IsGuide\":"})
@@ -957,33 +961,181 @@ TEST_F(WindowGameTest, TheAlbumPassBarStaysDrawnOnceItHasGrownToItsStop) {
 
 struct PanelRun {
     std::string name, arg;
+    std::string main, mainArg;        // the event's main panel it opens from, on the days after
     std::vector<std::string> faults;  // "NODE RULE: detail"
     bool checked = false;
+    int day = 0;  // the day it was checked on, 0 the save's first
 };
+
+// What an opener is handed: what its caller would hand it in the running game where the list
+// names that, else a plain value of its kind.
+std::string ArgOf(const std::string& kind, const std::string& example) {
+    if (!example.empty()) return example;
+    return kind == "bool" ? "true" : kind == "none" ? "" : "1";
+}
+
+std::string OpenStep(const std::string& name, const std::string& arg) { return "open " + name + (arg.empty() ? "" : " " + arg); }
+
+// The event's main panel a side panel is opened from: the shortest of the panel's leading words
+// with "Panel" that has an opener (AliceRankPanel from AlicePanel); empty when there is none.
+std::string MainPanelOf(const std::string& name, const std::map<std::string, std::string>& openers) {
+    const std::string tail = "Panel";
+    if (name.size() <= tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0) return "";
+    for (size_t cut = 1; cut < name.size() - tail.size(); ++cut)
+        if (std::isupper(static_cast<unsigned char>(name[cut])) && openers.count(name.substr(0, cut) + tail))
+            return name.substr(0, cut) + tail;
+    return "";
+}
+
+// The shipped fixtures with a version on the server newer than the app's: the update notice is
+// then due, as for a player whose app is behind; nothing else reads the version.
+std::filesystem::path FixturesWithAnUpdate(const std::filesystem::path& dir) {
+    const std::filesystem::path fixtures = dir / "fixtures";
+    std::filesystem::create_directories(fixtures);
+    std::filesystem::copy(devserver::DevServer::DefaultFixtures(), fixtures,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::string version = ReadAll(fixtures / "version.json");
+    const std::string shipped = "\"version\": \"1.0.0\"";
+    if (const size_t at = version.find(shipped); at != std::string::npos) version.replace(at, shipped.size(), "\"version\": \"9.0.0\"");
+    std::ofstream(fixtures / "version.json") << version;
+    return fixtures;
+}
+
+// The days after the save's first on which panels not open on it are tried again: the shipped
+// schedule starts its later events within two days, and an event's side activities run on its
+// days 1 to 4 (the rankings from day 4).
+constexpr int kLaterDays = 6;
+
+// The panels that did not open on the save's first day, tried once a day as a player who comes
+// back each day finds them: from the event's main panel where there is one, each step tried
+// (`try`), so one game goes through every day. A panel keeps the first day it opened on.
+void TryOnLaterDays(std::vector<PanelRun*>& later, const std::filesystem::path& dir, const std::string& args, const char* keep) {
+    const size_t games = std::min<size_t>(4, later.size());
+    std::vector<std::thread> threads;
+    for (size_t g = 0; g < games; ++g)
+        threads.emplace_back([&, g] {
+            const std::filesystem::path home = dir / ("later" + std::to_string(g));
+            std::filesystem::create_directories(home);
+            std::vector<PanelRun*> mine;
+            for (size_t i = g; i < later.size(); i += games) mine.push_back(later[i]);
+            std::this_thread::sleep_for(std::chrono::seconds(6 * g));
+            struct Step {
+                size_t k = 0;
+                int day = 0;
+                char kind = 0;  // 'l' layout, 'c' close, 0 another
+            };
+            std::vector<std::string> lines{"ready 120", "frames 120", "close *", "frames 30"};
+            std::vector<Step> steps(lines.size());
+            auto add = [&](const std::string& text, Step step = {}) { lines.push_back(text), steps.push_back(step); };
+            std::vector<std::vector<int>> days(mine.size());  // each panel's days, in order
+            for (int day = 1; day <= kLaterDays; ++day) {
+                add("clock +86400");
+                add("frames 60");
+                add("close *");
+                add("frames 30");
+                for (size_t k = 0; k < mine.size(); ++k) {
+                    const PanelRun& p = *mine[k];
+                    days[k].push_back(day);
+                    add("close *");
+                    add("frames 10");
+                    if (!p.main.empty()) add("try " + OpenStep(p.main, p.mainArg)), add("frames 60");
+                    add("try " + OpenStep(p.name, p.arg));
+                    add("frames 90");
+                    add("try layout " + p.name, {k, day, 'l'});
+                    if (keep) add("screenshot " + (home / (p.name + "." + std::to_string(day) + ".png")).string());
+                    add("try close " + p.name, {k, day, 'c'});
+                    add("frames 20");
+                }
+            }
+            add("quit");
+            {
+                std::ofstream script(home / "steps.txt");
+                for (const std::string& line : lines) script << line << "\n";
+            }
+            for (int starts = 0; starts < 3; ++starts) {
+                RunGame(home, args + " --script '" + (home / "steps.txt").string() + "'", true);
+                if (ReadAll(home / "err.txt").find("line 1: ") == std::string::npos) break;  // the game started
+            }
+            std::vector<size_t> seen(mine.size(), 0);  // the layout steps each panel has had
+            std::vector<std::string> reasons(mine.size());
+            PanelRun* current = nullptr;  // the panel whose check the fault lines are of
+            std::istringstream out(ReadAll(home / "out.txt"));
+            for (std::string text; std::getline(out, text);) {
+                std::istringstream words(text);
+                std::string tag, name;
+                words >> tag >> name;
+                if (tag == "fault") {
+                    if (current && current->name == name) current->faults.push_back(text.substr(tag.size() + name.size() + 2));
+                    continue;
+                }
+                current = nullptr;
+                if (tag == "layout") {
+                    for (size_t k = 0; k < mine.size(); ++k) {
+                        if (mine[k]->name != name || seen[k] >= days[k].size()) continue;
+                        const int day = days[k][seen[k]++];
+                        if (!mine[k]->checked) mine[k]->checked = true, mine[k]->day = day, current = mine[k];
+                    }
+                } else if (tag == "try" && name == "line") {
+                    const size_t at = static_cast<size_t>(std::atoi(text.c_str() + 9));
+                    if (at == 0 || at > steps.size() || !steps[at - 1].kind) continue;
+                    const Step& step = steps[at - 1];
+                    PanelRun& p = *mine[step.k];
+                    if (step.kind == 'l') ++seen[step.k], reasons[step.k] = text.substr(4);
+                    else if (p.checked && p.day == step.day) p.faults.push_back("- close-fails: " + text.substr(4));
+                }
+            }
+            for (size_t k = 0; k < mine.size(); ++k) {
+                PanelRun& p = *mine[k];
+                std::error_code ec;
+                if (!p.checked) p.faults.push_back(reasons[k].empty() ? "not reached" : reasons[k]);
+                else if (keep) std::filesystem::copy_file(home / (p.name + "." + std::to_string(p.day) + ".png"),
+                                                          std::filesystem::path(keep) / (p.name + ".png"),
+                                                          std::filesystem::copy_options::overwrite_existing, ec);
+            }
+        });
+    for (std::thread& t : threads) t.join();
+}
 
 // Every panel with a layout asset and an opener, opened as its opener does, settled, checked
 // on the drawn frame and the tree (app::WindowLayoutCheck: text size, fit and contrast, presses
 // reaching the HUD or the town, nodes off the screen, buttons that overlap or cannot be
 // pressed, a way out, a mask left over it, blank pictures), then closed. New panels join by
-// their asset and opener. MG_SCREENS_DIR keeps each panel's screenshot (tools/screens).
+// their asset and opener; one that does not open on the save's first day is tried on the days
+// after. MG_SCREENS_DIR keeps each panel's screenshot (tools/screens).
 // Off until the layout faults it reports are fixed (docs/window.md, "Layout check").
 TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
-    const std::string save = WriteLevel30(dir);
+    // The save reaches the offers a player meets along the way: a special order offered (the
+    // chain's first, brought by its trigger item) and the energy pack's half hour, the energy
+    // having run out a moment ago.
+    const std::string save = WriteLevel30(dir, [](game::PlayerData& player) {
+        game::RecordOf(player.SpecialTaskData) = {game::SpecialTaskStatus::Start, 800001};
+        auto& pack = game::RecordOf(player.StrengthPackData);
+        pack.Time = static_cast<int>(std::time(nullptr)) + 1800;
+        pack.IsRefresh = false;
+    });
+    devserver::DevServer updated;
+    ASSERT_TRUE(updated.Start(0, dir / "updated.db", FixturesWithAnUpdate(dir)));
+    const std::string args = "--server http://127.0.0.1:" + std::to_string(updated.port()) + " --put save_player_data '" + save + "'";
     const std::string script = (dir / "list.txt").string();
     std::ofstream(script) << "ready\nframes 60\npanels\nquit\n";
-    ASSERT_EQ(RunGame(dir, serverArg() + " --put save_player_data '" + save + "' --script '" + script + "'"), 0) << ReadAll(dir / "err.txt");
-    std::vector<PanelRun> panels{{"Interface", "", {}, false}};
+    ASSERT_EQ(RunGame(dir, args + " --script '" + script + "'"), 0) << ReadAll(dir / "err.txt");
+    std::vector<PanelRun> panels{{"Interface", "", "", "", {}, false, 0}};
+    std::map<std::string, std::string> openers;  // every opener and what it is handed
     {
         std::istringstream out(ReadAll(dir / "out.txt"));
         for (std::string line; std::getline(out, line);) {
             std::istringstream words(line);
-            std::string tag, name, kind;
+            std::string tag, name, kind, example;
             if (!(words >> tag >> name >> kind) || tag != "panel") continue;
-            if (!std::filesystem::exists(std::filesystem::path(MG_ASSET_DIR) / "panel" / (name + ".json"))) continue;
-            panels.push_back({name, kind == "bool" ? "true" : kind == "none" ? "" : "1", {}, false});
+            words >> example;
+            openers[name] = ArgOf(kind, example);
+            if (std::filesystem::exists(std::filesystem::path(MG_ASSET_DIR) / "panel" / (name + ".json")))
+                panels.push_back({name, openers[name], "", "", {}, false, 0});
         }
     }
     ASSERT_GT(panels.size(), 100u) << ReadAll(dir / "out.txt");
+    for (PanelRun& p : panels)
+        if (!(p.main = MainPanelOf(p.name, openers)).empty()) p.mainArg = openers[p.main];
     // MG_LAYOUT_ONLY=A,B checks only those panels, for working on one screen.
     if (const char* only = std::getenv("MG_LAYOUT_ONLY")) {
         const std::string wanted = "," + std::string(only) + ",";
@@ -992,6 +1144,7 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
     const char* keep = std::getenv("MG_SCREENS_DIR");
     // Four games at once, each a share of the panels; a step that fails (a panel that could not
     // be made or did not stay open) is that panel's fault and the game starts again after it.
+    // The save's first day, the panels opened as they are.
     const size_t kGames = std::min<size_t>(4, panels.size());
     std::vector<std::thread> games;
     for (size_t g = 0; g < kGames; ++g)
@@ -1015,7 +1168,7 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
                     const bool hud = p.name == "Interface";
                     // What the queue opened as the last panel closed is put away first, as a
                     // player closes it, so each panel is checked on the screen it opens from.
-                    if (!hud) steps << "close *\nframes 10\nopen " << p.name << (p.arg.empty() ? "" : " " + p.arg) << "\nframes 90\n";
+                    if (!hud) steps << "close *\nframes 10\n" << OpenStep(p.name, p.arg) << "\nframes 90\n";
                     steps << "layout " << p.name << "\n";
                     line += hud ? 1 : 5;
                     if (keep) steps << "screenshot " << keep << "/" << p.name << ".png\n", ++line;
@@ -1023,7 +1176,7 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
                 }
                 steps << "quit\n";
                 steps.close();
-                RunGame(home, serverArg() + " --put save_player_data '" + save + "' --script '" + (home / "steps.txt").string() + "'", true);
+                RunGame(home, args + " --script '" + (home / "steps.txt").string() + "'", true);
                 std::istringstream out(ReadAll(home / "out.txt"));
                 for (std::string text; std::getline(out, text);) {
                     std::istringstream words(text);
@@ -1064,6 +1217,25 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
             }
         });
     for (std::thread& t : games) t.join();
+    // Those that did not open are tried on the days after; one that opens there is checked there.
+    std::vector<PanelRun> retried;
+    for (const PanelRun& p : panels)
+        if (p.faults.size() == 1 && p.faults[0].rfind("- not-open: ", 0) == 0) retried.push_back({p.name, p.arg, p.main, p.mainArg, {}, false, 0});
+    std::vector<PanelRun*> later;
+    for (PanelRun& r : retried) later.push_back(&r);
+    if (!later.empty()) TryOnLaterDays(later, dir, args, keep);
+    std::string days;
+    for (const PanelRun& r : retried) {
+        PanelRun& p = *std::find_if(panels.begin(), panels.end(), [&r](const PanelRun& q) { return q.name == r.name; });
+        if (!r.checked) {
+            p.faults[0] += "; on the " + std::to_string(kLaterDays) + " days after: " + r.faults.back();
+            continue;
+        }
+        p.faults = r.faults;
+        p.day = r.day;
+        days += " " + p.name + (p.main.empty() ? "" : " (from " + p.main + ")") + " day " + std::to_string(p.day) + ",";
+    }
+    if (!days.empty()) std::printf("layout check: checked on a later day:%s\n", days.substr(0, days.size() - 1).c_str());
     size_t covered = 0;
     for (const PanelRun& p : panels) {
         covered += p.checked && p.faults.empty();

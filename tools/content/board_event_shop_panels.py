@@ -69,6 +69,16 @@ def rank_row(name):
         node("Items", [260, 80], [0, 0], None, slots)])
 
 
+def centred(tree):
+    """The ranking's texts centred in their rects, the title on its banner and the label on its button."""
+    for c in tree.get("components", []):
+        if c.get("type") == "Text":
+            c.setdefault("alignment", "MiddleCenter")
+    for child in tree.get("children", []):
+        centred(child)
+    return tree
+
+
 def rank(ev):
     # The podium: first in the middle and raised, second on the left, third on the right.
     podium = [node("Desc%dText" % (k + 1), [220, 40], [[0, -260, 260][k], 430 - (0 if k == 0 else 40)], [text(28)])
@@ -76,7 +86,7 @@ def rank(ev):
     own = rank_row("self")
     own["rect"]["pos"] = [0, -420]
     own["components"] = [img("icon/rank_item_self")]
-    return shell(ev + "RankPanel", ev + "RankPanel", [
+    return centred(shell(ev + "RankPanel", ev + "RankPanel", [
         node("TitleText", [700, 70], [0, 590], [text(44)]),
         node("TimeText", [400, 40], [0, 530], [text(28)]),
         *podium,
@@ -84,11 +94,11 @@ def rank(ev):
              [top(node("Content", [0, 0], [0, 0], None, [rank_row(ev + "RankItem")]))]),
         own,
         node("Nodes", [800, 600], [0, 40], None, [
-            node("NodesDescText", [700, 120], [0, 150], [text(30)]),
-            node("NodesNameText", [400, 50], [0, 0], [text(34)]),
-            node("NodesCountText", [200, 50], [0, -80], [text(34)])], active=False),
+            node("NodesDescText", [700, 120], [0, 150], [dict(text(30), color=INK)]),
+            node("NodesNameText", [400, 50], [0, 0], [dict(text(34), color=INK)]),
+            node("NodesCountText", [200, 50], [0, -80], [dict(text(34), color=INK)])], active=False),
         button("StartBtn", [280, 90], [0, -560], "icon/btn_green", None, [node("BtnText", [260, 70], [0, 0], [text(32)])]),
-    ], (900, 1300))
+    ], (900, 1300)))
 
 
 def store(ev):

@@ -150,7 +150,7 @@ def header(y, width, fit):
     return [node("ProgressBg", [width, 40], [-40, y], [img("icon/bar_bg")], [top]),
             node("ProgressText", [width, 40], [-40, y], [text(26)]),
             node("RewardIcon", [fit, fit], [width / 2 + 60, y], [img()]),
-            node("RewardText", [120, 34], [width / 2 + 60, y - fit / 2], [text(24)])]
+            node("RewardText", [120, 34], [width / 2 + 60, y - fit / 2], [dict(text(24), color=INK)])]
 
 
 def info(ev):
@@ -168,7 +168,7 @@ def track_row():
         node("photo", [80, 80], [-215, 0], [img("icon/castle_update_2")]),
         node("level", [80, 80], [-215, 0], [level]),
         node("icon", [128, 128], [40, 10], [img()]),
-        node("count", [140, 36], [40, -70], [text(26)]),
+        node("count", [140, 36], [40, -70], [dict(text(26), color=INK)]),
         node("complete", [60, 60], [220, 50], [img("icon/piece_tick")], active=False)])
 
 
@@ -177,10 +177,12 @@ def track(ev):
     fill["rect"]["pivot"] = [0.5, 1]
     fill["rect"]["anchorMin"] = [0.5, 1]
     fill["rect"]["anchorMax"] = [0.5, 1]
+    # The line runs under the rows' level marks.
     content = node("Content", [624, 1330], [0, 0], None, [
-        node("Items", [624, 1330], [0, 0], None, [track_row()]),
-        node("Bottom", [56, 1110], [-215, 10], [img("icon/bar_bg")], [fill])])
-    view = node("View", [680, 858], [0, -60], [img(None, True), {"type": "Mask"},
+        node("Bottom", [56, 1110], [-215, 10], [img("icon/bar_bg")], [fill]),
+        node("Items", [624, 1330], [0, 0], None, [track_row()])])
+    # The view clips the track; its own picture is not drawn.
+    view = node("View", [680, 858], [0, -60], [img(None, True), {"type": "Mask", "showMaskGraphic": False},
                                               {"type": "ScrollRect", "content": "Content", "horizontal": False}], [content])
     return shell(ev + "ProgressPanel", ev + "ProgressPanel", [
         title(580), node("TimeText", [400, 40], [0, 530], [text(28)]), *header(450, 460, 128), view,
@@ -219,23 +221,13 @@ def pop(name):
                 active=False)
 
 
-def centred(tree):
-    """The ranking's texts centred in their rects, the title on its banner and the label on its button."""
-    for c in tree.get("components", []):
-        if c.get("type") == "Text":
-            c.setdefault("alignment", "MiddleCenter")
-    for child in tree.get("children", []):
-        centred(child)
-    return tree
-
-
 def main():
     for ev in COLLECTION:
         write("assets/configs/%sProgressData.json" % ev, progress(ev))
         write("assets/configs/%sRankData.json" % ev, rank_bands())
         write("assets/configs/%sPickData.json" % ev, pick(ev))
         write("assets/configs/%sPassData.json" % ev, passes(ev))
-        for p in (collection_pick(ev), info(ev), track(ev), end(ev), centred(rank(ev))):
+        for p in (collection_pick(ev), info(ev), track(ev), end(ev), rank(ev)):
             write("assets/panel/%s.json" % p["name"], p)
         write("assets/prefab/%sProgressTaskItem.json" % ev, progress_card(ev))
         write("assets/prefab/%sRankTaskItem.json" % ev, rank_card(ev))

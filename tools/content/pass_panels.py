@@ -102,12 +102,14 @@ def pack_sizes(source):
     return [len(r["Items"]) for r in rows[:3]]
 
 
-def goods_band(first, count, y, buy, price):
+def goods_band(first, count, y, buy, price, shown=None):
+    """`count` places for goods; those past `shown` (the goods a pack has) stay hidden."""
     kids = []
     for i in range(count):
         x = -300 + 150 * i
-        kids.append(node("icon%d" % (first + i), [128, 128], [x, y], [img()]))
-        kids.append(node("text%d" % (first + i), [100, 36], [x + 40, y - 55], [text(26)]))
+        on = shown is None or i < shown
+        kids.append(node("icon%d" % (first + i), [128, 128], [x, y], [img()], active=on))
+        kids.append(node("text%d" % (first + i), [100, 36], [x + 40, y - 55], [text(26)], active=on))
     kids.append(button(buy, [200, 80], [290, y], "icon/btn_green", None, [node(price, [180, 60], [0, 0], [text(30)])]))
     kids.append(node("band%d" % first, [820, 180], [0, y], [img("icon/reward_cell")]))
     return kids
@@ -136,8 +138,9 @@ def treasuremap_pack_panel():
     kids = [node("TitleText", [700, 70], [0, 430], [text(44)]),
             node("TimeText", [400, 40], [0, 375], [text(28)]),
             node("DescText", [760, 50], [0, 320], [text(28)])]
+    store = json.load(open("assets/configs/TreasuremapConfigs.json"))["Store"]
     for p in range(2):
-        kids += goods_band(3 * p + 1, 3, 150 - 260 * p, "Buy%dBtn" % (p + 1), "Btn%dText" % (p + 1))
+        kids += goods_band(3 * p + 1, 3, 150 - 260 * p, "Buy%dBtn" % (p + 1), "Btn%dText" % (p + 1), len(store[p]["List"]))
     return shell("TreasuremapPackPanel", "TreasuremapPackPanel", bands_first(kids), (880, 1000))
 
 
