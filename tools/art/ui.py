@@ -30,6 +30,11 @@ def frame(fill, radius=32, inner=None, ribbon=False):
     return draw
 
 
+def slot_frame(p, w, h):
+    p.el("rect", "#FBEBCB", x=8.0, y=8.0, width=w - 16.0, height=h - 16.0, rx=24.0)
+    p.detail("rect", x=18, y=18, width=w - 36.0, height=h - 36.0, rx=18, fill="#EFD9AE")
+
+
 def button(fill):
     def draw(p, w, h):
         s = p.stroke
@@ -115,6 +120,8 @@ WIDE = [
     (r"^bailey_icon_[4-6]$", lambda n: bar("leaf")),
     (r"^bailey_mark$", lambda n: solid("#6B4A2B")),
     (r"^(bailey_reward_bg|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
+    # The sign-in's seventh day: the day card's look drawn wide, so its rim keeps its width.
+    (r"^sign_week_card$", lambda n: slot_frame),
     (r"^race_glow$", lambda n: frame("sun", 24)),
     # The prize draws and the Christmas tree: their screens, rows, cards and banner.
     (r"^blindbox_bg$", lambda n: solid("#B9A6E6")),
@@ -232,7 +239,8 @@ WIDE = [
     (r"^board_bottom", lambda n: strip(["wood", "lavender", "water"][int(n[-1]) % 3])),
     (r"^task_bottom|^task_icon_", lambda n: strip({"task_bottom_1": "#F2A35D", "task_bottom_2": "#E0B46A", "task_icon_2": "lavender",
                                                     "task_icon_3": "berry", "task_icon_4": "water"}.get(n, "paper"))),
-    (r"^panel_bg$|^mission_card$|^loading_dialog_bg$", lambda n: frame("paper", 32, inner="wood", ribbon=n == "panel_bg")),
+    # panel_plain: the panel frame for pop-ups that carry no title on a ribbon.
+    (r"^panel_bg$|^panel_plain$|^mission_card$|^loading_dialog_bg$", lambda n: frame("paper", 32, inner="wood", ribbon=n == "panel_bg")),
     (r"^info_tip_bg$|^toast_bg$|^rank_item_bg$|^mission_bottom$", lambda n: frame("cream", 32, inner="paper")),
     (r"^store_(item|tool)_bg$|^store_slot$", lambda n: frame("leaf" if "tool" in n else "cream", 24, inner="paper")),
     (r"^dialogue_frame_|^guide_talk_", lambda n: bubble_frame({"guide_talk_1": "cream", "guide_talk_2": "#DCDDF2", "guide_talk_3": "#F9DDE8",
@@ -706,6 +714,8 @@ FORTUNE_FRUITS = [("coral", "heart"), ("sun", "star"), ("leaf", "leaf"), ("berry
 ICONS = [
     (r"^sailboat_boat$", lambda n: icon_boat),
     (r"^boost_knob$", lambda n: icon_circle("cream")),
+    # The level map's discs stay plain: the level number is drawn over them.
+    (r"^triple_point_[0-2]$", lambda n: icon_circle(["water", "sun", "berry"][int(n[-1])])),
     (r"^sailboat_wake$", lambda n: icon_sparkles("white")),
     (r"^sailboat_icon_[1-5]$", lambda n: icon_place(int(n[-1]))),
     (r"^race_bubble_arrow$", lambda n: icon_arrow),
