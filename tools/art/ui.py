@@ -30,6 +30,16 @@ def frame(fill, radius=32, inner=None, ribbon=False):
     return draw
 
 
+def glow_rim(p, w, h):
+    p.detail("rect", x=5, y=5, width=w - 10.0, height=h - 10.0, rx=26, fill="none", stroke="#FFE58A", stroke_width=10, opacity=0.7)
+    p.detail("rect", x=9, y=9, width=w - 18.0, height=h - 18.0, rx=22, fill="none", stroke=PALETTE["sun"], stroke_width=5)
+
+
+def slot_frame(p, w, h):
+    p.el("rect", "#FBEBCB", x=8.0, y=8.0, width=w - 16.0, height=h - 16.0, rx=24.0)
+    p.detail("rect", x=18, y=18, width=w - 36.0, height=h - 36.0, rx=18, fill="#EFD9AE")
+
+
 def button(fill):
     def draw(p, w, h):
         s = p.stroke
@@ -115,6 +125,10 @@ WIDE = [
     (r"^bailey_icon_[4-6]$", lambda n: bar("leaf")),
     (r"^bailey_mark$", lambda n: solid("#6B4A2B")),
     (r"^(bailey_reward_bg|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
+    # The shop's tool offer: a golden rim around its card, which stays readable inside it.
+    (r"^store_tool_glow$", lambda n: glow_rim),
+    # The sign-in's seventh day: the day card's look drawn wide, so its rim keeps its width.
+    (r"^sign_week_card$", lambda n: slot_frame),
     (r"^race_glow$", lambda n: frame("sun", 24)),
     # The prize draws and the Christmas tree: their screens, rows, cards and banner.
     (r"^blindbox_bg$", lambda n: solid("#B9A6E6")),
@@ -232,9 +246,12 @@ WIDE = [
     (r"^board_bottom", lambda n: strip(["wood", "lavender", "water"][int(n[-1]) % 3])),
     (r"^task_bottom|^task_icon_", lambda n: strip({"task_bottom_1": "#F2A35D", "task_bottom_2": "#E0B46A", "task_icon_2": "lavender",
                                                     "task_icon_3": "berry", "task_icon_4": "water"}.get(n, "paper"))),
-    (r"^panel_bg$|^mission_card$|^loading_dialog_bg$", lambda n: frame("paper", 32, inner="wood", ribbon=n == "panel_bg")),
+    # panel_plain: the panel frame for pop-ups that carry no title on a ribbon; store_frame: the
+    # shop's tall frame drawn at its own size, so its ribbon stays as low as a dialog's.
+    (r"^panel_bg$|^panel_plain$|^store_frame$|^mission_card$|^loading_dialog_bg$",
+     lambda n: frame("paper", 32, inner="wood", ribbon=n in ("panel_bg", "store_frame"))),
     (r"^info_tip_bg$|^toast_bg$|^rank_item_bg$|^mission_bottom$", lambda n: frame("cream", 32, inner="paper")),
-    (r"^store_(item|tool)_bg$|^store_slot$", lambda n: frame("leaf" if "tool" in n else "cream", 24, inner="paper")),
+    (r"^store_(item|tool)_bg$|^store_(tool_)?slot$", lambda n: frame("leaf" if "tool" in n else "cream", 24, inner="paper")),
     (r"^dialogue_frame_|^guide_talk_", lambda n: bubble_frame({"guide_talk_1": "cream", "guide_talk_2": "#DCDDF2", "guide_talk_3": "#F9DDE8",
                                                                "dialogue_frame_1": "#DCDDF2"}.get(n, "cream"),
                                                               "right" if n.endswith("_1") and n.startswith("dialogue") else "left")),
@@ -500,6 +517,20 @@ def icon_slot(p):
     p.detail("rect", x=18, y=18, width=92, height=92, rx=18, fill="#EFD9AE")
 
 
+def icon_die(face):
+    # A die with the face's pips, so the dice board's counters and rolls read as dice.
+    pips = {1: [(64, 64)], 2: [(44, 44), (84, 84)], 3: [(40, 40), (64, 64), (88, 88)],
+            4: [(44, 44), (84, 44), (44, 84), (84, 84)], 5: [(42, 42), (86, 42), (64, 64), (42, 86), (86, 86)],
+            6: [(44, 38), (84, 38), (44, 64), (84, 64), (44, 90), (84, 90)]}[face]
+
+    def draw(p):
+        p.el("rect", "white", x=18.0, y=18.0, width=92.0, height=92.0, rx=20.0)
+        for x, y in pips:
+            p.flat("circle", "coral" if face == 1 else "ink", cx=float(x), cy=float(y), r=8.0)
+        p.highlight(44, 36, 16, 6)
+    return draw
+
+
 def icon_head_mask(p):
     p.flat("circle", "#FFFFFF", cx=64.0, cy=64.0, r=64.0)
 
@@ -706,6 +737,10 @@ FORTUNE_FRUITS = [("coral", "heart"), ("sun", "star"), ("leaf", "leaf"), ("berry
 ICONS = [
     (r"^sailboat_boat$", lambda n: icon_boat),
     (r"^boost_knob$", lambda n: icon_circle("cream")),
+    (r"^(dice_icon|sieve_icon|monopoly_dice)$", lambda n: icon_die(5)),
+    (r"^dice_icon_[1-6]$", lambda n: icon_die(int(n[-1]))),
+    # The level map's discs stay plain: the level number is drawn over them.
+    (r"^triple_point_[0-2]$", lambda n: icon_circle(["water", "sun", "berry"][int(n[-1])])),
     (r"^sailboat_wake$", lambda n: icon_sparkles("white")),
     (r"^sailboat_icon_[1-5]$", lambda n: icon_place(int(n[-1]))),
     (r"^race_bubble_arrow$", lambda n: icon_arrow),

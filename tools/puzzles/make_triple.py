@@ -221,6 +221,10 @@ def triple_piece():
     ])
 
 
+SHEET_VIEW, SHEET_Y, SHEET_RANGE = 1220, -70, 8330
+ITEMS_Y = -540 - SHEET_Y + 4680
+
+
 def map_panel():
     item = node("Item", (120, 120), (73, -4586), [], [
         node("icon", (110, 110), (0, 0), [image("icon/triple_point_2")]),
@@ -234,13 +238,19 @@ def map_panel():
         node("img", (40, 30), (0, -53), [image("icon/bubble_pointer")], scale=(0.8, 0.8, 0.8)),
         node("TipContent", (240, 90), (0, 0), [], [node("TipItem", (75, 75), (0, 5), [image("icon/coin")])]),
     ], active=False)
+    # A scrolled-to level shows at -540 on screen, so the last one, at the lowest scroll, stays
+    # below the title. The sheet's pivot sits SHEET_VIEW / 2 above its bottom, which makes the
+    # drag's range the code's; its items stand ITEMS_Y above that pivot.
+    sheet = SHEET_RANGE + SHEET_VIEW
+    content = node("Content", (1080, sheet), (0, -94), [], [node("Items", (1080, 10000), (0, ITEMS_Y - sheet // 2 + SHEET_VIEW // 2), [], [item]), tip])
+    content["rect"]["pivot"] = [0.5, round(SHEET_VIEW / 2 / sheet, 6)]
+    scroll = {"type": "ScrollRect", "content": "Content", "vertical": True, "horizontal": False}
     return node("TripleMapPanel", (1080, 1920), None, [{"type": "TripleMapPanel"}], [
         backdrop(),
         node("bg", (1080, 1920), (0, 0), [image("icon/triple_map_bg", True)], [
-            node("Scroll", (1080, 1920), (0, 0), [{"type": "Mask"}], [
-                # The items stand 4380 above the sheet's centre, so a scrolled-to item shows at -300.
-                node("Content", (1080, 10000), (0, -94), [], [node("Items", (1080, 10000), (0, 4380), [], [item]), tip]),
-            ]),
+            # The sheet shows between the title and the play button, so levels pass under no text;
+            # a drag scrolls it within the range the code scrolls it to (`Content` at 0 down to -8330).
+            node("Scroll", (1080, SHEET_VIEW), (0, SHEET_Y), [{"type": "Mask"}, scroll], [content]),
             lives("LifeTimeText"),
             label("TitleText", (600, 80), (0, 640), 56),
             label("TimeText", (400, 50), (0, 580), 32),
