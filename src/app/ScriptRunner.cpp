@@ -23,6 +23,7 @@ namespace app {
 namespace {
 
 constexpr double kReadyLimit = 30;  // seconds of frames that ready waits by default
+constexpr double kSettleLimit = 10;  // seconds of frames that settle waits by default
 
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> words;
@@ -213,6 +214,20 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
         // Frames run until the game scene is the active one; the next frame shows it, taking input.
         for (int frame = 0; engine::Scenes::activeIndex() != 1 && frame < limit * 60; ++frame) loop_.RunFrames(1);
         if (engine::Scenes::activeIndex() != 1) return Fail(line, "the game scene did not start in time");
+        loop_.RunFrames(1);
+        return {true, line, "", false};
+    }
+    if (cmd == "settle") {
+        double limit = kSettleLimit;
+        if (args.size() > 2 || (args.size() == 2 && (!number(1, limit) || limit < 0))) return Fail(line, "settle takes at most a number of seconds");
+        // An opening that plays before it takes input holds the input masks up until it is done.
+        auto masked = [] {
+            for (const char* mask : {"Canvas/GameCanvas/TopMask", "Canvas/GameCanvas/SpecityTopMask"})
+                if (const engine::Node* n = Resolve(mask); n && n->activeInHierarchy()) return true;
+            return false;
+        };
+        for (int frame = 0; masked() && frame < limit * 60; ++frame) loop_.RunFrames(1);
+        if (masked()) return Fail(line, "the input masks are still up");
         loop_.RunFrames(1);
         return {true, line, "", false};
     }

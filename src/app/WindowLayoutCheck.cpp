@@ -47,6 +47,7 @@ const std::set<std::string>& SelfClosing() {
         "FishingBoxPanel",     // the caught box: a tap on it opens it
         "FishingRewardPanel",  // the catch: its one button turns to the page that collects
         "TreasuremapRewardPanel",  // the map's end: taking one of its rewards closes it
+        "SkinPanel",               // the skin strip: its confirm puts the chosen skin on and closes it
         "Interface",      // the HUD is the screen under every panel
     };
     return names;
@@ -92,6 +93,14 @@ bool ScrollsUnder(const Node& mask, const Node& n) {
     for (const Node* p = &mask; p; p = p->parent())
         for (const engine::ScrollRect* s : p->GetComponents<engine::ScrollRect>())
             if (s->enabled() && s->viewport() == &mask && s->content() && IsUnder(&n, *s->content())) return true;
+    return false;
+}
+
+// In a scroll view's content: what runs past the screen's edge, the player scrolls into view.
+bool InScrollContent(const Node& n) {
+    for (const Node* p = n.parent(); p; p = p->parent())
+        for (const engine::ScrollRect* s : p->GetComponents<engine::ScrollRect>())
+            if (s->enabled() && s->content() && IsUnder(&n, *s->content())) return true;
     return false;
 }
 
@@ -226,7 +235,7 @@ private:
         // A row at a scrolled list's edge is half shown until scrolled; only fixed masks cut.
         if (Area(Intersect(block, ClipOf(n, screen_, true))) + 1 < Area(Intersect(block, screen_)) * 0.9f)
             Fault(n, "text-cut", "a mask above cuts its glyphs: \"" + text.text() + "\"");
-        if (Area(Intersect(block, screen_)) + 1 < Area(block) * 0.9f) Fault(n, "off-screen", "the text runs off the screen: \"" + text.text() + "\"");
+        if (Area(Intersect(block, screen_)) + 1 < Area(block) * 0.9f && !InScrollContent(n)) Fault(n, "off-screen", "the text runs off the screen: \"" + text.text() + "\"");
         ContrastRule(text, seen);
     }
 

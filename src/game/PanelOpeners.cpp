@@ -190,6 +190,8 @@ const std::map<std::string, std::function<std::string()>>& Examples() {
     static const std::map<std::string, std::function<std::string()>> examples = {
         {"SkinPanel", &StandingItem},
         {"DialoguePanel", [] { return std::to_string(kSpeakingPlot); }},
+        // The duel's ladder as its HUD button opens it; after a duel it comes up under what it paid.
+        {"PushingPointPanel", [] { return std::string("false"); }},
         // The hidden-object scene as the Find event's panel opens it, else the story's.
         {"SeekPanel", [] { return std::to_string(FindEvent::Running() ? FindEvent::Schedule().ItemId : SeekRules::kStoryScene); }},
     };

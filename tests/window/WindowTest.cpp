@@ -1041,6 +1041,7 @@ void TryOnLaterDays(std::vector<PanelRun*>& later, const std::filesystem::path& 
                     if (!p.main.empty()) add("try " + OpenStep(p.main, p.mainArg)), add("frames 60");
                     add("try " + OpenStep(p.name, p.arg));
                     add("frames 90");
+                    add("try settle 8");
                     add("try layout " + p.name, {k, day, 'l'});
                     if (keep) add("screenshot " + (home / (p.name + "." + std::to_string(day) + ".png")).string());
                     add("try close " + p.name, {k, day, 'c'});
@@ -1168,9 +1169,10 @@ TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
                     const bool hud = p.name == "Interface";
                     // What the queue opened as the last panel closed is put away first, as a
                     // player closes it, so each panel is checked on the screen it opens from.
-                    if (!hud) steps << "close *\nframes 10\n" << OpenStep(p.name, p.arg) << "\nframes 90\n";
+                    // An opening that plays before it takes input (a deal, a reveal) is waited out.
+                    if (!hud) steps << "close *\nframes 10\n" << OpenStep(p.name, p.arg) << "\nframes 90\ntry settle 8\n";
                     steps << "layout " << p.name << "\n";
-                    line += hud ? 1 : 5;
+                    line += hud ? 1 : 6;
                     if (keep) steps << "screenshot " << keep << "/" << p.name << ".png\n", ++line;
                     if (!hud) steps << "close " << p.name << "\nframes 20\n", line += 2;
                 }
