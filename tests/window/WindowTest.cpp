@@ -1103,8 +1103,7 @@ void TryOnLaterDays(std::vector<PanelRun*>& later, const std::filesystem::path& 
 // pressed, a way out, a mask left over it, blank pictures), then closed. New panels join by
 // their asset and opener; one that does not open on the save's first day is tried on the days
 // after. MG_SCREENS_DIR keeps each panel's screenshot (tools/screens).
-// Off until the layout faults it reports are fixed (docs/window.md, "Layout check").
-TEST_F(WindowGameTest, DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed) {
+TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
     // The save reaches the offers a player meets along the way: a special order offered (the
     // chain's first, brought by its trigger item) and the energy pack's half hour, the energy
     // having run out a moment ago.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the gallery docs/screens/: the first screens of a new game (town, board after the first
 # merge, mission panel, level-up) and a picture of every panel and board, taken in the same run as
-# the window's layout check (WindowGameTest.DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed: a save at
+# the window's layout check (WindowGameTest.EveryPanelIsLaidOutReadableAndUnobstructed: a save at
 # level 30 against the local game server's shipped schedule, each panel opened by its opener and
 # settled). Writes docs/screens/index.md and prints each first screen's placeholders.
 #   tools/screens/make_screens.sh [BUILD_DIR]     (default build/test, configured as ./test does)
@@ -52,11 +52,11 @@ xvfb-run -a "$build/mergegame" --data "$work/data" --server "http://127.0.0.1:$p
   --script "$work/steps.txt" 2>"$work/game.log" ||
   { echo "the game's run failed; its log:" >&2; tail -20 "$work/game.log" >&2; exit 1; }
 
-# Every panel, from the layout check's own run (off in ./test until its faults are fixed); its
+# Every panel, from the layout check's own run (it runs in ./test too); its
 # faults go to $out/layout-faults.txt, the pictures are kept either way.
 rm -f "$out"/panels/*.png
-MG_SCREENS_DIR="$PWD/$out/panels" xvfb-run -a "$build/window_tests" --gtest_also_run_disabled_tests \
-  --gtest_filter='WindowGameTest.DISABLED_EveryPanelIsLaidOutReadableAndUnobstructed' >"$work/check.txt" 2>&1 || true
+MG_SCREENS_DIR="$PWD/$out/panels" xvfb-run -a "$build/window_tests" \
+  --gtest_filter='WindowGameTest.EveryPanelIsLaidOutReadableAndUnobstructed' >"$work/check.txt" 2>&1 || true
 grep -E "layout check:|^[A-Z][A-Za-z]+ " "$work/check.txt" | grep -v "^\[" >"$out/layout-faults.txt" || true
 cat "$out/layout-faults.txt" >&2
 
