@@ -8,13 +8,12 @@ class Node;
 
 namespace game {
 
-// The strip's holder of the event cards in a row (the pass events', the races'): it rides just
-// after the order cards, as the strip's other event widgets do, and puts the cards onto a strip
-// that has none yet.
+// The strip's holder of the event cards in a row (the pass events', the races'): one widget of
+// the strip's row after the orders (board/StripRow), as wide as its shown cards; it puts the
+// cards onto a strip that has none yet.
 class PassTaskCards : public engine::Behaviour {
 public:
     static constexpr const char* kPrefab = "prefab/PassTaskCards";
-    static constexpr float kGap = 10;
     static constexpr float kCardWidth = 200;
 
     void Update() override;
