@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <string>
@@ -90,6 +91,14 @@ TEST_F(FindScenarioTest, ANewGamePlaysTheStorySceneThroughItsTutorial) {
     EXPECT_FALSE(Shown("bg/bottom/close")) << "the tutorial scene cannot be left";
     EXPECT_FALSE(Shown("bg/bottom/TimeText"));
     EXPECT_FLOAT_EQ(scene->SeekBtn->localPosition().x, 1080.0f / 2 - 86);
+
+    // The camera's flight to the scene ends before the player taps the step away: a tap lands
+    // on the scene too, and mid-flight the screen's centre can be over an object.
+    const engine::Vec2 focus = scene->SeekItem->FocusPosition;
+    ASSERT_TRUE(RunUntil([focus] {
+        const engine::Vec3 at = game::CameraMgr::getInstance()->MainCamera->node()->localPosition();
+        return std::abs(at.x - focus.x) < 0.05f && std::abs(at.y - focus.y) < 0.05f;
+    }, 5)) << "the camera comes to the scene";
 
     // The magnifier is dead until object 0 is found.
     scene->OnClickedSeenBtn();
