@@ -264,6 +264,7 @@ ScriptRunner::Outcome ScriptRunner::Tap(const std::vector<std::string>& args, in
     Outcome error;
     engine::Node* n = ActiveNode(args[1], line, error);
     if (!n) return error;
+    if (UiProbe::ScrollIntoView(*n)) loop_.RunFrames(1);
     const engine::Vec2 at = UiProbe::ScreenCentre(*n);
     UiProbe::PointerDown(at);
     loop_.RunFrames(1);

@@ -1,5 +1,8 @@
 #include "app/UiProbe.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
@@ -8,6 +11,7 @@
 #include "engine/Physics3D.h"
 #include "engine/Text.h"
 #include "engine/Prefs.h"
+#include "engine/ScrollRect.h"
 #include "engine/World.h"
 
 namespace app {
@@ -17,6 +21,41 @@ std::vector<engine::Node*> UiProbe::CanvasRoots() {
     for (engine::Canvas* c : engine::Canvas::RootCanvases())
         if (c->node() && c->node()->activeInHierarchy()) roots.push_back(c->node());
     return roots;
+}
+
+bool UiProbe::ScrollIntoView(const engine::Node& node) {
+    bool moved = false;
+    for (const engine::Node* up = node.parent(); up; up = up->parent()) {
+        auto* list = up->GetComponent<engine::ScrollRect>();
+        engine::Node* content = list ? list->content() : nullptr;
+        engine::Node* view = list ? list->viewport() : nullptr;
+        if (!content || !view) continue;
+        bool inside = false;
+        for (const engine::Node* n = node.parent(); n && !inside; n = n->parent()) inside = n == content;
+        if (!inside) continue;
+        const engine::Vec3 inView = view->InverseTransformPoint(node.position());
+        const engine::Vec3 inContent = content->InverseTransformPoint(node.position());
+        const engine::Vec2 half = view->size() * 0.5f, c = content->size();
+        const engine::Vec2 pivot = view->pivot();
+        // The node's place in the view, measured from the view's centre.
+        const float dx = inView.x - (0.5f - pivot.x) * view->size().x, dy = inView.y - (0.5f - pivot.y) * view->size().y;
+        engine::Vec2 at = list->normalizedPosition();
+        if (list->vertical() && std::abs(dy) > half.y && c.y > view->size().y) {
+            // From the content's top, with the view's middle on the node.
+            const float fromTop = (1 - content->pivot().y) * c.y - inContent.y - half.y;
+            at.y = 1 - std::clamp(fromTop / (c.y - view->size().y), 0.0f, 1.0f);
+        }
+        if (list->horizontal() && std::abs(dx) > half.x && c.x > view->size().x) {
+            const float fromLeft = content->pivot().x * c.x + inContent.x - half.x;
+            at.x = std::clamp(fromLeft / (c.x - view->size().x), 0.0f, 1.0f);
+        }
+        if (at.x != list->normalizedPosition().x || at.y != list->normalizedPosition().y) {
+            list->StopMovement();
+            list->SetNormalizedPosition(at);
+            moved = true;
+        }
+    }
+    return moved;
 }
 
 engine::Vec2 UiProbe::ScreenCentre(const engine::Node& node) {

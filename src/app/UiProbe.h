@@ -19,6 +19,10 @@ public:
     static std::vector<engine::Node*> CanvasRoots();
     // A UI rect's centre, or a scene object's position through the main camera.
     static engine::Vec2 ScreenCentre(const engine::Node& node);
+    // A node inside a scroll list whose centre lies outside the list's viewport: the list is
+    // scrolled (as far as it goes) to bring it to the middle, as the player would drag it into
+    // view before touching it. Returns whether it moved a list.
+    static bool ScrollIntoView(const engine::Node& node);
     static std::string TextOf(const engine::Node& node);
     // One active node a line, indented by depth; `sprites` adds each image's sprite in brackets.
     static void WriteTree(const engine::Node& node, std::ostream& out, int depth = 0, bool sprites = false);

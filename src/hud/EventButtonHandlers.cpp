@@ -99,7 +99,7 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedCastleBtn", .activity = Id(A::Castle), .open = Open<&M::ShowCastlePanel, nullptr>},
     {.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = Open<&M::ShowCastlePickPanel>},
     {.handler = "OnClickedFruitBtn", .activity = Id(A::Fruit), .open = Open<&M::ShowFruitPanel, nullptr>},
-    {.handler = "OnClickedFruitPickBtn", .path = "Left/Events/FruitPickBtn", .open = Open<&M::ShowFruitPickPanel>},
+    {.handler = "OnClickedFruitPickBtn", .path = "Left/EventLane/Events/FruitPickBtn", .open = Open<&M::ShowFruitPickPanel>},
     {.handler = "OnClickedSailboatBtn", .activity = Id(A::Sailboat), .open = SailboatRace, .stage = &I::SailboatStage,
      .notice = Open<&M::ShowSailboatNoticePanel>, .end = Open<&M::ShowSailboatEndPanel>},
     {.handler = "OnClickedBaileyBtn", .activity = Id(A::Bailey), .open = Open<&M::ShowBaileyPanel, false>,

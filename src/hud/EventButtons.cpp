@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 // The event buttons stack in one column of the left zone; a few older ones keep their places.
-constexpr const char* kZone = "Left/Events/";
+constexpr const char* kZone = "Left/EventLane/Events/";
 
 bool KeepsItsPlace(std::string_view button) {
     for (std::string_view b : {"FeierPassBtn", "CastleBtn", "FruitBtn", "ChallengeBtn", "PiggyDiamondBtn", "IllustratedBtn"})
@@ -65,10 +65,10 @@ const PartTable<EventButtons>& EventButtons::Parts() {
                                  return o.texts_[i] != nullptr;
                              }});
         }
-        parts.push_back(ComponentPart<engine::Text>("Left/Events/SailboatBtn/SailboatRankText", &EventButtons::SailboatRankText,
+        parts.push_back(ComponentPart<engine::Text>("Left/EventLane/Events/SailboatBtn/SailboatRankText", &EventButtons::SailboatRankText,
                                                     PartKind::Text));
-        parts.push_back(NodePart("Left/Events/FruitPickBtn", &EventButtons::FruitPickBtn));
-        parts.push_back(ComponentPart<engine::Text>("Left/Events/FruitPickBtn/FruitPickText", &EventButtons::FruitPickText,
+        parts.push_back(NodePart("Left/EventLane/Events/FruitPickBtn", &EventButtons::FruitPickBtn));
+        parts.push_back(ComponentPart<engine::Text>("Left/EventLane/Events/FruitPickBtn/FruitPickText", &EventButtons::FruitPickText,
                                                     PartKind::Text));
         return PartTable<EventButtons>("Interface", std::move(parts));
     }();

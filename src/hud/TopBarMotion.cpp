@@ -5,7 +5,6 @@
 
 #include "core/ConfigMgr.h"
 #include "engine/Ease.h"
-#include "engine/GridLayoutGroup.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 
@@ -16,7 +15,6 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kExpandSeconds = 0.3f;
 constexpr const char* kColumnSlideId = "InterfaceColumnSlide";
 constexpr const char* kRiderSlideId = "InterfaceRiderSlide";
-constexpr int kOneColumn = 1000;  // rows enough for every event button
 
 void KillTweens(std::initializer_list<engine::Node*> nodes) {
     for (engine::Node* n : nodes)
@@ -42,7 +40,6 @@ const PartTable<TopBarMotion>& TopBarMotion::Parts() {
         NodePart("right/UpDownBtn/UpdownIcon", &TopBarMotion::UpdownIcon),
         NodePart("right/setof", &TopBarMotion::SetMaskRect),
         NodePart("right/SetBlack", &TopBarMotion::SetBlack),
-        NodePart("Left/Events", &TopBarMotion::Events),
     });
     return table;
 }
@@ -53,11 +50,6 @@ void TopBarMotion::SlideColumn(bool out) {
         columnKept_ = true;
         for (const auto& child : Left->children())
             if (child->localPosition().x > 0) column_.push_back({child->handle(), child->localPosition().x});
-    }
-    if (auto* grid = Events ? Events->GetComponent<engine::GridLayoutGroup>() : nullptr;
-        grid && grid->constraint() == engine::GridLayoutGroup::Constraint::FixedRowCount) {
-        if (!eventRows_) eventRows_ = grid->constraintCount();
-        grid->SetConstraintCount(out ? kOneColumn : eventRows_);
     }
     engine::Tweens::Kill(kColumnSlideId);
     for (const auto& [held, x] : column_)

@@ -27,7 +27,6 @@ public:
     engine::Node* UpdownIcon = nullptr;
     engine::Node* SetMaskRect = nullptr;
     engine::Node* SetBlack = nullptr;
-    engine::Node* Events = nullptr;  // the left zone's grid of event buttons
     bool IsExpand = false;
 
     // The zones slide in on a canvas of `size`; `done` runs once the top zone is in place.
@@ -43,9 +42,9 @@ public:
     void Recover();
 
 private:
-    // Our layout puts a second column of buttons right of the left zone's first, and the event
-    // buttons grow into columns to the right; the zone's out position would leave them on the
-    // screen, so they slide in behind the first column (the event grid folds into one).
+    // Our layout puts a second column of buttons and the event lane's second column right of the
+    // left zone's first; the zone's out position would leave them on the screen, so they slide
+    // in behind the first column.
     void SlideColumn(bool out);
 
     // The rider off the screen's top or back at its layout height.
@@ -53,7 +52,6 @@ private:
 
     std::vector<std::pair<engine::NodeHandle, float>> column_;  // button, its layout x
     bool columnKept_ = false;
-    int eventRows_ = 0;  // the event grid's rows as laid out
     engine::NodeHandle rider_;
     float riderY_ = 0;  // its layout y
 };

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/ScriptRunner.h"
 #include "engine/Button.h"
@@ -13,6 +15,8 @@
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
 #include "engine/Prefs.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -89,6 +93,35 @@ TEST_F(ScriptRunnerTest, TapClicksTheNodeAndDragMovesAPiece) {
     EXPECT_EQ(drag->begins, 1);
     EXPECT_GE(drag->drags, 1);
     EXPECT_EQ(drag->ends, 1);
+}
+
+// A button scrolled out of its list's view is brought into it first, as a player would drag
+// the list, so the tap reaches it and not what lies where it is clipped.
+TEST_F(ScriptRunnerTest, TapScrollsAListToTheButtonFirst) {
+    Node* view = engine::World::Get().Find("Canvas")->AddChild("Lane");
+    view->SetSizeDelta({200, 300});
+    view->AddComponent<engine::Image>();
+    view->AddComponent<engine::RectMask>();
+    auto* list = view->AddComponent<engine::ScrollRect>();
+    list->SetHorizontal(false);
+    Node* content = view->AddChild("Content");
+    content->SetAnchorMin({0.5f, 1});
+    content->SetAnchorMax({0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({200, 1000});
+    list->SetContent(content);
+    std::vector<int> taps(10);
+    for (int i = 0; i < 10; ++i) {
+        Node* b = content->AddChild("B" + std::to_string(i));
+        b->SetSizeDelta({200, 100});
+        b->SetAnchorMin({0.5f, 1});
+        b->SetAnchorMax({0.5f, 1});
+        b->SetAnchoredPosition({0, -50.0f - 100 * i});
+        b->AddComponent<engine::Image>();
+        b->AddComponent<engine::Button>()->onClick().Add([&taps, i] { ++taps[i]; });
+    }
+    ASSERT_TRUE(Run("tap Lane/Content/B9\ntap Lane/Content/B0\ntap Lane/Content/B5\n").ok);
+    EXPECT_EQ(taps, (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 0, 0, 1}));
 }
 
 TEST_F(ScriptRunnerTest, TypeFillsAnInputFieldWithTheRestOfTheLine) {
