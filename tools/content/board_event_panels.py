@@ -40,15 +40,16 @@ def text(size=32, value=""):
 def button(name, size, pos, sprite, label=None, children=None, active=True):
     kids = list(children or [])
     if label:
-        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [text(30)]))
+        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [dict(text(30), alignment="MiddleCenter")]))
     return node(name, size, pos, [img(sprite, True), {"type": "Button"}], kids, active)
 
 
-def top(n):
-    """Anchors a node at its parent's top edge with its own top as the pivot (list rows)."""
+def top(n, pivot_at_top=True):
+    """Anchors a node at its parent's top edge with its own top as the pivot (a list's content).
+    A row whose code places its parts from its centre keeps the centre as its pivot."""
     n["rect"]["anchorMin"] = [0.5, 1]
     n["rect"]["anchorMax"] = [0.5, 1]
-    n["rect"]["pivot"] = [0.5, 1]
+    n["rect"]["pivot"] = [0.5, 1] if pivot_at_top else [0.5, 0.5]
     return n
 
 
@@ -199,9 +200,9 @@ def exchange(ev):
         # The rows scroll inside the frame and are clipped to it, clear of the buttons below.
         node("Scroll", [680, 668], [0, 40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                              {"type": "ScrollRect", "content": "Content", "horizontal": False}],
-             [top(node("Content", [660, 2100], [0, 0], None, [top(row)]))]),
+             [top(node("Content", [660, 2100], [0, 0], None, [top(row, pivot_at_top=False)]))]),
         button("Btn", [260, 90], [-150, -470], "icon/btn_green", "BtnText"),
-        button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump"),
+        button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump", children=[node("Eye", [60, 60], [0, 0], [img("icon/skin_slot")])]),
         button("InfoBtn", [70, 70], [-330, 500], "icon/board_tip"),
     ], (760, 1100))
 

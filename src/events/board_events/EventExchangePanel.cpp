@@ -189,8 +189,9 @@ void EventExchangePanel::LayRows() {
     for (int r = 0; r < Content->childCount(); ++r) {
         engine::Node* row = Row(r);
         if (!row->activeSelf()) continue;
-        row->SetAnchoredPosition({row->anchoredPosition().x, -y});
-        y += row->sizeDelta().y;
+        const float h = row->sizeDelta().y;
+        row->SetAnchoredPosition({row->anchoredPosition().x, -y - (1 - row->pivot().y) * h});
+        y += h;
     }
     Content->SetSizeDelta({Content->sizeDelta().x, y});
 }
