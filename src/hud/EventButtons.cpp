@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-// The event buttons stack in one column of the left zone; a few older ones keep their places.
+// The event buttons stand in the left zone's scrolling lane; a few older ones keep their places.
 constexpr const char* kZone = "Left/EventLane/Events/";
 
 bool KeepsItsPlace(std::string_view button) {
@@ -65,10 +65,10 @@ const PartTable<EventButtons>& EventButtons::Parts() {
                                  return o.texts_[i] != nullptr;
                              }});
         }
-        parts.push_back(ComponentPart<engine::Text>("Left/EventLane/Events/SailboatBtn/SailboatRankText", &EventButtons::SailboatRankText,
+        parts.push_back(ComponentPart<engine::Text>(std::string(kZone) + "SailboatBtn/SailboatRankText", &EventButtons::SailboatRankText,
                                                     PartKind::Text));
-        parts.push_back(NodePart("Left/EventLane/Events/FruitPickBtn", &EventButtons::FruitPickBtn));
-        parts.push_back(ComponentPart<engine::Text>("Left/EventLane/Events/FruitPickBtn/FruitPickText", &EventButtons::FruitPickText,
+        parts.push_back(NodePart(std::string(kZone) + "FruitPickBtn", &EventButtons::FruitPickBtn));
+        parts.push_back(ComponentPart<engine::Text>(std::string(kZone) + "FruitPickBtn/FruitPickText", &EventButtons::FruitPickText,
                                                     PartKind::Text));
         return PartTable<EventButtons>("Interface", std::move(parts));
     }();
