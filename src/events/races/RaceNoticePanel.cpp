@@ -34,7 +34,7 @@ struct RaceNoticeRow {
     // Once the event has ended: the first description's row (0: the event still runs) and the
     // button hidden.
     int (*ended)() = nullptr;
-    std::optional<CharacterType> role;  // the character at "bg/Role"
+    std::optional<CharacterType> role{};  // the character at "bg/Role"
 };
 
 namespace {

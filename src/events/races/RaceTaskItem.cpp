@@ -56,7 +56,7 @@ struct RaceCardRow {
     const RaceRow* race = nullptr;
     void (*open)(CanvasMgr&) = nullptr;
     const MilestoneCardRow* milestone = nullptr;
-    std::optional<CharacterType> role;
+    std::optional<CharacterType> role{};
     const char* firstClip = nullptr;
 };
 
