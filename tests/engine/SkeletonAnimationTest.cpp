@@ -227,6 +227,7 @@ TEST_F(SkeletonAnimationTest, TheSkinsPictureGoesOnTheNodesImage) {
     }
     // Nothing with a folder: the node keeps its own picture.
     const auto parts = SkeletonData::Parse(R"({"slots": [{"name": "body", "attachment": "body_default"}]})", "parts");
+    figure->SetInitialSkinName("");
     figure->SetSkeletonData(parts);
     image->SetSprite("icon/before");
     figure->ShowPicture();
