@@ -15,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/Mask.h"
 #include "engine/Node.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/TouchBox.h"
 #include "engine/World.h"
@@ -58,6 +59,19 @@ Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 WindowRenderer::Quad QuadOf(const engine::Node& node, Rect r) {
     auto at = [&](float x, float y) { return node.TransformPoint({x, y, 0}).xy(); };
+    return {at(r.x, r.y), at(r.x, r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.y)};
+}
+
+// The rect as a skeleton's pose puts it: scaled and turned about its centre, then moved.
+WindowRenderer::Quad QuadOf(const engine::Node& node, Rect r, const engine::SkeletonData::Pose& pose) {
+    if (pose == engine::SkeletonData::Pose{}) return QuadOf(node, r);
+    const Vec2 c = r.center();
+    const float turn = pose.rotation * engine::kDeg2Rad, cs = std::cos(turn) * pose.scale, sn = std::sin(turn) * pose.scale;
+    auto at = [&](float x, float y) {
+        const Vec2 d{x - c.x, y - c.y};
+        const Vec2 p = c + pose.offset + Vec2{d.x * cs - d.y * sn, d.x * sn + d.y * cs};
+        return node.TransformPoint({p.x, p.y, 0}).xy();
+    };
     return {at(r.x, r.y), at(r.x, r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.y)};
 }
 
@@ -226,10 +240,12 @@ SDL_Rect WindowRenderer::Bounds(const engine::Node& node) const {
 }
 
 void WindowRenderer::DrawImage(const engine::Image& image, float alpha) {
-    const Color color = WithAlpha(image.color(), alpha);
-    if (!(color.a > 0)) return;
     const engine::Node& node = *image.node();
-    const Quad quad = QuadOf(node, node.rect());
+    // A figure's clip moves the pictures of its own node.
+    const engine::SkeletonData::Pose pose = engine::SkeletonAnimation::PoseOf(node);
+    const Color color = WithAlpha(image.color(), alpha * pose.alpha);
+    if (!(color.a > 0)) return;
+    const Quad quad = QuadOf(node, node.rect(), pose);
     const bool filled = image.type() == engine::Image::Type::Filled;
     const std::vector<Vec2> fan = filled ? WindowShapes::Fill(image.fillMethod(), image.fillOrigin(), image.fillAmount(), image.fillClockwise())
                                          : WindowShapes::Quad();

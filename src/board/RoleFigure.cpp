@@ -43,4 +43,17 @@ void RoleFigure::Play(engine::SkeletonAnimation* figure, const char* animation, 
     if (figure && figure->data() && figure->HasAnimation(animation)) figure->SetAnimation(0, animation, loop);
 }
 
+engine::SkeletonAnimation* RoleFigure::Picture(engine::Node* node, CharacterType type) {
+    if (!node) return nullptr;
+    engine::SkeletonAnimation* figure = Dress(node, type, node->localPosition(), node->localScale().x);
+    figure->ShowPicture();
+    return figure;
+}
+
+void RoleFigure::Appear(engine::SkeletonAnimation* figure) {
+    if (!figure || !figure->data() || !figure->HasAnimation("ui-1")) return;
+    figure->SetAnimation(0, "ui-1", false);
+    if (figure->HasAnimation("ui-3")) figure->AddAnimation(0, "ui-3", true, 0);
+}
+
 }  // namespace game

@@ -21,6 +21,11 @@ public:
     // scaled and playing `animation`; null when there is no node.
     static engine::SkeletonAnimation* Dress(engine::Node* node, CharacterType type, engine::Vec3 place, float scale);
     static void Play(engine::SkeletonAnimation* figure, const char* animation, bool loop);
+    // The figure dressed where `node` stands, its skin's picture on the node's Image; null
+    // without a node.
+    static engine::SkeletonAnimation* Picture(engine::Node* node, CharacterType type);
+    // A card figure's entrance: "ui-1" once, then "ui-3" in a loop.
+    static void Appear(engine::SkeletonAnimation* figure);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/EventTimeline.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SafeCall.h"
@@ -29,6 +30,33 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     Initialize();
+}
+
+SkeletonData::Pose SkeletonAnimation::Pose() const {
+    if (!data_ || tracks_.empty() || !tracks_.front().current) return {};
+    const TrackEntry& entry = *tracks_.front().current;
+    const SkeletonData::Animation* animation = data_->FindAnimation(entry.animationName);
+    return animation ? animation->PoseAt(entry.animationTime()) : SkeletonData::Pose{};
+}
+
+SkeletonData::Pose SkeletonAnimation::PoseOf(const Node& node) {
+    const auto* skeleton = node.GetComponent<SkeletonAnimation>();
+    return skeleton && skeleton->enabled() ? skeleton->Pose() : SkeletonData::Pose{};
+}
+
+std::string SkeletonAnimation::Picture() const {
+    if (!data_) return {};
+    for (const auto& slot : data_->slots()) {
+        std::string attachment = Attachment(slot.name);
+        if (attachment.find('/') != std::string::npos) return attachment;
+    }
+    return {};
+}
+
+void SkeletonAnimation::ShowPicture() const {
+    auto* image = node() ? node()->GetComponent<Image>() : nullptr;
+    const std::string picture = Picture();
+    if (image && !picture.empty()) image->SetSprite(picture);
 }
 
 bool SkeletonAnimation::HasAnimation(std::string_view name) const {

@@ -17,7 +17,8 @@
 namespace engine {
 
 // A skeleton on a node: animations on numbered tracks, a queue per track, a skin and the
-// attachments it shows, and a tint. Nothing is drawn here; the state is what the game reads.
+// attachments it shows, and a tint. Nothing is drawn here; the state is what the game reads,
+// and the pose of the playing animation is what the window moves the node's pictures by.
 // Advances in Update by Time::deltaTime; callbacks run after the whole step, so a
 // completion that starts the next animation sees a settled state.
 class SkeletonAnimation : public Behaviour {
@@ -61,6 +62,18 @@ public:
     // What the slot shows: set by hand, else the skin's, else the default skin's, else the
     // setup attachment. Empty for nothing or an unknown slot.
     std::string Attachment(std::string_view slot) const;
+
+    // Where the animation playing on track 0 puts the figure now; the rest pose when nothing
+    // plays or the animation has no keys. The window draws the node's own pictures in it.
+    SkeletonData::Pose Pose() const;
+    // The pose of the enabled skeleton on `node`, else the rest pose.
+    static SkeletonData::Pose PoseOf(const Node& node);
+
+    // The picture the figure shows now: the first slot whose attachment names a sprite (a path
+    // with a folder, "icon/box"); empty when every attachment is a bare part name.
+    std::string Picture() const;
+    // Puts that picture on the node's Image, so the window draws the skin; nothing without one.
+    void ShowPicture() const;
 
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }

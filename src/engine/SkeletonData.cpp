@@ -1,6 +1,7 @@
 #include "engine/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -43,6 +44,28 @@ bool ReadEvent(const json& j, SkeletonData::Event& out) {
     return ok && !out.name.empty();
 }
 
+float ReadNumber(const json& j, const char* key, float fallback, bool& ok) {
+    const auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    const double value = it->is_number() ? it->get<double>() : std::numeric_limits<double>::quiet_NaN();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+        ok = false;
+        return fallback;
+    }
+    return static_cast<float>(value);
+}
+
+bool ReadKey(const json& j, SkeletonData::Key& out) {
+    if (!j.is_object()) return false;
+    bool ok = true;
+    out.time = ReadTime(j, "time", 0, ok);
+    out.pose.offset = {ReadNumber(j, "x", 0, ok), ReadNumber(j, "y", 0, ok)};
+    out.pose.scale = ReadNumber(j, "scale", 1, ok);
+    out.pose.rotation = ReadNumber(j, "rotation", 0, ok);
+    out.pose.alpha = std::clamp(ReadNumber(j, "alpha", 1, ok), 0.0f, 1.0f);
+    return ok;
+}
+
 bool ReadAnimation(const json& j, SkeletonData::Animation& out, std::string_view source) {
     if (!j.is_object()) return false;
     bool ok = true;
@@ -54,6 +77,12 @@ bool ReadAnimation(const json& j, SkeletonData::Animation& out, std::string_view
             SkeletonData::Event event;
             if (ReadEvent(e, event)) out.events.push_back(std::move(event));
             else Log::Warning("skeleton ", source, ": bad event in animation '", out.name, "' skipped");
+        }
+    if (auto it = j.find("keys"); it != j.end() && it->is_array())
+        for (const auto& k : *it) {
+            SkeletonData::Key key;
+            if (ReadKey(k, key)) out.keys.push_back(key);
+            else Log::Warning("skeleton ", source, ": bad key in animation '", out.name, "' skipped");
         }
     return true;
 }
@@ -121,7 +150,24 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
 void SkeletonData::AddAnimation(Animation animation) {
     std::stable_sort(animation.events.begin(), animation.events.end(),
                      [](const Event& a, const Event& b) { return a.time < b.time; });
+    std::stable_sort(animation.keys.begin(), animation.keys.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
     animations_.push_back(std::move(animation));
+}
+
+SkeletonData::Pose SkeletonData::Animation::PoseAt(float time) const {
+    if (keys.empty()) return {};
+    if (!(time > keys.front().time)) return keys.front().pose;
+    const auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& k) { return k.time > time; });
+    if (next == keys.end()) return keys.back().pose;
+    const Key& a = *(next - 1);
+    const Key& b = *next;
+    const float t = (time - a.time) / (b.time - a.time);
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    return {{mix(a.pose.offset.x, b.pose.offset.x), mix(a.pose.offset.y, b.pose.offset.y)},
+            mix(a.pose.scale, b.pose.scale),
+            mix(a.pose.rotation, b.pose.rotation),
+            mix(a.pose.alpha, b.pose.alpha)};
 }
 
 const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name) const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.h"
+
 namespace engine {
 
 // The shared, read-only description of a skeleton: its animations (with durations and
@@ -20,10 +22,27 @@ public:
         float floatValue = 0;
         std::string stringValue;
     };
+    // Where an animation puts the whole figure at a moment: an offset in the node's units, a
+    // scale and a turn (degrees, anticlockwise) about the node's rect centre, and an opacity.
+    struct Pose {
+        Vec2 offset;
+        float scale = 1;
+        float rotation = 0;
+        float alpha = 1;
+        bool operator==(const Pose&) const = default;
+    };
+    struct Key {
+        float time = 0;
+        Pose pose;
+    };
     struct Animation {
         std::string name;
         float duration = 0;
         std::vector<Event> events;  // ascending by time
+        std::vector<Key> keys;      // ascending by time; none holds the figure still
+        // The pose at `time`, straight between the keys around it, held before the first and
+        // after the last.
+        Pose PoseAt(float time) const;
     };
     struct Slot {
         std::string name;

@@ -161,6 +161,13 @@ TEST_F(AlbumScenarioTest, APackAtLevelFiveOpensTheDrawWithTheCardRecordedAndASea
     EXPECT_EQ(Season().New, 1) << "any pack drawn in a season is a pass point";
     EXPECT_TRUE(RunUntil([] { return NodeLookup::IsShown(Panel<game::IllustratedLotteryPanel>("IllustratedLotteryPanel")->Btn); }, 8))
         << "the camera shows the card and the confirm button";
+    RunFor(1);  // the card comes in when the camera's second clip ends
+    {
+        const auto* lottery = Panel<game::IllustratedLotteryPanel>("IllustratedLotteryPanel");
+        ASSERT_TRUE(lottery->Effect && lottery->Item);
+        EXPECT_EQ(lottery->Effect->parent(), lottery->Item->parent());
+        EXPECT_LT(lottery->Effect->GetSiblingIndex(), lottery->Item->GetSiblingIndex()) << "the burst is drawn under the card";
+    }
     Run("tap GameCanvas/panelParent/IllustratedLotteryPanel/bg/Btn\nwait 1\n");
     EXPECT_FALSE(Mgr()->IsPanelActive("IllustratedLotteryPanel"));
 

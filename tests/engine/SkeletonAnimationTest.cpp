@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
@@ -169,3 +170,67 @@ TEST_F(SkeletonAnimationTest, UnknownNamesAreLoggedAndChangeNothing) {
 }
 
 }  // namespace
+
+TEST_F(SkeletonAnimationTest, PoseFollowsTheKeysOfTheAnimationOnTrackZero) {
+    testing_support::LogCapture warnings;
+    const auto keyed = SkeletonData::Parse(R"({"animations": [
+        {"name": "bob", "duration": 2, "keys": [{"time": 2, "y": 0}, {"time": 0, "y": 0, "scale": 1},
+                                                 {"time": 1, "y": 10, "scale": 2, "rotation": 90, "alpha": 0.5},
+                                                 {"time": 1.5, "x": "left"}]},
+        {"name": "still", "duration": 1}]})",
+                                           "keyed");
+    ASSERT_TRUE(keyed);
+    EXPECT_EQ(keyed->FindAnimation("bob")->keys.size(), 3u);  // the key with a text for a number is dropped
+    EXPECT_GE(warnings.Problems(), 1);
+
+    Node* node = Node::Create("Box");
+    auto* box = node->AddComponent<SkeletonAnimation>();
+    box->SetSkeletonData(keyed);
+    EXPECT_EQ(box->Pose(), SkeletonData::Pose{});  // nothing plays yet
+    box->SetAnimation(0, "bob", true);
+    struct Case { float step; float y; float scale; float rotation; float alpha; };
+    // Halfway up, at the top, halfway down, and past the loop's end back near the start.
+    for (const Case c : {Case{0.5f, 5, 1.5f, 45, 0.75f}, Case{0.5f, 10, 2, 90, 0.5f}, Case{0.5f, 5, 1.5f, 45, 0.75f},
+                         Case{0.75f, 2.5f, 1.25f, 22.5f, 0.875f}}) {
+        box->Advance(c.step);
+        const SkeletonData::Pose pose = SkeletonAnimation::PoseOf(*node);
+        EXPECT_NEAR(pose.offset.y, c.y, 1e-4f);
+        EXPECT_NEAR(pose.scale, c.scale, 1e-4f);
+        EXPECT_NEAR(pose.rotation, c.rotation, 1e-3f);
+        EXPECT_NEAR(pose.alpha, c.alpha, 1e-4f);
+    }
+    box->SetEnabled(false);
+    EXPECT_EQ(SkeletonAnimation::PoseOf(*node), SkeletonData::Pose{});
+    box->SetEnabled(true);
+    box->SetAnimation(0, "still", false);
+    EXPECT_EQ(box->Pose(), SkeletonData::Pose{});
+}
+
+TEST_F(SkeletonAnimationTest, TheSkinsPictureGoesOnTheNodesImage) {
+    const auto dressed = SkeletonData::Parse(R"({"slots": [{"name": "part", "attachment": "arm"}, {"name": "look"}],
+        "skins": [{"name": "default", "attachments": {"look": "icon/plain"}},
+                  {"name": "win", "attachments": {"look": "icon/cup"}},
+                  {"name": "bare", "attachments": {"part": "leg"}}]})",
+                                             "dressed");
+    ASSERT_TRUE(dressed);
+    Node* node = Node::Create("Figure");
+    auto* image = node->AddComponent<Image>();
+    auto* figure = node->AddComponent<SkeletonAnimation>();
+    figure->SetSkeletonData(dressed);
+    struct Case { const char* skin; const char* picture; };
+    for (const Case c : {Case{"win", "icon/cup"}, Case{"default", "icon/plain"}, Case{"bare", "icon/plain"}}) {
+        image->SetSprite("icon/before");
+        figure->SetInitialSkinName(c.skin);
+        figure->Initialize();
+        figure->ShowPicture();
+        EXPECT_EQ(image->sprite(), c.picture) << c.skin;
+    }
+    // Nothing with a folder: the node keeps its own picture.
+    const auto parts = SkeletonData::Parse(R"({"slots": [{"name": "body", "attachment": "body_default"}]})", "parts");
+    figure->SetInitialSkinName("");
+    figure->SetSkeletonData(parts);
+    image->SetSprite("icon/before");
+    figure->ShowPicture();
+    EXPECT_EQ(figure->Picture(), "");
+    EXPECT_EQ(image->sprite(), "icon/before");
+}

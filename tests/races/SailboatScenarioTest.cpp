@@ -8,9 +8,13 @@
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SailboatData.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
 #include "engine/Scenes.h"
+#include "engine/SkeletonAnimation.h"
 #include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
@@ -57,6 +61,12 @@ TEST_F(SailboatScenarioTest, TheHudButtonOpensTheRaceWhoseFinishPaysFirstPlace) 
     game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
     EXPECT_TRUE(mgr->IsPanelActive("SailboatPanel"));
     EXPECT_TRUE(mgr->IsPanelActive("GetPiecePanel")) << "the first place's reward shows";
+    const engine::Node* role = mgr->GetPanel("SailboatPanel")->node()->Find("bg/Role");
+    ASSERT_NE(role, nullptr);
+    const auto* jacob = role->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_TRUE(jacob && jacob->data()) << "Jacob's figure presents the race";
+    EXPECT_EQ(jacob->skinName(), "default1");
+    EXPECT_EQ(role->GetComponent<engine::Image>()->sprite(), "town/role/Jacob_0");
     const game::PlayerData saved = Saved();
     EXPECT_EQ(saved.SailboatData->Level, 2);
     EXPECT_EQ(saved.SailboatData->RankList, (std::vector<int>{0}));

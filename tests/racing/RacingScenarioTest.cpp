@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "core/data/PieceData.h"
 #include "core/data/PlayerData.h"
 #include "core/data/RacingData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Scenes.h"
 #include "events/racing/RacingConfigs.h"
 #include "events/racing/RacingTaskItem.h"
@@ -70,6 +73,18 @@ protected:
         CloseStartPopUps();
         Run("open CheckerboardPanel\nwait 1.5");
     }
+    // The result panel's figure: its skin and the picture the window draws for it.
+    static void ExpectResultFigure(const char* skin) {
+        const game::BasePanel* panel = Mgr()->GetPanel("RacingRewardPanel");
+        const engine::Node* figure = panel ? panel->node()->Find("bg/Figure") : nullptr;
+        ASSERT_NE(figure, nullptr);
+        const auto* skeleton = figure->GetComponent<engine::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->skinName(), skin);
+        const std::string picture = figure->GetComponent<engine::Image>()->sprite();
+        EXPECT_EQ(picture, std::string("icon/racing_result_") + skin);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MG_ASSET_DIR) / (picture + ".svg"))) << picture;
+    }
     bool Tap(const engine::Node* n, double wait) {
         const std::string path = PathOf(n);
         if (path.empty() || !n->activeInHierarchy()) return false;
@@ -91,6 +106,7 @@ TEST_F(RacingScenarioTest, TheLastHandInWinsTheRaceThroughItsPanelsAndMakesTheNe
     RunFor(1);
     ASSERT_TRUE(Tap(Mgr()->GetPanel("RacingRankingPanel")->node()->Find("bg/Btn"), 1));
     ASSERT_TRUE(Mgr()->IsPanelActive("RacingRewardPanel"));
+    ExpectResultFigure("x1");
     RunFor(3);
     ASSERT_TRUE(Tap(Mgr()->GetPanel("RacingRewardPanel")->node()->Find("bg/Btn"), 1));
     ASSERT_TRUE(Mgr()->IsPanelActive("RacingRoundPanel"));
@@ -146,6 +162,10 @@ TEST_F(RacingScenarioTest, ACompleteRaceClockedOnlyWhenTheRoadOpensIsLostToARiva
     EXPECT_EQ(Race().Ranking, std::vector<int>{2});
     EXPECT_EQ(Race().Difficulty, 3);
     EXPECT_EQ(Race().Level, 1);
+    RunFor(1);
+    ASSERT_TRUE(Tap(Mgr()->GetPanel("RacingRankingPanel")->node()->Find("bg/Btn"), 1));
+    ASSERT_TRUE(Mgr()->IsPanelActive("RacingRewardPanel"));
+    ExpectResultFigure("x2");
 }
 
 }  // namespace

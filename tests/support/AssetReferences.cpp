@@ -99,6 +99,7 @@ AssetReferences::AssetReferences(const fs::path& sourceRoot, const fs::path& ass
     ReadSources(sourceRoot);
     ReadTables();
     ReadJsonAssets();
+    ReadSkeletons();
 }
 
 void AssetReferences::ReadSources(const fs::path& sourceRoot) {
@@ -182,6 +183,30 @@ void AssetReferences::ReadJsonAssets() {
                 if (ClipListKey(key) && value.is_array())
                     for (const json& clip : value)
                         if (clip.is_string()) clips_.emplace(clip.get<std::string>(), where);
+            });
+        }
+    }
+}
+
+// An attachment with a folder is the picture a figure shows in that skin.
+void AssetReferences::ReadSkeletons() {
+    for (const char* folder : {"skeleton", "spine"}) {
+        if (!fs::is_directory(assets_ / folder)) continue;
+        for (const auto& entry : fs::directory_iterator(assets_ / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string where = std::string(folder) + "/" + entry.path().stem().string();
+            const json tree = json::parse(ReadText(entry.path()), nullptr, false);
+            if (tree.is_discarded()) {
+                unreadable_.push_back(where);
+                continue;
+            }
+            Walk(tree, [&](const std::string& key, const json& value) {
+                const auto picture = [&](const json& v) {
+                    if (v.is_string() && v.get<std::string>().find('/') != std::string::npos) sprites_.emplace(v.get<std::string>(), where);
+                };
+                if (key == "attachment") picture(value);
+                if (key == "attachments" && value.is_object())
+                    for (const auto& [slot, attachment] : value.items()) picture(attachment);
             });
         }
     }

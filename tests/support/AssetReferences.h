@@ -41,6 +41,7 @@ private:
     void ReadClipLiterals(const std::string& line, const std::string& where, bool soundFunction);
     void ReadTables();
     void ReadJsonAssets();
+    void ReadSkeletons();
     void Expand(Names& into, const std::string& prefix, const std::string& where);
     std::vector<std::string> SpriteExpansion(const std::string& prefix, bool& known) const;
     std::vector<std::string> ClipExpansion(const std::string& prefix, bool& known) const;

@@ -30,6 +30,51 @@ def frame(fill, radius=32, inner=None, ribbon=False):
     return draw
 
 
+def season_photo(season):
+    """The picture of an album season: its landscape in a framed window (1 the seaside, 2 the
+    snowfall, 3 the blossom)."""
+    sky, ground, hill = {1: ("sky", "paper", "water"), 2: ("#C9D8F0", "white", "#E6F2FA"), 3: ("sky", "leaf", "#9ED8A0")}[season]
+
+    def draw(p, w, h):
+        s = p.stroke
+        m = 18.0
+        p.el("rect", sky, x=s, y=s, width=w - 2 * s, height=h - 2 * s, rx=32.0)
+        if season != 2:
+            p.el("circle", "sun", soft=True, cx=w * 0.82, cy=h * 0.3, r=h * 0.13)
+            p.highlight(w * 0.8, h * 0.26, h * 0.06, h * 0.03)
+        if season == 1:
+            p.el("rect", hill, x=m, y=h * 0.5, width=w - 2 * m, height=h * 0.3, rx=12.0)
+            for k in range(4):
+                x = w * (0.12 + 0.22 * k)
+                p.line("M%s %sq20 -12 40 0t40 0" % (x, h * 0.6 + (k % 2) * 18), "white", 5.0, 0.8)
+            p.el("path", "coral", d="M%s %sL%s %sL%s %sZ" % (w * 0.3, h * 0.2, w * 0.3, h * 0.48, w * 0.37, h * 0.48))
+            p.el("rect", "darkwood", x=w * 0.24, y=h * 0.48, width=w * 0.16, height=h * 0.06, rx=8.0)
+        else:
+            for cx, rx, ry in ((0.22, 0.26, 0.3), (0.62, 0.3, 0.26), (0.95, 0.2, 0.22)):
+                p.el("ellipse", hill, cx=w * cx, cy=h * 0.7, rx=min(w * rx, w * (1 - cx) + w * 0.05, w * cx + w * 0.05) - m, ry=h * ry)
+        p.el("rect", ground, x=m, y=h * 0.72, width=w - 2 * m, height=h * 0.28 - m, rx=20.0)
+        if season == 2:
+            for x, tall in ((0.16, 0.34), (0.26, 0.26), (0.7, 0.3), (0.8, 0.38)):
+                cx, base = w * x, h * 0.8
+                p.el("path", "darkleaf", d="M%s %sL%s %sL%s %sZ" % (cx - 30, base, cx, base - h * tall, cx + 30, base))
+                p.el("path", "white", soft=True, d="M%s %sL%s %sL%s %sZ" % (cx - 12, base - h * tall * 0.62, cx, base - h * tall, cx + 12, base - h * tall * 0.62), sw=3.0)
+            for k in range(14):
+                p.detail("circle", cx=w * (0.06 + 0.067 * k), cy=h * (0.14 + 0.09 * ((k * 5) % 5)), r=5, fill="#FFFFFF", opacity=0.9)
+        if season == 3:
+            for x, r in ((0.2, 0.17), (0.5, 0.14), (0.68, 0.12)):
+                cx, base = w * x, h * 0.82
+                p.el("rect", "wood", x=cx - 9, y=base - h * 0.3, width=18.0, height=h * 0.3, rx=8.0)
+                for dx, dy in ((-0.5, 0), (0.5, 0), (0, -0.5), (0, 0.2)):
+                    p.el("circle", "#F6B3D0", cx=cx + dx * h * r, cy=base - h * 0.36 + dy * h * r, r=h * r * 0.75)
+                p.highlight(cx - h * r * 0.4, base - h * 0.46, h * r * 0.35, h * r * 0.15)
+            for k in range(10):
+                p.detail("ellipse", cx=w * (0.08 + 0.09 * k), cy=h * (0.2 + 0.07 * ((k * 3) % 4)), rx=7, ry=4, fill=PALETTE["berry"], opacity=0.7)
+        if not p.shadow:
+            p.detail("rect", x=m, y=m, width=w - 2 * m, height=h - 2 * m, rx=24.0, fill="none", stroke=PALETTE["wood"],
+                     stroke_width=max(2.0, s * 0.75), opacity=0.8)
+    return draw
+
+
 def glow_rim(p, w, h):
     p.detail("rect", x=5, y=5, width=w - 10.0, height=h - 10.0, rx=26, fill="none", stroke="#FFE58A", stroke_width=10, opacity=0.7)
     p.detail("rect", x=9, y=9, width=w - 18.0, height=h - 18.0, rx=22, fill="none", stroke=PALETTE["sun"], stroke_width=5)
@@ -167,7 +212,8 @@ WIDE = [
     (r"^illustrated_info_2$", lambda n: frame("#B8DFF2", 24, inner="water")),
     (r"^illustrated_info_3$", lambda n: frame("paper", 24, inner="wood")),
     (r"^illustrated_deco_3$", lambda n: bar("coral")),
-    (r"^illustrated_(photo|icon)_\d$", lambda n: frame(["#8FD3F4", "#E6F2FA", "#F6B3D0"][int(n[-1]) % 3], 32, inner="wood")),
+    (r"^illustrated_photo_[123]$", lambda n: season_photo(int(n[-1]))),
+    (r"^illustrated_icon_\d$", lambda n: frame(["#8FD3F4", "#E6F2FA", "#F6B3D0"][int(n[-1]) % 3], 32, inner="wood")),
     (r"^board_tile_\d$", lambda n: tile(int(n[-1]))),
     (r"^board_frame", lambda n: frame("wood", 32, inner="darkwood")),
     # The event boards: a backdrop in the event's colour, and a wooden frame around the cells.

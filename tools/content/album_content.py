@@ -472,9 +472,18 @@ def effect(name, sprite, size):
     return {"name": name, "rect": {"size": size}, "components": [{"type": "Image", "sprite": sprite}]}
 
 
+# The camera drops in, shakes as it takes the picture, then floats while the card shows.
 CAMERA = {"name": "illustrated_camera",
-          "animations": [{"name": "1stand1", "duration": 0.8}, {"name": "1stand2", "duration": 2.4},
-                         {"name": "1stand3", "duration": 1.0}],
+          "animations": [{"name": "1stand1", "duration": 0.8,
+                          "keys": [{"time": 0, "y": 160, "scale": 0.7, "alpha": 0}, {"time": 0.5, "y": -12, "scale": 1.05},
+                                   {"time": 0.8}]},
+                         {"name": "1stand2", "duration": 2.4,
+                          "keys": [{"time": 0}, {"time": 0.6, "scale": 1.04}] +
+                                  [{"time": round(0.8 + 0.1 * k, 2), "rotation": (4 if k % 2 else -4), "scale": 1.04}
+                                   for k in range(8)] +
+                                  [{"time": 1.8, "scale": 1.12}, {"time": 2.1, "scale": 0.96}, {"time": 2.4}]},
+                         {"name": "1stand3", "duration": 1.0,
+                          "keys": [{"time": 0}, {"time": 0.5, "y": 8}, {"time": 1.0}]}],
           "slots": [{"name": "body", "attachment": "camera"}],
           "skins": [{"name": "default", "attachments": {"body": "camera"}}]}
 

@@ -239,8 +239,18 @@ def card():
             ]}
 
 
+# The box's clips: it pops up, sways while it waits, jumps as it lets a good go, and flies off
+# empty.
+BOX_KEYS = {
+    "stand1": [{"time": 0, "scale": 0.2, "alpha": 0}, {"time": 0.45, "scale": 1.12}, {"time": 0.7}],
+    "stand2": [{"time": 0}, {"time": 0.25, "rotation": 6}, {"time": 0.75, "rotation": -6}, {"time": 1.0}],
+    "stand3": [{"time": 0}, {"time": 0.15, "scale": 1.15, "y": 14}, {"time": 0.45}],
+    "stand4": [{"time": 0}, {"time": 0.8, "y": 90, "scale": 0.6, "alpha": 0}],
+}
+
+
 def skeleton():
-    return {"name": "DressBox", "animations": [{"name": "stand%d" % k, "duration": d}
+    return {"name": "DressBox", "animations": [{"name": "stand%d" % k, "duration": d, "keys": BOX_KEYS["stand%d" % k]}
                                                for k, d in ((1, 0.7), (2, 1.0), (3, 0.45), (4, 0.8))],
             "slots": [{"name": "box", "attachment": "icon/dress_box"}],
             "skins": [{"name": "default", "attachments": {"box": "icon/dress_box"}}]}

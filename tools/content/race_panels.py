@@ -5,6 +5,7 @@ card, the boat's effect, the three configuration assets, their texts and their t
 import json
 
 from board_event_panels import node, img, text as plain_text, write, append_language
+from racing_sports_panels import skeleton
 
 W, H = 1080, 1920
 LANES = 5
@@ -71,6 +72,7 @@ def sailboat_panel():
     kids = [label("TitleText", [760, 90], [0, 820], 56), label("TimeText", [500, 50], [0, 745], 32),
             node("DescText", [900, 90], [0, 655], [text(32)]),
             node("ProgressIcon", [60, 60], [-60, 555], [img("icon/gold")]), label("TargetText", [200, 60], [40, 555], 44),
+            role("Jacob", [140, 210], [-410, 520]),
             track, begin] + marks + [bubble(),
             button("StartBtn", [340, 110], [0, -700], "icon/btn_green", "BtnText"), close_btn(470, 860)]
     return node("SailboatPanel", None, None, [{"type": "SailboatPanel"}],
@@ -122,7 +124,7 @@ def bailey_panel():
     icons = [node("img%d" % (4 + k), [90, 90], [110 - k * 110, 180], [img()]) for k in range(3)]
     end = node("End", [600, 100], [0, -430], None, [node("EndText", [600, 90], [0, 0], [text(38)])], active=False)
     kids = [label("TitleText", [700, 80], [0, 440], 52), label("TimeText", [500, 46], [0, 375], 30),
-            node("DescText", [780, 100], [0, 285], [text(30)])] + icons + [
+            node("DescText", [780, 100], [0, 285], [text(30)]), role("Bailey", [130, 195], [335, 185])] + icons + [
             progress, track, end, button("Btn", [320, 100], [0, -430], "icon/btn_green", "BtnText"),
             close_btn(400, 450)]
     return node("BaileyPanel", None, None, [{"type": "BaileyPanel"}],
@@ -130,8 +132,10 @@ def bailey_panel():
                  node("bg", [900, 1000], [0, 0], [img("icon/panel_bg")], kids)])
 
 
-def notice_panel(name, descs, btn=False):
+def notice_panel(name, descs, btn=False, who=None):
     kids = [label("TitleText", [640, 80], [0, 300], 52), label("TimeText", [500, 50], [0, 220], 32)]
+    if who:
+        kids.append(role(who, [140, 210], [-270, -225]))
     for i in range(descs):
         kids.append(node("Desc%dText" % (i + 1), [680, 90], [0, 110 - i * 110], [text(30)]))
     if btn:
@@ -140,6 +144,17 @@ def notice_panel(name, descs, btn=False):
     return node(name, None, None, [{"type": "RaceNoticePanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
                  node("bg", [760, 760], [0, 0], [img("icon/panel_bg")], kids)])
+
+
+def role(who, size, pos, active=True):
+    """A character's figure: its town picture until the panel dresses it in the current skin."""
+    return node("Role", size, pos, [img("town/role/%s_0" % who)], active=active)
+
+
+# The Sand climber's clips: a breath while it stands, a scramble while it climbs.
+SAND_ROLE_KEYS = {"stand1": [{"time": 0}, {"time": 0.5, "y": 3, "scale": 1.02}, {"time": 1.0}],
+                  "stand2": [{"time": 0}, {"time": 0.1, "y": 8, "rotation": 6}, {"time": 0.2},
+                             {"time": 0.3, "y": 8, "rotation": -6}, {"time": 0.4}]}
 
 
 def end_panel(name):
@@ -170,7 +185,8 @@ def task_item():
                                                            {"type": "RaceTaskItem"}],
                 [node("Guang", [200, 240], [0, 0], [img("icon/race_glow")], active=False),
                  node("ProgressIcon", [40, 40], [-80, -20], [img("icon/gold")]),
-                 label("TimeText", [200, 30], [0, 80], 22), bar, rewards] + marks + [claim])
+                 label("TimeText", [200, 30], [0, 80], 22), bar, rewards] + marks
+                + [role("Jacob", [52, 78], [-72, -78], active=False), claim])
 
 
 def boat_effect():
@@ -259,13 +275,14 @@ def main():
     write("assets/panel/SailboatPanel.json", sailboat_panel())
     write("assets/panel/SandPanel.json", sand_panel())
     write("assets/panel/BaileyPanel.json", bailey_panel())
-    write("assets/panel/SailboatNoticePanel.json", notice_panel("SailboatNoticePanel", 3))
+    write("assets/panel/SailboatNoticePanel.json", notice_panel("SailboatNoticePanel", 3, who="Jacob"))
     write("assets/panel/SandNoticePanel.json", notice_panel("SandNoticePanel", 2))
-    write("assets/panel/BaileyNoticePanel.json", notice_panel("BaileyNoticePanel", 2, btn=True))
+    write("assets/panel/BaileyNoticePanel.json", notice_panel("BaileyNoticePanel", 2, btn=True, who="Bailey"))
     write("assets/panel/SailboatEndPanel.json", end_panel("SailboatEndPanel"))
     write("assets/panel/SandEndPanel.json", end_panel("SandEndPanel"))
     write("assets/prefab/RaceTaskItem.json", task_item())
     write("assets/prefab/BoatEffect.json", boat_effect())
+    write("assets/skeleton/SandRole.json", skeleton("SandRole", [("stand1", 1.0), ("stand2", 0.4)], keys=SAND_ROLE_KEYS))
     write("assets/configs/SailboatConfigs.json", sailboat_configs())
     write("assets/configs/SandConfigs.json", sand_configs())
     write("assets/configs/BaileyConfigs.json", bailey_configs())

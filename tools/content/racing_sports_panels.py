@@ -245,10 +245,20 @@ def effect(name, sprite, size):
     return node(name, size, [0, 0], [img(sprite)])
 
 
-def skeleton(name, animations, attachments=None):
-    skins = [{"name": "default", "attachments": attachments or {}}]
-    return {"name": name, "animations": [{"name": a, "duration": d} for a, d in animations],
-            "slots": [{"name": s, "attachment": ""} for s in (attachments or {})], "skins": skins}
+def skeleton(name, animations, attachments=None, skins=None, keys=None):
+    """`skins` (name to slot attachments) follow the default one; `keys` (animation to its pose
+    keys) move the whole figure."""
+    listed = [{"name": "default", "attachments": attachments or {}}]
+    listed += [{"name": n, "attachments": a} for n, a in (skins or {}).items()]
+    slots = list(attachments or {}) or sorted({slot for a in (skins or {}).values() for slot in a})
+
+    def clip(a, d):
+        entry = {"name": a, "duration": d}
+        if keys and a in keys:
+            entry["keys"] = keys[a]
+        return entry
+    return {"name": name, "animations": [clip(a, d) for a, d in animations],
+            "slots": [{"name": s, "attachment": ""} for s in slots], "skins": listed}
 
 
 # --- tables and texts
@@ -431,6 +441,19 @@ PICTURES = {
     "icon/racing_car_2": lambda: car(("#8FD3F4", "#3FA7D6")),
     "icon/racing_trophy": lambda: svg(256, 256, [path("M70 40H186V110Q186 170 128 170Q70 170 70 110Z"), rrect(98, 168, 60, 40, 10),
                                                 rrect(68, 206, 120, 30, 12), shine(96, 80, 18, 8)], ("#FFC93C", "#E09B1A")),
+    # The result's figure: the winner's gold cup with its ribbon and sparkles, the runner-up's
+    # plain stone cup.
+    "icon/racing_result_x1": lambda: svg(256, 256, [path("M70 40H186V110Q186 170 128 170Q70 170 70 110Z"),
+                                                   path("M70 56Q34 56 40 92Q46 116 76 118M186 56Q222 56 216 92Q210 116 180 118", "none", 8),
+                                                   rrect(98, 168, 60, 40, 10), rrect(68, 206, 120, 30, 12),
+                                                   path("M100 108L128 80L156 108L128 136Z", "#F2765D", 4),
+                                                   path("M208 22L214 36L228 42L214 48L208 62L202 48L188 42L202 36Z", "#FFFFFF", 3),
+                                                   path("M44 150L48 160L58 164L48 168L44 178L40 168L30 164L40 160Z", "#FFFFFF", 3),
+                                                   shine(96, 80, 18, 8)], ("#FFC93C", "#E09B1A")),
+    "icon/racing_result_x2": lambda: svg(256, 256, [path("M84 70H172V122Q172 166 128 166Q84 166 84 122Z"),
+                                                   rrect(104, 164, 48, 40, 10), rrect(78, 202, 100, 30, 12),
+                                                   rrect(110, 100, 36, 36, 10, "#9B7FD1", 4), shine(106, 100, 14, 6)],
+                                    ("#D7D7DE", "#A9A9B3")),
     "icon/racing_win": lambda: svg(128, 128, [circle(64, 64, 52), path("M40 66L58 84L90 46", "none", 10)], ("#6DBE4B", "#3E8E3A")),
     "icon/racing_lose": lambda: svg(128, 128, [circle(64, 64, 52), path("M44 64H84", "none", 10)], ("#A9A9B3", "#7A7A85")),
     "icon/racing_info": lambda: svg(64, 64, [circle(32, 32, 26), rrect(28, 28, 8, 20, 4, "#FFFFFF", 2), circle(32, 19, 4, "#FFFFFF", 2)],
@@ -485,7 +508,13 @@ def main():
     write("assets/prefab/Sports_Effect_fall.json", effect("Sports_Effect_fall", "icon/sports_splash", [160, 100]))
     write("assets/skeleton/RacingCar.json", skeleton("RacingCar", [("stand1", 1.0), ("stand2", 0.5)]))
     write("assets/skeleton/RacingResult.json",
-          skeleton("RacingResult", [("stand1", 1.0), ("stand2", 0.8), ("stand3", 1.0)], {"x1": {}, "x2": {}}))
+          skeleton("RacingResult", [("stand1", 1.0), ("stand2", 0.8), ("stand3", 1.0)],
+                   skins={"x1": {"cup": "icon/racing_result_x1"}, "x2": {"cup": "icon/racing_result_x2"}},
+                   keys={"stand1": [{"time": 0}, {"time": 0.5, "y": 6}, {"time": 1.0}],
+                         "stand2": [{"time": 0}, {"time": 0.3, "y": 30, "scale": 1.15}, {"time": 0.6, "scale": 0.95},
+                                    {"time": 0.8}],
+                         "stand3": [{"time": 0}, {"time": 0.25, "rotation": 4}, {"time": 0.75, "rotation": -4},
+                                    {"time": 1.0}]}))
     for name, draw in PICTURES.items():
         open("assets/%s.svg" % name, "w").write(draw())
     heads()

@@ -162,7 +162,12 @@ void IllustratedLotteryPanel::BringCard() {
     engine::Tweens::LocalMove(Item, {0, 0, 0}, 0.5f).SetEase(engine::Ease::Linear);
     engine::Tweens::Scale(Item, kCardScale, 0.5f).SetEase(engine::Ease::Linear);
     NodeLookup::Show(Guang, true);
-    if (!Effect) Effect = engine::Resources::Instantiate("prefab/" + std::string(ConfigMgr::IllustratedInfoEffect), node());
+    if (!Effect) {
+        // The burst spreads behind the card it reveals, never over it.
+        engine::Node* under = Item->parent() ? Item->parent() : node();
+        Effect = engine::Resources::Instantiate("prefab/" + std::string(ConfigMgr::IllustratedInfoEffect), under);
+        if (Effect && under == Item->parent()) Effect->SetSiblingIndex(Item->GetSiblingIndex());
+    }
     if (!Effect) return;
     Effect->SetActive(true);
     Effect->SetLocalScale({0, 0, 0});

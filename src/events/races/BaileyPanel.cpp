@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "board/RoleFigure.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/PassTrack.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "core/data/BaileyData.h"
+#include "core/data/CharacterType.h"
 #include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -83,7 +85,7 @@ const PartTable<BaileyPanel>& BaileyPanel::Parts() {
          NodePart("bg/Track/Content", &P::Content), NodePart("bg/Track/Item", &P::Item),
          NodePart("bg/Track/RewardContent", &P::RewardContent), NodePart("bg/Track/RewardItem", &P::RewardItem),
          NodePart("bg/Progress/Top", &P::Top), NodePart("bg/End", &P::End), NodePart("bg/Btn", &P::Btn),
-         NodePart("bg/Progress/ProgressIcon", &P::ProgressIcon),
+         NodePart("bg/Progress/ProgressIcon", &P::ProgressIcon), NodePart("bg/Role", &P::RoleNode),
          PathPart<P>("bg/img4", PartKind::Image), PathPart<P>("bg/img5", PartKind::Image), PathPart<P>("bg/img6", PartKind::Image),
          ButtonPart("bg/Btn", &P::OnClickedStartBtn), ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn)});
     return table;
@@ -112,6 +114,8 @@ void BaileyPanel::Init(const std::any& data) {
     NodeLookup::SetIcon(ProgressIcon, peak ? "icon/badge_icon" : "icon/gold");
     ShowAni();
     StartCountDown();
+    // Dressed first: taking a skin starts the figure over, so the description's clip plays on.
+    Role = RoleFigure::Picture(RoleNode, CharacterType::Bailey);
     CountInit();
     IconInit();
     DescInit();
@@ -145,6 +149,7 @@ void BaileyPanel::DescInit() {
     const bool done = BaileyEvent::Data().Count >= PassTrack::Total(BaileyEvent::Steps());
     const int row = done ? kDescRows[1] : kDescRows[static_cast<size_t>(engine::Random::Range(0, 3))];
     NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), row));
+    RoleFigure::Play(Role, done ? "plot-stand" : "plot-kx", true);
 }
 
 engine::Node* BaileyPanel::Segment(int step) const {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Node;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -49,6 +50,8 @@ public:
     engine::Node* End = nullptr;
     engine::Node* Btn = nullptr;
     engine::Node* ProgressIcon = nullptr;
+    engine::Node* RoleNode = nullptr;
+    engine::SkeletonAnimation* Role = nullptr;
     int LastCount = -1;
     int Count = -1;
 

@@ -1,10 +1,13 @@
 #include "events/races/RaceNoticePanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/RoleFigure.h"
 #include "core/Activity.h"
+#include "core/data/CharacterType.h"
 #include "core/data/SeabedData.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -31,15 +34,16 @@ struct RaceNoticeRow {
     // Once the event has ended: the first description's row (0: the event still runs) and the
     // button hidden.
     int (*ended)() = nullptr;
+    std::optional<CharacterType> role{};  // the character at "bg/Role"
 };
 
 namespace {
 
 const std::vector<RaceNoticeRow>& Rows() {
     static const std::vector<RaceNoticeRow> rows = {
-        {"SailboatNoticePanel", Id(Activity::Sailboat), 334, {335, 249, 336}, 0, false},
+        {"SailboatNoticePanel", Id(Activity::Sailboat), 334, {335, 249, 336}, 0, false, nullptr, CharacterType::Jacob},
         {"SandNoticePanel", Id(Activity::Sand), 769, {770, 249, 0}, 0, true},
-        {"BaileyNoticePanel", Id(Activity::Bailey), 357, {359, 358, 0}, 11, true},
+        {"BaileyNoticePanel", Id(Activity::Bailey), 357, {359, 358, 0}, 11, true, nullptr, CharacterType::Bailey},
         {"BlindboxNoticePanel", Id(Activity::Blindbox), 591, {249, 336, 0}, 0, false},
         {SeabedEvent::kNotice, Id(Activity::Seabed), SeabedPanel::kTitleRow, {367, 0, 0}, 236, true, [] {
              return SeabedEvent::After() ? SeabedRules::EndRow(SeabedEvent::Configs(), SeabedEvent::Data().Count) : 0;
@@ -86,6 +90,7 @@ void RaceNoticePanel::Init(const std::any&) {
     }
     StartCountDown();
     ShowAni();
+    if (row_ && row_->role) RoleFigure::Picture(node()->Find("bg/Role"), *row_->role);
 }
 
 void RaceNoticePanel::UpdateCall() {

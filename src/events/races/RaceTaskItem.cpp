@@ -1,16 +1,19 @@
 #include "events/races/RaceTaskItem.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/CheckerboardPanel.h"
+#include "board/RoleFigure.h"
 #include "core/Activity.h"
 #include "core/PassTrack.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "core/data/AnnaData.h"
 #include "core/data/BaileyData.h"
+#include "core/data/CharacterType.h"
 #include "core/data/SeabedData.h"
 #include "engine/Ease.h"
 #include "engine/Image.h"
@@ -45,13 +48,16 @@ struct MilestoneCardRow {
     bool byReached = false;  // works toward the row after the last reached (Anna) rather than the first unclaimed
 };
 
-// One card: its series or its milestone track, its node's name and what a tap opens.
+// One card: its series or its milestone track, its node's name, what a tap opens, and the
+// character its figure shows (none: no figure) with the clip it plays before its entrance.
 struct RaceCardRow {
     int activity = 0;
     const char* name = "";
     const RaceRow* race = nullptr;
     void (*open)(CanvasMgr&) = nullptr;
     const MilestoneCardRow* milestone = nullptr;
+    std::optional<CharacterType> role{};
+    const char* firstClip = nullptr;
 };
 
 namespace {
@@ -79,10 +85,10 @@ const MilestoneCardRow kAnnaCard{&AnnaEvent::Rows, [] { return AnnaEvent::Data()
 
 const std::vector<RaceCardRow>& Rows() {
     static const std::vector<RaceCardRow> rows = {
-        {Id(Activity::Sailboat), "SailboatTaskItem", &RaceRows::Sailboat(), OpenSailboat},
-        {Id(Activity::Sand), "SandTaskItem", &RaceRows::Sand(), OpenSand},
-        {Id(Activity::Bailey), "BaileyTaskItem", nullptr, OpenBailey, &kBaileyCard},
-        {Id(Activity::Seabed), SeabedEvent::kCard, nullptr, OpenSeabed, &kSeabedCard},
+        {Id(Activity::Sailboat), "SailboatTaskItem", &RaceRows::Sailboat(), OpenSailboat, nullptr, CharacterType::Jacob},
+        {Id(Activity::Sand), "SandTaskItem", &RaceRows::Sand(), OpenSand, nullptr, CharacterType::Jacob, "plot-stand"},
+        {Id(Activity::Bailey), "BaileyTaskItem", nullptr, OpenBailey, &kBaileyCard, CharacterType::Bailey},
+        {Id(Activity::Seabed), SeabedEvent::kCard, nullptr, OpenSeabed, &kSeabedCard, CharacterType::Queen},
         {Id(Activity::Anna), AnnaEvent::kCard, nullptr, OpenAnna, &kAnnaCard},
     };
     return rows;
@@ -112,6 +118,7 @@ void RaceTaskItem::Awake() {
     BtnBlack = NodeLookup::At<engine::Image>(root, "Btn/BtnBlack", kOwner);
     Guang = NodeLookup::NodeAt(root, "Guang", kOwner);
     ProgressIcon = NodeLookup::NodeAt(root, "ProgressIcon", kOwner);
+    RoleNode = NodeLookup::NodeAt(root, "Role", kOwner);
     for (size_t i = 0; i < RankList.size(); ++i) RankList[i] = NodeLookup::NodeAt(root, "RankList" + std::to_string(i), kOwner);
     for (size_t i = 0; i < Rewards.size(); ++i) Rewards[i] = NodeLookup::NodeAt(root, "btn/img" + std::to_string(7 - i), kOwner);
     if (Btn) ListenTo(*Btn, [this] { OnClickedBtn(); });
@@ -131,9 +138,18 @@ void RaceTaskItem::Init() {
     for (engine::Node* marker : RankList) NodeLookup::Show(marker, false);
     for (engine::Node* reward : Rewards) NodeLookup::Show(reward, false);
     if (!pulsing_) ButtonAnimation();
+    RoleInit();
     UpdateProgress();
     UpdateTime();
     ProgressIconInit();
+}
+
+void RaceTaskItem::RoleInit() {
+    NodeLookup::Show(RoleNode, row_->role.has_value());
+    if (!row_->role) return;
+    Role = RoleFigure::Picture(RoleNode, *row_->role);
+    if (row_->firstClip) RoleFigure::Play(Role, row_->firstClip, false);
+    RoleFigure::Appear(Role);
 }
 
 void RaceTaskItem::UpdateProgress() {

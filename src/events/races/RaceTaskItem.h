@@ -7,6 +7,7 @@
 namespace engine {
 class Image;
 class Node;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -37,6 +38,9 @@ public:
     engine::Node* ProgressIcon = nullptr;
     std::array<engine::Node*, 5> RankList{};
     std::array<engine::Node*, 3> Rewards{};  // "btn/img7", "btn/img6", "btn/img5"
+    // The event's character, which also makes the card's entrance; hidden on cards without one.
+    engine::Node* RoleNode = nullptr;
+    engine::SkeletonAnimation* Role = nullptr;
     int Count = 0;  // the Bailey card: the first unclaimed step
 
     // The card of `activity` on the strip that shows, if any.
@@ -53,6 +57,7 @@ public:
     void AimFlights(CheckerboardPanel& board, int activity);
 
 private:
+    void RoleInit();
     void RaceProgress();
     void MilestoneProgress(const MilestoneCardRow& track);
     void ButtonAnimation();

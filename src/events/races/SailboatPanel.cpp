@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "board/RoleFigure.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/CharacterType.h"
 #include "core/data/SailboatData.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -59,6 +61,7 @@ const PartTable<SailboatPanel>& SailboatPanel::Parts() {
         NodePart("bg/Reward/arrow", &P::RewardArrow),
         NodePart("bg/StartBtn", &P::StartBtn),
         NodePart("bg/ProgressIcon", &P::ProgressIcon),
+        NodePart("bg/Role", &P::RoleNode),
         ButtonPart("bg/StartBtn", &P::OnClickedStartBtn),
         ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn),
         ButtonPart("bg/Reward", &P::OnClickedCloseRewardBtn),
@@ -98,6 +101,7 @@ void SailboatPanel::Init(const std::any& data) {
         RewardTransfrom->SetActive(false);
     }
     StartCountDown();
+    Role = RoleFigure::Picture(RoleNode, CharacterType::Jacob);
     ShowAni();
     TextInit();
     NodeLookup::Show(Begin, false);

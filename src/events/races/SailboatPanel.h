@@ -9,6 +9,7 @@
 
 namespace engine {
 class Node;
+class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
@@ -39,6 +40,8 @@ public:
     engine::Node* RewardArrow = nullptr;
     engine::Node* StartBtn = nullptr;
     engine::Node* ProgressIcon = nullptr;
+    engine::Node* RoleNode = nullptr;
+    engine::SkeletonAnimation* Role = nullptr;
     std::array<engine::Node*, kPlaces> RankList{};
     std::array<SailboatItem*, RaceRules::kLanes> UserList{};
     bool IsStart = false;

@@ -10,8 +10,10 @@
 #include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "events/common/EventSkeleton.h"
 #include "events/races/RaceEvent.h"
 #include "events/races/RaceRow.h"
 #include "events/races/RaceRules.h"
@@ -24,11 +26,18 @@ namespace {
 
 constexpr const char* kOwner = "SandItem";
 constexpr int kRewardTitleRow = 18;
+constexpr const char* kFigure = "SandRole";
 
 void Picture(engine::Image* image, const std::string& sprite, bool native) {
     if (!image) return;
     image->SetSprite(sprite);
     if (native) image->SetNativeSize();
+}
+
+// The climber's clip: "stand1" while it stands, "stand2" while it climbs.
+void Pose(engine::Node* lane, const char* clip) {
+    engine::SkeletonAnimation* figure = EventSkeleton::On(lane, kFigure, kOwner);
+    if (figure && figure->HasAnimation(clip)) figure->SetAnimation(0, clip, true);
 }
 
 void ClosePanel() {
@@ -57,6 +66,7 @@ void SandItem::Init(const SailboatItemInfo& entry, int target) {
     engine::Tweens::Kill(node());
     if (Head) engine::Tweens::Kill(Head);
     const bool player = RaceRules::IsPlayer(entry);
+    Pose(node(), "stand1");
     NodeLookup::Show(Count1Text ? Count1Text->node() : nullptr, !player);
     NodeLookup::Show(Count2Text ? Count2Text->node() : nullptr, player);
     if (!player) {
@@ -84,12 +94,16 @@ void SandItem::Init(const SailboatItemInfo& entry, int target) {
 void SandItem::StartAnimation(float y, int target) {
     CanvasMgr* mgr = CanvasMgr::getInstance();
     if (mgr) mgr->ShowTopMask();
+    Pose(node(), "stand2");
     const float seconds = RaceRules::MoveSeconds(node()->localPosition().y, y);
     if (Head) engine::Tweens::LocalMoveY(Head, RaceRules::MarkerOffset(y), seconds).SetDelay(kMarkerDelay).SetEase(engine::Ease::Linear);
     const engine::Handle<SandItem> held = handle<SandItem>();
     engine::Tweens::LocalMoveY(node(), y, seconds).SetDelay(kClimbDelay).SetEase(engine::Ease::Linear).OnComplete([held, target] {
         if (CanvasMgr* m = CanvasMgr::getInstance()) m->HideTopMask();
-        if (SandItem* lane = held.get()) lane->CheckFinish(target);
+        SandItem* lane = held.get();
+        if (!lane) return;
+        Pose(lane->node(), "stand1");
+        lane->CheckFinish(target);
     });
 }
 

@@ -190,6 +190,7 @@ void RacingRewardPanel::Init(const std::any&) {
     SetBtnInteractable(false);
     if (engine::SkeletonAnimation* figure = RacingEvent::Skeleton(Figure, "RacingResult")) {
         UtilTools::RefreshSkeletonAttachments(figure, IsWin ? "x1" : "x2");
+        figure->ShowPicture();
         figure->SetAnimation(0, "stand1", true);
     }
     NodeLookup::Show(DescText ? DescText->node() : nullptr, false);
