@@ -356,8 +356,8 @@ bool ArchaeologyPanel::ProducerReady(const PassPiece& piece) const {
 
 void ArchaeologyPanel::PieceRefreshed(PassPiece& piece) {
     if (R::IsBrick(piece.Data)) ShowBrick(piece);
-    const bool chest = piece.Chain() == kChestChain || piece.Chain() == kTreasureChain;
-    if (chest && piece.Data.Status == PieceState::Normal) NodeLookup::Show(piece.Crown, true);
+    // Every refresh ends here (set-up, a state change, a merge): a covered piece wears no crown.
+    NodeLookup::Show(piece.Crown, piece.MergeInfo && R::ShowsCrown(piece.Data, *piece.MergeInfo));
     if (!piece.Data.DTool.empty() && piece.Data.Status == PieceState::Normal) piece.SetEffect(PassPiece::Effect::Output, true);
     UserOperateData& f = RecordOf(Player().OperateData);
     if (f.archaeology3 && piece.Data.ItemId == R::kGuideItem && piece.Data.Status == PieceState::Normal) {
