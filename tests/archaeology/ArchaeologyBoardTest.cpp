@@ -372,6 +372,7 @@ TEST_F(ArchaeologyBoardTest, OnlyOpenTopLevelPiecesAndOpenChestsWearTheCrown) {
         {41, kFiller, PieceState::Boxed, false},
         {42, kChest, PieceState::Normal, true},
         {43, kChest, PieceState::Disable, false},
+        {46, kChest, PieceState::Boxed, false},
         {44, kBrief, PieceState::Normal, false},    // level 1 of 2
         {45, kEmerald, PieceState::Normal, true},
     };

@@ -141,6 +141,7 @@ TEST_F(ChristmasTreeScenarioTest, AnUnstartedRecordsCoinsGoAtStartUpAfterTheEnd)
                                        [](const game::PieceData& p) { return p.Index == 7; });
         return cell == saved.PieceDataList.end() ? 0 : cell->ItemId;
     };
+    Run("frames 1");
     const game::PlayerData started = Saved();
     EXPECT_EQ(cellSeven(started), 100) << "saved so before the board ever opens";
     ASSERT_FALSE(started.KnapsackData->List.empty());

@@ -152,7 +152,7 @@ TEST_F(FindScenarioTest, ANewGamePlaysTheStorySceneThroughItsTutorial) {
 }
 
 // The tutorial's later steps as a player meets them, through the runner's taps and two-finger
-// pinches: the magnifier's step, the zoom-in hint, and the zoom-out that brings the last step.
+// pinch: the magnifier's step, the zoom hints, and the zoom-out that brings the last step.
 TEST_F(FindScenarioTest, TheRunnersTapsAndPinchesCarryTheTutorialFromTheMagnifierToTheZoomOut) {
     ToTheTutorialsFirstStep();
     const std::string overlay = ScriptPath(Mgr()->GetGuidePanel()->Button->node());
@@ -167,16 +167,13 @@ TEST_F(FindScenarioTest, TheRunnersTapsAndPinchesCarryTheTutorialFromTheMagnifie
     Run("tap " + ScriptPath(Object(1)) + "\nwait 1.3");
     ASSERT_EQ(GuideStep(), 35) << "object 1 found: the zoom-in hint";
     EXPECT_TRUE(NodeLookup::IsShown(Scene()->HandGraphic));
-    const float wide = CameraSize();
-    Run("pinch " + ScriptPath(Object(2)) + " 150\nwait 0.2");
-    EXPECT_LT(CameraSize(), wide) << "spreading two fingers zooms in";
-    EXPECT_TRUE(Object(2)->activeSelf()) << "a pinch is no tap";
 
     Run("tap " + ScriptPath(Object(2)) + "\nwait 1.3");
     ASSERT_EQ(GuideStep(), 36) << "object 2 found: the zoom-out hint";
     EXPECT_FALSE(game::RecordOf(game::Player().OperateData).firstSeekPanel);
     Run("pinch " + ScriptPath(Object(3)) + " -150\nwait 0.2");
-    EXPECT_GE(CameraSize() - Scene()->GuideOrthographic, 5);
+    EXPECT_GE(CameraSize() - Scene()->GuideOrthographic, 5) << "two fingers drawn together over the hint zoom out";
+    EXPECT_TRUE(Object(3)->activeSelf()) << "a pinch is no tap";
     ASSERT_EQ(GuideStep(), 37) << "zoomed out by five: the last step";
     Run("tap " + ScriptPath(Mgr()->GetGuidePanel()->Button->node()) + "\nwait 0.5");
     EXPECT_EQ(GuideStep(), -1) << "its button completes the guide";

@@ -112,7 +112,6 @@ TEST_F(SpotScenarioTest, TheHudButtonPlaysLevelZeroToItsReward) {
 TEST_F(SpotScenarioTest, APinchZoomsAndADragPansBothPicturesTogether) {
     game::DifferentPanel* play = PlayLevelZero();
     ASSERT_NE(play, nullptr);
-    ASSERT_EQ(play->DownTimeText->text(), "2m");
     const auto expectBoth = [play](engine::Vec3 scale, engine::Vec3 at, const char* what) {
         for (const engine::Node* picture : {play->Icon1, play->Icon2}) {
             EXPECT_FLOAT_EQ(picture->localScale().x, scale.x) << what << " " << picture->name();
@@ -138,7 +137,14 @@ TEST_F(SpotScenarioTest, APinchZoomsAndADragPansBothPicturesTogether) {
 
     Run("pinch " + PathOf(play->Icon1) + " -150\nwait 0.1");
     expectBoth({1, 1, 1}, {0, 0, 0}, "pinched together");
-    EXPECT_EQ(play->DownTimeText->text(), "2m") << "no gesture was taken for a missed tap";
+    // Neither a miss (a wrong mark) nor a find came of the gestures.
+    for (const engine::Node* picture : {play->Icon1, play->Icon2}) {
+        const engine::Node* wrong = picture->Find("Error");
+        ASSERT_NE(wrong, nullptr);
+        int marks = 0;
+        for (const auto& mark : wrong->children()) marks += mark->activeSelf();
+        EXPECT_EQ(marks, 0) << picture->name();
+    }
     EXPECT_TRUE(play->play.FindList.empty());
 }
 

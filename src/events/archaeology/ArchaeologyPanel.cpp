@@ -350,8 +350,9 @@ bool ArchaeologyPanel::ProducerReady(const PassPiece& piece) const {
     const PieceFunctionType cate = piece.Category();
     const bool producer =
         cate == PieceFunctionType::Tool || cate == PieceFunctionType::Box || cate == PieceFunctionType::DTool;
-    return producer && row && !row->GenerateIds.empty() && !row->SpawnNum.empty() && piece.Data.Count > 0 &&
-           !R::IsBrick(piece.Data) && !IsRemainsBox(piece);
+    // A covered producer neither glows nor puts out.
+    return producer && piece.Data.Status == PieceState::Normal && row && !row->GenerateIds.empty() &&
+           !row->SpawnNum.empty() && piece.Data.Count > 0 && !R::IsBrick(piece.Data) && !IsRemainsBox(piece);
 }
 
 void ArchaeologyPanel::PieceRefreshed(PassPiece& piece) {
