@@ -83,6 +83,8 @@ bool ParseNumber(const std::string& text, double& out) {
 
 constexpr const char* kPlayerSaveKey = "save_player_data";
 constexpr int kDragFrames = 8;
+constexpr float kPinchSpread = 200;  // pixels between a pinch's fingers as they go down
+constexpr double kPinchLimit = 2000;
 constexpr int kCloseFrames = 90;  // the longest closing animation
 
 ScriptRunner::ScreenshotHandler& ScreenshotHook() {
@@ -236,6 +238,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
     if (cmd == "tap") return Tap(args, line);
     if (cmd == "type") return Type(args, text, line);
     if (cmd == "drag") return Drag(args, line);
+    if (cmd == "pinch") return Pinch(args, line);
     if (cmd == "print") return Print(args, line);
     if (cmd == "tree" || cmd == "look") return Tree(args, line);
     if (cmd == "save") return Save(args, line);
@@ -301,6 +304,33 @@ ScriptRunner::Outcome ScriptRunner::Drag(const std::vector<std::string>& args, i
     const engine::Vec2 a = UiProbe::ScreenCentre(*from);
     const engine::Vec2 b = UiProbe::ScreenCentre(*to);
     return Press(a.x, a.y, b.x, b.y, true, line);
+}
+
+// Two fingers 200 pixels apart across the node's centre move apart (or together) by `pixels`
+// in all over 8 frames, then lift: the spread never reaches zero, so the gesture stays a pinch.
+ScriptRunner::Outcome ScriptRunner::Pinch(const std::vector<std::string>& args, int line) {
+    double pixels = 0;
+    if (args.size() != 3 || !ParseNumber(args[2], pixels)) return Fail(line, "pinch needs a node path and a number of pixels");
+    if (pixels <= -kPinchSpread + 10 || pixels > kPinchLimit)
+        return Fail(line, "pinch moves the fingers by more than -190 and at most 2000 pixels");
+    if (engine::Engine::Get().paused()) return Fail(line, "pinch while paused");
+    Outcome error;
+    engine::Node* n = ActiveNode(args[1], line, error);
+    if (!n) return error;
+    const engine::Vec2 centre = UiProbe::ScreenCentre(*n);
+    const auto finger = [&](int side, float t) {
+        const float half = (kPinchSpread + static_cast<float>(pixels) * t) / 2;
+        return centre + engine::Vec2{side == 0 ? -half : half, 0};
+    };
+    for (int side = 0; side < 2; ++side) UiProbe::PointerDown(finger(side, 0), side);
+    loop_.RunFrames(1);
+    for (int i = 1; i <= kDragFrames; ++i) {
+        for (int side = 0; side < 2; ++side) UiProbe::PointerMove(finger(side, static_cast<float>(i) / kDragFrames), side);
+        loop_.RunFrames(1);
+    }
+    for (int side = 1; side >= 0; --side) UiProbe::PointerUp(finger(side, 1), side);
+    loop_.RunFrames(1);
+    return {true, line, "", false};
 }
 
 bool ScriptRunner::CellPoint(const std::string& text, float& x, float& y, int line, Outcome& error) const {

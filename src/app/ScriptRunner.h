@@ -72,6 +72,7 @@ private:
     Outcome Tap(const std::vector<std::string>& args, int line);
     Outcome Type(const std::vector<std::string>& args, const std::string& text, int line);
     Outcome Drag(const std::vector<std::string>& args, int line);
+    Outcome Pinch(const std::vector<std::string>& args, int line);
     Outcome Print(const std::vector<std::string>& args, int line);
     Outcome Tree(const std::vector<std::string>& args, int line);
     Outcome Save(const std::vector<std::string>& args, int line);

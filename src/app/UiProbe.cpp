@@ -88,9 +88,9 @@ void UiProbe::WriteTree(const engine::Node& node, std::ostream& out, int depth, 
 }
 
 // One pointer, as a finger on the phone.
-void UiProbe::PointerDown(engine::Vec2 at) { engine::EventSystem::Get().PointerDown(0, at); }
-void UiProbe::PointerMove(engine::Vec2 at) { engine::EventSystem::Get().PointerMove(0, at); }
-void UiProbe::PointerUp(engine::Vec2 at) { engine::EventSystem::Get().PointerUp(0, at); }
+void UiProbe::PointerDown(engine::Vec2 at, int finger) { engine::EventSystem::Get().PointerDown(finger, at); }
+void UiProbe::PointerMove(engine::Vec2 at, int finger) { engine::EventSystem::Get().PointerMove(finger, at); }
+void UiProbe::PointerUp(engine::Vec2 at, int finger) { engine::EventSystem::Get().PointerUp(finger, at); }
 std::string UiProbe::StoredText(const std::string& key) { return engine::Prefs::GetString(key); }
 
 }  // namespace app

@@ -26,9 +26,10 @@ public:
     static std::string TextOf(const engine::Node& node);
     // One active node a line, indented by depth; `sprites` adds each image's sprite in brackets.
     static void WriteTree(const engine::Node& node, std::ostream& out, int depth = 0, bool sprites = false);
-    static void PointerDown(engine::Vec2 screen);
-    static void PointerMove(engine::Vec2 screen);
-    static void PointerUp(engine::Vec2 screen);
+    // `finger` 0 is the mouse or the first touch; others are further fingers on the screen.
+    static void PointerDown(engine::Vec2 screen, int finger = 0);
+    static void PointerMove(engine::Vec2 screen, int finger = 0);
+    static void PointerUp(engine::Vec2 screen, int finger = 0);
     static std::string StoredText(const std::string& key);
 };
 

@@ -51,6 +51,8 @@ constexpr float kButtonPulse = 0.8f;
 constexpr float kScrollBack = 224;
 constexpr const char* kMonopolyBadge = "MonopolyItem";
 constexpr const char* kSeaBadge = "SeaItem";
+constexpr const char* kFortuneBadge = "Fortune";
+constexpr const char* kFortuneShot = "icon/fortune_icon";
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kShrinkDelay = 0.7f;
 constexpr float kShrinkSeconds = 0.3f;
@@ -303,6 +305,7 @@ void TaskItemMgr::TipsInit() {
     SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(MonopolyDice()));
     // The colour-code game takes one point less than the order's candy; below one it takes none.
     SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
+    SetText(node()->Find(kFortuneBadge), "x" + std::to_string(Info ? Info->Candy : 0));
     // The collection events' badges show the plain currency; the double mark says it doubles.
     for (const char* badge : {"HalloweenItem", "ThanksGivingItem"})
         SetText(node()->Find(badge), "+" + std::to_string(Info ? Info->IslandCoin : 0));
@@ -475,18 +478,19 @@ void TaskItemMgr::CollectionFlights() {
 }
 
 // `count` copies of a badge's icon fly to the strip card of `activity`.
-void TaskItemMgr::BadgeFlight(const engine::Node* icon, int activity, int count) {
+void TaskItemMgr::BadgeFlight(const engine::Node* icon, int activity, int count, const std::string& sprite) {
     CheckerboardPanel* board = strip_ ? strip_->board() : nullptr;
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     const BoardEventWidget* card = board ? board->eventHooks.FindWidget(activity) : nullptr;
     const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
     if (count < 1 || !card || !card->iconPosition || !image || !mgr || !mgr->PrefabParent) return;
     strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
-                            image->sprite(), count);
+                            sprite.empty() ? image->sprite() : sprite, count);
 }
 
 // Paid with the order too: the coins fly from the coin badge to the strip's Peak button while the
-// race takes them as points, and the colour points from the Draw badge to the Draw card.
+// race takes them as points, the colour points from the Draw badge to the Draw card and the
+// shots from the Fortune badge to the Fortune card.
 void TaskItemMgr::PointFlights() {
     if (!Info) return;
     const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
@@ -495,6 +499,7 @@ void TaskItemMgr::PointFlights() {
         strip_->OxygenAnimation(strip_->EffectPosition(coin), strip_->EffectPosition(peak), "icon/badge_icon", Info->MissionStar);
     const auto& shown = strip_->hooks.shown;
     if (shown && shown("DrawItem")) BadgeFlight(node()->Find("DrawIcon"), Id(Activity::Draw), Info->Candy - 1);
+    if (shown && shown(kFortuneBadge)) BadgeFlight(node()->Find(kFortuneBadge), Id(Activity::Fortune), Info->Candy, kFortuneShot);
 }
 
 void TaskItemMgr::DestroyAnimation() {

@@ -96,7 +96,8 @@ private:
     void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
     void CollectionFlights();
-    void BadgeFlight(const engine::Node* icon, int activity, int count);
+    // `sprite` empty: the badge's own picture flies.
+    void BadgeFlight(const engine::Node* icon, int activity, int count, const std::string& sprite = {});
     void PointFlights();
     void DestroyAnimation();
     void Destroy(engine::Vec3 coinFrom);

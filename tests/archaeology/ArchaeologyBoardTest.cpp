@@ -31,6 +31,7 @@
 #include "support/EngineTest.h"
 #include "support/GameServices.h"
 #include "ui/CanvasMgr.h"
+#include "ui/NodeLookup.h"
 
 namespace {
 
@@ -336,6 +337,52 @@ TEST_F(ArchaeologyBoardTest, AClearTopStepsTwoRowsDeeperAndLiftsTheTopRowsIntoTh
     RunFor(1);
     EXPECT_EQ(ItemAt(22), 120);
     EXPECT_EQ(Record().Chest.size(), 1u);
+}
+
+// The top rows clear, a coin waiting in them: taps that only select change nothing on the board,
+// so the depth stays; the tap that collects the coin frees its cell and the board steps down
+// without lifting the coin into the chest.
+TEST_F(ArchaeologyBoardTest, OnlyATapThatTakesAPieceOffStartsTheDepthStep) {
+    Put(2, kCoin);
+    Put(40, kFiller);
+    Open();
+    ASSERT_EQ(Record().DepthCount, 8);
+    for (const int cell : {40, 2}) {
+        Tap(cell);
+        RunFor(0.6);
+        EXPECT_EQ(panel_->Board().ChooseIndex, cell);
+        EXPECT_EQ(Record().DepthCount, 8) << "a select tap on " << cell;
+        EXPECT_FALSE(panel_->DepthSliding());
+    }
+    EXPECT_EQ(ItemAt(2), kCoin);
+    Tap(2);
+    EXPECT_EQ(Record().DepthCount, 10) << "collecting the coin ran the test";
+    EXPECT_TRUE(Record().Chest.empty()) << "nothing of the top rows was left to lift";
+}
+
+// The crown marks an open piece at its chain's top and every open chest; a cover hides it.
+TEST_F(ArchaeologyBoardTest, OnlyOpenTopLevelPiecesAndOpenChestsWearTheCrown) {
+    struct Case {
+        int cell, item;
+        PieceState status;
+        bool crown;
+    };
+    const Case cases[] = {
+        {40, kFiller, PieceState::Normal, true},    // level 2 of 2
+        {41, kFiller, PieceState::Boxed, false},
+        {42, kChest, PieceState::Normal, true},
+        {43, kChest, PieceState::Disable, false},
+        {46, kChest, PieceState::Boxed, false},
+        {44, kBrief, PieceState::Normal, false},    // level 1 of 2
+        {45, kEmerald, PieceState::Normal, true},
+    };
+    Blocker();
+    for (const Case& c : cases) Put(c.cell, c.item, c.status);
+    Open();
+    for (const Case& c : cases) {
+        ASSERT_NE(At(c.cell), nullptr) << c.cell;
+        EXPECT_EQ(game::NodeLookup::IsShown(At(c.cell)->Crown), c.crown) << "cell " << c.cell;
+    }
 }
 
 TEST_F(ArchaeologyBoardTest, AGemFliesAtMostFiveIconsToTheTrackWhichFillsWhenTheLastLands) {

@@ -106,10 +106,10 @@ TEST_F(CollectionOrderCardTest, AHandedInOrderFliesTheCurrencyToTheCardOfEachRun
     EXPECT_EQ(Flying("icon/halloween_icon"), 0) << "the icons go back to their pool";
 }
 
-// The same hand-in while the Peak race and the colour-code game run: the coins fly from the coin
-// badge to the strip's Peak button, the colour points, one fewer than the
-// order's candy, from the Draw badge to the Draw card.
-TEST_F(CollectionOrderCardTest, AHandedInOrderFliesItsCoinsToThePeakButtonAndItsColourPointsToTheDrawCard) {
+// The same hand-in while the Peak race, the colour-code game and the grid shooter run: the coins
+// fly from the coin badge to the strip's Peak button, the colour points, one fewer than the
+// order's candy, from the Draw badge to the Draw card, and the candy as shots to the Fortune card.
+TEST_F(CollectionOrderCardTest, AHandedInOrderFliesItsCoinsToThePeakButtonAndItsPointsAndShotsToTheirCards) {
     tables_.TaskItemInfoExcelData.items.front().Candy = 3;
     Open({{0, 1011}});
     ASSERT_TRUE(hud_->PeakBtn && Strip().ContentSize);
@@ -118,12 +118,14 @@ TEST_F(CollectionOrderCardTest, AHandedInOrderFliesItsCoinsToThePeakButtonAndIts
     for (engine::Node* n = hud_->PeakBtn; n; n = n->parent()) n->SetActive(true);
     peak->SetActive(true);
     board_->eventHooks.Widget(1021).iconPosition = [] { return engine::Vec3{200, 200, 0}; };
-    Strip().hooks.shown = [](const std::string& badge) { return badge == "DrawItem"; };
+    board_->eventHooks.Widget(1042).iconPosition = [] { return engine::Vec3{-200, 200, 0}; };
+    Strip().hooks.shown = [](const std::string& badge) { return badge == "DrawItem" || badge == "Fortune"; };
     game::TaskItemMgr* card = Card(90001);
     ASSERT_TRUE(card && card->Btn->activeSelf());
     card->OnClickedCompleteBtn();
     EXPECT_EQ(Flying("icon/badge_icon"), 5) << "MissionStar 5 as Peak points";
     EXPECT_EQ(Flying("icon/draw_icon"), 2) << "candy 3: two colour points";
+    EXPECT_EQ(Flying("icon/fortune_icon"), 3) << "candy 3: three shots";
 }
 
 }  // namespace

@@ -117,9 +117,10 @@ TEST_F(ChristmasTreeScenarioTest, AtTheEndTheStoredCoinsBecomeItem100InTheirCell
     EXPECT_FALSE(Shows(game::ChristmasTreeEvent::kPanel)) << "the Fail pop-up's button closes the panel";
 }
 
-// A record whose start check never ran has no end from the top bar, yet its coins do not stay
-// for good: the board's next opening after the end turns them into item 100, with no pop-up.
-TEST_F(ChristmasTreeScenarioTest, AnUnstartedRecordsCoinsGoWhenTheBoardOpensAfterTheEnd) {
+// A record whose start check never ran has no end from the top bar, yet its coins do not stay:
+// start-up turns those of the stored board and the backpack into item 100, with no pop-up, and
+// the board opens on them so.
+TEST_F(ChristmasTreeScenarioTest, AnUnstartedRecordsCoinsGoAtStartUpAfterTheEnd) {
     KeepActivities({kTree});
     ServeActivity(kTree, [](nlohmann::json& entry) {
         entry["start_time"] = "now-7200";
@@ -131,18 +132,26 @@ TEST_F(ChristmasTreeScenarioTest, AnUnstartedRecordsCoinsGoWhenTheBoardOpensAfte
     coin.ItemId = game::ChristmasTreeRules::kCoinItem;
     coin.Index = 7;
     player.PieceDataList.push_back(coin);
+    game::RecordOf(player.KnapsackData).List.push_back(coin);
     PutSave(player.ToString());
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    const auto cellSeven = [](const game::PlayerData& saved) {
+        const auto cell = std::find_if(saved.PieceDataList.begin(), saved.PieceDataList.end(),
+                                       [](const game::PieceData& p) { return p.Index == 7; });
+        return cell == saved.PieceDataList.end() ? 0 : cell->ItemId;
+    };
+    Run("frames 1");
+    const game::PlayerData started = Saved();
+    EXPECT_EQ(cellSeven(started), 100) << "saved so before the board ever opens";
+    ASSERT_FALSE(started.KnapsackData->List.empty());
+    EXPECT_EQ(started.KnapsackData->List.back().ItemId, 100);
     CloseStartPopUps();
     RunFor(2);
     EXPECT_FALSE(Shows(game::ChristmasTreeEvent::kPanel)) << "no closing pop-up";
     Run("open CheckerboardPanel\nwait 1");
     const game::PlayerData saved = Saved();
-    const auto cell = std::find_if(saved.PieceDataList.begin(), saved.PieceDataList.end(),
-                                   [](const game::PieceData& p) { return p.Index == 7; });
-    ASSERT_NE(cell, saved.PieceDataList.end());
-    EXPECT_EQ(cell->ItemId, 100);
+    EXPECT_EQ(cellSeven(saved), 100);
     EXPECT_TRUE(saved.ChristmasTreeData->IsStart);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/PoolMgr.h"
 #include "engine/Node.h"
@@ -167,6 +168,20 @@ TEST_F(DrizoPanelTest, ATileDroppedOnItselfGlidesBackAndClosingReturnsTheDrops) 
     Open();
     RunFor(1);
     EXPECT_EQ(panel->Drops.TargetCount, made + 6) << "the count carries over the reopening";
+}
+
+// The grid covers the screen: the town rests under it from each opening until it closes.
+TEST_F(DrizoPanelTest, TheTownRestsWhileTheGridShows) {
+    std::vector<bool> town;
+    mgr_->hooks().sceneRoleStatus = [&town](bool shown) { town.push_back(shown); };
+    game::DrizoPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(town, (std::vector<bool>{false}));
+    panel->OnClickedCloseBtn();
+    RunFrames(2);
+    EXPECT_EQ(town, (std::vector<bool>{false, true}));
+    Open();
+    EXPECT_EQ(town, (std::vector<bool>{false, true, false})) << "each opening hides it again";
 }
 
 TEST_F(DrizoPanelTest, TheCameraDrawsIntoACanvasSizedTextureTheMaterialReads) {

@@ -66,6 +66,20 @@ protected:
         save.FindData->IsStart = false;
         return save;
     }
+    // A new game with the plots off: the story's scene opens with its tutorial at step 32, the
+    // camera come to rest on the scene (a tap during its flight may land on an object).
+    void ToTheTutorialsFirstStep() {
+        PutSave(R"({"SettingData": {"Plot": false}})");
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1 && SceneOpen(); }, 40));
+        ASSERT_TRUE(RunUntil([] { return GuideStep() == 32; }, 5)) << "the bar's step once the strip is in";
+        const engine::Vec2 focus = Scene()->SeekItem->FocusPosition;
+        ASSERT_TRUE(RunUntil([focus] {
+            const engine::Vec3 at = game::CameraMgr::getInstance()->MainCamera->node()->localPosition();
+            return std::abs(at.x - focus.x) < 0.05f && std::abs(at.y - focus.y) < 0.05f;
+        }, 5)) << "the camera comes to the scene";
+    }
+    static float CameraSize() { return game::CameraMgr::getInstance()->BackMainCameraOrthoSize(); }
     void Keep(const std::set<int>& activities) {
         const auto file = dir_ / "fixtures" / "activities.json";
         nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
@@ -81,24 +95,13 @@ protected:
 // A new game: the first mission's plot opens scene 6001 with its tutorial, which the player
 // finds through; the last find closes it and the story goes on to the first board step.
 TEST_F(FindScenarioTest, ANewGamePlaysTheStorySceneThroughItsTutorial) {
-    PutSave(R"({"SettingData": {"Plot": false}})");
-    Boot();
-    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1 && SceneOpen(); }, 40));
-    ASSERT_TRUE(RunUntil([] { return GuideStep() == 32; }, 5)) << "the bar's step once the strip is in";
+    ToTheTutorialsFirstStep();
     game::SeekPanel* scene = Scene();
     EXPECT_EQ(scene->ItemId, 6001);
     EXPECT_EQ(scene->Count, 8);
     EXPECT_FALSE(Shown("bg/bottom/close")) << "the tutorial scene cannot be left";
     EXPECT_FALSE(Shown("bg/bottom/TimeText"));
     EXPECT_FLOAT_EQ(scene->SeekBtn->localPosition().x, 1080.0f / 2 - 86);
-
-    // The camera's flight to the scene ends before the player taps the step away: a tap lands
-    // on the scene too, and mid-flight the screen's centre can be over an object.
-    const engine::Vec2 focus = scene->SeekItem->FocusPosition;
-    ASSERT_TRUE(RunUntil([focus] {
-        const engine::Vec3 at = game::CameraMgr::getInstance()->MainCamera->node()->localPosition();
-        return std::abs(at.x - focus.x) < 0.05f && std::abs(at.y - focus.y) < 0.05f;
-    }, 5)) << "the camera comes to the scene";
 
     // The magnifier is dead until object 0 is found.
     scene->OnClickedSeenBtn();
@@ -146,6 +149,34 @@ TEST_F(FindScenarioTest, ANewGamePlaysTheStorySceneThroughItsTutorial) {
     ASSERT_FALSE(saved.SeekItemData.empty());
     EXPECT_EQ(saved.SeekItemData[0].ItemId, 6001);
     EXPECT_EQ(saved.SeekItemData[0].List, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// The tutorial's later steps as a player meets them, through the runner's taps and two-finger
+// pinch: the magnifier's step, the zoom hints, and the zoom-out that brings the last step.
+TEST_F(FindScenarioTest, TheRunnersTapsAndPinchesCarryTheTutorialFromTheMagnifierToTheZoomOut) {
+    ToTheTutorialsFirstStep();
+    const std::string overlay = ScriptPath(Mgr()->GetGuidePanel()->Button->node());
+    Run("tap " + overlay + "\nwait 1");
+    ASSERT_EQ(GuideStep(), 33);
+    Run("tap " + ScriptPath(Object(0)) + "\nwait 1.3");
+    ASSERT_EQ(GuideStep(), 34) << "object 0 found: the magnifier's step";
+    Run("tap " + ScriptPath(Scene()->SeekBtn) + "\nwait 1");
+    EXPECT_EQ(GuideStep(), -1) << "the magnifier closes the overlay";
+    EXPECT_EQ(game::CameraMgr::getInstance()->TargetTransform.get(), Object(1)) << "and points at the next object";
+
+    Run("tap " + ScriptPath(Object(1)) + "\nwait 1.3");
+    ASSERT_EQ(GuideStep(), 35) << "object 1 found: the zoom-in hint";
+    EXPECT_TRUE(NodeLookup::IsShown(Scene()->HandGraphic));
+
+    Run("tap " + ScriptPath(Object(2)) + "\nwait 1.3");
+    ASSERT_EQ(GuideStep(), 36) << "object 2 found: the zoom-out hint";
+    EXPECT_FALSE(game::RecordOf(game::Player().OperateData).firstSeekPanel);
+    Run("pinch " + ScriptPath(Object(3)) + " -150\nwait 0.2");
+    EXPECT_GE(CameraSize() - Scene()->GuideOrthographic, 5) << "two fingers drawn together over the hint zoom out";
+    EXPECT_TRUE(Object(3)->activeSelf()) << "a pinch is no tap";
+    ASSERT_EQ(GuideStep(), 37) << "zoomed out by five: the last step";
+    Run("tap " + ScriptPath(Mgr()->GetGuidePanel()->Button->node()) + "\nwait 0.5");
+    EXPECT_EQ(GuideStep(), -1) << "its button completes the guide";
 }
 
 // A scene opened again continues where it stopped; the close button runs the callback once.

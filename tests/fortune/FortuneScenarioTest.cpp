@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "board/TaskItemMgr.h"
+#include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/FortuneData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Node.h"
 #include "engine/Scenes.h"
+#include "engine/Text.h"
 #include "events/fortune/FortuneConfigs.h"
 #include "events/fortune/FortuneEvent.h"
 #include "events/fortune/FortunePanel.h"
@@ -81,6 +85,38 @@ TEST_F(FortuneScenarioTest, TheLastShotPaysTheLastLevelTheBoxAndTheEndOnce) {
     EXPECT_EQ(saved.Gold, gold + wantGold) << "the last level and the box paid once";
     EXPECT_EQ(saved.Diamond, diamonds + wantDiamonds);
     EXPECT_TRUE(EventButtonPath(Id(game::Activity::Fortune)).empty()) << "the event is over for the player";
+}
+
+// Each order card shows the shots its order earns while the event runs, and no badge once the
+// event is over for the player.
+TEST_F(FortuneScenarioTest, OrderCardsShowTheirShotsBadgeOnlyWhileTheEventRuns) {
+    PutSave(Player().ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    ASSERT_FALSE(EventButtonPath(Id(game::Activity::Fortune)).empty()) << "the schedule shows the event's button";
+    Run("open CheckerboardPanel\nwait 1");
+    const auto badges = [] {
+        std::vector<std::string> shown;
+        game::TaskMgr* strip = game::TaskMgr::Find();
+        for (const game::TaskItemMgr* card : strip ? strip->Cards() : std::vector<game::TaskItemMgr*>{}) {
+            const engine::Node* badge = card->node()->Find(game::FortuneEvent::kBadge);
+            const auto* text = badge ? badge->GetComponentInChildren<engine::Text>(true) : nullptr;
+            shown.push_back(badge && badge->activeSelf() && text ? text->text() : "");
+        }
+        return shown;
+    };
+    std::vector<std::string> want;
+    for (const game::TaskItemMgr* card : game::TaskMgr::Find()->Cards())
+        want.push_back("x" + std::to_string(card->Info ? card->Info->Candy : 0));
+    ASSERT_FALSE(want.empty()) << "the board shows orders";
+    EXPECT_EQ(badges(), want);
+
+    Data().Level = game::FortuneEvent::Configs().Rows();  // every level done: the button goes
+    Run("wait 1.5");
+    ASSERT_TRUE(EventButtonPath(Id(game::Activity::Fortune)).empty());
+    game::TaskMgr::Find()->UpdateTaskItem();
+    EXPECT_EQ(badges(), std::vector<std::string>(want.size(), ""));
 }
 
 }  // namespace

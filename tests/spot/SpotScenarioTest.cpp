@@ -45,6 +45,18 @@ protected:
     }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
     static game::DifferentData& Data() { return game::RecordOf(game::Player().DifferentData); }
+    // The shipped schedule's player on level 0's pictures, opened from the HUD button.
+    game::DifferentPanel* PlayLevelZero() {
+        if (!StartInTown(testing_support::PlayerAtLevelSeven())) return nullptr;
+        if (!RunUntil([] { return game::GameMgr::getInstance()->IsAssetBundleComplete; }, 30)) return nullptr;
+        if (!RunUntil([] { return !EventButtonPath(Id(game::Activity::Different)).empty(); }, 5)) return nullptr;
+        CloseStartPopUps();
+        Run("tap " + EventButtonPath(Id(game::Activity::Different)) + "\nwait 1.5");
+        game::DifferentMapPanel* map = SpotEvent::ShowingMap(*Mgr(), SpotEvent::Different());
+        if (!map) return nullptr;
+        Run("tap " + PathOf(map->Row(0)) + "/Btn\nwait 0.5");
+        return SpotEvent::ShowingPlay(*Mgr(), SpotEvent::Different());
+    }
 };
 
 // A new player of the shipped schedule's 1016_2: the HUD button opens the map, the first row
@@ -92,6 +104,48 @@ TEST_F(SpotScenarioTest, TheHudButtonPlaysLevelZeroToItsReward) {
     Run("wait 1");
     EXPECT_EQ(game::Player().Gold, gold + 100);
     EXPECT_EQ(Saved().DifferentData->GetList, std::vector<int>{0});
+}
+
+// Two fingers spread on the upper picture zoom both pictures to the top of their range; a
+// one-finger drag pans both alike within what the zoom allows; fingers pinched together bring
+// the zoom back to 1, where no pan is left. None of it counts as a tap.
+TEST_F(SpotScenarioTest, APinchZoomsAndADragPansBothPicturesTogether) {
+    game::DifferentPanel* play = PlayLevelZero();
+    ASSERT_NE(play, nullptr);
+    const auto expectBoth = [play](engine::Vec3 scale, engine::Vec3 at, const char* what) {
+        for (const engine::Node* picture : {play->Icon1, play->Icon2}) {
+            EXPECT_FLOAT_EQ(picture->localScale().x, scale.x) << what << " " << picture->name();
+            EXPECT_NEAR(picture->localPosition().x, at.x, 0.01f) << what << " " << picture->name();
+            EXPECT_NEAR(picture->localPosition().y, at.y, 0.01f) << what << " " << picture->name();
+        }
+    };
+    Run("pinch " + PathOf(play->Icon1) + " 200\nwait 0.1");
+    expectBoth({1.5f, 1.5f, 1.5f}, {0, 0, 0}, "spread");
+
+    // A drag from the picture's centre toward the corner marker, which lies out of the pan's
+    // reach at this zoom: the pan stops at its half-range of (1.5 - 1) x 614 / 2.
+    engine::Node* tip = play->Icon1->Find("Tip");
+    ASSERT_NE(tip, nullptr);
+    tip->SetLocalPosition({200, 150, 0});
+    Run("drag " + PathOf(play->Icon1) + " " + PathOf(tip) + "\nwait 0.1");
+    const float reach = (1.5f - 1) * 614 * 0.5f;
+    const engine::Vec3 panned = play->Icon1->localPosition();
+    EXPECT_NEAR(panned.x, reach, 0.01f) << "clamped to the half-range";
+    EXPECT_GT(panned.y, 0) << "moved with the finger";
+    EXPECT_LE(panned.y, reach);
+    expectBoth({1.5f, 1.5f, 1.5f}, panned, "panned");
+
+    Run("pinch " + PathOf(play->Icon1) + " -150\nwait 0.1");
+    expectBoth({1, 1, 1}, {0, 0, 0}, "pinched together");
+    // Neither a miss (a wrong mark) nor a find came of the gestures.
+    for (const engine::Node* picture : {play->Icon1, play->Icon2}) {
+        const engine::Node* wrong = picture->Find("Error");
+        ASSERT_NE(wrong, nullptr);
+        int marks = 0;
+        for (const auto& mark : wrong->children()) marks += mark->activeSelf();
+        EXPECT_EQ(marks, 0) << picture->name();
+    }
+    EXPECT_TRUE(play->play.FindList.empty());
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ def seek_panel():
     bg = node("bg", [1080, 1920], [0, 0], None, [
         node("EffectParent", [0, 0], [0, 0]),
         node("OtherEffectParent", [0, 0], [0, 0]),
-        node("HandGraphic", [200, 200], [0, 0], [img("icon/guide_finger")], active=False),
+        # The zoom hint stands where the player pinches: it must not catch the fingers.
+        node("HandGraphic", [200, 200], [0, 0], [dict(img("icon/guide_finger"), raycastTarget=False)], active=False),
         bottom,
         node("PrefabParent", [0, 0], [0, 0]),
     ])

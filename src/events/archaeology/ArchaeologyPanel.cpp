@@ -350,14 +350,15 @@ bool ArchaeologyPanel::ProducerReady(const PassPiece& piece) const {
     const PieceFunctionType cate = piece.Category();
     const bool producer =
         cate == PieceFunctionType::Tool || cate == PieceFunctionType::Box || cate == PieceFunctionType::DTool;
-    return producer && row && !row->GenerateIds.empty() && !row->SpawnNum.empty() && piece.Data.Count > 0 &&
-           !R::IsBrick(piece.Data) && !IsRemainsBox(piece);
+    // A covered producer neither glows nor puts out.
+    return producer && piece.Data.Status == PieceState::Normal && row && !row->GenerateIds.empty() &&
+           !row->SpawnNum.empty() && piece.Data.Count > 0 && !R::IsBrick(piece.Data) && !IsRemainsBox(piece);
 }
 
 void ArchaeologyPanel::PieceRefreshed(PassPiece& piece) {
     if (R::IsBrick(piece.Data)) ShowBrick(piece);
-    const bool chest = piece.Chain() == kChestChain || piece.Chain() == kTreasureChain;
-    if (chest && piece.Data.Status == PieceState::Normal) NodeLookup::Show(piece.Crown, true);
+    // Every refresh ends here (set-up, a state change, a merge): a covered piece wears no crown.
+    NodeLookup::Show(piece.Crown, piece.MergeInfo && R::ShowsCrown(piece.Data, *piece.MergeInfo));
     if (!piece.Data.DTool.empty() && piece.Data.Status == PieceState::Normal) piece.SetEffect(PassPiece::Effect::Output, true);
     UserOperateData& f = RecordOf(Player().OperateData);
     if (f.archaeology3 && piece.Data.ItemId == R::kGuideItem && piece.Data.Status == PieceState::Normal) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "events/archaeology/ArchaeologyRules.h"
 #include "events/pass_boards/engine/PassBoardPanel.h"
 
 namespace engine {
@@ -26,8 +27,7 @@ public:
     static constexpr const char* kPanel = "ArchaeologyPanel";
     static constexpr const char* kShovelPool = "ArchaeologyShovel";
     static constexpr int kBrickChain = 39;  // the chain of item 170, the brick marker
-    static constexpr int kChestChain = 91;
-    static constexpr int kTreasureChain = 92;
+    static constexpr int kChestChain = ArchaeologyRules::kChestChain;
     static constexpr int kFirstGuide = 192;
     static constexpr int kBoardGuide = 193;
     static constexpr int kDigGuide = 194;
@@ -75,10 +75,7 @@ public:
     bool PieceDraggable(const PassPiece& piece) const override;
     void PieceRefreshed(PassPiece& piece) override;
     void TouchStart() override { Rervet(false); }
-    void TouchEnd() override {
-        Settle();
-        Rervet(true);
-    }
+    void TouchEnd(const PassPiece& touched) override;
     void TwoGuideInit() override;
 
     // One dig on a brick or remains box: a shovel, or the offer panel when none is left.

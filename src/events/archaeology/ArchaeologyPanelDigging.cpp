@@ -100,6 +100,13 @@ void ArchaeologyPanel::MiningInit(PassPiece& piece) {
     Settle();
 }
 
+// Only a touch that took its piece off the board can have cleared a cell: a plain select tap
+// must not start the depth step, which would lift a coin still waiting to be tapped.
+void ArchaeologyPanel::TouchEnd(const PassPiece& touched) {
+    if (touched.IsDestroy) Settle();
+    Rervet(true);
+}
+
 void ArchaeologyPanel::Settle() {
     for (const int cell : Board().Pieces().Keys()) {
         PassPiece* piece = Board().Pieces().Find(cell);

@@ -99,6 +99,12 @@ PieceState ArchaeologyRules::UnboxedStatus(const PieceData& piece, const Archaeo
     return cell ? cell->Goods.Status : PieceState::Normal;
 }
 
+bool ArchaeologyRules::ShowsCrown(const PieceData& piece, const MergeItemInfoExcelItem& row) {
+    if (piece.Status != PieceState::Normal) return false;
+    if (row.MergeType == kChestChain || row.MergeType == kTreasureChain) return true;
+    return row.Level >= row.MaxLevel && row.MaxLevel >= 2 && !IsBrick(piece);
+}
+
 bool ArchaeologyRules::CanGoDeeper(const std::vector<PieceData>& board, int depth) {
     if (depth > kLastDepth - 1) return false;
     return std::none_of(board.begin(), board.end(), [](const PieceData& p) {

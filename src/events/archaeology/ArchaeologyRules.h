@@ -13,6 +13,7 @@ class GameDataMgr;
 struct ArchaeologyConfigs;
 struct ArchaeologyItemChildConfigs;
 struct BaileyActivityItemConfigs;
+struct MergeItemInfoExcelItem;
 
 // The dig-down board's rules over its record and tables: building pieces from dig rows, the
 // first board, the offer switch, bricks and their tiers, the depth step and the progress track.
@@ -25,6 +26,8 @@ public:
     static constexpr int kBrick = 170;
     static constexpr int kChestFeed = 231;
     static constexpr int kRemainsBox = 89;
+    static constexpr int kChestChain = 91;
+    static constexpr int kTreasureChain = 92;
     static constexpr int kGuideItem = 214;
     static constexpr int kFirstDepth = 8;
     static constexpr int kLastDepth = 26;
@@ -57,6 +60,10 @@ public:
     static std::vector<int> TierGoods(const PieceData& brick, const ArchaeologyConfigs& configs);
     // The state a boxed piece opens to: Normal for a brick, else its goods' configured state.
     static PieceState UnboxedStatus(const PieceData& piece, const ArchaeologyConfigs& configs);
+
+    // The crown: on an open piece of its chain's top level (a chain of two or more, bricks
+    // aside), and on every open chest and treasure box.
+    static bool ShowsCrown(const PieceData& piece, const MergeItemInfoExcelItem& row);
 
     // Depth: whether a piece in the top six rows holds the board where it is.
     static bool IsComplete(const PieceData& piece) {

@@ -39,7 +39,8 @@ void ChristmasTreeModule::ConnectRoutes() {
     tap.collected = [](int value) { ChristmasTreeEvent::Collected(value); };
     tap.landed = [](int) { ChristmasTreeEvent::RefreshTaskItem(); };
     // The card sits in the row of cards after the orders. A record whose start check never ran
-    // gets no end from the top bar: its coins go when the board opens after the end.
+    // gets no end from the top bar: its coins go at start-up, or when the board opens after an
+    // end passed during the run.
     TaskStripHooks& strip = TaskMgr::InstalledHooks();
     strip.widgetsInit = [before = std::move(strip.widgetsInit)] {
         if (before) before();
@@ -52,6 +53,9 @@ void ChristmasTreeModule::ConnectInterface(Interface& hud) {
     EventHooks::Handlers& hooks = hud.seams().events.For(ChristmasTreeRules::kActivity);
     hooks.rows = [] { return ChristmasTreeEvent::Configs().Trees(); };
     hooks.finish = [] { ChristmasTreeEvent::ChristmasTreeDestory(); };
+    // The schedule is read before the top bar is built: an ended record that never started
+    // gives its coins up now, not at some later opening of the board.
+    ChristmasTreeEvent::CleanUpUnstarted(CheckerboardPanel::Now());
 }
 
 void ChristmasTreeModule::Connect(CanvasMgr& canvas) {

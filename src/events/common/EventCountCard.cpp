@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/CheckerboardPanel.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -64,6 +65,21 @@ void EventCountCard::UpdateProgress() {
 void EventCountCard::OnClickedBtn() {
     CanvasMgr* mgr = CanvasMgr::getInstance();
     if (mgr && Row().open) Row().open(*mgr);
+}
+
+void EventCountCard::AimOrderFlights() {
+    CheckerboardPanel* board = node()->GetComponentInParent<CheckerboardPanel>();
+    if (!board) board = CheckerboardPanel::Find();
+    if (!board) return;
+    BoardEventWidget& widget = board->eventHooks.Widget(Row().activity);
+    const engine::Handle<EventCountCard> held = handle<EventCountCard>();
+    widget.iconPosition = [held] {
+        const EventCountCard* card = held.get();
+        return card ? card->GetIconPosition() : engine::Vec3{};
+    };
+    widget.iconAnimation = [held] {
+        if (EventCountCard* card = held.get()) card->IconAnimation();
+    };
 }
 
 engine::Vec3 EventCountCard::GetIconPosition() const { return Icon ? Icon->position() : node()->position(); }

@@ -47,6 +47,8 @@ public:
 
 protected:
     virtual const EventCountRow& Row() const = 0;
+    // Tells the board where the order cards' badge icons of this game fly: to this card's icon.
+    void AimOrderFlights();
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/Tweens.h"
 #include "events/common/EventPool.h"
 #include "events/drizo/DrizoGridItem.h"
+#include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -71,6 +72,8 @@ void DrizoPanel::AwakeInit() {
 }
 
 void DrizoPanel::Init(const std::any&) {
+    // The grid covers the whole screen: the town's buildings and figures rest under it.
+    if (CanvasMgr* mgr = canvasMgr(); mgr && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(false);
     // The 2D world is shared with the other tables: this grid's scale and gravity, each opening.
     const float k = std::max(0.0001f, node()->lossyScale().x);
     engine::Physics2D::Get().SetScale(kUnitsPerMetre * k);
@@ -178,6 +181,7 @@ void DrizoPanel::BackAnimation(DrizoGridItem& tile) {
 void DrizoPanel::ClosePanel() {
     Drops.Count = 0;
     IsUpdate = false;
+    if (CanvasMgr* mgr = canvasMgr(); mgr && mgr->hooks().sceneRoleStatus) mgr->hooks().sceneRoleStatus(true);
     PoolMgr* pool = Pool();
     if (!WaterParent) return;
     std::vector<Node*> drops;

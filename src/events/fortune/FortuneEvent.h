@@ -14,6 +14,7 @@ public:
     static constexpr const char* kPanel = "FortunePanel";
     static constexpr const char* kStartPanel = "FortuneStartPanel";
     static constexpr const char* kShotSprite = "icon/fortune_icon";
+    static constexpr const char* kBadge = "Fortune";  // the order cards' shot badge
     static constexpr int kStartGuideStep = 198;
     static constexpr int kPanelGuideStep = 199;
     static constexpr int kRefillGuideStep = 200;

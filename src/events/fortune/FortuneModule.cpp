@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/UtilTools.h"
 #include "events/common/StripCardJoin.h"
@@ -30,6 +31,13 @@ void FortuneModule::ConnectRoutes() {
     if (std::exchange(joined, true)) return;
     UtilTools::getInstance().eventFeeds.For(Id(Activity::Fortune)).order = [](int count) { FortuneEvent::UpdateFortuneData(count); };
     StripCardJoin::Join<FortuneTaskItem>("FortuneTaskItem", Id(Activity::Fortune));
+    // The order cards' shot badge shows while the top bar's button does; other badges keep
+    // whatever answer was installed before.
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.shown = [before = strip.shown](const std::string& name) {
+        if (name == FortuneEvent::kBadge) return FortuneEvent::IsShown();
+        return before && before(name);
+    };
 }
 
 void FortuneModule::Connect(CanvasMgr& canvas) {

@@ -10,6 +10,11 @@ namespace game {
 
 FortuneTaskItem* FortuneTaskItem::Find() { return engine::FindInWorld<FortuneTaskItem>(); }
 
+void FortuneTaskItem::Awake() {
+    EventCountCard::Awake();
+    AimOrderFlights();
+}
+
 const EventCountRow& FortuneTaskItem::Row() const {
     static const EventCountRow row{.owner = "FortuneTaskItem",
                                    .activity = Id(Activity::Fortune),

@@ -13,6 +13,9 @@ public:
     // The card on the board in the scene, or null.
     static FortuneTaskItem* Find();
 
+    // Also tells the board where the order cards' shots fly.
+    void Awake() override;
+
 protected:
     const EventCountRow& Row() const override;
 };

@@ -52,7 +52,7 @@ public:
     void PieceMerged(PassPiece& piece) override { MergeGuide(piece); }
     void ChainProgress(engine::Vec3 position, const std::string& icon, int level, int chain) override;
     void TouchStart() override;
-    void TouchEnd() override { SetFingerStatus(true); }
+    void TouchEnd(const PassPiece&) override { SetFingerStatus(true); }
 
     // The board of the round, its label and its strip locks and key.
     void IxIyInit();

@@ -140,7 +140,9 @@ public:
     // A boxed piece beside a merge opens; the engine's box unlock by default.
     virtual void OpenBoxedNeighbour(PassPiece& piece);
     virtual bool PieceDraggable(const PassPiece&) const { return true; }
-    virtual void TouchEnd() {}
+    // A touch on `touched` ended; it has left the board (IsDestroy) when the touch merged,
+    // fed, collected or spent it.
+    virtual void TouchEnd(const PassPiece& /*touched*/) {}
     // The piece's record or state was set, or a gesture on it ended: its event markers follow.
     virtual void PieceRefreshed(PassPiece&) {}
     // An ordinary merge's target, before its upgrade.

@@ -399,7 +399,7 @@ void PassPiece::OnPointerUp(engine::PointerEvent& e) {
         if (IsClick || demands) Click();
         board.ChoooseAnimation(Data.Index);
     }
-    Script->TouchEnd();
+    Script->TouchEnd(*this);
     if (IsDestroy) return;  // merged away, fed, collected or spent
     CheckOutputEffect();
     CheckResMaxLevelEffect();
