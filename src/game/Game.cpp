@@ -230,6 +230,9 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
             (transition ? transition : wipe->AddComponent<Transition>())->Init();
         }
     };
+    hooks.sceneRoleStatus = [](bool status) {
+        if (const GameMgr* director = GameMgr::getInstance()) director->SetSceneRoleStatus(status);
+    };
     hooks.arrowStatus = [](bool status) {
         if (Interface* hud = Interface::getInstance()) hud->ArrowStatus(status);
     };

@@ -29,6 +29,10 @@
 #include "events/pass_boards/fishing/FishingConfigs.h"
 #include "core/IllustratedConfigs.h"
 #include "hud/Interface.h"
+#include "town/BuildMgr.h"
+#include "town/RoleMgr.h"
+#include "town/SceneMgr.h"
+#include "town/TownScene.h"
 #include "ui/InterfaceDown.h"
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
@@ -286,6 +290,15 @@ bool GameMgr::IsInFeierPass() const {
 bool GameMgr::IsInSailboat() const {
     return EventHelpers::IsInWindow(SailboatData->Start, SailboatData->End, SailboatData->Level, NetworkMgr::GetTime(),
                                     Player().Level);
+}
+
+void GameMgr::SetSceneRoleStatus(bool value) const {
+    SceneMgr* scene = TownScene::Scene();
+    if (BuildMgr* build = scene ? scene->Build.get() : nullptr) build->node()->SetActive(value);
+    RoleMgr* roles = RoleMgr::getInstance();
+    if (!roles) return;
+    roles->node()->SetActive(value);
+    if (value) roles->SetRoleDelay();
 }
 
 void GameMgr::SpecityHandle() {

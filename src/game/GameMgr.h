@@ -109,6 +109,9 @@ public:
     void UpdateThanksGiving(int added = 0);
     bool IsInFeierPass() const;
     bool IsInSailboat() const;
+    // The town's buildings and characters on (true) or off while a full-screen board covers them;
+    // coming back, the characters start their idle delays again.
+    void SetSceneRoleStatus(bool value) const;
 
     void Pause();
     void Resume();
