@@ -596,10 +596,11 @@ TEST_F(AlbumScenarioTest, TheFirstVisitsGuideShowsEachStepAndLeadsToTheNewCard) 
     EXPECT_FALSE(says().empty());
     EXPECT_TRUE(points());
     const game::GuidePanel* guide = Mgr()->GetGuidePanel();
-    const engine::Vec3 card = guide->node()->InverseTransformPoint(page->Content->children().front()->position());
+    const engine::Node* cell = page->Content->children().front().get();
+    const engine::Vec3 card = guide->node()->InverseTransformPoint(cell->position());
     const engine::Vec3 finger = guide->Finger->localPosition() - game::GuidePanel::kFingerOffset;
-    EXPECT_NEAR(finger.x, card.x, 1) << "the finger stands on the new card";
-    EXPECT_NEAR(finger.y, card.y, 1);
+    EXPECT_NEAR(finger.x, card.x, 1) << "the finger points at the new card from under it";
+    EXPECT_NEAR(finger.y, card.y - cell->rect().height / 2, 1);
     const game::UserOperateData& flags = game::RecordOf(game::Player().OperateData);
     EXPECT_FALSE(flags.card2 || flags.card3 || flags.card4) << "each step ran once";
 }

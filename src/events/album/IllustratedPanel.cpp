@@ -37,11 +37,12 @@ void TabLook(engine::Node* tab, bool chosen) {
     if (auto* image = tab ? tab->GetComponent<engine::Image>() : nullptr) image->SetSprite(chosen ? kChosen : kUnchosen);
 }
 
-// The finger stands in the overlay's space, which the full-screen album shares.
+// The finger stands in the overlay's space, which the full-screen album shares, at the lifted
+// control's lower edge: over its middle, the lifted control would hide it.
 void Guide(CanvasMgr* mgr, int step, engine::Node* at, BasePanel& album) {
     if (!mgr || static_cast<int>(mgr->GuideData.List.size()) <= step) return;
     GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
-    if (at) row.PointAt(*at, *album.node());
+    if (at) row.PointAt(*at, *album.node(), {0, -at->rect().height / 2, 0});
     mgr->ShowGuidePanel(step, row);
 }
 
