@@ -17,6 +17,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -55,6 +56,7 @@ Window::Window(int width, int height) {
         return;
     }
     SDL_SetWindowMinimumSize(window_.get(), 90, 160);
+    engine::Input::SetMousePresent(true);
     // Drawn in software, the pixels go to the window through the display's own framebuffer:
     // left alone, SDL would start an OpenGL stack (a software one under Xvfb) only to copy them.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);

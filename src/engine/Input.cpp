@@ -20,7 +20,14 @@ State& S() {
     static State s;
     return s;
 }
+bool& MousePresent() {
+    static bool present = false;
+    return present;
+}
 }  // namespace
+
+bool Input::mousePresent() { return MousePresent(); }
+void Input::SetMousePresent(bool present) { MousePresent() = present; }
 
 Input::Touch* Input::FindTouch(int id) {
     for (auto& t : S().touches)

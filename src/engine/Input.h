@@ -36,6 +36,10 @@ public:
     // Mouse wheel notches (positive away from the user); they count in the next frame.
     static void OnScroll(float notches);
     static float scrollDelta();
+    // Whether a mouse drives the pointer (a desktop window): gestures of two fingers are out
+    // of reach there, and the wheel stands in for them. Set by the host; a reset keeps it.
+    static bool mousePresent();
+    static void SetMousePresent(bool present);
     static void Reset();
 
 private:

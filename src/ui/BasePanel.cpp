@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 
 namespace game {
 namespace {
@@ -44,13 +45,16 @@ void BasePanel::ShowAni(std::function<void()> call) {
     bg->SetLocalScale({kOpenStartScale, kOpenStartScale, kOpenStartScale});
     const engine::NodeHandle target = bg->handle();
     const engine::Vec3 end = InitScale;
+    const engine::Handle<BasePanel> self = handle<BasePanel>();
     engine::Tweens::Scale(bg, end, kOpenSeconds)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([target, end, call] {
+        .OnComplete([target, end, call, self] {
             engine::Node* node = target.get();
             if (!node) return;
             engine::Tweens::Kill(node, true);
             node->SetLocalScale(end);
+            // What the opening leads to (a first-visit step, most often) is the panel's own.
+            const GuidePanel::Acting acting(self.get());
             if (call) call();
         });
 }

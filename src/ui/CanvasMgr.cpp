@@ -274,7 +274,10 @@ void CanvasMgr::RefreshSailboatListData(bool isOpen, bool isJump) const {
 void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {
     if (!PopUpRuns().empty()) ++PopUpRuns().back().shown;
     panel->hideCall = std::move(hideCall);
-    if (showCall) showCall(panel);
+    if (showCall) {
+        const GuidePanel::Acting acting(panel);
+        showCall(panel);
+    }
     SetShowPanelList(name, true);
     BlackStatus();
     CheckMonopolyPanelStatus();
@@ -478,7 +481,10 @@ void CanvasMgr::ShowGuidePanel(int index, GuideItemConfigs& data) {
     GuidePanel* guide = guidePanel_.get() ? guidePanel_.get() : CreateGuidePanel();
     if (guide) {
         guide->node()->SetActive(true);
-        guide->Init(index, data);
+        guide->Init(index, data, GuidePanel::OwnerOf(*this, data));
+        // Asked for while another panel lies over its own (an opening that ended after another
+        // panel opened), it waits for its panel to come on top.
+        if (guide->node()->activeSelf()) guide->FollowOwner(GuidePanel::PanelOver(*this, guide->Owner.get()));
     }
     HideTopMask();
 }
@@ -520,7 +526,7 @@ GuidePanel* CanvasMgr::GetGuidePanel() const { return guidePanel_.get(); }
 
 bool CanvasMgr::GuidePanelStatus() const {
     const GuidePanel* guide = guidePanel_.get();
-    return guide && guide->node()->activeInHierarchy();
+    return guide && guide->node()->activeInHierarchy() && !guide->StandsAside();
 }
 
 void CanvasMgr::GuideInit() {

@@ -57,6 +57,11 @@ void Stop(engine::ClipPlayer* clips) {
 
 engine::Vec3 ToVec3(engine::Vec2 v) { return {v.x, v.y, 0}; }
 
+engine::Handle<BasePanel>& ActingPanel() {
+    static engine::Handle<BasePanel> acting;
+    return acting;
+}
+
 void Place(engine::Node* node, engine::Vec2 size, engine::Vec2 position) {
     if (!node) return;
     node->SetActive(true);
@@ -138,15 +143,82 @@ void GuidePanel::Init(int index, GuideItemConfigs& data) {
     SetHintsStatus(false);
 }
 
+void GuidePanel::Init(int index, GuideItemConfigs& data, BasePanel* owner) {
+    Owner = owner ? owner->handle<BasePanel>() : engine::Handle<BasePanel>();
+    owned_ = owner != nullptr;
+    standingAside_ = false;
+    Init(index, data);
+}
+
+GuidePanel::Acting::Acting(BasePanel* panel) : outer_(ActingPanel()) {
+    ActingPanel() = panel ? panel->handle<BasePanel>() : engine::Handle<BasePanel>();
+}
+
+GuidePanel::Acting::~Acting() { ActingPanel() = outer_; }
+
+BasePanel* GuidePanel::OwnerOf(const CanvasMgr& mgr, const GuideItemConfigs& data) {
+    if (const engine::Node* lifted = data.IsUp ? data.UpTransfrom.get() : nullptr) {
+        for (const engine::Node* at = lifted; at; at = at->parent())
+            if (auto* panel = at->GetComponent<BasePanel>(); panel && mgr.GetPanel(at->name()) == panel) return panel;
+        return nullptr;
+    }
+    if (BasePanel* acting = ActingPanel().get()) return acting;
+    const auto& shown = mgr.GetShowPanelList();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (BasePanel* panel = mgr.GetPanel(*it); panel && panel->node()->activeInHierarchy()) return panel;
+    return nullptr;
+}
+
+bool GuidePanel::PanelOver(const CanvasMgr& mgr, const BasePanel* owner) {
+    const auto& shown = mgr.GetShowPanelList();
+    // An owner not yet in the show order is opening: it goes on top.
+    if (owner && std::find(shown.begin(), shown.end(), owner->node()->name()) == shown.end()) return false;
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (const BasePanel* panel = mgr.GetPanel(*it); panel && panel->node()->activeInHierarchy()) return panel != owner;
+    return false;
+}
+
+void GuidePanel::LateUpdate() {
+    if (const CanvasMgr* mgr = canvasMgr_.get()) FollowOwner(PanelOver(*mgr, Owner.get()));
+}
+
+void GuidePanel::FollowOwner(bool covered) {
+    if (!Data) return;
+    const BasePanel* owner = Owner.get();
+    if (owned_ && (!owner || !owner->node()->activeInHierarchy())) {
+        CompleteGuide();
+        ClosePanel();
+        return;
+    }
+    if (covered && !standingAside_) StandAside();
+    else if (!covered && standingAside_) {
+        standingAside_ = false;
+        Init(Index, *Data);
+    }
+}
+
+// Hidden, its control dropped back and its animations stopped: the panel on top takes the
+// presses. The overlay stays active, so it sees its owner come back.
+void GuidePanel::StandAside() {
+    standingAside_ = true;
+    engine::Tweens::Kill(node());
+    for (const int id : {ConfigMgr::GuideTalkAnimationId, ConfigMgr::GuideFingerAnimationId, ConfigMgr::GuideArrowAnimationId})
+        engine::Tweens::Kill(id);
+    Stop(talkClips_);
+    Stop(fingerClips_);
+    for (const auto& child : node()->children()) child->SetActive(false);
+    CompleteGuide();
+}
+
 // A lifting step dims the whole screen, so it needs its button or a live control to press;
-// any other step needs something on screen.
+// any other step needs something on screen, its button too: a button alone is an invisible
+// sheet that takes the next tap meant for the panel under it.
 bool GuidePanel::LeadsSomewhere(const GuideItemConfigs& data) {
-    if (data.IsButton) return true;
-    if (data.IsUp) {
+    if (data.IsUp && !data.IsButton) {
         const engine::Node* lifted = data.UpTransfrom.get();
         return lifted && lifted->activeInHierarchy();
     }
-    return data.IsBlack || data.IsTalk || data.IsFinger || data.IsArrow;
+    return data.IsUp || data.IsBlack || data.IsTalk || data.IsFinger || data.IsArrow;
 }
 
 void GuidePanel::NodeInit() {
@@ -331,6 +403,9 @@ void GuidePanel::OnDisable() { CompleteGuide(); }
 
 // The overlay goes first: the board's finger does not start while a step shows.
 void GuidePanel::ClosePanel() {
+    standingAside_ = false;
+    owned_ = false;
+    Owner = {};
     node()->SetActive(false);
     SetHintsStatus(true);
 }

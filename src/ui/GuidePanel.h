@@ -19,6 +19,7 @@ class Text;
 
 namespace game {
 
+class BasePanel;
 class CanvasMgr;
 struct GuideItemConfigs;
 
@@ -52,12 +53,40 @@ public:
     engine::Handle<engine::Canvas> GuideCanvas;
     int Index = 0;
     GuideItemConfigs* Data = nullptr;
+    // The panel the step teaches (empty for a step of the town and its top bar): the step
+    // closes with it and stands aside while another panel lies over it.
+    engine::Handle<BasePanel> Owner;
 
     void Awake() override;
     void OnDisable() override;
     void SetCanvasMgr(CanvasMgr* mgr);
 
+    // The panel whose own code runs now (its show call, the end of its opening animation): a
+    // step it shows is its own.
+    class Acting {
+    public:
+        explicit Acting(BasePanel* panel);
+        ~Acting();
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+
+    private:
+        engine::Handle<BasePanel> outer_;
+    };
+
     void Init(int index, GuideItemConfigs& data);
+    // The same, for a step that belongs to `owner` (null: the town's).
+    void Init(int index, GuideItemConfigs& data, BasePanel* owner);
+    // The panel a step belongs to: the one that holds the control a lifting step lifts (none
+    // for a control of the town or the top bar), else the acting one, else the one on top.
+    static BasePanel* OwnerOf(const CanvasMgr& mgr, const GuideItemConfigs& data);
+    // Whether an open panel other than `owner` stands over it (over the town, for none).
+    static bool PanelOver(const CanvasMgr& mgr, const BasePanel* owner);
+    // A closed owner ends the step; a covered one has it stand aside (hidden, its control
+    // dropped back) until the owner is on top again, when the step is built anew.
+    void FollowOwner(bool covered);
+    bool StandsAside() const { return standingAside_; }
+    void LateUpdate() override;
     void CompleteGuide();
     void ClosePanel();
     void OnClickedBtn();
@@ -68,8 +97,8 @@ public:
     static std::string RoleIcon(int step, int roleType);
     static std::string TalkBgSprite(int roleType);
     static engine::Color TalkColor(int roleType);
-    // Whether a row shows the player something and leaves a way on: a button, a live control
-    // to press under a lifting step, or anything at all on a step that lifts nothing.
+    // Whether a row shows the player something and leaves a way on: a live control to press
+    // under a lifting step, else anything at all on screen (with or without its button).
     static bool LeadsSomewhere(const GuideItemConfigs& data);
     // Seconds the sliding finger takes between two points.
     static float SlideSeconds(engine::Vec3 from, engine::Vec3 to);
@@ -83,11 +112,14 @@ private:
     void ArrowInit();
     void UpInit();
     void SetHintsStatus(bool status) const;
+    void StandAside();
     void FirstBoardMerge();
     void RunPanelOperations(const GuideClick& click, bool closeWhenMissing);
     engine::Vec2 CanvasSize() const;
 
     engine::Handle<CanvasMgr> canvasMgr_;
+    bool owned_ = false;          // the step has an owner, gone or not
+    bool standingAside_ = false;  // hidden under a panel over its owner, to come back
     engine::ClipPlayer* talkClips_ = nullptr;
     engine::ClipPlayer* fingerClips_ = nullptr;
 };

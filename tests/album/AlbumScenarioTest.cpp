@@ -17,6 +17,7 @@
 #include "core/data/IllustratedData.h"
 #include "core/data/IllustratedSeasonData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -42,6 +43,7 @@
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace {
@@ -556,3 +558,56 @@ TEST_F(AlbumScenarioTest, ADrawnCardsPictureIsASpriteOfTheDownloadedAtlas) {
 }
 
 }  // namespace
+
+// The first visit after the tutorial draw: every step of the album's guide says something and
+// shows what to press, and pressing it leads on, from the opening to the new card on the page.
+TEST_F(AlbumScenarioTest, TheFirstVisitsGuideShowsEachStepAndLeadsToTheNewCard) {
+    Schedule();
+    Start(5, [](game::PlayerData& save) {
+        game::UserOperateData& flags = game::RecordOf(save.OperateData);
+        flags.card1 = false;  // the tutorial draw is done, the album's own steps are not
+        flags.card2 = flags.card3 = flags.card4 = true;
+        game::IllustratedData& album = game::RecordOf(save.IllustratedData);
+        album.GetList = {"1_1"};
+        album.NewList = {"1_1"};
+    });
+    auto step = [] {
+        const game::GuidePanel* guide = Mgr()->GuidePanelStatus() ? Mgr()->GetGuidePanel() : nullptr;
+        return guide ? guide->Index : -1;
+    };
+    auto says = [] {
+        const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+        return guide && NodeLookup::IsShown(guide->Talk) ? guide->TalkText->text() : std::string();
+    };
+    auto points = [] {
+        const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+        return guide && NodeLookup::IsShown(guide->Finger);
+    };
+    TapAlbumButton();
+    ASSERT_TRUE(RunUntil([&] { return step() == 101; }, 3));
+    EXPECT_FALSE(says().empty()) << "the opening step is not an invisible sheet";
+    Run("tap " + ScriptPath(Mgr()->GetGuidePanel()->Button->node()) + "\nwait 0.5\n");
+    ASSERT_EQ(step(), 102) << "the opening step leads to the tab's";
+    EXPECT_FALSE(says().empty());
+    EXPECT_TRUE(points());
+    auto* screen = Panel<game::IllustratedPanel>("IllustratedPanel");
+    Run("tap " + ScriptPath(screen->Permanent) + "\nwait 1\n");
+    ASSERT_EQ(step(), 103) << "the lifted tab takes the press";
+    EXPECT_FALSE(says().empty());
+    EXPECT_TRUE(points());
+    engine::Node* row = screen->Content->children().front().get();
+    Run("tap " + ScriptPath(row->Find("ItemBtn")) + "\nwait 1\n");
+    auto* page = Panel<game::IllustratedInfoPanel>("IllustratedInfoPanel");
+    ASSERT_TRUE(page && Mgr()->IsPanelActive("IllustratedInfoPanel")) << "the lifted row's cover opens its theme";
+    ASSERT_TRUE(RunUntil([&] { return step() == 104; }, 10));
+    EXPECT_FALSE(says().empty());
+    EXPECT_TRUE(points());
+    const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+    const engine::Node* cell = page->Content->children().front().get();
+    const engine::Vec3 card = guide->node()->InverseTransformPoint(cell->position());
+    const engine::Vec3 finger = guide->Finger->localPosition() - game::GuidePanel::kFingerOffset;
+    EXPECT_NEAR(finger.x, card.x, 1) << "the finger points at the new card from under it";
+    EXPECT_NEAR(finger.y, card.y - cell->rect().height / 2, 1);
+    const game::UserOperateData& flags = game::RecordOf(game::Player().OperateData);
+    EXPECT_FALSE(flags.card2 || flags.card3 || flags.card4) << "each step ran once";
+}

@@ -13,6 +13,7 @@
 #include "core/data/CastleData.h"
 #include "core/data/PieceData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "events/castle/CastleEvent.h"
@@ -26,6 +27,7 @@
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace {
@@ -128,6 +130,44 @@ TEST_F(CastleScenarioTest, FromTheHudButtonAClaimFliesItsPointsAndLeavesNoMaskEv
     Mgr()->GetPanel("GetPiecePanel")->OnClickedCloseBtn();
     EXPECT_TRUE(RunUntil([this] { return Castle().Last == Castle().Count && MaskDown(); }, 5));
     EXPECT_EQ(Castle().Count, before);
+}
+
+// Castle's first guide belongs to the track. The claim panel that opens over the track at the
+// end of its slide-in has no guide over it and takes its own taps; the guide comes back on the
+// track and leads on to the VIP step, which closes with the track; then the top bar answers.
+TEST_F(CastleScenarioTest, TheFirstGuideWaitsUnderTheClaimPanelAndClosesWithTheTrack) {
+    Keep({1002});
+    game::PlayerData save = Save();
+    game::CastleData& castle = game::RecordOf(save.CastleData);
+    castle.IsGuide = true;
+    castle.Configs = {Task(PieceType::CastleTask, 3, {3, 6, 10}), Task(PieceType::Coin, 0, {300, 900}),
+                      Task(PieceType::Gem, 0, {10}), Task(PieceType::CastleMerge, 0, {100}, {0})};
+    PutSave(save.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    auto step = [] {
+        const game::GuidePanel* guide = Mgr()->GuidePanelStatus() ? Mgr()->GetGuidePanel() : nullptr;
+        return guide ? guide->Index : -1;
+    };
+    const std::string button = EventButtonPath(Id(game::Activity::Castle));
+    ASSERT_FALSE(button.empty());
+    Run("tap " + button + "\nwait 2");
+    ASSERT_TRUE(Mgr()->IsPanelActive("CastleCompletePanel")) << "a claimable step opens the claim panel";
+    EXPECT_EQ(step(), -1) << "no guide over the claim panel";
+    Run("tap GameCanvas/panelParent/CastleCompletePanel/bg/Btn\nwait 1");
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 5)) << "the claim panel took the tap";
+    EXPECT_EQ(step(), -1);
+    Run("tap GameCanvas/panelParent/GetPiecePanel/bg/CloseBtn");
+    ASSERT_TRUE(RunUntil([this] { return Castle().Last == Castle().Count && MaskDown(); }, 20));
+    EXPECT_EQ(step(), 23) << "back on the track";
+    Run("tap " + ScriptPath(Mgr()->GetGuidePanel()->Button->node()) + "\nwait 0.5");
+    ASSERT_EQ(step(), 24);
+    Run("close CastlePanel\nwait 1");
+    EXPECT_FALSE(Mgr()->IsPanelActive("CastlePanel"));
+    EXPECT_EQ(step(), -1) << "the VIP step closes with the track";
+    Run("tap " + button + "\nwait 2");
+    EXPECT_TRUE(Mgr()->IsPanelActive("CastlePanel")) << "the top bar's buttons answer";
 }
 
 TEST_F(CastleScenarioTest, GoldGainedCountsForCastleOnlyAndAnUndoDoesNot) {

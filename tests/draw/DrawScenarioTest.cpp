@@ -7,7 +7,10 @@
 
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/ChallengeData.h"
 #include "core/data/DrawData.h"
+#include "core/data/MagicData.h"
+#include "core/data/PeakData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -18,6 +21,7 @@
 #include "support/GameTest.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace {
@@ -150,3 +154,48 @@ TEST_F(DrawScenarioTest, ClosingTheFinishedPicturePaysTheFinalRewardOnceAndEndsT
 }
 
 }  // namespace
+
+// Draw's first guide belongs to its panel. A panel opened over Draw, while Draw is still coming
+// in or once its guide shows, neither has the guide over it nor loses its presses to it; the
+// guide comes back over Draw and closes with Draw, and the top bar's buttons answer again.
+TEST_F(DrawScenarioTest, TheFirstGuideNeverShowsOverAnotherPanelAndClosesWithDraw) {
+    KeepActivities({1021, 1024, 1034});
+    game::PlayerData save = Save();
+    save.Level = 8;  // Challenge's level
+    game::RecordOf(save.DrawData).IsGuide = true;
+    game::MagicData& magic = game::RecordOf(save.MagicData);
+    magic.Code = "1024_1";
+    magic.IsStart = magic.IsGuide = false;
+    game::ChallengeData& challenge = game::RecordOf(save.ChallengeData);
+    challenge.Code = "1034_1";
+    challenge.IsStart = challenge.IsGuide = false;
+    game::RecordOf(save.PeakData).IsGuide = false;
+    ASSERT_TRUE(StartInTown(save));
+    const std::string button = EventButtonPath(1021);
+    ASSERT_FALSE(button.empty());
+    auto step = [] {
+        const game::GuidePanel* guide = Mgr()->GuidePanelStatus() ? Mgr()->GetGuidePanel() : nullptr;
+        return guide ? guide->Index : -1;
+    };
+    for (const std::string other : {"PeakPanel", "ChallengePanel", "MagicPanel"}) {
+        SCOPED_TRACE(other);
+        const std::string closeBtn = "tap GameCanvas/panelParent/" + other + "/bg/CloseBtn\nwait 1";
+        Run("tap " + button + "\nopen " + other + "\nwait 2");
+        ASSERT_TRUE(Mgr()->IsPanelActive(other));
+        EXPECT_EQ(step(), -1) << "opened while Draw comes in, the other panel has no guide over it";
+        Run(closeBtn);
+        EXPECT_FALSE(Mgr()->IsPanelActive(other)) << "its own close button takes the tap";
+        EXPECT_EQ(step(), 106) << "the guide shows once Draw is on top";
+        Run("open " + other + "\nwait 1");
+        EXPECT_EQ(step(), -1) << "opened over the guide, the other panel has it out of the way";
+        Run(closeBtn);
+        EXPECT_FALSE(Mgr()->IsPanelActive(other));
+        EXPECT_EQ(step(), 106);
+        // Under its guide no tap reaches Draw's own close button: the runner presses it.
+        Run("close DrawPanel\nwait 1");
+        EXPECT_FALSE(Mgr()->IsPanelActive("DrawPanel"));
+        EXPECT_EQ(step(), -1) << "the guide closes with Draw";
+    }
+    Run("tap " + button + "\nwait 1.5");
+    EXPECT_TRUE(Mgr()->IsPanelActive("DrawPanel")) << "the top bar's buttons answer";
+}

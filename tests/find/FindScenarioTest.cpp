@@ -13,6 +13,7 @@
 #include "core/data/PlayerData.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
@@ -43,6 +44,10 @@ protected:
     static int GuideStep() {
         const game::GuidePanel* guide = Mgr()->GuidePanelStatus() ? Mgr()->GetGuidePanel() : nullptr;
         return guide ? guide->Index : -1;
+    }
+    static std::string GuideText() {
+        const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+        return guide && NodeLookup::IsShown(guide->Talk) ? guide->TalkText->text() : std::string();
     }
     void Press(engine::Vec2 at) {
         app::UiProbe::PointerDown(at);
@@ -123,6 +128,7 @@ TEST_F(FindScenarioTest, ANewGamePlaysTheStorySceneThroughItsTutorial) {
         EXPECT_EQ(GuideStep(), steps[i]) << "after object " << i;
     }
     EXPECT_FALSE(game::RecordOf(game::Player().OperateData).firstSeekPanel);
+    EXPECT_EQ(GuideText(), Mgr()->LanguageText(9336)) << "a phone pinches";
     RunFor(1);
 
     // Zooming out: 4.9 units shows nothing, 5 shows step 37 once.
@@ -180,6 +186,36 @@ TEST_F(FindScenarioTest, TheRunnersTapsAndPinchesCarryTheTutorialFromTheMagnifie
 }
 
 // A scene opened again continues where it stopped; the close button runs the callback once.
+// On the desktop the mouse wheel zooms: the zoom steps say so, and rolling it towards the
+// player zooms out far enough for the last step.
+TEST_F(FindScenarioTest, OnTheDesktopTheZoomStepsTakeTheWheel) {
+    struct MouseDesk {
+        MouseDesk() { engine::Input::SetMousePresent(true); }
+        ~MouseDesk() { engine::Input::SetMousePresent(false); }
+    } desk;
+    PutSave(R"({"SettingData": {"Plot": false}})");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1 && SceneOpen(); }, 40));
+    ASSERT_TRUE(RunUntil([] { return GuideStep() == 32; }, 5));
+    RunFor(2);  // the camera comes to the scene
+    Press(app::UiProbe::ScreenCentre(*Mgr()->GetGuidePanel()->Button->node()));
+    ASSERT_TRUE(RunUntil([] { return GuideStep() == 33; }, 3));
+    Find(0);
+    Find(1);
+    ASSERT_EQ(GuideStep(), 35);
+    EXPECT_EQ(GuideText(), Mgr()->LanguageText(9345));
+    Find(2);
+    ASSERT_EQ(GuideStep(), 36);
+    EXPECT_EQ(GuideText(), Mgr()->LanguageText(9346));
+    EXPECT_NE(GuideText(), Mgr()->LanguageText(9336));
+    RunFor(1);
+    for (int notch = 0; notch < 40 && GuideStep() == 36; ++notch) {
+        engine::Input::OnScroll(-1);
+        host_->loop().RunFrames(3);
+    }
+    EXPECT_EQ(GuideStep(), 37) << "the wheel zooms out by the step's five units";
+}
+
 TEST_F(FindScenarioTest, AReopenedSceneShowsItsFindsAndTheMagnifierCountsDown) {
     game::PlayerData save = InTheRun();
     save.SeekItemData = {{7001, {0, 3}}};

@@ -400,6 +400,8 @@ TEST_F(GuidePanelTest, AStepWithNothingToShowOrPressLogsAndCloses) {
         {"lifting a shown control", [shown](GuideItemConfigs& r) { r.IsUp = true; r.UpTransfrom = shown->handle(); }, true},
         {"lifting nothing, with its button", [](GuideItemConfigs& r) { r.IsUp = r.IsButton = true; }, true},
         {"only a bubble", [](GuideItemConfigs& r) { r.IsTalk = true; }, true},
+        {"only its button, an invisible sheet", [](GuideItemConfigs& r) { r.IsButton = true; }, false},
+        {"a bubble with its button", [](GuideItemConfigs& r) { r.IsTalk = r.IsButton = true; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -421,13 +423,96 @@ TEST_F(GuidePanelTest, AStepWithNothingToShowOrPressLogsAndCloses) {
 // its control; the controls are stood in for by a shown node.
 TEST_F(GuidePanelTest, EveryStepTheGameShowsLeadsSomewhere) {
     engine::Node* control = mgr().node()->AddChild("AnyControl");
-    for (const int step : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22, 41, 42, 47, 48, 53, 59, 60, 89, 90,
-                           98, 100, 105, 115}) {
+    for (const int step : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 32, 33, 34, 35, 36, 37, 41,
+                           42, 47, 48, 53, 56, 59, 60, 89, 90, 98, 100, 101, 102, 103, 104, 105, 106, 107, 108, 115}) {
         GuideItemConfigs row = mgr().GuideData.List[step];
         row.UpTransfrom = control->handle();
         EXPECT_TRUE(GuidePanel::LeadsSomewhere(row)) << "step " << step;
         EXPECT_TRUE(!row.IsTalk || row.LanguageId > 0) << "step " << step << " talks without a text";
     }
+}
+
+// A step belongs to its panel: while another panel lies over it the step stands aside (hidden,
+// its control dropped back) and comes back once its panel is on top again; it ends with its
+// panel. However the owner is known, the rules are the same.
+TEST_F(GuidePanelTest, AStepStandsAsideUnderAnotherPanelAndEndsWithItsOwn) {
+    struct Case {
+        const char* name;
+        bool lifts;         // the step lifts a control of its panel
+        bool acting;        // asked for by the panel's own code (its opening's end)
+        bool coveredFirst;  // the other panel opened before the step was asked for
+    };
+    const std::vector<Case> cases{
+        {"asked for by its panel", false, true, false},
+        {"asked for while its panel is on top", false, false, false},
+        {"lifting its panel's control under the other", true, false, true},
+        {"its opening ended after the other opened", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::BasePanel* owner = mgr().ShowPanel("DialogA");
+        engine::Node* control = owner->node()->Find("Btn") ? owner->node()->Find("Btn") : owner->node()->AddChild("Btn");
+        GuideItemConfigs row;
+        row.IsTalk = true;
+        row.IsUp = c.lifts;
+        row.IsButton = !c.lifts;
+        row.UpTransfrom = control->handle();
+        auto lifted = [control] { return control->GetComponent<engine::Canvas>() != nullptr; };
+        if (c.coveredFirst) mgr().ShowPanel("DialogB");
+        if (c.acting) {
+            const GuidePanel::Acting acting(owner);
+            mgr().ShowGuidePanel(6, row);
+        } else {
+            mgr().ShowGuidePanel(6, row);
+        }
+        RunFrames(1);
+        if (!c.coveredFirst) {
+            EXPECT_TRUE(Showing());
+            mgr().ShowPanel("DialogB");
+            RunFrames(1);
+        }
+        EXPECT_FALSE(Showing()) << "no step over the other panel";
+        EXPECT_FALSE(lifted());
+        Close("DialogB");
+        RunFor(1);
+        EXPECT_TRUE(Showing()) << "back over its own panel";
+        EXPECT_EQ(Overlay()->Index, 6);
+        EXPECT_EQ(lifted(), c.lifts);
+        Close("DialogA");
+        RunFor(1);
+        EXPECT_FALSE(Showing()) << "it ends with its panel";
+        EXPECT_FALSE(lifted());
+        mgr().ShowPanel("DialogA");
+        RunFrames(1);
+        EXPECT_FALSE(Showing()) << "and does not come back with it";
+        Close("DialogA");
+        RunFor(1);
+    }
+}
+
+// A step of the town and its top bar stands aside under any panel and ends only when its
+// feature ends it.
+TEST_F(GuidePanelTest, ATownStepStandsAsideUnderAnyPanel) {
+    engine::Node* hudButton = mgr().node()->AddChild("HudBtn");
+    GuideItemConfigs row;
+    row.IsTalk = row.IsUp = true;
+    row.UpTransfrom = hudButton->handle();
+    mgr().ShowGuidePanel(6, row);
+    RunFrames(1);
+    ASSERT_TRUE(Showing());
+    mgr().ShowPanel("DialogA");
+    RunFrames(1);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(hudButton->GetComponent<engine::Canvas>(), nullptr) << "the top bar's button drops under the panel";
+    Close("DialogA");
+    RunFor(1);
+    EXPECT_TRUE(Showing());
+    EXPECT_NE(hudButton->GetComponent<engine::Canvas>(), nullptr);
+    mgr().CloseGuidePanel();
+    mgr().ShowPanel("DialogA");
+    Close("DialogA");
+    RunFor(1);
+    EXPECT_FALSE(Showing()) << "an ended step stays ended";
 }
 
 TEST_F(GuidePanelTest, AStepOutsideTheTableShowsNothingAndLeavesNoMask) {

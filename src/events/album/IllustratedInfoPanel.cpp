@@ -283,8 +283,7 @@ void IllustratedInfoPanel::DealDone() {
         engine::Node* cell = Content->children()[static_cast<size_t>(i)].get();
         if (!NodeLookup::IsShown(cell->Find("new"))) continue;
         GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(kGuideStep)];
-        row.UpTransfrom = cell->handle();
-        row.FingerPosition = cell->localPosition();
+        row.PointAt(*cell, *node(), {0, -cell->rect().height / 2, 0});  // under the lifted card, not behind it
         mgr->ShowGuidePanel(kGuideStep, row);
         return;
     }

@@ -37,13 +37,12 @@ void TabLook(engine::Node* tab, bool chosen) {
     if (auto* image = tab ? tab->GetComponent<engine::Image>() : nullptr) image->SetSprite(chosen ? kChosen : kUnchosen);
 }
 
-void Guide(CanvasMgr* mgr, int step, engine::Node* at) {
+// The finger stands in the overlay's space, which the full-screen album shares, at the lifted
+// control's lower edge: over its middle, the lifted control would hide it.
+void Guide(CanvasMgr* mgr, int step, engine::Node* at, BasePanel& album) {
     if (!mgr || static_cast<int>(mgr->GuideData.List.size()) <= step) return;
     GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(step)];
-    if (at) {
-        row.UpTransfrom = at->handle();
-        row.FingerPosition = at->position();
-    }
+    if (at) row.PointAt(*at, *album.node(), {0, -at->rect().height / 2, 0});
     mgr->ShowGuidePanel(step, row);
 }
 
@@ -231,10 +230,10 @@ void IllustratedPanel::GuideInit() {
     if (flags.card1 || !flags.card2) return;
     flags.card2 = false;
     PlayerDataManager::Save();
-    Guide(canvasMgr(), kGuideOpen, nullptr);
+    Guide(canvasMgr(), kGuideOpen, nullptr, *this);
 }
 
-void IllustratedPanel::TwoGuideInit() { Guide(canvasMgr(), kGuideTab, Permanent); }
+void IllustratedPanel::TwoGuideInit() { Guide(canvasMgr(), kGuideTab, Permanent, *this); }
 
 void IllustratedPanel::ThreeGuideInit() {
     CanvasMgr* mgr = canvasMgr();
@@ -250,7 +249,7 @@ void IllustratedPanel::ThreeGuideInit() {
                 first = child.get();
                 break;
             }
-    Guide(mgr, kGuideRow, first);
+    Guide(mgr, kGuideRow, first, *this);
 }
 
 void IllustratedPanel::OnClickedSeasonPermanentBtn(bool status) {

@@ -5,6 +5,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -26,6 +27,9 @@ constexpr int kMagnifierStep = 34;
 constexpr int kZoomInStep = 35;
 constexpr int kZoomOutStep = 36;
 constexpr int kZoomedOutStep = 37;
+// The zoom steps' texts where a mouse drives the pointer: its wheel zooms, two fingers cannot.
+constexpr int kWheelZoomInText = 9345;
+constexpr int kWheelZoomOutText = 9346;
 constexpr float kGuideFlight = 0.4f;
 constexpr float kObjectFlight = 0.2f;
 constexpr const char* kHandData = "skeleton/SeekHand.json";
@@ -40,6 +44,13 @@ void ShowStep(CanvasMgr* mgr, int step, engine::Vec3 from, engine::Vec3 to) {
     if (!row) return;
     row->StartArrowPosition = from;
     row->FinishArrowPosition = to;
+    mgr->ShowGuidePanel(step, *row);
+}
+
+void ShowZoomStep(CanvasMgr* mgr, int step, int wheelText) {
+    GuideItemConfigs* row = Row(mgr, step);
+    if (!row) return;
+    if (engine::Input::mousePresent()) row->LanguageId = wheelText;
     mgr->ShowGuidePanel(step, *row);
 }
 
@@ -91,7 +102,7 @@ void SeekPanel::GuideFourInit() {
     if (!Tutorial()) return;
     FlyToShown(kGuideFlight);
     ShowHandAnimation(true, false);
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGuidePanel(kZoomInStep);
+    ShowZoomStep(canvasMgr(), kZoomInStep, kWheelZoomInText);
 }
 
 void SeekPanel::GuideFiveInit() {
@@ -99,7 +110,7 @@ void SeekPanel::GuideFiveInit() {
     RecordOf(Player().OperateData).firstSeekPanel = false;
     FlyToShown(kGuideFlight);
     ShowHandAnimation(false, false);
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGuidePanel(kZoomOutStep);
+    ShowZoomStep(canvasMgr(), kZoomOutStep, kWheelZoomOutText);
     IsGuideCheckorthOgraphic = true;
     const CameraMgr* camera = CameraMgr::getInstance();
     GuideOrthographic = camera ? camera->BackMainCameraOrthoSize() : 0;
