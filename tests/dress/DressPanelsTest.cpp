@@ -222,6 +222,21 @@ TEST_F(DressPanelsTest, PropsSpendOnlyWhatTheyDoAndAnEmptyOnePausesForThePickPan
     EXPECT_FALSE(NodeLookup::IsShown(pick->Btn1)) << "one video per prop and opening";
 }
 
+// A kill right after a Tip: the save that holds the placed good holds the spent Tip too.
+TEST_F(DressPanelsTest, ATipsPlacementAndItsCostGoIntoOneSave) {
+    DressPanel* play = Enter(0);
+    ASSERT_NE(play, nullptr);
+    Release(1);
+    Data().TipCount = 2;
+    play->OnClickedTipBtn();
+    ASSERT_EQ(Data().CompleteList, (std::vector<int>{1}));
+    EXPECT_EQ(Data().TipCount, 1);
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->DressData->CompleteList, (std::vector<int>{1}));
+    EXPECT_EQ(stored->DressData->TipCount, 1) << "the placement was saved with the Tip unspent";
+}
+
 TEST_F(DressPanelsTest, TheZoomButtonAndThePinchKeepTheirBoundsAndComeBackWithTheHouse) {
     DressPanel* play = Enter(0);
     ASSERT_NE(play, nullptr);
