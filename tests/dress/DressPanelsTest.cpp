@@ -303,6 +303,28 @@ TEST_F(DressPanelsTest, APurchaseFromTheMapGivesTwentyTokensAndOneOfEachPropAndE
     EXPECT_FALSE(NodeLookup::IsShown(pick->Btn1)) << "once a day";
 }
 
+// The answer may come after the pick panel is gone (a rebuilt canvas): the bundle is still the
+// player's, saved with the spent first offer.
+TEST_F(DressPanelsTest, APurchaseAnsweredAfterThePickPanelIsGoneStillDeliversAndSaves) {
+    ASSERT_NE(OpenMap(), nullptr);
+    mgr_->ShowDressPickPanel(3);
+    RunFor(0.5);
+    auto* pick = dynamic_cast<game::DressPickPanel*>(mgr_->GetPanel(game::DressHooks::kPickPanel));
+    ASSERT_NE(pick, nullptr);
+    const game::DressData before = Data();
+    pick->OnClickedBuy2Btn();
+    engine::Node::Destroy(pick->node());
+    RunFrames(1);
+    Answer("GooglePayOver");
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->DressData->Count, before.Count + 20);
+    EXPECT_EQ(stored->DressData->TipCount, before.TipCount + 1);
+    EXPECT_EQ(stored->DressData->TimeCount, before.TimeCount + 1);
+    EXPECT_EQ(stored->DressData->HelpCount, before.HelpCount + 1);
+    EXPECT_FALSE(stored->DressData->IsBest);
+}
+
 TEST_F(DressPanelsTest, AFirstHouseShowsTheBoxThenTheWayToASlotAndBackOnceEach) {
     auto& flags = *Player().OperateData;
     flags.dress1 = flags.dress2 = flags.dress3 = flags.dress4 = true;
