@@ -260,7 +260,7 @@ TEST(AlbumSeasonRulesTest, SettlingTheEndRecordsEveryThemeAndRowItPays) {
 
     AlbumSeasonRules::Settle(owned, season, end);
     EXPECT_EQ(owned.RewardList, (std::vector<int>{1, 5})) << "the positions of themes 2 and 6";
-    EXPECT_EQ(season.Get, (std::vector<int>{0, 1, 100, 101}));
+    EXPECT_EQ(season.Get, (std::vector<int>{0, 100, 1, 101})) << "row 0's VIP side, then row 1's two";
     EXPECT_TRUE(AlbumSeasonRules::End(album, owned, season, rows, 7).List.empty());
     EXPECT_FALSE(AlbumRules::Claim(album, owned, 1)) << "the theme page's claim is spent";
 }

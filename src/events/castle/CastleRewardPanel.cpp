@@ -196,8 +196,8 @@ void CastleRewardPanel::OnClickedCloseBtn() {
 }
 
 // A purchase reports its tag once it succeeded; a failed or cancelled one changes nothing.
-// Paid is paid: the record takes the purchase and is saved whether or not the panel still
-// shows; only a showing panel goes on to its next face.
+// Paid is paid: the record takes the purchase and is saved whether or not the panel is still
+// there; a panel that is goes on to its next face.
 void CastleRewardPanel::Buy(int price, bool endOffer, void (*grant)(CastleData&),
                             std::function<void(CastleRewardPanel&)> shown) {
     const std::string tag = row_->Tag(price, endOffer);
@@ -209,7 +209,7 @@ void CastleRewardPanel::Buy(int price, bool endOffer, void (*grant)(CastleData&)
         if (grant) grant(data);
         PlayerDataManager::Save();
         CastleRewardPanel* panel = held.get();
-        if (panel && panel->node()->activeInHierarchy()) shown(*panel);
+        if (panel) shown(*panel);
     }, nullptr);
 }
 
