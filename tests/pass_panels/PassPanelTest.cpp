@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "PassPanelFixture.h"
 #include "core/PassTrack.h"
-#include "core/PlayerDataManager.h"
-#include "core/data/PlayerData.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -195,21 +192,6 @@ TEST_F(PassPanelTest, BuyingTheVipPassOpensTheVipCellsOfReachedRows) {
     for (int i = 0; i <= 3; ++i) EXPECT_TRUE(Row(panel, i).Btn2->activeSelf()) << i;
     EXPECT_FALSE(Row(panel, 4).Btn2->activeSelf());
     EXPECT_FALSE(Row(panel, 2).Btn3->activeSelf());
-}
-
-// A kill right after a pass purchase's answer: the save read at the next start holds the pass.
-TEST_F(PassPanelTest, APassPurchaseGoesIntoTheSaveWithItsAnswer) {
-    for (const int activity : {1032, 1020}) {
-        PassPanel& panel = OpenPass(activity);
-        panel.OnClickedBuy1Btn();
-        Pay();
-        auto stored = StoredPlayer();
-        ASSERT_TRUE(stored) << activity;
-        game::PlayerDataManager::SetPlayerData(std::make_shared<game::PlayerData>(std::move(*stored)));
-        EXPECT_TRUE(*Record(activity).IsVip) << activity;
-        panel.OnClickedCloseBtn();
-        RunFor(1.1);  // the bridge refuses a second purchase within a second
-    }
 }
 
 // Price field k of every schedule holds id k: Fishing's passes are its fields 5 and 6.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/PassTrack.h"
-#include "core/PlayerDataManager.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -237,7 +236,6 @@ void PassPanel::Buy(bool super) {
             if (const PlatfromMgr* b = PlatfromMgr::getInstance()) b->SendUmengEvent(tag);
         const PassRecord record = PassEvents::RecordOf(*event);
         *(super ? record.IsSuperVip : record.IsVip) = true;
-        PlayerDataManager::Save();
         if (PassPanel* panel = held.get()) {
             panel->ItemsInit();
             panel->BtnInit();

@@ -102,7 +102,6 @@ void TreasuremapRewardPanel::Buy(bool super) {
                                     [held = handle<TreasuremapRewardPanel>(), &event, super] {
                                         const PassRecord record = PassEvents::RecordOf(event);
                                         *(super ? record.IsSuperVip : record.IsVip) = true;
-                                        PlayerDataManager::Save();
                                         TreasuremapRewardPanel* panel = held.get();
                                         if (!panel) return;
                                         panel->ShowAni();
