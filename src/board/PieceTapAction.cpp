@@ -305,20 +305,25 @@ CardPackGate PieceTapAction::CardGate(const MergeItemInfoExcelItem& row, const P
     return CardPackGate::Draw;
 }
 
-void PieceTapAction::CardClick(Piece& piece) {
-    const MergeItemInfoExcelItem& row = *piece.MergeInfo;
-    const auto toast = [](int languageId) {
-        if (Routes().ShowText) Routes().ShowText(languageId);
-    };
+void PieceTapAction::OpenCardPack(const MergeItemInfoExcelItem& row, const PieceTapHooks& hooks, CanvasMgr* mgr,
+                                  const std::function<void(int)>& toast, const std::function<void()>& usePack) {
     switch (CardGate(row, hooks)) {
         case CardPackGate::Locked: return toast(kCardLevelRow);
         case CardPackGate::NoSeason: return toast(kSeasonCardRow);
         case CardPackGate::Nothing: return;
         case CardPackGate::Draw: break;
     }
-    if (board_.canvasMgr()) board_.canvasMgr()->CloseGuidePanel();
-    if (const auto& draw = hooks.Of(kAlbum).draw) draw(row.MergeType);
-    RemovePiece(piece);
+    if (mgr) mgr->CloseGuidePanel();
+    const int chain = row.MergeType;
+    usePack();
+    if (const auto& draw = hooks.Of(kAlbum).draw) draw(chain);
+}
+
+void PieceTapAction::CardClick(Piece& piece) {
+    const auto toast = [](int languageId) {
+        if (Routes().ShowText) Routes().ShowText(languageId);
+    };
+    OpenCardPack(*piece.MergeInfo, hooks, board_.canvasMgr(), toast, [this, &piece] { RemovePiece(piece); });
 }
 
 void PieceTapAction::PickBoxChangeOtherPiece(Piece& piece, int itemId) {

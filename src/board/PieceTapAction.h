@@ -8,6 +8,7 @@
 
 namespace game {
 
+class CanvasMgr;
 class CheckerboardPanel;
 class Piece;
 struct MergeItemInfoExcelItem;
@@ -65,6 +66,11 @@ public:
     void PropClick(Piece& piece);
     void CardClick(Piece& piece);
     static CardPackGate CardGate(const MergeItemInfoExcelItem& row, const PieceTapHooks& hooks);
+    // A tapped pack on any board: the gate's toast, or `usePack` (the board takes the pack off
+    // its record) and then the draw, whose save holds both, so a kill at any moment of the
+    // reveal finds the card and no pack, or the pack and no card.
+    static void OpenCardPack(const MergeItemInfoExcelItem& row, const PieceTapHooks& hooks, CanvasMgr* mgr,
+                             const std::function<void(int)>& toast, const std::function<void()>& usePack);
     void PickBoxChangeOtherPiece(Piece& piece, int itemId);
     // The end of every action that uses up the tapped piece.
     void RemovePiece(Piece& piece);

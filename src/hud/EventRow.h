@@ -161,6 +161,7 @@ struct EventRow {
     int (*progress)(PlayerData&) = nullptr;
     int limit = 0;  // used when `rows` is empty
     int rows = 0;  // the activity whose configuration rows the gate counts; 0: `limit`
+    bool endOnceDone = false;  // a completed track whose end is still owed at a start queues it then
     StageRule stage = StageRule::None;
     ActivityStage Interface::*stageField = nullptr;
     const char* welfarePanel = nullptr;

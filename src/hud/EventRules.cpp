@@ -150,7 +150,7 @@ const EventRow kRows[] = {
      .startPopUp = {"FortuneStartPanel", "FortuneStartPanel", PanelArg::True}, .end = EndKind::Payout,
      .endPopUp = {"FortuneStartPanel", "FortuneStartPanel", PanelArg::False},
      .refresh = Refresh::Both, .limitScope = LimitScope::Open, MG_PROGRESS(FortuneData, Level),
-     .rows = Id(Activity::Fortune)},
+     .rows = Id(Activity::Fortune), .endOnceDone = true},
     {.activity = Id(Activity::Wizard), .name = "Wizard", MG_RECORDS(WizardData, WizardData), .start = StartKind::Elsewhere, .code = false,
      .endPopUp = {"WizardStartPanel", "WizardStartPanel", PanelArg::False}, .townGate = false,
      .stageField = &Interface::WizardStage, .single = Single::BoardEvent,

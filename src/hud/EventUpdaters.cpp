@@ -105,6 +105,7 @@ void EventUpdaters::SetUp(int activity, int time) const {
         default: break;
     }
     Update(activity, time);
+    if (row.endOnceDone) OwedEnd(row, time);
     if (row.single == Single::Challenge && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
         CallHook(hud_.seams().events.Of(activity).progress, 0);
 }
@@ -125,6 +126,17 @@ void EventUpdaters::BundleInit(const EventRow& row) const {
         NetworkMgr::getInstance()->SetDownloadAssetBundleData(type, DownloadStatus::None);
 }
 
+// A kill after the last level's payout, before its end pop-up, leaves the track done and the
+// end still owed; the running game never queues it (its own flow opens the pop-up), so the next
+// start does.
+void EventUpdaters::OwedEnd(const EventRow& row, int time) const {
+    if (Waits(row) || !row.progress) return;
+    const int limit = Limit(row);
+    if (limit < 1 || row.progress(Player()) < limit) return;
+    const EventWindow info = row.schedule(*GameMgr::getInstance());
+    TryEnd(row, row.record(Player()), true, Player().Level >= info.Level && time >= info.Start);
+}
+
 bool EventUpdaters::Waits(const EventRow& row) const {
     const EventSteps steps(hud_);
     switch (row.wait) {
@@ -136,10 +148,13 @@ bool EventUpdaters::Waits(const EventRow& row) const {
     return HasOwnBundle(row) && !OwnBundleReady(OwnBundle(row));
 }
 
+int EventUpdaters::Limit(const EventRow& row) const {
+    return row.rows ? CallHook(hud_.seams().events.Of(row.rows).rows) : row.limit;
+}
+
 bool EventUpdaters::LimitHolds(const EventRow& row) const {
     if (row.limitScope == LimitScope::None || !row.progress) return true;
-    const int limit = row.rows ? CallHook(hud_.seams().events.Of(row.rows).rows) : row.limit;
-    return row.progress(Player()) < limit;
+    return row.progress(Player()) < Limit(row);
 }
 
 void EventUpdaters::Common(const EventRow& row, int time) const {

@@ -28,9 +28,11 @@ private:
     void SetUp(int activity, int time) const;
     void Common(const EventRow& row, int time) const;
     bool Waits(const EventRow& row) const;
+    int Limit(const EventRow& row) const;
     bool LimitHolds(const EventRow& row) const;
     void EveryTick(const EventRow& row, const EventWindow& info, int time, bool shown) const;
     void TryEnd(const EventRow& row, const EventFlags& data, bool due, bool open) const;
+    void OwedEnd(const EventRow& row, int time) const;
     void DoubleStore(const EventRow& row, int time) const;
     void SportsRace(const EventRow& row, int time, bool open, int rem) const;
     static void FailUnlessWon();

@@ -24,6 +24,7 @@
 #include "engine/Scenes.h"
 #include "engine/Text.h"
 #include "events/album/AlbumEvent.h"
+#include "events/album/AlbumSeason.h"
 #include "events/album/IllustratedCollectPanel.h"
 #include "events/album/IllustratedInfoPanel.h"
 #include "events/album/IllustratedItem.h"
@@ -197,6 +198,22 @@ TEST_F(AlbumScenarioTest, APackAtLevelFiveOpensTheDrawWithTheCardRecordedAndASea
     screen->UpdateCall();
     EXPECT_TRUE(NodeLookup::IsShown(screen->StoreBtn));
     EXPECT_TRUE(NodeLookup::IsShown(screen->PassBtn));
+}
+
+// A kill while the camera reveals the card: the next start has the card and not the pack, so
+// the pack cannot draw a second time.
+TEST_F(AlbumScenarioTest, AKillDuringTheRevealKeepsTheCardAndUsesUpThePack) {
+    Schedule();
+    Start(5);
+    const std::string tap = "tap cell " + std::to_string(kPermanentCell) + "\n";
+    Run("open CheckerboardPanel\nwait 1.5\n" + tap + "wait 0.5\n" + tap);
+    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("IllustratedLotteryPanel"); }, 1));
+    const std::vector<std::string> drawn = Album().GetList;
+    ASSERT_EQ(drawn.size(), 1u);
+    Restart();
+    EXPECT_EQ(Album().GetList, drawn);
+    for (const game::PieceData& piece : game::Player().PieceDataList)
+        EXPECT_NE(piece.Index, kPermanentCell) << "the used pack came back with the card";
 }
 
 TEST_F(AlbumScenarioTest, BelowLevelFiveAPackToastsAndStays) {
@@ -396,6 +413,7 @@ TEST_F(AlbumScenarioTest, TheEndNoticePaysTheSeasonsUnclaimedRewardsOnceAndSurvi
     RunFor(5);
     EXPECT_FALSE(Mgr()->IsPanelActive(kNotice)) << "paid once";
     EXPECT_EQ(game::Player().Gold, gold + 250);
+    EXPECT_TRUE(game::AlbumSeason::End().List.empty()) << "the theme and the rows it paid are recorded as claimed";
 }
 
 // A season that ends with nothing owed settles at once: no notice waits to be dismissed, the

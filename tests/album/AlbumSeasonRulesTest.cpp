@@ -10,6 +10,7 @@
 #include "core/data/IllustratedData.h"
 #include "core/data/IllustratedSeasonData.h"
 #include "core/schedule/IllustratedInfo.h"
+#include "events/album/AlbumRules.h"
 #include "events/album/AlbumSeasonRules.h"
 
 namespace game {
@@ -242,6 +243,26 @@ TEST(AlbumSeasonRulesTest, TheSeasonsEndMergesWhatWasEarnedAndNotCollected) {
     season.Get = {0, 1, 100, 101};
     end = AlbumSeasonRules::End(album, owned, season, rows, 7);
     EXPECT_TRUE(end.List.empty());
+}
+
+// What the end pays goes into the records with it: a second end, the theme page's claim and the
+// pass's rows offer none of it again.
+TEST(AlbumSeasonRulesTest, SettlingTheEndRecordsEveryThemeAndRowItPays) {
+    const IllustratedConfigs album = Album();
+    IllustratedData owned = Owning({"2_1", "2_2", "6_1"});
+    IllustratedSeasonData season;
+    season.New = 8;
+    season.IsVip = true;
+    season.Get = {0};
+    const auto rows = Rows({3, 5, 5}, {Gold(100)}, {Gems(5)});
+    const AlbumSeasonRules::SeasonEnd end = AlbumSeasonRules::End(album, owned, season, rows, 7);
+    ASSERT_EQ(Of(end.List), Of({Gold(150), Gems(10)})) << "theme 2's 50, row 1's 100 and both VIP sides";
+
+    AlbumSeasonRules::Settle(owned, season, end);
+    EXPECT_EQ(owned.RewardList, (std::vector<int>{1, 5})) << "the positions of themes 2 and 6";
+    EXPECT_EQ(season.Get, (std::vector<int>{0, 100, 1, 101})) << "row 0's VIP side, then row 1's two";
+    EXPECT_TRUE(AlbumSeasonRules::End(album, owned, season, rows, 7).List.empty());
+    EXPECT_FALSE(AlbumRules::Claim(album, owned, 1)) << "the theme page's claim is spent";
 }
 
 TEST(AlbumSeasonRulesTest, TenOwnedAndTwoCompletedTurnToTwentyFour) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "core/RecordOf.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/IllustratedSeasonData.h"
+#include "core/data/PlayerData.h"
+#include "engine/Prefs.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "ui/NodeLookup.h"
@@ -57,6 +60,31 @@ TEST_F(AlbumPackTest, AnAlicePackToastsBelowLevelFiveAndOffSeasonAndElseOpensThe
     }
     EXPECT_EQ(game::RecordOf(game::Player().IllustratedData).GetList.size(), 1u);
 }
+
+// The draw's save holds the used pack too: a kill right after the tap finds the card drawn
+// and the pack gone, on every event board.
+class AlbumPackSaveTest : public BoardEventFixture, public testing::WithParamInterface<const BoardEventRow*> {};
+
+TEST_P(AlbumPackSaveTest, TheDrawsSaveHoldsTheCardAndTheUsedPack) {
+    const BoardEventRow& row = *GetParam();
+    Open(row, {{5, kPermanentPack}, {6, kSeasonPack}});
+    game::NodeLookup::Show(hud_->IllustratedBtn, true);
+    game::Player().Level = 5;
+    At(5)->Tap();
+    ASSERT_TRUE(mgr_->IsPanelActive("IllustratedLotteryPanel")) << row.name;
+    // What a kill now would leave: the last save, before any later one.
+    auto saved = game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    ASSERT_TRUE(saved) << row.name;
+    EXPECT_EQ(game::RecordOf(saved->IllustratedData).GetList.size(), 1u) << row.name;
+    std::vector<int> cells;
+    for (const game::PieceData& piece : row.Data(*saved).PieceDataList) cells.push_back(piece.Index);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), 5), 0) << row.name << ": the pack is used up in the same save";
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), 6), 1) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoard, AlbumPackSaveTest,
+                         testing::Values(&BoardEventRow::Alice(), &BoardEventRow::Wizard(), &BoardEventRow::Easter()),
+                         [](const auto& info) { return info.param->name; });
 
 }  // namespace
 }  // namespace board_events_test

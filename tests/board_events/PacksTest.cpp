@@ -7,7 +7,9 @@
 #include "OfferFixture.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "events/board_events/EventGiftPanel.h"
 #include "events/board_events/EventPickPanel.h"
 #include "events/board_events/BoardEventsModule.h"
@@ -158,6 +160,32 @@ TEST_F(PacksTest, AGiftsPiecesGoIntoTheEventChestWhileItsBoardIsHidden) {
         }
     }
     EXPECT_TRUE(game::Player().ChestData.empty()) << "not the main board's chest";
+}
+
+// The answer may come after the gift panel is gone (a rebuilt canvas): the gift is still the
+// player's, pieces in the event's chest and the rest credited, in the save.
+TEST_F(PacksTest, AGiftAnsweredAfterItsPanelIsGoneStillPaysAndSaves) {
+    mgr_->ShowWizardGiftPanel();
+    auto* gift = Shown<EventGiftPanel>("WizardGiftPanel");
+    ASSERT_NE(gift, nullptr);
+    const game::StoreItem& row = EventGiftPanel::Rows(BoardEventRow::Wizard()).List.at(1);
+    const int coins = game::Player().WizardData->Count;
+    gift->OnClickedItemBtn(1);
+    engine::Node::Destroy(gift->node());
+    RunFrames(1);
+    Pay();
+    const auto stored = game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    ASSERT_TRUE(stored);
+    bool pieces = false;
+    for (const game::CommodityItem& good : row.List) {
+        if (good.Type == game::CommodityType::Piece) {
+            pieces = true;
+            EXPECT_EQ(CountOf(stored->WizardData->ChestData, good.ItemId), good.Count);
+        } else if (good.Type == game::CommodityType::Wizard) {
+            EXPECT_EQ(stored->WizardData->Count, coins + good.Count);
+        }
+    }
+    EXPECT_TRUE(pieces) << "the row tells the chest apart from the credit";
 }
 
 TEST_F(PacksTest, WhileItsBoardShowsAGiftsPiecesReachTheChestIcon) {

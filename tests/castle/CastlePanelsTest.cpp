@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "events/castle/CastleRewardPanel.h"
+#include "events/castle/CastleRow.h"
 #include "game/GameMgr.h"
 #include "support/PanelCanvasTest.h"
 #include "ui/CanvasMgr.h"
@@ -71,6 +72,48 @@ TEST_F(CastlePanelsTest, TheSmallerPurchaseAndTheEndOfferTagTheirPrices) {
     Answer(true);
     EXPECT_TRUE(Castle().IsVip);
     EXPECT_TRUE(panel->IsReward) << "the end offer leads to the payout";
+}
+
+// The answer may come after the panel is gone (a rebuilt canvas): the purchase still goes into
+// the record and the save, for either event and each offer.
+TEST_F(CastlePanelsTest, APurchaseAnsweredAfterItsPanelIsGoneStillGrantsAndSaves) {
+    director_->FruitData->End = kNow + 86400;
+    using Button = void (game::CastleRewardPanel::*)();
+    struct Case {
+        const char* what;
+        const game::CastleRow* row;
+        Button button;
+        float mul;
+        int points;
+    };
+    const Case cases[] = {
+        {"Castle's smaller offer", &game::CastleRow::Castle(), &game::CastleRewardPanel::OnClickedBuy1Btn, 1.0f, 0},
+        {"Castle's larger offer", &game::CastleRow::Castle(), &game::CastleRewardPanel::OnClickedBuy2Btn, 1.5f, 2000},
+        {"Castle's end offer", &game::CastleRow::Castle(), &game::CastleRewardPanel::OnClickedBuyBtn, 1.0f, 0},
+        {"Fruit's larger offer", &game::CastleRow::Fruit(), &game::CastleRewardPanel::OnClickedBuy2Btn, 1.5f, 2000},
+    };
+    int second = 0;
+    for (const Case& c : cases) {
+        c.row->Data() = game::CastleData{};
+        clock().SetUnix(kNow + 2 * ++second);
+        if (c.row == &game::CastleRow::Castle()) mgr_->ShowCastleRewardPanel(true, nullptr);
+        else mgr_->ShowFruitRewardPanel(true, nullptr);
+        auto* panel = dynamic_cast<game::CastleRewardPanel*>(mgr_->GetPanel(c.row->RewardPanel()));
+        ASSERT_NE(panel, nullptr) << c.what;
+        (panel->*c.button)();
+        engine::Node::Destroy(panel->node());
+        RunFrames(1);
+        Answer(true);
+        const game::CastleData& data = c.row->Data();
+        EXPECT_TRUE(data.IsVip) << c.what;
+        EXPECT_FLOAT_EQ(data.Mul, c.mul) << c.what;
+        EXPECT_EQ(data.Count, c.points) << c.what;
+        const auto stored = StoredPlayer();
+        ASSERT_TRUE(stored);
+        const game::CastleData& saved = c.row == &game::CastleRow::Castle() ? *stored->CastleData : *stored->FruitData;
+        EXPECT_TRUE(saved.IsVip) << c.what << ": saved with the answer";
+        EXPECT_EQ(saved.Count, c.points) << c.what;
+    }
 }
 
 }  // namespace

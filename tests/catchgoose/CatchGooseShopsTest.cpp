@@ -3,9 +3,12 @@
 #include <string>
 
 #include "CatchGooseFixture.h"
+#include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
+#include "core/data/PlayerData.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "net/NetworkMgr.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
@@ -106,6 +109,29 @@ TEST_F(CatchGooseShopsTest, TheLivesPanelSellsALifeAndHandsTheClockBack) {
     RunFor(0.5);
     EXPECT_EQ(Round(), nullptr);
     EXPECT_FALSE(Active("CatchGooseStartPanel")) << "giving up opens nothing";
+}
+
+// The answer may come after the pick panel is gone (a rebuilt canvas): the pack is still the
+// player's, straight into the saved record.
+TEST_F(CatchGooseShopsTest, APackAnsweredAfterThePickPanelIsGoneStillPaysAndSaves) {
+    CatchGoosePanel* round = OpenRound();
+    ASSERT_NE(round, nullptr);
+    round->OnClickedRefreshBtn();
+    auto* pick = Shown<CatchGoosePickPanel>("CatchGoosePickPanel");
+    ASSERT_NE(pick, nullptr);
+    const game::CatchGooseData before = Data();
+    pick->OnClickedBuy2Btn();
+    engine::Node::Destroy(pick->node());
+    RunFrames(1);
+    Answer("GooglePayOver");
+    const auto stored = game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    ASSERT_TRUE(stored);
+    const game::CatchGooseData& saved = *stored->CatchGooseData;
+    EXPECT_EQ(saved.Life, before.Life + 1);
+    EXPECT_EQ(saved.DeleteCount, before.DeleteCount + 1);
+    EXPECT_EQ(saved.TipsCount, before.TipsCount + 1);
+    EXPECT_EQ(saved.RefreshCount, before.RefreshCount + 1);
+    EXPECT_EQ(saved.PauseCount, before.PauseCount + 2);
 }
 
 TEST_F(CatchGooseShopsTest, ThePickPanelSellsPacksTaggedByPropAndPriceAndResumesTheRound) {

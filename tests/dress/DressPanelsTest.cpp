@@ -222,6 +222,21 @@ TEST_F(DressPanelsTest, PropsSpendOnlyWhatTheyDoAndAnEmptyOnePausesForThePickPan
     EXPECT_FALSE(NodeLookup::IsShown(pick->Btn1)) << "one video per prop and opening";
 }
 
+// A kill right after a Tip: the save that holds the placed good holds the spent Tip too.
+TEST_F(DressPanelsTest, ATipsPlacementAndItsCostGoIntoOneSave) {
+    DressPanel* play = Enter(0);
+    ASSERT_NE(play, nullptr);
+    Release(1);
+    Data().TipCount = 2;
+    play->OnClickedTipBtn();
+    ASSERT_EQ(Data().CompleteList, (std::vector<int>{1}));
+    EXPECT_EQ(Data().TipCount, 1);
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->DressData->CompleteList, (std::vector<int>{1}));
+    EXPECT_EQ(stored->DressData->TipCount, 1) << "the placement was saved with the Tip unspent";
+}
+
 TEST_F(DressPanelsTest, TheZoomButtonAndThePinchKeepTheirBoundsAndComeBackWithTheHouse) {
     DressPanel* play = Enter(0);
     ASSERT_NE(play, nullptr);
@@ -286,6 +301,28 @@ TEST_F(DressPanelsTest, APurchaseFromTheMapGivesTwentyTokensAndOneOfEachPropAndE
     mgr_->ShowDressPickPanel(3);
     RunFor(0.5);
     EXPECT_FALSE(NodeLookup::IsShown(pick->Btn1)) << "once a day";
+}
+
+// The answer may come after the pick panel is gone (a rebuilt canvas): the bundle is still the
+// player's, saved with the spent first offer.
+TEST_F(DressPanelsTest, APurchaseAnsweredAfterThePickPanelIsGoneStillDeliversAndSaves) {
+    ASSERT_NE(OpenMap(), nullptr);
+    mgr_->ShowDressPickPanel(3);
+    RunFor(0.5);
+    auto* pick = dynamic_cast<game::DressPickPanel*>(mgr_->GetPanel(game::DressHooks::kPickPanel));
+    ASSERT_NE(pick, nullptr);
+    const game::DressData before = Data();
+    pick->OnClickedBuy2Btn();
+    engine::Node::Destroy(pick->node());
+    RunFrames(1);
+    Answer("GooglePayOver");
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->DressData->Count, before.Count + 20);
+    EXPECT_EQ(stored->DressData->TipCount, before.TipCount + 1);
+    EXPECT_EQ(stored->DressData->TimeCount, before.TimeCount + 1);
+    EXPECT_EQ(stored->DressData->HelpCount, before.HelpCount + 1);
+    EXPECT_FALSE(stored->DressData->IsBest);
 }
 
 TEST_F(DressPanelsTest, AFirstHouseShowsTheBoxThenTheWayToASlotAndBackOnceEach) {

@@ -17,7 +17,7 @@
 #include "events/fortune/FortuneEvent.h"
 #include "events/fortune/FortunePanel.h"
 #include "events/fortune/FortuneRules.h"
-#include "support/GameTest.h"
+#include "support/BoardScenarioTest.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr const char* kRoot = "GameCanvas/panelParent/";
 
 // Played as a player on the shipped schedule: one shot left, one fruit short of the last level,
 // every cell a fruit.
-class FortuneScenarioTest : public testing_support::GameTest {
+class FortuneScenarioTest : public testing_support::BoardScenarioTest {
 protected:
     static game::PlayerData Player() {
         game::PlayerData player = testing_support::PlayerAtLevelSeven();
@@ -117,6 +117,31 @@ TEST_F(FortuneScenarioTest, OrderCardsShowTheirShotsBadgeOnlyWhileTheEventRuns) 
     ASSERT_TRUE(EventButtonPath(Id(game::Activity::Fortune)).empty());
     game::TaskMgr::Find()->UpdateTaskItem();
     EXPECT_EQ(badges(), std::vector<std::string>(want.size(), ""));
+}
+
+// A kill while the last level's reward shows: that level and the box are paid, and the next
+// start offers the end still owed, once.
+TEST_F(FortuneScenarioTest, AKillAtTheLastLevelsRewardLeavesTheEndForTheNextStart) {
+    game::PlayerData start = Player();
+    game::RecordOf(start.FortuneData).Count = 41;
+    PutSave(start.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    CloseStartPopUps();
+    Run("tap " + EventButtonPath(Id(game::Activity::Fortune)) + "\nwait 1.5");
+    ASSERT_TRUE(Shows(game::FortuneEvent::kPanel));
+    Run(std::string("tap ") + kRoot + "FortunePanel/bg/Board/Choose/top");
+    ASSERT_TRUE(RunUntil([] { return Shows("GetPiecePanel"); }, 15));
+
+    Reboot();
+    ASSERT_TRUE(WaitForPanel(game::FortuneEvent::kStartPanel, 60)) << "the end is offered at the next start";
+    const int energy = game::Player().Energy;
+    Run(std::string("wait 1\ntap ") + kRoot + "FortuneStartPanel/bg/Btn\nwait 2");
+    EXPECT_EQ(game::Player().Energy, energy + 2) << "40 shots left and the box's 5 convert to 2 energy";
+    EXPECT_FALSE(Saved().FortuneData->IsEnd);
+
+    Reboot();
+    EXPECT_FALSE(WaitForPanel(game::FortuneEvent::kStartPanel, 10)) << "paid once";
 }
 
 }  // namespace

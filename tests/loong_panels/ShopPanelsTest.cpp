@@ -92,6 +92,26 @@ TEST_F(ShopPanelsTest, PacksAreTaggedAndPaid) {
     EXPECT_TRUE(On(pick->Desc4Text));
 }
 
+// The answer may come after the pick panel is gone (a rebuilt canvas): the first pack is still
+// the player's, saved with the spent offer.
+TEST_F(ShopPanelsTest, APackAnsweredAfterThePickPanelIsGoneStillPaysAndSaves) {
+    Data().Prop = {0, 0, 0, 0};
+    Data().Life = 3;
+    Data().IsBest = true;
+    ASSERT_NE(Open(), nullptr);
+    LoongPickPanel* pick = Pick(2);
+    ASSERT_NE(pick, nullptr);
+    pick->OnClickedBuy2Btn();
+    engine::Node::Destroy(pick->node());
+    RunFrames(1);
+    Answer("GooglePayOver");
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->LoongData->Prop, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(stored->LoongData->Life, 5);
+    EXPECT_FALSE(stored->LoongData->IsBest);
+}
+
 // The labels are read at every opening, so they show what a tap charges after the code changed.
 TEST_F(ShopPanelsTest, PriceLabelsFollowTheSchedule) {
     ASSERT_NE(Open(), nullptr);

@@ -85,6 +85,29 @@ TEST_F(PickPanelTest, PackFourPaysEveryGoodOwnKindsIntoTheChestAndTheRestToThePl
     EXPECT_FALSE(Active("CakePickPanel"));
 }
 
+// The answer may come after the shop is gone (a rebuilt canvas): the goods are still the
+// player's, own kinds in the chest, and saved.
+TEST_F(PickPanelTest, APackAnsweredAfterTheShopIsGoneStillPaysAndSaves) {
+    game::RecordOf(Player().CakeData).Chest.clear();
+    const int diamonds = Player().Diamond;
+    PickPanel& panel = OpenPick(1032);
+    std::vector<int> own;
+    int paid = 0;
+    for (const CommodityItem& good : panel.PackGoods(3)) {
+        if (game::PassEvents::IsOwnKind(Event(1032), good, &tables_)) own.insert(own.end(), good.Count, good.ItemId);
+        if (good.Type == CommodityType::Diamond) paid += good.Count;
+    }
+    ASSERT_FALSE(own.empty());
+    panel.OnClickedBuy4Btn();
+    engine::Node::Destroy(panel.node());
+    RunFrames(1);
+    Pay();
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->CakeData->Chest, own);
+    EXPECT_EQ(stored->Diamond, diamonds + paid);
+}
+
 // Pack 2's price field is 4 in every schedule of the fixture; Fishing's pack 2 is its field 2.
 TEST_F(PickPanelTest, TagsAndAnalyticsFollowEachCopy) {
     const struct {

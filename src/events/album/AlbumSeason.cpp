@@ -76,13 +76,15 @@ AlbumSeasonRules::SeasonEnd AlbumSeason::End() {
                                  AlbumEvent::SeasonId());
 }
 
-void AlbumSeason::PayEnd(const std::vector<CommodityItem>& list, const std::vector<engine::Vec3>& from) {
+void AlbumSeason::PayEnd(const AlbumSeasonRules::SeasonEnd& end, const std::vector<engine::Vec3>& from) {
     IllustratedSeasonData& season = AlbumEvent::Season();
     if (!season.IsEnd) {
         engine::Log::Warning("Album: the season's end was settled already; nothing is paid");
         return;
     }
     season.IsEnd = false;
+    AlbumSeasonRules::Settle(AlbumEvent::Data(), season, end);
+    const std::vector<CommodityItem>& list = end.List;
     for (size_t k = 0; k < list.size(); ++k)
         UtilTools::getInstance().GetRewardCurrency(k < from.size() ? from[k] : engine::Vec3{1, 1, 1}, list[k], 0);
     PlayerDataManager::Save();

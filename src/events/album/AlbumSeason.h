@@ -33,9 +33,10 @@ public:
     // The wish: the roll, then the bookkeeping, saved before any animation; empty when refused.
     static std::string Wish(const std::array<std::string, 3>& spent, const std::string& wished);
 
-    // The season's unpaid rewards; paying clears IsEnd with them in one save.
+    // The season's unpaid rewards; paying records their claims and clears IsEnd with them in
+    // one save.
     static AlbumSeasonRules::SeasonEnd End();
-    static void PayEnd(const std::vector<CommodityItem>& list, const std::vector<engine::Vec3>& from);
+    static void PayEnd(const AlbumSeasonRules::SeasonEnd& end, const std::vector<engine::Vec3>& from);
     // The end notice closed without its main button: the rewards are declined.
     static void DeclineEnd();
 

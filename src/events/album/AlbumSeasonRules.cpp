@@ -225,17 +225,29 @@ AlbumSeasonRules::SeasonEnd AlbumSeasonRules::End(const IllustratedConfigs& conf
         if (!AlbumRules::IsComplete(theme, album)) continue;
         ++end.completed;
         if (AlbumRules::IsClaimed(album, static_cast<int>(i))) continue;
+        end.themes.push_back(static_cast<int>(i));
         for (const CommodityItem& item : theme.Reward) FeierPassRules::Merge(end.List, item);
     }
     const int last = PassTrack::Reached(rows, season.New);
     for (int i = 0; i <= last; ++i) {
         const FeierPassItemConfigs& row = rows[static_cast<size_t>(i)];
-        if (!Holds(season.Get, i))
+        if (!Holds(season.Get, i)) {
+            end.claims.push_back(i);
             for (const CommodityItem& item : row.Normal) FeierPassRules::Merge(end.List, item);
-        if (season.IsVip && !Holds(season.Get, i + kVipKey))
+        }
+        if (season.IsVip && !Holds(season.Get, i + kVipKey)) {
+            end.claims.push_back(i + kVipKey);
             for (const CommodityItem& item : row.Vip) FeierPassRules::Merge(end.List, item);
+        }
     }
     return end;
+}
+
+void AlbumSeasonRules::Settle(IllustratedData& album, IllustratedSeasonData& season, const SeasonEnd& end) {
+    for (const int position : end.themes)
+        if (!Holds(album.RewardList, position)) album.RewardList.push_back(position);
+    for (const int claim : end.claims)
+        if (!Holds(season.Get, claim)) season.Get.push_back(claim);
 }
 
 }  // namespace game

@@ -89,12 +89,16 @@ public:
     // --- season end
     struct SeasonEnd {
         std::vector<CommodityItem> List;  // merged by kind and item
+        std::vector<int> themes;          // positions of the themes it pays, for RewardList
+        std::vector<int> claims;          // pass rows it pays (i, VIP i + 100), for Get
         int owned = 0;
         int completed = 0;
         int copies() const { return 3 * (owned - completed); }
     };
     static SeasonEnd End(const IllustratedConfigs& configs, const IllustratedData& album,
                          const IllustratedSeasonData& season, const std::vector<FeierPassItemConfigs>& rows, int seasonId);
+    // Records every claim that `end` pays, so neither the album nor the pass offers it again.
+    static void Settle(IllustratedData& album, IllustratedSeasonData& season, const SeasonEnd& end);
 };
 
 }  // namespace game

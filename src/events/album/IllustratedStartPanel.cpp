@@ -89,7 +89,8 @@ void IllustratedStartPanel::EndInit() {
 }
 
 void IllustratedStartPanel::DataInit() {
-    const AlbumSeasonRules::SeasonEnd end = AlbumSeason::End();
+    owed_ = AlbumSeason::End();
+    const AlbumSeasonRules::SeasonEnd& end = owed_;
     List = end.List;
     const std::pair<engine::Text*, int> lines[] = {
         {EndDesc2Text, end.owned}, {EndDesc3Text, end.completed}, {EndDesc4Text, end.copies()}};
@@ -137,7 +138,7 @@ void IllustratedStartPanel::GetReward() {
         from.push_back(mgr && child ? mgr->PrefabSpacePosition(child) : engine::Vec3{1, 1, 1});
     }
     paid_ = true;
-    AlbumSeason::PayEnd(List, from);
+    AlbumSeason::PayEnd(owed_, from);
 }
 
 void IllustratedStartPanel::OnClickedHideBtn() {
@@ -155,6 +156,7 @@ void IllustratedStartPanel::ClosePanel() {
     // Closed from the end view without its main button: the rewards are declined, as stated.
     if (NodeLookup::IsShown(End) && !paid_ && !List.empty()) AlbumSeason::DeclineEnd();
     List.clear();
+    owed_ = {};
     if (CanvasMgr* mgr = canvasMgr(); mgr && !handedOver_) mgr->RemoveBulletBox(AlbumEvent::kStartPanel);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CommodityItem.h"
+#include "events/album/AlbumSeasonRules.h"
 #include "ui/BasePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -58,6 +59,7 @@ private:
     void ClosePanel();
     bool handedOver_ = false;
     bool paid_ = false;
+    AlbumSeasonRules::SeasonEnd owed_;  // what List pays, with the claims that record it
 };
 
 }  // namespace game

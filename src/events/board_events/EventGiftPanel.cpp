@@ -6,6 +6,7 @@
 #include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
+#include "core/data/AliceData.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -94,31 +95,34 @@ void EventGiftPanel::OnClickedItemBtn(int row) {
     const auto& list = Rows(*spec_).List;
     PlatfromMgr* bridge = PlatfromMgr::getInstance();
     if (row < 0 || row >= static_cast<int>(list.size()) || !bridge) return;
-    bridge->Buy(list[static_cast<size_t>(row)].PriceId, Tag(row), [held = handle<EventGiftPanel>(), row] {
-        if (EventGiftPanel* panel = held.get()) {
-            panel->RewardInit(row);
-            panel->OnClickedCloseBtn();
-        }
+    bridge->Buy(list[static_cast<size_t>(row)].PriceId, Tag(row), [held = handle<EventGiftPanel>(), spec = spec_, row] {
+        EventGiftPanel* panel = held.get();
+        Deliver(*spec, row, panel);
+        if (panel) panel->OnClickedCloseBtn();
     }, nullptr);
 }
 
-void EventGiftPanel::RewardInit(int row) {
-    const auto& list = Rows(*spec_).List;
+void EventGiftPanel::RewardInit(int row) { Deliver(*spec_, row, this); }
+
+// Paid is paid: without the panel the goods are still credited, only the flights are left out.
+void EventGiftPanel::Deliver(const BoardEventRow& spec, int row, const EventGiftPanel* shown) {
+    const auto& list = Rows(spec).List;
     if (row < 0 || row >= static_cast<int>(list.size())) return;
-    const engine::Node* item = RowNode(row);
+    const engine::Node* item = shown ? shown->RowNode(row) : nullptr;
     const std::vector<CommodityItem>& goods = list[static_cast<size_t>(row)].List;
     for (int j = 0; j < static_cast<int>(goods.size()); ++j) {
         const CommodityItem& good = goods[static_cast<size_t>(j)];
         const engine::Node* slot = item ? item->Find(SlotName(std::min(j, kSlots - 1))) : nullptr;
         if (good.Type != CommodityType::Piece) {
-            UtilTools::getInstance().GetRewardAnimation(StoreUi::FlightFrom(*this, slot), good, j);
+            if (shown) UtilTools::getInstance().GetRewardAnimation(StoreUi::FlightFrom(*shown, slot), good, j);
             EventGoods::Credit(good);
             continue;
         }
-        std::vector<int>& chest = Record().ChestData;
+        std::vector<int>& chest = spec.Data(Player()).ChestData;
         for (int i = 0; i < good.Count; ++i) chest.push_back(good.ItemId);
-        EventGoods::FlyToChest(*spec_, slot, good.ItemId, good.Count);
+        EventGoods::FlyToChest(spec, slot, good.ItemId, good.Count);
     }
+    PlayerDataManager::Save();
 }
 
 }  // namespace game

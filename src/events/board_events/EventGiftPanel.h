@@ -27,6 +27,8 @@ public:
     void AwakeInit() override;
     void OnClickedItemBtn(int row);
     void RewardInit(int row);
+    // Credits gift row `row` and saves; `shown` (may be null) adds the flights.
+    static void Deliver(const BoardEventRow& spec, int row, const EventGiftPanel* shown);
 
 private:
     void ContentInit();

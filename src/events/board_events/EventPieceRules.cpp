@@ -28,8 +28,6 @@ namespace game {
 namespace {
 
 constexpr int kMaxMergeSound = 10;
-constexpr int kLowLevelCardRow = 551;
-constexpr int kNoSeasonRow = 723;
 constexpr int kRemovalCells[] = {58, 59, 60};
 
 void Sound(const std::string& name) {
@@ -230,24 +228,10 @@ void EventPieceRules::Collect(EventPiece& piece) {
 
 void EventPieceRules::CardPack(EventPiece& piece) {
     CanvasMgr* mgr = Mgr(piece);
-    const MergeItemInfoExcelItem& row = *piece.MergeInfo;
-    const PieceTapHooks& hooks = PieceTapAction::InstalledHooks();
-    switch (PieceTapAction::CardGate(row, hooks)) {
-        case CardPackGate::Locked:
-            if (mgr) mgr->ShowText(kLowLevelCardRow);
-            return;
-        case CardPackGate::NoSeason:
-            if (mgr) mgr->ShowText(kNoSeasonRow);
-            return;
-        case CardPackGate::Nothing: return;
-        case CardPackGate::Draw: break;
-    }
-    if (mgr) mgr->CloseGuidePanel();
-    if (const auto& draw = hooks.Of(Id(Activity::Illustrated)).draw) draw(row.MergeType);
-    EventBoardPanel& panel = *piece.panel();
-    panel.DeleteIndex(piece.Data.Index, true);
-    panel.SetChooseIndex(-1);
-    piece.Destroy();
+    const auto toast = [mgr](int languageId) {
+        if (mgr) mgr->ShowText(languageId);
+    };
+    PieceTapAction::OpenCardPack(*piece.MergeInfo, PieceTapAction::InstalledHooks(), mgr, toast, [&piece] { Remove(piece); });
 }
 
 // --- timers

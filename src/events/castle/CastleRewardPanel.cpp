@@ -196,40 +196,42 @@ void CastleRewardPanel::OnClickedCloseBtn() {
 }
 
 // A purchase reports its tag once it succeeded; a failed or cancelled one changes nothing.
-void CastleRewardPanel::Buy(int price, bool endOffer, std::function<void(CastleRewardPanel&)> bought) {
+// Paid is paid: the record takes the purchase and is saved whether or not the panel is still
+// there; a panel that is goes on to its next face.
+void CastleRewardPanel::Buy(int price, bool endOffer, void (*grant)(CastleData&),
+                            std::function<void(CastleRewardPanel&)> shown) {
     const std::string tag = row_->Tag(price, endOffer);
-    PlatfromMgr::getInstance()->Buy(price, tag, [held = handle<CastleRewardPanel>(), tag, bought = std::move(bought)] {
-        CastleRewardPanel* panel = held.get();
-        if (!panel) return;
+    PlatfromMgr::getInstance()->Buy(price, tag, [held = handle<CastleRewardPanel>(), row = row_, tag, grant,
+                                                 shown = std::move(shown)] {
         PlatfromMgr::getInstance()->SendUmengEvent(tag);
-        panel->row_->Data().IsVip = true;
-        bought(*panel);
+        CastleData& data = row->Data();
+        data.IsVip = true;
+        if (grant) grant(data);
+        PlayerDataManager::Save();
+        CastleRewardPanel* panel = held.get();
+        if (panel) shown(*panel);
     }, nullptr);
 }
 
 void CastleRewardPanel::OnClickedBuy1Btn() {
-    Buy(row_->Info().Price1Id, false, [](CastleRewardPanel& panel) {
-        PlayerDataManager::Save();
-        panel.OnClickedCloseBtn();
-    });
+    Buy(row_->Info().Price1Id, false, nullptr, [](CastleRewardPanel& panel) { panel.OnClickedCloseBtn(); });
 }
 
 // The 2000 points go straight into the record; the success panel's close flies them.
 void CastleRewardPanel::OnClickedBuy2Btn() {
-    Buy(row_->Info().Price2Id, false, [](CastleRewardPanel& panel) {
-        panel.hideCall = nullptr;
-        CastleData& data = panel.row_->Data();
+    const auto grant = [](CastleData& data) {
         data.Mul = kBigMul;
         data.Count += kBigPoints;
-        PlayerDataManager::Save();
+    };
+    Buy(row_->Info().Price2Id, false, grant, [](CastleRewardPanel& panel) {
+        panel.hideCall = nullptr;
         if (CanvasMgr* mgr = panel.canvasMgr()) CastleEvent::ShowSuccessPanel(*mgr, *panel.row_);
         panel.OnClickedCloseBtn();
     });
 }
 
 void CastleRewardPanel::OnClickedBuyBtn() {
-    Buy(row_->Info().Price1Id, true, [](CastleRewardPanel& panel) {
-        PlayerDataManager::Save();
+    Buy(row_->Info().Price1Id, true, nullptr, [](CastleRewardPanel& panel) {
         NodeLookup::Show(panel.Confirm, false);
         panel.IsReward = true;
         panel.CollectInit();

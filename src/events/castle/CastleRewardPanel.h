@@ -14,6 +14,7 @@ class Text;
 
 namespace game {
 
+struct CastleData;
 struct CastleRow;
 
 // The task track's reward panel: the buy face sells the VIP side while the event runs; the
@@ -59,7 +60,7 @@ public:
 
 private:
     bool Ended() const;
-    void Buy(int price, bool endOffer, std::function<void(CastleRewardPanel&)> bought);
+    void Buy(int price, bool endOffer, void (*grant)(CastleData&), std::function<void(CastleRewardPanel&)> shown);
     void CloseSteps();
     void ItemInit(engine::Node& card, const CommodityItem& item) const;
     const CastleRow* row_;

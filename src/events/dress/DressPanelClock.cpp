@@ -182,14 +182,17 @@ void DressPanel::OnClickedTipBtn() {
         return;
     }
     FinishGuide();
+    // The Tip is spent before the placement, whose save then holds both; a good that does not
+    // fit hands it back.
+    record.TipCount -= 1;
     for (DressItem* good : Goods()) {
         Node* slot = Slot(good->GetIndex());
         if (good->GetIsDestroy() || !slot || !GoodsParent) continue;
         if (!CheckCoincide(good->node(), GoodsParent->InverseTransformPoint(slot->position()), good->GetIndex())) continue;
-        record.TipCount -= 1;
         PropInit(0);
         return;
     }
+    record.TipCount += 1;
     if (mgr) mgr->ShowText(kNothingToDoRow);
 }
 

@@ -141,9 +141,21 @@ void DressPickPanel::Buy(int priceId, bool best) {
     const engine::Handle<DressPickPanel> self = handle<DressPickPanel>();
     bridge->Buy(priceId, Tag(Type, priceId),
                 [self, best] {
-                    if (DressPickPanel* panel = self.get()) panel->BuySuccess(best);
+                    if (DressPickPanel* panel = self.get()) return panel->BuySuccess(best);
+                    // Paid is paid: a panel gone before the answer still delivers, without flights.
+                    DressData& record = DressHooks::Data();
+                    if (best) record.IsBest = false;
+                    Credit(record);
+                    PlayerDataManager::Save();
                 },
                 nullptr);
+}
+
+void DressPickPanel::Credit(DressData& record) {
+    record.TipCount += 1;
+    record.TimeCount += 1;
+    record.HelpCount += 1;
+    record.Count += kTokens;
 }
 
 // The goods, the spent first offer and the save go together; the flights only show them.
@@ -157,15 +169,16 @@ void DressPickPanel::BuySuccess(bool best) {
             play->DressPickAnimation(picture ? picture->position() : engine::Vec3{}, type, 1);
         }
     } else {
-        record.TipCount += 1;
-        record.TimeCount += 1;
-        record.HelpCount += 1;
         const CanvasMgr* mgr = canvasMgr();
         const engine::Node* tokens = Picture(kTokenType);
-        if (DressMapPanel* map = mgr ? DressHooks::Map(*mgr) : nullptr)
+        if (DressMapPanel* map = mgr ? DressHooks::Map(*mgr) : nullptr) {
+            record.TipCount += 1;
+            record.TimeCount += 1;
+            record.HelpCount += 1;
             map->DressPickAnimation(tokens ? tokens->position() : engine::Vec3{}, kTokens);
-        else
-            record.Count += kTokens;
+        } else {
+            Credit(record);
+        }
     }
     PlayerDataManager::Save();
     OnClickedCloseBtn();

@@ -16,6 +16,7 @@ class Text;
 namespace game {
 
 class DressPanel;
+struct DressData;
 
 // What the player lacks, for a video or a purchase: one prop (Tip, Time, Help) or five tokens
 // for a video, once per house opening (tokens once a day), or 20 tokens with one of each prop
@@ -56,6 +57,8 @@ private:
     void SetLanguageInit();
     void Buy(int priceId, bool best);
     void BuySuccess(bool best);
+    // The bundle's goods straight into the record, where no panel shows their flights.
+    static void Credit(DressData& record);
     engine::Node* Picture(int type) const;
     DressPanel* Play() const;
 };

@@ -1,5 +1,6 @@
 #include "events/pass_panels/PassShopPanel.h"
 
+#include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -48,6 +49,16 @@ bool PassShopPanel::KeepOwn(const CommodityItem& good, int number) const {
     const engine::Image* icon = IconAt(number);
     if (good.Count > 0) PassEvents::FlyToBoard(*event_, StartOf(number), good.Count, icon ? icon->sprite() : std::string());
     return true;
+}
+
+void PassShopPanel::Deliver(const PassEvent& event, const std::vector<CommodityItem>& goods) {
+    const CanvasMgr* mgr = CanvasMgr::getInstance();
+    PassRecord record = PassEvents::RecordOf(event);
+    for (const CommodityItem& good : goods) {
+        if (PassEvents::IsOwnKind(event, good, mgr ? mgr->GetGameDataMgr() : nullptr)) PassEvents::Keep(event, record, good);
+        else UtilTools::getInstance().GetRewardNoAnimation(good);
+    }
+    PlayerDataManager::Save();
 }
 
 // A timer and a purchase's answer may both close the shop: the second close does nothing.

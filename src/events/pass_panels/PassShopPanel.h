@@ -27,6 +27,9 @@ public:
     // Where icon `number` stands in the flying layer; the layer's origin without the icon.
     engine::Vec3 StartOf(int number) const;
     void OnClickedCloseBtn() override;
+    // A purchase answered after its shop is gone: own-kind goods are kept for the board, the
+    // others paid without flights, and the record saved.
+    static void Deliver(const PassEvent& event, const std::vector<CommodityItem>& goods);
 
 protected:
     // Fills icon and count text `number` with the good; false when the asset lacks the icon.

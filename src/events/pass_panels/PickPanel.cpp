@@ -113,11 +113,12 @@ void PickPanel::Buy(int pack) {
     if (!bridge) return;
     const int id = PassEvents::PricesOf(event()).Packs[static_cast<size_t>(pack)];
     const std::string tag = copy_->TagPrefix + std::to_string(id);
-    bridge->Buy(id, tag, [held = handle<PickPanel>(), pack, tag, analytics = copy_->Analytics] {
+    bridge->Buy(id, tag, [held = handle<PickPanel>(), pack, tag, analytics = copy_->Analytics, owner = &event(),
+                          goods = PackGoods(pack)] {
         if (analytics)
             if (const PlatfromMgr* b = PlatfromMgr::getInstance()) b->SendUmengEvent(tag);
         PickPanel* panel = held.get();
-        if (!panel) return engine::Log::Error("PickPanel: a paid pack found no shop; pack ", pack + 1, " is owed");
+        if (!panel) return Deliver(*owner, goods);
         panel->Reward(pack);
         panel->OnClickedCloseBtn();
     }, nullptr);

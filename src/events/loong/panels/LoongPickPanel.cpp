@@ -135,7 +135,9 @@ void LoongPickPanel::Buy(int pack) {
     const engine::Handle<LoongPickPanel> self = handle<LoongPickPanel>();
     bridge->Buy(price, Tag(Type, price),
                 [self, pack] {
-                    if (LoongPickPanel* panel = self.get()) panel->BuySuccess(pack);
+                    if (LoongPickPanel* panel = self.get()) return panel->BuySuccess(pack);
+                    // Paid is paid: a panel gone before the answer still delivers, without flights.
+                    Credit(pack);
                 },
                 nullptr);
 }
@@ -152,16 +154,22 @@ void LoongPickPanel::BuySuccess(int pack) {
         props.LoongLifeAnimation(life ? life->position() : engine::Vec3{}, goods.lives);
     } else {
         // The board is always open under this panel; should it be gone, the goods still count.
-        LoongData& record = LoongEvent::Data();
-        for (int& count : record.Prop) count += goods.props;
-        record.Life += goods.lives;
-        PlayerDataManager::Save();
+        Credit(pack);
     }
     if (pack == 0) {
         LoongEvent::Data().IsBest = false;
         PlayerDataManager::Save();
     }
     OnClickedCloseBtn();
+}
+
+void LoongPickPanel::Credit(int pack) {
+    const Pack goods = kPacks[static_cast<size_t>(pack)];
+    LoongData& record = LoongEvent::Data();
+    for (int& count : record.Prop) count += goods.props;
+    record.Life += goods.lives;
+    if (pack == 0) record.IsBest = false;
+    PlayerDataManager::Save();
 }
 
 void LoongPickPanel::ClosePanel() {

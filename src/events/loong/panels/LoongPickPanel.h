@@ -69,6 +69,8 @@ private:
     void PriceInit();
     void Buy(int pack);
     void BuySuccess(int pack);
+    // The pack's goods (and the spent first offer) straight into the record, saved.
+    static void Credit(int pack);
     void ClosePanel();
     LoongPanel* Board() const;
 };

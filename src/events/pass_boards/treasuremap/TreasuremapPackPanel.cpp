@@ -93,10 +93,10 @@ void TreasuremapPackPanel::OnClickedBuyBtn(int index) {
     PlatfromMgr* bridge = PlatfromMgr::getInstance();
     if (!pack || !bridge) return;
     const std::string tag = kTagPrefix + std::to_string(pack->PriceId);
-    bridge->Buy(pack->PriceId, tag, [held = handle<TreasuremapPackPanel>(), index] {
+    bridge->Buy(pack->PriceId, tag, [held = handle<TreasuremapPackPanel>(), index, owner = &event(), goods = pack->List] {
         Map().PackTime = 0;
         TreasuremapPackPanel* panel = held.get();
-        if (!panel) return engine::Log::Error(kName, ": a paid pack found no shop; pack ", index + 1, " is owed");
+        if (!panel) return Deliver(*owner, goods);
         panel->Reward(index);
         panel->OnClickedCloseBtn();
     }, nullptr);

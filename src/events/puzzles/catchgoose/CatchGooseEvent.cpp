@@ -2,7 +2,9 @@
 
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/CatchGooseData.h"
 #include "core/schedule/CatchGooseInfo.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "events/puzzles/catchgoose/CatchGoosePanel.h"
 #include "events/puzzles/catchgoose/CatchGooseStartPanel.h"
@@ -30,6 +32,18 @@ const LivesRule& CatchGooseEvent::Lives() {
 }
 
 CatchGooseData& CatchGooseEvent::Data() { return RecordOf(Player().CatchGooseData); }
+
+bool CatchGooseEvent::AddProp(int type, int count) {
+    CatchGooseData& data = Data();
+    switch (type) {
+        case 0: data.DeleteCount += count; return true;
+        case 1: data.TipsCount += count; return true;
+        case 2: data.RefreshCount += count; return true;
+        case 3: data.PauseCount += count; return true;
+        case kPropTypes: data.Life += count; return true;
+        default: engine::Log::Warning("CatchGoose: no prop of type ", type); return false;
+    }
+}
 
 const CatchGooseInfo& CatchGooseEvent::Schedule() {
     static const CatchGooseInfo defaults;

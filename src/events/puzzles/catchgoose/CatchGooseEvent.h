@@ -36,6 +36,8 @@ public:
     static CatchGooseStartPanel* Start(const CanvasMgr& mgr);
     static const LivesRule& Lives();
     static CatchGooseData& Data();
+    // Adds `count` of prop `type` (4: lives) to the record; false for a type of no prop.
+    static bool AddProp(int type, int count);
     // The schedule, or the defaults when the director has none.
     static const CatchGooseInfo& Schedule();
 };

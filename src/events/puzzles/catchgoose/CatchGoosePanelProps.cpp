@@ -262,16 +262,15 @@ void CatchGoosePanel::PauseArrived(engine::Node* copy) {
 }
 
 void CatchGoosePanel::ItemAnimation(engine::Vec3 position, int count, int type) {
-    CatchGooseData& data = CatchGooseEvent::Data();
+    if (!CatchGooseEvent::AddProp(type, count)) return;
     engine::Node* icon = nullptr;
     float rest = 1;
     switch (type) {
-        case 0: data.DeleteCount += count; DeleteInit(); icon = DeleteIcon; break;
-        case 1: data.TipsCount += count; TipsInit(); icon = TipsIcon; break;
-        case 2: data.RefreshCount += count; RefreshInit(); icon = RefreshIcon; break;
-        case 3: data.PauseCount += count; PauseInit(); icon = PauseIcon; break;
-        case 4: data.Life += count; LifeInit(); icon = LifeIcon; rest = kLifeIconScale; break;
-        default: engine::Log::Warning("CatchGoosePanel: no prop of type ", type); return;
+        case 0: DeleteInit(); icon = DeleteIcon; break;
+        case 1: TipsInit(); icon = TipsIcon; break;
+        case 2: RefreshInit(); icon = RefreshIcon; break;
+        case 3: PauseInit(); icon = PauseIcon; break;
+        default: LifeInit(); icon = LifeIcon; rest = kLifeIconScale; break;
     }
     const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
     if (CanvasMgr* mgr = canvasMgr())

@@ -109,28 +109,28 @@ void CatchGoosePickPanel::Buy(int k) {
     const engine::Handle<P> self = handle<P>();
     bridge->Buy(PriceId(k), tag,
                 [self, tag, k] {
-                    P* panel = self.get();
-                    if (!panel) return;
                     if (const PlatfromMgr* b = PlatfromMgr::getInstance()) b->SendUmengEvent(tag);
-                    panel->Deliver(k);
+                    Deliver(k, self.get());
                 },
                 nullptr);
 }
 
-// The goods go to the round, the one-time pack leaves the offer, and one save holds both.
-void CatchGoosePickPanel::Deliver(int k) {
-    CanvasMgr* mgr = canvasMgr();
+// The goods go to the round, the one-time pack leaves the offer, and one save holds both. Paid
+// is paid: without the panel or the round the goods go straight into the record.
+void CatchGoosePickPanel::Deliver(int k, CatchGoosePickPanel* shown) {
+    CanvasMgr* mgr = shown ? shown->canvasMgr() : nullptr;
     CatchGoosePanel* round = mgr ? CatchGooseEvent::Round(*mgr) : nullptr;
     CatchGooseData& data = CatchGooseEvent::Data();
-    engine::Node* pack = Items[static_cast<size_t>(k)];
+    engine::Node* pack = shown ? shown->Items[static_cast<size_t>(k)] : nullptr;
     for (size_t g = 0; g < kGoods[static_cast<size_t>(k)].size(); ++g) {
         const int count = kGoods[static_cast<size_t>(k)][g];
         engine::Node* from = pack ? pack->Find(kGoodPaths[g]) : nullptr;
         if (round) round->ItemAnimation(mgr->PrefabSpacePosition(from ? from : pack), count, kGoodTypes[g]);
+        else CatchGooseEvent::AddProp(kGoodTypes[g], count);
     }
     if (k == 1) data.Limit = false;
     PlayerDataManager::Save();
-    OnClickedCloseBtn();
+    if (shown) shown->OnClickedCloseBtn();
 }
 
 void CatchGoosePickPanel::OnClickedVideoBtn() {

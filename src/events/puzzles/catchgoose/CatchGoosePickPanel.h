@@ -54,7 +54,7 @@ public:
 
 private:
     void Buy(int k);
-    void Deliver(int k);
+    static void Deliver(int k, CatchGoosePickPanel* shown);
     void Place();
 };
 
