@@ -428,7 +428,7 @@ void NetworkMgr::GetTotalRankingList(std::function<void(const std::vector<WorldR
 
 void NetworkMgr::TeamList(const std::string& path, const UserNetWork& body,
                           std::function<void(const std::vector<WorldRankUser>&, int)> done, Call fail) {
-    Request(path, HeaderSet::B, body, [done = std::move(done)](const Tree& env) {
+    Request(path, HeaderSet::B, body, [path, done = std::move(done)](const Tree& env) {
         const Tree* data = ServerAnswer::Data(env);
         const Tree* list = ServerAnswer::Array(data, "activity_team_user_list");
         if (!ServerAnswer::Succeeded(env) || !list) return false;
