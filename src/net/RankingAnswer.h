@@ -14,8 +14,9 @@ namespace game {
 // line per answer names what did not read.
 class RankingAnswer {
 public:
-    // The longest list a ranking screen shows; rows past it are dropped.
-    static constexpr int kMostRows = 150;
+    // The longest list a ranking screen shows (the Peak race's podium and the 150 places after
+    // it); rows past it are dropped.
+    static constexpr int kMostRows = 153;
 
     struct Rows {
         std::vector<WorldRankUser> rows;  // at most kMostRows

@@ -33,7 +33,7 @@ TEST(RankingAnswerTest, FaultyRowsAreNamedAndWhatReadsIsKept) {
         {"null", {{{"userid", nullptr}, {"nickname", "N"}}}, 1, 1, "1 rows with values of the wrong type or null"},
         {"missing name", {Row(1), Row(2), {{"userid", "5"}}}, 3, 3, "1 rows without a player's id or name, kept (first [2].nickname)"},
         {"not objects", {Row(1), nullptr, 4, "x", Tree::array()}, 1, 1, "4 entries not objects, skipped"},
-        {"100,000 rows", many, RankingAnswer::kMostRows, 100000, "99850 rows past the 150 a screen shows, dropped"},
+        {"100,000 rows", many, RankingAnswer::kMostRows, 100000, "99847 rows past the 153 a screen shows, dropped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
