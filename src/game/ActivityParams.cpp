@@ -1,5 +1,7 @@
 #include "game/ActivityParams.h"
 
+#include <algorithm>
+
 #include "core/EventCode.h"
 #include "engine/Log.h"
 
@@ -38,7 +40,7 @@ std::optional<int> ActivityParams::Required(int at, std::string_view field, cons
     const char* fault = nullptr;
     const auto value = Read(at, rule, fault);
     if (!value)
-        engine::Log::Warning(Name(), ": ", field, " (piece ", at, ") \"", Piece(at), "\" is ", fault,
+        engine::Log::Warning(Name(), ": ", field, " (piece ", at, ") ", Quoted(at), " is ", fault,
                              "; the entry is skipped");
     return value;
 }
@@ -49,14 +51,35 @@ int ActivityParams::Defaulted(int at, int fallback, std::string_view field, cons
     if (value) return *value;
     // A missing piece is the server's way to take the default; anything else is a fault.
     if (!Has(at)) engine::Log::Info(Name(), ": ", field, " (piece ", at, ") is missing; it takes ", fallback);
-    else engine::Log::Warning(Name(), ": ", field, " (piece ", at, ") \"", Piece(at), "\" is ", fault, "; it takes ", fallback);
+    else engine::Log::Warning(Name(), ": ", field, " (piece ", at, ") ", Quoted(at), " is ", fault, "; it takes ", fallback);
     return fallback;
 }
 
-std::optional<std::string> ActivityParams::RequiredText(int at, std::string_view field) const {
-    if (Has(at) && !Piece(at).empty()) return Piece(at);
-    engine::Log::Warning(Name(), ": ", field, " (piece ", at, ") is missing; the entry is skipped");
-    return std::nullopt;
+std::optional<std::string> ActivityParams::Code(int at) const {
+    const std::string& code = Piece(at);
+    if (!Has(at) || code.empty()) {
+        engine::Log::Warning(Name(), ": Code (piece ", at, ") is missing; the entry is skipped");
+        return std::nullopt;
+    }
+    const bool codeLetters = std::ranges::all_of(code, [](char c) { return (c >= '0' && c <= '9') || c == '_'; });
+    if (code.size() > kCodeLength || !codeLetters) {
+        engine::Log::Warning(Name(), ": Code (piece ", at, ") ", Quoted(at), " is not an event code; the entry is skipped");
+        return std::nullopt;
+    }
+    return code;
+}
+
+void ActivityParams::ExpectWidth(int width) const {
+    if (Count() <= width) return;
+    engine::Log::Warning(Name(), ": ", Count(), " pieces where the event reads ", width, "; piece ", width,
+                         " on (", Quoted(width), "...) is ignored and the pieces before may be shifted");
+}
+
+std::string ActivityParams::Quoted(int at) const {
+    constexpr size_t kShown = 40;
+    const std::string& piece = Piece(at);
+    if (piece.size() <= kShown) return "\"" + piece + "\"";
+    return "\"" + piece.substr(0, kShown) + "...\" (" + std::to_string(piece.size()) + " bytes)";
 }
 
 }  // namespace game

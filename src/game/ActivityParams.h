@@ -28,11 +28,19 @@ public:
     // A position with a default: the default (and a log line) when missing, not a whole number
     // or refused by `rule`.
     int Defaulted(int at, int fallback, std::string_view field, const Rule& rule = {}) const;
-    // A text piece that must be present and not empty.
-    std::optional<std::string> RequiredText(int at, std::string_view field) const;
+    // The event code: present, and made only of what codes are made of (digits and "_", at
+    // most kCodeLength of them), since it is saved and compared as the edition's name.
+    std::optional<std::string> Code(int at) const;
+    // Logs an entry that holds more pieces than its event reads: a piece too many shifts the
+    // rest, so what was read may not be what the server meant.
+    void ExpectWidth(int width) const;
+    // The piece as a log line quotes it: a long one is cut.
+    std::string Quoted(int at) const;
     int activity() const { return activity_; }
     // "Activity 1030 (id 7)": how the log lines name the entry.
     std::string Name() const;
+
+    static constexpr size_t kCodeLength = 32;
 
 private:
     // The whole number at `at`, or why there is none.

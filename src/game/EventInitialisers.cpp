@@ -31,7 +31,9 @@ using P = PlayerData;
 CommodityItem Fallback() { return {CommodityType::Piece, kFallbackItem, 1}; }
 
 CommodityItem ItemAt(const EntryRead& e, int at) {
-    return EventInitialisers::CheckItemExist(e.params.Piece(at), e.services.missionInfo);
+    if (!e.params.Has(at))
+        engine::Log::Info(e.params.Name(), ": reward item (piece ", at, ") is missing; piece 115 x 1 stands in");
+    return EventInitialisers::CheckItemExist(e.params.Piece(at), e.services.missionInfo, e.params.Name());
 }
 
 // Layout B: one reward item at position 2, the empty text when it is missing.
@@ -127,23 +129,23 @@ const std::map<int, InitialiserRow>& Rows() {
                             .Carry([](const SailboatData& o, SailboatData& f, const EntryRead&) {
                                 f.IsSecondGuide = o.IsSecondGuide;
                             }));
-        t.emplace(Id(A::Bailey), InitialiserRowOf(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>));
+        t.emplace(Id(A::Bailey), InitialiserRowOf(&E::BaileyData, &P::BaileyData).Fill(RewardItem<BaileyInfo>, 3));
         t.emplace(Id(A::Fruit), InitialiserRowOf(&E::FruitData, &P::FruitData).Prices(2, {3, 4}));
-        t.emplace(Id(A::Seabed), InitialiserRowOf(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Seabed), InitialiserRowOf(&E::SeabedData, &P::SeabedData).Fill(RewardItem<SeabedInfo>, 3));
         t.emplace(Id(A::Halloween), InitialiserRowOf(&E::HalloweenData, &P::HalloweenData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
         t.emplace(Id(A::Treasure), InitialiserRowOf(&E::TreasureData, &P::TreasureData)
-                            .Fill(RewardItem<TreasureInfo>).Prices(3, {1, 13, 9, 3}));
+                            .Fill(RewardItem<TreasureInfo>, 3).Prices(3, {1, 13, 9, 3}));
         t.emplace(Id(A::Find), InitialiserRowOf(&E::FindData, &P::FindData).RequiredItem(2, &FindInfo::ItemId, "ItemId")
                             .Renew([](FindData&, const FindInfo&, const EntryRead& e) {
                                 // A new run forgets its scenes' finds, but the story's scene keeps its progress.
                                 std::erase_if(e.player.SeekItemData,
                                               [](const SeekItemData& d) { return d.ItemId != kStorySeekScene; });
                             }));
-        t.emplace(Id(A::Anna), InitialiserRowOf(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>));
+        t.emplace(Id(A::Anna), InitialiserRowOf(&E::AnnaData, &P::AnnaData).Fill(RewardItem<AnnaInfo>, 3));
         t.emplace(Id(A::ThanksGiving), InitialiserRowOf(&E::ThanksgivingData, &P::ThanksGivingData).Required(2, &HalloweenInfo::PriceId)
                             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
-        t.emplace(Id(A::ChristmasTree), InitialiserRowOf(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>));
+        t.emplace(Id(A::ChristmasTree), InitialiserRowOf(&E::ChristmasTreeData, &P::ChristmasTreeData).Fill(RewardItem<ChristmasTreeInfo>, 3));
         t.emplace(Id(A::Monopoly), InitialiserRowOf(&E::MonopolyData, &P::MonopolyData)
                             .Price(2, &MonopolyInfo::PassPriceId, 3, "PassPriceId")
                             .Price(3, &MonopolyInfo::Pack1PriceId, 1, "Pack1PriceId")
@@ -168,15 +170,15 @@ const std::map<int, InitialiserRow>& Rows() {
                                 EventHelpers::InitTreasureCheckboardData(f);
                             }));
         t.emplace(Id(A::Draw), InitialiserRowOf(&E::DrawData, &P::DrawData).Prices(2, {2, 3}));
-        t.emplace(Id(A::Sports), InitialiserRowOf(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>)
+        t.emplace(Id(A::Sports), InitialiserRowOf(&E::SportsData, &P::SportsData).Fill(RewardItem<BaileyInfo>, 3)
                             .After([](BaileyInfo& s, SportsData& d, const EntryRead&) {
                                 s.End = std::max(s.End, EventHelpers::AddSeconds(d.StartTime, kDaySeconds));
                             }));
         t.emplace(Id(A::Illustrated), InitialiserRowOf(&E::IllustratedData, &P::IllustratedSeasonData)
                             .Fill(AlbumSeason).Prices(2, {3, 2, 9, 9}).Renew(ClearAlbumSeason));
-        t.emplace(Id(A::Magic), InitialiserRowOf(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems));
-        t.emplace(Id(A::Racing), InitialiserRowOf(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>));
-        t.emplace(Id(A::Sand), InitialiserRowOf(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>));
+        t.emplace(Id(A::Magic), InitialiserRowOf(&E::MagicData, &P::MagicData).Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems, 5));
+        t.emplace(Id(A::Racing), InitialiserRowOf(&E::RacingData, &P::RacingData).Fill(RewardItem<SeabedInfo>, 3));
+        t.emplace(Id(A::Sand), InitialiserRowOf(&E::SandData, &P::SandData).Fill(RewardItem<SeabedInfo>, 3));
         t.emplace(Id(A::Screw), InitialiserRowOf(&E::ScrewData, &P::ScrewData).Kept().Prices(2, {2, 3})
                             .Carry([](const ScrewData& o, ScrewData& f, const EntryRead&) {
                                 f.HoleCount = o.HoleCount, f.HammerCount = o.HammerCount, f.BoxCount = o.BoxCount;
@@ -294,23 +296,28 @@ bool EventInitialisers::Init(const ActivityInfo& info) const {
     return row->second.Init(schedules_, EntryRead{info, params, player_, services_});
 }
 
-CommodityItem EventInitialisers::CheckItemExist(std::string_view text, const MissionLookup& missionInfo) {
+CommodityItem EventInitialisers::CheckItemExist(std::string_view text, const MissionLookup& missionInfo,
+                                                std::string_view entry) {
     if (text.empty()) return Fallback();
     const size_t cut = text.find('_');
     const std::string_view after = cut == std::string_view::npos ? std::string_view{} : text.substr(cut + 1);
     const auto id = EventCode::WholeNumber(text.substr(0, cut));
     const auto count = EventCode::WholeNumber(after.substr(0, after.find('_')));
     if (!id || !count || *id < 1 || (*id <= kLastPieceId && *count < 1)) {
-        engine::Log::Warning("Activity reward item \"", text, "\" is not an item and a count; piece 115 x 1 stands in");
+        engine::Log::Warning(entry, ": reward item \"", text.substr(0, 40), "\" is not an item and a count; piece 115 x 1 stands in");
         return Fallback();
     }
     if (*id <= kLastPieceId) return {CommodityType::Piece, *id, *count};
     const MissionInfoExcelItem* mission = missionInfo ? missionInfo(*id) : nullptr;
     if (!mission) {
-        engine::Log::Warning("Activity reward item \"", text, "\": mission ", *id, " has no row; piece 115 x 1 stands in");
+        engine::Log::Warning(entry, ": reward item \"", text, "\": mission ", *id, " has no row; piece 115 x 1 stands in");
         return Fallback();
     }
-    if (std::ranges::find(mission->Skin, *count) == mission->Skin.end()) return Fallback();
+    if (std::ranges::find(mission->Skin, *count) == mission->Skin.end()) {
+        engine::Log::Warning(entry, ": reward item \"", text, "\": mission ", *id, " has no skin ", *count,
+                             "; piece 115 x 1 stands in");
+        return Fallback();
+    }
     return {CommodityType::Build, *id, *count};
 }
 

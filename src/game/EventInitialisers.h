@@ -33,8 +33,10 @@ public:
     bool Init(const ActivityInfo& info) const;
 
     // One reward item "id_count" of a parameter string. An empty text, a malformed one and a
-    // building skin that its mission does not list all give piece 115, one of it.
-    static CommodityItem CheckItemExist(std::string_view text, const MissionLookup& missionInfo);
+    // building skin that its mission does not list all give piece 115, one of it; `entry` names
+    // the list entry in the log line.
+    static CommodityItem CheckItemExist(std::string_view text, const MissionLookup& missionInfo,
+                                        std::string_view entry = "Activity");
     // True when the event of the code's activity number is running (`running`, asked only for
     // events that have such a test) and the player's record holds exactly that code.
     static bool GetActivityStatus(std::string_view code, const PlayerData& player,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -73,6 +74,7 @@ struct InitialiserRowOf {
     int codeAt = 1;
     bool takesEnd = true;
     bool renewalSaves = true;
+    int fillWidth = 0;  // the pieces the fill step reads
     std::vector<PriceParam> prices;
     FillStep fill = nullptr;
     CarryStep carry = nullptr;
@@ -85,7 +87,7 @@ struct InitialiserRowOf {
     InitialiserRowOf& CodeAt(int at) { return codeAt = at, *this; }
     InitialiserRowOf& NoEnd() { return takesEnd = false, *this; }
     InitialiserRowOf& RenewalSavesItself() { return renewalSaves = false, *this; }
-    InitialiserRowOf& Fill(FillStep step) { return fill = step, *this; }
+    InitialiserRowOf& Fill(FillStep step, int width = 0) { return fill = step, fillWidth = width, *this; }
     InitialiserRowOf& Carry(CarryStep step) { return carry = step, *this; }
     InitialiserRowOf& Renew(RenewStep step) { return renew = step, *this; }
     InitialiserRowOf& After(AfterStep step) { return after = step, *this; }
@@ -129,6 +131,13 @@ struct InitialiserRowOf {
     }
 
 private:
+    // How many pieces the row reads: level, code, its prices and what its fill step reads.
+    int Width() const {
+        int width = std::max(codeAt + 1, fillWidth);
+        for (const PriceParam& price : prices) width = std::max(width, price.at + 1);
+        return width;
+    }
+
     bool FillSchedule(S& s, const EntryRead& entry) const {
         const ActivityParams& p = entry.params;
         const EventServices& services = entry.services;
@@ -136,8 +145,9 @@ private:
             if (value < 0) return "negative";
             return services.levelKnown && !services.levelKnown(value) ? "past the last player level" : nullptr;
         });
-        const auto code = level ? p.RequiredText(codeAt, "Code") : std::nullopt;
+        const auto code = level ? p.Code(codeAt) : std::nullopt;
         if (!code) return false;
+        p.ExpectWidth(Width());
         s.Level = *level;
         s.Start = EventHelpers::GameTime(entry.info.start_time);
         if (takesEnd) s.End = EventHelpers::GameTime(entry.info.end_time);

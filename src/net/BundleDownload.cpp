@@ -59,6 +59,11 @@ std::optional<DownloadFailure> BundleDownload::Store(const engine::HttpResult& r
         return DownloadFailure::Unreadable;
     }
     std::error_code ec;
+    // A folder in the file's place would refuse every rename, and each retry would fail alike.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ec))) {
+        engine::Log::Warning("NetworkMgr: a folder stands where the bundle ", name, " belongs; it is removed");
+        std::filesystem::remove_all(file, ec);
+    }
     std::filesystem::rename(temp, file, ec);
     if (ec) {
         engine::Log::Error(ec.message(), "     delete fail");

@@ -23,6 +23,7 @@
 #include "net/BundleDownload.h"
 #include "net/MailAnswers.h"
 #include "net/ProgressAnswer.h"
+#include "net/RankingAnswer.h"
 
 namespace game {
 namespace {
@@ -418,8 +419,8 @@ void NetworkMgr::GetTotalRankingList(std::function<void(const std::vector<WorldR
         const Tree* data = ServerAnswer::Data(env);
         const Tree* list = ServerAnswer::Array(data, "total_rank_list");
         if (!ServerAnswer::Succeeded(env) || !list) return false;
-        const auto own = ServerAnswer::Int(*data, "current_user_total_ranking");
-        Invoke(success, ServerAnswer::Records<WorldRankUser>(*list, "the world ranking"),
+        const auto own = RankingAnswer::OwnPlace(*data, "current_user_total_ranking", "the world ranking");
+        Invoke(success, RankingAnswer::Read(*list, "the world ranking").rows,
                own ? *own : engine::Random::Range(5000, 8000));
         return true;
     }, std::move(fail));
@@ -427,13 +428,16 @@ void NetworkMgr::GetTotalRankingList(std::function<void(const std::vector<WorldR
 
 void NetworkMgr::TeamList(const std::string& path, const UserNetWork& body,
                           std::function<void(const std::vector<WorldRankUser>&, int)> done, Call fail) {
-    Request(path, HeaderSet::B, body, [done = std::move(done)](const Tree& env) {
+    Request(path, HeaderSet::B, body, [path, done = std::move(done)](const Tree& env) {
         const Tree* data = ServerAnswer::Data(env);
         const Tree* list = ServerAnswer::Array(data, "activity_team_user_list");
         if (!ServerAnswer::Succeeded(env) || !list) return false;
-        auto rows = ServerAnswer::Records<WorldRankUser>(*list, "a team ranking");
-        const int rank = ServerAnswer::Int(*data, "current_user_act_ranking").value_or(static_cast<int>(rows.size()) + 1);
-        done(rows, rank);
+        const std::string what = "the team ranking of " + path;
+        const RankingAnswer::Rows read = RankingAnswer::Read(*list, what);
+        // Without the server's place the player stands after every listed row.
+        const int rank = RankingAnswer::OwnPlace(*data, "current_user_act_ranking", what)
+                             .value_or(read.listed < INT32_MAX ? read.listed + 1 : INT32_MAX);
+        done(read.rows, rank);
         return true;
     }, std::move(fail));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -101,6 +103,28 @@ TEST_F(BundleDownloadTest, ADamagedStoredBundleIsMarkedForDownloadAgain) {
     game::AssetBundleMgr::getInstance().Clear();
     EXPECT_EQ(game::UtilTools::SpriteInit("1001_2"), std::nullopt);
     EXPECT_EQ(StatusOf(AssetBundleType::Atlas), DownloadStatus::None);
+}
+
+// A folder where the file belongs is removed and the bundle stored, at the first fetch.
+TEST_F(BundleDownloadTest, AFolderInTheBundlesPlaceIsRemovedAndTheBundleStored) {
+    for (const DownloadStatus status : {DownloadStatus::Success, DownloadStatus::None}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        server_.ClearRequests();
+        Stored(AssetBundleType::Loong, status);
+        std::filesystem::remove(PathOf(AssetBundleType::Loong));
+        std::filesystem::create_directories(PathOf(AssetBundleType::Loong) / "inner");
+        std::ofstream(PathOf(AssetBundleType::Loong) / "inner" / "x") << "x";
+        testing_support::LogCapture log;
+        const Outcome o = Settle(AssetBundleType::Loong);
+        EXPECT_EQ(o.success, 1);
+        EXPECT_EQ(o.fail, 0);
+        EXPECT_EQ(RequestsFor("loong"), 1);
+        EXPECT_TRUE(log.Saw("a folder stands where the bundle loong belongs"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(PathOf(AssetBundleType::Loong)));
+        EXPECT_NE(game::AssetBundleMgr::LoadFile(AssetBundleType::Loong), nullptr);
+        EXPECT_EQ(StatusOf(AssetBundleType::Loong), DownloadStatus::Success);
+        EXPECT_TRUE(NoTempFiles(AssetBundleType::Loong));
+    }
 }
 
 TEST_F(BundleDownloadTest, AFailureIsReportedOnceAndKeepsTheOldFile) {

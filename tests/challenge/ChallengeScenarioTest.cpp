@@ -8,7 +8,9 @@
 #include "core/RecordOf.h"
 #include "core/data/ChallengeData.h"
 #include "core/data/PlayerData.h"
+#include "engine/Json.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/Scenes.h"
 #include "engine/Text.h"
 #include "game/Game.h"
@@ -111,8 +113,17 @@ TEST_F(ChallengeScenarioTest, TheLastTargetQueuesThePanelOnceNotAfterEveryLaterG
     ASSERT_TRUE(Start(Save(true, 0)));
     game::Interface* hud = game::Interface::getInstance();
     Challenge().Count = 3990;
+    // The gain commits nothing itself: an order's gold and the rest it pays go in one save.
+    int commits = 0;
+    engine::Prefs::SetBeforeCommitForTests([&commits] { return ++commits > 0; });
     hud->ChangeGold(20, true, false, false, true);
+    engine::Prefs::SetBeforeCommitForTests(nullptr);
+    EXPECT_EQ(commits, 0);
     EXPECT_FALSE(Challenge().IsPop);
+    game::PlayerDataManager::Save();
+    const auto stored = engine::Json::Parse<game::PlayerData>(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    ASSERT_TRUE(stored && stored->ChallengeData);
+    EXPECT_FALSE(stored->ChallengeData->IsPop) << "the pop-up's flag goes with the caller's save";
     ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("ChallengePanel"); }, 5)) << "the complete pop-up";
     Panel()->OnClickedCloseBtn();
     RunFor(1);

@@ -1,5 +1,6 @@
 // Any body the server may send must be read without a crash by the answer readers: the
-// envelope, its texts and numbers, the activity list, the mails, the FAQ and the gift rewards.
+// envelope, its texts and numbers, the activity list, the mails, the FAQ, the rankings and the
+// gift rewards.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "net/ActivityList.h"
 #include "net/MailAnswers.h"
+#include "net/RankingAnswer.h"
 #include "net/ServerAnswer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const ServerAnswer::Tree* list = ServerAnswer::Array(body, "list")) {
         game::ActivityList::Read(*list, "1.0.0", 1700000000);
         game::MailAnswers::FaqGroups(*list);
+        game::RankingAnswer::Read(*list, "fuzz");
     }
+    game::RankingAnswer::OwnPlace(*body, "current_user_act_ranking", "fuzz");
     game::MailAnswers::GiftRewards(*body);
     return 0;
 }

@@ -262,10 +262,12 @@ TEST_F(EventInitialisersTest, BadParametersSkipTheEntryOrTakeTheirDefaults) {
 TEST_F(EventInitialisersTest, ABadParameterIsNamedWithItsEntryAndField) {
     struct Case {
         int number;
-        const char* param;
+        std::string param;
         bool accepted;
-        const char* line;  // what the log line holds
+        std::string line;  // what the log line holds
     };
+    std::string thousandMore = "5,1030_2,1,13,9,3";
+    for (int i = 0; i < 1000; ++i) thousandMore += ",4";
     const Case cases[] = {
         {1030, "-1,1030_2", false, "(id 7): Level (piece 0) \"-1\" is negative; the entry is skipped"},
         {1030, "46,1030_2", false, "(id 7): Level (piece 0) \"46\" is past the last player level"},
@@ -280,6 +282,18 @@ TEST_F(EventInitialisersTest, ABadParameterIsNamedWithItsEntryAndField) {
         {1009, "5,1009_2,-1", false, "(id 7): ItemId (piece 2) \"-1\" is negative"},
         {1013, "5,1013_2,,1", true, "(id 7): PassPriceId (piece 2) \"\" is not a whole number; it takes 3"},
         {1030, "5", false, "(id 7): Code (piece 1) is missing"},
+        {1030, "5,1030_2,1,13,9,3,7", true, "(id 7): 7 pieces where the event reads 6; piece 6 on (\"7\"...) is ignored"},
+        {1030, "5,1,1030_2,1,13,9,3", true, "(id 7): 7 pieces where the event reads 6"},
+        {1030, thousandMore, true, "(id 7): 1006 pieces where the event reads 6"},
+        {1024, "3,1024_2,4,101_1,102_1,103_1", true, "(id 7): 6 pieces where the event reads 5"},
+        {1030, "5,../1030_2", false, "(id 7): Code (piece 1) \"../1030_2\" is not an event code; the entry is skipped"},
+        {1030, "5," + std::string(100000, 'a'), false,
+         "Code (piece 1) \"" + std::string(40, 'a') + "...\" (100000 bytes) is not an event code"},
+        {1030, "5," + std::string(33, '1'), false, "is not an event code"},
+        {1030, "5,1030_\xef\xbc\x92", false, "(id 7): Code (piece 1) \"1030_\xef\xbc\x92\" is not an event code"},
+        {1004, "3,1004_2", true, "(id 7): reward item (piece 2) is missing; piece 115 x 1 stands in"},
+        {1004, "3,1004_2,oops", true, "(id 7): reward item \"oops\" is not an item and a count"},
+        {1004, "3,1004_2,6005_9", true, "(id 7): reward item \"6005_9\": mission 6005 has no skin 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.param);

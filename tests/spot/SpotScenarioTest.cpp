@@ -8,7 +8,9 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
+#include "engine/Json.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "events/puzzles/spot/DifferentMapPanel.h"
@@ -90,6 +92,12 @@ TEST_F(SpotScenarioTest, TheHudButtonPlaysLevelZeroToItsReward) {
         Run("tap " + PathOf(play->CirEffect) + "\nwait 0.3");
         EXPECT_EQ(play->play.FindList.size(), static_cast<size_t>(i + 1)) << "find " << i;
     }
+    // Still in the pause before the map: the win and its life are on disk already.
+    const auto stored = engine::Json::Parse<game::PlayerData>(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    ASSERT_TRUE(stored && stored->DifferentData);
+    EXPECT_EQ(stored->DifferentData->Level, 1);
+    EXPECT_EQ(stored->DifferentData->Life, 1);
+    EXPECT_NE(SpotEvent::ShowingPlay(*Mgr(), SpotEvent::Different()), nullptr);
     Run("wait 1");
     EXPECT_NE(ReadDataFile("analytics.log").find("A1016_0"), std::string::npos);
     const game::PlayerData saved = Saved();

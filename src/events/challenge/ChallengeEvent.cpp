@@ -41,7 +41,8 @@ bool ChallengeEvent::Shown() {
 }
 
 // The complete pop-up is queued once per edition: IsPop goes with it, so later gains do not
-// bring the panel back after every order.
+// bring the panel back after every order. Both go with the save of whatever paid the gold: a
+// save here would commit an order's gold before the rest the order pays.
 void ChallengeEvent::UpdateChallengeData(int value) {
     ChallengeData& data = Data();
     data.Count += value;
@@ -50,7 +51,6 @@ void ChallengeEvent::UpdateChallengeData(int value) {
     if (ChallengeRules::Complete(*row, data) && data.IsPop) {
         if (CanvasMgr* mgr = CanvasMgr::getInstance()) {
             data.IsPop = false;
-            PlayerDataManager::Save();
             mgr->InsertBulletBox(kPanel, [mgr] { mgr->ShowChallengePanel(); });
         }
     }

@@ -105,6 +105,7 @@ private:
     void RefreshDownTime();
     void Finish();
     void Success();
+    void BackToMap();
     void Touch(bool on);
     void WarnAnimation(bool loop);
     void StopWarnAnimation();

@@ -64,12 +64,14 @@ void DifferentPanel::CheckEventResult(int, Vec3 local, Vec3 screen) {
     UpdateProgressIcon();
     CreateTouchEffect(screen);
     if (outcome != DifferentPlay::Tap::Won) return;
-    IsUpdate = false;
+    Success();
     CanvasMgr* mgr = canvasMgr();
     if (mgr) mgr->ShowTopMask();
-    ExtendTools::SetTimeOut(this, [this] { Success(); }, kSuccessDelay);
+    ExtendTools::SetTimeOut(this, [this] { BackToMap(); }, kSuccessDelay);
 }
 
+// The win and its life are saved at the last find: the pause before the map only shows it, so a
+// quit inside it keeps the level won.
 void DifferentPanel::Success() {
     SpotRecord record = SpotEvent::Record(twin());
     Send(std::to_string(Id(twin().activity)) + "_" + std::to_string(record.Level));
@@ -77,6 +79,9 @@ void DifferentPanel::Success() {
     record.Level += 1;
     record.Life += 1;
     PlayerDataManager::Save();
+}
+
+void DifferentPanel::BackToMap() {
     CanvasMgr* mgr = canvasMgr();
     if (!mgr) return;
     mgr->HideTopMask();
