@@ -25,6 +25,7 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kWeek = 7 * kDay;
 // Rounds count from Monday 1970-01-05 00:00 UTC, so every week of a round starts on a Monday.
 constexpr int64_t kFirstMonday = 4 * kDay;
+constexpr int64_t kLongestRound = 520;  // weeks
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
@@ -38,7 +39,9 @@ struct Round {
 std::optional<Round> RoundOf(const Json& rotation, int64_t now) {
     const auto weeks = IntOf(rotation, "weeks"), week = IntOf(rotation, "week");
     const auto day = IntOf(rotation, "day"), days = IntOf(rotation, "days");
-    if (!weeks || !week || !day || !days || *weeks < 1 || *week < 0 || *week >= *weeks || *day < 0 || *days < 1)
+    // A run longer than its round would overlap the next one's.
+    if (!weeks || !week || !day || !days || *weeks < 1 || *weeks > kLongestRound || *week < 0 || *week >= *weeks ||
+        *day < 0 || *day > 6 || *days < 1 || *days > *weeks * 7)
         return std::nullopt;
     const int64_t length = *weeks * kWeek, offset = kFirstMonday + *week * kWeek + *day * kDay;
     int64_t number = FloorDiv(now - offset, length);
