@@ -7,17 +7,19 @@
 
 namespace app {
 
-// The system clocks, the wall one moved by the runner's `clock` step as a player who was away
-// (or set the phone's date) moves it; real time still drives the frames.
+// The system clocks, moved by the runner's `clock` step: the wall one alone as a player who
+// sets the phone's date moves it, both as time away does; real time still drives the frames.
 class MovedSystemClock final : public engine::Clock {
 public:
-    double UnixSeconds() const override { return system_.UnixSeconds() + offset_; }
-    double Monotonic() const override { return system_.Monotonic(); }
-    void Move(double seconds) { offset_ += seconds; }
+    double UnixSeconds() const override { return system_.UnixSeconds() + wallOffset_ + passed_; }
+    double Monotonic() const override { return system_.Monotonic() + passed_; }
+    void MoveWall(double seconds) { wallOffset_ += seconds; }
+    void Pass(double seconds) { passed_ += seconds; }
 
 private:
     engine::SystemClock system_;
-    double offset_ = 0;
+    double wallOffset_ = 0;
+    double passed_ = 0;
 };
 
 FrameLoop::FrameLoop(double unixStart) : manual_(std::make_shared<engine::ManualClock>(unixStart)) {
@@ -38,7 +40,12 @@ constexpr int kNetworkWaitMs = 10;
 
 void FrameLoop::MoveWall(double seconds) {
     if (manual_) manual_->MoveWall(seconds);
-    else system_->Move(seconds);
+    else system_->MoveWall(seconds);
+}
+
+void FrameLoop::PassTime(double seconds) {
+    if (manual_) manual_->Advance(seconds);
+    else system_->Pass(seconds);
 }
 
 void FrameLoop::StepFixed() {

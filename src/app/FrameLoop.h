@@ -17,12 +17,16 @@ public:
 
     // Installs a manual clock starting at `unixStart` (headless and tests).
     explicit FrameLoop(double unixStart);
-    // Uses the system clocks (the window), the wall one movable by MoveWall.
+    // Uses the system clocks (the window), movable by MoveWall and PassTime.
     FrameLoop();
 
     engine::ManualClock* manualClock() const { return manual_.get(); }
-    // Moves only the wall clock by `seconds` (time away from the phone), on either clock.
+    // Moves only the wall clock by `seconds`, as a player who sets the phone's date does; the
+    // game undoes it when it re-bases its clock at a resume.
     void MoveWall(double seconds);
+    // `seconds` of real time pass with no frame (the phone asleep): the wall and the monotonic
+    // clock move together, so the game keeps the time at a resume.
+    void PassTime(double seconds);
 
     // One frame with the fixed step; the manual clock moves by the step first.
     void StepFixed();

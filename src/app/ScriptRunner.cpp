@@ -207,6 +207,8 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::string& raw, int line) {
         if (cmd == "wait") loop_.RunFor(v);
         else if (cmd == "frames") loop_.RunFrames(static_cast<int>(v));
         else if (args[1][0] != '+' && args[1][0] != '-') return Fail(line, "clock needs a signed number of seconds, e.g. clock +3600");
+        else if (v >= 0) loop_.PassTime(v);
+        // Real time never runs back: only the phone's date can be set back.
         else loop_.MoveWall(v);
         return {true, line, "", false};
     }

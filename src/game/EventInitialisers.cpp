@@ -251,26 +251,44 @@ std::vector<ActivityInfo> EventInitialisers::Dispatch(const std::vector<Activity
     return kept;
 }
 
-// A second entry of one event would renew the player's record to its code and back on every
-// start: the entry of the stored code stands, else the one that starts first.
-std::vector<ActivityInfo> EventInitialisers::OnePerEvent(const std::vector<ActivityInfo>& list) const {
-    std::map<int, size_t> chosen;
-    const auto codeOf = [](const ActivityInfo& info, const InitialiserRow& row) {
-        return ActivityParams(info.activity_number, info.activity_param).Piece(row.codeAt);
-    };
-    for (size_t i = 0; i < list.size(); ++i) {
-        const ActivityInfo& info = list[i];
-        const auto row = Rows().find(info.activity_number);
-        if (row == Rows().end()) continue;
-        const auto [at, first] = chosen.emplace(info.activity_number, i);
-        if (first) continue;
-        const ActivityInfo& held = list[at->second];
-        const std::string* stored = row->second.StoredCode(player_);
-        const bool heldStored = stored && codeOf(held, row->second) == *stored;
-        const bool thisStored = stored && codeOf(info, row->second) == *stored;
-        if (thisStored && !heldStored) at->second = i;
-        else if (!heldStored && info.start_time < held.start_time) at->second = i;
+namespace {
+
+std::string CodeOf(const ActivityInfo& info, const InitialiserRow& row) {
+    return ActivityParams(info.activity_number, info.activity_param).Piece(row.codeAt);
+}
+
+// Of one event's entries (indices into `list`), those that read when any does; the one of the
+// stored code among them, else the one that starts first (the first of those).
+size_t Choose(const std::vector<ActivityInfo>& list, std::vector<size_t> at, const InitialiserRow& row,
+              PlayerData& player, const EventServices& services) {
+    if (at.size() > 1) {
+        std::vector<size_t> reading;
+        for (const size_t i : at) {
+            const ActivityParams params(list[i].activity_number, list[i].activity_param, list[i].id);
+            if (row.Reads(EntryRead{list[i], params, player, services})) reading.push_back(i);
+        }
+        if (!reading.empty()) at = std::move(reading);
     }
+    const std::string* stored = row.StoredCode(player);
+    size_t held = at.front();
+    for (const size_t i : at) {
+        const bool heldStored = stored && CodeOf(list[held], row) == *stored;
+        const bool thisStored = stored && CodeOf(list[i], row) == *stored;
+        if ((thisStored && !heldStored) || (!heldStored && list[i].start_time < list[held].start_time)) held = i;
+    }
+    return held;
+}
+
+}  // namespace
+
+// A second entry of one event would renew the player's record to its code and back on every
+// start, so one stands; a malformed entry costs only itself.
+std::vector<ActivityInfo> EventInitialisers::OnePerEvent(const std::vector<ActivityInfo>& list) const {
+    std::map<int, std::vector<size_t>> entries;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (Rows().contains(list[i].activity_number)) entries[list[i].activity_number].push_back(i);
+    std::map<int, size_t> chosen;
+    for (const auto& [number, at] : entries) chosen[number] = Choose(list, at, Rows().at(number), player_, services_);
     std::vector<ActivityInfo> kept;
     kept.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
@@ -283,8 +301,8 @@ std::vector<ActivityInfo> EventInitialisers::OnePerEvent(const std::vector<Activ
         const ActivityInfo& winner = list[at->second];
         const InitialiserRow& row = Rows().at(info.activity_number);
         engine::Log::Warning(ActivityParams(info.activity_number, info.activity_param, info.id).Name(),
-                             ": a second entry of the event (code \"", codeOf(info, row), "\") is skipped; id ",
-                             winner.id, " (code \"", codeOf(winner, row), "\") stands");
+                             ": a second entry of the event (code \"", CodeOf(info, row), "\") is skipped; id ",
+                             winner.id, " (code \"", CodeOf(winner, row), "\") stands");
     }
     return kept;
 }

@@ -26,8 +26,9 @@ public:
     // Every entry in list order; unknown activity numbers are skipped. Of several entries of one
     // event only one runs (OnePerEvent); the list without the others is returned.
     std::vector<ActivityInfo> Dispatch(const std::vector<ActivityInfo>& list) const;
-    // The list with one entry per event: the one whose code the player's record holds, else the
-    // one that starts first (the first of those). The others are logged and left out.
+    // The list with one entry per event: of the entries whose parameters read (all, when none
+    // does), the one whose code the player's record holds, else the one that starts first (the
+    // first of those). The others are logged and left out.
     std::vector<ActivityInfo> OnePerEvent(const std::vector<ActivityInfo>& list) const;
     // One entry; false when its number is unknown or its parameters were refused.
     bool Init(const ActivityInfo& info) const;

@@ -30,6 +30,8 @@ struct InitialiserRow {
     std::function<bool(EventSchedules& schedules, const EntryRead& entry)> Init;
     // The player-state record's code; null when the record is absent.
     std::function<const std::string*(const PlayerData& player)> StoredCode;
+    // Whether the entry's parameters read as the row's layout; nothing is changed.
+    std::function<bool(const EntryRead& entry)> Reads;
     // Where the entry's parameters hold its code.
     int codeAt = 1;
 };
@@ -113,6 +115,10 @@ struct InitialiserRowOf {
                 [r = record](const PlayerData& player) -> const std::string* {
                     const auto& stored = player.*r;
                     return stored ? &stored->Code : nullptr;
+                },
+                [m = *this](const EntryRead& entry) {
+                    S scratch{};
+                    return m.FillSchedule(scratch, entry);
                 },
                 codeAt};
     }

@@ -195,8 +195,13 @@ TEST_F(ScriptRunnerTest, WaitRunsFramesButPausedTimeOnlyMovesTheClocks) {
 
     const double mono = clock().Monotonic();
     ASSERT_TRUE(Run("clock +3600\n").ok);
+    EXPECT_EQ(ticker->frames, 63);
     EXPECT_NEAR(clock().UnixSeconds() - wall, 3610 + 63.0 / 60.0, 1e-6);
-    EXPECT_EQ(clock().Monotonic(), mono);  // time away is wall-clock time only
+    EXPECT_NEAR(clock().Monotonic() - mono, 3600, 1e-6);  // time away is real time
+
+    ASSERT_TRUE(Run("clock -600\n").ok);
+    EXPECT_NEAR(clock().UnixSeconds() - wall, 3010 + 63.0 / 60.0, 1e-6);
+    EXPECT_NEAR(clock().Monotonic() - mono, 3600, 1e-6);  // only the phone's date goes back
 }
 
 TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneStopsTheRunNamingItsLine) {

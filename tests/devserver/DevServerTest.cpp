@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "devserver/AnswerRecords.h"
 #include "devserver/DevServer.h"
 #include "devserver/JsonText.h"
 #include "engine/Http.h"
@@ -317,6 +318,37 @@ TEST_F(DevServerTest, ClockOffsetMovesServerTimeAndRelativeFixtureTimes) {
     EXPECT_NEAR(static_cast<double>(list[0]["start_time"].get<int64_t>()), static_cast<double>(now - 3600), 2.0);
     const Json config = Call("/tkv1/index/otherConfig", {})["data"];
     EXPECT_NEAR(static_cast<double>(config["next_update_time"].get<int64_t>()), static_cast<double>(now + 86400), 2.0);
+}
+
+// A rotating entry is answered with the run of its round that goes on now, else the next one,
+// its parameters naming the round, so each round is a new edition.
+TEST(DevServerRotationTest, ARotatingEntryIsAnsweredWithItsCurrentOrNextRound) {
+    constexpr int64_t kDay = 86400;
+    // Round 1000 of two weeks begins on this Monday; the entry runs three days from the ninth.
+    constexpr int64_t kRound = 4 * kDay + 1000 * 14 * kDay;
+    const Json seed = {{"id", 7}, {"activity_number", 1030}, {"activity_param", "5,1030_{round},1"},
+                       {"rotation", {{"weeks", 2}, {"week", 1}, {"day", 2}, {"days", 3}}}};
+    const struct {
+        int64_t now, start;
+        const char* param;
+    } cases[] = {
+        {kRound, kRound + 9 * kDay, "5,1030_1000,1"},                       // before the run
+        {kRound + 9 * kDay, kRound + 9 * kDay, "5,1030_1000,1"},            // its first second
+        {kRound + 12 * kDay - 1, kRound + 9 * kDay, "5,1030_1000,1"},       // its last second
+        {kRound + 12 * kDay, kRound + 23 * kDay, "5,1030_1001,1"},          // over: the next round's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now - kRound);
+        const Json answer = devserver::ActivityRecord(seed, c.now);
+        EXPECT_EQ(answer["start_time"], c.start);
+        EXPECT_EQ(answer["end_time"], c.start + 3 * kDay);
+        EXPECT_EQ(answer["activity_param"], c.param);
+    }
+    Json broken = seed;
+    broken["rotation"]["week"] = 2;  // past the round's last week
+    testing_support::LogCapture log;
+    EXPECT_EQ(devserver::ActivityRecord(broken, kRound)["start_time"], 0);
+    EXPECT_TRUE(log.Saw("malformed rotation"));
 }
 
 TEST_F(DevServerTest, RecordsEveryRequestWithItsHeadersInArrivalOrder) {

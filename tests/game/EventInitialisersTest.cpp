@@ -351,6 +351,41 @@ TEST_F(EventInitialisersTest, OfTwoEntriesOfOneEventOnlyOneRunsAndNeitherRenewsB
     }
 }
 
+// An entry that does not read never stands in for one that does, whatever its place, start or
+// code; when none reads, the event is left as it was.
+TEST_F(EventInitialisersTest, OfTwoEntriesOfOneEventAMalformedOneNeverStandsForAGoodOne) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int firstStart;
+        const char* stored;    // the player's Cake code
+        const char* standing;  // null: neither reads
+    };
+    const Case cases[] = {
+        {"x,1032_9", "1,1032_2", 1000, "1032_1", "1032_2"},
+        {"1,1032_2", "x,1032_9", 1000, "1032_1", "1032_2"},
+        {"x,1032_9", "1,1032_2", 500, "1032_1", "1032_2"},     // the bad one starts first
+        {"x,1032_9", "1,1032_2", 1000, "1032_9", "1032_2"},    // the bad one carries the stored code
+        {"1,", "1,1032_2", 1000, "1032_1", "1032_2"},          // no code
+        {"-1,1032_9", "1,1032_2", 1000, "1032_1", "1032_2"},  // a negative level
+        {"x,1032_9", "y,1032_2", 1000, "1032_1", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second + " from " + std::to_string(c.firstStart));
+        schedules = EventSchedules{};
+        player = PlayerData{};
+        player.CakeData->Code = c.stored;
+        const std::string before = schedules.CakeData->Code;
+        const std::vector<ActivityInfo> list = {Entry(1032, c.first, c.firstStart, 9000, 1),
+                                                Entry(1032, c.second, 1000, 9000, 2)};
+        testing_support::LogCapture log;
+        const auto kept = EventInitialisers(schedules, player, Services()).Dispatch(list);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(schedules.CakeData->Code, c.standing ? c.standing : before);
+        EXPECT_EQ(player.CakeData->Code, c.standing ? c.standing : c.stored);
+    }
+}
+
 // A time past 2038 holds at the game clock's last second instead of wrapping into the past.
 TEST_F(EventInitialisersTest, ATimePast2038HoldsAtTheClocksEnd) {
     ActivityInfo late = Entry(1030, "1,1030_2", 1000, 9000);

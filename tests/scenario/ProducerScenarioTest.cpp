@@ -135,6 +135,19 @@ TEST_F(ProducerScenarioTest, ASpentProducerCoolsDownOnTheGameClock) {
     EXPECT_EQ(Count(), before + 1) << "usable again";
 }
 
+// A day with the phone asleep is a day of game time: the re-base at the resume keeps it.
+TEST_F(ProducerScenarioTest, ADayAwayWithTheAppPausedEndsTheCoolDownAndRenewsTheDay) {
+    Start({{kProducerCell, kProducer, 1}}, 10);
+    Use(kProducerCell);
+    ASSERT_EQ(At(kProducerCell)->Data.Status, PieceState::Burial);
+    const int day = game::NetworkMgr::GetTime() / 86400;
+    ASSERT_EQ(Player().RefreshTime / 86400, day);
+    Run("pause\nclock +86400\nresume\nwait 1\n");
+    EXPECT_EQ(At(kProducerCell)->Data.Status, PieceState::Normal);
+    EXPECT_EQ(game::NetworkMgr::GetTime() / 86400, day + 1);
+    EXPECT_EQ(Player().RefreshTime / 86400, day + 1) << "the daily reset ran";
+}
+
 TEST_F(ProducerScenarioTest, ACoolDownIsOverAfterAQuitAndARestartWithTheClockMovedOn) {
     Start({{kProducerCell, kProducer, 1}}, 10);
     Use(kProducerCell);

@@ -74,6 +74,8 @@ DevServer::~DevServer() { Stop(); }
 
 std::filesystem::path DevServer::DefaultFixtures() { return MG_DEVSERVER_FIXTURES; }
 
+std::filesystem::path DevServer::LiveSchedule() { return DefaultFixtures() / "live_schedule.json"; }
+
 bool DevServer::Start(int port, const std::filesystem::path& db, const std::filesystem::path& fixtures,
                       const std::filesystem::path& settings) {
     if (http_) {
@@ -83,7 +85,7 @@ bool DevServer::Start(int port, const std::filesystem::path& db, const std::file
     auto loaded = ServerSettings::Load(settings);
     if (!loaded || !store_.Open(db)) return false;
     settings_ = std::move(*loaded);
-    fixtures_.Load(fixtures);
+    fixtures_.Load(fixtures, schedule_);
     bundles_.Load(bundleRoot_);
     for (const Json& mail : fixtures_.mails()) SeedMail(mail, 0);
     api_ = std::make_unique<GameApi>(store_, fixtures_, settings_);

@@ -59,7 +59,12 @@ public:
     void Stop();
     int port() const { return port_; }
     const ServerSettings& settings() const { return settings_; }
+    // The fixture folder; its activity list runs every event at once, for the tests.
     static std::filesystem::path DefaultFixtures();
+    // The schedule a live game runs: a few events at a time, in a rotation over the weeks.
+    static std::filesystem::path LiveSchedule();
+    // The activity list's file in place of the fixture folder's (set before Start).
+    void SetSchedule(std::filesystem::path file) { schedule_ = std::move(file); }
     // Where the bundle folders are packed from when the server starts (set before Start).
     void SetBundleRoot(std::filesystem::path root) { bundleRoot_ = std::move(root); }
     // Serves these bytes for a bundle name from now on.
@@ -88,6 +93,7 @@ private:
     DevStore store_;
     Fixtures fixtures_;
     BundleShelf bundles_;
+    std::filesystem::path schedule_;
     std::filesystem::path bundleRoot_ = BundleShelf::DefaultRoot();
     std::unique_ptr<GameApi> api_;
     std::unique_ptr<RecordingHttpServer> http_;

@@ -22,8 +22,8 @@ Json Section(const std::filesystem::path& file, std::string_view key, Json fallb
 
 }  // namespace
 
-void Fixtures::Load(const std::filesystem::path& folder) {
-    activities_ = Section(folder / "activities.json", "list", Json::array());
+void Fixtures::Load(const std::filesystem::path& folder, const std::filesystem::path& schedule) {
+    activities_ = Section(schedule.empty() ? folder / "activities.json" : schedule, "list", Json::array());
     version_ = Section(folder / "version.json", "data", Json::object());
     otherConfig_ = Section(folder / "other_config.json", "data", Json::object());
     faq_ = Section(folder / "faq.json", "list", Json::array());

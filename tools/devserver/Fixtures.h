@@ -15,7 +15,8 @@ namespace devserver {
 // reply. A missing or malformed file is logged and leaves that content empty.
 class Fixtures {
 public:
-    void Load(const std::filesystem::path& folder);
+    // `schedule`, when given, is the activity list's file in place of the folder's.
+    void Load(const std::filesystem::path& folder, const std::filesystem::path& schedule = {});
 
     // Times in fixtures may be numbers or texts "now", "now+N" and "now-N", read when answering.
     static std::optional<int64_t> ResolveTime(const Json& value, int64_t now);

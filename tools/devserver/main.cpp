@@ -14,13 +14,15 @@ struct Options {
     int port = 8080;
     std::filesystem::path db;
     std::filesystem::path fixtures = devserver::DevServer::DefaultFixtures();
+    std::filesystem::path schedule;  // empty: the fixture folder's
     std::filesystem::path settings = devserver::ServerSettings::DefaultPath();
     std::filesystem::path bundles = devserver::BundleShelf::DefaultRoot();
     bool printPort = false;
 };
 
 constexpr const char* kUsage =
-    "usage: devserver --port N --db FILE [--fixtures DIR] [--settings FILE] [--bundles DIR] [--print-port]\n"
+    "usage: devserver --port N --db FILE [--fixtures DIR] [--schedule FILE] [--settings FILE] [--bundles DIR]\n"
+    "                 [--print-port]\n"
     "  --port 0 picks a free port and prints it as the first line of stdout\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -41,6 +43,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.db = value;
         } else if (arg == "--fixtures") {
             o.fixtures = value;
+        } else if (arg == "--schedule") {
+            o.schedule = value;
         } else if (arg == "--settings") {
             o.settings = value;
         } else if (arg == "--bundles") {
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
 
     devserver::DevServer server;
     server.SetBundleRoot(options->bundles);
+    server.SetSchedule(options->schedule);
     if (!server.Start(options->port, options->db, options->fixtures, options->settings)) return 1;
     if (options->printPort) std::cout << server.port() << std::endl;
     int signal = 0;
