@@ -274,6 +274,7 @@ TEST_F(TaskStripTest, AHandedInOrderFeedsEveryEventOnceInTheFixedOrder) {
 TEST_F(TaskStripTest, ARecountHandsTheEventsTheStripWhoseJoinedCardsItKeeps) {
     struct Card : engine::Behaviour {};
     struct OtherCard : engine::Behaviour {};
+    Lay({{0, 1011}});
     game::TaskMgr& strip = Strip();
     engine::Node* held = strip.ContentSize->AddChild("SomeTaskItem");
     Card* card = held->AddComponent<Card>();
