@@ -170,6 +170,15 @@ const TaskItemInfoExcelItem* TaskMgr::Row(int id) const {
     return t ? t->TaskItemInfoExcelData.GetExcelItem(id) : nullptr;
 }
 
+void TaskMgr::JoinCard(const std::string& name, engine::Behaviour& card) {
+    eventCards_[name] = card.handle<engine::Behaviour>();
+}
+
+engine::Behaviour* TaskMgr::JoinedCard(std::string_view name) const {
+    const auto found = eventCards_.find(name);
+    return found == eventCards_.end() ? nullptr : found->second.get();
+}
+
 std::vector<TaskItemMgr*> TaskMgr::Cards() const {
     std::vector<TaskItemMgr*> cards;
     if (!Content) return cards;
@@ -375,7 +384,7 @@ void TaskMgr::SetContentSibling() {
 
 void TaskMgr::UpdateTaskItem() {
     for (TaskItemMgr* card : Cards()) card->TipsInit();
-    if (hooks.tipsInit) hooks.tipsInit();
+    if (hooks.tipsInit) hooks.tipsInit(*this);
 }
 
 // --- the order list
@@ -446,7 +455,7 @@ void TaskMgr::AppearNewPieceCheck(int itemId) {
     if (!board_) return;
     const Counts counts = HeldCounts();
     CheckTask(counts);
-    if (hooks.checkTask) hooks.checkTask(counts);
+    if (hooks.checkTask) hooks.checkTask(*this, counts);
     if (itemId == 0) return;
     TriggerSpecial(counts);
     CompleteSpecity(counts);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/TaskStripHooks.h"
@@ -70,6 +72,14 @@ public:
     CanvasMgr* canvasMgr() const;
     const TaskItemInfoExcelItem* Row(int id) const;
     std::vector<TaskItemMgr*> Cards() const;
+    // The events' cards on this strip, by name: each joins as it is made, so a recount reaches
+    // them without searching the scenes. Null when none of that name and type has joined or
+    // it has been destroyed.
+    void JoinCard(const std::string& name, engine::Behaviour& card);
+    template <class Card>
+    Card* EventCard(std::string_view name) const {
+        return dynamic_cast<Card*>(JoinedCard(name));
+    }
 
     // Opening and filling.
     void Init();
@@ -160,8 +170,11 @@ private:
     void SetContentSibling();
     void ClearFirstCardIn(int from, int to);
 
+    engine::Behaviour* JoinedCard(std::string_view name) const;
+
     CheckerboardPanel* board_ = nullptr;
     engine::ScrollRect* scroll_ = nullptr;
+    std::map<std::string, engine::Handle<engine::Behaviour>, std::less<>> eventCards_;
 };
 
 }  // namespace game

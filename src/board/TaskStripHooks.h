@@ -6,6 +6,8 @@
 
 namespace game {
 
+class TaskMgr;
+
 // Where the orders strip meets the events, which build their own widgets, badges and
 // progress. The composition floor fills them; every hook may stay empty, and then no widget or
 // badge shows and no event is fed.
@@ -14,10 +16,11 @@ struct TaskStripHooks {
     std::function<bool(const std::string& name)> shown;
     // The event widgets' set-up when the strip opens, in the events' fixed order.
     std::function<void()> widgetsInit;
-    // The event widgets that follow the held items (the duel and the race).
-    std::function<void(const std::map<int, int>& counts)> checkTask;
+    // The event widgets that follow the held items (the duel and the race), given the strip
+    // that recounts, whose cards they find there (TaskMgr::EventCard).
+    std::function<void(TaskMgr& strip, const std::map<int, int>& counts)> checkTask;
     // The event cards whose badges follow the order cards' when the running events change.
-    std::function<void()> tipsInit;
+    std::function<void(TaskMgr& strip)> tipsInit;
 };
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 // The writer: values and records as compact text, keys in declaration order.
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -71,19 +75,106 @@ inline void AppendString(TextOut& out, std::string_view text) {
     out.Advance(p);
 }
 
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// An integer of 32 bits or fewer in decimal at `at`, as std::to_chars writes it but without its
+// generality; returns the end. A save is mostly small integers.
+template <class T>
+char* WriteDecimal(char* at, T value) {
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
+    auto v = static_cast<uint32_t>(value);
+    if constexpr (std::is_signed_v<T>) {
+        if (value < 0) {
+            *at++ = '-';
+            v = 0u - v;
+        }
+    }
+    const int digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5
+                     : v < 1000000 ? 6 : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
+    char* const end = at + digits;
+    char* p = end;
+    while (v >= 100) {
+        const uint32_t pair = (v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + pair, 2);
+    }
+    if (v >= 10) std::memcpy(p - 2, kDigitPairs + v * 2, 2);
+    else p[-1] = static_cast<char>('0' + v);
+    return end;
+}
+
+// An integer at `at` with room for its widest text; returns the end.
+template <class T>
+char* WriteInteger(char* at, T value, size_t room) {
+    if constexpr (sizeof(T) <= 4) return WriteDecimal(at, value);
+    else return std::to_chars(at, at + room, value).ptr;
+}
+
 template <class T>
 void AppendNumber(TextOut& out, T value) {
     char* at = out.Room(24);
-    out.Advance(std::to_chars(at, at + 24, value).ptr);
+    if constexpr (std::is_integral_v<T>) out.Advance(WriteInteger(at, value, 24));
+    else out.Advance(std::to_chars(at, at + 24, value).ptr);
 }
 void AppendFloat(TextOut& out, float value);
 void AppendDouble(TextOut& out, double value);
 
 template <class T> void WriteValue(TextOut& out, const T& value);
 
+// A list of integers, the most common list in a save: room is asked for a run of them at a
+// time instead of for each number and comma.
+template <class List>
+void AppendIntegers(TextOut& out, const List& list) {
+    using Integer = typename List::value_type;
+    constexpr size_t kWidest = std::numeric_limits<Integer>::digits10 + 3;  // sign, digit, comma
+    constexpr size_t kRun = 64;
+    out.Put('[');
+    auto item = list.begin();
+    const auto end = list.end();
+    bool first = true;
+    while (item != end) {
+        char* at = out.Room(kRun * kWidest);
+        for (size_t n = 0; n < kRun && item != end; ++n, ++item) {
+            *at = ',';
+            at += first ? 0 : 1;
+            first = false;
+            at = WriteInteger(at, *item, kWidest);
+        }
+        out.Advance(at);
+    }
+    out.Put(']');
+}
+
 class FieldWriter {
 public:
     explicit FieldWriter(TextOut& out) : out_(out) {}
+    // A record's keys are literals: their length is known here, so the separator, the quoted key
+    // and the colon go in as one copy of a fixed size (most of a save's text is keys).
+    template <size_t N, class T>
+    void operator()(const char (&key)[N], const T& field) {
+        constexpr size_t length = N - 1;
+        bool plain = true;
+        for (size_t i = 0; i < length; ++i) plain &= !Special(key[i]);
+        if (!plain) [[unlikely]] {
+            operator()(std::string_view(key, length), field);
+            return;
+        }
+        char* at = out_.Room(length + 4);
+        *at = ',';
+        at += first_ ? 0 : 1;
+        first_ = false;
+        *at++ = '"';
+        std::memcpy(at, key, length);
+        at += length;
+        *at++ = '"';
+        *at++ = ':';
+        out_.Advance(at);
+        WriteValue(out_, field);
+    }
     template <class T>
     void operator()(std::string_view key, const T& field) {
         if (!first_) out_.Put(',');
@@ -157,6 +248,9 @@ void WriteValue(TextOut& out, const T& value) {
             WriteValue(out, item);
         }
         out.Put('}');
+    } else if constexpr (Sequence<T> && std::is_integral_v<typename T::value_type> &&
+                         !std::is_same_v<typename T::value_type, bool>) {
+        AppendIntegers(out, value);
     } else if constexpr (Sequence<T>) {
         out.Put('[');
         bool first = true;

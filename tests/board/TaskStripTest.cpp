@@ -269,4 +269,29 @@ TEST_F(TaskStripTest, AHandedInOrderFeedsEveryEventOnceInTheFixedOrder) {
     for (const engine::Vec3 at : progressFrom) EXPECT_EQ(at, shell) << "progress flies from the card's Shell badge";
 }
 
+// The events' cards join the strip they stand on, and a recount hands that strip to the
+// events' hooks, which find their cards there by name and kind.
+TEST_F(TaskStripTest, ARecountHandsTheEventsTheStripWhoseJoinedCardsItKeeps) {
+    struct Card : engine::Behaviour {};
+    struct OtherCard : engine::Behaviour {};
+    Lay({{0, 1011}});
+    game::TaskMgr& strip = Strip();
+    engine::Node* held = strip.ContentSize->AddChild("SomeTaskItem");
+    Card* card = held->AddComponent<Card>();
+    strip.JoinCard("SomeTaskItem", *card);
+
+    std::vector<Card*> found;
+    strip.hooks.checkTask = [&found](game::TaskMgr& at, const game::TaskMgr::Counts&) {
+        found.push_back(at.EventCard<Card>("SomeTaskItem"));
+    };
+    board_->AppearNewPieceCheck(1011);
+    EXPECT_EQ(found, std::vector<Card*>{card});
+    EXPECT_EQ(strip.EventCard<OtherCard>("SomeTaskItem"), nullptr) << "a card of another kind under that name";
+    EXPECT_EQ(strip.EventCard<Card>("OtherTaskItem"), nullptr);
+
+    engine::Node::DestroyImmediate(held);
+    board_->AppearNewPieceCheck(1011);
+    EXPECT_EQ(found.back(), nullptr) << "a destroyed card is gone from the strip";
+}
+
 }  // namespace

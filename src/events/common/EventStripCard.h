@@ -41,6 +41,7 @@ public:
             return nullptr;
         }
         made->SetName(name);
+        strip->JoinCard(name, *card);
         card->Init();
         if (CheckerboardPanel* board = strip->board(); board && ticks) {
             const engine::Handle<Card> held = card->template handle<Card>();

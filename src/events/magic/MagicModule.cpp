@@ -35,10 +35,10 @@ void MagicModule::ConnectRoutes() {
     StripCardJoin::Join<MagicTaskItem>(MagicEvent::kCard, MagicRules::kActivity);
     // The strip passes the backpack too; the tip lights on the board's Normal pieces only.
     TaskStripHooks& strip = TaskMgr::InstalledHooks();
-    strip.checkTask = [before = std::move(strip.checkTask)](const std::map<int, int>& counts) {
-        if (before) before(counts);
-        const CheckerboardPanel* board = CheckerboardPanel::Find();
-        if (board && MagicTaskItem::Find() && MagicEvent::IsShown())
+    strip.checkTask = [before = std::move(strip.checkTask)](TaskMgr& at, const std::map<int, int>& counts) {
+        if (before) before(at, counts);
+        const CheckerboardPanel* board = at.board();
+        if (board && at.EventCard<MagicTaskItem>(MagicEvent::kCard) && MagicEvent::IsShown())
             board->CheckMagicCheckerboard(CheckerboardTasks::GetCheckerboardItemCount(*board));
     };
 }

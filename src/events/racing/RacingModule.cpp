@@ -35,10 +35,10 @@ void RacingModule::ConnectRoutes() {
     StripCardJoin::Join<RacingTaskItem>(RacingEvent::kCard, Id(Activity::Racing));
     // The strip passes the backpack too; the card lights on the board's Normal pieces only.
     TaskStripHooks& strip = TaskMgr::InstalledHooks();
-    strip.checkTask = [before = std::move(strip.checkTask)](const std::map<int, int>& counts) {
-        if (before) before(counts);
-        RacingTaskItem* card = RacingTaskItem::Find();
-        const CheckerboardPanel* board = CheckerboardPanel::Find();
+    strip.checkTask = [before = std::move(strip.checkTask)](TaskMgr& at, const std::map<int, int>& counts) {
+        if (before) before(at, counts);
+        RacingTaskItem* card = at.EventCard<RacingTaskItem>(RacingEvent::kCard);
+        const CheckerboardPanel* board = at.board();
         if (card && board && RacingEvent::IsShown()) card->UpdateProgress(CheckerboardTasks::GetCheckerboardItemCount(*board));
     };
 }

@@ -31,15 +31,15 @@ void SportsModule::ConnectRoutes() {
     // The strip passes the backpack too; the ticks follow the board's Normal pieces, as the
     // backpack joins only through the hand-in's own offer.
     TaskStripHooks& strip = TaskMgr::InstalledHooks();
-    strip.checkTask = [before = std::move(strip.checkTask)](const std::map<int, int>& counts) {
-        if (before) before(counts);
-        SportsTaskItem* card = SportsTaskItem::Find();
-        const CheckerboardPanel* board = CheckerboardPanel::Find();
+    strip.checkTask = [before = std::move(strip.checkTask)](TaskMgr& at, const std::map<int, int>& counts) {
+        if (before) before(at, counts);
+        SportsTaskItem* card = at.EventCard<SportsTaskItem>(SportsEvent::kCard);
+        const CheckerboardPanel* board = at.board();
         if (card && board && SportsEvent::IsShown()) card->CheckTask(CheckerboardTasks::GetCheckerboardItemCount(*board));
     };
-    strip.tipsInit = [before = std::move(strip.tipsInit)] {
-        if (before) before();
-        SportsTaskItem* card = SportsTaskItem::Find();
+    strip.tipsInit = [before = std::move(strip.tipsInit)](TaskMgr& at) {
+        if (before) before(at);
+        SportsTaskItem* card = at.EventCard<SportsTaskItem>(SportsEvent::kCard);
         if (card && card->node()->activeInHierarchy()) card->TipsInit();
     };
 }
