@@ -223,19 +223,19 @@ TEST_F(OfferPanelsTest, TheStartUpCheckQueuesTheLimitedPackOnce) {
 TEST_F(OfferPanelsTest, APackAnsweredAfterItsPanelIsGoneStillPaysAndSaves) {
     struct Case {
         const char* panel;
-        void (game::CanvasMgr::*show)();
         const char* button;
         int energy, diamonds, chests, limited;
     };
-    const Case cases[] = {{"DayPickPanel", &game::CanvasMgr::ShowDayPickPanel, "bg/Pack1/BuyBtn", 1500, 0, 0, 0},
-                          {"LimitedPickPanel", &game::CanvasMgr::ShowLimitedPickPanel, "bg/BuyBtn", 100, 120, 1, 1}};
+    const Case cases[] = {{"DayPickPanel", "bg/Pack1/BuyBtn", 1500, 0, 0, 0},
+                          {"LimitedPickPanel", "bg/BuyBtn", 100, 120, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         game::RecordOf(Player().LimitedPickData).Type = 0;
         const int energy = Player().Energy;
         const int diamonds = Player().Diamond;
         const auto chests = std::count(Player().ChestData.begin(), Player().ChestData.end(), 1003);
-        (mgr_->*c.show)();
+        if (std::string(c.panel) == "LimitedPickPanel") mgr_->ShowLimitedPickPanel();
+        else mgr_->ShowDayPickPanel();
         ASSERT_TRUE(Active(c.panel));
         TapIn(c.panel, c.button);
         engine::Node::Destroy(Panel(c.panel)->node());

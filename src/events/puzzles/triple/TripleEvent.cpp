@@ -1,7 +1,9 @@
 #include "events/puzzles/triple/TripleEvent.h"
 
 #include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
+#include "core/RecordOf.h"
 #include "core/data/TripleData.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -35,7 +37,7 @@ const LivesRule& TripleEvent::Lives() {
 }
 
 bool TripleEvent::AddProp(int type, int count) {
-    TripleData& data = TriplePanel::Data();
+    TripleData& data = RecordOf(Player().TripleData);
     switch (type) {
         case 0: data.BackCount += count; return true;
         case 1: data.TipCount += count; return true;
