@@ -4,6 +4,7 @@
 
 #include "core/CommodityItem.h"
 #include "core/SoundManager.h"
+#include "core/UtilTools.h"
 #include "engine/Node.h"
 #include "net/PlatfromMgr.h"
 #include "store/StoreTables.h"
@@ -40,7 +41,10 @@ void DayPickPanel::OnClickedBuyBtn(int index) {
     const int priceId = kPriceIds[static_cast<size_t>(index)];
     PlatfromMgr::getInstance()->Buy(priceId, "2000_" + std::to_string(priceId),
                                     [held = handle<DayPickPanel>(), index] {
-                                        if (DayPickPanel* panel = held.get()) panel->GetReward(index);
+                                        if (DayPickPanel* panel = held.get()) return panel->GetReward(index);
+                                        // The panel went away while the platform answered: paid all the same.
+                                        UtilTools::getInstance().GetRewardNoAnimation(
+                                            {CommodityType::Energy, 0, kEnergy[static_cast<size_t>(index)]});
                                     },
                                     nullptr);
 }

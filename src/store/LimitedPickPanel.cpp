@@ -88,21 +88,29 @@ void LimitedPickPanel::OnClickedBuyBtn() {
     if (!pack) return;
     PlatfromMgr::getInstance()->Buy(pack->PriceId, "19_" + std::to_string(pack->PriceId),
                                     [held = handle<LimitedPickPanel>()] {
-                                        if (LimitedPickPanel* panel = held.get()) panel->GetReward();
+                                        if (LimitedPickPanel* panel = held.get()) return panel->GetReward();
+                                        // The panel went away while the platform answered: paid all the same.
+                                        Pay(nullptr);
                                     },
                                     nullptr);
 }
 
 void LimitedPickPanel::GetReward() {
+    if (Pay(this)) OnClickedCloseBtn();
+}
+
+bool LimitedPickPanel::Pay(const LimitedPickPanel* shown) {
     const StoreItem* pack = Current();
-    if (!pack) return;
+    if (!pack) return false;
     RecordOf(Player().LimitedPickData).IsBuy = true;
     for (size_t i = 0; i < pack->List.size(); ++i) {
         const int at = static_cast<int>(i);
-        StoreUi::Pay(*this, Content && at < Content->childCount() ? Content->GetChild(at) : nullptr, pack->List[i]);
+        const engine::Node* content = shown ? shown->Content : nullptr;
+        if (shown) StoreUi::Pay(*shown, content && at < content->childCount() ? content->GetChild(at) : nullptr, pack->List[i]);
+        else UtilTools::getInstance().GetRewardNoAnimation(pack->List[i]);
     }
     Refresh();
-    OnClickedCloseBtn();
+    return true;
 }
 
 void LimitedPickPanel::Refresh() { StoreActions::RefreshLimitPickData(StoreUi::Now()); }

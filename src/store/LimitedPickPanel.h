@@ -28,7 +28,10 @@ public:
     void ContentInit();
     void SetLanguageInit();
     void GetReward();
-    void Refresh();
+    // The pack of the moment is the player's: bought, its goods paid (flying from their slots
+    // while `shown` is there) and the next pack drawn. False without a pack.
+    static bool Pay(const LimitedPickPanel* shown);
+    static void Refresh();
     void ClosePanel();
     void OnClickedBuyBtn();
     void UpdateCall() override;

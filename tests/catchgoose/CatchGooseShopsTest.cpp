@@ -134,6 +134,27 @@ TEST_F(CatchGooseShopsTest, APackAnsweredAfterThePickPanelIsGoneStillPaysAndSave
     EXPECT_EQ(saved.PauseCount, before.PauseCount + 2);
 }
 
+// A video watched to its end pays once, even when the pick panel went away meanwhile.
+TEST_F(CatchGooseShopsTest, AVideoAnsweredAfterThePickPanelIsGoneStillPaysAndSaves) {
+    CatchGoosePanel* round = OpenRound();
+    ASSERT_NE(round, nullptr);
+    round->OnClickedRefreshBtn();
+    auto* pick = Shown<CatchGoosePickPanel>("CatchGoosePickPanel");
+    ASSERT_NE(pick, nullptr);
+    const game::CatchGooseData before = Data();
+    pick->OnClickedVideoBtn();
+    engine::Node::Destroy(pick->node());
+    RunFrames(1);
+    Answer("PlayAdsOver");
+    Answer("PlayAdsOver");  // a repeated answer pays nothing
+    const auto stored = game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+    ASSERT_TRUE(stored);
+    const game::CatchGooseData& saved = *stored->CatchGooseData;
+    EXPECT_EQ(saved.RefreshCount, before.RefreshCount + 1);
+    ASSERT_EQ(saved.Video.size(), 4u);
+    EXPECT_EQ(saved.Video[2], before.Video.size() > 2 ? before.Video[2] + 1 : 1);
+}
+
 TEST_F(CatchGooseShopsTest, ThePickPanelSellsPacksTaggedByPropAndPriceAndResumesTheRound) {
     CatchGoosePanel* round = OpenRound();
     ASSERT_NE(round, nullptr);

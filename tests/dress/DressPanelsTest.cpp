@@ -325,6 +325,27 @@ TEST_F(DressPanelsTest, APurchaseAnsweredAfterThePickPanelIsGoneStillDeliversAnd
     EXPECT_FALSE(stored->DressData->IsBest);
 }
 
+// A video watched to its end pays once (five tokens from the map), even when the pick panel
+// went away meanwhile.
+TEST_F(DressPanelsTest, AVideoAnsweredAfterThePickPanelIsGoneStillPaysAndSaves) {
+    ASSERT_NE(OpenMap(), nullptr);
+    mgr_->ShowDressPickPanel(3);
+    RunFor(0.5);
+    auto* pick = dynamic_cast<game::DressPickPanel*>(mgr_->GetPanel(game::DressHooks::kPickPanel));
+    ASSERT_NE(pick, nullptr);
+    const game::DressData before = Data();
+    pick->OnClickedBuy1Btn();
+    engine::Node::Destroy(pick->node());
+    RunFrames(1);
+    Answer("PlayAdsOver");
+    Answer("PlayAdsOver");  // a repeated answer pays nothing
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->DressData->Count, before.Count + 5);
+    ASSERT_EQ(stored->DressData->Video.size(), 4u);
+    EXPECT_EQ(stored->DressData->Video[3], before.Video.size() > 3 ? before.Video[3] + 1 : 1);
+}
+
 TEST_F(DressPanelsTest, AFirstHouseShowsTheBoxThenTheWayToASlotAndBackOnceEach) {
     auto& flags = *Player().OperateData;
     flags.dress1 = flags.dress2 = flags.dress3 = flags.dress4 = true;

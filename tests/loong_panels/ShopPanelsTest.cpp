@@ -112,6 +112,23 @@ TEST_F(ShopPanelsTest, APackAnsweredAfterThePickPanelIsGoneStillPaysAndSaves) {
     EXPECT_FALSE(stored->LoongData->IsBest);
 }
 
+// A video watched to its end pays once, even when the pick panel went away meanwhile.
+TEST_F(ShopPanelsTest, AVideoAnsweredAfterThePickPanelIsGoneStillPaysAndSaves) {
+    Data().Prop = {0, 0, 0, 0};
+    ASSERT_NE(Open(), nullptr);
+    LoongPickPanel* pick = Pick(1);
+    ASSERT_NE(pick, nullptr);
+    pick->OnClickedBuy1Btn();
+    engine::Node::Destroy(pick->node());
+    RunFrames(1);
+    Answer("PlayAdsOver");
+    Answer("PlayAdsOver");  // a repeated answer pays nothing
+    const auto stored = StoredPlayer();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->LoongData->Prop, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(stored->LoongData->Video, (std::vector<int>{0, 1, 0, 0}));
+}
+
 // The labels are read at every opening, so they show what a tap charges after the code changed.
 TEST_F(ShopPanelsTest, PriceLabelsFollowTheSchedule) {
     ASSERT_NE(Open(), nullptr);

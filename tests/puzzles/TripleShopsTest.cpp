@@ -184,5 +184,36 @@ TEST_F(TripleShopsTest, PacksSellPropsWithLivesAndOneVideoPerPropAndLevel) {
     EXPECT_EQ(pack->CountTextList[1]->text(), "x5");
 }
 
+// The answer may come after the canvas was rebuilt, the shop and the board gone: the pack is
+// still the player's, in the saved record. Video pack: 2 backs; pack 2: 30 backs and 10 lives.
+TEST_F(TripleShopsTest, APackAnsweredAfterTheShopAndBoardAreGoneStillPaysAndSaves) {
+    struct Case {
+        int pack;
+        const char* answer;
+        int backs, lives, videos;
+    };
+    for (const Case& c : {Case{0, "PlayAdsOver", 2, 1, 1}, Case{2, "GooglePayOver", 30, 11, 0}}) {
+        SCOPED_TRACE(c.pack);
+        Player().Life = 1;
+        Data().BackCount = 0;
+        Data().Video = {0, 0, 0};
+        game::TriplePanel* board = OpenBoard(0);
+        ASSERT_NE(board, nullptr);
+        board->OnClickedBackBtn();
+        auto* pack = Shown<PuzzlePackPanel>("TriplePackPanel");
+        ASSERT_NE(pack, nullptr);
+        pack->OnClickedBuyBtn(c.pack);
+        engine::Node::Destroy(pack->node());
+        engine::Node::Destroy(board->node());
+        RunFrames(1);
+        Answer(c.answer);
+        const auto stored = StoredPlayer();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->TripleData->BackCount, c.backs);
+        EXPECT_EQ(stored->Life, c.lives);
+        EXPECT_EQ(stored->TripleData->Video, (std::vector<int>{c.videos, 0, 0}));
+    }
+}
+
 }  // namespace
 }  // namespace puzzles_test

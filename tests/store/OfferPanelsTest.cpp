@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "board/CheckerboardPanel.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -212,6 +215,40 @@ TEST_F(OfferPanelsTest, TheStartUpCheckQueuesTheLimitedPackOnce) {
     mgr_->ShowLimitedPickPanel();
     EXPECT_TRUE(Player().LimitedPickData->IsAutoPop);
     EXPECT_FALSE(check());
+}
+
+// The answer may come after the panel is gone (a rebuilt canvas): the pack is still the
+// player's, in the saved record. The limited pack of the moment is 120 diamonds, 100 energy and
+// a chest, and the next one follows it.
+TEST_F(OfferPanelsTest, APackAnsweredAfterItsPanelIsGoneStillPaysAndSaves) {
+    struct Case {
+        const char* panel;
+        const char* button;
+        int energy, diamonds, chests, limited;
+    };
+    const Case cases[] = {{"DayPickPanel", "bg/Pack1/BuyBtn", 1500, 0, 0, 0},
+                          {"LimitedPickPanel", "bg/BuyBtn", 100, 120, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        game::RecordOf(Player().LimitedPickData).Type = 0;
+        const int energy = Player().Energy;
+        const int diamonds = Player().Diamond;
+        const auto chests = std::count(Player().ChestData.begin(), Player().ChestData.end(), 1003);
+        if (std::string(c.panel) == "LimitedPickPanel") mgr_->ShowLimitedPickPanel();
+        else mgr_->ShowDayPickPanel();
+        ASSERT_TRUE(Active(c.panel));
+        TapIn(c.panel, c.button);
+        engine::Node::Destroy(Panel(c.panel)->node());
+        RunFrames(1);
+        Answer("GooglePayOver", true);
+        NextSecond();
+        const auto stored = game::PlayerData::Parse(engine::Prefs::GetString(game::PlayerDataManager::savekey));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Energy, energy + c.energy);
+        EXPECT_EQ(stored->Diamond, diamonds + c.diamonds);
+        EXPECT_EQ(std::count(stored->ChestData.begin(), stored->ChestData.end(), 1003), chests + c.chests);
+        EXPECT_EQ(stored->LimitedPickData->Type, c.limited);
+    }
 }
 
 }  // namespace

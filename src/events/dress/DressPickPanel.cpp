@@ -111,16 +111,15 @@ void DressPickPanel::OnClickedBuy1Btn() {
     if (!bridge) return;
     const engine::Handle<DressPickPanel> self = handle<DressPickPanel>();
     bridge->ShowVideo(
-        [self] {
+        [self, type = Type] {
+            // Watched is watched: a panel gone before the answer still pays, without flights.
             DressPickPanel* panel = self.get();
-            if (!panel) return;
-            const int type = panel->Type;
-            const engine::Vec3 from = panel->Icon ? panel->Icon->position() : engine::Vec3{};
-            const engine::Node* tokens = panel->Picture(kTokenType);
+            const engine::Vec3 from = panel && panel->Icon ? panel->Icon->position() : engine::Vec3{};
+            const engine::Node* tokens = panel ? panel->Picture(kTokenType) : nullptr;
             const engine::Vec3 tokensFrom = tokens ? tokens->position() : from;
-            DressPanel* play = panel->Play();
-            CanvasMgr* mgr = panel->canvasMgr();
-            panel->OnClickedCloseBtn();
+            DressPanel* play = panel ? panel->Play() : nullptr;
+            CanvasMgr* mgr = panel ? panel->canvasMgr() : nullptr;
+            if (panel) panel->OnClickedCloseBtn();
             Videos(type) += 1;
             if (const PlatfromMgr* b = PlatfromMgr::getInstance()) b->SendUmengEvent(kVideoCode);
             if (play) return play->DressPickAnimation(from, type, 1);

@@ -114,16 +114,16 @@ void LoongPickPanel::OnClickedBuy1Btn() {
     if (!bridge) return;
     const engine::Handle<LoongPickPanel> self = handle<LoongPickPanel>();
     bridge->ShowVideo(
-        [self] {
+        [self, type = Type] {
             LoongPickPanel* panel = self.get();
-            if (!panel) return;
-            const int type = panel->Type;
-            const engine::Vec3 from = panel->Icon ? panel->Icon->position() : engine::Vec3{};
-            LoongPanel* board = panel->Board();
-            panel->OnClickedCloseBtn();
+            const engine::Vec3 from = panel && panel->Icon ? panel->Icon->position() : engine::Vec3{};
+            LoongPanel* board = panel ? panel->Board() : nullptr;
+            if (panel) panel->OnClickedCloseBtn();
             Videos(type) += 1;
             if (const PlatfromMgr* b = PlatfromMgr::getInstance()) b->SendUmengEvent(kVideoCode);
-            if (board) LoongProps::Of(*board).LoongPickAnimation(from, type, 1);
+            if (board) return LoongProps::Of(*board).LoongPickAnimation(from, type, 1);
+            // Watched is watched: without the board the prop goes straight into the record.
+            LoongProps::Stock(type) += 1;
         },
         nullptr);
 }

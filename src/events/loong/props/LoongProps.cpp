@@ -36,17 +36,17 @@ namespace {
 
 constexpr const char* kOwner = "LoongProps";
 
-int& Count(int prop) {
-    std::vector<int>& props = LoongEvent::Data().Prop;
-    if (props.size() < 4) props.resize(4, 0);
-    return props[static_cast<size_t>(prop)];
-}
-
 engine::Vec3 Under(const engine::Node* parent, engine::Vec3 world) {
     return parent ? parent->InverseTransformPoint(world) : world;
 }
 
 }  // namespace
+
+int& LoongProps::Stock(int prop) {
+    std::vector<int>& props = LoongEvent::Data().Prop;
+    if (props.size() < 4) props.resize(4, 0);
+    return props[static_cast<size_t>(prop)];
+}
 
 LoongProps& LoongProps::Of(LoongPanel& panel) {
     auto* props = panel.node()->GetComponent<LoongProps>();
@@ -105,9 +105,9 @@ void LoongProps::ButtonInit(int prop) {
     engine::Node* button = node()->Find(kButtons[static_cast<size_t>(prop)]);
     if (!button) return;
     engine::Node* count = button->Find("count");
-    PuzzleWidgets::ShowStock(Count(prop), button->Find("add"), button->Find("red"),
+    PuzzleWidgets::ShowStock(Stock(prop), button->Find("add"), button->Find("red"),
                              count ? count->GetComponent<engine::Text>() : nullptr, nullptr);
-    NodeLookup::Show(count, Count(prop) > 0);
+    NodeLookup::Show(count, Stock(prop) > 0);
 }
 
 void LoongProps::Toast(int row) const { Toast(PanelParts::Text(Panel().canvasMgr(), row)); }
@@ -131,7 +131,7 @@ bool LoongProps::RefuseWithoutPiece() {
 }
 
 bool LoongProps::Spend(int prop) {
-    int& count = Count(prop);
+    int& count = Stock(prop);
     if (count < 1) {
         OpenPick(prop);
         return false;
@@ -435,7 +435,7 @@ void LoongProps::UpdateModerateTime() {
 
 void LoongProps::LoongPickAnimation(engine::Vec3 world, int type, int count) {
     if (type < Insert || type > Full) return engine::Log::Error(kOwner, ": no prop ", type);
-    Count(type) += count;
+    Stock(type) += count;
     PlayerDataManager::Save();
     BottomInit();
     LoongPanel& panel = Panel();

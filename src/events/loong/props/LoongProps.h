@@ -26,6 +26,8 @@ class LoongProps : public engine::Behaviour {
 public:
     enum Prop { Insert = 0, Reduce = 1, Change = 2, Full = 3 };
 
+    // The record's count of `prop` (Insert .. Full).
+    static int& Stock(int prop);
     static constexpr int kNoPieceRow = 3112;
     static constexpr int kAllOpenRow = 3111;
     static constexpr int kFullRow = 3113;

@@ -138,19 +138,21 @@ void CatchGoosePickPanel::OnClickedVideoBtn() {
     if (!bridge) return;
     const engine::Handle<P> self = handle<P>();
     bridge->ShowVideo(
-        [self] {
-            P* panel = self.get();
-            if (!panel) return;
+        [self, type = Type] {
             if (const PlatfromMgr* b = PlatfromMgr::getInstance()) b->SendUmengEvent(kVideoCode);
-            CanvasMgr* mgr = panel->canvasMgr();
+            // Watched is watched: without the panel or the round the prop goes straight into the record.
+            P* panel = self.get();
+            CanvasMgr* mgr = panel ? panel->canvasMgr() : nullptr;
             CatchGoosePanel* round = mgr ? CatchGooseEvent::Round(*mgr) : nullptr;
-            engine::Node* icon = panel->Items[0] ? panel->Items[0]->Find("icon") : nullptr;
-            if (round) round->ItemAnimation(mgr->PrefabSpacePosition(icon ? icon : panel->Items[0]), 1, panel->Type);
+            engine::Node* item = panel ? panel->Items[0] : nullptr;
+            engine::Node* icon = item ? item->Find("icon") : nullptr;
+            if (round) round->ItemAnimation(mgr->PrefabSpacePosition(icon ? icon : item), 1, type);
+            else CatchGooseEvent::AddProp(type, 1);
             CatchGooseData& data = CatchGooseEvent::Data();
             if (data.Video.size() < 4) data.Video.resize(4, 0);
-            data.Video[static_cast<size_t>(panel->Type)] += 1;
+            data.Video[static_cast<size_t>(type)] += 1;
             PlayerDataManager::Save();
-            panel->OnClickedCloseBtn();
+            if (panel) panel->OnClickedCloseBtn();
         },
         nullptr);
 }

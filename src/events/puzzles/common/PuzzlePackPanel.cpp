@@ -4,6 +4,7 @@
 
 #include "core/UtilTools.h"
 #include "core/data/CharacterType.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
@@ -127,14 +128,15 @@ void PuzzlePackPanel::OnClickedBuyBtn(int index) {
     if (!bridge || !member_ || index < 0 || index > 2) return;
     Index = index;
     const engine::Handle<PuzzlePackPanel> self = handle<PuzzlePackPanel>();
+    const PuzzlePackRow* row = member_;
+    const int type = Type;
     if (index == 0) {
         return bridge->ShowVideo(
-            [self] {
+            [self, row, type] {
+                if (row->videoCount) ++row->videoCount(type);
                 PuzzlePackPanel* panel = self.get();
-                if (!panel || !panel->member_) return;
-                if (panel->member_->videoCount) ++panel->member_->videoCount(panel->Type);
-                panel->VideoInit();
-                panel->BuySuccess(panel->member_->videoCode);
+                if (panel) panel->VideoInit();
+                Grant(*row, type, 0, row->videoCode, panel);
             },
             nullptr);
     }
@@ -142,7 +144,7 @@ void PuzzlePackPanel::OnClickedBuyBtn(int index) {
         if (Player().Diamond < member_->diamonds) return;
         if (Interface* hud = Interface::getInstance()) hud->ChangeDiamond(-member_->diamonds, true);
         else Player().Diamond -= member_->diamonds;
-        return BuySuccess({});
+        return Grant(*row, type, index, {}, this);
     }
     if (!member_->priceIds) return;
     const int price = member_->priceIds()[static_cast<size_t>(index - 1)];
@@ -151,23 +153,22 @@ void PuzzlePackPanel::OnClickedBuyBtn(int index) {
                             std::to_string(price);
     if (member_->codeOnPress) bridge->SendUmengEvent(tag);
     const std::string after = member_->codeOnPress ? std::string() : tag;
-    bridge->Buy(price, tag,
-                [self, after] {
-                    if (PuzzlePackPanel* panel = self.get()) panel->BuySuccess(after);
-                },
-                nullptr);
+    bridge->Buy(price, tag, [self, row, type, index, after] { Grant(*row, type, index, after, self.get()); }, nullptr);
 }
 
-void PuzzlePackPanel::BuySuccess(const std::string& code) {
+// Paid is paid: without the panel the goods still go through the puzzle's hooks (flying from
+// the canvas's origin), which credit the record where no board shows them; the bridge saves after.
+void PuzzlePackPanel::Grant(const PuzzlePackRow& row, int type, int index, const std::string& code,
+                            PuzzlePackPanel* shown) {
     if (const PlatfromMgr* bridge = PlatfromMgr::getInstance(); bridge && !code.empty()) bridge->SendUmengEvent(code);
-    CanvasMgr* mgr = canvasMgr();
-    if (!mgr || !member_) return;
-    const PuzzlePack pack = member_->packs[static_cast<size_t>(Type)][static_cast<size_t>(Index)];
-    if (member_->props)
-        member_->props(*mgr, mgr->PrefabSpacePosition(Icon[static_cast<size_t>(Index)]), Type, pack.props);
-    if (Index > 0 && pack.lives > 0 && member_->lives)
-        member_->lives(*mgr, mgr->PrefabSpacePosition(node()->Find(kLifeIcons[Index - 1])), pack.lives);
-    BasePanel::OnClickedCloseBtn();
+    CanvasMgr* mgr = shown ? shown->canvasMgr() : CanvasMgr::getInstance();
+    if (!mgr) return engine::Log::Error("PuzzlePackPanel: no canvas for the goods of ", row.panel);
+    const PuzzlePack pack = row.packs[static_cast<size_t>(type)][static_cast<size_t>(index)];
+    const engine::Node* icon = shown ? shown->Icon[static_cast<size_t>(index)] : nullptr;
+    if (row.props) row.props(*mgr, mgr->PrefabSpacePosition(icon), type, pack.props);
+    const engine::Node* life = shown && index > 0 ? shown->node()->Find(kLifeIcons[index - 1]) : nullptr;
+    if (index > 0 && pack.lives > 0 && row.lives) row.lives(*mgr, mgr->PrefabSpacePosition(life), pack.lives);
+    if (shown) shown->BasePanel::OnClickedCloseBtn();
 }
 
 }  // namespace game

@@ -51,7 +51,9 @@ public:
 private:
     void VideoInit();
     void PriceInit();
-    void BuySuccess(const std::string& code);
+    // Pack `index` of prop `type` from `row`, its code sent; `shown` closes, when still there.
+    static void Grant(const PuzzlePackRow& row, int type, int index, const std::string& code,
+                      PuzzlePackPanel* shown);
 
     const PuzzlePackRow* member_ = nullptr;
 };

@@ -22,6 +22,20 @@ namespace game {
 
 ScrewData& ScrewEvent::Data() { return RecordOf(Player().ScrewData); }
 
+int& ScrewEvent::Prop(int type) {
+    ScrewData& data = Data();
+    return type == 0 ? data.HoleCount : type == 1 ? data.HammerCount : data.BoxCount;
+}
+
+bool ScrewEvent::AddProp(int type, int count) {
+    if (type < 0 || type > 2) {
+        engine::Log::Warning("Screw: no prop of type ", type);
+        return false;
+    }
+    Prop(type) += count;
+    return true;
+}
+
 const TripleConfigs& ScrewEvent::Rewards() {
     static const TripleConfigs configs = LoadConfigAsset<TripleConfigs>(kRewards);
     return configs;

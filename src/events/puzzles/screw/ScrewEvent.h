@@ -36,6 +36,10 @@ public:
     static constexpr int kNailSlot = 20;
 
     static ScrewData& Data();
+    // The record's count of prop `type`: 0 holes, 1 hammers, 2 (and above) boxes.
+    static int& Prop(int type);
+    // Adds `count` of prop `type` to the record; false for a type of no prop.
+    static bool AddProp(int type, int count);
     static const TripleConfigs& Rewards();
     static const LivesRule& Lives();
     // "nail/nail_" + (colour + 1) + "_" + kind: 1 head, 3 box, 4 shank; colour -1 is the empty hole.

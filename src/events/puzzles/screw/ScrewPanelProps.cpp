@@ -6,7 +6,6 @@
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
 #include "engine/Text.h"
@@ -16,19 +15,11 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
-namespace {
-
-int& Stock(int type) {
-    ScrewData& data = ScrewEvent::Data();
-    return type == 0 ? data.HoleCount : type == 1 ? data.HammerCount : data.BoxCount;
-}
-
-}  // namespace
 
 // --- props, holes, boxes and the path
 
 void ScrewPanel::PropInit(int type) {
-    const int count = Stock(type);
+    const int count = ScrewEvent::Prop(type);
     const auto t = static_cast<size_t>(type);
     NodeLookup::Show(PropAdd[t], count < 1);
     NodeLookup::Show(PropCountObj[t], count > 0);
@@ -74,12 +65,12 @@ bool ScrewPanel::TakeProp(int type, int& added, int limit) {
         Toast(kLimitRow);
         return false;
     }
-    if (Stock(type) < 1) {
+    if (ScrewEvent::Prop(type) < 1) {
         if (CanvasMgr* mgr = canvasMgr()) mgr->ShowScrewPackPanel(type);
         return false;
     }
     ShowTopMask();
-    Stock(type) -= 1;
+    ScrewEvent::Prop(type) -= 1;
     added += 1;
     return true;
 }
@@ -207,11 +198,7 @@ void ScrewPanel::HammerStartAnimation(engine::Vec3, engine::Vec2 pointer, std::v
 // --- props and lives arriving
 
 void ScrewPanel::FuncAnimation(engine::Vec3 position, int type, int count) {
-    if (type < 0 || type > 2) {
-        engine::Log::Warning("ScrewPanel: no prop of type ", type);
-        return;
-    }
-    Stock(type) += count;
+    if (!ScrewEvent::AddProp(type, count)) return;
     PropInit(type);
     engine::Node* icon = PropIcon[static_cast<size_t>(type)];
     const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;

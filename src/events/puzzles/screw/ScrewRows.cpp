@@ -75,7 +75,8 @@ void ScrewRows::Register() {
         },
         .sprites = {"nail/prop_hole", "nail/prop_hammer", "nail/prop_box"},
         .props = [](CanvasMgr& mgr, engine::Vec3 from, int type, int count) {
-            if (ScrewPanel* board = ScrewEvent::Board(mgr)) board->FuncAnimation(from, type, count);
+            if (ScrewPanel* board = ScrewEvent::Board(mgr)) return board->FuncAnimation(from, type, count);
+            ScrewEvent::AddProp(type, count);
         },
         .lives = GiveLives,
     });

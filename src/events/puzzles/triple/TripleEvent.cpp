@@ -1,7 +1,11 @@
 #include "events/puzzles/triple/TripleEvent.h"
 
 #include "core/ConfigMgr.h"
+#include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
+#include "core/RecordOf.h"
+#include "core/data/TripleData.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/WorldFind.h"
@@ -30,6 +34,16 @@ TriplePanel* TripleEvent::Board(const CanvasMgr& mgr) { return dynamic_cast<Trip
 const LivesRule& TripleEvent::Lives() {
     static const LivesRule rule{ConfigMgr::TripleMaxLife, ConfigMgr::TripleRestoreTime};
     return rule;
+}
+
+bool TripleEvent::AddProp(int type, int count) {
+    TripleData& data = RecordOf(Player().TripleData);
+    switch (type) {
+        case 0: data.BackCount += count; return true;
+        case 1: data.TipCount += count; return true;
+        case 2: data.RefreshCount += count; return true;
+        default: engine::Log::Warning("Triple: no prop of type ", type); return false;
+    }
 }
 
 }  // namespace game

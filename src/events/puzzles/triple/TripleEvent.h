@@ -34,6 +34,8 @@ public:
     static TripleMapPanel* ShowingMap(const CanvasMgr& mgr);
     static TriplePanel* Board(const CanvasMgr& mgr);
     static const LivesRule& Lives();
+    // Adds `count` of prop `type` (0 back, 1 tip, 2 refresh) to the record; false for no prop.
+    static bool AddProp(int type, int count);
 };
 
 }  // namespace game

@@ -4,12 +4,12 @@
 
 #include "core/PlayerDataManager.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/common/PuzzleWidgets.h"
+#include "events/puzzles/triple/TripleEvent.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelParts.h"
 
@@ -105,13 +105,12 @@ void TriplePanel::ItemLicensAnimation(std::vector<std::string> codes, size_t sta
 }
 
 void TriplePanel::FuncAnimation(engine::Vec3 position, int type, int count) {
-    TripleData& data = Data();
+    if (!TripleEvent::AddProp(type, count)) return;
     engine::Node* icon = nullptr;
     switch (type) {
-        case 0: data.BackCount += count; BackInit(); icon = BackIcon; break;
-        case 1: data.TipCount += count; TipInit(); icon = TipIcon; break;
-        case 2: data.RefreshCount += count; RefreshInit(); icon = RefreshIcon; break;
-        default: engine::Log::Warning("TriplePanel: no prop of type ", type); return;
+        case 0: BackInit(); icon = BackIcon; break;
+        case 1: TipInit(); icon = TipIcon; break;
+        default: RefreshInit(); icon = RefreshIcon; break;
     }
     const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
     if (CanvasMgr* mgr = canvasMgr())

@@ -75,7 +75,8 @@ void TripleRows::Register() {
         },
         .sprites = {"icon/triple_back", "icon/triple_tip", "icon/triple_refresh"},
         .props = [](CanvasMgr& mgr, engine::Vec3 from, int type, int count) {
-            if (TriplePanel* board = TripleEvent::Board(mgr)) board->FuncAnimation(from, type, count);
+            if (TriplePanel* board = TripleEvent::Board(mgr)) return board->FuncAnimation(from, type, count);
+            TripleEvent::AddProp(type, count);
         },
         .lives = GiveLives,
     });
