@@ -40,19 +40,22 @@ bool ChallengeEvent::Shown() {
     return hud && hud->eventButtons().IsShown(ChallengeRules::kActivity);
 }
 
-// The complete pop-up is queued once per edition: IsPop goes with it, so later gains do not
-// bring the panel back after every order.
+// The complete pop-up shows once per edition: IsPop goes when it has shown, so later gains do
+// not bring the panel back after every order, and one still waiting in the queue at a restart
+// comes again with the next gain.
 void ChallengeEvent::UpdateChallengeData(int value) {
     ChallengeData& data = Data();
     data.Count += value;
     const ChallengeItemConfigs* row = Row();
     if (!row) return;
     if (ChallengeRules::Complete(*row, data) && data.IsPop) {
-        if (CanvasMgr* mgr = CanvasMgr::getInstance()) {
-            data.IsPop = false;
-            PlayerDataManager::Save();
-            mgr->InsertBulletBox(kPanel, [mgr] { mgr->ShowChallengePanel(); });
-        }
+        if (CanvasMgr* mgr = CanvasMgr::getInstance())
+            mgr->InsertBulletBox(kPanel, [mgr] {
+                mgr->ShowChallengePanel();
+                if (!mgr->IsPanelActive(kPanel)) return;
+                Data().IsPop = false;
+                PlayerDataManager::Save();
+            });
     }
     if (Interface* hud = Interface::getInstance()) hud->SetChallengeTip(ChallengeRules::Tip(*row, data));
 }

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Activity.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/ChallengeData.h"
+#include "core/data/HalloweenData.h"
+#include "core/data/PlayerData.h"
+#include "engine/Node.h"
+#include "engine/Scenes.h"
+#include "events/halloween/HalloweenRow.h"
+#include "events/halloween/HalloweenSides.h"
+#include "hud/Interface.h"
+#include "support/GameTest.h"
+#include "ui/BasePanel.h"
+#include "ui/CanvasMgr.h"
+
+namespace {
+
+constexpr int kDay = 86400;
+constexpr const char* kHome = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/home";
+
+class PopUpScenarioTest : public testing_support::GameTest {
+protected:
+    // The local server runs only `activity`, started `days` days and a minute ago.
+    void RunOnly(int activity, const std::string& param, int days) {
+        KeepActivities({activity});
+        ServeActivity(activity, [&](nlohmann::json& entry) {
+            entry["activity_param"] = param;
+            entry["start_time"] = "now-" + std::to_string(days * kDay + 60);
+            entry["end_time"] = "now+" + std::to_string(10 * kDay);
+        });
+    }
+    static game::PlayerData Player(int level) {
+        game::PlayerData save = testing_support::PlayerAtLevelSeven();
+        save.Level = level;
+        save.RefreshTime = static_cast<int>(std::time(nullptr) / kDay * kDay);
+        return save;
+    }
+    static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
+    template <class List>
+    static std::string Listed(const List& names) {
+        std::string text;
+        for (const std::string& name : names) text += " " + name;
+        return text;
+    }
+    static bool Shows(const std::string& panel) { return Mgr() && Mgr()->IsPanelActive(panel); }
+    static std::string HudPath(const std::string& child) {
+        return ScriptPath(game::Interface::getInstance()->node()->Find(child));
+    }
+};
+
+// A pop-up queued while the main board is open shows once the player leaves the board, and
+// the queue goes on behind it.
+TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
+    struct Case {
+        const char* what;
+        int activity;
+        std::string param;
+        int days;
+        std::function<void(game::PlayerData&)> save;
+        std::function<void()> onBoard;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"the progress track's end, its last points from a merge", Id(game::Activity::Halloween), "5,1007_2,2", 3,
+         [](game::PlayerData& save) {
+             game::HalloweenData& data = game::RecordOf(save.HalloweenData);
+             data.Code = "1007_2";
+             data.IsStart = false;
+             data.IsGuide = false;
+             for (const int cell : {30, 31}) {
+                 game::PieceData piece;
+                 piece.ItemId = 1014;
+                 piece.Index = cell;
+                 save.PieceDataList.push_back(piece);
+             }
+         },
+         [this] {
+             const auto& rows = game::HalloweenSideConfigs::Of(game::HalloweenRow::Halloween()).Progress.List;
+             int total = 0;
+             for (const auto& row : rows) total += row.Count;
+             game::RecordOf(game::Player().HalloweenData).ProgressCount = total - 2;
+             Run("drag cell 30 cell 31\nwait 2");  // 1015 is two levels past the free ones
+         },
+         "HalloweenProgressEndPanel"},
+        {"the goal track's complete pop-up", Id(game::Activity::Challenge), "8,1034_1", 0,
+         [](game::PlayerData& save) {
+             game::ChallengeData& data = game::RecordOf(save.ChallengeData);
+             data.Code = "1034_1";
+             data.IsStart = false;
+         },
+         [this] {
+             game::RecordOf(game::Player().ChallengeData).Count = 3990;  // the shipped level's last target is 4000
+             game::Interface::getInstance()->ChangeGold(50, true, false, false, true);
+             RunFor(1);
+             EXPECT_TRUE(game::Player().ChallengeData->IsPop) << "it has not shown yet";
+         },
+         "ChallengePanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOnly(c.activity, c.param, c.days);
+        game::PlayerData save = Player(8);
+        c.save(save);
+        ASSERT_TRUE(StartInTown(save));
+        Run("open CheckerboardPanel\nwait 1.5");
+        c.onBoard();
+        EXPECT_FALSE(Shows(c.panel)) << "nothing opens over the board";
+        EXPECT_TRUE(Mgr()->bulletBoxes().Contains(c.panel));
+        Run("tap " + std::string(kHome) + "\nwait 3");
+        EXPECT_FALSE(Shows(game::CanvasMgr::kCheckerboardPanel));
+        EXPECT_TRUE(Shows(c.panel)) << "the board's leave runs the queue";
+        Run("close " + std::string(c.panel) + "\nwait 1");
+        EXPECT_TRUE(Mgr()->bulletBoxes().Empty());
+        if (c.activity == Id(game::Activity::Challenge)) {
+            EXPECT_FALSE(game::Player().ChallengeData->IsPop) << "it has shown";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A running event the player has not met greets them by itself once the town is free, with no
+// pop-up closed and no button tapped first.
+TEST_F(PopUpScenarioTest, ARunningEventIsMetByItselfAfterAQuietStart) {
+    struct Case {
+        const char* what;
+        int activity;
+        std::string param;
+        std::shared_ptr<game::HalloweenData> game::PlayerData::*record;
+        const char* startPanel;
+    };
+    const Case cases[] = {
+        {"Halloween", Id(game::Activity::Halloween), "5,1007_2,2", &game::PlayerData::HalloweenData, "HalloweenStartPanel"},
+        {"ThanksGiving", Id(game::Activity::ThanksGiving), "5,1011_1,3", &game::PlayerData::ThanksGivingData,
+         "ThanksGivingStartPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOnly(c.activity, c.param, 0);
+        game::PlayerData save = Player(8);
+        game::HalloweenData& data = game::RecordOf(save.*c.record);
+        data.Code = c.param.substr(2, 6);
+        data.IsStart = true;
+        data.IsGuide = true;
+        // Signed in today and the limited pack already offered: nothing else pops up.
+        game::RecordOf(save.SignData).IsPop = false;
+        game::RecordOf(save.LimitedPickData).Time = static_cast<int>(std::time(nullptr)) + kDay;
+        game::RecordOf(save.LimitedPickData).IsAutoPop = true;
+        PutSave(save.ToString());
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        EXPECT_TRUE(RunUntil([&] { return Shows(c.startPanel); }, 10)) << "the first meeting comes by itself" << Listed(ShownPanels());
+        EXPECT_FALSE(RecordOf(game::Player().*c.record).IsStart);
+        std::ifstream analytics(dir_ / "data" / "analytics.log");
+        const std::string sent((std::istreambuf_iterator<char>(analytics)), {});
+        EXPECT_NE(sent.find(std::to_string(c.activity)), std::string::npos) << sent;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A level-30 player arriving with every event of the schedule meets its pop-ups one at a time,
+// each closed as a player does; once they are done, a tap on the HUD opens what was tapped and
+// nothing from the queue follows it.
+TEST_F(PopUpScenarioTest, ArrivalPopUpsComeInTurnAndNoneOpensUnderATap) {
+    PutSave(Player(30).ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    std::vector<std::string> met;
+    for (int i = 0; i < 60; ++i) {
+        RunFor(1.5);
+        const std::set<std::string> shown = ShownPanels();
+        if (shown.empty()) break;
+        EXPECT_EQ(shown.size(), 1u) << "one at a time:" << Listed(shown);
+        const std::string panel = *shown.begin();
+        met.push_back(panel);
+        const engine::Node* root = Mgr()->GetPanel(panel)->node();
+        const engine::Node* close = nullptr;
+        for (const char* button : {"bg/CloseBtn", "bg/HideBtn", "CloseBtn"})
+            if (!close && root->Find(button) && root->Find(button)->activeInHierarchy()) close = root->Find(button);
+        if (close) Run("tap " + ScriptPath(close));
+        else Run("close " + panel);
+    }
+    std::cout << "pop-ups on arrival: " << met.size() << Listed(met) << "\n";
+    EXPECT_TRUE(ShownPanels().empty());
+    EXPECT_TRUE(Mgr()->bulletBoxes().Empty()) << "nothing is left waiting:" << Listed(Mgr()->bulletBoxes().Names());
+    Run("tap " + HudPath("Bottom/MissionBtn") + "\nwait 2");
+    EXPECT_EQ(ShownPanels(), (std::set<std::string>{"MissionPanel"}));
+    Run("close MissionPanel\nwait 2");
+    EXPECT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
+}
+
+}  // namespace
