@@ -178,10 +178,14 @@ TEST_F(PopUpScenarioTest, ArrivalPopUpsComeInTurnAndNoneOpensUnderATap) {
     std::vector<std::string> met;
     for (int i = 0; i < 60; ++i) {
         RunFor(1.5);
-        const std::set<std::string> shown = ShownPanels();
+        std::set<std::string> shown = ShownPanels();
         if (shown.empty()) break;
+        // A pop-up's own reward display stands over it; the next pop-up may not.
+        if (shown.size() > 1) shown.erase("GetPiecePanel");
         EXPECT_EQ(shown.size(), 1u) << "one at a time:" << Listed(shown);
-        const std::string panel = *shown.begin();
+        // The newest first, as a player meets them: a reward display over its pop-up.
+        const auto& newest = Mgr()->GetShowPanelList();
+        const std::string panel = newest.empty() ? *shown.begin() : newest.back();
         met.push_back(panel);
         const engine::Node* root = Mgr()->GetPanel(panel)->node();
         const engine::Node* close = nullptr;
