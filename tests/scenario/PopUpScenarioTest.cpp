@@ -187,12 +187,7 @@ TEST_F(PopUpScenarioTest, ArrivalPopUpsComeInTurnAndNoneOpensUnderATap) {
         const auto& newest = Mgr()->GetShowPanelList();
         const std::string panel = newest.empty() ? *shown.begin() : newest.back();
         met.push_back(panel);
-        const engine::Node* root = Mgr()->GetPanel(panel)->node();
-        const engine::Node* close = nullptr;
-        for (const char* button : {"bg/CloseBtn", "bg/HideBtn", "CloseBtn"})
-            if (!close && root->Find(button) && root->Find(button)->activeInHierarchy()) close = root->Find(button);
-        if (close) Run("tap " + ScriptPath(close));
-        else Run("close " + panel);
+        CloseAsAPlayer(panel);
     }
     std::cout << "pop-ups on arrival: " << met.size() << Listed(met) << "\n";
     EXPECT_TRUE(ShownPanels().empty());
