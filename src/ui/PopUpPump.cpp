@@ -23,7 +23,10 @@ bool PopUpPump::ScreenFree(const CanvasMgr& mgr) {
 }
 
 bool PopUpPump::Quiet(const CanvasMgr& mgr) const {
-    if (!ScreenFree(mgr) || NodeLookup::IsShown(mgr.TopMask) || engine::EventSystem::Get().AnyPointerDown()) return false;
+    // A tutorial step waits for its own tap: a pop-up over it would take that tap.
+    if (!ScreenFree(mgr) || mgr.GuidePanelStatus() || NodeLookup::IsShown(mgr.TopMask) ||
+        engine::EventSystem::Get().AnyPointerDown())
+        return false;
     const engine::Node* wipe = mgr.node()->Find("Transition");
     return !wipe || !wipe->activeInHierarchy();
 }

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kDay = 86400;
-constexpr const char* kHome = "GameCanvas/BottomPanelParent/CheckerboardPanel/bg/home";
 
 class PopUpScenarioTest : public testing_support::GameTest {
 protected:
@@ -67,6 +66,7 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
         int days;
         std::function<void(game::PlayerData&)> save;
         std::function<void()> onBoard;
+        const char* leave;  // the runner's step that takes the player off the board
         const char* panel;
     };
     const Case cases[] = {
@@ -90,7 +90,7 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
              game::RecordOf(game::Player().HalloweenData).ProgressCount = total - 2;
              Run("drag cell 30 cell 31\nwait 2");  // 1015 is two levels past the free ones
          },
-         "HalloweenProgressEndPanel"},
+         "close CheckerboardPanel", "HalloweenProgressEndPanel"},
         {"the goal track's complete pop-up", Id(game::Activity::Challenge), "8,1034_1", 0,
          [](game::PlayerData& save) {
              game::ChallengeData& data = game::RecordOf(save.ChallengeData);
@@ -103,7 +103,7 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
              RunFor(1);
              EXPECT_TRUE(game::Player().ChallengeData->IsPop) << "it has not shown yet";
          },
-         "ChallengePanel"},
+         "tap GameCanvas/BottomPanelParent/CheckerboardPanel/bg/home", "ChallengePanel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +115,7 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
         c.onBoard();
         EXPECT_FALSE(Shows(c.panel)) << "nothing opens over the board";
         EXPECT_TRUE(Mgr()->bulletBoxes().Contains(c.panel));
-        Run("tap " + std::string(kHome) + "\nwait 3");
+        Run(std::string(c.leave) + "\nwait 3");
         EXPECT_FALSE(Shows(game::CanvasMgr::kCheckerboardPanel));
         EXPECT_TRUE(Shows(c.panel)) << "the board's leave runs the queue";
         Run("close " + std::string(c.panel) + "\nwait 1");
