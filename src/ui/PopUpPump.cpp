@@ -2,19 +2,11 @@
 
 #include "engine/EventSystem.h"
 #include "engine/Node.h"
-#include "engine/Time.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
-namespace {
-
-// An event may start running while the player idles in the town.
-constexpr double kPendingCheckSeconds = 1;
-
-}  // namespace
-
 bool PopUpPump::ScreenFree(const CanvasMgr& mgr) {
     if (mgr.IsPlot || mgr.BoardShowing()) return false;
     for (const auto& [name, panel] : mgr.GetAllPanel())
@@ -33,25 +25,16 @@ bool PopUpPump::Quiet(const CanvasMgr& mgr) const {
 
 void PopUpPump::Update() {
     CanvasMgr* mgr = node()->GetComponent<CanvasMgr>();
-    const bool quiet = mgr && Quiet(*mgr);
-    const bool becameQuiet = quiet && !wasQuiet_;
-    wasQuiet_ = quiet;
-    if (!quiet) {
+    if (!mgr || !Quiet(*mgr)) {
         ranFirst_.clear();
         return;
     }
     const BulletBoxQueue& queue = mgr->bulletBoxes();
-    if (!queue.Empty()) {
-        const std::string first = queue.Names().front();
-        if (first == ranFirst_) return;
-        ranFirst_ = first;
-        mgr->RemoveBulletBox(CanvasMgr::kNextCall);
-        return;
-    }
-    const double now = engine::Time::unscaledTimeAsDouble();
-    if (!becameQuiet && now < nextChecks_) return;
-    nextChecks_ = now + kPendingCheckSeconds;
-    mgr->CheckPanelStatus("");
+    if (queue.Empty()) return;
+    const std::string first = queue.Names().front();
+    if (first == ranFirst_) return;
+    ranFirst_ = first;
+    mgr->RemoveBulletBox(CanvasMgr::kNextCall);
 }
 
 }  // namespace game

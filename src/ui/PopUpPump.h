@@ -11,8 +11,7 @@ class CanvasMgr;
 // Keeps the pop-up queue going on the panel manager's node. A pop-up opens only on a free
 // screen; what could not open when it was queued or when the entry before it left opens here,
 // on the first frame the town is free and quiet (no press, tutorial step, input mask or
-// screen wipe under way), so it never lands under a tap meant for something else. With nothing queued, the
-// pending checks look again on that frame and then once a second while the town stays free.
+// screen wipe under way), so it never lands under a tap meant for something else.
 class PopUpPump : public engine::Behaviour {
 public:
     // No panel, board or story stands over the town.
@@ -27,8 +26,6 @@ private:
     bool Quiet(const CanvasMgr& mgr) const;
 
     std::string ranFirst_;
-    bool wasQuiet_ = false;
-    double nextChecks_ = 0;
 };
 
 }  // namespace game

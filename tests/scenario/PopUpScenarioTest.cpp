@@ -128,46 +128,6 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
     }
 }
 
-// A running event the player has not met greets them by itself once the town is free, with no
-// pop-up closed and no button tapped first.
-TEST_F(PopUpScenarioTest, ARunningEventIsMetByItselfAfterAQuietStart) {
-    struct Case {
-        const char* what;
-        int activity;
-        std::string param;
-        std::shared_ptr<game::HalloweenData> game::PlayerData::*record;
-        const char* startPanel;
-    };
-    const Case cases[] = {
-        {"Halloween", Id(game::Activity::Halloween), "5,1007_2,2", &game::PlayerData::HalloweenData, "HalloweenStartPanel"},
-        {"ThanksGiving", Id(game::Activity::ThanksGiving), "5,1011_1,3", &game::PlayerData::ThanksGivingData,
-         "ThanksGivingStartPanel"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RunOnly(c.activity, c.param, 0);
-        game::PlayerData save = Player(8);
-        game::HalloweenData& data = game::RecordOf(save.*c.record);
-        data.Code = c.param.substr(2, 6);
-        data.IsStart = true;
-        data.IsGuide = true;
-        // Signed in today and the limited pack already offered: nothing else pops up.
-        game::RecordOf(save.SignData).IsPop = false;
-        game::RecordOf(save.LimitedPickData).Time = static_cast<int>(std::time(nullptr)) + kDay;
-        game::RecordOf(save.LimitedPickData).IsAutoPop = true;
-        PutSave(save.ToString());
-        Boot();
-        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-        EXPECT_TRUE(RunUntil([&] { return Shows(c.startPanel); }, 10)) << "the first meeting comes by itself" << Listed(ShownPanels());
-        EXPECT_FALSE(RecordOf(game::Player().*c.record).IsStart);
-        std::ifstream analytics(dir_ / "data" / "analytics.log");
-        const std::string sent((std::istreambuf_iterator<char>(analytics)), {});
-        EXPECT_NE(sent.find(std::to_string(c.activity)), std::string::npos) << sent;
-        TearDown();
-        SetUp();
-    }
-}
-
 // A level-30 player arriving with every event of the schedule meets its pop-ups one at a time,
 // each closed as a player does; once they are done, a tap on the HUD opens what was tapped and
 // nothing from the queue follows it.
