@@ -26,7 +26,6 @@
 #include "ui/BasePanel.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
-#include "ui/PopUpPump.h"
 
 namespace game {
 namespace {
@@ -114,7 +113,6 @@ void CanvasMgr::Awake() {
     Parts().Bind(*this, *node());
     if (!PanelParent) PanelParent = node();
     for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
-    if (!node()->GetComponent<PopUpPump>()) node()->AddComponent<PopUpPump>();
 }
 
 std::string CanvasMgr::LanguageText(int languageId) const {
@@ -391,12 +389,9 @@ void CanvasMgr::WaitStatus(bool status) { NodeLookup::Show(Wait, status); }
 
 // --- the pop-up queue
 
-// A pop-up opens only on a free screen: never over another panel, a board or a story. What
-// cannot open at once waits for the pump to find the screen free.
 void CanvasMgr::InsertBulletBox(const std::string& name, Callback call) {
     AutoBulletBoxList.Insert(name, call);
-    if (AutoBulletBoxList.Count() != 1 || !call || !PopUpPump::ScreenFree(*this)) return;
-    if (PopUpPump* pump = node()->GetComponent<PopUpPump>()) pump->Ran(AutoBulletBoxList.Names().front());
+    if (AutoBulletBoxList.Count() != 1 || BoardShowing() || !call || IsPlot) return;
     if (FailsToShow(call)) DropQueuedPopUp(name);
 }
 
@@ -406,10 +401,9 @@ void CanvasMgr::RemoveBulletBox(const std::string& name) {
     if (AutoBulletBoxList.Contains(name) || name == kNextCall) {
         AutoBulletBoxList.Remove(name);
         const Callback* first = AutoBulletBoxList.FirstCallback();
-        if (first && *first && PopUpPump::ScreenFree(*this)) {
+        // A copy: the callback may change the queue while it runs.
+        if (first && *first && !BoardShowing()) {
             const std::string firstName = AutoBulletBoxList.Names().front();
-            if (PopUpPump* pump = node()->GetComponent<PopUpPump>()) pump->Ran(firstName);
-            // A copy: the callback may change the queue while it runs.
             if (FailsToShow(Callback(*first))) DropQueuedPopUp(firstName);
         }
     }
@@ -426,7 +420,11 @@ void CanvasMgr::CheckPanelStatus(const std::string& name) {
     }
 }
 
-bool CanvasMgr::GetPanelStatus() const { return !AnyOtherPanelActive("") && AutoBulletBoxList.Empty(); }
+bool CanvasMgr::GetPanelStatus() const {
+    for (const auto& [name, panel] : PanelList)
+        if (IsPanelActive(name)) return false;
+    return AutoBulletBoxList.Empty();
+}
 
 bool CanvasMgr::SetPendingCheck(const std::string& name, Callback check) {
     for (auto& [checkName, slot] : pendingChecks_) {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
@@ -19,7 +17,6 @@
 #include "events/halloween/HalloweenSides.h"
 #include "hud/Interface.h"
 #include "support/GameTest.h"
-#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
@@ -44,16 +41,7 @@ protected:
         return save;
     }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
-    template <class List>
-    static std::string Listed(const List& names) {
-        std::string text;
-        for (const std::string& name : names) text += " " + name;
-        return text;
-    }
     static bool Shows(const std::string& panel) { return Mgr() && Mgr()->IsPanelActive(panel); }
-    static std::string HudPath(const std::string& child) {
-        return ScriptPath(game::Interface::getInstance()->node()->Find(child));
-    }
 };
 
 // A pop-up queued while the main board is open shows once the player leaves the board, and
@@ -126,36 +114,6 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
         TearDown();
         SetUp();
     }
-}
-
-// A level-30 player arriving with every event of the schedule meets its pop-ups one at a time,
-// each closed as a player does; once they are done, a tap on the HUD opens what was tapped and
-// nothing from the queue follows it.
-TEST_F(PopUpScenarioTest, ArrivalPopUpsComeInTurnAndNoneOpensUnderATap) {
-    PutSave(Player(30).ToString());
-    Boot();
-    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    std::vector<std::string> met;
-    for (int i = 0; i < 60; ++i) {
-        RunFor(1.5);
-        std::set<std::string> shown = ShownPanels();
-        if (shown.empty()) break;
-        // A pop-up's own reward display stands over it; the next pop-up may not.
-        if (shown.size() > 1) shown.erase("GetPiecePanel");
-        EXPECT_EQ(shown.size(), 1u) << "one at a time:" << Listed(shown);
-        // The newest first, as a player meets them: a reward display over its pop-up.
-        const auto& newest = Mgr()->GetShowPanelList();
-        const std::string panel = newest.empty() ? *shown.begin() : newest.back();
-        met.push_back(panel);
-        CloseAsAPlayer(panel);
-    }
-    std::cout << "pop-ups on arrival: " << met.size() << Listed(met) << "\n";
-    EXPECT_TRUE(ShownPanels().empty());
-    EXPECT_TRUE(Mgr()->bulletBoxes().Empty()) << "nothing is left waiting:" << Listed(Mgr()->bulletBoxes().Names());
-    Run("tap " + HudPath("Bottom/MissionBtn") + "\nwait 2");
-    EXPECT_EQ(ShownPanels(), (std::set<std::string>{"MissionPanel"}));
-    Run("close MissionPanel\nwait 2");
-    EXPECT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "game/Game.h"
 #include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
-#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
@@ -158,27 +157,14 @@ std::vector<devserver::RecordedRequest> GameTest::RequestsTo(const std::string& 
 }
 
 void GameTest::CloseStartPopUps() {
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 20; ++i) {
         RunFor(1.5);
         game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
         const auto& shown = mgr->GetShowPanelList();
         if (shown.empty()) return;
         startPopUps_.push_back(shown.back());
-        CloseAsAPlayer(shown.back());
+        mgr->GetPanel(shown.back())->OnClickedCloseBtn();
     }
-}
-
-void GameTest::CloseAsAPlayer(const std::string& panel) {
-    game::BasePanel* open = game::CanvasMgr::getInstance()->GetPanel(panel);
-    if (!open) return;
-    for (const char* path : {"bg/CloseBtn", "bg/HideBtn"}) {
-        engine::Node* button = open->node()->Find(path);
-        auto* control = button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
-        if (!control) continue;
-        control->onClick().Invoke();
-        return;
-    }
-    open->OnClickedCloseBtn();
 }
 
 bool GameTest::ShowedAtStart(const std::string& panel) const {

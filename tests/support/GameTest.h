@@ -67,9 +67,6 @@ protected:
     // Closes the pop-ups the start shows, the last one first, as a player does; each closed
     // one's name goes to startPopUps_.
     void CloseStartPopUps();
-    // Closes the open panel as a player does: its close button, else its hide button (a start
-    // panel with two modes has no close), else the panel's close step.
-    static void CloseAsAPlayer(const std::string& panel);
     bool ShowedAtStart(const std::string& panel) const;
     // Boots from `save` into the game scene and closes the start's pop-ups; false when the game
     // scene never came.

@@ -53,38 +53,18 @@ TEST_F(PopUpQueueTest, TheRunNowRuleNeedsALoneSetCallbackNoBoardAndNoPlot) {
     }
 }
 
-TEST_F(PopUpQueueTest, ABoardHoldsTheQueueUntilNextCallAndAPlotHoldsItUntilItEnds) {
+TEST_F(PopUpQueueTest, ABoardHoldsTheQueueUntilNextCallAndAPlotOnlyHoldsNewEntries) {
     mgr().ShowPanel(game::CanvasMgr::kCheckerboardPanel, nullptr, nullptr, mgr().BottomPanelParent);
     Queue("A");
     EXPECT_TRUE(ran.empty());
     mgr().GetPanel(game::CanvasMgr::kCheckerboardPanel)->node()->SetActive(false);
+    mgr().IsPlot = true;
     mgr().RemoveBulletBox(game::CanvasMgr::kNextCall);
     EXPECT_EQ(ran, (Names{"A"}));
     EXPECT_EQ(mgr().bulletBoxes().Names(), (Names{"A"}));
-    mgr().IsPlot = true;
-    Queue("B");
     mgr().RemoveBulletBox("A");
-    RunFrames(2);
-    EXPECT_EQ(ran, (Names{"A"})) << "nothing opens over a story";
-    mgr().IsPlot = false;
-    RunFrames(2);
-    EXPECT_EQ(ran, (Names{"A", "B"})) << "the story over, the queue goes on";
-}
-
-// What could not open over another panel opens on the first free frame after it, once: a call
-// that showed nothing is not repeated every frame.
-TEST_F(PopUpQueueTest, AnEntryWaitsWhileAPanelShowsAndRunsOnceTheScreenIsFree) {
-    mgr().ShowPlainPanel("DialogA");
-    Queue("A");
     Queue("B");
-    mgr().RemoveBulletBox(game::CanvasMgr::kNextCall);
-    RunFrames(2);
-    EXPECT_TRUE(ran.empty()) << "nothing opens over the open panel";
-    mgr().GetPanel("DialogA")->node()->SetActive(false);
-    RunFrames(3);
-    EXPECT_EQ(ran, (Names{"A"}));
-    mgr().RemoveBulletBox("A");
-    EXPECT_EQ(ran, (Names{"A", "B"}));
+    EXPECT_EQ(ran, (Names{"A"}));  // the plot holds the new one
 }
 
 TEST_F(PopUpQueueTest, APlaceholderBlocksTheQueueAndThePendingChecks) {
