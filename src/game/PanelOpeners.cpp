@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "board/CheckerboardPanel.h"
 #include "core/schedule/FindInfo.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -281,7 +282,9 @@ bool PanelOpeners::Close(const std::string& name, Step step, std::string& error)
         return step == Step::Force;
     }
     if (step == Step::Press) {
-        panel->OnClickedCloseBtn();
+        // The main board has no close button of its own: it leaves as its home button has it.
+        if (auto* board = dynamic_cast<CheckerboardPanel*>(panel)) board->ClosePanel();
+        else panel->OnClickedCloseBtn();
         return true;
     }
     panel->node()->SetActive(false);

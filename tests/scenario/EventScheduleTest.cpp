@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "app/UiProbe.h"
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -71,18 +70,6 @@ TEST_F(EventScheduleTest, AnExtendedCollectionEventEndsByItsEntryAndKeepsItsEndW
     EXPECT_EQ(director->ThanksgivingData->End, 1234);
     director->UpdateThanksGiving(3600);
     EXPECT_EQ(director->ThanksgivingData->End, 1234 + 3600) << "seconds just bought move the held end";
-}
-
-// What shows over the town: the open panels and boards, by name.
-std::set<std::string> ShownPanels() {
-    std::set<std::string> shown;
-    for (engine::Node* root : app::UiProbe::CanvasRoots())
-        for (const char* parent : {"GameCanvas/panelParent", "GameCanvas/BottomPanelParent", "GameCanvas/TopPanelParent",
-                                   "GameCanvas/LoongCanvas/LoongPanelParent"})
-            if (const engine::Node* holder = root->Find(parent))
-                for (int i = 0; i < holder->childCount(); ++i)
-                    if (holder->GetChild(i)->activeSelf()) shown.insert(holder->GetChild(i)->name());
-    return shown;
 }
 
 // Every event the shipped schedule runs today shows its HUD button to a player well on, and the

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptRunner.h"
+#include "app/UiProbe.h"
 #include "core/AssetBundleMgr.h"
 #include "game/Game.h"
 #include "roadplayer/StartingSave.h"
@@ -28,6 +29,8 @@
 namespace testing_support {
 
 void GameTest::SetUp() {
+    puts_.clear();
+    startPopUps_.clear();
     ResetEngine();
     game::ResetState();
     dir_ = std::filesystem::temp_directory_path() / ("mergegame-game-" + std::to_string(std::random_device{}()));
@@ -199,6 +202,17 @@ std::string GameTest::ScriptPath(const engine::Node* node) {
     const std::string path = node ? node->Path() : std::string();
     const size_t at = path.find("GameCanvas");
     return at == std::string::npos ? path : path.substr(at);
+}
+
+std::set<std::string> GameTest::ShownPanels() {
+    std::set<std::string> shown;
+    for (engine::Node* root : app::UiProbe::CanvasRoots())
+        for (const char* parent : {"GameCanvas/panelParent", "GameCanvas/BottomPanelParent", "GameCanvas/TopPanelParent",
+                                   "GameCanvas/LoongCanvas/LoongPanelParent"})
+            if (const engine::Node* holder = root->Find(parent))
+                for (int i = 0; i < holder->childCount(); ++i)
+                    if (holder->GetChild(i)->activeSelf()) shown.insert(holder->GetChild(i)->name());
+    return shown;
 }
 
 void FindTheNextObject() {

@@ -78,6 +78,8 @@ protected:
     bool WaitForPanel(const std::string& panel, double seconds = 40);
     // The script path of a node under the game canvas.
     static std::string ScriptPath(const engine::Node* node);
+    // What shows over the town: the open panels and boards, by name.
+    static std::set<std::string> ShownPanels();
 
     std::filesystem::path dir_;
     std::vector<std::string> startPopUps_;

@@ -40,19 +40,22 @@ bool ChallengeEvent::Shown() {
     return hud && hud->eventButtons().IsShown(ChallengeRules::kActivity);
 }
 
-// The complete pop-up is queued once per edition: IsPop goes with it, so later gains do not
-// bring the panel back after every order. Both go with the save of whatever paid the gold: a
-// save here would commit an order's gold before the rest the order pays.
+// The complete pop-up shows once per edition: IsPop goes when it has shown, so later gains do
+// not bring the panel back after every order, and one still waiting in the queue at a restart
+// comes again with the next gain. The gain itself saves nothing, so an order's gold is never
+// committed before the rest the order pays.
 void ChallengeEvent::UpdateChallengeData(int value) {
     ChallengeData& data = Data();
     data.Count += value;
     const ChallengeItemConfigs* row = Row();
     if (!row) return;
     if (ChallengeRules::Complete(*row, data) && data.IsPop) {
-        if (CanvasMgr* mgr = CanvasMgr::getInstance()) {
-            data.IsPop = false;
-            mgr->InsertBulletBox(kPanel, [mgr] { mgr->ShowChallengePanel(); });
-        }
+        if (CanvasMgr* mgr = CanvasMgr::getInstance())
+            mgr->InsertBulletBox(kPanel, [mgr] {
+                mgr->ShowChallengePanel();
+                // Saved with the panel's own save: a kill before it only shows the pop-up again.
+                if (mgr->IsPanelActive(kPanel)) Data().IsPop = false;
+            });
     }
     if (Interface* hud = Interface::getInstance()) hud->SetChallengeTip(ChallengeRules::Tip(*row, data));
 }

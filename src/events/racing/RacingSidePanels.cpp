@@ -111,13 +111,14 @@ void RacingRoundPanel::Init(const std::any& data) {
 }
 
 // While the tutorial runs the pop-up stays queued, so nothing opens over it before the card's step.
+// The race opens before the entry leaves, so the next pop-up waits for the race to close.
 void RacingRoundPanel::OnClickedCloseBtn() {
     CanvasMgr* mgr = canvasMgr();
     Hide(*this);
     if (!mgr) return;
-    if (!RacingEvent::Data().IsGuide) mgr->RemoveBulletBox(RacingEvent::kRoundPanel);
     mgr->CloseGuidePanel();
     mgr->ShowRacingPanel(false);
+    if (!RacingEvent::Data().IsGuide) mgr->RemoveBulletBox(RacingEvent::kRoundPanel);
 }
 
 // --- the result
