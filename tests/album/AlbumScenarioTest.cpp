@@ -554,6 +554,7 @@ TEST_F(AlbumScenarioTest, TheStoreSellsChosenCardsAndTheOffersSpendDiamondsOnce)
     Run("close IllustratedVideoPanel\nwait 1\nopen IllustratedTaskPanel\nwait 1\n");
     auto* order = Panel<game::IllustratedTaskPanel>("IllustratedTaskPanel");
     ASSERT_TRUE(order && Mgr()->IsPanelActive("IllustratedTaskPanel"));
+    EXPECT_EQ(order->Btn1Text->text(), "Give up");
     EXPECT_EQ(order->Btn2Text->text(), "More time <sprite name=\"icon/diamond\">11") << "the price is in diamonds";
     Season().Time = game::NetworkMgr::GetTime() + 1200;
     game::Player().Diamond = 11;

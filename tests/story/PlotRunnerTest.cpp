@@ -167,7 +167,7 @@ TEST_F(PlotRunnerTest, AListEndsWithTheOverlayFadeUnlessANextDayWasShown) {
     }
 }
 
-TEST_F(PlotRunnerTest, ADialogueStepNamesTheQueenAndThePlayerByTheDefaultNameAndKeepsTheOtherSideDimmed) {
+TEST_F(PlotRunnerTest, ADialogueStepNamesTheQueenByHerNameThePlayerByTheDefaultNameAndKeepsTheOtherSideDimmed) {
     PlotEdit talk;
     talk.IsDialogue = true;
     auto line = [](CharacterType type, bool left, int row, bool call) {

@@ -16,7 +16,7 @@ class IllustratedTaskPanel : public BasePanel {
 public:
     static constexpr int kTitleRow = 706;
     static constexpr int kDescRow = 707;
-    static constexpr int kGiveUpRow = 479;
+    static constexpr int kGiveUpRow = 10912;  // the row 479 reads "Use"
     static constexpr int kMoreTimeRow = 10911;  // the row 435 reads "Cancel"
 
     engine::Text* TitleText = nullptr;
