@@ -315,26 +315,41 @@ void WindowRenderer::DrawText(const engine::Text& text, float alpha) {
 
 void WindowRenderer::DrawSpan(const engine::Text& text, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
                               Vec2 origin, float alpha) {
+    const engine::FontMetrics& metrics = text.metrics();
+    const std::vector<engine::FontMetrics::Piece> pieces = metrics.Split(span.text);
+    if (pieces.size() == 1) return DrawPiece(text, run, pieces.front(), origin.x + span.x, span.width, origin.y, alpha);
+    // Glyphs from the fallback font are drawn apart; each piece keeps its measured share of the span.
+    const float measured = metrics.MeasureWidth(span.text, run.size);
+    float left = origin.x + span.x;
+    for (const auto& piece : pieces) {
+        const float width = measured > 0 ? span.width * metrics.MeasureWidth(piece.text, run.size) / measured : 0;
+        DrawPiece(text, run, piece, left, width, origin.y, alpha);
+        left += width;
+    }
+}
+
+void WindowRenderer::DrawPiece(const engine::Text& text, const engine::RichText::Run& run, const engine::FontMetrics::Piece& piece,
+                               float left, float width, float baseline, float alpha) {
     const engine::Node& node = *text.node();
     const float scale = PixelScale(node);
-    const std::string& font = text.metrics().path();
+    const std::string& font = piece.font->path();
+    const std::string glyphs(piece.text);
     WindowTextCache::Style style{static_cast<int>(std::lround(run.size * scale)), run.bold, run.italic, 0};
-    const float left = origin.x + span.x;
     // The glyphs stretch to the width the engine measured, so spans meet where the layout put them.
     auto place = [&](const WindowTextCache::Entry& e, float pad) {
-        const float top = origin.y + static_cast<float>(e.ascent) / scale;
+        const float top = baseline + static_cast<float>(e.ascent) / scale;
         const float h = static_cast<float>(e.height) / scale;
-        return Rect{left - pad, top - h, span.width + 2 * pad, h};
+        return Rect{left - pad, top - h, width + 2 * pad, h};
     };
     if (text.outlineWidth() > 0) {
         WindowTextCache::Style outline = style;
         outline.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)));
         outline.rgb = RgbOf(ToSdl(text.outlineColor()));
-        if (const auto* e = texts_.Get(font, outline, span.text))
+        if (const auto* e = texts_.Get(font, outline, glyphs))
             DrawTexture(node, *e, place(*e, static_cast<float>(outline.outline) / scale), text.outlineColor().a * alpha * run.color.a);
     }
     style.rgb = RgbOf(ToSdl(run.color));
-    if (const auto* e = texts_.Get(font, style, span.text)) DrawTexture(node, *e, place(*e, 0), run.color.a * alpha);
+    if (const auto* e = texts_.Get(font, style, glyphs)) DrawTexture(node, *e, place(*e, 0), run.color.a * alpha);
 }
 
 void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,

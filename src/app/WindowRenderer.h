@@ -8,6 +8,7 @@
 #include "app/WindowShapeCache.h"
 #include "app/WindowSpriteCache.h"
 #include "app/WindowTextCache.h"
+#include "engine/FontMetrics.h"
 #include "engine/Math.h"
 #include "engine/RichText.h"
 #include "engine/TextLayout.h"
@@ -84,6 +85,8 @@ private:
     // `origin` is the line's left end on its baseline, in the text node's space.
     void DrawSpan(const engine::Text& text, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
                   engine::Vec2 origin, float alpha);
+    void DrawPiece(const engine::Text& text, const engine::RichText::Run& run, const engine::FontMetrics::Piece& piece, float left,
+                   float width, float baseline, float alpha);
     void DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
                           engine::Vec2 origin, float alpha);
     // A text texture (already in its colour) at `local` in the node's space.

@@ -1,6 +1,7 @@
 #include "board/CheckerboardInfoBar.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "board/BoardGuide.h"
 #include "board/BoardPanels.h"
@@ -68,6 +69,15 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 }  // namespace
+
+std::string CheckerboardInfoBar::JoinSentences(const std::string& first, const std::string& second) {
+    if (first.empty()) return second;
+    if (second.empty()) return first;
+    const auto last = static_cast<unsigned char>(first.back());
+    if (std::isspace(last)) return first + second;
+    // The rows are written to stand alone; a row that ends without a stop gets one.
+    return first + (std::isalnum(last) ? ". " : " ") + second;
+}
 
 CheckerboardInfoBar* CheckerboardInfoBar::Of(const CheckerboardPanel& board) {
     CheckerboardInfoBar* bar = board.node()->GetComponent<CheckerboardInfoBar>();
@@ -204,7 +214,7 @@ void CheckerboardInfoBar::StatusBubbleInit(const Piece& piece, const MergeItemIn
 
 void CheckerboardInfoBar::StatusUnlockInit(const MergeItemInfoExcelItem& item) {
     UnlockBtnInit(item.CD.empty() ? 0 : item.CD[0] * 60);
-    Layout(MergeText(item) + Text(kLockedBoxRow), Text(kWaitTipRow), true);
+    Layout(JoinSentences(MergeText(item), Text(kLockedBoxRow)), Text(kWaitTipRow), true);
 }
 
 void CheckerboardInfoBar::StatusBurialInit(const Piece& piece, const MergeItemInfoExcelItem& item) {
@@ -212,7 +222,7 @@ void CheckerboardInfoBar::StatusBurialInit(const Piece& piece, const MergeItemIn
     SpeedBtnInit(piece, price);
     VideoBtnInit(price);
     const bool automatic = piece.Category() == PieceFunctionType::AutoTool;
-    Layout(MergeText(item) + Text(automatic ? kAutoToolRow : kToolRow), Text(kWaitTipRow), true);
+    Layout(JoinSentences(MergeText(item), Text(automatic ? kAutoToolRow : kToolRow)), Text(kWaitTipRow), true);
 }
 
 void CheckerboardInfoBar::StatusNormalInit(const Piece& piece, const MergeItemInfoExcelItem& item) {
@@ -228,14 +238,14 @@ void CheckerboardInfoBar::StatusNormalInit(const Piece& piece, const MergeItemIn
             std::string text = Text(kResRow);
             ReplaceAll(text, "|A|", std::to_string(item.ShopCoin));
             ReplaceAll(text, "|B|", Text(item.NameRow()));
-            Layout(MergeText(item) + text, tip, true);
+            Layout(JoinSentences(MergeText(item), text), tip, true);
             break;
         }
         case PieceFunctionType::Box: {
             SellOrDelete(item);
             std::string text = item.GenerateIds.empty() ? std::string() : Text(kToolRow);
-            if (item.Level >= item.MaxLevel) text += Text(kTopRow);
-            else if (piece.IsMerge(piece.Data.ItemId)) text += Text(kMergeRow);
+            if (item.Level >= item.MaxLevel) text = JoinSentences(text, Text(kTopRow));
+            else if (piece.IsMerge(piece.Data.ItemId)) text = JoinSentences(text, Text(kMergeRow));
             Layout(text, tip, true);
             break;
         }
@@ -244,13 +254,13 @@ void CheckerboardInfoBar::StatusNormalInit(const Piece& piece, const MergeItemIn
             Layout(Text(kPickBoxRow), tip, true);
             break;
         case PieceFunctionType::Prop:
-            Layout(Text(kTopRow) + "," + Text(PropRow(item.Id)), {}, false);
+            Layout(Text(kTopRow) + ", " + Text(PropRow(item.Id)), {}, false);
             break;
         case PieceFunctionType::Card: {
             SellOrDelete(item);
             const bool below = item.Level < item.MaxLevel;
             const bool album = item.MergeType == static_cast<int>(PieceType::Card);
-            const std::string prefix = below ? Text(kMergeRow) + "," : std::string();
+            const std::string prefix = below ? Text(kMergeRow) + ", " : std::string();
             Layout(prefix + Text(album ? (below ? 703 : 702) : (below ? 705 : 704)), {}, false);
             break;
         }
@@ -269,7 +279,7 @@ void CheckerboardInfoBar::ProducerInit(const Piece& piece, const MergeItemInfoEx
         SpeedBtnInit(piece, PieceTimer::SpendDiamond(piece));
         VideoBtnInit(item.CDGems[0]);
     }
-    const std::string desc = item.GenerateIds.empty() ? std::string() : MergeText(item) + Text(textRow);
+    const std::string desc = item.GenerateIds.empty() ? std::string() : JoinSentences(MergeText(item), Text(textRow));
     const std::string tip = running ? Text(kTimerTipRow) : item.ShopCoin < 0 ? std::string() : Text(kSellTipRow);
     Layout(desc, tip, true);
 }

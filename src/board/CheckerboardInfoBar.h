@@ -27,6 +27,9 @@ struct MergeItemInfoExcelItem;
 // on the board panel's node and owns what a tap on the selected piece does.
 class CheckerboardInfoBar : public engine::Behaviour {
 public:
+    // Two rows of the description as one line: a space between them, and a stop where the
+    // first ends without one.
+    static std::string JoinSentences(const std::string& first, const std::string& second);
     static constexpr int kVideoPriceBelow = 6;
 
     engine::Node* Tag = nullptr;

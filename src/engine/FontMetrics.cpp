@@ -27,6 +27,7 @@ std::shared_ptr<const FontMetrics> FontMetrics::Get(const std::string& path) {
 }
 
 std::shared_ptr<const FontMetrics> FontMetrics::Default() { return Get(MG_DEFAULT_FONT); }
+std::shared_ptr<const FontMetrics> FontMetrics::Fallback() { return Get(MG_FALLBACK_FONT); }
 
 FontMetrics::FontMetrics(const std::string& path) : path_(path), state_(std::make_unique<FreeTypeState>()) {
     if (FT_Init_FreeType(&state_->library) != 0) {
@@ -49,14 +50,41 @@ FontMetrics::~FontMetrics() = default;
 
 bool FontMetrics::loaded() const { return state_->face != nullptr; }
 
+bool FontMetrics::HasGlyph(char32_t cp) const { return state_->face && FT_Get_Char_Index(state_->face, cp) != 0; }
+
+const FontMetrics& FontMetrics::FontFor(char32_t cp) const {
+    // A font that did not load keeps its fixed proportions for every glyph.
+    if (!loaded() || HasGlyph(cp) || path_ == MG_FALLBACK_FONT) return *this;
+    const FontMetrics& fallback = *Fallback();
+    return fallback.HasGlyph(cp) ? fallback : *this;
+}
+
+std::vector<FontMetrics::Piece> FontMetrics::Split(std::string_view utf8) const {
+    std::vector<Piece> pieces;
+    size_t start = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t at = i;
+        const FontMetrics* font = &FontFor(Utf8::Next(utf8, i));
+        if (pieces.empty() || pieces.back().font != font) {
+            if (!pieces.empty()) pieces.back().text = utf8.substr(start, at - start);
+            pieces.push_back({{}, font});
+            start = at;
+        }
+    }
+    if (!pieces.empty()) pieces.back().text = utf8.substr(start);
+    return pieces;
+}
+
 float FontMetrics::Advance(char32_t cp, float size) const {
     auto it = advances_.find(cp);
     if (it == advances_.end()) {
         long units = unitsPerEm_ / 2;
         const FT_Face f = state_->face;
-        if (f && FT_Load_Char(f, cp, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) units = f->glyph->advance.x;
+        if (&FontFor(cp) != this) units = kFromFallback;
+        else if (f && FT_Load_Char(f, cp, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) units = f->glyph->advance.x;
         it = advances_.emplace(cp, units).first;
     }
+    if (it->second == kFromFallback) return Fallback()->Advance(cp, size);
     return static_cast<float>(it->second) * Scale(size);
 }
 

@@ -5,8 +5,9 @@ namespace engine {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one character at `i` and moves `i` past it.
-char32_t Next(std::string_view s, size_t& i) {
+}  // namespace
+
+char32_t Utf8::Next(std::string_view s, size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i++]);
     if (lead < 0x80) return lead;
     int extra = 0;
@@ -24,7 +25,6 @@ char32_t Next(std::string_view s, size_t& i) {
     i += static_cast<size_t>(extra);
     return cp;
 }
-}  // namespace
 
 std::u32string Utf8::Decode(std::string_view text) {
     std::u32string out;

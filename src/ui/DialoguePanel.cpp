@@ -364,7 +364,7 @@ void DialoguePanel::RoleColorInit(engine::Node* node, engine::Color color, Chara
 void DialoguePanel::SetRoleName(engine::Text* text, CharacterType type) const {
     if (!text) return;
     if (type == CharacterType::Queen) {
-        text->SetText(Language(kPlayerNameRow));
+        text->SetText(Language(kQueenNameRow));
         return;
     }
     const CanvasMgr* mgr = canvasMgr();

@@ -29,6 +29,7 @@ public:
     static constexpr const char* kName = "DialoguePanel";
     static constexpr float kTypingSpeed = 60;  // characters a second
     static constexpr int kPlayerNameRow = 263;
+    static constexpr int kQueenNameRow = 10910;  // the crowned speaker's own label
 
     engine::Node* Top = nullptr;
     engine::Node* Bottom = nullptr;

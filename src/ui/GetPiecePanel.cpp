@@ -80,6 +80,13 @@ void GetPiecePanel::SetLanguageInit() {
     if (DescText && canvasMgr()) DescText->SetText(canvasMgr()->LanguageText(kDescRow));
 }
 
+int GetPiecePanel::DescRow(const std::vector<CommodityItem>& items) {
+    const auto piece = [](const CommodityItem& item) { return item.Type == CommodityType::Piece; };
+    const bool anyPiece = std::any_of(items.begin(), items.end(), piece);
+    if (!anyPiece) return kAddedRow;
+    return std::all_of(items.begin(), items.end(), piece) ? kDescRow : kSplitRow;
+}
+
 void GetPiecePanel::SetTitleText(int languageId) {
     if (TitleText && canvasMgr()) TitleText->SetText(canvasMgr()->LanguageText(languageId));
 }
@@ -89,7 +96,10 @@ void GetPiecePanel::Init(const std::any& data) {
     if (!list) engine::Log::Warning("GetPiecePanel: Init without a reward list; no rows shown");
     const std::vector<CommodityItem> none;
     const std::vector<CommodityItem>& items = list ? *list : none;
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowTopMask();
+    if (CanvasMgr* mgr = canvasMgr()) {
+        mgr->ShowTopMask();
+        if (DescText) DescText->SetText(mgr->LanguageText(DescRow(items)));
+    }
     ShowAni();
     if (Figure && Figure->HasAnimation("stand")) Figure->SetAnimation(0, "stand", false);
     FadeInTitle();

@@ -26,7 +26,9 @@ public:
     static constexpr const char* kName = "GetPiecePanel";
     static constexpr const char* kLight = "prefab/Guang";
     static constexpr const char* kFigureData = "skeleton/GetPieceFigure";
-    static constexpr int kDescRow = 88;
+    static constexpr int kDescRow = 88;         // items: they went to the gift box
+    static constexpr int kAddedRow = 10904;     // currencies and the like: already added
+    static constexpr int kSplitRow = 10905;     // some of each
 
     engine::SkeletonAnimation* Figure = nullptr;
     engine::Text* TitleText = nullptr;
@@ -44,6 +46,8 @@ public:
 
     void Guang();
     void SetLanguageInit();
+    // The description row that says where the rewards of `items` went.
+    static int DescRow(const std::vector<CommodityItem>& items);
 
 private:
     void BindFields();

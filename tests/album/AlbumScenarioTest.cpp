@@ -468,6 +468,12 @@ TEST_F(AlbumScenarioTest, AWishFromTheAlbumSpendsThreeCopiesAndIsSavedBeforeItsA
     EXPECT_FALSE(seek->IsChoosePermanent) << "the season tab first while it has cards";
     ASSERT_TRUE(RunUntil([seek] { return seek->Content->children().size() >= seek->SeasonList.size(); }, 5))
         << "a cell a beat";
+    for (size_t i = 0; i < seek->SeasonList.size(); ++i) {
+        std::string code = seek->SeasonList[i];
+        std::replace(code.begin(), code.end(), '_', '-');
+        EXPECT_EQ(seek->Content->children()[i]->Find("code")->GetComponent<engine::Text>()->text(), code)
+            << "a card's number reads as on every other panel";
+    }
     seek->OnClickedItemBtn(1);
     seek->OnClickedChangeBtn(0);
     seek->OnClickedItemBtn(0);
@@ -548,6 +554,8 @@ TEST_F(AlbumScenarioTest, TheStoreSellsChosenCardsAndTheOffersSpendDiamondsOnce)
     Run("close IllustratedVideoPanel\nwait 1\nopen IllustratedTaskPanel\nwait 1\n");
     auto* order = Panel<game::IllustratedTaskPanel>("IllustratedTaskPanel");
     ASSERT_TRUE(order && Mgr()->IsPanelActive("IllustratedTaskPanel"));
+    EXPECT_EQ(order->Btn1Text->text(), "Give up");
+    EXPECT_EQ(order->Btn2Text->text(), "More time <sprite name=\"icon/diamond\">11") << "the price is in diamonds";
     Season().Time = game::NetworkMgr::GetTime() + 1200;
     game::Player().Diamond = 11;
     order->OnClickedAddBtn();

@@ -87,3 +87,26 @@ TEST(RichText, ColoursAndEscapes) {
     EXPECT_EQ(RichText::StripTags(RichText::Escape(name)), name);
     EXPECT_EQ(RichText::StripTags("<color=#fff>Hi</color> <sprite=3>there"), "Hi there");
 }
+
+// The language names in Chinese, Japanese and Korean: the UI font has none of their glyphs.
+TEST_F(TextMeasureTest, GlyphsTheFontLacksComeFromTheFallbackFont) {
+    const FontMetrics& ui = *FontMetrics::Default();
+    const FontMetrics& cjk = *FontMetrics::Fallback();
+    ASSERT_TRUE(cjk.loaded());
+    for (char32_t cp : {U'中', U'日', U'한'}) {
+        EXPECT_FALSE(ui.HasGlyph(cp));
+        EXPECT_EQ(&ui.FontFor(cp), &cjk);
+        EXPECT_FLOAT_EQ(ui.Advance(cp, 40), cjk.Advance(cp, 40));
+    }
+    EXPECT_EQ(&ui.FontFor(U'A'), &ui);
+
+    const std::string mixed = "EN 中文 한국어";
+    const std::vector<FontMetrics::Piece> pieces = ui.Split(mixed);
+    ASSERT_EQ(pieces.size(), 4u);
+    const std::pair<std::string_view, const FontMetrics*> want[] = {{"EN ", &ui}, {"中文", &cjk}, {" ", &ui}, {"한국어", &cjk}};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].text, want[i].first);
+        EXPECT_EQ(pieces[i].font, want[i].second);
+    }
+    EXPECT_NEAR(Width(mixed), Width("EN ") + cjk.MeasureWidth("中文", 40) + Width(" ") + cjk.MeasureWidth("한국어", 40), 0.5f);
+}

@@ -280,6 +280,21 @@ TEST_F(FortunePanelsTest, TheEndPopUpConvertsShotsOnceAndTheCloseButtonDeclines)
     }
 }
 
+// The second button reads as what it does in each mode, never as the asset's bare mark.
+TEST_F(FortunePanelsTest, TheStartPopUpsSecondButtonIsLabelledForItsMode) {
+    for (const auto& [isStart, label] : {std::pair{true, "Not now"}, std::pair{false, "OK"}}) {
+        Data().IsEnd = !isStart;
+        mgr_->ShowFortuneStartPanel(isStart);
+        RunFrames(30);
+        auto* panel = dynamic_cast<game::FortuneStartPanel*>(Panel(FortuneEvent::kStartPanel));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->HideText, nullptr);
+        EXPECT_EQ(panel->HideText->text(), label) << isStart;
+        panel->OnClickedCloseBtn();
+        RunFor(1);
+    }
+}
+
 TEST_F(FortunePanelsTest, OrdersAddShotsOnlyWhileTheButtonShows) {
     Data().Count = 0;
     const auto& feed = game::UtilTools::getInstance().eventFeeds.Of(Id(FortuneRules::kActivity)).order;

@@ -167,7 +167,7 @@ TEST_F(PlotRunnerTest, AListEndsWithTheOverlayFadeUnlessANextDayWasShown) {
     }
 }
 
-TEST_F(PlotRunnerTest, ADialogueStepNamesTheQueenAndThePlayerByTheDefaultNameAndKeepsTheOtherSideDimmed) {
+TEST_F(PlotRunnerTest, ADialogueStepNamesTheQueenByHerNameThePlayerByTheDefaultNameAndKeepsTheOtherSideDimmed) {
     PlotEdit talk;
     talk.IsDialogue = true;
     auto line = [](CharacterType type, bool left, int row, bool call) {
@@ -185,7 +185,7 @@ TEST_F(PlotRunnerTest, ADialogueStepNamesTheQueenAndThePlayerByTheDefaultNameAnd
     auto* panel = dynamic_cast<game::DialoguePanel*>(mgr().GetPanel("DialoguePanel"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->LeftDesc->text().rfind("Clerk", 0), 0u) << panel->LeftDesc->text();
-    EXPECT_EQ(panel->LeftIcon[0]->Find("name")->GetComponent<engine::Text>()->text(), "Clerk");
+    EXPECT_EQ(panel->LeftIcon[0]->Find("name")->GetComponent<engine::Text>()->text(), "Queen");
     panel->OnClickedNextBtn();
     RunFor(2);
     EXPECT_EQ(panel->RightIcon[0]->Find("name")->GetComponent<engine::Text>()->text(), "Feier");

@@ -142,14 +142,14 @@ TEST_F(DialoguePanelTest, ChangingSidesBringsTheSpeakerInAgainAndKeepsTheOtherSi
     EXPECT_EQ(Portrait(panel, CharacterType::Feier)->GetSiblingIndex(), panel.Role->childCount() - 1);
 }
 
-TEST_F(DialoguePanelTest, NamesComeFromTheCharacterRowsAndTheQueenIsThePlayer) {
+TEST_F(DialoguePanelTest, NamesComeFromTheCharacterRowsTheQueenHasHerOwnAndLinesNameThePlayer) {
     PlotDialogueEdit queen = Line(CharacterType::Queen, true, kGreetingRow);
     queen.Frame = 1;
     DialoguePanel& panel = Open({queen, Line(CharacterType::Feier, false, kShortRow)});
     UntilTyping();
     RunFor(0.5);
     EXPECT_EQ(panel.LeftDesc->text(), "Hello Clerk!");
-    EXPECT_EQ(panel.LeftIcon[1]->Find("name")->GetComponent<engine::Text>()->text(), "Clerk");
+    EXPECT_EQ(panel.LeftIcon[1]->Find("name")->GetComponent<engine::Text>()->text(), "Queen");
     EXPECT_FLOAT_EQ(panel.LeftIcon[1]->localScale().x, 1);
     EXPECT_FLOAT_EQ(panel.LeftIcon[0]->localScale().x, 0);
     Tap(kBtn);

@@ -60,7 +60,7 @@ TEST_F(GetPiecePanelTest, ShowsOneRowPerRewardWithTitleFigureAndLightBehindTheTo
     GetPiecePanel* panel = Open({{T::Gold, 0, 5}, {T::Diamond, 0, 1}, {T::Card, 3, 5}});
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->TitleText->text(), "Congratulations!");
-    EXPECT_EQ(panel->DescText->text(), "Your rewards have been put in the gift box.");
+    EXPECT_EQ(panel->DescText->text(), "Your rewards have been added.");
     EXPECT_EQ(panel->EffectAnchor->childCount(), 1) << "the light";
     ASSERT_NE(panel->Figure->GetCurrent(0), nullptr);
     EXPECT_EQ(panel->Figure->GetCurrent(0)->animationName, "stand");
@@ -103,7 +103,7 @@ TEST_F(GetPiecePanelTest, ReopeningReusesRowsHidesTheRestAndNeverGrowsTheIcons) 
     Tap(kClose);
     Open(std::vector<CommodityItem>(3, gold), nullptr, 601);
     EXPECT_EQ(panel->TitleText->text(), "You got an album camera!") << "the title follows the last opener";
-    EXPECT_EQ(panel->DescText->text(), "Your rewards have been put in the gift box.");
+    EXPECT_EQ(panel->DescText->text(), "Your rewards have been added.");
     EXPECT_EQ(RowsShown(*panel), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_FLOAT_EQ(Row(*panel, 0)->Find("icon")->localScale().x, 0.6f);
     RunFor(0.6);
@@ -116,6 +116,25 @@ TEST_F(GetPiecePanelTest, ReopeningReusesRowsHidesTheRestAndNeverGrowsTheIcons) 
     EXPECT_EQ(RowsShown(*panel), std::vector<bool>(6, false));
     EXPECT_EQ(panel->TitleText->text(), "Congratulations!");
     EXPECT_TRUE(panel->Figure->node()->activeSelf());
+}
+
+// Coins fly to the purse and items go to the gift box: the line says where this list went.
+TEST_F(GetPiecePanelTest, TheDescriptionSaysWhereTheRewardsWent) {
+    const CommodityItem gold{T::Gold, 0, 5}, item{T::Piece, 1012, 2};
+    const struct {
+        std::vector<CommodityItem> list;
+        const char* desc;
+    } cases[] = {
+        {{gold, {T::Diamond, 0, 1}}, "Your rewards have been added."},
+        {{item}, "Your rewards have been put in the gift box."},
+        {{gold, item}, "Your items are in the gift box, the rest has been added."},
+    };
+    for (const auto& c : cases) {
+        GetPiecePanel* panel = Open(c.list);
+        EXPECT_EQ(panel->DescText->text(), c.desc);
+        RunFor(0.6);
+        Tap(kClose);
+    }
 }
 
 TEST_F(GetPiecePanelTest, ClosingRunsTheOpenersCallbackOnceAfterThePanelIsHidden) {

@@ -54,6 +54,11 @@ int AlbumSeasonRules::CardNumber(const std::string& key) {
     return EventCode::WholeNumber(std::string_view(key).substr(at + 1)).value_or(0);
 }
 
+std::string AlbumSeasonRules::CodeOf(const IllustratedConfigs& configs, const std::string& key) {
+    const IllustratedItemConfigs* theme = ThemeOf(configs, key);
+    return theme ? AlbumRules::Code(theme->Index, CardNumber(key)) : key;
+}
+
 const IllustratedItemChildConfigs* AlbumSeasonRules::Card(const IllustratedConfigs& configs, const std::string& key) {
     const IllustratedItemConfigs* theme = ThemeOf(configs, key);
     const int n = CardNumber(key);

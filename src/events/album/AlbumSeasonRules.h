@@ -35,6 +35,9 @@ public:
     static const IllustratedItemConfigs* ThemeOf(const IllustratedConfigs& configs, const std::string& key);
     static int CardNumber(const std::string& key);
     static const IllustratedItemChildConfigs* Card(const IllustratedConfigs& configs, const std::string& key);
+    // The number a player reads for a card key ("11_2" reads "11-2"); the key itself when it
+    // names no theme.
+    static std::string CodeOf(const IllustratedConfigs& configs, const std::string& key);
 
     // --- wish
     // Every copy but the first of each card of the normal themes the player may see, one entry

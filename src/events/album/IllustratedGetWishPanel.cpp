@@ -7,7 +7,6 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/album/AlbumEvent.h"
-#include "events/album/AlbumRules.h"
 #include "events/album/AlbumSeasonRules.h"
 #include "events/album/AlbumView.h"
 
@@ -64,8 +63,7 @@ void IllustratedGetWishPanel::ItemInit() {
     AlbumView::CardPicture(ItemIcon, Type, kIconBox);
     AlbumView::Stars(Item ? Item->Find("Star") : nullptr, card ? card->Star : 1, -110, 84);
     NodeLookup::Write(ItemDesc1Text, AlbumView::Text(*this, card ? card->LanguageId : 0));
-    const IllustratedItemConfigs* theme = AlbumSeasonRules::ThemeOf(AlbumEvent::Configs(), Type);
-    NodeLookup::Write(ItemDesc2Text, theme ? AlbumRules::Code(theme->Index, AlbumSeasonRules::CardNumber(Type)) : Type);
+    NodeLookup::Write(ItemDesc2Text, AlbumSeasonRules::CodeOf(AlbumEvent::Configs(), Type));
 }
 
 void IllustratedGetWishPanel::DataInit(const std::string& wished) {

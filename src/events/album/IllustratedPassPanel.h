@@ -20,7 +20,7 @@ class FeierPassItem;
 class IllustratedPassPanel : public TickingPanel {
 public:
     static constexpr int kTitleRow = 689;
-    static constexpr int kDesc1Row = 328;
+    static constexpr int kDesc1Row = 10909;  // what the track's two sides hold
     static constexpr int kDesc2Row = 329;
     static constexpr float kRowLength = 200;
     static constexpr float kPause = 0.4f;

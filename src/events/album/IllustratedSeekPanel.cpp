@@ -111,7 +111,7 @@ void IllustratedSeekPanel::ItemInit(engine::Node* cell, int i) {
     AlbumView::CardPicture(NodeLookup::At<engine::Image>(*cell, "icon", kOwner), key, kCellBox);
     AlbumView::Stars(cell, card ? card->Star : 1, -34, 32);
     NodeLookup::Write(NodeLookup::At<engine::Text>(*cell, "desc", kOwner), AlbumView::Text(*this, card ? card->LanguageId : 0));
-    NodeLookup::Write(NodeLookup::At<engine::Text>(*cell, "code", kOwner), key);
+    NodeLookup::Write(NodeLookup::At<engine::Text>(*cell, "code", kOwner), AlbumSeasonRules::CodeOf(AlbumEvent::Configs(), key));
     ExtendTools::RemoveAllListener(cell);
     StoreUi::OnClick(cell, [this, i] { OnClickedItemBtn(i); });
     if (key == ChooseDesc[static_cast<size_t>(Tab())]) {

@@ -15,7 +15,6 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "events/album/AlbumEvent.h"
-#include "events/album/AlbumRules.h"
 #include "events/album/AlbumSeason.h"
 #include "events/album/AlbumView.h"
 #include "store/StoreUi.h"
@@ -110,9 +109,7 @@ void IllustratedStorePanel::ItemInit(engine::Node* cell, int index) {
     AlbumView::CardPicture(NodeLookup::At<engine::Image>(*cell, "icon", kOwner), key, kIconBox);
     NodeLookup::Write(NodeLookup::At<engine::Text>(*cell, "desc1", kOwner), AlbumView::Text(*this, card ? card->LanguageId : 0));
     NodeLookup::Write(NodeLookup::At<engine::Text>(*cell, "desc2", kOwner), AlbumView::Text(*this, kRareRow));
-    const IllustratedItemConfigs* theme = AlbumSeasonRules::ThemeOf(AlbumEvent::Configs(), key);
-    NodeLookup::Write(NodeLookup::At<engine::Text>(*cell, "code", kOwner),
-                      theme ? AlbumRules::Code(theme->Index, AlbumSeasonRules::CardNumber(key)) : key);
+    NodeLookup::Write(NodeLookup::At<engine::Text>(*cell, "code", kOwner), AlbumSeasonRules::CodeOf(AlbumEvent::Configs(), key));
     const bool rare = star >= 3 && engine::Random::Range(0.0f, 1.0f) >= kRareChance;
     NodeLookup::Show(cell->Find("img2"), rare);
     NodeLookup::Show(cell->Find("desc2"), rare);

@@ -31,7 +31,7 @@ void IllustratedTaskPanel::AwakeInit() {
     NodeLookup::Write(TitleText, AlbumView::Text(*this, kTitleRow));
     NodeLookup::Write(DescText, AlbumView::Text(*this, kDescRow));
     NodeLookup::Write(Btn1Text, AlbumView::Text(*this, kGiveUpRow));
-    NodeLookup::Write(Btn2Text, AlbumView::Text(*this, kMoreTimeRow) + "<sprite=0>" +
+    NodeLookup::Write(Btn2Text, AlbumView::Text(*this, kMoreTimeRow) + " <sprite name=\"icon/diamond\">" +
                                     std::to_string(AlbumSeasonRules::kMoreTimeDiamonds));
 }
 

@@ -16,8 +16,8 @@ class IllustratedTaskPanel : public BasePanel {
 public:
     static constexpr int kTitleRow = 706;
     static constexpr int kDescRow = 707;
-    static constexpr int kGiveUpRow = 479;
-    static constexpr int kMoreTimeRow = 435;
+    static constexpr int kGiveUpRow = 10912;  // the row 479 reads "Use"
+    static constexpr int kMoreTimeRow = 10911;  // the row 435 reads "Cancel"
 
     engine::Text* TitleText = nullptr;
     engine::Text* DescText = nullptr;

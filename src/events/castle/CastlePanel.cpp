@@ -30,9 +30,9 @@
 namespace game {
 namespace {
 
-constexpr int kBtnRow = 41;
+constexpr int kBtnRow = 10907;  // the VIP offer
 constexpr int kDesc1Row = 329;
-constexpr int kDesc2Row = 328;
+constexpr int kDesc2Row = 10908;  // the tasks heading
 constexpr int kDesc3Row = 722;
 constexpr int kVipGuide = 24;
 constexpr float kContentWidth = 660;

@@ -29,6 +29,7 @@ void MiniGameStartPanel::AwakeInit() {
         NodeLookup::Write(EndDesc1Text, StoreUi::Text(*this, Row().endDesc1));
         NodeLookup::Write(EndDesc2Text, StoreUi::Text(*this, Row().endDesc2));
     }
+    if (Row().startHideBtn || Row().endHideBtn) HideText = NodeLookup::TextAt(root, "bg/HideBtn/HideText", owner);
     if (Row().startDesc2) Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", owner);
     StoreUi::OnClick(Btn, [this] { OnClickedStartBtn(); });
     StoreUi::OnClick(root.Find("bg/HideBtn"), [this] { OnClickedHideBtn(); });
@@ -44,6 +45,7 @@ void MiniGameStartPanel::Init(const std::any& data) {
         if (MiniGameStartPanel* panel = held.get()) panel->GuideInit();
     });
     NodeLookup::Show(EndObj, !IsStrat);
+    if (const int hideRow = IsStrat ? row.startHideBtn : row.endHideBtn) NodeLookup::Write(HideText, StoreUi::Text(*this, hideRow));
     NodeLookup::Show(Desc2Text ? Desc2Text->node() : nullptr, IsStrat);
     if (IsStrat) {
         NodeLookup::Write(TitleText, StoreUi::Text(*this, row.startTitle));

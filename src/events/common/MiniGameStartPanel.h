@@ -26,6 +26,9 @@ struct MiniGameStartRow {
     int startDesc2 = 0;   // 0: no second line in start mode
     int startBtn = 0;
     int endBtn = 0;
+    // The second button's label by mode; 0 keeps the asset's.
+    int startHideBtn = 0;
+    int endHideBtn = 0;
     int endDesc1 = 0;
     int endDesc2 = 0;
     const char* countPrefix = "";  // before the energy on the end count
@@ -46,6 +49,7 @@ class MiniGameStartPanel : public BasePanel {
 public:
     engine::Text* TitleText = nullptr;
     engine::Text* BtnText = nullptr;
+    engine::Text* HideText = nullptr;
     engine::Text* DescText = nullptr;
     engine::Text* Desc2Text = nullptr;
     engine::Text* EndDesc1Text = nullptr;

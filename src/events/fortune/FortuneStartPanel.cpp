@@ -20,6 +20,8 @@ const MiniGameStartRow& FortuneStartPanel::Row() const {
         .startDesc2 = 901,
         .startBtn = 233,
         .endBtn = 46,
+        .startHideBtn = 52,
+        .endHideBtn = 46,
         .endDesc1 = 299,
         .endDesc2 = 3064,
         .countPrefix = "x",

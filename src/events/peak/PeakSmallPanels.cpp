@@ -20,13 +20,13 @@ void QueenSkin(engine::Node* role) {
     if (role) RoleFigure::Dress(role, CharacterType::Queen, role->localPosition(), role->localScale().x);
 }
 
-// The next update in the device's local time.
+// The next update in the device's local time, as a player reads a date ("31 Dec 2026, 13:37").
 std::string LocalTime(int unixSeconds) {
     const std::time_t at = unixSeconds;
     std::tm local{};
     if (!localtime_r(&at, &local)) return std::to_string(unixSeconds);
     char text[32] = {};
-    return std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) ? text : std::to_string(unixSeconds);
+    return std::strftime(text, sizeof text, "%d %b %Y, %H:%M", &local) ? text : std::to_string(unixSeconds);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
     static constexpr const char* kName = "PeakStartPanel";
     static constexpr int kTitleRow = 620;
     static constexpr int kBtnRow = 11;
-    static constexpr int kDescRow = 262;
+    static constexpr int kDescRow = 10906;  // the race is open, and when it ends
 
     engine::Text* TitleText = nullptr;
     engine::Text* DescText = nullptr;
