@@ -186,6 +186,7 @@ TEST_F(EventButtonHandlersTest, OnlyTheRowsThatSaySoEndTheTutorialStepFirst) {
     game::GuideItemConfigs step;
     step.IsAnimation = false;
     step.IsButton = true;  // a step the player ends by pressing on
+    step.IsBlack = true;   // and that shows something: a bare button is refused
     for (const auto& [handler, closes] : {std::pair{"OnClickedTreasureBtn", false}, {"OnClickedChristmasTreeBtn", true},
                                           {"OnClickedCastlePickBtn", false}, {"OnClickedAliceBtn", true}}) {
         SCOPED_TRACE(handler);
