@@ -2,8 +2,9 @@
 // full board (63 pieces, three of them producers) open with its tiles, the orders strip above
 // it and the top bar over it, with their pictures (SVG, drawn once per size and kept).
 // Target: median under 4 ms for the drawing; showing the frame adds what the display server takes.
-// A frame like the last starts from the pixels the window kept; arg 2 moves a piece on every
-// frame, and only what touches the piece, where it was and where it is, is drawn again.
+// A frame like the last draws nothing: the window still shows it; arg 2 moves a piece on every
+// frame, and only what touches the piece, where it was and where it is, is drawn again; arg 3
+// lets the game run a frame between the drawings, as an idle screen does.
 #include <benchmark/benchmark.h>
 
 #ifdef MG_HAVE_WINDOW
@@ -80,6 +81,11 @@ void DrawBoardWithTopBar(benchmark::State& state) {
                 moving->SetAnchoredPosition(moving->anchoredPosition() + engine::Vec2{step, 0});
                 step = -step;
             }
+            if (state.range(0) == 3) {
+                state.PauseTiming();
+                host.loop().StepFixed();
+                state.ResumeTiming();
+            }
             show ? window.Draw() : window.Render();
         }
         host.Shutdown();
@@ -90,8 +96,8 @@ void DrawBoardWithTopBar(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 // Arg 0: the drawing alone; arg 1: the whole frame, shown on the screen; arg 2: the drawing while
-// a piece moves.
-BENCHMARK(DrawBoardWithTopBar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// a piece moves; arg 3: the drawing of an idle screen, the game's frames left out of the time.
+BENCHMARK(DrawBoardWithTopBar)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -26,9 +26,6 @@ namespace {
 
 Window* gOpen = nullptr;
 
-constexpr Uint8 kBars = 0;
-constexpr Uint8 kBackground = 24;  // the game area before anything is drawn on it
-
 }  // namespace
 
 Window::Libraries::Libraries() {
@@ -120,18 +117,7 @@ void Window::WindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
-void Window::Render() {
-    SDL_Renderer* r = sdlRenderer_.get();
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, kBars, kBars, kBars, 255);
-    SDL_RenderClear(r);
-    const engine::Rect a = letterbox_.area();
-    const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // opaque: blending it costs per pixel
-    SDL_SetRenderDrawColor(r, kBackground, kBackground, kBackground, 255);
-    SDL_RenderFillRect(r, &area);
-    renderer_->Draw(letterbox_);
-}
+void Window::Render() { renderer_->Draw(letterbox_); }
 
 void Window::Draw() {
     if (!ok()) return;

@@ -158,15 +158,15 @@ std::optional<SDL_Rect> WindowDrawList::Damage(const SDL_Rect& area, size_t from
     return damage;
 }
 
-void WindowDrawList::RunDamaged(const SDL_Rect& area, const SDL_Rect& damage) {
+void WindowDrawList::RunDamaged(const SDL_Rect& area, const SDL_Rect& damage, bool shows) {
     SDL_RenderSetClipRect(renderer_, &area);
     drawnLastRun_ = 0;
     if (damage.w <= 0 || damage.h <= 0) {  // what changed drew nothing inside the area
-        SDL_RenderCopy(renderer_, snapshot_.texture.get(), nullptr, &area);
+        if (!shows) SDL_RenderCopy(renderer_, snapshot_.texture.get(), nullptr, &area);
         return;
     }
-    // The kept pixels around the damage, as bands above, below, left and right of it; inside it
-    // the window holds the plain game area the commands start from.
+    // The kept pixels around the damage, as bands above, below, left and right of it, unless
+    // the window still holds them; inside it the plain game area the commands start from.
     const SDL_Rect bands[] = {
         {area.x, area.y, area.w, damage.y - area.y},
         {area.x, damage.y + damage.h, area.w, area.y + area.h - damage.y - damage.h},
@@ -174,10 +174,11 @@ void WindowDrawList::RunDamaged(const SDL_Rect& area, const SDL_Rect& damage) {
         {damage.x + damage.w, damage.y, area.x + area.w - damage.x - damage.w, damage.h},
     };
     for (const SDL_Rect& band : bands) {
-        if (band.w <= 0 || band.h <= 0) continue;
+        if (shows || band.w <= 0 || band.h <= 0) continue;
         const SDL_Rect src{band.x - area.x, band.y - area.y, band.w, band.h};
         SDL_RenderCopy(renderer_, snapshot_.texture.get(), &src, &band);
     }
+    Paint(&damage, kBackground);
     bool open = true;  // the clip in force leaves some of the damage to draw on
     SDL_RenderSetClipRect(renderer_, &damage);
     for (const Command& c : now_.commands) {
@@ -196,15 +197,45 @@ void WindowDrawList::RunDamaged(const SDL_Rect& area, const SDL_Rect& damage) {
     snapshot_.valid = KeepPart(damage);
 }
 
+bool WindowDrawList::Shows(const SDL_Rect& area, SDL_Point output) const {
+    return shown_.valid && Equal(shown_.area, area) && shown_.output.x == output.x && shown_.output.y == output.y;
+}
+
+void WindowDrawList::Paint(const SDL_Rect* part, SDL_Color color) const {
+    SDL_RenderSetClipRect(renderer_, part);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (part) SDL_RenderFillRect(renderer_, part);
+    else SDL_RenderClear(renderer_);
+}
+
+void WindowDrawList::Next() {
+    std::swap(now_, last_);
+    now_.Clear();
+}
+
 void WindowDrawList::Run(const SDL_Rect& area) {
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+    // Only the software renderer draws into pixels that stay; a new window size brings new ones.
+    const bool shows = keepsPixels_ && Shows(area, output);
+    shown_ = {area, output, keepsPixels_};
     const size_t prefix = CommonPrefix();
+    if (shows && prefix == now_.commands.size() && prefix == last_.commands.size()) {
+        // What was drawn the same twice running is likely to stay: the window's pixels are kept
+        // once, for a later frame that changes a part to draw over.
+        const bool kept = snapshot_.valid && snapshot_.commands == prefix && Equal(snapshot_.area, area);
+        if (!kept) Keep(area, prefix);
+        drawnLastRun_ = 0;
+        return Next();
+    }
+    // Nothing is drawn outside the area, so the bars stay while the window shows a frame.
+    if (!shows) Paint(nullptr, kBars);
     const std::optional<SDL_Rect> damage = keepsPixels_ && prefix < now_.commands.size() ? Damage(area, prefix) : std::nullopt;
     if (damage && snapshot_.valid && snapshot_.commands == last_.commands.size() && Equal(snapshot_.area, area)) {
-        RunDamaged(area, *damage);
+        RunDamaged(area, *damage, shows);
         snapshot_.commands = now_.commands.size();
-        std::swap(now_, last_);
-        now_.Clear();
-        return;
+        return Next();
     }
     // The kept pixels stand for this frame's start only while the commands before them are unchanged.
     const bool restored = snapshot_.valid && snapshot_.commands <= prefix && Restore(area, snapshot_.commands);
@@ -218,6 +249,7 @@ void WindowDrawList::Run(const SDL_Rect& area) {
             }
     } else {
         snapshot_.valid = false;
+        Paint(&area, kBackground);
     }
     // What was drawn the same twice running is likely to stay: keep the pixels up to there;
     // or, when only a small part changed, the whole frame, for the next to draw over.
@@ -228,8 +260,7 @@ void WindowDrawList::Run(const SDL_Rect& area) {
     }
     if ((keep && prefix == now_.commands.size()) || damage) Keep(area, now_.commands.size());
     drawnLastRun_ = now_.commands.size() - start;
-    std::swap(now_, last_);
-    now_.Clear();
+    Next();
 }
 
 void WindowDrawList::Forget() {

@@ -16,9 +16,13 @@ namespace app {
 // outside where those commands drew, then and now, and draws again only what touches that
 // part. The commands hold everything that decides the pixels: what changes in the node tree
 // changes the commands. Only the software renderer keeps pixels: a graphics card draws a frame
-// faster than it reads one back.
+// faster than it reads one back. The software renderer draws into the window's own pixels,
+// which stay as they were drawn, so a frame the same as the last draws nothing at all.
 class WindowDrawList {
 public:
+    static constexpr SDL_Color kBars{0, 0, 0, 255};
+    static constexpr SDL_Color kBackground{24, 24, 24, 255};  // the game area before anything is drawn on it
+
     explicit WindowDrawList(SDL_Renderer* renderer);
 
     void Clip(const SDL_Rect& clip);
@@ -31,8 +35,8 @@ public:
     void Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
-    // Draws this frame's commands into `area` (window pixels, which start as the plain game
-    // area), then starts a new list.
+    // Draws this frame's commands into `area` (window pixels) over the plain game area, with
+    // bars around it, then starts a new list. The list is all that draws into the window.
     void Run(const SDL_Rect& area);
     // A texture the commands named may have been freed and its address reused: nothing
     // recorded so far can stand for pixels any more.
@@ -67,6 +71,13 @@ private:
         bool valid = false;
     };
 
+    // What the window holds: the whole last frame, drawn into `area` of a window `output` large.
+    struct Shown {
+        SDL_Rect area{};
+        SDL_Point output{};
+        bool valid = false;
+    };
+
     static bool Same(const Frame& a, const Frame& b, size_t i);
     static SDL_Rect Bounds(const Frame& frame, const Command& c);
     size_t CommonPrefix() const;
@@ -74,8 +85,14 @@ private:
     // commands that differ from `from` on; empty when a clip changed, the lists differ in
     // length or the part is too large to be worth it.
     std::optional<SDL_Rect> Damage(const SDL_Rect& area, size_t from) const;
-    // Draws the frame over the kept whole last frame, again only inside `damage`.
-    void RunDamaged(const SDL_Rect& area, const SDL_Rect& damage);
+    // Whether the window still holds the last frame drawn into `area`.
+    bool Shows(const SDL_Rect& area, SDL_Point output) const;
+    // Writes `color` over `part` (null: the whole window) without blending.
+    void Paint(const SDL_Rect* part, SDL_Color color) const;
+    // Draws the frame over the kept whole last frame, again only inside `damage`; the kept
+    // pixels around it are copied only when the window lost them.
+    void RunDamaged(const SDL_Rect& area, const SDL_Rect& damage, bool shows);
+    void Next();
     bool Restore(const SDL_Rect& area, size_t upTo);
     void Keep(const SDL_Rect& area, size_t commands);
     // Reads `part` of the window into the kept pixels.
@@ -87,6 +104,7 @@ private:
     bool keepsPixels_ = false;
     Frame now_, last_;
     Snapshot snapshot_;
+    Shown shown_;
     size_t drawnLastRun_ = 0;
 };
 

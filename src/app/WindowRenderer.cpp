@@ -132,18 +132,30 @@ void WindowRenderer::DrawWorld() {
     // The view drawn on top: the town camera, or an event's own view of its world object.
     const engine::Camera* camera = engine::Camera::top();
     if (!camera) return;
+    const std::vector<WorldPart>& parts = FindWorldParts().parts;
     std::vector<WorldShape> shapes;
-    for (const auto& root : engine::World::Get().roots()) {
-        for (const engine::WorldImage* image : root->GetComponentsInChildren<engine::WorldImage>())
-            if (image->isActiveAndEnabled()) shapes.push_back(PictureShape(*camera, *image));
-        for (const engine::TouchBox* box : root->GetComponentsInChildren<engine::TouchBox>())
-            if (box->isActiveAndEnabled() && !HasPicture(*box->node())) shapes.push_back(BoxShape(*camera, *box));
-    }
+    shapes.reserve(parts.size());
+    for (const WorldPart& part : parts) shapes.push_back(part.image ? PictureShape(*camera, *part.image) : BoxShape(*camera, *part.box));
     // Far objects first, so nearer ones cover them; at one depth the lower stands in front.
     std::stable_sort(shapes.begin(), shapes.end(), [](const WorldShape& a, const WorldShape& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.height > b.height;
     });
     for (const WorldShape& shape : shapes) DrawWorldShape(shape);
+}
+
+const WindowRenderer::WorldParts& WindowRenderer::FindWorldParts() {
+    const engine::World& world = engine::World::Get();
+    if (world_.treeVersion == world.treeVersion()) return world_;
+    world_.treeVersion = world.treeVersion();
+    world_.parts.clear();
+    // Each root's pictures, then its boxes: shapes at one depth and height draw in this order.
+    for (const auto& root : world.roots()) {
+        for (const engine::WorldImage* image : root->GetComponentsInChildren<engine::WorldImage>())
+            if (image->isActiveAndEnabled()) world_.parts.push_back({image, nullptr});
+        for (const engine::TouchBox* box : root->GetComponentsInChildren<engine::TouchBox>())
+            if (box->isActiveAndEnabled() && !HasPicture(*box->node())) world_.parts.push_back({nullptr, box});
+    }
+    return world_;
 }
 
 bool WindowRenderer::HasPicture(const engine::Node& node) {

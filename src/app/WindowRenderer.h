@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,21 @@ private:
         float height;  // world y
     };
 
+    // What of the world is drawn: an active picture, or the active touch box of an object that has none.
+    struct WorldPart {
+        const engine::WorldImage* image;
+        const engine::TouchBox* box;
+    };
+    // Found again only when the tree changed, rather than by a walk through every node each frame.
+    struct WorldParts {
+        std::uint64_t treeVersion = ~std::uint64_t{0};
+        std::vector<WorldPart> parts;
+    };
+
     // The world (the town) through the main camera, under the UI: its pictures, and a
     // placeholder for each touch box of an object that has none.
     void DrawWorld();
+    const WorldParts& FindWorldParts();
     static bool HasPicture(const engine::Node& node);
     WorldShape PictureShape(const engine::Camera& camera, const engine::WorldImage& image) const;
     WorldShape BoxShape(const engine::Camera& camera, const engine::TouchBox& box) const;
@@ -107,6 +120,7 @@ private:
     WindowTextCache texts_;
     WindowShapeCache shapes_;
     WindowDrawList list_;
+    WorldParts world_;
     const WindowLetterbox* box_ = nullptr;
     std::vector<std::string> placeholders_;
 };

@@ -210,6 +210,14 @@ private:
 constexpr Rgb kBackground{24, 24, 24};
 constexpr Rgb kBar{0, 0, 0};
 
+// One pixel of what the renderer has drawn so far.
+Rgb PixelOf(SDL_Renderer* renderer, int x, int y) {
+    Uint32 p = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+    return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+}
+
 class WindowDisplayTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -493,15 +501,8 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyWhatTouchesTheChange) {
     ASSERT_NE(renderer, nullptr);
     app::WindowDrawList list(renderer);
     const SDL_Rect area{80, 0, 540, 960};
-    auto pixel = [&](int x, int y) {
-        Uint32 p = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-        return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
-    };
+    auto pixel = [&](int x, int y) { return PixelOf(renderer, x, y); };
     auto frame = [&](SDL_Color last) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);  // as the window starts each frame
         list.Clip(area);
         list.Fill({80, 0, 540, 960}, {0, 0, 255, 255});
         list.Fill({100, 100, 100, 100}, {255, 0, 0, 255});
@@ -515,8 +516,8 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyWhatTouchesTheChange) {
         Rgb atLast;
     } steps[] = {
         {{0, 255, 0, 255}, 4, {0, 255, 0}},      // the first frame
-        {{0, 255, 0, 255}, 4, {0, 255, 0}},      // the same again: kept
-        {{0, 255, 0, 255}, 0, {0, 255, 0}},      // from the kept pixels
+        {{0, 255, 0, 255}, 0, {0, 255, 0}},      // the same again: the window shows it already
+        {{0, 255, 0, 255}, 0, {0, 255, 0}},
         {{255, 255, 0, 255}, 2, {255, 255, 0}},  // the background under the change, and the change
         {{255, 0, 255, 255}, 2, {255, 0, 255}},
         {{255, 0, 255, 128}, 2, {128, 0, 255}},  // blended over the background, not the last frame
@@ -526,6 +527,7 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyWhatTouchesTheChange) {
         EXPECT_TRUE(Near(pixel(350, 150), steps[i].atLast)) << "frame " << i << ": " << pixel(350, 150);
         EXPECT_TRUE(Near(pixel(150, 150), {255, 0, 0})) << "frame " << i;
         EXPECT_TRUE(Near(pixel(500, 500), {0, 0, 255})) << "frame " << i;
+        EXPECT_TRUE(Near(pixel(40, 500), kBar)) << "frame " << i << ": the bar";
     }
     list.Forget();
     EXPECT_EQ(frame({255, 0, 255, 128}), 4u) << "a freed texture may have left the kept pixels";
@@ -533,8 +535,6 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyWhatTouchesTheChange) {
     // A square moving under a half-clear veil and beside a still one: where it was shows the
     // background again, where it is shows it veiled, and the still square stays.
     auto moving = [&](float x) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
         list.Clip(area);
         list.Fill({80, 0, 540, 960}, {0, 0, 255, 255});
         list.Fill({100, 600, 100, 100}, {255, 0, 0, 255});
@@ -555,6 +555,36 @@ TEST_F(WindowDisplayTest, TheDrawListDrawsOnlyWhatTouchesTheChange) {
         EXPECT_TRUE(Near(pixel(500, 500), {0, 0, 255})) << x;
         EXPECT_TRUE(Near(pixel(500, 300), {128, 128, 255})) << x;
     }
+}
+
+// A frame like the last draws nothing only while the window keeps its pixels: at a new size
+// SDL gives the window new ones, so the same frame is put there whole again, bars and all.
+TEST_F(WindowDisplayTest, TheDrawListDrawsTheSameFrameAgainOnANewWindowSize) {
+    SDL_Renderer* renderer = SDL_GetRenderer(window_->sdlWindow());
+    ASSERT_NE(renderer, nullptr);
+    app::WindowDrawList list(renderer);
+    const SDL_Rect area{80, 0, 540, 960};
+    auto frame = [&] {
+        list.Clip(area);
+        list.Fill({100, 100, 100, 100}, {255, 0, 0, 255});
+        list.Run(area);
+        return list.drawnLastRun();
+    };
+    auto pixel = [&](int x, int y) { return PixelOf(renderer, x, y); };
+    frame();
+    EXPECT_EQ(frame(), 0u);
+    SDL_SetWindowSize(window_->sdlWindow(), 800, 960);
+    int w = 0;
+    for (int i = 0; i < 50 && w != 800; ++i) {
+        SDL_Delay(10);
+        window_->PumpEvents();
+        SDL_GetRendererOutputSize(renderer, &w, nullptr);
+    }
+    ASSERT_EQ(w, 800);
+    frame();
+    EXPECT_TRUE(Near(pixel(150, 150), {255, 0, 0})) << pixel(150, 150);
+    EXPECT_TRUE(Near(pixel(500, 500), kBackground)) << pixel(500, 500);
+    EXPECT_TRUE(Near(pixel(700, 500), kBar)) << pixel(700, 500);
 }
 
 // SVG pictures: drawn at the size shown, once per size; a PNG beside one wins; a broken one is a
