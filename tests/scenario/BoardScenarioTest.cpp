@@ -6,7 +6,9 @@
 #include "app/ScriptRunner.h"
 #include "core/data/PlayerData.h"
 #include "game/GameMgr.h"
+#include "engine/Node.h"
 #include "engine/Scenes.h"
+#include "engine/World.h"
 #include "ui/CanvasMgr.h"
 #include "support/GameTest.h"
 
@@ -41,6 +43,26 @@ TEST_F(BoardScenarioTest, AFirstBoardMergeIsInTheSaveAfterAPause) {
     bool found = false;
     for (const auto& chain : saved->PieceTypeData) found = found || (chain.Type == game::PieceType::Toolbox && chain.Level >= 2);
     EXPECT_TRUE(found);
+}
+
+// The board covers the whole screen: the town's buildings and characters rest under it and
+// come back when the player leaves.
+TEST_F(BoardScenarioTest, TheTownRestsWhileTheBoardShows) {
+    PutSave(R"({"SettingData": {"Plot": false}, "OperateData": {"firstCanvas": false}})");
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    ASSERT_TRUE(RunUntil(&testing_support::StoryOver, 30));
+    const auto shown = [](const char* path) {
+        const engine::Node* node = engine::World::Get().Find(path);
+        return node && node->activeInHierarchy();
+    };
+    ASSERT_TRUE(shown("town/Build") && shown("town/RoleMgr"));
+    Run("open CheckerboardPanel\nwait 1.5");
+    EXPECT_FALSE(shown("town/Build"));
+    EXPECT_FALSE(shown("town/RoleMgr"));
+    Run("close CheckerboardPanel\nwait 1.5");
+    EXPECT_TRUE(shown("town/Build"));
+    EXPECT_TRUE(shown("town/RoleMgr"));
 }
 
 }  // namespace
