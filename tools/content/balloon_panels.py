@@ -9,6 +9,11 @@ from fortune_panels import language_rows, guide_rows
 from pinball_panels import text, colour
 
 SCREEN = [1080, 1920]
+INK = [0.29, 0.2, 0.15, 1]  # words on the light sky and the cream cards
+
+
+def ink(t):
+    return dict(t, color=INK)
 
 
 def shade():
@@ -18,7 +23,7 @@ def shade():
 def reward_row(size, icon):
     return node("Item", size, [0, 0], [img("icon/reward_cell")], [
         node("icon", [icon, icon], [0, 10], [img()]),
-        node("text", [size[0], 36], [0, -size[1] / 2 + 20], [text(26)]),
+        node("text", [size[0], 36], [0, -size[1] / 2 + 20], [ink(text(26))]),
     ])
 
 
@@ -31,22 +36,22 @@ def panel():
     progress_top = node("ProgressTop", [0, 32], [-257, 0], [img("icon/bar_fill")])
     progress_top["rect"]["pivot"] = [0, 0.5]
     bg = [
-        node("TitleText", [640, 70], [0, 840], [text(52)]),
-        node("TimeText", [500, 44], [0, 780], [text(30)]),
+        node("TitleText", [640, 70], [0, 840], [ink(text(52))]),
+        node("TimeText", [500, 44], [0, 780], [ink(text(30))]),
         node("ProgressBg", [540, 44], [0, 715], [img("icon/bar_bg")], [progress_top, node("ProgressText", [300, 36], [0, 0], [text(26)])]),
         node("Darts", [220, 80], [-380, 620], [img("icon/counter_bg")], [
             node("DartsIcon", [100, 100], [-60, 0], [img("icon/darts_icon")]),
-            node("CountText", [120, 50], [40, 0], [text(34)]),
+            node("CountText", [120, 50], [40, 0], [ink(text(34))]),
         ]),
         strip("Prize", [560, 150], [170, 610], [130, 140], 100),
-        node("Desc1Text", [900, 50], [0, -700], [dict(text(28), wrap=True)]),
-        node("Desc2Text", [900, 50], [0, -750], [dict(text(28), wrap=True)]),
-        node("Talk", [560, 180], [-170, 440], [img("icon/panel_bg")], [node("TalkText", [520, 150], [0, 0], [dict(text(26), wrap=True)])],
+        node("Desc1Text", [900, 50], [0, -700], [dict(ink(text(28)), wrap=True)]),
+        node("Desc2Text", [900, 50], [0, -750], [dict(ink(text(28)), wrap=True)]),
+        node("Talk", [560, 180], [-170, 440], [img("icon/panel_bg")], [node("TalkText", [520, 150], [0, 0], [dict(ink(text(26)), wrap=True)])],
              active=False),
         button("InfoBtn", [90, 90], [-460, 860], "icon/info_tip"),
         button("StoreBtn", [200, 100], [380, -820], "icon/board_btn", children=[
             node("StoreIcon", [70, 70], [0, 6], [img("icon/darts_icon")]),
-            node("StoreText", [260, 34], [0, -68], [text(24)]),
+            node("StoreText", [260, 34], [0, -68], [ink(text(24))]),
         ]),
         button("CloseBtn", [90, 90], [460, 860], "icon/btn_close"),
         node("img10", [10, 10], [0, 300]),

@@ -27,7 +27,7 @@ def black(alpha=0.7):
 def prize_card(name, size, pos, picture, icon, active=True, kids=None):
     return node(name, size, pos, [img(picture)], [
         node("icon", [icon, icon], [0, 10], [img()]),
-        node("text", [size[0], 36], [0, -size[1] / 2 + 24], [text(26)]),
+        node("text", [size[0], 36], [0, -size[1] / 2 + 24], [dict(text(26), color=INK)]),
     ] + (kids or []), active)
 
 
@@ -45,23 +45,23 @@ def blindbox_panel():
         slot["children"].insert(0, node("photo", [130, 130], [0, 0], [img("icon/blindbox_icon_2")]))
     bg = [
         node("TitleLight", [700, 120], [0, 830], [img("icon/blindbox_title_light")]),
-        label("TitleText", [640, 80], [0, 830], 52),
-        label("TimeText", [500, 44], [0, 760], 30),
+        label("TitleText", [640, 80], [0, 830], 52, INK),
+        label("TimeText", [500, 44], [0, 760], 30, INK),
         node("Progress", [572, 14], [0, 660], [img("icon/bar_bg")], [
             left(node("ProgressTop", [0, 14], [0, 0], [img("icon/bar_fill")])),
-            label("ProgressText", [300, 36], [0, 34], 26),
+            label("ProgressText", [300, 36], [0, 34], 26, INK),
         ]),
         button("CheckBtn", [110, 110], [360, 660], "icon/blindbox_box_4", children=[]),
         # Drawn over the button it pictures; the press is the button's.
         node("BlindboxPhoto", [110, 110], [360, 660], [dict(img("icon/blindbox_box_4"), raycastTarget=False)]),
-        label("Desc2Text", [400, 40], [0, 570], 28),
+        label("Desc2Text", [400, 40], [0, 570], 28, INK),
         strip,
         node("BlindboxLight", [760, 560], [0, -5], [img("icon/blindbox_box_light")]),
         node("PurpleLight", [760, 560], [0, -5], [img("icon/blindbox_purple_light")], active=False),
         node("TipContent", [700, 300], [0, 0], None, [node("TipItem", [120, 30], [-258, -45], [img("icon/blindbox_tip")])]),
         node("Content", [700, 400], [0, 0], None, [box_slot()]),
         node("PrefabParent", [W, H], [0, 0]),
-        node("Desc1Text", [900, 80], [0, -360], [dict(text(28), wrap=True)]),
+        node("Desc1Text", [900, 80], [0, -360], [dict(text(28), wrap=True, color=INK)]),
         node("SingleArrow", [60, 60], [-220, -470], [img("icon/blindbox_arrow")]),
         node("ConsecuitiveArrow", [60, 60], [220, -470], [img("icon/blindbox_arrow")]),
         button("SingleBtn", [300, 110], [-220, -560], "icon/btn_green", children=[

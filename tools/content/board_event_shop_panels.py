@@ -33,7 +33,7 @@ def pick(ev):
     for n in range(4):
         kids.append(button("Buy%dBtn" % (n + 1), [180, 90], [n * 200 - 300, -430], "icon/btn_green", None,
                            [node("Btn%dText" % (n + 1), [160, 70], [0, 0], [text(30)])]))
-    return shell(ev + "PickPanel", ev + "PickPanel", kids, (860, 1200))
+    return readable(shell(ev + "PickPanel", ev + "PickPanel", kids, (860, 1200)))
 
 
 def gift_row():
@@ -50,12 +50,12 @@ def gift_row():
 
 
 def gift(ev):
-    return shell(ev + "GiftPanel", ev + "GiftPanel", [
+    return readable(shell(ev + "GiftPanel", ev + "GiftPanel", [
         node("TitleText", [700, 70], [0, 560], [text(44)]),
         node("TimeText", [400, 40], [0, 500], [text(28)]),
         node("Scroll", [800, 940], [0, -40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Mask"}, {"type": "ScrollRect", "horizontal": False}],
              [top(node("Content", [780, 900], [0, 0], None, [gift_row()]))]),
-    ], (860, 1240))
+    ], (860, 1240)))
 
 
 def rank_row(name):
@@ -76,6 +76,24 @@ def centred(tree):
             c.setdefault("alignment", "MiddleCenter")
     for child in tree.get("children", []):
         centred(child)
+    return tree
+
+
+def readable(tree, on_button=False):
+    """Centred texts: in ink on the cream page and cards, white outlined in ink on a button."""
+    comps = tree.get("components", [])
+    on_button = on_button or any(c.get("type") == "Button" for c in comps)
+    for c in comps:
+        if c.get("type") == "Text":
+            c.setdefault("alignment", "MiddleCenter")
+            if "color" in c:
+                continue
+            if on_button:
+                c.update(outlineColor=INK, outlineWidth=2)
+            else:
+                c["color"] = INK
+    for child in tree.get("children", []):
+        readable(child, on_button)
     return tree
 
 
@@ -108,15 +126,15 @@ def store(ev):
         node("desc", [120, 30], [-50, 80], [text(22)]),
         node("tip", [180, 70], [0, -90], [img("icon/btn_gray")], [node("text", [160, 50], [0, 0], [text(26)])], active=False),
         button("btn", [180, 70], [0, -90], "icon/btn_green", None, [node("text", [160, 50], [0, 0], [text(26)])])])
-    return shell(ev + "StorePanel", ev + "StorePanel", [
+    return readable(shell(ev + "StorePanel", ev + "StorePanel", [
         node("TitleText", [700, 70], [0, 620], [text(44)]),
         node("DescText", [700, 50], [0, 560], [text(28)]),
         node("TimeText", [300, 40], [0, 510], [text(28)]),
         node("Content", [700, 900], [0, 20], None, [cell]),
-        button("DiamondBtn", [260, 90], [-150, -540], "icon/btn_green", None, [node("BtnText", [200, 70], [20, 0], [text(30)])]),
+        button("DiamondBtn", [260, 90], [-150, -540], "icon/btn_green", None, [node("BtnText", [200, 70], [0, 0], [text(30)])]),
         button("VideoBtn", [260, 90], [150, -540], "icon/btn_jump", None, [node("FreeText", [200, 70], [0, 0], [text(30)])],
                active=False),
-    ], (860, 1400))
+    ], (860, 1400)))
 
 
 def gift_rows(ev):

@@ -88,8 +88,8 @@ def challenge_panel():
                   [node("Content", [780, 0], [0, 0], [{"type": "VerticalLayoutGroup", "spacing": 12}])])
     scroll["children"][0]["rect"].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]})
     kids = [node("EffectParent", [10, 10], [0, 560]),
-            label("TitleText", [700, 80], [0, 620], 52),
-            label("TimeText", [500, 44], [0, 555], 30),
+            label("TitleText", [700, 80], [0, 620], 52, INK),
+            label("TimeText", [500, 44], [0, 555], 30, INK),
             label("Desc1Text", [700, 50], [0, 495], 30, INK),
             label("Desc2Text", [760, 70], [0, 440], 28, INK),
             scroll, challenge_row(),
@@ -158,7 +158,7 @@ def peak_panel():
                       node("frame", [86, 86], [0, 0], [img("icon/frame_icon_0")])]),
                 label("name", [220, 40], [-110, 14], 28, INK), label("count", [200, 34], [-110, -24], 24, INK)]
                + [slot("icon%d" % (k + 1), 64, [150 + k * 80, 0]) for k in range(3)])
-    kids = [label("TitleText", [700, 80], [0, 820], 52), label("TimeText", [500, 44], [0, 755], 30),
+    kids = [label("TitleText", [700, 80], [0, 820], 52, INK), label("TimeText", [500, 44], [0, 690], 30, INK),
             podium("One", 0, 470, 84), podium("Two", -290, 420, 75), podium("Three", 290, 420, 75),
             view, own,
             button("btn", [300, 100], [0, -760], "icon/btn_green", "BtnText"),
@@ -172,7 +172,7 @@ def peak_panel():
 def small(name, comp, texts, size=(800, 1000)):
     kids = [node("Role", [220, 220], [0, size[1] / 2 - 200], [img("portrait/Queen")])]
     y = size[1] / 2 - 60
-    kids.append(label("TitleText", [700, 70], [0, y], 46))
+    kids.append(label("TitleText", [700, 70], [0, y], 46, INK))
     for i, t in enumerate(texts):
         kids.append(node(t, [700, 110], [0, size[1] / 2 - 380 - i * 120], [text(30, "", INK)]))
     kids += [button("Btn", [300, 100], [0, -size[1] / 2 + 90], "icon/btn_green", "BtnText"),
@@ -183,7 +183,7 @@ def small(name, comp, texts, size=(800, 1000)):
 
 
 def peak_store():
-    kids = [label("TitleText", [700, 70], [0, 440], 46),
+    kids = [label("TitleText", [700, 70], [0, 440], 46, INK),
             node("Coin", [60, 60], [-120, 360], [img("icon/gold")]), label("CoinText", [200, 44], [0, 360], 32, INK),
             node("Medal", [160, 160], [0, 180], [img("icon/badge_icon")]),
             label("RankingText", [80, 50], [-330, -20], 34, INK),
@@ -212,7 +212,7 @@ def peak_reward():
             node("Trophy", [220, 220], [0, 250], [img("icon/peak_1_0")]),
             node("Decoration1", [90, 90], [-200, 250], [img("icon/peak_1_1")]),
             node("Decoration2", [90, 90], [200, 250], [img("icon/peak_1_1")]),
-            label("TitleText", [700, 80], [0, 500], 52),
+            label("TitleText", [700, 80], [0, 500], 52, INK),
             label("DescText", [700, 60], [0, 40], 32, INK),
             content, item,
             button("CloseBtn", [300, 100], [0, -400], "icon/btn_green")]

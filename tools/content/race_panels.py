@@ -7,6 +7,8 @@ import json
 from board_event_panels import node, img, text as plain_text, write, append_language
 from racing_sports_panels import skeleton
 
+INK = [0.29, 0.2, 0.15, 1]  # the outline that keeps a white label readable on any button
+
 W, H = 1080, 1920
 LANES = 5
 
@@ -33,7 +35,7 @@ def label(name, size, pos, fs=32, colour=None):
 def button(name, size, pos, sprite, label=None, children=None, active=True):
     kids = list(children or [])
     if label:
-        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [text(34)]))
+        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [dict(text(34), outlineColor=INK, outlineWidth=2)]))
     return node(name, size, pos, [img(sprite, True), {"type": "Button"}], kids, active)
 
 
