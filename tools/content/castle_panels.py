@@ -39,10 +39,11 @@ def task_row(ev, name="TaskItem"):
     bar = node("Bar", [112, 28], [0, -40], [img("icon/bar_bg")], [left(node("Top", [0, 28], [-56, 0], [img("icon/bar_fill")]))])
     return node(name, [200, 250], [0, 0], [img("icon/task_bottom_0"), {"type": ev + "TaskItem"}], [
         node("Icon", [90, 90], [0, 77], [img("icon/gold")]),
-        node("DescText", [190, 60], [0, 5], [text(24, wrap=True)]),
+        # Two lines fit between the icon and the bar.
+        node("DescText", [190, 56], [0, 12], [dict(text(20, wrap=True), color=INK)]),
         bar,
         node("ProgressText", [150, 28], [0, -40], [text(22)]),
-        node("RewardText", [110, 32], [0, -76], [text(24)]),
+        node("RewardText", [110, 32], [0, -76], [dict(text(24), color=INK)]),
         node("Tip", [36, 36], [76, 100], [img("icon/vip_icon_2")], active=False),
         node("Complete", [56, 56], [0, -105], [img("icon/piece_tick")], active=False),
         node("TimeBg", [170, 30], [0, -106], [img("icon/bar_bg")], [node("TimeText", [170, 28], [0, 0], [text(22)])]),
@@ -102,7 +103,7 @@ def main_panel(ev, cfg):
         node("LevelText", [80, 50], [-400, 0], [dict(text(36), color=INK)]),
         node("ShowProgressBg", [546, 28], [0, -10], [img("icon/bar_bg")],
              [left(node("ShowProgressTop", [0, 28], [-273, 0], [img("icon/bar_fill")]))]),
-        node("ProgressText", [300, 36], [0, 30], [text(26)]),
+        node("ProgressText", [300, 36], [0, 30], [dict(text(26), color=INK)]),
         node("Icon", [80, 80], [370, 0], [img("icon/%s_icon" % ev.lower())]),
     ])
     tasks = node("Tasks", [680, 500], [0, -665], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
@@ -110,15 +111,15 @@ def main_panel(ev, cfg):
         grid("TaskContent", [task_row(ev), task_row(ev, "ReguiarItem"), done_row(ev)]),
     ])
     bg = node("bg", [1080, 1920], [0, 0], [img("icon/panel_bg", True)], [
-        node("TitleText", [700, 70], [0, 840], [text(48)]),
-        node("TimeText", [500, 40], [0, 780], [text(28)]),
+        node("TitleText", [700, 70], [0, 840], [dict(text(48), color=INK)]),
+        node("TimeText", [500, 40], [0, 780], [dict(text(28), color=INK)]),
         badge,
-        node("Desc1Text", [560, 70], [-150, 540], [text(26, wrap=True)]),
-        node("Desc3Text", [560, 70], [-150, 540], [text(26, wrap=True)], active=False),
+        node("Desc1Text", [560, 70], [-150, 540], [dict(text(26, wrap=True), color=INK)]),
+        node("Desc3Text", [560, 70], [-150, 540], [dict(text(26, wrap=True), color=INK)], active=False),
         button("VipBtn", [220, 90], [330, 540], "icon/btn_green", children=[
             node("VipBg", [60, 60], [-75, 0], [img("icon/vip_icon_1")]),
             node("BtnText", [150, 70], [25, 0], [text(28)])]),
-        view, node("Desc2Text", [600, 40], [0, -392], [text(28)]), tasks,
+        view, node("Desc2Text", [600, 40], [0, -392], [dict(text(28), color=INK)]), tasks,
         node("effect", [200, 200], [330, 540]),
         button("CloseBtn", [90, 90], [470, 860], "icon/btn_close"),
     ])

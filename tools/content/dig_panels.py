@@ -8,7 +8,6 @@ import json
 from board_event_panels import node, img, text as plain_text, button, write
 
 INK = [0.29, 0.2, 0.15, 1]
-CREAM = [1, 0.96, 0.88, 1]  # text on Search's dark page
 EVENTS = {
     "Garden": {"tile": "icon/garden_tile", "tool": "icon/scissors_icon", "frame": "icon/garden_board_bg",
                "help": "GardenHelpPanel", "search": False},
@@ -67,7 +66,8 @@ def board(ev):
     e = EVENTS[ev]
     top = node("ProgressTop", [0, 16], [-840, 0], [img("icon/bar_fill")])
     top["rect"]["pivot"] = [0, 0.5]
-    track = node("Progress", [600, 130], [0, 640], None, [
+    # The track scrolls inside its window, the level number at its left end.
+    track = node("Progress", [760, 130], [0, 640], [{"type": "RectMask"}], [
         node("ProgressContent", [1680, 130], [540, 0], None, [
             node("ProgressBottom", [1680, 38], [0, -3], [img("icon/bar_bg")]),
             top,
@@ -94,9 +94,6 @@ def board(ev):
         node("HammeraParent", [10, 10], [0, 0]), node("TapParent", [10, 10], [0, 0]),
         node("DigEffectParent", [10, 10], [0, 0]),
     ]
-    if e["search"]:
-        for n in (children[0], children[1], track["children"][-1], bottom["children"][1]):
-            n["components"][0]["color"] = CREAM
     return panel(ev + "Panel", ev + "Panel", [1080, 1920], children, "icon/%s_back_board_bg" % ev.lower())
 
 

@@ -97,16 +97,17 @@ def anna_row():
 def anna_panel():
     ladder = 2030
     # The ladder climbs from its first row, so the view opens on the bottom of it.
-    content = node("Content", [720, ladder + 300], [0, (ladder + 300 - 1060) / 2], None,
+    content = node("Content", [720, ladder + 300], [0, (ladder + 300 - 1040) / 2], None,
                    [node("ContentBg", [28, ladder], [-330, 0], [img("icon/bar_bg")]),
                     bottom(node("ContentTop", [28, 0], [-330, -ladder / 2], [img("icon/bar_fill")])), anna_row()])
-    view = node("View", [760, 1060], [0, -90], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
+    view = node("View", [760, 1040], [0, -110], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                                  {"type": "ScrollRect", "content": "Content", "horizontal": False}], [content])
-    progress = node("Progress", [190, 30], [60, 560], [img("icon/bar_bg")],
-                    [left(node("Top", [0, 30], [-95, 0], [img("icon/bar_fill")])), label("ProgressText", [190, 30], [0, 0], 22)])
-    kids = [label("TitleText", [700, 80], [0, 760], 52), node("DescText", [760, 80], [0, 680], [text(30)]),
-            node("TimeBg", [360, 50], [0, 620], [img("icon/bar_bg")], [label("TimeText", [340, 44], [0, 0], 28)]),
-            node("LevelIcon", [90, 90], [-150, 560], [img("icon/anna_row_1")]), label("LevelText", [90, 60], [-150, 560], 40),
+    progress = node("Progress", [190, 30], [60, 465], [img("icon/bar_bg")],
+                    [left(node("Top", [0, 30], [-95, 0], [img("icon/bar_fill")])), label("ProgressText", [190, 30], [0, 0], 26)])
+    # The title on the frame's ribbon; the description, the time and the level below it.
+    kids = [label("TitleText", [540, 80], [0, 738], 52, INK), node("DescText", [760, 70], [0, 595], [text(30, "", INK)]),
+            node("TimeBg", [360, 50], [0, 535], [img("icon/bar_bg")], [label("TimeText", [340, 44], [0, 0], 28)]),
+            node("LevelIcon", [90, 90], [-150, 465], [img("icon/anna_row_1")]), label("LevelText", [90, 60], [-150, 465], 40),
             progress, view, node("OverText", [600, 80], [0, -700], [text(36)], active=False),
             button("Btn", [320, 100], [0, -700], "icon/btn_green", "BtnText"), close_btn(420, 800)]
     return node("AnnaPanel", None, None, [{"type": "AnnaPanel"}],

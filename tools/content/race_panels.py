@@ -96,7 +96,8 @@ def sand_lane(i):
 
 
 def sand_panel():
-    columns = [node("Column%d" % i, [130, 840], [i * 150 - 300, -190], [img("icon/sand_column")]) for i in range(LANES)]
+    # A lane runs from under its climber's start, the head and its count inside, to past the top.
+    columns = [node("Column%d" % i, [130, 930], [i * 150 - 300, -235], [img("icon/sand_column")]) for i in range(LANES)]
     track = node("Track", [W, 900], [0, 40], None, columns + [sand_lane(i) for i in range(LANES)])
     marks = [button("RewardBtn%d" % i, [110, 110], [x, 420], "icon/sailboat_icon_%d" % (i + 1))
              for i, x in enumerate((0, -150, 150))]
