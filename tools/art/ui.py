@@ -8,6 +8,7 @@ import math
 import re
 
 from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_gem
+from emblems import BUTTONS, EMBLEMS
 from style import PALETTE, OUTLINE, darker, lighter, mix, num, picture, sparkle
 
 
@@ -240,8 +241,8 @@ WIDE = [
      lambda n: frame("paper", 32, inner="wood", ribbon=True)),
     (r"^welfare_row_bg$", lambda n: frame("cream", 24, inner="paper")),
     (r"^welfare_lock$", lambda n: frame("stone", 24, inner="darkwood")),
-    (r"^(farm_grass_btn|farm_pass_btn|dinosaur_pass_btn)$", lambda n: button("leaf")),
-    (r"^(farm_pick_btn|dinosaur_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
+    (r"^(farm_grass_btn|(farm|dinosaur|cake|jigsaw|maze)_pass_btn)$", lambda n: button("leaf")),
+    (r"^((farm|dinosaur|cake|jigsaw|maze)_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
     (r"^(jigsaw|maze)_bar_fill$|^maze_progress_fill$|^pass_card_bar_fill$", lambda n: bar("leaf")),
     (r"^maze_progress_bg$|^pass_card_bar_bg$", lambda n: bar("darkwood", track=True)),
@@ -808,7 +809,8 @@ ICONS = [
     (r"^treasuremap_lock$", lambda n: icon_lock_box),
     (r"^(level_bg|level_bar|level_wave)$", lambda n: icon_level if n == "level_bg" else icon_circle("sun" if n == "level_bar" else "sky")),
     (r"^add$", lambda n: icon_plus),
-    (r"^(close|btn_close)$", lambda n: icon_close),
+    # Every board closes with the same round X as the panels do.
+    (r"^(close|btn_close|btn_quit|(cake|jigsaw|maze)_close_btn)$", lambda n: icon_close),
     (r"^btn_pause$", lambda n: icon_pause),
     (r"^(setting|setting_bg)$", lambda n: icon_gear),
     (r"^mail$", lambda n: icon_mail),
@@ -906,6 +908,9 @@ def wide_drawing(name):
 
 
 def icon_drawing(name):
+    own = BUTTONS.get(name) or EMBLEMS.get(name) or EMBLEMS.get(re.sub(r"_card$", "", name))
+    if own is not None:
+        return own
     for pattern, make in ICONS:
         if re.search(pattern, name):
             return make(name)
