@@ -692,6 +692,35 @@ def board_rank(p):
     p.line(digits_path("1", 56, 60, 8), "white", 5.0)
 
 
+def bunting(p):
+    """A string of pennants over the album's title."""
+    p.line("M4 36Q64 60 124 36", "darkwood", 3.0)
+    for i, col in enumerate(("coral", "sun", "sky", "leaf", "berry")):
+        x = 14 + i * 25
+        y = 36 + 24 * (1 - ((x - 64) / 60) ** 2) * 0.5
+        p.el("path", col, d="M%s %sL%s %sL%s %sZ" % (num(x - 10), num(y), num(x + 10), num(y), num(x), num(y + 30)), sw=3.0)
+
+
+def season_icon(season):
+    """An album season's badge: the seaside's sun on a wave, the snowfall's flake, the blossom."""
+    def draw(p):
+        plate = {1: "sky", 2: "#C9D8F0", 3: "#F6B3D0"}[season]
+        p.el("circle", plate, cx=64.0, cy=64.0, r=52.0)
+        if season == 1:
+            p.el("circle", "sun", soft=True, cx=64.0, cy=52.0, r=20.0, sw=3.0)
+            p.el("path", "water", soft=True, d="M22 78Q34 68 46 78T70 78T94 78T108 76L104 96Q64 120 24 96Z", sw=3.0)
+        elif season == 2:
+            for a in (0, 60, 120):
+                p.group("rotate(%d 64 64)" % a, lambda: p.line("M64 26L64 102M56 34L64 42L72 34M56 94L64 86L72 94", "white", 7.0))
+        else:
+            for i in range(5):
+                a = math.radians(-90 + i * 72)
+                p.el("circle", "white", soft=True, cx=64 + 18 * math.cos(a), cy=64 + 18 * math.sin(a), r=14.0, sw=3.0)
+            p.el("circle", "sun", soft=True, cx=64.0, cy=64.0, r=10.0, sw=3.0)
+        p.highlight(42, 38, 14, 5)
+    return draw
+
+
 # The event's word (its sprite name, or the part before "_card" / "_icon") -> its drawing.
 EMBLEMS = {
     "sailboat": sailboat, "bailey": bailey, "seabed": seabed, "halloween": halloween, "treasure": treasure, "find": find,
@@ -704,12 +733,16 @@ EMBLEMS = {
     "fruit": fruit, "peak": peak, "challenge": challenge, "daypick": day_pick, "limitedpick": limited_pick, "limited": limited,
     "anna_pick": anna_pick, "novice": novice, "novice_bg": novice_plate, "special": special, "special_bg": special_plate,
     "push": push, "atlas": atlas,
+    # The board events' cards in the order strip, and the limited offers' HUD icons.
+    "alice_icon": alice, "wizard_icon": wizard, "easter_icon": easter, "limited_icon_6": limited, "limited_icon_7": limited,
 }
 
-# The album screen's buttons, the boards' own buttons.
+# The album screen's buttons and pictures, the boards' own buttons.
 BUTTONS = {
     "illustrated_video": video_pack, "illustrated_surprise": surprise, "illustrated_collect": past_seasons,
     "illustrated_wish": wish, "illustrated_pass": album_pass, "illustrated_store": album_store,
+    "illustrated_deco_1": bunting, "illustrated_deco_2": bunting,
+    "illustrated_season_1": season_icon(1), "illustrated_season_2": season_icon(2), "illustrated_season_3": season_icon(3),
     "btn_help": help_button, "fishing_help_btn": help_button, "fishing_list_btn": list_button, "btn_rank": board_rank,
     "btn_gift": gift, "easter_gift_btn": gift, "wizard_gift_btn": gift,
     "easter_exchange_btn": exchange, "wizard_exchange_btn": exchange,
