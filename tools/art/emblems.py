@@ -606,10 +606,16 @@ def atlas(p):
         p.detail("rect", x=x - 6, y=y - 6, width=12, height=12, rx=3, fill=PALETTE[col], stroke=OUTLINE, stroke_width=2)
 
 
-def help_button(p):
-    p.el("circle", "water", cx=64.0, cy=64.0, r=50.0)
-    p.line("M50 50Q50 34 64 34Q78 34 78 48Q78 58 66 64L66 74M66 90L66 91", "white", 11.0)
-    p.highlight(44, 40, 14, 5)
+def round_sign(fill, strokes, width):
+    """A round button with a white sign drawn in strokes (a cross, a plus, a question mark)."""
+    def draw(p):
+        p.el("circle", fill, cx=64.0, cy=64.0, r=50.0)
+        p.line(strokes, "white", width)
+        p.highlight(44, 40, 14, 5)
+    return draw
+
+
+help_button = round_sign("water", "M50 50Q50 34 64 34Q78 34 78 48Q78 58 66 64L66 74M66 90L66 91", 11.0)
 
 
 def exchange(p):

@@ -8,7 +8,7 @@ import math
 import re
 
 from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_gem
-from emblems import BUTTONS, EMBLEMS
+from emblems import BUTTONS, EMBLEMS, round_sign, star_path
 from style import PALETTE, OUTLINE, darker, lighter, mix, num, picture, sparkle
 
 
@@ -372,15 +372,6 @@ def loading_bg(p, w, h):
 
 # ---- icons in the 128 grid ---------------------------------------------------------------------
 
-def star_path(cx, cy, r, inner=0.5, points=5, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        a = math.radians(rot + i * 180 / points)
-        rr = r if i % 2 == 0 else r * inner
-        pts.append("%s %s" % (num(cx + rr * math.cos(a)), num(cy + rr * math.sin(a))))
-    return "M" + "L".join(pts) + "Z"
-
-
 def icon_star(colour, inner=None):
     def draw(p):
         p.el("path", colour, d=star_path(64, 66, 52), sw=5.0)
@@ -404,16 +395,8 @@ def icon_circle(fill, symbol=None, sym_colour="white"):
     return draw
 
 
-def icon_plus(p):
-    p.el("circle", "leaf", cx=64.0, cy=64.0, r=50.0)
-    p.line("M64 38L64 90M38 64L90 64", "white", 14.0)
-    p.highlight(44, 40, 14, 5)
-
-
-def icon_close(p):
-    p.el("circle", "coral", cx=64.0, cy=64.0, r=50.0)
-    p.line("M44 44L84 84M84 44L44 84", "white", 13.0)
-    p.highlight(44, 40, 14, 5)
+icon_plus = round_sign("leaf", "M64 38L64 90M38 64L90 64", 14.0)
+icon_close = round_sign("coral", "M44 44L84 84M84 44L44 84", 13.0)
 
 
 def icon_pause(p):
