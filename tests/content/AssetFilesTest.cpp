@@ -2,8 +2,14 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +102,47 @@ TEST(AssetFilesTest, EverySpriteIsAPlainFolderAndName) {
 TEST(AssetFilesTest, EverySpriteTheGameNamesHasAPicture) {
     const auto missing = References().MissingPictures();
     EXPECT_TRUE(missing.empty()) << "sprites without assets/<name>.svg or .png " << Listed(missing);
+}
+
+// A picture's shapes with its colours taken out: two pictures with the same outline differ only by
+// colour, which a player does not tell apart at a glance on a small button.
+std::string Outline(const fs::path& svg) {
+    std::ifstream in(svg);
+    std::stringstream text;
+    text << in.rdbuf();
+    static const std::regex defs("<defs>[\\s\\S]*?</defs>");
+    static const std::regex colour(" (fill|stroke|stop-color|opacity)=\"[^\"]*\"");
+    return std::regex_replace(std::regex_replace(text.str(), defs, ""), colour, "");
+}
+
+TEST(AssetFilesTest, EveryHudButtonHasAnOutlineOfItsOwn) {
+    std::ifstream in(fs::path(MG_ASSET_DIR) / "panel/Interface.json");
+    const nlohmann::json hud = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(hud.is_discarded()) << "panel/Interface.json does not parse";
+    std::map<std::string, std::string> sprites;  // sprite -> the first button that shows it
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node, const std::string& path) {
+        const std::string here = path + "/" + node.value("name", "");
+        std::string sprite;
+        bool button = false;
+        for (const auto& part : node.value("components", nlohmann::json::array())) {
+            if (part.value("type", "") == "Image") sprite = part.value("sprite", "");
+            button = button || part.value("type", "") == "Button";
+        }
+        if (button && !sprite.empty()) sprites.emplace(sprite, here);
+        for (const auto& child : node.value("children", nlohmann::json::array())) walk(child, here);
+    };
+    walk(hud, "");
+    ASSERT_GT(sprites.size(), 40u) << "the HUD's event buttons were not found";
+
+    std::map<std::string, std::string> seen;  // outline -> the first button with it
+    std::vector<std::string> alike;
+    for (const auto& [sprite, where] : sprites) {
+        const fs::path file = fs::path(MG_ASSET_DIR) / (sprite + ".svg");
+        if (!fs::exists(file)) continue;  // a missing picture is the test above's fault
+        const auto [first, fresh] = seen.emplace(Outline(file), where + " (" + sprite + ")");
+        if (!fresh) alike.push_back(where + " (" + sprite + ") looks like " + first->second);
+    }
+    EXPECT_TRUE(alike.empty()) << "HUD buttons whose pictures differ only in colour " << Listed(alike);
 }
 
 }  // namespace

@@ -208,7 +208,13 @@ def main():
     for row in rows:
         by_chain[(row["MergeType"], chains.chain_of(row["ItemName_Cn"]))].append(row)
     items = {}
+    left = set()
     for (_, chain), members in sorted(by_chain.items()):
+        if chain not in chains.TEMPLATES:
+            left.update(row["Icon"] for row in members)
+            # Chains recoloured from a sibling's drawings by their own content tool.
+            print("no template for the chain '%s': its %d pictures are left as they are" % (chain, len(members)), file=sys.stderr)
+            continue
         top = max(int(r["MaxLevel"] or 1) for r in members)
         props = chain == "props"
         for i, row in enumerate(sorted(members, key=lambda r: int(r["Id"]))):
@@ -222,7 +228,7 @@ def main():
                  else "screw" if LEFT_TO_SCREW.match(sprite) else "spot" if LEFT_TO_SPOT.match(sprite) else "ui")
         if listing:
             print(owner, sprite, "%dx%d" % tuple(names.get(sprite, ITEM_SIZE)))
-        if owner in ("screw", "spot"):
+        if owner in ("screw", "spot") or sprite in left:
             continue
         if owner == "town":
             town += 1

@@ -8,6 +8,7 @@ import math
 import re
 
 from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_gem
+from emblems import BUTTONS, EMBLEMS, round_sign, star_path
 from style import PALETTE, OUTLINE, darker, lighter, mix, num, picture, sparkle
 
 
@@ -240,8 +241,8 @@ WIDE = [
      lambda n: frame("paper", 32, inner="wood", ribbon=True)),
     (r"^welfare_row_bg$", lambda n: frame("cream", 24, inner="paper")),
     (r"^welfare_lock$", lambda n: frame("stone", 24, inner="darkwood")),
-    (r"^(farm_grass_btn|farm_pass_btn|dinosaur_pass_btn)$", lambda n: button("leaf")),
-    (r"^(farm_pick_btn|dinosaur_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
+    (r"^(farm_grass_btn|(farm|dinosaur|cake|jigsaw|maze)_pass_btn)$", lambda n: button("leaf")),
+    (r"^((farm|dinosaur|cake|jigsaw|maze)_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
     (r"^(jigsaw|maze)_bar_fill$|^maze_progress_fill$|^pass_card_bar_fill$", lambda n: bar("leaf")),
     (r"^maze_progress_bg$|^pass_card_bar_bg$", lambda n: bar("darkwood", track=True)),
@@ -371,15 +372,6 @@ def loading_bg(p, w, h):
 
 # ---- icons in the 128 grid ---------------------------------------------------------------------
 
-def star_path(cx, cy, r, inner=0.5, points=5, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        a = math.radians(rot + i * 180 / points)
-        rr = r if i % 2 == 0 else r * inner
-        pts.append("%s %s" % (num(cx + rr * math.cos(a)), num(cy + rr * math.sin(a))))
-    return "M" + "L".join(pts) + "Z"
-
-
 def icon_star(colour, inner=None):
     def draw(p):
         p.el("path", colour, d=star_path(64, 66, 52), sw=5.0)
@@ -403,16 +395,8 @@ def icon_circle(fill, symbol=None, sym_colour="white"):
     return draw
 
 
-def icon_plus(p):
-    p.el("circle", "leaf", cx=64.0, cy=64.0, r=50.0)
-    p.line("M64 38L64 90M38 64L90 64", "white", 14.0)
-    p.highlight(44, 40, 14, 5)
-
-
-def icon_close(p):
-    p.el("circle", "coral", cx=64.0, cy=64.0, r=50.0)
-    p.line("M44 44L84 84M84 44L44 84", "white", 13.0)
-    p.highlight(44, 40, 14, 5)
+icon_plus = round_sign("leaf", "M64 38L64 90M38 64L90 64", 14.0)
+icon_close = round_sign("coral", "M44 44L84 84M84 44L44 84", 13.0)
 
 
 def icon_pause(p):
@@ -808,7 +792,8 @@ ICONS = [
     (r"^treasuremap_lock$", lambda n: icon_lock_box),
     (r"^(level_bg|level_bar|level_wave)$", lambda n: icon_level if n == "level_bg" else icon_circle("sun" if n == "level_bar" else "sky")),
     (r"^add$", lambda n: icon_plus),
-    (r"^(close|btn_close)$", lambda n: icon_close),
+    # Every board closes with the same round X as the panels do.
+    (r"^(close|btn_close|btn_quit|(cake|jigsaw|maze)_close_btn)$", lambda n: icon_close),
     (r"^btn_pause$", lambda n: icon_pause),
     (r"^(setting|setting_bg)$", lambda n: icon_gear),
     (r"^mail$", lambda n: icon_mail),
@@ -906,6 +891,9 @@ def wide_drawing(name):
 
 
 def icon_drawing(name):
+    own = BUTTONS.get(name) or EMBLEMS.get(name) or EMBLEMS.get(re.sub(r"_card$", "", name))
+    if own is not None:
+        return own
     for pattern, make in ICONS:
         if re.search(pattern, name):
             return make(name)

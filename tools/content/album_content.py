@@ -281,7 +281,8 @@ def screen_panel():
         ])
 
     def small(name, x, y, label=True):
-        kids = [node("Text", [180, 40], [0, -60], [text(24)])] if label else []
+        # The caption sits under its picture, on the screen's paper, so it reads in ink.
+        kids = [node("Text", [180, 40], [0, -84], [text(24, color=INK)])] if label else []
         return node(name, [120, 120], [x, y], [img("icon/illustrated_" + name[:-3].lower(), True), {"type": "Button"}], kids)
 
     content = top(node("Content", [900, 10], [0, 0], [
@@ -291,11 +292,11 @@ def screen_panel():
     view = node("View", [940, 1080], [0, -140], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                 {"type": "RectMask"}], [content])
     pass_btn = node("PassBtn", [200, 120], [-300, 560], [img("icon/illustrated_pass", True), {"type": "Button"}], [
-        node("PassTimeText", [220, 36], [0, -76], [text(22)]),
+        node("PassTimeText", [220, 36], [0, -80], [text(22, color=INK)]),
         node("PassBtnCountText", [60, 36], [80, 46], [text(24)]),
         node("PassBtnTip", [36, 36], [90, 50], [img("icon/red_dot")], active=False)], active=False)
     store_btn = node("StoreBtn", [200, 120], [300, 560], [img("icon/illustrated_store", True), {"type": "Button"}], [
-        node("StoreTimeText", [220, 36], [0, -76], [text(22)])], active=False)
+        node("StoreTimeText", [220, 36], [0, -80], [text(22, color=INK)])], active=False)
     progress = node("Progress", [420, 80], [0, 470], None, [
         left_pivot(node("ProgressBg", [250, 30], [-125, 0], [img("icon/bar_bg")])),
         left_pivot(node("ProgressTop", [0, 30], [-125, 0], [img("icon/bar_fill")])),
