@@ -355,9 +355,10 @@ private:
             if (ratio / wanted < worst / need) worst = ratio, need = wanted;
         }
         if (worst < need) {
-            char ratio[32];
-            std::snprintf(ratio, sizeof ratio, "%.1f:1 (needs %.1f:1)", worst, need);
-            Fault(*text.node(), "text-contrast", std::string("contrast ") + ratio + " against what is drawn behind it: \"" + text.text() + "\"");
+            char ratio[64];
+            std::snprintf(ratio, sizeof ratio, "%.1f:1 (needs %.1f:1) against #%02X%02X%02X", worst, need, static_cast<unsigned>(back.r),
+                          static_cast<unsigned>(back.g), static_cast<unsigned>(back.b));
+            Fault(*text.node(), "text-contrast", std::string("contrast ") + ratio + ", what is drawn behind it: \"" + text.text() + "\"");
         }
     }
 

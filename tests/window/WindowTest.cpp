@@ -844,6 +844,16 @@ TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
         b->AddComponent<engine::Button>();
         return b;
     };
+    // A row of three cards laid out by a layout group, each with its price (none when empty).
+    auto cards = [&](engine::Node& panel, const std::string& price) {
+        engine::Node* row = frame(panel)->AddChild("Cards");
+        row->SetSize({700, 260});
+        row->AddComponent<engine::HorizontalLayoutGroup>();
+        for (const char* card : {"A", "B", "C"}) {
+            engine::Node* c = Box(card, {0, 0}, {200, 260}, white, row);
+            if (!price.empty()) label(c, {0, 0}, {180, 60}, ink, price);
+        }
+    };
     struct Case {
         const char* name;
         std::function<void(engine::Node&)> build;
@@ -877,22 +887,8 @@ TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
         {"TitleOnBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {0, 305}, {400, 60}, ink, "Seven days"); }, nullptr, "band-empty"},
         {"TitleBesideBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {-250, 305}, {400, 60}, ink, "Seven days"); },
          "Panel/Frame/Label", "text-leaves-band"},
-        {"EmptyCards",
-         [&](engine::Node& p) {
-             engine::Node* row = frame(p)->AddChild("Cards");
-             row->SetSize({700, 260});
-             row->AddComponent<engine::HorizontalLayoutGroup>();
-             for (const char* card : {"A", "B", "C"}) Box(card, {0, 0}, {200, 260}, white, row);
-         },
-         "Panel/Frame/Cards", "list-empty"},
-        {"CardsWithPrices",
-         [&](engine::Node& p) {
-             engine::Node* row = frame(p)->AddChild("Cards");
-             row->SetSize({700, 260});
-             row->AddComponent<engine::HorizontalLayoutGroup>();
-             for (const char* card : {"A", "B", "C"}) label(Box(card, {0, 0}, {200, 260}, white, row), {0, 0}, {180, 60}, ink, "100");
-         },
-         nullptr, "list-empty"},
+        {"EmptyCards", [&](engine::Node& p) { cards(p, ""); }, "Panel/Frame/Cards", "list-empty"},
+        {"CardsWithPrices", [&](engine::Node& p) { cards(p, "100"); }, nullptr, "list-empty"},
         {"CardOverButton",
          [&](engine::Node& p) {
              engine::Node* f = frame(p);
@@ -1138,6 +1134,10 @@ std::filesystem::path FixturesWithAnUpdate(const std::filesystem::path& dir) {
     return fixtures;
 }
 
+// How many games the layout check plays at once: one for each three cores (a game draws, rasters
+// pictures and runs its sanitizers), four to six (each takes some 1.4 GB under the sanitizers).
+size_t GamesAtOnce() { return std::clamp<size_t>(std::thread::hardware_concurrency() / 3, 4, 6); }
+
 // The days after the save's first on which panels not open on it are tried again: the shipped
 // schedule starts its later events within two days, and an event's side activities run on its
 // days 1 to 4 (the rankings from day 4).
@@ -1147,7 +1147,7 @@ constexpr int kLaterDays = 6;
 // back each day finds them: from the event's main panel where there is one, each step tried
 // (`try`), so one game goes through every day. A panel keeps the first day it opened on.
 void TryOnLaterDays(std::vector<PanelRun*>& later, const std::filesystem::path& dir, const std::string& args, const char* keep) {
-    const size_t games = std::min<size_t>(4, later.size());
+    const size_t games = std::min(GamesAtOnce(), later.size());
     std::vector<std::thread> threads;
     for (size_t g = 0; g < games; ++g)
         threads.emplace_back([&, g] {
@@ -1279,10 +1279,10 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
         std::erase_if(panels, [&](const PanelRun& p) { return wanted.find("," + p.name + ",") == std::string::npos; });
     }
     const char* keep = std::getenv("MG_SCREENS_DIR");
-    // Four games at once, each a share of the panels; a step that fails (a panel that could not
+    // Games at once, each a share of the panels; a step that fails (a panel that could not
     // be made or did not stay open) is that panel's fault and the game starts again after it.
     // The save's first day, the panels opened as they are.
-    const size_t kGames = std::min<size_t>(4, panels.size());
+    const size_t kGames = std::min(GamesAtOnce(), panels.size());
     std::vector<std::thread> games;
     for (size_t g = 0; g < kGames; ++g)
         games.emplace_back([&, g] {
