@@ -564,6 +564,19 @@ private:
         return !mask || mask->showMaskGraphic();
     }
 
+    // Whether the town or another canvas's graphic is drawn behind the panel within the rect (a
+    // board that rests the town has only the plain ground behind it).
+    bool ScreenBehind(const Rect& where) const {
+        const engine::Node* town = engine::World::Get().Find("town");
+        if (town && town->activeInHierarchy()) return true;
+        size_t first = drawIndex_.size();
+        for (const auto& [g, index] : drawIndex_)
+            if (IsUnder(g->node(), panel_)) first = std::min(first, index);
+        return std::any_of(drawIndex_.begin(), drawIndex_.end(), [&](const auto& entry) {
+            return entry.second < first && !IsUnder(entry.first->node(), panel_) && Area(Intersect(Shown(*entry.first), where)) > 0;
+        });
+    }
+
     // A dialog's texts and buttons lie on a frame of its own, not on the screen behind it.
     void FrameRule() {
         std::vector<std::pair<const Node*, Rect>> parts;
@@ -581,7 +594,9 @@ private:
             };
             floating += std::none_of(backings.begin(), backings.end(), lies);
         }
-        if (parts.size() >= 2 && floating * 2 > parts.size())
+        Rect spread;
+        for (const auto& part : parts) spread = Union(spread, part.second);
+        if (parts.size() >= 2 && floating * 2 > parts.size() && ScreenBehind(spread))
             Fault(panel_, "no-frame", std::to_string(floating) + " of its " + std::to_string(parts.size()) + " texts and buttons lie on no frame of its own");
     }
 

@@ -878,6 +878,7 @@ TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
         {"LabelCentred", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {0, 0}, {80, 40}, ink, "Go", 28); }, nullptr, "label-off-centre"},
         {"NoFrame",
          [&](engine::Node& p) {
+             Box("Town", {0, 0}, {1080, 1920}, {0.56f, 0.83f, 0.96f, 1}, p.parent())->SetSiblingIndex(0);
              label(&p, {0, 200}, {600, 80}, white, "Seven days");
              label(&p, {0, 0}, {600, 80}, white, "Come back tomorrow");
              label(button(&p, "Go", {0, -200}), {0, 0}, {280, 60}, ink, "Go");
