@@ -160,6 +160,12 @@ FramePixels Window::ReadFrame() {
     return frame;
 }
 
+FramePixels Window::ReadGameArea() {
+    const FramePixels frame = ReadFrame();
+    const engine::Rect& area = letterbox_.area();
+    return frame.Cropped(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height));
+}
+
 bool Window::SaveScreenshot(const std::string& pngPath) {
     FramePixels frame = ReadFrame();
     if (!frame.ok()) return false;
@@ -212,7 +218,7 @@ bool CheckLayout(Window& window, const std::string& name, std::ostream& out, std
         aside->SetInteractable(false);
         if ((lifted = step->GuideCanvas.get())) lifted->SetOverrideSorting(false);
     }
-    const std::vector<LayoutFault> faults = WindowLayoutCheck::Check(*panel, window.ReadFrame());
+    const std::vector<LayoutFault> faults = WindowLayoutCheck::Check(*panel, window.ReadGameArea());
     if (aside) overlay->RemoveComponent(aside, true);
     if (lifted) lifted->SetOverrideSorting(true);
     out << "layout " << name << " faults " << faults.size() << (aside ? " (a guide step set aside)" : "") << "\n";

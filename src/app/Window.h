@@ -41,6 +41,8 @@ public:
     void Pace();
     // Draws the UI and reads it back before showing it.
     FramePixels ReadFrame();
+    // The game area of the frame alone, as the engine's screen pixels see it (the layout check's).
+    FramePixels ReadGameArea();
     // Draws the UI and writes it to a PNG before showing it.
     bool SaveScreenshot(const std::string& pngPath);
     const WindowLetterbox& letterbox() const { return letterbox_; }

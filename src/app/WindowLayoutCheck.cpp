@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 
+#include "board/engine/BoardPiece.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Clipper.h"
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Mask.h"
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
+#include "engine/Resources.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/TextAnchor.h"
@@ -34,6 +41,16 @@ constexpr float kShown = 0.05f;          // alpha under which a graphic counts a
 constexpr int kGrid = 24;                // pixels between the points probed for taps
 constexpr float kSameFamily = 80;        // RGB distance under which two colours read as one
 constexpr float kBlankSide = 12;         // pixels: smaller white boxes are lines and dots
+constexpr float kBodyContrast = 4.5f;    // WCAG's ratio for body text
+constexpr float kLargeContrast = 3;      // and for text this tall or taller
+constexpr float kLargeText = 24;         // pixels, at 540 x 960
+constexpr float kInk = 90;               // RGB distance at which a mark on a face shows
+constexpr float kFlat = 24;              // RGB distance within which a box reads as one colour
+constexpr float kCovered = 0.25f;        // share of a press area another part may hide
+constexpr float kFaceSide = 24;          // pixels: smaller buttons are marks, not faces
+constexpr float kButtonHeight = 120;     // pixels: taller press areas are cards, laid out their own way
+constexpr float kButtonWidth = 320;
+constexpr float kCellSide = 32;          // pixels: smaller cells are dots and pips
 
 // Dialogs that go away by themselves or only by what they ask of the player.
 const std::set<std::string>& SelfClosing() {
@@ -126,6 +143,66 @@ float Distance(Rgb a, Rgb b) { return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g
 
 float Luminance(Rgb c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
+// WCAG's relative luminance and contrast ratio, from 1 (the same) to 21 (black on white).
+float RelativeLuminance(Rgb c) {
+    auto linear = [](float v) {
+        v /= 255;
+        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ContrastRatio(Rgb a, Rgb b) {
+    const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Rgb Blend(Rgb over, float alpha, Rgb under) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    return {over.r * alpha + under.r * (1 - alpha), over.g * alpha + under.g * (1 - alpha), over.b * alpha + under.b * (1 - alpha)};
+}
+
+Rgb RgbOfPixel(uint32_t p) { return {static_cast<float>((p >> 16) & 255), static_cast<float>((p >> 8) & 255), static_cast<float>(p & 255)}; }
+
+Vec2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (Area(a) <= 0) return b;
+    if (Area(b) <= 0) return a;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+Rect Inset(const Rect& r, float x, float y) { return {r.x + r.width * x, r.y + r.height * y, r.width * (1 - 2 * x), r.height * (1 - 2 * y)}; }
+
+float Number(const std::string& tag, const char* attribute) {
+    const std::regex re(std::string(" ") + attribute + "=\"([-0-9.]+)\"");
+    std::smatch m;
+    return std::regex_search(tag, m, re) ? std::stof(m[1].str()) : -1;
+}
+
+// Where a frame's title band lies in its picture, as shares of its width and height from the
+// top left: the picture marks its band's shape `id="band"`. None for other pictures.
+std::optional<Rect> BandOf(const std::string& sprite) {
+    static std::map<std::string, std::optional<Rect>> known;
+    if (const auto it = known.find(sprite); it != known.end()) return it->second;
+    std::optional<Rect>& band = known[sprite];
+    const auto picture = engine::Resources::FindSprite(sprite);
+    if (!picture || !picture->svg) return band;
+    const std::optional<std::string> text = engine::Resources::ReadSprite(*picture);
+    if (!text) return band;
+    const size_t mark = text->find("id=\"band\"");
+    const size_t open = mark == std::string::npos ? mark : text->rfind('<', mark);
+    static const std::regex box("viewBox=\"[-0-9.]+ [-0-9.]+ ([0-9.]+) ([0-9.]+)\"");
+    std::smatch m;
+    if (open == std::string::npos || !std::regex_search(*text, m, box)) return band;
+    const float w = std::stof(m[1].str()), h = std::stof(m[2].str());
+    const std::string tag = text->substr(open, text->find('>', mark) - open);
+    const Rect r{Number(tag, "x"), Number(tag, "y"), Number(tag, "width"), Number(tag, "height")};
+    if (w > 0 && h > 0 && r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0) band = Rect{r.x / w, r.y / h, r.width / w, r.height / h};
+    return band;
+}
+
 class Checker {
 public:
     Checker(const Node& panel, const FramePixels& frame)
@@ -136,6 +213,12 @@ public:
         for (engine::Text* t : panel_.GetComponentsInChildren<engine::Text>()) TextRules(*t);
         for (engine::Image* i : panel_.GetComponentsInChildren<engine::Image>()) ImageRules(*i);
         ButtonRules();
+        FaceRules();
+        BandRules();
+        ListRules();
+        FrameRule();
+        PieceRule();
+        CoverRule();
         InputRule();
         if (!WindowLayoutCheck::ClosesItself(panel_.name())) CloseRule();
         MaskRule();
@@ -232,23 +315,51 @@ private:
         const Rect block{own.x + engine::AnchorFractionX(text.alignment()) * (own.width - bw),
                          own.y + (1 - engine::AnchorFractionY(text.alignment())) * (own.height - bh), bw, bh};
         const Rect seen = Intersect(block, clip);
+        labels_.push_back({&text, seen});
         // A row at a scrolled list's edge is half shown until scrolled; only fixed masks cut.
         if (Area(Intersect(block, ClipOf(n, screen_, true))) + 1 < Area(Intersect(block, screen_)) * 0.9f)
             Fault(n, "text-cut", "a mask above cuts its glyphs: \"" + text.text() + "\"");
         if (Area(Intersect(block, screen_)) + 1 < Area(block) * 0.9f && !InScrollContent(n)) Fault(n, "off-screen", "the text runs off the screen: \"" + text.text() + "\"");
-        ContrastRule(text, seen);
+        ContrastRule(text, seen, runs, scale);
     }
 
-    void ContrastRule(const engine::Text& text, const Rect& block) {
+    void ContrastRule(const engine::Text& text, const Rect& block, const std::vector<engine::RichText::Run>& runs, float scale) {
         const std::vector<uint32_t> pixels = Pixels(block);
         if (pixels.size() < 12) return;
         const Rgb under = Commonest(pixels);
         const Rgb fill = RgbOf(text.color());
+        const bool outlined = text.outlineWidth() > 0 && text.outlineColor().a > 0.5f;
         float best = Distance(fill, under);
-        if (text.outlineWidth() > 0 && text.outlineColor().a > 0.5f) best = std::max(best, Distance(RgbOf(text.outlineColor()), under));
-        if (best < kSameFamily)
+        if (outlined) best = std::max(best, Distance(RgbOf(text.outlineColor()), under));
+        if (best < kSameFamily) {
             Fault(*text.node(), "text-unreadable",
                   "its colour is that of what lies under it (distance " + std::to_string(static_cast<int>(best)) + "): \"" + text.text() + "\"");
+            return;
+        }
+        // WCAG's ratio of each coloured run against the pixels drawn behind the glyphs: the
+        // block's commonest colour once the text's own colours are left out.
+        std::vector<Rgb> inks;
+        for (const auto& run : runs) inks.push_back(RgbOf(run.color));
+        if (outlined) inks.push_back(RgbOf(text.outlineColor()));
+        std::vector<uint32_t> behind;
+        for (uint32_t p : pixels)
+            if (std::none_of(inks.begin(), inks.end(), [&](Rgb ink) { return Distance(ink, RgbOfPixel(p)) < 60; })) behind.push_back(p);
+        const Rgb back = behind.size() * 4 >= pixels.size() ? Commonest(behind) : under;
+        const float groupAlpha = engine::CanvasGroup::EffectiveAlpha(*text.node());
+        float worst = 1e9f, need = kBodyContrast;
+        for (const auto& run : runs) {
+            if (run.sprite || std::all_of(run.text.begin(), run.text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t'; })) continue;
+            float ratio = ContrastRatio(Blend(RgbOf(run.color), run.color.a * groupAlpha, back), back);
+            if (outlined && text.outlineWidth() * scale >= 1) ratio = std::max(ratio, ContrastRatio(Blend(RgbOf(text.outlineColor()), text.outlineColor().a * groupAlpha, back), back));
+            const float wanted = run.size * scale >= kLargeText ? kLargeContrast : kBodyContrast;
+            if (ratio / wanted < worst / need) worst = ratio, need = wanted;
+        }
+        if (worst < need) {
+            char ratio[64];
+            std::snprintf(ratio, sizeof ratio, "%.1f:1 (needs %.1f:1) against #%02X%02X%02X", worst, need, static_cast<unsigned>(back.r),
+                          static_cast<unsigned>(back.g), static_cast<unsigned>(back.b));
+            Fault(*text.node(), "text-contrast", std::string("contrast ") + ratio + ", what is drawn behind it: \"" + text.text() + "\"");
+        }
     }
 
     void ImageRules(const engine::Image& image) {
@@ -317,6 +428,213 @@ private:
                 if (a.parent() != b.parent()) continue;
                 const Rect both = Intersect(ra, Intersect(Bounds(b), ClipOf(b, screen_)));
                 if (both.width > kSlack && both.height > kSlack) Fault(b, "buttons-overlap", "overlaps its sibling " + a.name() + " by " + Describe(both));
+            }
+        }
+    }
+
+    // A button's own parts: under it and under no button inside it.
+    static bool OwnedBy(const Node& button, const Node& part) {
+        if (!IsUnder(&part, button)) return false;
+        for (const Node* n = &part; n && n != &button; n = n->parent())
+            if (n->GetComponent<engine::Button>()) return false;
+        return true;
+    }
+
+    // Where a button draws: its own graphic's rect, else its rect, inside the masks above it.
+    Rect FaceOf(const engine::Button& b) const {
+        const engine::Graphic* own = b.node()->GetComponent<engine::Graphic>();
+        const Rect face = own ? Shown(*own) : Rect{};
+        return Area(face) > 0 ? face : Intersect(Bounds(*b.node()), ClipOf(*b.node(), screen_));
+    }
+
+    // Whether the frame shows a mark in the box: pixels well apart from its commonest colour.
+    bool Marked(const Rect& box) const {
+        const std::vector<uint32_t> pixels = Pixels(box);
+        if (pixels.empty()) return false;
+        const Rgb base = Commonest(pixels);
+        const auto marks = std::count_if(pixels.begin(), pixels.end(), [&](uint32_t p) { return Distance(RgbOfPixel(p), base) > kInk; });
+        return static_cast<size_t>(marks) * 50 >= pixels.size();
+    }
+
+    // The pictures a node holds below it (not its own graphic), shown.
+    std::vector<Rect> PicturesUnder(const Node& n, bool ownOnly) const {
+        std::vector<Rect> out;
+        const engine::Graphic* own = n.GetComponent<engine::Graphic>();
+        for (const engine::Image* i : n.GetComponentsInChildren<engine::Image>()) {
+            if (i == own || i->sprite().empty() || (ownOnly && !OwnedBy(n, *i->node()))) continue;
+            if (const auto* mask = i->node()->GetComponent<engine::Mask>(); mask && !mask->showMaskGraphic()) continue;
+            if (const Rect r = Shown(*i); Area(r) > 0) out.push_back(r);
+        }
+        return out;
+    }
+
+    // Each press area shows what it does, a label or a picture, and a label sits in its middle.
+    void FaceRules() {
+        for (const engine::Button* b : ShownButtons(panel_)) {
+            const Node& n = *b->node();
+            const Rect face = FaceOf(*b);
+            if (face.width < kFaceSide || face.height < kFaceSide || Area(face) >= Area(screen_) * 0.8f) continue;
+            const engine::Graphic* own = n.GetComponent<engine::Graphic>();
+            if (own && Alpha(*own) < 0.5f) continue;  // a tap area over what other nodes draw
+            Rect content;
+            bool labelled = false;
+            for (const Label& l : labels_)
+                if (OwnedBy(n, *l.text->node()) && Area(Intersect(l.block, face)) > 0) labelled = true, content = Union(content, Intersect(l.block, face));
+            bool pictured = false;
+            for (const Rect& r : PicturesUnder(n, true))
+                if (Area(Intersect(r, face)) >= Area(r) * 0.8f) pictured = true, content = Union(content, r);
+            if (!labelled && !pictured && !Marked(Inset(face, 0.2f, 0.3f)))
+                Fault(n, "button-blank", "a button " + Describe(face) + " with neither a label nor a picture on it");
+            if (!labelled || face.height > kButtonHeight || face.width > kButtonWidth) continue;
+            const Vec2 off = Centre(content) - Centre(face);
+            if (std::abs(off.x) > std::max(8.0f, face.width * 0.15f) || std::abs(off.y) > std::max(6.0f, face.height * 0.2f))
+                Fault(n, "label-off-centre", "what it shows " + Describe(content) + " lies " + std::to_string(static_cast<int>(off.x)) + ", " +
+                                                 std::to_string(static_cast<int>(off.y)) + " px from the middle of " + Describe(face));
+        }
+    }
+
+    // A frame's title band carries the title, and the title stays on its band.
+    void BandRules() {
+        for (const engine::Image* image : panel_.GetComponentsInChildren<engine::Image>()) {
+            if (image->sprite().empty()) continue;
+            const Rect shown = Shown(*image);
+            if (Area(shown) <= 0) continue;
+            const std::optional<Rect> share = BandOf(image->sprite());
+            if (!share) continue;
+            const Rect own = Bounds(*image->node());
+            const Rect band{own.x + share->x * own.width, own.yMax() - (share->y + share->height) * own.height, share->width * own.width,
+                            share->height * own.height};
+            if (Area(Intersect(band, shown)) < Area(band) * 0.5f) continue;  // the band is cut away
+            const auto at = drawIndex_.find(image);
+            bool titled = false;
+            for (const Label& l : labels_) {
+                const float on = Area(Intersect(l.block, band));
+                const auto drawn = drawIndex_.find(l.text);
+                if (on <= Area(l.block) * 0.15f || (at != drawIndex_.end() && drawn != drawIndex_.end() && drawn->second < at->second)) continue;
+                titled = true;
+                if (on + 1 < Area(l.block) * 0.9f)
+                    Fault(*l.text->node(), "text-leaves-band", "its lines " + Describe(l.block) + " run off the title band " + Describe(band) + ": \"" + l.text->text() + "\"");
+            }
+            if (!titled) Fault(*image->node(), "band-empty", "its title band " + Describe(band) + " carries no text");
+        }
+    }
+
+    // Whether a cell of a list draws something of its own: a text, a picture, or marks on its face.
+    bool DrawsContent(const Node& cell) const {
+        for (const Label& l : labels_)
+            if (IsUnder(l.text->node(), cell)) return true;
+        if (!PicturesUnder(cell, false).empty()) return true;
+        const engine::Graphic* own = cell.GetComponent<engine::Graphic>();
+        return own && Area(Shown(*own)) > 0 && Marked(Inset(Shown(*own), 0.2f, 0.2f));
+    }
+
+    // A list shows its rows: the cells of a scroll view or a layout draw more than their backing,
+    // and a scroll view with no row says so in a text.
+    void ListRules() {
+        std::set<const Node*> lists;
+        std::set<const Node*> scrolled;
+        for (const engine::ScrollRect* s : panel_.GetComponentsInChildren<engine::ScrollRect>())
+            if (s->isActiveAndEnabled() && s->content()) lists.insert(s->content()), scrolled.insert(s->content());
+        for (const engine::LayoutGroup* g : panel_.GetComponentsInChildren<engine::LayoutGroup>())
+            if (g->isActiveAndEnabled()) lists.insert(g->node());
+        for (const Node* list : lists) {
+            size_t cells = 0, empty = 0;
+            for (const auto& cell : list->children()) {
+                if (!cell->activeInHierarchy()) continue;
+                const Rect r = Intersect(Bounds(*cell), ClipOf(*cell, screen_));
+                if (r.width < kCellSide || r.height < kCellSide) continue;
+                ++cells;
+                empty += !DrawsContent(*cell);
+            }
+            if (cells > 0 && empty == cells) Fault(*list, "list-empty", "its " + std::to_string(cells) + " cells draw nothing on their backing");
+            if (cells > 0 || !scrolled.count(list)) continue;
+            const Node* view = list->parent() ? list->parent() : list;
+            const Rect area = Intersect(Bounds(*view), ClipOf(*view, screen_));
+            if (Area(area) <= 0) continue;
+            const bool told = std::any_of(labels_.begin(), labels_.end(), [&](const Label& l) { return Area(Intersect(l.block, area)) > 0; });
+            if (!told) Fault(*list, "list-empty", "its scroll view " + Describe(area) + " shows no row and no text");
+        }
+    }
+
+    // An image of the panel opaque enough to read things on.
+    bool Backing(const engine::Graphic& g) const {
+        const auto* image = dynamic_cast<const engine::Image*>(&g);
+        if (!image || Alpha(*image) < 0.8f) return false;
+        const auto* mask = image->node()->GetComponent<engine::Mask>();
+        return !mask || mask->showMaskGraphic();
+    }
+
+    // Whether the town or another canvas's graphic is drawn behind the panel within the rect (a
+    // board that rests the town has only the plain ground behind it).
+    bool ScreenBehind(const Rect& where) const {
+        const engine::Node* town = engine::World::Get().Find("town");
+        if (town && town->activeInHierarchy()) return true;
+        size_t first = drawIndex_.size();
+        for (const auto& [g, index] : drawIndex_)
+            if (IsUnder(g->node(), panel_)) first = std::min(first, index);
+        return std::any_of(drawIndex_.begin(), drawIndex_.end(), [&](const auto& entry) {
+            return entry.second < first && !IsUnder(entry.first->node(), panel_) && Area(Intersect(Shown(*entry.first), where)) > 0;
+        });
+    }
+
+    // A dialog's texts and buttons lie on a frame of its own, not on the screen behind it.
+    void FrameRule() {
+        std::vector<std::pair<const Node*, Rect>> parts;
+        for (const Label& l : labels_) parts.push_back({l.text->node(), l.block});
+        for (const engine::Button* b : ShownButtons(panel_)) parts.push_back({b->node(), FaceOf(*b)});
+        std::vector<std::pair<const engine::Graphic*, Rect>> backings;
+        for (const engine::Graphic* g : panel_.GetComponentsInChildren<engine::Graphic>())
+            if (Backing(*g))
+                if (const Rect r = Shown(*g); Area(r) > 0) backings.push_back({g, r});
+        size_t floating = 0;
+        for (const auto& [part, rect] : parts) {
+            if (Area(rect) <= 0) continue;
+            const auto lies = [&, part = part, rect = rect](const std::pair<const engine::Graphic*, Rect>& b) {
+                return !IsUnder(b.first->node(), *part) && Area(Intersect(b.second, rect)) >= Area(rect) * 0.9f;
+            };
+            floating += std::none_of(backings.begin(), backings.end(), lies);
+        }
+        Rect spread;
+        for (const auto& part : parts) spread = Union(spread, part.second);
+        if (parts.size() >= 2 && floating * 2 > parts.size() && ScreenBehind(spread))
+            Fault(panel_, "no-frame", std::to_string(floating) + " of its " + std::to_string(parts.size()) + " texts and buttons lie on no frame of its own");
+    }
+
+    // A board's piece is drawn on its cell.
+    void PieceRule() {
+        for (const game::BoardPiece* piece : panel_.GetComponentsInChildren<game::BoardPiece>()) {
+            const Node& n = *piece->node();
+            if (piece->IsDrag || !n.parent() || !piece->Icon || Area(Shown(*piece->Icon)) <= 0) continue;
+            const engine::Vec3 cell = n.parent()->TransformPoint(piece->CellCentre());
+            const Vec2 drawn = Centre(Bounds(*piece->Icon->node()));
+            const Rect size = n.rect().width > 0 ? n.rect() : piece->Icon->node()->rect();
+            const float side = std::max(size.width, size.height) * PixelScale(n);
+            const float off = std::hypot(drawn.x - cell.x, drawn.y - cell.y);
+            if (side > 0 && off > side * 0.25f)
+                Fault(n, "piece-off-cell", "drawn " + std::to_string(static_cast<int>(off)) + " px from the centre of its cell " + std::to_string(piece->Cell()) +
+                                               " (a cell is " + std::to_string(static_cast<int>(side)) + " px)");
+        }
+    }
+
+    // A part that takes presses drawn over a button hides that button's press area.
+    void CoverRule() {
+        std::vector<const engine::Image*> covers;
+        for (const engine::Image* i : panel_.GetComponentsInChildren<engine::Image>())
+            if (Backing(*i) && Area(Shown(*i)) > 0 && Area(Shown(*i)) < Area(screen_) * 0.85f &&
+                (i->raycastTarget() || i->node()->GetComponentInParent<engine::Button>()))
+                covers.push_back(i);
+        for (const engine::Button* b : ShownButtons(panel_)) {
+            const Node& n = *b->node();
+            const engine::Graphic* own = n.GetComponent<engine::Graphic>();
+            const auto at = own ? drawIndex_.find(own) : drawIndex_.end();
+            const Rect face = FaceOf(*b);
+            if (at == drawIndex_.end() || Area(face) <= 0) continue;
+            for (const engine::Image* i : covers) {
+                const auto drawn = drawIndex_.find(i);
+                if (drawn == drawIndex_.end() || drawn->second < at->second || IsUnder(i->node(), n) || IsUnder(&n, *i->node())) continue;
+                const float hidden = Area(Intersect(Shown(*i), face)) / Area(face);
+                if (hidden > kCovered)
+                    Fault(*i->node(), "covers-press", "drawn over " + std::to_string(static_cast<int>(hidden * 100)) + "% of " + PathOf(n, panel_) + "'s press area");
             }
         }
     }
@@ -414,13 +732,35 @@ private:
     const Node& panel_;
     const FramePixels& frame_;
     Rect screen_;
+    struct Label {
+        const engine::Text* text;
+        Rect block;  // its lines as drawn, inside the masks above it
+    };
+
     std::map<const engine::Graphic*, size_t> drawIndex_;
+    std::vector<Label> labels_;
     std::vector<LayoutFault> faults_;
 };
 
 }  // namespace
 
+FramePixels FramePixels::Cropped(int x, int y, int w, int h) const {
+    FramePixels out;
+    const int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+    if (!ok() || x1 <= x0 || y1 <= y0) return out;
+    out.width = x1 - x0, out.height = y1 - y0;
+    out.argb.reserve(static_cast<size_t>(out.width) * out.height);
+    for (int row = y0; row < y1; ++row) out.argb.insert(out.argb.end(), argb.begin() + static_cast<ptrdiff_t>(row) * width + x0, argb.begin() + static_cast<ptrdiff_t>(row) * width + x1);
+    return out;
+}
+
 bool WindowLayoutCheck::ClosesItself(const std::string& panel) { return SelfClosing().count(panel) > 0; }
+
+bool WindowLayoutCheck::SeenAtAGlance(const std::string& rule) {
+    static const std::set<std::string> rules{"text-contrast", "button-blank",   "label-off-centre", "text-leaves-band", "band-empty",
+                                             "list-empty",    "no-frame",       "piece-off-cell",   "covers-press"};
+    return rules.count(rule) > 0;
+}
 
 bool WindowLayoutCheck::KeptOver(const engine::Node& node) {
     for (const Node* n = &node; n; n = n->parent())

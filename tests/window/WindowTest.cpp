@@ -43,6 +43,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/RectMask.h"
@@ -755,11 +756,14 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 // `ownDisplay`: the game gets an X server of its own. Games that share one display take its
-// focus from each other, and a game without focus is paused (its tweens and timers stand).
+// focus from each other, and a game without focus is paused (its tweens and timers stand). The
+// server picks a free display itself: `xvfb-run -a` started by games at once can give two of
+// them one display.
 int RunGame(const std::filesystem::path& dir, const std::string& args, bool ownDisplay = false) {
+    static const std::string ownServer = "'" + (std::filesystem::path(MG_ASSET_DIR).parent_path() / "tools" / "xvfb-exec.sh").string() + "' ";
     // Graphics libraries that SDL unloads on quit leave allocations the leak checker cannot
     // name; the in-process tests above cover our own code with it.
-    const std::string command = std::string(ownDisplay ? "xvfb-run -a -s '-screen 0 640x1024x24' " : "") +
+    const std::string command = (ownDisplay ? ownServer : std::string()) +
                                 "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" '" MG_MERGEGAME_EXE "' --data '" +
                                 (dir / "data").string() + "' " + args + " >'" + (dir / "out.txt").string() + "' 2>'" +
                                 (dir / "err.txt").string() + "'";
@@ -806,11 +810,111 @@ TEST_F(WindowDisplayTest, LayoutCheckCountsOnlyFixedMasksAsCuttingText) {
         x += 540;
     }
     RunFrames(1);
-    const std::vector<app::LayoutFault> faults = app::WindowLayoutCheck::Check(*panel, window_->ReadFrame());
+    const std::vector<app::LayoutFault> faults = app::WindowLayoutCheck::Check(*panel, window_->ReadGameArea());
     for (const Case& c : cases) {
         const std::string node = std::string("Panel/") + c.name + "/Content/Row";
         const bool cut = std::any_of(faults.begin(), faults.end(), [&](const app::LayoutFault& f) { return f.node == node && f.rule == "text-cut"; });
         EXPECT_EQ(cut, c.cut) << c.name;
+    }
+}
+
+// What a player sees at a glance, each case a small dialog drawn in the window: the rule it
+// breaks and where, or, for a mended twin, a rule it keeps.
+TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
+    const engine::Color paper{0.97f, 0.9f, 0.77f, 1}, leaf{0.43f, 0.75f, 0.29f, 1}, darkLeaf{0.24f, 0.56f, 0.23f, 1};
+    const engine::Color ink{0.29f, 0.2f, 0.15f, 1}, white = engine::Color::White();
+    auto label = [](engine::Node* parent, Vec2 pos, Vec2 size, engine::Color colour, const std::string& words, int fontSize = 36) {
+        engine::Node* n = parent->AddChild("Label");
+        n->SetSize(size);
+        n->SetAnchoredPosition(pos);
+        auto* text = n->AddComponent<engine::Text>();
+        text->SetFontSize(fontSize);
+        text->SetColor(colour);
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetText(words);
+        return text;
+    };
+    auto frame = [&](engine::Node& panel, const char* sprite = nullptr) {
+        engine::Node* f = Box("Frame", {0, 0}, {800, 700}, paper, &panel);
+        if (sprite) f->GetComponent<engine::Image>()->SetSprite(sprite), f->GetComponent<engine::Image>()->SetColor(engine::Color::White());
+        return f;
+    };
+    auto button = [&](engine::Node* parent, const char* name, Vec2 pos, Vec2 size = {300, 100}) {
+        engine::Node* b = Box(name, pos, size, leaf, parent);
+        b->AddComponent<engine::Button>();
+        return b;
+    };
+    // A row of three cards laid out by a layout group, each with its price (none when empty).
+    auto cards = [&](engine::Node& panel, const std::string& price) {
+        engine::Node* row = frame(panel)->AddChild("Cards");
+        row->SetSize({700, 260});
+        row->AddComponent<engine::HorizontalLayoutGroup>();
+        for (const char* card : {"A", "B", "C"}) {
+            engine::Node* c = Box(card, {0, 0}, {200, 260}, white, row);
+            if (!price.empty()) label(c, {0, 0}, {180, 60}, ink, price);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(engine::Node&)> build;
+        const char* node;  // where the fault is, or nullptr: no fault of the rule anywhere
+        const char* rule;
+    } cases[] = {
+        {"SmallWhiteOnDarkLeaf", [&](engine::Node& p) { label(Box("Band", {0, 0}, {700, 120}, darkLeaf, frame(p)), {0, 0}, {600, 80}, white, "Seven days", 32); },
+         "Panel/Frame/Band/Label", "text-contrast"},
+        {"LargeWhiteOnDarkLeaf", [&](engine::Node& p) { label(Box("Band", {0, 0}, {700, 120}, darkLeaf, frame(p)), {0, 0}, {600, 80}, white, "Seven days", 60); },
+         nullptr, "text-contrast"},
+        {"OutlinedWhiteOnSun",
+         [&](engine::Node& p) {
+             auto* t = label(Box("Band", {0, 0}, {700, 120}, {1, 0.79f, 0.24f, 1}, frame(p)), {0, 0}, {600, 80}, white, "Seven days", 40);
+             t->SetOutlineColor(ink);
+             t->SetOutlineWidth(3);
+         },
+         nullptr, "text-contrast"},
+        {"BlankButton", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {0, 0}, {280, 60}, ink, ""); }, "Panel/Frame/Go", "button-blank"},
+        {"LabelledButton", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {0, 0}, {280, 60}, ink, "Go"); }, nullptr, "button-blank"},
+        {"LabelAtCorner", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {-100, 30}, {80, 40}, ink, "Go", 28); },
+         "Panel/Frame/Go", "label-off-centre"},
+        {"LabelCentred", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {0, 0}, {80, 40}, ink, "Go", 28); }, nullptr, "label-off-centre"},
+        {"NoFrame",
+         [&](engine::Node& p) {
+             Box("Town", {0, 0}, {1080, 1920}, {0.56f, 0.83f, 0.96f, 1}, p.parent())->SetSiblingIndex(0);
+             label(&p, {0, 200}, {600, 80}, white, "Seven days");
+             label(&p, {0, 0}, {600, 80}, white, "Come back tomorrow");
+             label(button(&p, "Go", {0, -200}), {0, 0}, {280, 60}, ink, "Go");
+         },
+         "Panel", "no-frame"},
+        {"EmptyBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {0, 0}, {600, 80}, ink, "Come back tomorrow"); }, "Panel/Frame", "band-empty"},
+        {"TitleOnBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {0, 305}, {400, 60}, ink, "Seven days"); }, nullptr, "band-empty"},
+        {"TitleBesideBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {-250, 305}, {400, 60}, ink, "Seven days"); },
+         "Panel/Frame/Label", "text-leaves-band"},
+        {"EmptyCards", [&](engine::Node& p) { cards(p, ""); }, "Panel/Frame/Cards", "list-empty"},
+        {"CardsWithPrices", [&](engine::Node& p) { cards(p, "100"); }, nullptr, "list-empty"},
+        {"CardOverButton",
+         [&](engine::Node& p) {
+             engine::Node* f = frame(p);
+             label(button(f, "Go", {0, -200}), {0, 0}, {280, 60}, ink, "Go");
+             label(Box("Card", {120, -200}, {300, 160}, paper, f), {0, 0}, {280, 60}, ink, "Order");
+         },
+         "Panel/Frame/Card", "covers-press"},
+    };
+    for (const Case& c : cases) {
+        engine::Node* panel = canvas_->AddChild("Panel");
+        panel->SetSize({1080, 1920});
+        c.build(*panel);
+        RunFrames(3);
+        const std::vector<app::LayoutFault> faults = app::WindowLayoutCheck::Check(*panel, window_->ReadGameArea());
+        std::string seen, all;
+        for (const app::LayoutFault& f : faults) {
+            if (f.rule == c.rule) seen += f.node + ": " + f.detail + "; ";
+            all += f.node + " " + f.rule + "; ";
+        }
+        if (c.node)
+            EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const app::LayoutFault& f) { return f.rule == c.rule && f.node == c.node; }))
+                << c.name << " " << c.rule << " at " << c.node << ", seen: " << all;
+        else
+            EXPECT_EQ(seen, "") << c.name;
+        engine::Node::DestroyImmediate(panel);
     }
 }
 
@@ -1031,6 +1135,10 @@ std::filesystem::path FixturesWithAnUpdate(const std::filesystem::path& dir) {
     return fixtures;
 }
 
+// How many games the layout check plays at once: one for each three cores (a game draws, rasters
+// pictures and runs its sanitizers), four to six (each takes some 1.4 GB under the sanitizers).
+size_t GamesAtOnce() { return std::clamp<size_t>(std::thread::hardware_concurrency() / 3, 4, 6); }
+
 // The days after the save's first on which panels not open on it are tried again: the shipped
 // schedule starts its later events within two days, and an event's side activities run on its
 // days 1 to 4 (the rankings from day 4).
@@ -1040,7 +1148,7 @@ constexpr int kLaterDays = 6;
 // back each day finds them: from the event's main panel where there is one, each step tried
 // (`try`), so one game goes through every day. A panel keeps the first day it opened on.
 void TryOnLaterDays(std::vector<PanelRun*>& later, const std::filesystem::path& dir, const std::string& args, const char* keep) {
-    const size_t games = std::min<size_t>(4, later.size());
+    const size_t games = std::min(GamesAtOnce(), later.size());
     std::vector<std::thread> threads;
     for (size_t g = 0; g < games; ++g)
         threads.emplace_back([&, g] {
@@ -1172,10 +1280,10 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
         std::erase_if(panels, [&](const PanelRun& p) { return wanted.find("," + p.name + ",") == std::string::npos; });
     }
     const char* keep = std::getenv("MG_SCREENS_DIR");
-    // Four games at once, each a share of the panels; a step that fails (a panel that could not
+    // Games at once, each a share of the panels; a step that fails (a panel that could not
     // be made or did not stay open) is that panel's fault and the game starts again after it.
     // The save's first day, the panels opened as they are.
-    const size_t kGames = std::min<size_t>(4, panels.size());
+    const size_t kGames = std::min(GamesAtOnce(), panels.size());
     std::vector<std::thread> games;
     for (size_t g = 0; g < kGames; ++g)
         games.emplace_back([&, g] {
@@ -1267,13 +1375,30 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
         days += " " + p.name + (p.main.empty() ? "" : " (from " + p.main + ")") + " day " + std::to_string(p.day) + ",";
     }
     if (!days.empty()) std::printf("layout check: checked on a later day:%s\n", days.substr(0, days.size() - 1).c_str());
-    size_t covered = 0;
+    // MG_LAYOUT_STRICT=0 lists the faults of the rules for what a player sees at a glance
+    // without failing on them, while screens are mended one by one.
+    const char* strict = std::getenv("MG_LAYOUT_STRICT");
+    const bool lenient = strict && std::string(strict) == "0";
+    size_t covered = 0, listed = 0;
     for (const PanelRun& p : panels) {
-        covered += p.checked && p.faults.empty();
+        bool passed = p.checked;
         EXPECT_TRUE(p.checked) << p.name << ": the run ended before it was checked";
-        for (const std::string& f : p.faults) ADD_FAILURE() << p.name << " " << f;
+        for (const std::string& f : p.faults) {
+            const size_t colon = f.find(": ");
+            const size_t space = f.rfind(' ', colon);
+            const std::string rule = colon == std::string::npos || space == std::string::npos ? "" : f.substr(space + 1, colon - space - 1);
+            passed = false;
+            if (lenient && app::WindowLayoutCheck::SeenAtAGlance(rule)) {
+                std::printf("%s %s\n", p.name.c_str(), f.c_str());
+                ++listed;
+            } else {
+                ADD_FAILURE() << p.name << " " << f;
+            }
+        }
+        covered += passed;
     }
     std::printf("layout check: %zu panels covered, %zu passed\n", panels.size(), covered);
+    if (lenient) std::printf("layout check: %zu faults of what a player sees listed, not failed (MG_LAYOUT_STRICT=0)\n", listed);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ def frame(fill, radius=32, inner=None, ribbon=False):
                      stroke=PALETTE.get(inner, inner), stroke_width=max(2.0, s * 0.75), opacity=0.8)
         if ribbon:
             rh = min(110.0, h * 0.12)
-            p.el("rect", "sun", x=w * 0.18, y=s, width=w * 0.64, height=rh, rx=rh / 2)
+            # Marked, so a layout check can tell where the picture's title goes.
+            band = {} if p.shadow else {"id": "band"}
+            p.el("rect", "sun", x=w * 0.18, y=s, width=w * 0.64, height=rh, rx=rh / 2, **band)
             p.el("rect", "coral", soft=True, x=w * 0.18, y=s + rh * 0.62, width=w * 0.64, height=rh * 0.38, rx=rh * 0.19, sw=0.01)
         p.detail("rect", x=s * 2.5, y=s * 2.5, width=(w - 5 * s) * 0.6, height=max(2.0, min(18.0, h * 0.05)), rx=min(9.0, h * 0.025),
                  fill="#FFFFFF", opacity=0.3)

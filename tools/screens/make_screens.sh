@@ -11,7 +11,7 @@ build=${1:-build/test}
 out=docs/screens
 [[ -f "$build/build.ninja" ]] ||
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMG_SANITIZE=ON -DMG_WERROR=ON -DMG_SHARED=ON >/dev/null
-cmake --build "$build" -j4 --target mergegame devserver window_tests >&2
+cmake --build "$build" -j4 --target mergegame devserver window_tests contact_sheet >&2
 
 work=$(mktemp -d)
 server=""
@@ -48,19 +48,28 @@ placeholders
 quit
 STEPS
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-xvfb-run -a "$build/mergegame" --data "$work/data" --server "http://127.0.0.1:$port" --put save_player_data "$work/save.json" \
+tools/xvfb-exec.sh "$build/mergegame" --data "$work/data" --server "http://127.0.0.1:$port" --put save_player_data "$work/save.json" \
   --script "$work/steps.txt" 2>"$work/game.log" ||
   { echo "the game's run failed; its log:" >&2; tail -20 "$work/game.log" >&2; exit 1; }
 
-# Every panel, from the layout check's own run (it runs in ./test too); its
+# Every panel, from the layout check's own run (it runs in ./test too), every rule failing; its
 # faults go to $out/layout-faults.txt, the pictures are kept either way.
-rm -f "$out"/panels/*.png
-MG_SCREENS_DIR="$PWD/$out/panels" xvfb-run -a "$build/window_tests" \
+rm -f "$out"/panels/*.png "$out"/sheets/*.png
+mkdir -p "$out/sheets"
+MG_LAYOUT_STRICT=1 MG_SCREENS_DIR="$PWD/$out/panels" tools/xvfb-exec.sh "$build/window_tests" \
   --gtest_filter='WindowGameTest.EveryPanelIsLaidOutReadableAndUnobstructed' >"$work/check.txt" 2>&1 || true
 grep -E "layout check:|^[A-Z][A-Za-z]+ " "$work/check.txt" | grep -v "^\[" >"$out/layout-faults.txt" || true
 cat "$out/layout-faults.txt" >&2
 
 events=$(grep -o 'Show[A-Z][A-Za-z]*Panel' src/ui/EventOpenerList.h | sed 's/^Show//' | sort -u)
+family() { sed -E 's/^([A-Z][a-z]+).*/\1/' <<<"$1"; }
+# One contact sheet a family (the panels' leading word), a quarter of the window's size: these
+# are what git keeps of the panels.
+families=$(for png in "$out"/panels/*.png; do family "$(basename "$png" .png)"; done | sort -u)
+for f in $families; do
+  "$build/contact_sheet" "$out/sheets/$f.png" 6 4 "$out"/panels/"$f"[A-Z]*.png "$out"/panels/"$f".png 2>/dev/null ||
+    "$build/contact_sheet" "$out/sheets/$f.png" 6 4 "$out"/panels/"$f"*.png
+done
 {
   echo "# Screens"
   echo
@@ -68,9 +77,10 @@ events=$(grep -o 'Show[A-Z][A-Za-z]*Panel' src/ui/EventOpenerList.h | sed 's/^Sh
   echo "The first screens come from a new game with the story and the first guides behind it; every"
   echo "panel and board from the run of the window's layout check: a save at level 30 (missions"
   echo "6001 to 6009 done) against the local game server's shipped schedule, each panel opened"
-  echo "through its opener as its caller does and left to settle. The panel pictures (\`panels/\`,"
-  echo "some 14 MB) and the check's fault list (\`layout-faults.txt\`) are not kept in git: run the"
-  echo "script to see them."
+  echo "through its opener as its caller does and left to settle. Git keeps a contact sheet a family"
+  echo "(\`sheets/\`, each picture a quarter of the window's size); the full-size pictures"
+  echo "(\`panels/\`) and the check's fault list (\`layout-faults.txt\`) are not kept: run the script"
+  echo "to see them."
   echo
   echo "## First screens"
   echo
@@ -83,19 +93,28 @@ events=$(grep -o 'Show[A-Z][A-Za-z]*Panel' src/ui/EventOpenerList.h | sed 's/^Sh
   echo
   echo "## Panels and boards"
   echo
-  echo "| panel | picture | needs |"
-  echo "|---|---|---|"
-  for png in "$out"/panels/*.png; do
-    name=$(basename "$png" .png)
-    if grep -qx "$name" <<<"$events"; then
-      need="its event ($(sed -E 's/^([A-Z][a-z]+).*/\1/' <<<"$name")) running in the shipped schedule, the level-30 save"
-    elif [[ "$name" == Interface ]]; then
-      need="the town with the HUD, the level-30 save"
-    else
-      need="the level-30 save"
-    fi
-    echo "| $name | ![$name](panels/$name.png) | $need |"
+  echo "Each sheet reads left to right, top to bottom, in the order its list gives."
+  for f in $families; do
+    names=()
+    for png in "$out"/panels/"$f"[A-Z]*.png "$out"/panels/"$f".png; do [[ -f "$png" ]] && names+=("$(basename "$png" .png)"); done
+    ((${#names[@]})) || for png in "$out"/panels/"$f"*.png; do names+=("$(basename "$png" .png)"); done
+    echo
+    echo "### $f"
+    echo
+    echo "![$f](sheets/$f.png)"
+    echo
+    for name in "${names[@]}"; do
+      if grep -qx "$name" <<<"$events"; then
+        need="its event ($f) running in the shipped schedule, the level-30 save"
+      elif [[ "$name" == Interface ]]; then
+        need="the town with the HUD, the level-30 save"
+      else
+        need="the level-30 save"
+      fi
+      echo "- $name: $need"
+    done
   done
 } >"$out/index.md"
 ls "$out"/*.png | wc -l >&2
 ls "$out"/panels/*.png | wc -l >&2
+du -sh "$out/sheets" >&2
