@@ -242,6 +242,10 @@ WIDE = [
     (r"^welfare_lock$", lambda n: frame("stone", 24, inner="darkwood")),
     (r"^(farm_grass_btn|farm_pass_btn|dinosaur_pass_btn)$", lambda n: button("leaf")),
     (r"^(farm_pick_btn|dinosaur_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
+    # The other pass boards' pass and pick buttons: wide, so their bar and countdown sit on them.
+    (r"^(cake|jigsaw|maze)_(pass|pick)_btn$", lambda n: button({"cake_pass": "lavender", "cake_pick": "water", "jigsaw_pass": "sun",
+                                                                 "jigsaw_pick": "lavender", "maze_pass": "leaf",
+                                                                 "maze_pick": "berry"}[n[:-len("_btn")]])),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
     (r"^(jigsaw|maze)_bar_fill$|^maze_progress_fill$|^pass_card_bar_fill$", lambda n: bar("leaf")),
     (r"^maze_progress_bg$|^pass_card_bar_bg$", lambda n: bar("darkwood", track=True)),
