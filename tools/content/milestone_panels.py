@@ -170,8 +170,8 @@ def baby_panel():
                   node("Head1", [148, 148], [3, 0], [img("icon/baby_match")]), node("Head2", [148, 148], [0, 148], [img()], active=False),
                   label("OtherNameText", [240, 40], [0, -150], 26)])
     match = node("Match", [W, H], [0, 0], None,
-                 [node("black", [800, 380], [0, -600], [{"type": "Image", "color": [0, 0, 0, 0.3]}]),
-                  node("mask", [800, 380], [0, -600], [img("icon/baby_partner")]),
+                 [node("black", [800, 420], [0, -590], [{"type": "Image", "color": [0, 0, 0, 0.3]}]),
+                  node("mask", [800, 420], [0, -590], [img("icon/baby_partner")]),
                   node("SelfHead", [148, 148], [-230, -520], [img("icon/head_icon_0")]), label("SelfNameText", [240, 40], [-230, -670], 26),
                   other, node("Lock", [90, 90], [0, -520], [img("icon/baby_lock")]),
                   node("MatchDescText", [760, 50], [0, -740], [text(26)]),
