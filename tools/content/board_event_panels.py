@@ -85,7 +85,146 @@ def edit_guide_rows(steps, edit):
         f.write("\n".join(lines))
 
 
+def _luminance(rgb):
+    def lin(v):
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(v) for v in rgb[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def _contrast(a, b):
+    la, lb = sorted((_luminance(a), _luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def _hex(c):
+    c = c.lstrip("#")
+    if len(c) == 3:
+        c = "".join(d * 2 for d in c)
+    try:
+        return [int(c[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+    except ValueError:
+        return None
+
+
+_SPRITE_COLOURS = {}
+
+
+def sprite_colour(sprite):
+    """The colour of a picture's body: the fill of its first shape after the drop shadow (a
+    gradient's stops averaged), None when the file is not there or says nothing."""
+    if sprite not in _SPRITE_COLOURS:
+        import xml.etree.ElementTree as ET
+        colour = None
+        try:
+            root = ET.parse("assets/%s.svg" % sprite).getroot()
+        except (OSError, ET.ParseError):
+            root = None
+        if root is not None:
+            strip = lambda tag: tag.split("}")[-1]
+            stops = {}
+            for grad in root.iter():
+                if strip(grad.tag) in ("linearGradient", "radialGradient"):
+                    cols = [c for c in (_hex(s.get("stop-color", "")) for s in grad) if c]
+                    if cols:
+                        stops[grad.get("id")] = [sum(c[i] for c in cols) / len(cols) for i in range(3)]
+
+            def first(el):
+                for child in el:
+                    tag = strip(child.tag)
+                    if tag == "defs" or (tag == "g" and child.get("opacity") == "0.18"):
+                        continue
+                    fill = child.get("fill", "")
+                    if fill.startswith("url(#"):
+                        return stops.get(fill[5:-1])
+                    if fill.startswith("#") and tag != "g" and _hex(fill):
+                        return _hex(fill)
+                    found = first(child)
+                    if found:
+                        return found
+                return None
+            colour = first(root)
+        _SPRITE_COLOURS[sprite] = colour
+    return _SPRITE_COLOURS[sprite]
+
+
+def _ground(comps):
+    """What a node's image paints, as a colour, when it paints something known."""
+    for c in comps:
+        if c.get("type") != "Image":
+            continue
+        tint = c.get("color", [1, 1, 1, 1])
+        if len(tint) > 3 and tint[3] < 0.5:
+            return None
+        if c.get("sprite"):
+            body = sprite_colour(c["sprite"])
+            return [body[i] * tint[i] for i in range(3)] if body else None
+        return tint[:3] if "color" in c else None
+    return None
+
+
+def _box(n, parent):
+    """A node's centre and size in the panel, from its rect (anchors and pivot counted)."""
+    (px, py), (pw, ph) = parent
+    r = n.get("rect")
+    if not r:
+        return parent
+    amin, amax = r.get("anchorMin", [0.5, 0.5]), r.get("anchorMax", [0.5, 0.5])
+    size = r.get("size", [0, 0])
+    w = pw * (amax[0] - amin[0]) + size[0]
+    h = ph * (amax[1] - amin[1]) + size[1]
+    pivot = r.get("pivot", [0.5, 0.5])
+    pos = r.get("pos", [0, 0])
+    ax = px + (amin[0] + amax[0] - 1) / 2 * pw
+    ay = py + (amin[1] + amax[1] - 1) / 2 * ph
+    return (ax + pos[0] + (0.5 - pivot[0]) * w, ay + pos[1] + (0.5 - pivot[1]) * h), (w, h)
+
+
+WHITE = [1, 1, 1]
+OUTLINE = [0.23, 0.165, 0.125, 1]  # the pictures' outline brown: darker than ink, so white reads on green
+
+
+def readable(tree, screen=(1080, 1920)):
+    """Texts given no colour of their own read on what is drawn behind them: ink on a light
+    page or card, white outlined in ink on a button and on dark or unknown ground. Titles and
+    button labels given no alignment are centred on their ribbon or button."""
+    drawn = []  # (centre, size, colour) of each picture in drawing order
+
+    def inside(point, box):
+        (cx, cy), (w, h) = box
+        return abs(point[0] - cx) <= w / 2 and abs(point[1] - cy) <= h / 2
+
+    # Parts shown later (inactive in the asset) count too: code shows them over the same ground.
+    def walk(n, parent, on_button):
+        comps = n.get("components", [])
+        box = _box(n, parent)
+        button = any(c.get("type") == "Button" for c in comps)
+        ground = _ground(comps)
+        if ground is not None:
+            drawn.append((box, ground))
+        for c in comps:
+            if c.get("type") != "Text" or c.get("outlineWidth"):
+                continue
+            if n["name"] == "TitleText" or (button or on_button) and n.get("rect", {}).get("pos", [0, 0]) == [0, 0]:
+                c.setdefault("alignment", "MiddleCenter")
+            colour = c.get("color")
+            if colour is not None and min(colour[:3]) < 0.85:
+                continue
+            under = next((g for b, g in reversed(drawn) if inside(box[0], b)), None)
+            if not (button or on_button) and under is not None and _contrast(INK, under) > _contrast(WHITE, under):
+                c["color"] = INK
+            elif button or on_button or under is None or _contrast(WHITE, under) < 4.5:
+                c.update(outlineColor=OUTLINE, outlineWidth=2)
+        for child in n.get("children", []):
+            walk(child, box, on_button or button)
+
+    walk(tree, ((0, 0), screen), False)
+    return tree
+
+
 def write(path, tree):
+    if "/panel/" in path or "/prefab/" in path:
+        readable(tree)
     with open(path, "w") as f:
         json.dump(tree, f, indent=1)
         f.write("\n")
@@ -122,9 +261,6 @@ def skeleton(ev):
                            [("plot-stand", 0.6), ("ui-1", 0.9), ("ui-2", 0.7), ("ui-3", 1.2), ("ui-4", 1.2)]],
             "slots": [{"name": "body", "attachment": "role_" + ev.lower()}],
             "skins": [{"name": "default", "attachments": {"body": "role_" + ev.lower()}}]}
-
-
-INK = [0.29, 0.2, 0.15, 1]
 
 
 def strip(ev):

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from board_event_panels import EVENTS, append_language, button, img, node, shell, text, top, write  # noqa: E402
+from board_event_panels import readable as shared_readable  # noqa: E402
 
 INK = [0.29, 0.2, 0.15, 1]  # text on the cream rows
 COIN = {"Alice": 29, "Wizard": 32, "Easter": 33}
@@ -79,22 +80,9 @@ def centred(tree):
     return tree
 
 
-def readable(tree, on_button=False):
-    """Centred texts: in ink on the cream page and cards, white outlined in ink on a button."""
-    comps = tree.get("components", [])
-    on_button = on_button or any(c.get("type") == "Button" for c in comps)
-    for c in comps:
-        if c.get("type") == "Text":
-            c.setdefault("alignment", "MiddleCenter")
-            if "color" in c:
-                continue
-            if on_button:
-                c.update(outlineColor=INK, outlineWidth=2)
-            else:
-                c["color"] = INK
-    for child in tree.get("children", []):
-        readable(child, on_button)
-    return tree
+def readable(tree):
+    """Centred texts, in ink on the cream page and cards, white outlined in ink on a button."""
+    return shared_readable(centred(tree))
 
 
 def rank(ev):

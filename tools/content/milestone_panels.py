@@ -32,7 +32,8 @@ def seabed_panel():
             content, node("Effects", [W, H], [0, 0]),
             node("Header", [W, 330], [0, 795], [img("icon/seabed_header")]),
             label("TitleText", [760, 90], [0, 850], 56), label("TimeText", [500, 50], [0, 770], 32), progress,
-            button("Btn", [340, 110], [0, -820], "icon/btn_green", "BtnText"), close_btn(470, 860)]
+            # Clear of the map's nodes, which reach no further out than 240 from the middle.
+            button("Btn", [240, 100], [-370, -850], "icon/btn_green", "BtnText"), close_btn(470, 860)]
     return node("SeabedPanel", None, None, [{"type": "SeabedPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
                  node("bg", [W, H], [0, 0], [img("icon/seabed_bg", True)], kids)])
@@ -163,17 +164,18 @@ def baby_panel():
     progress = node("ProgressBg", [30, 680], [-430, 100], [img("icon/bar_bg")],
                     [bottom(node("Progress", [20, 0], [0, -340], [img("icon/bar_fill")])), node("ProgressContent", [90, 680], [0, 0]),
                      marker])
-    other = node("Other", [200, 220], [114, -549], None,
+    # The heads take their pictures' own size (256), the names and the call to match below them.
+    other = node("Other", [200, 220], [230, -520], None,
                  [node("OtherBg", [200, 220], [0, 0], [img("icon/baby_partner")], active=False),
                   node("Head1", [148, 148], [3, 0], [img("icon/baby_match")]), node("Head2", [148, 148], [0, 148], [img()], active=False),
-                  label("OtherNameText", [200, 40], [0, -90], 26)])
+                  label("OtherNameText", [240, 40], [0, -150], 26)])
     match = node("Match", [W, H], [0, 0], None,
-                 [node("black", [420, 260], [0, -650], [{"type": "Image", "color": [0, 0, 0, 0.3]}]),
-                  node("mask", [420, 260], [0, -650], [img("icon/baby_partner")]),
-                  node("SelfHead", [148, 148], [-160, -549], [img("icon/head_icon_0")]), label("SelfNameText", [200, 40], [-160, -640], 26),
-                  other, node("Lock", [90, 90], [0, -748], [img("icon/baby_lock")]),
-                  node("MatchDescText", [420, 60], [0, -700], [text(26)]),
-                  button("MatchBtn", [260, 90], [0, -830], "icon/btn_green", "MathchBtnText")])
+                 [node("black", [800, 420], [0, -590], [{"type": "Image", "color": [0, 0, 0, 0.3]}]),
+                  node("mask", [800, 420], [0, -590], [img("icon/baby_partner")]),
+                  node("SelfHead", [148, 148], [-230, -520], [img("icon/head_icon_0")]), label("SelfNameText", [240, 40], [-230, -670], 26),
+                  other, node("Lock", [90, 90], [0, -520], [img("icon/baby_lock")]),
+                  node("MatchDescText", [760, 50], [0, -740], [text(26)]),
+                  button("MatchBtn", [260, 90], [0, -855], "icon/btn_green", "MathchBtnText")])
     kids = [label("TitleText", [760, 90], [0, 850], 56, INK), label("TimeText", [500, 50], [0, 780], 32, INK),
             node("Count", [260, 70], [-330, 690], [img("icon/bar_bg")],
                  [node("Icon", [100, 100], [-90, 0], [img("icon/baby_icon")]), label("CountText", [160, 60], [30, 0], 34)]),
@@ -181,7 +183,8 @@ def baby_panel():
             button("HelpBtn", [90, 90], [-440, 860], "icon/btn_help"),
             button("PickBtn", [220, 90], [330, 690], "icon/btn_green", None,
                    [node("Token", [70, 70], [0, 0], [img("icon/baby_icon")]), label("PickText", [210, 40], [0, -60], 24, INK)]),
-            button("CollectBtn", [220, 90], [330, 580], "icon/btn_green", "CollectText"), close_btn(470, 860)]
+            # Below the pick button's countdown.
+            button("CollectBtn", [220, 90], [330, 550], "icon/btn_green", "CollectText"), close_btn(470, 860)]
     return node("BabyPanel", None, None, [{"type": "BabyPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
                  node("bg", [W, H], [0, 0], [img("icon/baby_bg", True)], kids)])
