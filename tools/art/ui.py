@@ -515,6 +515,31 @@ def icon_edit_mark(p):
     p.line("M30 92L40 102", "ink", 5.0)
 
 
+def icon_video_mark(p):
+    p.el("rect", "water", x=14.0, y=30.0, width=100.0, height=68.0, rx=14.0)
+    p.el("path", "white", soft=True, d="M54 46L82 64L54 82Z", sw=3.0)
+    p.highlight(36, 40, 14, 5)
+
+
+def icon_delete_mark(p):
+    p.el("rect", "stone", x=30.0, y=40.0, width=68.0, height=72.0, rx=10.0)
+    p.el("rect", "coral", x=20.0, y=26.0, width=88.0, height=16.0, rx=8.0)
+    p.el("rect", "coral", soft=True, x=50.0, y=14.0, width=28.0, height=14.0, rx=6.0, sw=3.0)
+    p.line("M50 56L50 98M64 56L64 98M78 56L78 98", "white", 6.0, 0.8)
+
+
+def icon_undo_mark(p):
+    p.line("M40 54Q64 30 88 48Q108 66 90 90Q76 104 52 98", "darkwood", 22.0)
+    p.line("M40 54Q64 30 88 48Q108 66 90 90Q76 104 52 98", "white", 12.0)
+    p.el("path", "white", d="M18 56L48 30L54 70Z", sw=4.0)
+
+
+def icon_sell_mark(p):
+    p.el("path", "sun", d="M20 60L60 20L106 20L106 66L66 106Z")
+    p.el("circle", "cream", soft=True, cx=84.0, cy=42.0, r=9.0, sw=3.0)
+    p.highlight(60, 36, 14, 5)
+
+
 def icon_clock(p):
     p.el("circle", "sky", cx=64.0, cy=64.0, r=52.0)
     p.el("circle", "cream", soft=True, cx=64.0, cy=64.0, r=38.0, sw=3.0)
@@ -863,6 +888,10 @@ ICONS = [
     (r"^monopoly_badge_line$", lambda n: icon_ring),
     (r"^piece_tick$", lambda n: icon_tick),
     (r"^ok_mark$", lambda n: icon_ok_mark),
+    (r"^board_video_mark$", lambda n: icon_video_mark),
+    (r"^board_delete_mark$", lambda n: icon_delete_mark),
+    (r"^board_undo_mark$", lambda n: icon_undo_mark),
+    (r"^board_sell_mark$", lambda n: icon_sell_mark),
     (r"^copy_mark$", lambda n: icon_copy_mark),
     (r"^edit_mark$", lambda n: icon_edit_mark),
     (r"^(piece_clock|piece_clock_bg)$", lambda n: icon_clock),
