@@ -17,6 +17,7 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Text.h"
+#include "engine/TextSprites.h"
 #include "engine/TouchBox.h"
 #include "engine/World.h"
 #include "engine/WorldImage.h"
@@ -40,12 +41,6 @@ std::vector<std::string>& InlineSpriteNames() {
     return names;
 }
 
-std::string InlineSpriteName(const engine::RichText::Run& run) {
-    if (!run.spriteName.empty()) return run.spriteName;
-    const auto& names = InlineSpriteNames();
-    const auto index = static_cast<size_t>(run.spriteIndex);
-    return run.spriteIndex >= 0 && index < names.size() ? names[index] : "sprite " + std::to_string(run.spriteIndex);
-}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround((std::isnan(v) ? 0.0f : engine::Clamp01(v)) * 255.0f)); }
 
@@ -366,7 +361,7 @@ void WindowRenderer::DrawPiece(const engine::Text& text, const engine::RichText:
 
 void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
                                       Vec2 origin, float alpha) {
-    const std::string name = InlineSpriteName(run);
+    const std::string name = engine::TextSprites::NameOf(node, run, InlineSpriteNames());
     const Rect local{origin.x + span.x, origin.y - run.size * 0.2f, span.width, run.size};
     const Quad quad = QuadOf(node, local);
     const WindowSpriteCache::Result sprite = sprites_.Get(name, PixelSize(quad));

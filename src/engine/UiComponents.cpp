@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -23,6 +24,7 @@
 #include "engine/RichText.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
+#include "engine/TextSprites.h"
 #include "engine/Toggle.h"
 #include "engine/ToggleGroup.h"
 #include "engine/VerticalLayoutGroup.h"
@@ -166,6 +168,20 @@ void ReadText(Node& n, const json& j) {
     Read<float>(j, "outlineWidth", [&](float w) { t->SetOutlineWidth(w); });
 }
 
+// "sprites": the sprite names that `<sprite=N>` shows in the text beside it, by index.
+void ReadTextSprites(Node& n, const json& j) {
+    auto* sheet = n.AddComponent<TextSprites>();
+    const auto it = j.find("sprites");
+    if (it == j.end()) return;
+    std::vector<std::string> names;
+    for (const json& name : it->is_array() ? *it : json::array({nullptr})) {
+        const auto text = Convert<std::string>(name);
+        if (!text) return Log::Warning("UI component field 'sprites' needs a list of sprite names; skipped");
+        names.push_back(*text);
+    }
+    sheet->SetNames(std::move(names));
+}
+
 void ReadButton(Node& n, const json& j) { ReadSelectable(*n.AddComponent<Button>(), j); }
 
 void ReadToggle(Node& n, const json& j) {
@@ -259,6 +275,7 @@ void RegisterUiComponents() {
     Register("Canvas", ReadCanvas);
     Register("Image", ReadImage);
     Register("Text", ReadText);
+    Register("TextSprites", ReadTextSprites);
     Register("Button", ReadButton);
     Register("Toggle", ReadToggle);
     Register("ToggleGroup", ReadToggleGroup);

@@ -168,6 +168,22 @@ TEST_F(TaskStripTest, TheChestHandsOutItsLastItemOntoTheCellNearestCellOneAndKee
     EXPECT_TRUE(strip.Chest->activeSelf());
 }
 
+// Items come out of the chest and rest over their cells' tiles, as the laid ones do.
+TEST_F(TaskStripTest, ChestAndLaidItemsRestOverTheTilesOfTheirCells) {
+    Player().ChestData = {170};
+    Lay({{9, 1011}});
+    Strip().OnClickedChestBtn();
+    RunFor(2);
+    for (const int cell : {1, 9}) {
+        ASSERT_NE(At(cell), nullptr) << cell;
+        const engine::Node* tile = board_->node()->Find("bg/Grid/" + std::to_string(cell));
+        ASSERT_NE(tile, nullptr);
+        const engine::Vec3 at = At(cell)->node()->position(), centre = tile->position();
+        EXPECT_NEAR(at.x, centre.x, 1) << cell;
+        EXPECT_NEAR(at.y, centre.y, 1) << cell;
+    }
+}
+
 TEST_F(TaskStripTest, AFullBoardKeepsTheChestsItems) {
     Player().ChestData = {170, 1003};
     std::vector<Cell> full;

@@ -107,6 +107,30 @@ def bar(fill, track=False):
     return draw
 
 
+def switch(on):
+    """A settings switch drawn whole: a green track with its knob at the right when on, a grey one
+    with the knob at the left when off, so the two read apart at a glance."""
+    def draw(p, w, h):
+        s = p.stroke
+        track = "leaf" if on else "stone"
+        r = (h - 2 * s) / 2
+        p.el("rect", darker(PALETTE[track], 0.25), soft=True, x=s, y=s + h * 0.05, width=w - 2 * s, height=h - 2 * s - h * 0.05, rx=r)
+        p.el("rect", track, x=s, y=s, width=w - 2 * s, height=h - 2 * s - h * 0.06, rx=r)
+        knob = r * 0.82
+        cx = w - s - r if on else s + r
+        cy = s + (h - 2 * s - h * 0.06) / 2
+        p.el("circle", "cream", cx=cx, cy=cy, r=knob)
+        p.highlight(cx - knob * 0.35, cy - knob * 0.4, knob * 0.4, knob * 0.18)
+        # The empty side of the track carries the state's mark: a tick when on, a ring when off.
+        mx = s + r * 1.4 if on else w - s - r * 1.4
+        if on:
+            p.line("M%s %sL%s %sL%s %s" % (num(mx - r * 0.45), num(cy), num(mx - r * 0.1), num(cy + r * 0.35), num(mx + r * 0.5),
+                                          num(cy - r * 0.35)), "white", max(3.0, r * 0.22))
+        else:
+            p.detail("circle", cx=mx, cy=cy, r=r * 0.38, fill="none", stroke=PALETTE["white"], stroke_width=max(3.0, r * 0.2))
+    return draw
+
+
 def solid(fill, radius=0.0):
     def draw(p, w, h):
         p.flat("rect", fill, x=0.0, y=0.0, width=float(w), height=float(h), rx=radius)
@@ -306,6 +330,7 @@ WIDE = [
                                                               "right" if n.endswith("_1") and n.startswith("dialogue") else "left")),
     (r"^empty_task$|^mission_empty$|^down_bg$|^counter_bg$|^time_bg$|^appear_stage$", lambda n: frame("#FBEBCB", 24, inner="wood")),
     (r"^column_bg$", lambda n: frame("paper", 32)),
+    (r"^switch_(on|off)$", lambda n: switch(n.endswith("on"))),
     (r"^btn_green$|^boost_on$", lambda n: button("leaf")),
     (r"^btn_red$", lambda n: button("coral")),
     (r"^btn_gray$|^boost_off$", lambda n: button("stone")),
@@ -457,6 +482,48 @@ def icon_red_dot(p):
 def icon_tick(p):
     p.el("circle", "leaf", cx=64.0, cy=64.0, r=52.0)
     p.line("M38 66L56 84L92 44", "white", 14.0)
+
+
+def icon_ok_mark(p):
+    p.line("M30 66L54 90L98 40", "darkleaf", 26.0)
+    p.line("M30 66L54 90L98 40", "white", 16.0)
+
+
+def icon_copy_mark(p):
+    p.el("rect", "cream", x=22.0, y=18.0, width=60.0, height=74.0, rx=10.0)
+    p.el("rect", "white", x=46.0, y=38.0, width=60.0, height=74.0, rx=10.0)
+    p.line("M58 62L94 62M58 76L94 76M58 90L82 90", "stone", 5.0)
+
+
+def icon_edit_mark(p):
+    p.el("path", "sun", d="M30 86L82 34L98 50L46 102L26 106Z")
+    p.el("path", "coral", soft=True, d="M82 34L90 26Q94 22 98 26L106 34Q110 38 106 42L98 50Z", sw=3.0)
+    p.line("M30 92L40 102", "ink", 5.0)
+
+
+def icon_video_mark(p):
+    p.el("rect", "water", x=14.0, y=30.0, width=100.0, height=68.0, rx=14.0)
+    p.el("path", "white", soft=True, d="M54 46L82 64L54 82Z", sw=3.0)
+    p.highlight(36, 40, 14, 5)
+
+
+def icon_delete_mark(p):
+    p.el("rect", "stone", x=30.0, y=40.0, width=68.0, height=72.0, rx=10.0)
+    p.el("rect", "coral", x=20.0, y=26.0, width=88.0, height=16.0, rx=8.0)
+    p.el("rect", "coral", soft=True, x=50.0, y=14.0, width=28.0, height=14.0, rx=6.0, sw=3.0)
+    p.line("M50 56L50 98M64 56L64 98M78 56L78 98", "white", 6.0, 0.8)
+
+
+def icon_undo_mark(p):
+    p.line("M40 54Q64 30 88 48Q108 66 90 90Q76 104 52 98", "darkwood", 22.0)
+    p.line("M40 54Q64 30 88 48Q108 66 90 90Q76 104 52 98", "white", 12.0)
+    p.el("path", "white", d="M18 56L48 30L54 70Z", sw=4.0)
+
+
+def icon_sell_mark(p):
+    p.el("path", "sun", d="M20 60L60 20L106 20L106 66L66 106Z")
+    p.el("circle", "cream", soft=True, cx=84.0, cy=42.0, r=9.0, sw=3.0)
+    p.highlight(60, 36, 14, 5)
 
 
 def icon_clock(p):
@@ -807,6 +874,13 @@ ICONS = [
     (r"^red_dot$", lambda n: icon_red_dot),
     (r"^monopoly_badge_line$", lambda n: icon_ring),
     (r"^piece_tick$", lambda n: icon_tick),
+    (r"^ok_mark$", lambda n: icon_ok_mark),
+    (r"^board_video_mark$", lambda n: icon_video_mark),
+    (r"^board_delete_mark$", lambda n: icon_delete_mark),
+    (r"^board_undo_mark$", lambda n: icon_undo_mark),
+    (r"^board_sell_mark$", lambda n: icon_sell_mark),
+    (r"^copy_mark$", lambda n: icon_copy_mark),
+    (r"^edit_mark$", lambda n: icon_edit_mark),
     (r"^(piece_clock|piece_clock_bg)$", lambda n: icon_clock),
     (r"^piece_crown$", lambda n: icon_crown),
     (r"^piece_bubble$", lambda n: icon_bubble),

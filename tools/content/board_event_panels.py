@@ -37,6 +37,10 @@ def text(size=32, value=""):
     return {"type": "Text", "text": value, "fontSize": size}
 
 
+# A price in diamonds: its "<sprite=0>" draws the diamond.
+DIAMOND_PRICE = {"type": "TextSprites", "sprites": ["icon/diamond"]}
+
+
 def button(name, size, pos, sprite, label=None, children=None, active=True):
     kids = list(children or [])
     if label:
@@ -361,7 +365,8 @@ def small(ev):
         d("TitleText", 380, 44), d("Desc1Text", 220), d("Desc2Text", 100), d("Desc3Text", -20), d("Desc4Text", -140)])
     energy = shell(ev + "EnergyPanel", ev + "EnergyPanel", [
         d("TitleText", 300, 44), node("Icon", [140, 140], [0, 80], [img("icon/alice_energy")]),
-        button("BuyBtn", [260, 90], [-150, -180], "icon/btn_green", "BtnText"),
+        button("BuyBtn", [260, 90], [-150, -180], "icon/btn_green", None,
+               [node("BtnText", [240, 74], [0, 0], [dict(text(30), alignment="MiddleCenter"), DIAMOND_PRICE])]),
         button("JumpBtn", [260, 90], [150, -180], "icon/btn_jump", "BlueBtnText")], (800, 700))
     return [start, complete, info, energy]
 

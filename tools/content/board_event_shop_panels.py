@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board_event_panels import EVENTS, append_language, button, img, node, shell, text, top, write  # noqa: E402
+from board_event_panels import DIAMOND_PRICE, EVENTS, append_language, button, img, node, shell, text, top, write  # noqa: E402
 from board_event_panels import readable as shared_readable  # noqa: E402
 
 INK = [0.29, 0.2, 0.15, 1]  # text on the cream rows
@@ -113,7 +113,7 @@ def store(ev):
         node("text", [180, 36], [0, 115], [text(24)]),
         node("desc", [120, 30], [-50, 80], [text(22)]),
         node("tip", [180, 70], [0, -90], [img("icon/btn_gray")], [node("text", [160, 50], [0, 0], [text(26)])], active=False),
-        button("btn", [180, 70], [0, -90], "icon/btn_green", None, [node("text", [160, 50], [0, 0], [text(26)])])])
+        button("btn", [180, 70], [0, -90], "icon/btn_green", None, [node("text", [160, 50], [0, 0], [text(26), DIAMOND_PRICE])])])
     return readable(shell(ev + "StorePanel", ev + "StorePanel", [
         node("TitleText", [700, 70], [0, 620], [text(44)]),
         node("DescText", [700, 50], [0, 560], [text(28)]),

@@ -6,7 +6,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, button, write
+from board_event_panels import DIAMOND_PRICE, node, img, button, write
 from pinball_panels import text, colour, retyped
 
 CELL = 120
@@ -188,7 +188,7 @@ def shortage_panel():
             node("Icon", [160, 160], [0, 130], [img("icon/fortune_icon")]),
             node("Count", [120, 50], [150, 90], [text(36, "x5")]),
             node("DescText", [680, 120], [0, -30], [dict(text(28), wrap=True)]),
-            button("BuyBtn", [260, 90], [-150, -230], "icon/btn_green", children=[node("BtnText", [260, 90], [0, 0], [text(32)])]),
+            button("BuyBtn", [260, 90], [-150, -230], "icon/btn_green", children=[node("BtnText", [260, 90], [0, 0], [text(32), DIAMOND_PRICE])]),
             button("JumpBtn", [260, 90], [150, -230], "icon/btn_blue", children=[node("BlueBtnText", [260, 90], [0, 0], [text(32)])]),
             button("CloseBtn", [90, 90], [340, 330], "icon/btn_close"),
         ]),
