@@ -64,7 +64,7 @@ void Piece::Init(const PieceData& info, const MergeItemInfoExcelItem& item) {
     NodeLookup::Show(Red, false);
     NodeLookup::Show(Blue, false);
     NodeLookup::Show(Green, false);
-    RefreshCrown();
+    CrownInit();
     SetPieceDataStatus(info.Status);
     ResetDragState();
     node()->SetLocalPosition(CellCentre());
@@ -82,21 +82,10 @@ void Piece::SetBoxIcon() {
     BoxIcon->node()->SetLocalScale(Iscale);
 }
 
-void Piece::RefreshCrown() {
-    NodeLookup::Show(Crown, MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
-}
-
-void Piece::GenerateFinish() {
-    IsGenerate = false;
-    SetRaycastEnabled(true);
-}
-
 void Piece::Destroy() {
     IsDestroy = true;
     RemoveAllEffects();
-    KillAllTweens();
-    node()->SetLocalScale({0, 0, 0});
-    if (Icon) Icon->node()->SetLocalScale(Iscale);
+    PutAway();
     if (board_) board_->GiveToPool(ConfigMgr::PiecePool, node());
 }
 
@@ -180,7 +169,7 @@ void Piece::MergeHigher() {
     CheckerboardPanel::PlaySound("Mergelv" + std::to_string(std::min(next->Level - 1, kMaxMergeSound)));
     Data.ItemId = next->Id;
     MergeInfo = next;
-    RefreshCrown();
+    CrownInit();
     Data.Count = initial.Count;
     SetPieceDataStatus(initial.Status);
     SetPieceDataTime(initial.Time);
@@ -327,7 +316,7 @@ void Piece::ChangeItem(const MergeItemInfoExcelItem& row) {
     Data = initial;
     Data.Index = cell;
     MergeInfo = &row;
-    RefreshCrown();
+    CrownInit();
     SetPieceDataStatus(initial.Status);
     SetIcon();
     SetBoxIcon();
@@ -354,13 +343,6 @@ void Piece::FlightLanded() {
     GenerateFinish();
     if (Data.Status == PieceState::Bubble) BubbleBob();
 }
-
-void Piece::PieceMoveFinishChangeIndex(int index) {
-    Data.Index = index;
-    ChangeCellTween();
-}
-
-void Piece::ReturnPositionAniamtion() { ReturnTween(); }
 
 void Piece::MoveEnded() {
     if (board_ && board_->SetClick(Data.Index)) board_->ChoooseAnimation(Data.Index);
@@ -395,10 +377,6 @@ void Piece::RevretAnimation() {
     engine::Tweens::LocalMove(Icon->node(), {}, 0.2f).SetId(AnimationIconId);
     engine::Tweens::Scale(Icon->node(), Iscale, 0.2f).SetId(AnimationIconId);
 }
-
-void Piece::MergeAnimation() { IconPop(); }
-
-void Piece::TapAnimation() { IconBounce(); }
 
 void Piece::SetIconOpacity(bool isOpacity) {
     if (Icon) Icon->SetColor({1, 1, 1, isOpacity ? 0.5f : 1.0f});

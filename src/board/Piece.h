@@ -53,7 +53,6 @@ public:
     void SetBoard(CheckerboardPanel* board) { board_ = board; }
     CheckerboardPanel* board() const { return board_; }
     void Init(const PieceData& info, const MergeItemInfoExcelItem& item);
-    void GenerateFinish();
     void Destroy() override;
     void SetPieceDataStatus(PieceState type);
     // A timer of `value` seconds from now, or none with -1.
@@ -83,13 +82,9 @@ public:
 
     // Animations.
     void OutputAnimation(engine::Vec3 p1);
-    void PieceMoveFinishChangeIndex(int index);
-    void ReturnPositionAniamtion();
     void Revert(bool state);
     void AutoAnimation(float ix, float iy);
     void RevretAnimation();
-    void MergeAnimation();
-    void TapAnimation();
     void SetIconOpacity(bool isOpacity);
 
     // Effects.
@@ -110,7 +105,6 @@ private:
     void Bind();
     void SetIcon();
     void SetBoxIcon();
-    void RefreshCrown();
     void TimerStep(int time);
     void RemoveAllEffects();
     engine::Vec3 CellCentre() const override;

@@ -158,6 +158,10 @@ Node* ExtendTools::GetChildByPath(const Node* node, std::string_view path) {
     return node ? node->Find(path) : nullptr;
 }
 
+Node* ExtendTools::GetChildAt(const Node* node, int index) {
+    return node && index >= 0 && index < node->childCount() ? node->children()[static_cast<size_t>(index)].get() : nullptr;
+}
+
 void ExtendTools::SetObjectLayer(Node* node, const std::string& layerName) {
     const int layer = engine::Layers::NameToLayer(layerName);
     if (layer == -1) {

@@ -64,6 +64,8 @@ public:
     static void SetActive(engine::Node* node, bool active);
     static std::vector<engine::Node*> GetChildren(const engine::Node* node);
     static engine::Node* GetChildByPath(const engine::Node* node, std::string_view path);
+    // Child `index` of a list that grows as it shows; none, with no line, before it is made.
+    static engine::Node* GetChildAt(const engine::Node* node, int index);
     template <class T>
     static T* GetChildByPath(const engine::Node* node, std::string_view path) {
         const engine::Node* child = GetChildByPath(node, path);

@@ -188,6 +188,17 @@ TEST_F(ExtendToolsNodeTest, ListenersAndLayers) {
     EXPECT_EQ(ExtendTools::GetChildByPath(node, "a/b"), child);
     EXPECT_EQ(ExtendTools::GetChildByPath<engine::Button>(node, "a/missing"), nullptr);
     EXPECT_EQ(ExtendTools::GetChildren(node).size(), 1u);
+    {
+        // Lists that grow as they show ask for children not made yet: none, and no line.
+        testing_support::LogCapture quiet;
+        const struct {
+            const Node* parent;
+            int index;
+            Node* found;
+        } children[] = {{node, 0, child->parent()}, {node, 1, nullptr}, {node, -1, nullptr}, {nullptr, 0, nullptr}};
+        for (const auto& c : children) EXPECT_EQ(ExtendTools::GetChildAt(c.parent, c.index), c.found) << c.index;
+        EXPECT_EQ(quiet.Problems(), 0);
+    }
 
     ExtendTools::SetObjectLayer(node, engine::Layers::kUI);
     EXPECT_EQ(child->layer(), engine::Layers::kUI);

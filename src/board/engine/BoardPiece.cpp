@@ -114,6 +114,11 @@ void BoardPiece::ResetDragState() {
     DragMergeIndex = -1;
 }
 
+void BoardPiece::GenerateFinish() {
+    IsGenerate = false;
+    SetRaycastEnabled(true);
+}
+
 void BoardPiece::FitIcon(float fit) {
     if (!Icon || !MergeInfo) return;
     Icon->SetSprite(MergeInfo->Icon);
@@ -126,6 +131,16 @@ void BoardPiece::FitIcon(float fit) {
     Icon->node()->SetLocalPosition({});
 }
 
+void BoardPiece::CrownInit() {
+    if (Crown) Crown->SetActive(MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
+}
+
+void BoardPiece::PutAway() {
+    KillAllTweens();
+    node()->SetLocalScale({0, 0, 0});
+    if (Icon) Icon->node()->SetLocalScale(Iscale);
+}
+
 // --- moves
 
 void BoardPiece::MoveTween(float seconds) {
@@ -134,12 +149,17 @@ void BoardPiece::MoveTween(float seconds) {
     engine::Tweens::LocalMove(node(), CellCentre(), seconds).SetId(AnimationId).OnComplete([this] { EndMove(); });
 }
 
-void BoardPiece::ReturnTween() {
+void BoardPiece::ReturnPositionAniamtion() {
     const float d = engine::Vec3::Distance(node()->localPosition(), CellCentre()) / ConfigMgr::PieceSpeed;
     MoveTween(std::clamp(d, 0.05f, 0.5f));
 }
 
-void BoardPiece::ChangeCellTween() { MoveTween(ConfigMgr::PieceChangeIndex); }
+void BoardPiece::PieceMoveFinishChangeIndexAnimation() { MoveTween(ConfigMgr::PieceChangeIndex); }
+
+void BoardPiece::PieceMoveFinishChangeIndex(int index) {
+    Data.Index = index;
+    PieceMoveFinishChangeIndexAnimation();
+}
 
 void BoardPiece::EndMove() {
     engine::Tweens::Kill(AnimationId);
@@ -180,13 +200,13 @@ void BoardPiece::BubbleBob() {
         .SetId(AnimationId);
 }
 
-void BoardPiece::ShrinkAway() {
+void BoardPiece::InputAnimation() {
     engine::Tweens::Kill(AnimationId);
     IsDestroy = true;
     engine::Tweens::Scale(node(), 0, 0.2f).SetId(AnimationId).OnComplete([this] { Destroy(); });
 }
 
-void BoardPiece::IconPop() {
+void BoardPiece::MergeAnimation() {
     if (!Icon) return;
     engine::Tweens::Kill(AnimationIconId);
     Icon->node()->SetLocalScale({0, 0, 0});

@@ -65,22 +65,34 @@ public:
     void KillMoveTweens();
     void KillIconTweens();
 
+    // Arrived: the piece takes the pointer from now on.
+    virtual void GenerateFinish();
+
+    // Back to its cell at the speed of a return, or in the fixed time of a change of cell (to
+    // `index` first, with the index taken).
+    void ReturnPositionAniamtion();
+    void PieceMoveFinishChangeIndexAnimation();
+    void PieceMoveFinishChangeIndex(int index);
+    // Shrinks to nothing and leaves (fed into another piece).
+    void InputAnimation();
+    // The icon pops up from nothing, or bounces when tapped.
+    void MergeAnimation();
+    void TapAnimation() { IconBounce(); }
+
 protected:
     // A piece taken from the pool for a new record starts still and unheld.
     void ResetDragState();
     // Shows the row's sprite fitted into `fit` x `fit` at most.
     void FitIcon(float fit);
+    // The crown marks the top of a chain of more than one level.
+    void CrownInit();
+    // Still and shrunk to nothing, its icon at rest, ready for the pool.
+    void PutAway();
 
-    // Back to its cell at the speed of a return, or in the fixed time of a change of cell.
-    void ReturnTween();
-    void ChangeCellTween();
     // Comes out of `from` on an arc to just short of its cell and settles there; the flight
     // takes `flight` seconds, or a time by its length when 0.
     void FlyIn(engine::Vec3 from, float flight, float settle);
     void BubbleBob();
-    // Shrinks to nothing and leaves (fed into another piece).
-    void ShrinkAway();
-    void IconPop();
     void IconBounce(const std::vector<float>& factors = TapBounce());
     // The icon's scale steps when tapped.
     static const std::vector<float>& TapBounce();

@@ -79,17 +79,10 @@ void EventPiece::SetIcon() {
     BoxIcon->node()->SetLocalScale(box > 0 ? engine::Vec3{box, box, 1} : Iscale);
 }
 
-void EventPiece::GenerateFinish() {
-    IsGenerate = false;
-    SetRaycastEnabled(true);
-}
-
 void EventPiece::Destroy() {
     IsDestroy = true;
     RemoveEffect(EventPieceEffect::Lightning);
-    KillAllTweens();
-    node()->SetLocalScale({0, 0, 0});
-    if (Icon) Icon->node()->SetLocalScale(Iscale);
+    PutAway();
     if (panel_ && panel_->Pool()) panel_->Pool()->PutPool(spec().piecePool, node());
 }
 
@@ -273,25 +266,15 @@ void EventPiece::OnPointerUp(engine::PointerEvent& e) {
 
 // --- animations
 
-void EventPiece::TapAnimation() { IconBounce(); }
-
-void EventPiece::MergeAnimation() { IconPop(); }
-
 void EventPiece::BubbleBob() {
     KillMoveTweens();
     BoardPiece::BubbleBob();
 }
 
-void EventPiece::ReturnPositionAniamtion() { ReturnTween(); }
-
-void EventPiece::PieceMoveFinishChangeIndexAnimation() { ChangeCellTween(); }
-
 void EventPiece::MoveEnded() {
     if (panel_) panel_->ChoooseAnimation(Data.Index);
     if (Data.Status == PieceState::Bubble) BubbleBob();
 }
-
-void EventPiece::InputAnimation() { ShrinkAway(); }
 
 // The piece comes out of `p1` along an arc to just short of its cell, then lands.
 void EventPiece::OutputAnimation(engine::Vec3 p1) { FlyIn(p1, 0, kLandTime); }

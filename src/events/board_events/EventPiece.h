@@ -51,7 +51,6 @@ public:
     void Init(const PieceData& record, const MergeItemInfoExcelItem& row, EventBoardPanel& panel);
     EventBoardPanel* panel() const { return panel_; }
     const BoardEventRow& spec() const;
-    void GenerateFinish();
     void Destroy() override;
 
     // The record and what shows it.
@@ -87,11 +86,6 @@ public:
 
     // Animations.
     void OutputAnimation(engine::Vec3 p1);
-    void ReturnPositionAniamtion();
-    void PieceMoveFinishChangeIndexAnimation();
-    void InputAnimation();
-    void MergeAnimation();
-    void TapAnimation();
 
     // Effects.
     void ShowEffect(EventPieceEffect kind) { effects_.Show(*this, kind); }

@@ -49,10 +49,6 @@ bool PuzzleLevelNode::Grow(engine::Node* parent, const engine::Node* item, int c
     return true;
 }
 
-engine::Node* PuzzleLevelNode::At(const engine::Node* parent, int index) {
-    return parent && index >= 0 && index < parent->childCount() ? parent->GetChild(index) : nullptr;
-}
-
 void PuzzleLevelNode::ArrowAnimation(engine::Node* arrow, int arrowTween) {
     if (!arrow) return;
     engine::Tweens::Kill(arrowTween);

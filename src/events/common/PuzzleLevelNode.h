@@ -31,8 +31,6 @@ public:
     // parts, or `parent` already holds `count`); true the frame the path becomes complete too.
     using StyleCall = std::function<void(engine::Node* item, int index)>;
     static bool Grow(engine::Node* parent, const engine::Node* item, int count, const StyleCall& style, bool& complete);
-    // Node `index` of the path under `parent`; null before it is made.
-    static engine::Node* At(const engine::Node* parent, int index);
     // The arrow's endless bob, one sequence under the tween id `arrowTween` so a restyle never
     // leaves a second one running.
     static void ArrowAnimation(engine::Node* arrow, int arrowTween);

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/ExtendTools.h"
 #include "core/UtilTools.h"
 #include "core/data/HalloweenData.h"
 #include "engine/Image.h"
@@ -201,26 +202,25 @@ void HalloweenProgressPanel::ItemInit() {
     for (int k = 0; k < Items->childCount() && k < static_cast<int>(rows.size()); ++k) {
         engine::Node* row = Items->GetChild(k);
         const bool done = std::find(paid.begin(), paid.end(), k) != paid.end();
-        const auto child = [row](const char* name) { return row->Find(name); };
-        auto* icon = child("icon") ? child("icon")->GetComponent<engine::Image>() : nullptr;
+        auto* icon = ExtendTools::GetChildByPath<engine::Image>(row, "icon");
         if (!rows[static_cast<size_t>(k)].Items.empty()) {
             const CommodityItem& reward = rows[static_cast<size_t>(k)].Items.front();
             tools.SetSprite(icon, reward);
             UtilTools::SetAdaptIconSize(icon, {HalloweenProgressInfoPanel::kFit, HalloweenProgressInfoPanel::kFit});
-            UtilTools::SetText(child("count") ? child("count")->GetComponent<engine::Text>() : nullptr, reward, "");
+            UtilTools::SetText(ExtendTools::GetChildByPath<engine::Text>(row, "count"), reward, "");
         }
-        NodeLookup::SetIcon(child("photo"), std::string("icon/castle_update_") + (k > Level ? "2" : "1"));
+        NodeLookup::SetIcon(row->Find("photo"), std::string("icon/castle_update_") + (k > Level ? "2" : "1"));
         for (const char* faded : {"bg", "icon"})
-            if (auto* image = child(faded) ? child(faded)->GetComponent<engine::Image>() : nullptr) {
+            if (auto* image = ExtendTools::GetChildByPath<engine::Image>(row, faded)) {
                 engine::Color c = image->color();
                 c.a = done ? 0.5f : 1;
                 image->SetColor(c);
             }
-        if (auto* level = child("level") ? child("level")->GetComponent<engine::Text>() : nullptr) {
+        if (auto* level = ExtendTools::GetChildByPath<engine::Text>(row, "level")) {
             level->SetText(std::to_string(k + 1));
             level->SetOutlineColor(k > Level ? kAhead : kReached);
         }
-        NodeLookup::Show(child("complete"), done);
+        NodeLookup::Show(row->Find("complete"), done);
     }
 }
 

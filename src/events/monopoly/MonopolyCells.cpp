@@ -63,10 +63,6 @@ constexpr const char* kBatterySkeleton = "skeleton/MonopolyBattery.json";
 
 float BobTime() { return ExtendTools::RandomFloat(0, 5) / 10 + 0.7f; }
 
-Node* Child(Node* n, const char* path) { return n ? n->Find(path) : nullptr; }
-
-Node* FirstChild(const Node* n) { return n && n->childCount() > 0 ? n->children().front().get() : nullptr; }
-
 }  // namespace
 
 std::shared_ptr<const engine::SkeletonData> MonopolyCells::LoadSkeleton(const char* path) {
@@ -90,10 +86,10 @@ void MonopolyCells::CreateRewardItems() const {
     if (!panel_ || !panel_->GirdRewardItem) return;
     const auto battery = LoadSkeleton(kBatterySkeleton);
     for (int n = 1; n <= MonopolyRules::kCells; ++n) {
-        if (Node* art = Child(Child(panel_->GridCell(n), "icon"), "battery"))
+        if (Node* art = ExtendTools::GetChildByPath(panel_->GridCell(n), "icon/battery"))
             if (!art->GetComponent<engine::SkeletonAnimation>())
                 art->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(battery);
-        Node* holder = Child(panel_->GridCell(n), "item");
+        Node* holder = ExtendTools::GetChildByPath(panel_->GridCell(n), "item");
         if (!holder) continue;
         Node* copy = Node::Instantiate(*panel_->GirdRewardItem, holder);
         if (!copy) continue;
@@ -123,11 +119,11 @@ void MonopolyCells::GridItemInit(Node& cell, const MonopolyItemGridConfigs* row)
         icon->SetLocalPosition({0, 0, 0});
         NodeLookup::SetIcon(icon, "icon/monopoly_grid_1");
     }
-    NodeLookup::Show(Child(icon, "battery"), false);
-    NodeLookup::Show(Child(icon, "slots"), false);
-    Node* shadow = Child(icon, "shadow");
+    NodeLookup::Show(ExtendTools::GetChildByPath(icon, "battery"), false);
+    NodeLookup::Show(ExtendTools::GetChildByPath(icon, "slots"), false);
+    Node* shadow = ExtendTools::GetChildByPath(icon, "shadow");
     Node* item = cell.Find("item");
-    Node* type = Child(icon, "type");
+    Node* type = ExtendTools::GetChildByPath(icon, "type");
     const bool floats = row && Floats(row->Item.Type);
     NodeLookup::Show(shadow, floats);
     NodeLookup::Show(item, floats);
@@ -136,16 +132,16 @@ void MonopolyCells::GridItemInit(Node& cell, const MonopolyItemGridConfigs* row)
     switch (row->Item.Type) {
         case CommodityType::Battery:
         case CommodityType::Slots: {
-            NodeLookup::Show(Child(icon, "battery"), row->Item.Type == CommodityType::Battery);
-            NodeLookup::Show(Child(icon, "slots"), row->Item.Type == CommodityType::Slots);
-            Node* art = Child(icon, "battery");
+            NodeLookup::Show(ExtendTools::GetChildByPath(icon, "battery"), row->Item.Type == CommodityType::Battery);
+            NodeLookup::Show(ExtendTools::GetChildByPath(icon, "slots"), row->Item.Type == CommodityType::Slots);
+            Node* art = ExtendTools::GetChildByPath(icon, "battery");
             if (auto* battery = art ? art->GetComponent<engine::SkeletonAnimation>() : nullptr)
                 battery->SetAnimation(0, std::string("stand") + (n > kFirstHalfEnd ? "2" : "1") + "-1", true);
             return;
         }
         case CommodityType::Sieve:
             NodeLookup::SetIcon(type, "icon/dice_icon");
-            NodeLookup::SetIcon(Child(type, "count"), "icon/dice_icon_" + std::to_string(row->Item.Count));
+            NodeLookup::SetIcon(ExtendTools::GetChildByPath(type, "count"), "icon/dice_icon_" + std::to_string(row->Item.Count));
             NodeLookup::SetIcon(icon, "icon/monopoly_grid_2");
             return;
         default: break;
@@ -155,7 +151,7 @@ void MonopolyCells::GridItemInit(Node& cell, const MonopolyItemGridConfigs* row)
     if (shadow) shadow->SetLocalScale(kShadowRest);
     if (item) item->SetLocalPosition(kItemRest);
     GridRewardItemLoopAnimation(item, shadow, BobTime(), true);
-    ItemInit(FirstChild(item), row->Item);
+    ItemInit(ExtendTools::GetChildAt(item, 0), row->Item);
 }
 
 void MonopolyCells::GridRewardItemLoopAnimation(Node* item, Node* shadow, float time, bool up) {
@@ -189,7 +185,7 @@ void MonopolyCells::Move(int from) const {
     const std::vector<int> cells = MonopolyRules::PressedCells(from, panel_->MoveCount);
     for (size_t k = 0; k < cells.size(); ++k) {
         Node* cell = panel_->GridCell(cells[k]);
-        Node* icon = Child(cell, "icon");
+        Node* icon = ExtendTools::GetChildByPath(cell, "icon");
         if (!icon) continue;
         const float delay = kPressSeconds * static_cast<float>(k);
         Tweens::Scale(icon, Vec3{1, 0.8f, 1}, kPressSeconds).SetDelay(delay).SetEase(engine::Ease::OutSine);
@@ -337,7 +333,7 @@ void MonopolyCells::DropRewards() const {
         const MonopolyItemGridConfigs* row = MonopolyRules::Cell(stage, n);
         Node* cell = panel_->GridCell(n);
         if (!row || !cell || !Floats(row->Item.Type)) continue;
-        Node* shadow = Child(cell->Find("icon"), "shadow");
+        Node* shadow = cell->Find("icon/shadow");
         Node* item = cell->Find("item");
         if (!item) continue;
         NodeLookup::Show(shadow, true);
@@ -347,7 +343,7 @@ void MonopolyCells::DropRewards() const {
             Tweens::Scale(shadow, kShadowRest, kDropSeconds);
         }
         item->SetLocalPosition(kItemDrop);
-        ItemInit(FirstChild(item), row->Item);
+        ItemInit(ExtendTools::GetChildAt(item, 0), row->Item);
         const MonopolyCells self = *this;
         const engine::NodeHandle at = cell->handle();
         Tweens::LocalMove(item, kItemRest, kDropSeconds).SetEase(engine::Ease::OutBack).OnComplete([self, at] {
@@ -360,7 +356,7 @@ void MonopolyCells::DropRewards() const {
 }
 
 void MonopolyCells::BobFromRest(Node& cell) const {
-    Node* shadow = Child(cell.Find("icon"), "shadow");
+    Node* shadow = cell.Find("icon/shadow");
     Node* item = cell.Find("item");
     if (shadow) shadow->SetLocalScale(kShadowRest);
     if (item) item->SetLocalPosition(kItemRest);
@@ -369,8 +365,8 @@ void MonopolyCells::BobFromRest(Node& cell) const {
 }
 
 Node* MonopolyCells::RewardIcon(int n) const {
-    Node* item = panel_ ? Child(panel_->GridCell(n), "item") : nullptr;
-    Node* holder = FirstChild(item);
+    Node* item = panel_ ? ExtendTools::GetChildByPath(panel_->GridCell(n), "item") : nullptr;
+    Node* holder = ExtendTools::GetChildAt(item, 0);
     return holder ? holder->Find("icon") : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,10 @@ template <class R>
 int ChestOf(std::shared_ptr<R>& record) {
     return static_cast<int>(RecordOf(record).Chest.size());
 }
+
+// The event's own good: pieces of these merge chains. Made here, not braced inside the rows'
+// temporary, where GCC 12 falsely warns that the chains' vector may be uninitialised.
+inline PassOwnKind OwnPieces(std::initializer_list<int> chains) { return {CommodityType::Piece, chains, 0}; }
 
 constexpr CommodityItem Piece(int id, int count) { return {CommodityType::Piece, id, count}; }
 constexpr CommodityItem Diamond(int count) { return {CommodityType::Diamond, 0, count}; }

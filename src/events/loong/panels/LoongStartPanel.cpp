@@ -3,6 +3,7 @@
 #include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/LoongData.h"
 #include "engine/Node.h"
@@ -77,7 +78,7 @@ void LoongStartPanel::ContentInit() {
     for (int i = 0; i < NodeParent->childCount(); ++i) ItemInit(NodeParent->GetChild(i), i);
 }
 
-engine::Node* LoongStartPanel::LevelItem(int index) const { return PuzzleLevelNode::At(NodeParent, index); }
+engine::Node* LoongStartPanel::LevelItem(int index) const { return ExtendTools::GetChildAt(NodeParent, index); }
 
 void LoongStartPanel::ItemInit(engine::Node* item, int index) {
     if (!item) return;

@@ -23,7 +23,7 @@ void CakeRows::Register() {
                   []() -> const Rows* { return &CakeConfigs::Shipped().Pick; },
                   []() -> const Rows* { return &CakeConfigs::Shipped().Welfare; },
                   [](const EventSchedules& s) { return CakeLike(Or(s.CakeData)); }, 1000,
-                  {CommodityType::Piece, {53, 54, 55, 56}, 0}, Fly<PassBoardPanel, &PassBoardPanel::ItemAnimation>},
+                  OwnPieces({53, 54, 55, 56}), Fly<PassBoardPanel, &PassBoardPanel::ItemAnimation>},
         .pass = PassPanelRow{Id(A::Cake), 905, kActivityPrefix<A::Cake, 2>, true, 344, false, false, false, "StartBtn", 20},
         .pick = PickPanelRow{Id(A::Cake), 906, kActivityPrefix<A::Cake, 1>, true, {"Desc1Text", "Desc2Text"}, kPrices, {}, {},
                              false, false},

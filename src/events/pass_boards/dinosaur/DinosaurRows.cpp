@@ -26,7 +26,7 @@ void DinosaurRows::Register() {
                   []() -> const Rows* { return &DinosaurConfigs::Shipped().Pick; },
                   []() -> const Rows* { return &DinosaurConfigs::Shipped().Welfare; },
                   [](const EventSchedules& s) { return CakeLike(Or(s.DinosaurData)); }, 1000,
-                  {CommodityType::Piece, {130}, 0}, Fly<DinosaurPanel, &DinosaurPanel::DinosaurPickAnimation>},
+                  OwnPieces({130}), Fly<DinosaurPanel, &DinosaurPanel::DinosaurPickAnimation>},
         .pass = PassPanelRow{Id(A::Dinosaur), 3099, kActivityPrefix<A::Dinosaur, 2>, true, 360, false, false, false,
                              "StartBtn", 20},
         .pick = PickPanelRow{Id(A::Dinosaur), 3100, kActivityPrefix<A::Dinosaur, 1>, true, {"Desc1Text", "Desc2Text"},

@@ -85,10 +85,6 @@ void PassPiece::SetIcon() {
     }
 }
 
-void PassPiece::CrownInit() {
-    NodeLookup::Show(Crown, MergeInfo && MergeInfo->Level >= MergeInfo->MaxLevel && MergeInfo->MaxLevel > 1);
-}
-
 void PassPiece::SetMaskIcon() {
     NodeLookup::Show(DisableIcon, Data.Status == PieceState::Disable);
     if (BoxedIcon) {
@@ -179,8 +175,6 @@ void PassPiece::InputBegin(int itemId) {
     SetIcon();
     ProgressAnimation();
 }
-
-void PassPiece::InputAnimation() { ShrinkAway(); }
 
 void PassPiece::BoxUnlock() {
     PassBoardPanel::PlaySound("SandBreak");
@@ -302,15 +296,6 @@ void PassPiece::CollectCoin() {
 
 // --- moves
 
-void PassPiece::ReturnPositionAniamtion() { ReturnTween(); }
-
-void PassPiece::PieceMoveFinishChangeIndexAnimation() { ChangeCellTween(); }
-
-void PassPiece::PieceMoveFinishChangeIndex(int index) {
-    Data.Index = index;
-    ChangeCellTween();
-}
-
 void PassPiece::MoveEnded() {
     if (Script && Script->Board().SetClick(Data.Index)) Script->Board().ChoooseAnimation(Data.Index);
 }
@@ -332,18 +317,13 @@ void PassPiece::OutputAnimationFinish() {
 
 void PassPiece::GenerateFinish() {
     const bool landing = IsGenerate;
-    IsGenerate = false;
-    SetRaycastEnabled(true);
+    BoardPiece::GenerateFinish();
     if (landing && Script) Script->PieceLanded(*this);
 }
 
-void PassPiece::MergeAnimation() { IconPop(); }
-
 void PassPiece::Destroy() {
     IsDestroy = true;
-    KillAllTweens();
-    node()->SetLocalScale({0, 0, 0});
-    if (Icon) Icon->node()->SetLocalScale(Iscale);
+    PutAway();
     if (!Script) return;
     effects_.RemoveAll(*Script);
     Script->GiveToPool(Settings().BoardPiecePool, node());

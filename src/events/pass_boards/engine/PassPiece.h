@@ -61,7 +61,6 @@ public:
 
     void MergeBegin();
     void InputBegin(int itemId);
-    void InputAnimation();
     void BoxUnlock();
     // Opens a Disable or Boxed piece straight into Normal, with `fresh` as its new record.
     void CompleteLock(const PieceData* fresh = nullptr);
@@ -70,11 +69,9 @@ public:
     void ToolOutput();
     void CollectCoin();
 
-    void ReturnPositionAniamtion();
-    void PieceMoveFinishChangeIndexAnimation();
-    void PieceMoveFinishChangeIndex(int index);
     void OutputAnimation(engine::Vec3 start, bool fixedTimes = false);
-    void GenerateFinish();
+    // Also tells the panel, when the piece has just come in.
+    void GenerateFinish() override;
     void ItemUpdate();
     void ReduceEffect();
     void AmplifyEffect();
@@ -89,7 +86,6 @@ private:
     const PassBoardRow& Settings() const;
     void Bind();
     void SetIcon();
-    void CrownInit();
     void SetMaskIcon();
     void CheckResMaxLevelEffect();
     void MergeHigher();
@@ -97,7 +93,6 @@ private:
     void CheckMergeCoin();
     void BonusToChest(int itemId, int k);
     void PairGuide();
-    void MergeAnimation();
     void ScaleAnimation();
     void OutputArticle();
     void OutputAnimationFinish();

@@ -24,7 +24,7 @@ void JigsawRows::Register() {
                   []() -> const Rows* { return &JigsawRules::Shipped().Pick; },
                   []() -> const Rows* { return &JigsawRules::Shipped().Welfare; },
                   [](const EventSchedules& s) { return CakeLike(Or(s.JigsawData)); }, 1000,
-                  {CommodityType::Piece, {58, 59}, 0}, Fly<JigsawPanel, &JigsawPanel::JigsawPickAnimation>},
+                  OwnPieces({58, 59}), Fly<JigsawPanel, &JigsawPanel::JigsawPickAnimation>},
         .pass = PassPanelRow{Id(A::Jigsaw), 972, kActivityPrefix<A::Jigsaw, 1>, true, 344, false, false, false, "StartBtn",
                              22},
         .pick = PickPanelRow{Id(A::Jigsaw), 973, kActivityPrefix<A::Jigsaw, 2>, false, {"Desc1Text", "BtnDescText"},

@@ -39,7 +39,7 @@ void MazeRows::Register() {
                       const GardenInfo& i = Or(s.MazeData);
                       return PassPrices{i.Price1Id, i.Price2Id, {i.Price3Id, i.Price4Id, i.Price5Id, i.Price6Id}, {}};
                   },
-                  10000, {CommodityType::Piece, {52}, 0}, MazeFly},
+                  10000, OwnPieces({52}), MazeFly},
         .pass = PassPanelRow{Id(A::Maze), 870, kActivityPrefix<A::Maze, 2>, true, 360, false, true, false, "CollectBtn", 20},
         .pick = PickPanelRow{Id(A::Maze), 869, kActivityPrefix<A::Maze, 1>, true, {"DescText", "BtnDescText"}, kPrices,
                              {Piece(1717, 1), Diamond(80), Piece(1717, 2), Diamond(140), Energy(100), Piece(1717, 3),

@@ -63,7 +63,7 @@ void TreasuremapRows::Register() {
                       const TripleInfo& i = Or(s.TreasuremapData);
                       return PassPrices{i.Price1Id, i.Price2Id, {}, {}};
                   },
-                  10000, {CommodityType::Piece, {43}, 0}, TreasuremapFly},
+                  10000, OwnPieces({43}), TreasuremapFly},
         .pass = PassPanelRow{Id(A::Treasuremap), 646, kActivityPrefix<A::Treasuremap, 1>, false, 358, true, true, true,
                              "CollectBtn", 20},
         .reward = PassRewardRow{"TreasuremapRewardPanel", Id(A::Treasuremap), true, kActivityPrefix<A::Treasuremap, 3>,

@@ -5,6 +5,7 @@
 #include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
+#include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -95,7 +96,7 @@ void TripleMapPanel::ContentInit() {
     StartAnimation();
 }
 
-engine::Node* TripleMapPanel::LevelItem(int index) const { return PuzzleLevelNode::At(Items, index); }
+engine::Node* TripleMapPanel::LevelItem(int index) const { return ExtendTools::GetChildAt(Items, index); }
 
 void TripleMapPanel::ItemInit(engine::Node* item, int index) {
     if (!item) return;

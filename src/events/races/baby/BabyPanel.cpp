@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ExtendTools.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -46,10 +47,6 @@ void Fill(engine::Node* content, engine::Node* item, int n) {
         made->SetLocalScale({1, 1, 1});
     }
     for (int i = 0; i < static_cast<int>(content->childCount()); ++i) content->children()[static_cast<size_t>(i)]->SetActive(i < n);
-}
-
-engine::Node* Child(engine::Node* content, int i) {
-    return content && i >= 0 && i < static_cast<int>(content->childCount()) ? content->children()[static_cast<size_t>(i)].get() : nullptr;
 }
 
 UserOperateData& Flags() { return RecordOf(Player().OperateData); }
@@ -137,7 +134,7 @@ void BabyPanel::ContentInit() {
     const auto bundle = BabyEvent::Bundle();
     Fill(Content, Item, steps);
     for (int i = 0; i < steps; ++i) {
-        engine::Node* cell = Child(Content, i);
+        engine::Node* cell = ExtendTools::GetChildAt(Content, i);
         if (!cell) continue;
         cell->SetName("Item" + std::to_string(i));
         const int price = List[static_cast<size_t>(i)];
@@ -185,7 +182,7 @@ void BabyPanel::ProgressInit() {
     const float u = sections > 0 ? kBarHeight / static_cast<float>(sections) : kBarHeight;
     const auto& level = BabyEvent::Configs().List[static_cast<size_t>(data.Level)].List;
     for (int i = 0; i < sections; ++i) {
-        engine::Node* marker = Child(ProgressContent, i);
+        engine::Node* marker = ExtendTools::GetChildAt(ProgressContent, i);
         if (!marker) continue;
         marker->SetLocalPosition({0, kBarHeight / 2 - u * static_cast<float>(i + 1), 0});
         const auto& rewards = level[static_cast<size_t>(i)].Reward;
@@ -234,7 +231,7 @@ void BabyPanel::MatchInit() {
 void BabyPanel::RoleInit() {
     if (!RoleParent) return;
     for (int i = static_cast<int>(RoleParent->childCount()) - 1; i >= 0; --i) {
-        engine::Node* child = Child(RoleParent, i);
+        engine::Node* child = ExtendTools::GetChildAt(RoleParent, i);
         engine::Tweens::Kill(child);
         engine::Node::Destroy(child);
     }
@@ -267,7 +264,7 @@ void BabyPanel::OnClickedItemBtn(int index) {
 
 // The baby steps forward and grows, a light flashes, it takes its new pose and steps back.
 void BabyPanel::StepAnimation() {
-    engine::Node* figure = Child(RoleParent, 0);
+    engine::Node* figure = ExtendTools::GetChildAt(RoleParent, 0);
     const engine::Handle<BabyPanel> held = handle<BabyPanel>();
     if (!figure) return StepFinish();
     engine::Tweens::Kill(figure);
@@ -278,7 +275,7 @@ void BabyPanel::StepAnimation() {
 }
 
 void BabyPanel::StepPose() {
-    engine::Node* figure = Child(RoleParent, 0);
+    engine::Node* figure = ExtendTools::GetChildAt(RoleParent, 0);
     if (!figure) return StepFinish();
     if (engine::Node* light = EffectParent ? engine::Resources::Instantiate(kFlashLight, EffectParent) : nullptr) {
         light->SetLocalPosition({0, 0, 0});
@@ -298,7 +295,7 @@ void BabyPanel::StepPose() {
 
 void BabyPanel::StepFinish() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
-    if (engine::Node* figure = Child(RoleParent, 0)) engine::Tweens::Kill(figure);
+    if (engine::Node* figure = ExtendTools::GetChildAt(RoleParent, 0)) engine::Tweens::Kill(figure);
     CheckReward();
 }
 
@@ -479,7 +476,7 @@ void BabyPanel::GuideFourInit() {
     UserOperateData& flags = Flags();
     if (flags.baby1 || !flags.baby2) return;
     flags.baby2 = false;
-    ShowGuide(kGuideCell, Child(Content, 0));
+    ShowGuide(kGuideCell, ExtendTools::GetChildAt(Content, 0));
 }
 
 void BabyPanel::OnClickedCloseBtn() {
@@ -488,7 +485,7 @@ void BabyPanel::OnClickedCloseBtn() {
         if (CanvasMgr* mgr = canvasMgr()) mgr->HideTopMask();
     }
     if (RoleParent)
-        for (int i = static_cast<int>(RoleParent->childCount()) - 1; i >= 0; --i) engine::Node::Destroy(Child(RoleParent, i));
+        for (int i = static_cast<int>(RoleParent->childCount()) - 1; i >= 0; --i) engine::Node::Destroy(ExtendTools::GetChildAt(RoleParent, i));
     StopCountDown();
     CanvasMgr* mgr = canvasMgr();
     if (mgr) {
