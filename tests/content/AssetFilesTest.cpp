@@ -53,7 +53,7 @@ TEST(AssetFilesTest, TheListerReadsEveryAssetAndExpandsEveryBuiltName) {
         EXPECT_TRUE(refs.sprites().count(sprite)) << sprite;
 }
 
-// A small tree shows the lister's rules: calls, a function about sounds, an unknown built name,
+// A small tree shows the lister's rules: calls, a function about sounds, an unknown built name, a node path,
 // a plot's music, and only the missing file reported.
 TEST(AssetFilesTest, TheListerReportsWhatAFixtureTreeLacks) {
     const fs::path root = fs::temp_directory_path() / ("asset_refs_" + std::to_string(::getpid()));
@@ -65,6 +65,7 @@ void Thing::Tap() {
     PlaySound("Gone");
     Log::Info("Thing: tapped");
     image->SetSprite("icon/new_thing_" + std::to_string(n));
+    cell->Find("icon/shadow");
 }
 
 std::string Thing::TapSound(int kind) {

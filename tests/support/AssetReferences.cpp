@@ -136,10 +136,26 @@ void AssetReferences::ReadSourceFile(const fs::path& file, const std::string& wh
     }
 }
 
+namespace {
+
+// A literal handed to a node lookup (`Find("icon/shadow")`, `GetChildByPath(cell, "icon/x")`) is a
+// path through the tree.
+bool NodePathArgument(const std::string& line, size_t at) {
+    const std::string before = line.substr(0, at);
+    for (const char* call : {"Find(", "GetChildByPath("}) {
+        const size_t open = before.rfind(call);
+        if (open != std::string::npos && before.find(')', open) == std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void AssetReferences::ReadSpriteLiterals(const std::string& line, const std::string& where) {
     if (line.find("\"icon/") == std::string::npos) return;  // std::regex is slow; most lines name no sprite
     for (std::sregex_iterator it(line.begin(), line.end(), kSpriteLiteral), stop; it != stop; ++it) {
         const std::string name = (*it)[1];
+        if (NodePathArgument(line, static_cast<size_t>(it->position()))) continue;  // a child named "icon", not a sprite
         const bool built = (*it)[2].matched || name.back() == '_' || name.back() == '/';
         if (built) Expand(sprites_, name, where);
         else sprites_.emplace(name, where);
