@@ -156,6 +156,9 @@ def draw_panel():
     return panel("DrawPanel", [1080, 1920], [
         label("TitleText", [700, 70], [0, 880], 48), label("TimeText", [500, 40], [0, 820], 28),
         node("TopContent", [560, 40], [0, 760]), node("TopItem", [90, 34], [0, 0], [img("icon/draw_top_2")], active=False),
+        # The picture's frame: it stands before the first part is solved, so the player sees
+        # where the picture grows.
+        node("PictureBg", [470, 160], [0, 620], [img("icon/info_tip_bg")]),
         node("Draw", [500, 200], [0, 0], None, parts),
         node("RewardIcon", [110, 110], [330, 620], [img()]), label("RewardText", [120, 34], [330, 550], 24),
         label("DescText", [200, 40], [-330, 620], 28),
