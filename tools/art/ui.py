@@ -800,6 +800,9 @@ FORTUNE_FRUITS = [("coral", "heart"), ("sun", "star"), ("leaf", "leaf"), ("berry
 
 ICONS = [
     (r"^lock$", lambda n: icon_padlock),
+    # Row badges that carry their number: plain, so the digits read; gold when reached.
+    (r"^castle_update_1$", lambda n: icon_circle("sun")),
+    (r"^castle_update_2$", lambda n: icon_circle("sky")),
     (r"^sailboat_boat$", lambda n: icon_boat),
     (r"^boost_knob$", lambda n: icon_circle("cream")),
     (r"^(dice_icon|sieve_icon|monopoly_dice)$", lambda n: icon_die(5)),

@@ -242,16 +242,18 @@ def languages():
     edit_lines(path, {str(k): [str(k), v] + [""] * (width - 2) for k, v in texts.items() if str(k) not in have})
 
 
-GUIDES = {106: (10601, False), 107: (10701, True), 108: (10801, False), 116: (11601, False), 117: (11701, False),
-          118: (11801, False)}
+# Step: (row, lifted, the talk's height). The Magic board's talks stand above its board, over
+# the title, so the board they speak of stays in sight.
+GUIDES = {106: (10601, False, 350), 107: (10701, True, 350), 108: (10801, False, 350), 116: (11601, False, 560),
+          117: (11701, False, 560), 118: (11801, False, 560)}
 
 
 def guides():
     path = "assets/configs/GuideConfigs.json"
     tree = json.load(open(path))
-    for step, (row, lifted) in GUIDES.items():
+    for step, (row, lifted, talk_y) in GUIDES.items():
         g = tree["List"][step]
-        g.update(IsTalk=True, LanguageId=row, TalkPosition=[0, 350, 0], IsBlack=True, IsFinger=lifted, IsUp=lifted,
+        g.update(IsTalk=True, LanguageId=row, TalkPosition=[0, talk_y, 0], IsBlack=True, IsFinger=lifted, IsUp=lifted,
                  IsButton=not lifted)
     rows = ",\n".join(json.dumps(g, separators=(",", ":")) for g in tree["List"])
     open(path, "w").write('{"List": [\n' + rows + "\n]}\n")
