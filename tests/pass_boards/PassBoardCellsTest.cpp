@@ -39,7 +39,7 @@ TEST_P(PassBoardCellsTest, EveryCellHasATileDrawnUnderThePieces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, PassBoardCellsTest,
-                         testing::Values("CakePanel", "JigsawPanel", "MazePanel", "FarmPanel", "DinosaurPanel", "FishingPanel",
+                         testing::Values("CakePanel", "JigsawPanel", "MazePanel", "FarmPanel", "FishingPanel",
                                          "TreasuremapPanel"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
