@@ -6,6 +6,10 @@
 #include <map>
 
 #include "board/CheckerboardPanel.h"
+#include "core/ConfigAsset.h"
+#include "core/InitSceneInfo.h"
+#include "core/PlayerDataManager.h"
+#include "core/data/PlayerData.h"
 #include "core/schedule/FindInfo.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -190,6 +194,14 @@ const std::map<std::string, Opener>& Table() {
 const std::map<std::string, std::function<std::string()>>& Examples() {
     static const std::map<std::string, std::function<std::string()>> examples = {
         {"SkinPanel", &StandingItem},
+        // An item of the main board, as a tap on it opens its chain (the first board's before
+        // the board has been laid).
+        {"InfoPanel", [] {
+             const auto& board = Player().PieceDataList;
+             if (!board.empty()) return std::to_string(board.front().ItemId);
+             const auto first = LoadConfigAsset<InitSceneInfo>("configs/initScene").list;
+             return first.empty() ? std::string() : std::to_string(first.front().ItemId);
+         }},
         {"DialoguePanel", [] { return std::to_string(kSpeakingPlot); }},
         // The duel's ladder as its HUD button opens it; after a duel it comes up under what it paid.
         {"PushingPointPanel", [] { return std::string("false"); }},

@@ -535,6 +535,9 @@ TEST_F(AlbumScenarioTest, TheStoreSellsChosenCardsAndTheOffersSpendDiamondsOnce)
     Run("tap GameCanvas/panelParent/IllustratedPanel/bg/VideoBtn\nwait 1\n");
     auto* offer = Panel<game::IllustratedVideoPanel>("IllustratedVideoPanel");
     ASSERT_TRUE(offer && Mgr()->IsPanelActive("IllustratedVideoPanel"));
+    const auto* price = offer->node()->Find("bg/DiamondBtn/Text");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->GetComponent<engine::Text>()->text(), "120") << "the diamond offer shows its price";
     offer->OnClickedDiamondBtn();
     RunFor(1);
     EXPECT_TRUE(Mgr()->IsPanelActive("StorePanel")) << "119 diamonds open the store";

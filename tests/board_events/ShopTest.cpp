@@ -97,6 +97,7 @@ TEST_F(ShopTest, OutsideTheEventTheShopShowsNothingAndTakesNothing) {
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(game::Player().EasterData->StoreList.empty());
     for (const char* part : {"btn", "icon", "text", "tip"}) EXPECT_FALSE(ShownAt(*shop, std::string("bg/Content/Item4/") + part)) << part;
+    EXPECT_FALSE(ShownAt(*shop, "bg/Content/Item4")) << "no empty card is drawn";
     EXPECT_FALSE(shop->OnClickedDiamondBtn());
     EXPECT_FALSE(shop->OnClickedItemBtn(4));
     EXPECT_EQ(game::Player().Diamond, 100);

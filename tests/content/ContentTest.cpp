@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/CommodityType.h"
+#include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
 #include "core/TableTextSource.h"
 #include "core/data/PieceFunctionType.h"
@@ -467,6 +468,18 @@ TEST_F(ContentTest, TheBinggoLevelsNameMergeItemsAndItsPanelsTheirTexts) {
     NeedGoods(configs->at("Reward"), "BinggoConfigs final reward");
     for (const int row : {2, 11, 18, 88, 239, 296, 629, 851, 929, 930, 931, 932, 933, 934, 935, 936, 941})
         NeedText(row, "Binggo panels");
+}
+
+// An album row reads "Lv:" and its theme's level; no theme opens below the album itself, so no
+// row names a level the player has passed before the album is reached.
+TEST_F(ContentTest, EveryAlbumThemeOpensAtTheAlbumsLevelOrLater) {
+    const auto configs = ReadJson(kAssets / "configs/IllustratedConfigs.json");
+    ASSERT_TRUE(configs && configs->contains("List"));
+    for (const auto& theme : configs->at("List"))
+        if (theme.at("Level").get<int>() < game::ConfigMgr::IllustratedUnlockLevel)
+            Fault("IllustratedConfigs theme " + std::to_string(theme.at("Index").get<int>()) + ": level " +
+                  std::to_string(theme.at("Level").get<int>()) + " is below the album's " +
+                  std::to_string(game::ConfigMgr::IllustratedUnlockLevel));
 }
 
 // The table's track pays only merge items and known kinds, every level needs points, and the

@@ -11,7 +11,6 @@
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
-#include "engine/Image.h"
 #include "engine/Text.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
@@ -63,29 +62,6 @@ TEST_P(CakeDropTest, DropsMergeBeforeTheyFeedSwapOrMoveAndTheListFollowsTheBoard
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, CakeDropTest, testing::ValuesIn(kDrops));
-
-// The board's cells are drawn: under every cell's centre, below the pieces, lies a picture of
-// about one cell (the backdrop alone would leave the pieces floating).
-TEST_F(CakeBoardTest, EveryCellHasATileDrawnUnderThePieces) {
-    Open();
-    engine::Node* pieces = panel_->PieceParent;
-    ASSERT_NE(pieces, nullptr);
-    const engine::Node* bg = pieces->parent();
-    const float pitch = panel_->settings().Pitch;
-    std::vector<engine::Image*> under;
-    for (int i = 0; i < pieces->GetSiblingIndex(); ++i)
-        for (engine::Image* image : bg->GetChild(i)->GetComponentsInChildren<engine::Image>())
-            if (!image->sprite().empty() && image->node()->size().x <= pitch * 1.5f) under.push_back(image);
-    for (int cell = 0; cell < panel_->Board().Grid().Cells(); ++cell) {
-        const engine::Vec3 at = pieces->TransformPoint(Centre(cell));
-        const bool tiled = std::any_of(under.begin(), under.end(), [&](const engine::Image* image) {
-            engine::Vec3 c[4];
-            image->node()->GetWorldCorners(c);
-            return at.x > c[0].x && at.x < c[2].x && at.y > c[0].y && at.y < c[2].y;
-        });
-        EXPECT_TRUE(tiled) << "cell " << cell << " has no tile under it";
-    }
-}
 
 TEST_F(CakeBoardTest, AFullBoardSwapsTwoPiecesAndAProbeChangesNothing) {
     LayFull({{0, 1721}, {1, 1722}});

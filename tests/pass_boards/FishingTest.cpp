@@ -373,18 +373,33 @@ TEST_F(FishingTest, ClosingPutsEveryEffectBackIntoItsOwnPoolAndBringsBackTheTopB
     EXPECT_TRUE(hud_->motion().Top->activeSelf());
 }
 
-// The catch list holds one entry a fish, side by side (wider than the screen, it scrolls):
-// entries made from the template once stood all on one spot.
-TEST_F(FishingTest, TheCatchListLaysItsEntriesSideBySide) {
+// The catch list holds one entry a fish, side by side (wider than the screen, it scrolls); the
+// milestone list one row under another. Entries made from a template once stood all on one spot.
+TEST_F(FishingTest, TheListsLayTheirEntriesApart) {
     LayFishing({});
-    game::FishingPanel& panel = Open();
+    game::FishingPanel& board = Open();
     RunFor(0.1);
-    engine::Node* content = panel.node()->Find("bg/List/Content");
-    ASSERT_NE(content, nullptr);
-    ASSERT_GE(content->childCount(), 8);
-    for (size_t i = 1; i < content->children().size(); ++i) {
-        const engine::Node& entry = *content->children()[i];
-        EXPECT_GE(entry.localPosition().x, content->children()[i - 1]->localPosition().x + entry.size().x * 0.9f) << i;
+    mgr_->ShowFishingListPanel();
+    RunFor(0.1);
+    const auto* milestones = dynamic_cast<game::BasePanel*>(mgr_->GetPanel("FishingListPanel"));
+    ASSERT_NE(milestones, nullptr);
+    struct Case {
+        const char* what;
+        engine::Node* content;
+        bool across;
+        int entries;
+    };
+    const Case cases[] = {{"catch list", board.node()->Find("bg/List/Content"), true, 8},
+                          {"milestone list", milestones->node()->Find("bg/Content"), false, 5}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.content, nullptr) << c.what;
+        ASSERT_GE(c.content->childCount(), c.entries) << c.what;
+        for (size_t i = 1; i < c.content->children().size(); ++i) {
+            const engine::Node& entry = *c.content->children()[i];
+            const engine::Node& before = *c.content->children()[i - 1];
+            if (c.across) EXPECT_GE(entry.localPosition().x, before.localPosition().x + entry.size().x * 0.9f) << c.what << " " << i;
+            else EXPECT_LE(entry.localPosition().y, before.localPosition().y - entry.size().y * 0.9f) << c.what << " " << i;
+        }
     }
 }
 

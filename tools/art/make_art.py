@@ -80,6 +80,8 @@ for i in range(1, 13):  # the Triple tiles' kinds, at the tile's size
     NAMED_IN_CODE["icon/triple_icon_%d" % i] = (70, 70)
 for i in range(1, 5):  # the board events' ranking medals, places 1 to 3 and the rest
     NAMED_IN_CODE["icon/thanksGiving_rank_%d" % i] = (90, 90)
+for code in (6, 7):  # the limited pack's backgrounds, one a look, at its panel's size
+    NAMED_IN_CODE["icon/limited_bg_%d" % code] = (800, 1000)
 NAMED_IN_CODE["icon/store_tool_bg"] = (200, 270)  # the event shop's cell of a tool
 # The card album: tabs, cell backs, stars, season pictures and the stand-in of a card picture.
 for i in (1, 2):

@@ -266,7 +266,7 @@ WIDE = [
     (r"^(cake|dinosaur|jigsaw|farm|maze|fishing|treasuremap)_(start|welfare|reward)_bg\d?$",
      lambda n: frame("paper", 32, inner="wood", ribbon=True)),
     (r"^welfare_row_bg$", lambda n: frame("cream", 24, inner="paper")),
-    (r"^welfare_lock$", lambda n: frame("stone", 24, inner="darkwood")),
+    (r"^welfare_lock$", lambda n: veil("stone")),
     (r"^(farm_grass_btn|(farm|dinosaur|cake|jigsaw|maze)_pass_btn)$", lambda n: button("leaf")),
     (r"^((farm|dinosaur|cake|jigsaw|maze)_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
@@ -321,6 +321,7 @@ WIDE = [
                                                     "task_icon_3": "berry", "task_icon_4": "water"}.get(n, "paper"))),
     # panel_plain: the panel frame for pop-ups that carry no title on a ribbon; store_frame: the
     # shop's tall frame drawn at its own size, so its ribbon stays as low as a dialog's.
+    (r"^limited_bg_\d+$", lambda n: frame(["paper", "#CFE8F7"][int(n[-1]) % 2], 32, inner=["wood", "sky"][int(n[-1]) % 2], ribbon=True)),
     (r"^panel_bg$|^panel_plain$|^store_frame$|^mission_card$|^loading_dialog_bg$",
      lambda n: frame("paper", 32, inner="wood", ribbon=n in ("panel_bg", "store_frame"))),
     (r"^info_tip_bg$|^toast_bg$|^rank_item_bg$|^mission_bottom$", lambda n: frame("cream", 32, inner="paper")),
@@ -560,6 +561,23 @@ def icon_lock_box(p):
     p.el("rect", "sun", x=44.0, y=60.0, width=40.0, height=32.0, rx=8.0)
     p.detail("circle", cx=64, cy=74, r=4.5, fill=PALETTE["ink"])
     p.highlight(34, 30, 14, 5)
+
+
+def icon_padlock(p):
+    """Something not open yet: a gold padlock with a stone shackle."""
+    p.el("path", "none", d="M38 60L38 44Q38 18 64 18Q90 18 90 44L90 60", sw=12.0)
+    p.detail("path", d="M38 60L38 44Q38 18 64 18Q90 18 90 44L90 60", fill="none", stroke=PALETTE["stone"], stroke_width=6,
+             stroke_linecap="round")
+    p.el("rect", "sun", x=22.0, y=56.0, width=84.0, height=60.0, rx=14.0)
+    p.el("path", "ink", soft=True, d="M64 72Q72 72 72 80Q72 85 68 87L70 100L58 100L60 87Q56 85 56 80Q56 72 64 72Z", sw=2.0)
+    p.highlight(42, 68, 14, 5)
+
+
+def veil(fill, radius=24):
+    """A cover that dims what lies under it and still lets it show."""
+    def draw(p, w, h):
+        p.detail("rect", x=0, y=0, width=w, height=h, rx=float(min(radius, h / 2)), fill=PALETTE.get(fill, fill), opacity=0.72)
+    return draw
 
 
 def icon_cobweb(p):
@@ -834,6 +852,10 @@ TRIPLE_LOOKS = [("coral", "heart"), ("sky", "drop"), ("leaf", "leaf"), ("sun", "
 FORTUNE_FRUITS = [("coral", "heart"), ("sun", "star"), ("leaf", "leaf"), ("berry", "drop"), ("lavender", "ring")]
 
 ICONS = [
+    (r"^lock$", lambda n: icon_padlock),
+    # Row badges that carry their number: plain, so the digits read; gold when reached.
+    (r"^castle_update_1$", lambda n: icon_circle("sun")),
+    (r"^castle_update_2$", lambda n: icon_circle("sky")),
     (r"^sailboat_boat$", lambda n: icon_boat),
     (r"^boost_knob$", lambda n: icon_circle("cream")),
     (r"^(dice_icon|sieve_icon|monopoly_dice)$", lambda n: icon_die(5)),

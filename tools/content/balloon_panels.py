@@ -176,12 +176,13 @@ TEXTS = {
     31251: "Out of darts? Get more here.",
 }
 
-# The tutorial: the notice's button, the wall, the first balloon and the store button.
+# The tutorial: the notice's button, the wall, the first balloon and the store button. The talks
+# stand beside what they speak of: above the wall, and over the lines above the store button.
 GUIDES = {
     124: {"IsBlack": True, "IsFinger": True, "IsUp": True},
-    125: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 31250, "IsBlack": True, "IsButton": True},
+    125: {"IsTalk": True, "TalkPosition": [0, 380, 0], "LanguageId": 31250, "IsBlack": True, "IsButton": True},
     126: {"IsBlack": True, "IsFinger": True, "IsUp": True, "Size": [150, 180]},
-    127: {"IsTalk": True, "TalkPosition": [0, -300, 0], "LanguageId": 31251, "IsBlack": True, "IsButton": True},
+    127: {"IsTalk": True, "TalkPosition": [0, -600, 0], "LanguageId": 31251, "IsBlack": True, "IsButton": True},
 }
 
 

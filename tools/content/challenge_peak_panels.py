@@ -94,7 +94,8 @@ def challenge_panel():
             label("Desc2Text", [760, 70], [0, 440], 28, INK),
             scroll, challenge_row(),
             button("Btn", [300, 100], [0, -520], "icon/btn_green", "BtnText"),
-            button("HideBtn", [240, 80], [0, -630], "icon/btn_blue"),
+            # Closes, or after the end collects: a tick says both without a row of its own.
+            button("HideBtn", [240, 80], [0, -630], "icon/btn_blue", None, [node("icon", [64, 64], [0, 0], [img("icon/piece_tick")])]),
             close_btn(390, 640)]
     return node("ChallengePanel", None, None, [{"type": "ChallengePanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),

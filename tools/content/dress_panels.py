@@ -44,6 +44,10 @@ def text(size=32, value="", wrap=False):
     return t
 
 
+def inked(t):
+    return dict(t, color=INK)
+
+
 def colour(r, g, b, a=1.0, ray=False):
     return {"type": "Image", "raycastTarget": ray, "color": [r, g, b, a]}
 
@@ -173,16 +177,19 @@ def map_panel():
     return {"name": "DressMapPanel", "components": [{"type": "DressMapPanel"}], "children": [
         dim(0.8),
         node("bg", [1000, 1800], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [700, 70], [0, 830], [text(46)]),
-            node("TimeText", [500, 40], [0, 770], [text(28)]),
-            node("DescText", [860, 80], [0, 700], [text(26, wrap=True)]),
-            node("Icon", [90, 90], [-240, 610], [img("icon/dress_token")]),
-            node("Progress", [360, 40], [20, 610], [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled",
+            # Dark ink on the ribbon and the page: the title on its sun band, the clock and the
+            # line under it on the paper.
+            node("TitleText", [700, 70], [0, 830], [inked(text(46))]),
+            node("TimeText", [500, 40], [0, 760], [inked(text(28))]),
+            node("DescText", [860, 80], [0, 670], [inked(text(26, wrap=True))]),
+            node("Icon", [90, 90], [-240, 570], [img("icon/dress_token")]),
+            node("ProgressBg", [360, 40], [20, 570], [img("icon/bar_bg")]),
+            node("Progress", [360, 40], [20, 570], [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled",
                                                       "fillMethod": "Horizontal", "fillAmount": 0}]),
-            node("ProgressText", [360, 40], [20, 610], [text(28)]),
-            node("View", [900, 1100], [0, -20], [{"type": "RectMask"}, {"type": "ScrollRect", "content": "Content", "horizontal": False}],
+            node("ProgressText", [360, 40], [20, 570], [text(28)]),
+            node("View", [900, 1060], [0, -50], [{"type": "RectMask"}, {"type": "ScrollRect", "content": "Content", "horizontal": False}],
                  [node("Content", [900, 1800], [0, 0], None, [map_item(i) for i in range(5)])]),
-            button("JumpBtn", [340, 100], [0, -800], "icon/btn_green", children=[node("BtnText", [320, 90], [0, 0], [text(34)])]),
+            button("JumpBtn", [340, 100], [0, -800], "icon/btn_green", children=[node("BtnText", [320, 90], [0, 0], [inked(text(34))])]),
             button("CloseBtn", [90, 90], [450, 850], "icon/btn_close"),
         ]),
         node("PrefabParent", [1080, 1920], [0, 0]),

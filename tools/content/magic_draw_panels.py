@@ -156,6 +156,9 @@ def draw_panel():
     return panel("DrawPanel", [1080, 1920], [
         label("TitleText", [700, 70], [0, 880], 48), label("TimeText", [500, 40], [0, 820], 28),
         node("TopContent", [560, 40], [0, 760]), node("TopItem", [90, 34], [0, 0], [img("icon/draw_top_2")], active=False),
+        # The picture's frame: it stands before the first part is solved, so the player sees
+        # where the picture grows.
+        node("PictureBg", [470, 160], [0, 620], [img("icon/info_tip_bg")]),
         node("Draw", [500, 200], [0, 0], None, parts),
         node("RewardIcon", [110, 110], [330, 620], [img()]), label("RewardText", [120, 34], [330, 550], 24),
         label("DescText", [200, 40], [-330, 620], 28),
@@ -239,16 +242,18 @@ def languages():
     edit_lines(path, {str(k): [str(k), v] + [""] * (width - 2) for k, v in texts.items() if str(k) not in have})
 
 
-GUIDES = {106: (10601, False), 107: (10701, True), 108: (10801, False), 116: (11601, False), 117: (11701, False),
-          118: (11801, False)}
+# Step: (row, lifted, the talk's height). The Magic board's talks stand above its board, over
+# the title, so the board they speak of stays in sight.
+GUIDES = {106: (10601, False, 350), 107: (10701, True, 350), 108: (10801, False, 350), 116: (11601, False, 560),
+          117: (11701, False, 560), 118: (11801, False, 560)}
 
 
 def guides():
     path = "assets/configs/GuideConfigs.json"
     tree = json.load(open(path))
-    for step, (row, lifted) in GUIDES.items():
+    for step, (row, lifted, talk_y) in GUIDES.items():
         g = tree["List"][step]
-        g.update(IsTalk=True, LanguageId=row, TalkPosition=[0, 350, 0], IsBlack=True, IsFinger=lifted, IsUp=lifted,
+        g.update(IsTalk=True, LanguageId=row, TalkPosition=[0, talk_y, 0], IsBlack=True, IsFinger=lifted, IsUp=lifted,
                  IsButton=not lifted)
     rows = ",\n".join(json.dumps(g, separators=(",", ":")) for g in tree["List"])
     open(path, "w").write('{"List": [\n' + rows + "\n]}\n")

@@ -1,10 +1,13 @@
 #include "events/album/IllustratedVideoPanel.h"
 
+#include <string>
+
 #include "core/data/IllustratedData.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "events/album/AlbumEvent.h"
 #include "events/album/AlbumSeason.h"
+#include "events/album/AlbumSeasonRules.h"
 #include "events/album/AlbumView.h"
 #include "ui/CanvasMgr.h"
 
@@ -26,6 +29,8 @@ const PartTable<IllustratedVideoPanel>& IllustratedVideoPanel::Parts() {
         NodePart("bg/GrayDiamond", &P::GrayDiamond),
         NodePart("bg/Icon1", &P::Icon1),
         NodePart("bg/Icon2", &P::Icon2),
+        ComponentPart<Text>("bg/DiamondBtn/Text", &P::DiamondPriceText, PartKind::Text),
+        ComponentPart<Text>("bg/GrayDiamond/Text", &P::GrayDiamondPriceText, PartKind::Text),
         ButtonPart<P>("bg/VideoBtn", &P::OnClickedVideoBtn),
         ButtonPart<P>("bg/DiamondBtn", &P::OnClickedDiamondBtn),
         ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn),
@@ -38,6 +43,9 @@ void IllustratedVideoPanel::AwakeInit() {
     NodeLookup::Write(TitleText, AlbumView::Text(*this, kTitleRow));
     NodeLookup::Write(Btn1Text, AlbumView::Text(*this, kVideoRow));
     NodeLookup::Write(GrayVideoText, AlbumView::Text(*this, kVideoRow));
+    const std::string price = std::to_string(AlbumSeasonRules::kDiamondOffer);
+    NodeLookup::Write(DiamondPriceText, price);
+    NodeLookup::Write(GrayDiamondPriceText, price);
 }
 
 void IllustratedVideoPanel::Init(const std::any&) {

@@ -27,6 +27,9 @@ public:
     engine::Node* GrayDiamond = nullptr;
     engine::Node* Icon1 = nullptr;
     engine::Node* Icon2 = nullptr;
+    // The diamond offer's price on its button and on its greyed twin, from the amount it spends.
+    engine::Text* DiamondPriceText = nullptr;
+    engine::Text* GrayDiamondPriceText = nullptr;
 
     static const PartTable<IllustratedVideoPanel>& Parts();
     void AwakeInit() override;

@@ -98,13 +98,15 @@ void EventStorePanel::ContentInit() {
     for (int k = 0; k < kCells; ++k) ItemInit(k);
 }
 
-// A cell without an entry (no list outside the event, or a short draw) shows nothing.
+// A cell without an entry (no list outside the event, or a short draw) is not drawn at all: an
+// empty card would read as goods missing from it.
 void EventStorePanel::ItemInit(int index) {
     engine::Node* cell = Cell(index);
     if (!cell) return;
     const auto& list = Record().StoreList;
     const StoreSavePieceData* entry = index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
     const MergeItemInfoExcelItem* row = entry ? PanelParts::Row(canvasMgr(), entry->ItemId) : nullptr;
+    cell->SetActive(row != nullptr);
     for (const char* part : {"text", "tip", "btn", "desc", "icon"}) StoreUi::ShowAt(cell, part, row != nullptr);
     if (!row) {
         if (index == 0) SetToolEffectStatus(false, cell->localPosition());
