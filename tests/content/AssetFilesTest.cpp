@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +145,37 @@ TEST(AssetFilesTest, EveryHudButtonHasAnOutlineOfItsOwn) {
         if (!fresh) alike.push_back(where + " (" + sprite + ") looks like " + first->second);
     }
     EXPECT_TRUE(alike.empty()) << "HUD buttons whose pictures differ only in colour " << Listed(alike);
+}
+
+// The things hidden in one seek scene are told apart by shape: a player looks for an outline.
+TEST(AssetFilesTest, TheThingsInASeekSceneDifferInOutline) {
+    std::vector<std::string> alike;
+    size_t scenes = 0, things = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(MG_ASSET_DIR) / "seek")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+        if (scene.is_discarded()) continue;  // a scene that does not parse is the content test's fault
+        std::set<std::string> sprites;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            for (const auto& part : node.value("components", nlohmann::json::array()))
+                if (!part.value("sprite", "").empty()) sprites.insert(part.value("sprite", ""));
+            for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+        };
+        walk(scene);
+        ++scenes;
+        things += sprites.size();
+        std::map<std::string, std::string> seen;  // outline -> the first thing with it
+        for (const std::string& sprite : sprites) {
+            const fs::path file = fs::path(MG_ASSET_DIR) / (sprite + ".svg");
+            if (!fs::exists(file)) continue;
+            const auto [first, fresh] = seen.emplace(Outline(file), sprite);
+            if (!fresh) alike.push_back(entry.path().filename().string() + ": " + sprite + " looks like " + first->second);
+        }
+    }
+    ASSERT_GT(scenes, 0u) << "no seek scenes found";
+    ASSERT_GT(things, scenes) << "the seek scenes' things were not found";
+    EXPECT_TRUE(alike.empty()) << "seek things whose pictures differ only in colour " << Listed(alike);
 }
 
 }  // namespace

@@ -127,6 +127,12 @@ LEFT_TO_SCREW = re.compile(r"^nail/")
 # The spot events' own pictures: tools/puzzles/make_spot.py draws these.
 LEFT_TO_SPOT = re.compile(r"^icon/different_")
 
+# Pictures other tools write (their names appear in the layouts too): the Racing and Sports, Magic
+# and Draw content tools, the Dress and Loong art, the album seasons' fire and ball, the CatchGoose
+# props, the town's figures; and the Peak's and the Challenge's pictures, drawn by hand.
+LEFT_ELSEWHERE = re.compile(r"^icon/(racing_|sports_|magic_|draw_(?!icon$)|dress_|loong_explosion_|loong_turret_glow$|"
+                            r"illustrated_(fire|ball)$|peak_1_|peak_podium$|peak_store$|challenge_row_)|^propIcon/|^town/")
+
 ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units
 
 
@@ -168,7 +174,8 @@ def code_names():
         for name in sorted(files):
             if name.endswith((".cpp", ".h")):
                 with open(os.path.join(base, name)) as f:
-                    names.update(re.findall(r'"(icon/[A-Za-z0-9_]*[A-Za-z0-9])"', f.read()))
+                    code = re.sub(r"^\s*//[^\n]*", "", f.read(), flags=re.M)  # an example in a comment names no picture
+                names.update(re.findall(r'"(icon/[A-Za-z0-9_]*[A-Za-z0-9])"', code))
     return {n for n in names if not n.endswith("_")}
 
 
@@ -191,6 +198,17 @@ def collect():
         family = re.sub(r"_\d+$", "", sprite)
         names[sprite] = sizes.get(family) or sizes.get(family + "_0") or ITEM_SIZE
     return names
+
+
+def kept_size(path, size):
+    """A picture already in the tree keeps its native size: the layouts and the code were laid
+    out against it, and a later layout elsewhere must not resize it under them."""
+    if os.path.exists(path):
+        with open(path) as f:
+            m = re.search(r'<svg[^>]* width="([0-9.]+)" height="([0-9.]+)"', f.read(300))
+        if m:
+            return tuple(float(v) for v in m.groups())
+    return size
 
 
 def write(path, text):
@@ -227,16 +245,18 @@ def main():
     drawn = town = 0
     for sprite in sorted(set(names) | set(items)):
         owner = ("item" if sprite in items else "town" if LEFT_TO_TOWN.match(sprite)
-                 else "screw" if LEFT_TO_SCREW.match(sprite) else "spot" if LEFT_TO_SPOT.match(sprite) else "ui")
+                 else "screw" if LEFT_TO_SCREW.match(sprite) else "spot" if LEFT_TO_SPOT.match(sprite)
+                 else "other" if LEFT_ELSEWHERE.match(sprite) else "ui")
         if listing:
             print(owner, sprite, "%dx%d" % tuple(names.get(sprite, ITEM_SIZE)))
-        if owner in ("screw", "spot") or sprite in left:
+        if owner in ("screw", "spot", "other") or sprite in left:
             continue
         if owner == "town":
             town += 1
             continue
-        text = items.get(sprite) or ui.svg_for(sprite[len("icon/"):], names[sprite])
-        write(os.path.join(ASSETS, sprite + ".svg"), text)
+        path = os.path.join(ASSETS, sprite + ".svg")
+        text = items.get(sprite) or ui.svg_for(sprite[len("icon/"):], kept_size(path, names[sprite]))
+        write(path, text)
         drawn += 1
     print("wrote %d pictures (%d merge items); %d names left to the town's drawings" % (drawn, len(items), town), file=sys.stderr)
 

@@ -10,6 +10,7 @@ import re
 from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_gem
 from emblems import BUTTONS, EMBLEMS, round_sign, star_path
 from style import PALETTE, OUTLINE, darker, lighter, mix, num, picture, sparkle
+from things import thing_for
 
 
 # ---- wide pictures ---------------------------------------------------------------------------
@@ -995,7 +996,10 @@ def icon_drawing(name):
     for pattern, make in ICONS:
         if re.search(pattern, name):
             return make(name)
-    return None
+    # An event's currency shows the event's own picture.
+    event = re.match(r"^([A-Za-z]+)_icon$", name)
+    by_word = {k.lower(): v for k, v in EMBLEMS.items()}
+    return thing_for(name) or (by_word.get(event.group(1).lower()) if event else None)
 
 
 def svg_for(name, native):
