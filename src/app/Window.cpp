@@ -29,6 +29,7 @@ Window* gOpen = nullptr;
 }  // namespace
 
 Window::Libraries::Libraries() {
+    if (!LoadWindowLibraries()) return;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error("window: cannot start SDL: ", SDL_GetError());
         return;

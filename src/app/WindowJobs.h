@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <SDL.h>
+#include "app/WindowSdl.h"
 
 namespace app {
 

@@ -1,3 +1,4 @@
+#include <future>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #ifdef MG_HAVE_WINDOW
 #include "app/Window.h"
+#include "app/WindowSdlLibrary.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -17,10 +19,19 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n" << app::Usage();
         return 2;
     }
+#ifdef MG_HAVE_WINDOW
+    // The window's libraries open while the game starts; a headless run never opens them.
+    std::future<void> opening;
+    if (!options->headless) opening = std::async(std::launch::async, [] { app::WindowSdl(); });
+#endif
     app::Host host(*options);
     if (!host.Start()) return 1;
 #ifdef MG_HAVE_WINDOW
-    if (!options->headless) return app::RunWindow(host);
+    if (!options->headless) {
+        opening.wait();
+        if (app::LoadWindowLibraries()) return app::RunWindow(host);
+        engine::Log::Warning("no window: running headless");
+    }
 #else
     if (!options->headless) engine::Log::Info("built without a window: running headless");
 #endif

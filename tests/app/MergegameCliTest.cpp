@@ -30,8 +30,8 @@ protected:
         std::ifstream in(dir / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    int Run(const std::string& args) const {
-        const std::string cmd = std::string(MG_MERGEGAME_EXE) + " --headless --data " + (dir / "data").string() + " " +
+    int Run(const std::string& args, const std::string& env = "") const {
+        const std::string cmd = env + " " + std::string(MG_MERGEGAME_EXE) + " --headless --data " + (dir / "data").string() + " " +
                                 args + " >" + (dir / "stdout").string() + " 2>" + (dir / "stderr").string();
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -79,6 +79,15 @@ TEST_F(MergegameCliTest, EachLaunchSeedsItsDrawsFromTheClockUnlessASeedIsGiven) 
     EXPECT_NE(first, second);
     EXPECT_EQ(seeded("--seed 42"), "42");
     EXPECT_EQ(seeded("--seed 42"), "42");
+}
+
+// The window's libraries (SDL2 and the seventy-odd it pulls in) are opened only for a window.
+TEST_F(MergegameCliTest, AHeadlessRunLoadsNoWindowLibrary) {
+    Write("steps.txt", "wait 0.1\n");
+    ASSERT_EQ(Run("--script " + (dir / "steps.txt").string(), "LD_DEBUG=files"), 0) << Read("stderr");
+    const std::string loaded = Read("stderr");
+    ASSERT_NE(loaded.find("libstdc++"), std::string::npos) << "the loader's list of libraries was not written";
+    EXPECT_EQ(loaded.find("libSDL2"), std::string::npos);
 }
 
 }  // namespace

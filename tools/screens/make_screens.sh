@@ -13,14 +13,8 @@ out=docs/screens
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMG_SANITIZE=ON -DMG_WERROR=ON -DMG_SHARED=ON >/dev/null
 cmake --build "$build" -j4 --target mergegame devserver window_tests contact_sheet >&2
 
-work=$(mktemp -d)
-server=""
-trap '[[ -n "$server" ]] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-"$build/devserver" --port 0 --print-port --db "$work/devserver.db" >"$work/port" 2>"$work/devserver.log" &
-server=$!
-for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.05; done
-port=$(head -n1 "$work/port")
-[[ -n "$port" ]] || { echo "the local game server did not start; see $work/devserver.log" >&2; exit 1; }
+source tools/devserver/local.sh
+start_local_server "$build"
 
 flags='"firstCanvas": false, "firstCheckerboard": false, "firstMerge": false, "firstSeekPanel": false, "firstMission": false, "firstOpenMission": false'
 echo "{\"SettingData\": {\"Plot\": false}, \"OperateData\": {\"firstGame\": true, $flags}}" >"$work/save.json"

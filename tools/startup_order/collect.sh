@@ -8,19 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
-work=$(mktemp -d)
-server=""
-cleanup() {
-  [[ -n "$server" ]] && kill "$server" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$build/devserver" --port 0 --print-port --db "$work/server.db" >"$work/port" 2>"$work/server.log" &
-server=$!
-for _ in $(seq 50); do [[ -s "$work/port" ]] && break; sleep 0.1; done
-port=$(head -1 "$work/port")
-[[ -n "$port" ]] || { echo "the local game server did not start; see $work/server.log" >&2; exit 1; }
+source "$root/tools/devserver/local.sh"
+start_local_server "$build"
 
 printf 'ready 30\nwait 1\n' >"$work/start.txt"
 start() {
