@@ -175,6 +175,8 @@ def code_names():
             if name.endswith((".cpp", ".h")):
                 with open(os.path.join(base, name)) as f:
                     code = re.sub(r"^\s*//[^\n]*", "", f.read(), flags=re.M)  # an example in a comment names no picture
+                # a literal handed to a node lookup is a path through the tree ("icon" is a child's name)
+                code = re.sub(r'(Find|GetChildByPath)\([^;"]*"icon/[^"]*"', "", code)
                 names.update(re.findall(r'"(icon/[A-Za-z0-9_]*[A-Za-z0-9])"', code))
     return {n for n in names if not n.endswith("_")}
 
