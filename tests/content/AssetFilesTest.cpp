@@ -67,6 +67,7 @@ void Thing::Tap() {
     Log::Info("Thing: tapped");
     image->SetSprite("icon/new_thing_" + std::to_string(n));
     cell->Find("icon/shadow");
+    ExtendTools::GetChildByPath(panel->Cell(n), "icon/battery");
 }
 
 std::string Thing::TapSound(int kind) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -144,7 +145,11 @@ bool NodePathArgument(const std::string& line, size_t at) {
     const std::string before = line.substr(0, at);
     for (const char* call : {"Find(", "GetChildByPath("}) {
         const size_t open = before.rfind(call);
-        if (open != std::string::npos && before.find(')', open) == std::string::npos) return true;
+        if (open == std::string::npos) continue;
+        int depth = 1;  // the call's own parenthesis, still open at the literal unless closed on the way
+        for (size_t i = open + std::strlen(call); i < before.size() && depth > 0; ++i)
+            depth += before[i] == '(' ? 1 : before[i] == ')' ? -1 : 0;
+        if (depth > 0) return true;
     }
     return false;
 }
