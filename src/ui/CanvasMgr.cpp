@@ -418,7 +418,8 @@ void CanvasMgr::InsertBulletBoxSham(const std::string& name) { AutoBulletBoxList
 
 void CanvasMgr::RemoveBulletBox(const std::string& name) {
     if (AutoBulletBoxList.Contains(name) || name == kNextCall) {
-        AutoBulletBoxList.Remove(name);
+        if (AutoBulletBoxList.Remove(name))
+            if (PopUpPump* pump = PopUpPump::Of(*this)) pump->Left(name);
         const Callback* first = AutoBulletBoxList.FirstCallback();
         // A copy: the callback may change the queue while it runs.
         if (first && *first && PopUpMayOpen(*this, name)) {

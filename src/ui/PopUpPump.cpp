@@ -35,6 +35,10 @@ void PopUpPump::Ran(const std::string& name, int shown) {
     if (shown > 0) ++opened_;
 }
 
+void PopUpPump::Left(const std::string& name) {
+    if (name == ranFirst_) ranFirst_.clear();
+}
+
 void PopUpPump::Shown(const std::string& panel, bool byPopUp) {
     if (byPopUp) popUpPanels_.insert(panel);
     else popUpPanels_.erase(panel);

@@ -31,6 +31,8 @@ public:
 
     // The queue's first entry `name` has run and showed `shown` panels.
     void Ran(const std::string& name, int shown);
+    // The entry `name` has left the queue: queued again, it runs again.
+    void Left(const std::string& name);
     // A panel has shown, by a queued pop-up's call or otherwise.
     void Shown(const std::string& panel, bool byPopUp);
     // A panel is closing: when it was the player's own, the next waiting pop-up may come.

@@ -106,8 +106,9 @@ TEST_F(PopUpQueueTest, ThreePopUpsInARowThenOneAfterEachOfThePlayersOwnSteps) {
         });
     // The pop-up showing closes, and its close takes its entry away.
     auto closeShown = [this] {
+        const std::string shown = ran.back();  // the removal runs the next one, which grows the list
         Close("DialogA");
-        mgr().RemoveBulletBox(ran.back());
+        mgr().RemoveBulletBox(shown);
         RunFrames(2);
     };
     auto playerStep = [this] {
