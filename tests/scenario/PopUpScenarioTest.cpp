@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -8,8 +10,10 @@
 #include <vector>
 
 #include "core/Activity.h"
+#include "core/ActivityInfo.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "core/data/ChallengeData.h"
 #include "core/data/HalloweenData.h"
 #include "core/data/PlayerData.h"
@@ -102,8 +106,9 @@ protected:
             if (ShownPanels().empty()) break;
             const auto& newest = Mgr()->GetShowPanelList();
             const std::string panel = newest.empty() ? *ShownPanels().begin() : newest.back();
-            // A pop-up's own reward display over it is part of that pop-up.
-            if (panel != "GetPiecePanel") met.push_back(panel);
+            // A pop-up's own reward display over it is part of that pop-up, and one that stays
+            // open through its first close (the sign-in claims the day) is still one.
+            if (panel != "GetPiecePanel" && (met.empty() || met.back() != panel)) met.push_back(panel);
             CloseAsAPlayer(panel);
         }
         return met;
@@ -173,7 +178,14 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
         EXPECT_FALSE(Shows(game::CanvasMgr::kCheckerboardPanel));
         EXPECT_TRUE(Shows(c.panel)) << "the board's leave runs the queue";
         Run("close " + std::string(c.panel) + "\nwait 1");
-        EXPECT_TRUE(Mgr()->bulletBoxes().Empty());
+        EXPECT_FALSE(Mgr()->bulletBoxes().Contains(c.panel));
+        // Arrival's leftovers may still wait their turn: the player's next step brings the next.
+        if (!Mgr()->bulletBoxes().Empty()) {
+            const std::string next = Mgr()->bulletBoxes().Names().front();
+            Run("open MissionPanel\nwait 1\nclose MissionPanel\nwait 2");
+            EXPECT_FALSE(Mgr()->bulletBoxes().Contains(next) && ShownPanels().empty())
+                << next << " waits for good behind the board's pop-up";
+        }
         if (c.activity == Id(game::Activity::Challenge)) {
             EXPECT_FALSE(game::Player().ChallengeData->IsPop) << "it has shown";
         }
@@ -190,19 +202,23 @@ TEST_F(PopUpScenarioTest, AReturningPlayerMeetsAFewPopUpsOnArrivalAndTheRestBetw
         const char* what;
         bool live;  // the schedule a live game runs, else the fixture that runs every event
     };
+    std::vector<size_t> running;
     for (const Case& c : {Case{"the shipped schedule", true}, Case{"every event at once", false}}) {
         SCOPED_TRACE(c.what);
-        if (c.live) {
-            server_.Stop();
-            server_.SetSchedule(devserver::DevServer::LiveSchedule());
-            ASSERT_TRUE(server_.Start(0, dir_ / "server-live.db", dir_ / "fixtures"));
-        }
+        // The server keeps its schedule across restarts: each case sets its own.
+        server_.Stop();
+        server_.SetSchedule(c.live ? devserver::DevServer::LiveSchedule() : std::filesystem::path());
+        ASSERT_TRUE(server_.Start(0, dir_ / "server-case.db", dir_ / "fixtures"));
         PutSave(Returning().ToString());
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        const int64_t now = std::time(nullptr);
+        running.push_back(0);
+        for (const game::ActivityInfo& info : game::UtilTools::getInstance().GetActivityInfos())
+            if (info.start_time <= now && now < info.end_time) ++running.back();
         const std::vector<std::string> met = MeetPopUps();
-        std::cout << c.what << ": " << met.size() << " pop-ups on arrival:" << Listed(met) << ", waiting:"
-                  << Listed(Mgr()->bulletBoxes().Names()) << "\n";
+        std::cout << c.what << ": " << running.back() << " events running, " << met.size()
+                  << " pop-ups on arrival:" << Listed(met) << ", waiting:" << Listed(Mgr()->bulletBoxes().Names()) << "\n";
         EXPECT_LE(met.size(), 3u) << Listed(met);
         const size_t waiting = Mgr()->bulletBoxes().Count();
         Run("tap " + HudPath("Bottom/MissionBtn") + "\nwait 3");
@@ -216,6 +232,7 @@ TEST_F(PopUpScenarioTest, AReturningPlayerMeetsAFewPopUpsOnArrivalAndTheRestBetw
         TearDown();
         SetUp();
     }
+    EXPECT_LT(running[0], running[1]) << "the shipped schedule runs a few events at a time";
 }
 
 // A running event the player has not met greets them by itself once the town is free, with no
@@ -240,6 +257,7 @@ TEST_F(PopUpScenarioTest, ARunningEventIsMetByItselfAfterAQuietStart) {
         game::HalloweenData& data = game::RecordOf(save.*c.record);
         data.Code = c.param.substr(2, 6);
         data.IsStart = true;
+        data.IsGuide = true;  // not met yet: its start panel leads the way in
         PutSave(save.ToString());
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
