@@ -12,7 +12,6 @@
 #include "core/SoundManager.h"
 #include "engine/AssetBundle.h"
 #include "engine/Button.h"
-#include "engine/EventSystem.h"
 #include "engine/InputField.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -27,7 +26,6 @@
 #include "ui/BasePanel.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
-#include "ui/PopUpPump.h"
 
 namespace game {
 namespace {
@@ -65,10 +63,10 @@ std::vector<PopUpRun>& PopUpRuns() {
     return runs;
 }
 
-// Runs the queued pop-up `name`'s call; true when it asked for a panel that could not be made
-// and showed none, so its entry would hold the queue for good. A call that shows nothing on
+// Runs a queued pop-up's call; true when it asked for a panel that could not be made and
+// showed none, so its entry would hold the queue for good. A call that shows nothing on
 // purpose (it waits for a board to close) is not a failure.
-bool FailsToShow(const CanvasMgr& mgr, const std::string& name, const CanvasMgr::Callback& call) {
+bool FailsToShow(const CanvasMgr::Callback& call) {
     PopUpRuns().emplace_back();
     // Taken off again even when the call throws, so a later failure is not charged to it.
     struct Pop {
@@ -76,15 +74,7 @@ bool FailsToShow(const CanvasMgr& mgr, const std::string& name, const CanvasMgr:
     };
     const Pop pop;
     call();
-    const PopUpRun run = PopUpRuns().back();
-    if (PopUpPump* pump = PopUpPump::Of(mgr)) pump->Ran(name, run.shown);
-    return run.failed && run.shown == 0;
-}
-
-// Without the pump (a manager not woken) the plain rule holds: no board or story showing.
-bool PopUpMayOpen(const CanvasMgr& mgr, const std::string& closing) {
-    const PopUpPump* pump = PopUpPump::Of(mgr);
-    return pump ? pump->MayOpen(mgr, closing) : !mgr.BoardShowing() && !mgr.IsPlot;
+    return PopUpRuns().back().failed && PopUpRuns().back().shown == 0;
 }
 
 void Run(const CanvasMgr::Callback& call) {
@@ -123,7 +113,6 @@ void CanvasMgr::Awake() {
     Parts().Bind(*this, *node());
     if (!PanelParent) PanelParent = node();
     for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
-    if (!node()->GetComponent<PopUpPump>()) node()->AddComponent<PopUpPump>();
 }
 
 std::string CanvasMgr::LanguageText(int languageId) const {
@@ -284,7 +273,6 @@ void CanvasMgr::RefreshSailboatListData(bool isOpen, bool isJump) const {
 
 void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {
     if (!PopUpRuns().empty()) ++PopUpRuns().back().shown;
-    if (PopUpPump* pump = PopUpPump::Of(*this)) pump->Shown(name, !PopUpRuns().empty());
     panel->hideCall = std::move(hideCall);
     if (showCall) {
         const GuidePanel::Acting acting(panel);
@@ -354,7 +342,6 @@ void CanvasMgr::BlackStatus() {
 
 void CanvasMgr::DisablePanelInit(const std::string& name) {
     PlaySound("WindowClose");
-    if (PopUpPump* pump = PopUpPump::Of(*this)) pump->Closing(name);
     SetShowPanelList(name, false);
     BlackStatus();
     CheckMonopolyPanelStatus();
@@ -405,26 +392,22 @@ void CanvasMgr::WaitStatus(bool status) { NodeLookup::Show(Wait, status); }
 
 // --- the pop-up queue
 
-// A pop-up opens only on a free screen and at the player's pace (ui/PopUpPump.h); what cannot
-// open now waits for the pump.
 void CanvasMgr::InsertBulletBox(const std::string& name, Callback call) {
     AutoBulletBoxList.Insert(name, call);
-    if (AutoBulletBoxList.Count() != 1 || !call || !PopUpMayOpen(*this, "")) return;
-    if (engine::EventSystem::Get().AnyPointerDown()) return;
-    if (FailsToShow(*this, name, call)) DropQueuedPopUp(name);
+    if (AutoBulletBoxList.Count() != 1 || BoardShowing() || !call || IsPlot) return;
+    if (FailsToShow(call)) DropQueuedPopUp(name);
 }
 
 void CanvasMgr::InsertBulletBoxSham(const std::string& name) { AutoBulletBoxList.Insert(name, nullptr); }
 
 void CanvasMgr::RemoveBulletBox(const std::string& name) {
     if (AutoBulletBoxList.Contains(name) || name == kNextCall) {
-        if (AutoBulletBoxList.Remove(name))
-            if (PopUpPump* pump = PopUpPump::Of(*this)) pump->Left(name);
+        AutoBulletBoxList.Remove(name);
         const Callback* first = AutoBulletBoxList.FirstCallback();
         // A copy: the callback may change the queue while it runs.
-        if (first && *first && PopUpMayOpen(*this, name)) {
+        if (first && *first && !BoardShowing()) {
             const std::string firstName = AutoBulletBoxList.Names().front();
-            if (FailsToShow(*this, firstName, Callback(*first))) DropQueuedPopUp(firstName);
+            if (FailsToShow(Callback(*first))) DropQueuedPopUp(firstName);
         }
     }
     CheckPanelStatus(name);
