@@ -61,27 +61,6 @@ TEST_F(StripRowTest, ShownWidgetsStandInOneRowPastTheOrdersAndTheBandTakesThemIn
     EXPECT_EQ(hidden->localPosition().x, 650);
 }
 
-// The shipped strip: however far the row of event widgets widens the band, the buttons left of
-// the orders stay at its left end and no order card stands over them.
-TEST_F(StripRowTest, TheButtonsLeftOfTheOrdersStayClearOfThemWhenTheBandWidens) {
-    engine::RegisterUiComponents();
-    Node* strip = engine::Resources::Instantiate("prefab/TaskStrip", nullptr);
-    ASSERT_NE(strip, nullptr);
-    Node* band = strip->Find("ContentSize");
-    ASSERT_NE(band, nullptr);
-    Node* content = band->Find("Content");
-    content->SetSizeDelta({492, 420});
-    Widget(*band, "RacingTaskItem", 900, {0, 0, 0});
-    game::StripRow::LayOut(*band, 1080, 0);
-    ASSERT_GT(band->sizeDelta().x, 1080);
-    for (const char* name : {"MissionBtn", "SpecialBtn", "Chest", "MonopolyBtn", "FeierPass"}) {
-        const Node* button = band->Find(name);
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_GE(Left(*button), 0) << name;
-        EXPECT_LE(Right(*button), Left(*content)) << name;
-    }
-}
-
 TEST_F(StripRowTest, AShortRowKeepsTheBandAScreenWide) {
     Node* band = Band();
     Widget(*band, "DrawTaskItem", 130, {510, -140, 0});

@@ -215,9 +215,11 @@ def readable(tree, screen=(1080, 1920)):
             if colour is not None and min(colour[:3]) < 0.85:
                 continue
             under = next((g for b, g in reversed(drawn) if inside(box[0], b)), None)
-            if not (button or on_button) and under is not None and _contrast(INK, under) > _contrast(WHITE, under):
+            # A count drawn on a bar sits on its dark track as much as on its fill: white, outlined.
+            on_bar = "Progress" in n["name"]
+            if not (button or on_button or on_bar) and under is not None and _contrast(INK, under) > _contrast(WHITE, under):
                 c["color"] = INK
-            elif button or on_button or under is None or _contrast(WHITE, under) < 4.5:
+            elif button or on_button or on_bar or under is None or _contrast(WHITE, under) < 4.5:
                 c.update(outlineColor=OUTLINE, outlineWidth=2)
         for child in n.get("children", []):
             walk(child, box, on_button or button)

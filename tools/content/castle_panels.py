@@ -40,7 +40,7 @@ def task_row(ev, name="TaskItem"):
     return node(name, [200, 250], [0, 0], [img("icon/task_bottom_0"), {"type": ev + "TaskItem"}], [
         node("Icon", [90, 90], [0, 77], [img("icon/gold")]),
         # Two lines fit between the icon and the bar.
-        node("DescText", [190, 56], [0, 12], [dict(text(20, wrap=True), color=INK)]),
+        node("DescText", [190, 56], [0, 12], [dict(text(22, wrap=True), color=INK)]),
         bar,
         node("ProgressText", [150, 28], [0, -40], [text(22)]),
         node("RewardText", [110, 32], [0, -76], [dict(text(24), color=INK)]),
