@@ -167,12 +167,16 @@ def blindbox(p):
     body_mystery(p, 1, {"base": PALETTE["lavender"], "rim": PALETTE["sun"]})
 
 
-def seek_goods(p):
-    """A magnifying glass."""
+def magnifying_glass(p, rim):
     p.el("rect", "darkwood", x=74.0, y=70.0, width=18.0, height=52.0, rx=9.0, transform="rotate(-45 83 96)")
-    p.el("circle", "stone", cx=54.0, cy=54.0, r=38.0)
+    p.el("circle", rim, cx=54.0, cy=54.0, r=38.0)
     p.el("circle", "#CFEFFF", soft=True, cx=54.0, cy=54.0, r=28.0, sw=3.0)
     p.highlight(44, 42, 12, 6, 0.7)
+
+
+def seek_goods(p):
+    """A magnifying glass."""
+    magnifying_glass(p, "stone")
 
 
 def treasuremap(p):

@@ -11,7 +11,7 @@ import math
 import re
 
 from chains import SYMBOLS, body_chest, body_fish, body_gift, body_shell
-from emblems import star_path
+from emblems import magnifying_glass, star_path
 from style import PALETTE, OUTLINE, darker, lighter, mix, num, sparkle
 
 SKIN = "#FFD9B8"
@@ -257,10 +257,7 @@ def leaf(p):
 
 
 def magnifier(p):
-    p.el("rect", "darkwood", x=74.0, y=70.0, width=18.0, height=52.0, rx=9.0, transform="rotate(-45 83 96)")
-    p.el("circle", "goldrim", cx=54.0, cy=54.0, r=38.0)
-    p.el("circle", "#CFEFFF", soft=True, cx=54.0, cy=54.0, r=28.0, sw=3.0)
-    p.highlight(44, 42, 12, 6, 0.7)
+    magnifying_glass(p, "goldrim")
 
 
 def mask(p):

@@ -10,7 +10,7 @@ import re
 from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_gem
 from emblems import BUTTONS, EMBLEMS, round_sign, star_path
 from style import PALETTE, OUTLINE, darker, lighter, mix, num, picture, sparkle
-from things import thing_for
+from things import pause, thing_for
 
 
 # ---- wide pictures ---------------------------------------------------------------------------
@@ -428,11 +428,7 @@ icon_plus = round_sign("leaf", "M64 38L64 90M38 64L90 64", 14.0)
 icon_close = round_sign("coral", "M44 44L84 84M84 44L44 84", 13.0)
 
 
-def icon_pause(p):
-    p.el("circle", "water", cx=64.0, cy=64.0, r=50.0)
-    p.flat("rect", "white", x=44.0, y=40.0, width=14.0, height=48.0, rx=5.0)
-    p.flat("rect", "white", x=70.0, y=40.0, width=14.0, height=48.0, rx=5.0)
-    p.highlight(44, 40, 14, 5)
+icon_pause = pause  # the board's pause button and the puzzles' are one picture
 
 
 def icon_gear(p):
