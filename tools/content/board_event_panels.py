@@ -185,7 +185,7 @@ def _box(n, parent):
 
 
 WHITE = [1, 1, 1]
-OUTLINE = [0.23, 0.165, 0.125, 1]  # the pictures' outline brown: darker than ink, so white reads on green
+TEXT_OUTLINE = [0.141, 0.094, 0.059, 1]  # darker than the pictures' outline, so white reads on every button colour
 
 
 def readable(tree, screen=(1080, 1920)):
@@ -220,7 +220,7 @@ def readable(tree, screen=(1080, 1920)):
             if not (button or on_button or on_bar) and under is not None and _contrast(INK, under) > _contrast(WHITE, under):
                 c["color"] = INK
             elif button or on_button or on_bar or under is None or _contrast(WHITE, under) < 4.5:
-                c.update(outlineColor=OUTLINE, outlineWidth=2)
+                c.update(outlineColor=TEXT_OUTLINE, outlineWidth=2)
         for child in n.get("children", []):
             walk(child, box, on_button or button)
 
