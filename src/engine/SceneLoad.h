@@ -36,6 +36,7 @@ private:
     bool allowActivation_ = true;
     bool done_ = false;
     bool abandoned_ = false;
+    bool prepared_ = false;
     Callback onCompleted_;
 };
 

@@ -14,8 +14,13 @@
 namespace engine {
 
 namespace {
+struct Builder {
+    std::function<void()> build;
+    std::function<void()> prepare;
+};
+
 struct State {
-    std::map<int, std::function<void()>> builders;
+    std::map<int, Builder> builders;
     std::deque<std::shared_ptr<SceneLoad>> queue;
     // Roots destroyed by a switch stay allocated until the next Scenes stage, because the
     // switch may be asked from a callback of an object that it destroys.
@@ -29,9 +34,9 @@ State& state() {
 }
 }  // namespace
 
-void Scenes::Register(int index, std::function<void()> build) {
+void Scenes::Register(int index, std::function<void()> build, std::function<void()> prepare) {
     InstallStage();
-    state().builders[index] = std::move(build);
+    state().builders[index] = {std::move(build), std::move(prepare)};
 }
 
 void Scenes::Load(int index) {
@@ -68,6 +73,12 @@ void Scenes::Tick() {
     auto& queue = state().queue;
     if (queue.empty()) return;
     auto load = queue.front();
+    if (!load->prepared_) {
+        load->prepared_ = true;
+        // Copied: the work may register scenes while it runs.
+        const auto prepare = state().builders[load->sceneIndex()].prepare;
+        if (prepare) SafeCall("scene prepare", prepare);
+    }
     load->Advance();
     if (!load->readyToActivate()) return;
     queue.pop_front();
@@ -96,7 +107,7 @@ void Scenes::Switch(int index) {
     graveyard.insert(graveyard.end(), doomed.begin(), doomed.end());
     world.SetActiveScene(index);
     // Copied: a builder may register scenes while it runs.
-    const auto build = state().builders[index];
+    const auto build = state().builders[index].build;
     SafeCall("scene build", build);
 }
 

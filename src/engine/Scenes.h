@@ -16,7 +16,10 @@ public:
     // before the game's first frame in the window.
     static constexpr int kDefaultLoadFrames = 1;
 
-    static void Register(int index, std::function<void()> build);
+    // `prepare`, when given, runs once for each background load of the scene, at the load's
+    // first frame: work the build would otherwise do in the frame that switches to it (reading
+    // tables), done while the scene before still shows and waits.
+    static void Register(int index, std::function<void()> build, std::function<void()> prepare = {});
     // Switches at once. Background loads still waiting are abandoned, so a restart of the
     // loading scene never leaves an old held-back load in front of its new one.
     static void Load(int index);

@@ -352,7 +352,9 @@ void StartScenes() {
     InstallSubsystems();
     ProcessServices().Install();
     engine::Scenes::Register(kLoadingScene, &Loading::BuildScene);
-    engine::Scenes::Register(kGameScene, BuildCanvasScene);
+    // The tables are read while the loading scene waits for the server, not in the frame that
+    // shows the game scene.
+    engine::Scenes::Register(kGameScene, BuildCanvasScene, [] { SceneTables(); });
     engine::Scenes::Load(kLoadingScene);
 }
 

@@ -81,6 +81,36 @@ TEST_F(ScenesTest, BackgroundLoadHoldsAtNinetyThenSwitchesKeepingPersistentRoots
     EXPECT_EQ(builds[1], 1);
 }
 
+TEST_F(ScenesTest, BackgroundLoadPreparesOnceAtItsFirstFrameWhileHeldBack) {
+    int prepared = 0;
+    int showing = -1;  // the scene active while it prepares
+    Scenes::Register(1, [this] { ++builds[1]; Node::Create("GameMgr"); }, [&] {
+        ++prepared;
+        showing = Scenes::activeIndex();
+    });
+    Scenes::Load(0);
+    auto load = Scenes::LoadAsync(1);
+    load->SetAllowSceneActivation(false);
+    EXPECT_EQ(prepared, 0);  // not inside the call that asks for the load
+    RunFrames(1);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(showing, 0);
+    EXPECT_EQ(builds[1], 0);
+    RunFrames(3);
+    load->SetAllowSceneActivation(true);
+    RunFrames(1);
+    EXPECT_EQ(Scenes::activeIndex(), 1);
+    EXPECT_EQ(prepared, 1);
+
+    // A direct switch has no frame to spare; each background load prepares again.
+    Scenes::Load(1);
+    EXPECT_EQ(prepared, 1);
+    Scenes::LoadAsync(1);
+    RunFrames(1);
+    EXPECT_EQ(prepared, 2);
+    EXPECT_EQ(builds[1], 3);
+}
+
 TEST_F(ScenesTest, ReloadingTheLoadingSceneDropsItsHeldBackLoad) {
     Scenes::Load(0);
     auto* restarter = World::Get().Find("Loading")->AddComponent<Restarter>();
