@@ -928,7 +928,7 @@ ICONS = [
     (r"^mail$", lambda n: icon_mail),
     (r"^rank$", lambda n: icon_trophy),
     (r"^thanksGiving_rank_[1-3]$", lambda n: icon_star(["sun", "stone", "wood"][int(n[-1]) - 1])),
-    (r"^thanksGiving_rank_4$", lambda n: icon_circle("lavender", "ring")),
+    (r"^thanksGiving_rank_4$", lambda n: decor.medal("#C9B8EC", "lavender")),  # the places after the third
     (r"^shop$", lambda n: icon_shop),
     (r"^fb$", lambda n: icon_speech("water")),
     (r"^red_dot$", lambda n: icon_red_dot),
