@@ -179,4 +179,47 @@ TEST(AssetFilesTest, TheThingsInASeekSceneDifferInOutline) {
     EXPECT_TRUE(alike.empty()) << "seek things whose pictures differ only in colour " << Listed(alike);
 }
 
+// A name the art generator has no drawing for becomes its fallback token: a disc filling the grid,
+// one symbol on it and the light's highlight (icon_circle with a symbol in tools/art/ui.py). The
+// player then sees the same coin where a ribbon, a lamp or a fish should be.
+bool IsFallbackToken(const std::string& svg) {
+    static const std::regex token(
+        "<g transform=\"translate\\([^)]*\\)\">\n<circle [^>]*cx=\"64\" cy=\"64\" r=\"50\"/>\n(<(path|circle) [^>]*/>\n){1,2}"
+        "<ellipse cx=\"44\" cy=\"40\" rx=\"16\" ry=\"6\"[^>]*/>\n</g>\n</svg>\\s*$");
+    return std::regex_search(svg, token);
+}
+
+TEST(AssetFilesTest, NoPictureTheGameShowsIsTheFallbackToken) {
+    // The detector knows the token and not the pictures drawn on a disc of their own.
+    const std::string head = "<svg>\n<g transform=\"translate(0 0)\">\n<circle fill=\"url(#g0)\" cx=\"64\" cy=\"64\" r=\"50\"/>\n";
+    const std::string light = "<ellipse cx=\"44\" cy=\"40\" rx=\"16\" ry=\"6\" opacity=\"0.4\"/>\n</g>\n</svg>\n";
+    const std::string symbol = "<path fill=\"#FFFFFF\" d=\"M64 90Z\"/>\n";
+    const std::string ring = "<circle fill=\"none\" cx=\"64\" cy=\"64\" r=\"18\"/>\n<circle cx=\"64\" cy=\"64\" r=\"18\"/>\n";
+    const struct {
+        const char* what;
+        std::string svg;
+        bool token;
+    } cases[] = {
+        {"a disc with a symbol", head + symbol + light, true},
+        {"a disc with a ring", head + ring + light, true},
+        {"a plain disc a number is drawn over", head + light, false},
+        {"a disc with a drawing of its own", head + symbol + symbol + symbol + light, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsFallbackToken(c.svg), c.token) << c.what;
+
+    std::vector<std::string> tokens;
+    size_t pictures = 0;
+    for (const auto& [sprite, where] : References().sprites()) {
+        const fs::path file = fs::path(MG_ASSET_DIR) / (sprite + ".svg");
+        if (!fs::exists(file) || fs::exists(fs::path(MG_ASSET_DIR) / (sprite + ".png"))) continue;  // a PNG beside it wins
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        ++pictures;
+        if (IsFallbackToken(text.str())) tokens.push_back(sprite + " (" + where + ")");
+    }
+    ASSERT_GT(pictures, 1000u) << "the game's pictures were not found";
+    EXPECT_TRUE(tokens.empty()) << "pictures still drawn as the generator's fallback token " << Listed(tokens);
+}
+
 }  // namespace

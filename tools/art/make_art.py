@@ -83,6 +83,13 @@ for i in range(1, 5):  # the board events' ranking medals, places 1 to 3 and the
 for code in (6, 7):  # the limited pack's backgrounds, one a look, at its panel's size
     NAMED_IN_CODE["icon/limited_bg_%d" % code] = (800, 1000)
 NAMED_IN_CODE["icon/store_tool_bg"] = (200, 270)  # the event shop's cell of a tool
+# Pictures the code swaps into a node that shows another: they take that node's size.
+NAMED_IN_CODE["icon/language_item_chosen"] = (260, 100)
+for end in (1, 3):  # the found bar's first and last pieces, sized as its middle ones
+    NAMED_IN_CODE["icon/progress_icon_%d" % end] = (100, 34)
+for code in (6, 7):  # the limited pack's shop backdrop and its time plate, one a look
+    NAMED_IN_CODE["icon/limited_shop_%d" % code] = (1000, 560)
+    NAMED_IN_CODE["icon/limited_time_%d" % code] = (360, 60)
 # The card album: tabs, cell backs, stars, season pictures and the stand-in of a card picture.
 for i in (1, 2):
     NAMED_IN_CODE["icon/illustrated_btn_%d" % i] = (300, 100)
@@ -130,7 +137,7 @@ LEFT_TO_SPOT = re.compile(r"^icon/different_")
 # Pictures other tools write (their names appear in the layouts too): the Racing and Sports, Magic
 # and Draw content tools, the Dress and Loong art, the album seasons' fire and ball, the CatchGoose
 # props, the town's figures; and the Peak's and the Challenge's pictures, drawn by hand.
-LEFT_ELSEWHERE = re.compile(r"^icon/(racing_|sports_|magic_|draw_(?!icon$)|dress_|loong_explosion_|loong_turret_glow$|"
+LEFT_ELSEWHERE = re.compile(r"^icon/(racing_|sports_|magic_|draw_(?!icon$)|dress_(?!icon$)|loong_explosion_|loong_turret_glow$|"
                             r"illustrated_(fire|ball)$|peak_1_|peak_podium$|peak_store$|challenge_row_)|^propIcon/|^town/")
 
 ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units

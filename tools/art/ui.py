@@ -7,10 +7,11 @@ Wide pictures are drawn in their own units (viewBox = native size); icons in the
 import math
 import re
 
-from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_gem
+from chains import SYMBOLS, body_chest, body_gift, body_bolt, body_coin, body_fish, body_gem
 from emblems import BUTTONS, EMBLEMS, round_sign, star_path
 from style import PALETTE, OUTLINE, darker, lighter, mix, num, picture, sparkle
-from things import pause, thing_for
+from things import THINGS, pack_button, pause, thing_for
+import decor
 
 
 # ---- wide pictures ---------------------------------------------------------------------------
@@ -385,6 +386,39 @@ WIDE = [
     # The dig-down board's bricks: a look's colour, a deeper inner line for every tier.
     (r"^archaeology_[1-3]_[1-3]$", lambda n: frame(["#C9A27A", "#A98E7A", "#8C7A6B"][int(n[-3]) - 1], 8 + 8 * int(n[-1]),
                                                    inner="darkwood")),
+    # The dig boards' animals (Garden) and ghosts (Search), each filling its block of tiles.
+    (r"^animal_icon_\d+$", lambda n: decor.animal(int(n.rsplit("_", 1)[1]))),
+    (r"^ghost_icon_\d+$", lambda n: decor.ghost(int(n.rsplit("_", 1)[1]))),
+    # Cards, rows and cells: the player's own row in sun, an exchange cell out of reach in stone.
+    (r"^rank_item_self$", lambda n: frame("#FCE9B8", 32, inner="sun")),
+    (r"^(event_card_bg|exchange_item_bg|skin_card)$", lambda n: frame("cream", 24, inner="paper")),
+    (r"^exchange_item_bg_gray$", lambda n: frame("#DCDCE2", 24, inner="stone")),
+    (r"^event_card_done$", lambda n: done_cover),
+    (r"^skin_frame$", lambda n: frame("paper", 32, inner="wood")),
+    (r"^skin_slot$", lambda n: frame("#FBEBCB", 24, inner="wood")),
+    (r"^skin_choose$", lambda n: glow_rim),
+    (r"^language_item$", lambda n: button("cream")),
+    (r"^language_item_chosen$", lambda n: button("sun")),
+    (r"^reward_bubble_bg$", lambda n: bubble_frame("cream")),
+    (r"^special_top$", lambda n: decor.ribbon("coral")),
+    (r"^limited_shop_\d+$", lambda n: frame(["paper", "#CFE8F7"][int(n[-1]) % 2], 32, inner=["wood", "sky"][int(n[-1]) % 2], ribbon=True)),
+    (r"^limited_time_\d+$", lambda n: frame("#FBEBCB", 24, inner="wood")),
+    # Bars, their pieces and the marks along them.
+    (r"^(cake_bar_bg|piggy_bar)$", lambda n: bar("darkwood", track=True)),
+    (r"^cake_bar_fill$", lambda n: bar("leaf")),
+    (r"^piggy_fill$", lambda n: bar("gem")),
+    (r"^monopoly_pass_bar$", lambda n: bar("sun")),
+    (r"^exchange_slot_line$", lambda n: bar("wood")),
+    (r"^progress_icon_([123])$", lambda n: decor.segment("leaf", n.endswith("1"), n.endswith("3"))),
+    (r"^(bar_mark|progress_divider)$", lambda n: solid("cream", 1.5)),
+    (r"^seek_line$", lambda n: solid("stone", 2.0)),
+    (r"^illustrated_tape$", lambda n: decor.tape),
+    (r"^monopoly_shadow$", lambda n: decor.ground_shadow),
+    (r"^store_sold$", lambda n: decor.sold_tag),
+    # The start panels' pictures, and the screen-wide blossom and swirl.
+    (r"^(cake_start_img|garden_start_art|search_start_art)$", lambda n: decor.scene(n.split("_")[0])),
+    (r"^cherry_blossom$", lambda n: decor.petals),
+    (r"^dinosaur_vortex$", lambda n: decor.vortex),
 ]
 
 
@@ -631,6 +665,19 @@ def icon_slot(p):
     p.detail("rect", x=18, y=18, width=92, height=92, rx=18, fill="#EFD9AE")
 
 
+def slot_to_buy(p):
+    """A slot still to buy: the empty slot with a plus."""
+    icon_slot(p)
+    p.line("M64 44L64 84M44 64L84 64", "leaf", 12.0)
+
+
+def done_cover(p, w, h):
+    """Over a card that is done: a pale veil and the round tick in its middle."""
+    p.detail("rect", x=0, y=0, width=w, height=h, rx=float(min(24, h / 2)), fill="#FFFFFF", opacity=0.5)
+    k = min(w, h) * 0.45 / 128
+    p.group("translate(%s %s) scale(%s)" % (num(w / 2 - 64 * k), num(h / 2 - 64 * k), num(k)), lambda: icon_tick(p))
+
+
 def icon_die(face):
     # A die with the face's pips, so the dice board's counters and rolls read as dice.
     pips = {1: [(64, 64)], 2: [(44, 44), (84, 84)], 3: [(40, 40), (64, 64), (88, 88)],
@@ -759,16 +806,7 @@ def icon_castle(p):
     p.el("path", "wood", soft=True, d="M52 112L52 86Q52 74 64 74Q76 74 76 86L76 112Z", sw=3.0)
 
 
-def icon_figure(body, hair):
-    """A rounded figure, head and shoulders over a capsule body, facing right."""
-    def draw(p):
-        p.el("rect", body, x=30.0, y=62.0, width=68.0, height=62.0, rx=30.0)
-        p.el("circle", "#FFD9B8", cx=64.0, cy=42.0, r=28.0)
-        p.el("path", hair, d="M36 40Q36 12 64 12Q94 12 92 40Q80 26 60 30Q46 32 36 40Z")
-        p.detail("circle", cx=74, cy=44, r=3.5, fill=OUTLINE)
-        p.line("M70 56Q76 60 82 55", OUTLINE, 3.0)
-        p.highlight(44, 80, 6, 12, 0.4)
-    return draw
+icon_figure = decor.figure
 
 
 def icon_pass(p):
@@ -840,13 +878,16 @@ def icon_token(name):
     return icon_circle(colours[h % len(colours)], list(SYMBOLS)[h % len(SYMBOLS)])
 
 
-# The Triple tiles' kinds: one colour and symbol each, so kinds read apart at a glance.
+# The colours of the robot's cards in the card duel, one a card.
 TRIPLE_LOOKS = [("coral", "heart"), ("sky", "drop"), ("leaf", "leaf"), ("sun", "star"), ("lavender", "ring"),
                 ("berry", "heart"), ("water", "bolt"), ("wood", "star"), ("coral", "drop"), ("leaf", "ring"),
                 ("sky", "star"), ("sun", "bolt")]
 
-# The shooter's five fruits by points, low to high.
-FORTUNE_FRUITS = [("coral", "heart"), ("sun", "star"), ("leaf", "leaf"), ("berry", "drop"), ("lavender", "ring")]
+
+def fish_of(colour):
+    """A fish of the pond's catch, in its kind's colour."""
+    return lambda p: body_fish(p, 1, {"base": PALETTE[colour], "rim": darker(PALETTE[colour], 0.2)})
+
 
 ICONS = [
     (r"^lock$", lambda n: icon_padlock),
@@ -862,7 +903,7 @@ ICONS = [
     (r"^sailboat_wake$", lambda n: icon_sparkles("white")),
     (r"^sailboat_icon_[1-5]$", lambda n: icon_place(int(n[-1]))),
     (r"^race_bubble_arrow$", lambda n: icon_arrow),
-    (r"^sand_role$", lambda n: icon_circle("wood", "star")),
+    (r"^sand_role$", lambda n: decor.figure("sun", "darkwood", "straw")),
     (r"^sand_(icon|photo)_[12]$", lambda n: icon_ring if n.startswith("sand_icon") else icon_circle("sky" if n.endswith("1") else "sun")),
     (r"^(energy|alice_energy|piece_event_energy|alice_energy_icon)$", lambda n: icon_energy),
     (r"^energy_infinite$", lambda n: icon_energy_infinite),
@@ -872,8 +913,8 @@ ICONS = [
     (r"^(star|star_full|star_icon)$", lambda n: icon_star("sun")),
     (r"^star_empty$", lambda n: icon_star("stone")),
     (r"^star_icon_2$", lambda n: icon_star("stone")),
-    (r"^fish_\d+$", lambda n: icon_circle(["water", "sky", "leaf", "lavender", "coral", "berry", "sun", "sun"][int(n.split("_")[1]) % 8], "drop")),
-    (r"^fish_level_\d$", lambda n: icon_circle(["stone", "wood", "water", "berry", "sun"][int(n[-1]) % 5], "star")),
+    (r"^fish_\d+$", lambda n: fish_of(["water", "sky", "leaf", "lavender", "coral", "berry", "sun", "sun"][int(n.split("_")[1]) % 8])),
+    (r"^fish_level_\d$", lambda n: decor.rarity(int(n[-1]))),
     (r"^fish_piece_\d+$", lambda n: icon_lock_box),
     (r"^blindbox_icon_\d$", lambda n: icon_slot),
     (r"^fishing_box$", lambda n: icon_chest),
@@ -887,7 +928,7 @@ ICONS = [
     (r"^mail$", lambda n: icon_mail),
     (r"^rank$", lambda n: icon_trophy),
     (r"^thanksGiving_rank_[1-3]$", lambda n: icon_star(["sun", "stone", "wood"][int(n[-1]) - 1])),
-    (r"^thanksGiving_rank_4$", lambda n: icon_circle("lavender", "ring")),
+    (r"^thanksGiving_rank_4$", lambda n: decor.medal("#C9B8EC", "lavender")),  # the places after the third
     (r"^shop$", lambda n: icon_shop),
     (r"^fb$", lambda n: icon_speech("water")),
     (r"^red_dot$", lambda n: icon_red_dot),
@@ -929,7 +970,7 @@ ICONS = [
     (r"^feierpass$", lambda n: icon_pass),
     (r"^castlepack$", lambda n: icon_pack("stone", "star")),
     (r"^strengthpack$", lambda n: icon_pack("leaf", "bolt")),
-    (r"^(task_chest|special_btn)$", lambda n: icon_chest if n == "task_chest" else icon_circle("sun", "star")),
+    (r"^(task_chest|special_btn)$", lambda n: icon_chest if n == "task_chest" else EMBLEMS["special"]),
     (r"^(novice_tag|free)$", lambda n: icon_badge("coral" if n == "free" else "leaf")),
     (r"^badge_", lambda n: icon_badge(dict((w, c) for w, c, _ in TOKEN_WORDS).get(next((w for w, _, _ in TOKEN_WORDS if w in n), ""), "sun"))),
     (r"^appear_base$", lambda n: icon_stage),
@@ -941,7 +982,7 @@ ICONS = [
                                                                                        "effect_to_ground": "wood", "effect_reduce": "sky",
                                                                                        "effect_decompose": "lavender"}[n])),
     (r"^effect_(infinite|unlimited)$", lambda n: icon_sparkles("exp")),
-    (r"^fortune_fruit_[1-5]$", lambda n: icon_circle(*FORTUNE_FRUITS[int(n[-1]) - 1])),
+    (r"^fortune_fruit_[1-5]$", lambda n: decor.FRUITS[int(n[-1]) - 1]),
     (r"^fortune_fruit_6$", lambda n: lambda p: p.group("rotate(180 64 64)", lambda: icon_arrow(p))),
     (r"^fortune_fruit_7$", lambda n: icon_star("sun", "coral")),
     (r"^fortune_arrow$", lambda n: lambda p: p.group("rotate(180 64 64)", lambda: icon_arrow(p))),
@@ -957,24 +998,94 @@ ICONS = [
     (r"^blindbox_(light|tip)$", lambda n: icon_burst("sun") if n.endswith("light") else icon_circle("sun")),
     (r"^blindbox_ribbon$", lambda n: icon_sparkles("coral")),
     (r"^blindbox_arrow$", lambda n: lambda p: p.group("rotate(180 64 64)", lambda: icon_arrow(p))),
-    (r"^christmas_tree_[1-3]$", lambda n: icon_circle("leaf", "star")),
+    (r"^christmas_tree_[1-3]$", lambda n: decor.christmas_tree(int(n[-1]))),
     (r"^christmas_tree_ball_[1-3]$", lambda n: icon_circle(["coral", "sun", "sky"][int(n[-1]) - 1])),
     (r"^christmas_tree_conceal$", lambda n: icon_slot),
     (r"^drizo_water$", lambda n: icon_circle("water")),
     (r"^pinball_star_\d$", lambda n: icon_star(["sun", "sun", "coral", "berry", "lavender", "water", "leaf"][int(n[-1])])),
-    (r"^pinball_arrow_\d$", lambda n: icon_circle("sun" if n.endswith("2") else "stone", "star")),
+    (r"^pinball_arrow_\d$", lambda n: decor.chevron("sun" if n.endswith("2") else "stone", -90)),
     (r"^pinball_(pin|ball|knob)$", lambda n: icon_circle({"pin": "stone", "ball": "white", "knob": "coral"}[n.split("_")[1]])),
     (r"^pinball_ring$", lambda n: icon_ring),
     (r"^pinball_(trail|spotlight)$", lambda n: icon_sparkles("sky" if n.endswith("trail") else "cream")),
     (r"^pinball_(goal|full)$", lambda n: icon_burst("sun" if n.endswith("goal") else "coral")),
     (r"^balloon_icon_[1-3]$", lambda n: icon_circle(["coral", "sky", "leaf"][int(n[-1]) - 1])),
     (r"^push_icon_0$", lambda n: icon_question),
-    (r"^push_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)]) if int(n.rsplit("_", 1)[1]) <= 8
+    (r"^push_icon_\d+$", lambda n: decor.PIECES[int(n.rsplit("_", 1)[1]) - 1] if int(n.rsplit("_", 1)[1]) <= 8
      else icon_star(TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 9) % len(TRIPLE_LOOKS)][0])),
     (r"^push_mask$", lambda n: icon_lock_box),
     (r"^(balloon_effect|push_turntable)$", lambda n: icon_burst("sun" if n == "balloon_effect" else "sky")),
     (r"^push_hand$", lambda n: icon_finger),
-    (r"^triple_icon_\d+$", lambda n: icon_circle(*TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 1) % len(TRIPLE_LOOKS)])),
+    (r"^triple_icon_\d+$", lambda n: decor.PIECES[(int(n.rsplit("_", 1)[1]) - 1) % len(decor.PIECES)]),
+    # Something done, reached or picked: the round tick.
+    (r"^(anna_complete|binggo_complete|monopoly_complete|special_tick|dig_marker_done|take_mark|tip_success|language_choose)$",
+     lambda n: icon_tick),
+    (r"^(tip_notice|piece_demand)$", lambda n: round_sign("sun", "M64 34L64 70M64 90L64 91", 14.0)),
+    (r"^skin_cancel$", lambda n: round_sign("stone", "M42 86L86 42M64 30A34 34 0 1 0 64.1 30", 9.0)),
+    (r"^seek_add$", lambda n: icon_plus),
+    (r"^(anna_arrow|find_arrow)$", lambda n: decor.chevron("sun")),
+    (r"^illustrated_arrow_(left|right)$", lambda n: decor.chevron("water", 180 if n.endswith("left") else 0)),
+    (r"^triple_arrow$", lambda n: icon_arrow),
+    (r"^(bubble_pointer|piggy_tip)$", lambda n: decor.pointer("cream" if n.startswith("bubble") else "sun")),
+    (r"^(fishing_new|illustrated_new)$", lambda n: decor.new_tag),
+    (r"^seek_free$", lambda n: icon_badge("leaf")),
+    (r"^illustrated_copies$", lambda n: decor.copies_tag),
+    (r"^(double_icon|store_double)$", lambda n: decor.times(2, "coral")),
+    (r"^double_icon_[12]$", lambda n: decor.times(2, "sun" if n.endswith("2") else "stone")),
+    (r"^monopoly_mul_\d$", lambda n: decor.times(int(n[-1]), "sun")),
+    (r"^binggo_stamp$", lambda n: decor.stamp("coral")),
+    # Light: glows behind a reward or a door, sparkles and bursts of an effect.
+    (r"^(door_glow|event_card_glow|illustrated_effect_1)$", lambda n: icon_burst("sun", 16)),
+    (r"^treasure_door_glow$", lambda n: icon_burst("sky", 16)),
+    (r"^loong_change_effect$", lambda n: icon_burst("coral")),
+    (r"^effect_alice_lightning$", lambda n: icon_burst("bolt", 8)),
+    (r"^(illustrated_glow|illustrated_effect_2|seek_trail)$", lambda n: icon_sparkles("sun")),
+    (r"^treasure_gem_shine$", lambda n: icon_sparkles("gem")),
+    (r"^effect_triple$", lambda n: icon_sparkles("lavender")),
+    (r"^maze_effect$", lambda n: icon_sparkles("leaf")),
+    (r"^effect_ice$", lambda n: decor.snowflake),
+    (r"^(seek_circle|seek_outline|treasure_gem_slot)$", lambda n: decor.ring_glow("sun")),
+    (r"^illustrated_effect_3$", lambda n: decor.dot("white")),
+    (r"^seabed_bubble$", lambda n: icon_bubble),
+    # People: the event's helpers and the players' pictures.
+    (r"^maze_gardener$", lambda n: decor.figure("leaf", "darkwood", "straw")),
+    (r"^treasuremap_role$", lambda n: decor.figure("wood", "ink", "pith")),
+    (r"^seabed_diver$", lambda n: decor.figure("coral", "darkwood", "helmet")),
+    (r"^monopoly_role$", lambda n: decor.pawn),
+    (r"^(baby_self|baby_other|baby_match|push_photo)$", lambda n: decor.avatar({"baby_self": "leaf", "baby_other": "sky", "baby_match": "coral",
+                                                                                "push_photo": "sun"}[n], "water", "darkwood")),
+    # Things: chests, gems, medals, tickets, scrolls and the like.
+    (r"^(event_chest|maze_reward_box|dig_marker_open)$", lambda n: icon_chest),
+    (r"^treasure_box_\d$", lambda n: decor.treasure_chest(int(n[-1]))),
+    (r"^diamond_pack_\d$", lambda n: decor.gem_pile(int(n[-1]))),
+    (r"^rank_[1-3]$", lambda n: decor.medal(*decor.RANK_MEDALS[int(n[-1]) - 1])),
+    (r"^(easter|wizard)_pick_btn$", lambda n: pack_button),
+    (r"^(oxygen_icon|seabed_oxygen)$", lambda n: decor.oxygen_tank),
+    (r"^pass_icon$", lambda n: decor.ticket),
+    (r"^monopoly_slots(_bg)?$", lambda n: decor.slot_machine),
+    (r"^monopoly_grid_[12]$", lambda n: decor.board_plate("cream" if n.endswith("1") else "sun")),
+    (r"^(monopoly_vip|vip_icon_2)$", lambda n: decor.shield("berry", "sun")),
+    (r"^vip_icon_1$", lambda n: decor.shield("stone", "cream")),
+    (r"^vip_goods$", lambda n: decor.vip_goods),
+    (r"^castle_task_1$", lambda n: decor.scroll("stone", "star")),
+    (r"^castle_task_2$", lambda n: decor.merge_mark),
+    (r"^special_[1-5]$", lambda n: decor.scroll(*[("coral", "heart"), ("leaf", "leaf"), ("water", "drop"), ("lavender", "ring"),
+                                                 ("sun", "star")][int(n[-1]) - 1])),
+    (r"^treasuremap_icon_1$", lambda n: decor.treasure_map),
+    (r"^find_photo_(locked|reached)$", lambda n: decor.photo(n.endswith("locked"))),
+    (r"^illustrated_camera_[12]$", lambda n: decor.camera("lavender" if n.endswith("1") else "coral")),
+    (r"^illustrated_lock$", lambda n: icon_padlock),
+    (r"^illustrated_star_[01]$", lambda n: icon_star("sun" if n.endswith("1") else "stone")),
+    (r"^knapsack_slot$", lambda n: icon_slot),
+    (r"^knapsack_buy$", lambda n: slot_to_buy),
+    (r"^seek_card_icon$", lambda n: THINGS["magnifier"]),
+    (r"^fishing_float$", lambda n: decor.bobber),
+    (r"^maze_plant$", lambda n: decor.topiary),
+    (r"^dig_marker$", lambda n: decor.board_plate("paper")),
+    (r"^skin_icon_[1-3]$", lambda n: decor.skin_look(["coral", "water", "leaf"][int(n[-1]) - 1])),
+    (r"^atlas_\d+$", lambda n: decor.ATLAS.get(n)),
+    (r"^catchgoose_item_\d+$", lambda n: decor.EVERYDAY[(int(n.rsplit("_", 1)[1]) - 1) % len(decor.EVERYDAY)]),
+    # The level map's discs stay plain: the level number is drawn over them.
+    (r"^loong_point_[0-2]$", lambda n: icon_circle(["water", "sun", "berry"][int(n[-1])])),
 ]
 
 
@@ -1001,6 +1112,8 @@ def icon_drawing(name):
 def svg_for(name, native):
     """The picture of a board, HUD or panel sprite at its native size."""
     w, h = native
+    if name in decor.TOWN_PICTURES:
+        return decor.TOWN_PICTURES[name](w, h)
     wide = wide_drawing(name)
     if wide is not None:
         return picture(w, h, w, h, lambda p: wide(p, w, h), shadow=not name.startswith(("black", "column_mask", "loading_bg", "board_bg", "board_tile")) and not name.endswith(("_board_bg", "monopoly_bg", "binggo_bg")))
