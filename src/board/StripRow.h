@@ -6,17 +6,19 @@ class Node;
 
 namespace game {
 
-// The strip's event widgets after the order cards stand in one row, in sibling order, each just
-// past the one before, and the band grows to take them in: any number of events can run at once,
-// so no widget has a place of its own there. The buttons left of the orders (mission, special,
-// chest, Monopoly, the season pass) keep theirs.
+// The strip's band from its left end: the buttons left of the orders (mission, special, chest,
+// Monopoly: two to a column, top then bottom; the season pass in a column of its own), the
+// order cards, the running special order's card, then the event widgets in one row in sibling
+// order, each just past the one before. Any of them may show or hide and any number of events
+// can run at once, so nothing has a fixed place; the band grows to take them in and scrolls.
 class StripRow {
 public:
     static constexpr float kGap = 10;
 
-    // Lays out `band`'s shown widgets after its `Content`, `reserved` units past its end (where
-    // the board's piggy bank and challenge widgets follow the orders); cheap enough for every frame.
-    static void LayOut(engine::Node& band, float least_width, float reserved);
+    // Lays out `band`'s shown parts, leaving `reserved` units past the orders' end (where the
+    // board's piggy bank and challenge widgets follow them) and, while there is no order card,
+    // room for the board's empty-orders plate `empty_width` wide; cheap enough for every frame.
+    static void LayOut(engine::Node& band, float least_width, float reserved, float empty_width = 0);
 };
 
 }  // namespace game

@@ -82,7 +82,11 @@ void TaskMgr::Update() {
             if (widget && widget->activeInHierarchy())
                 reserved = std::max(reserved, (widget == board_->PiggyDiamond ? BoardEventHooks::kPiggyGap : BoardEventHooks::kChallengeGap) +
                                                   (1 - widget->pivot().x) * widget->size().x);
-    StripRow::LayOut(*ContentSize, half * 2, reserved);
+    // The empty-orders plate stands on the cards' container and scrolls with it.
+    engine::Node* empty = board_ ? board_->node()->Find("bg/EmptyTask") : nullptr;
+    const bool alone = empty && empty->activeSelf();
+    StripRow::LayOut(*ContentSize, half * 2, reserved, alone ? empty->size().x : 0);
+    if (alone && Content && empty->position() != Content->position()) empty->SetPosition(Content->position());
 }
 
 const PartTable<TaskMgr>& TaskMgr::Parts() {

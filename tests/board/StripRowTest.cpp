@@ -34,6 +34,19 @@ protected:
         return widget;
     }
     static float Left(const Node& n) { return n.localPosition().x - n.pivot().x * n.size().x; }
+    // A node's rect in the band's space (its centre line at y 0, its left end at x 0).
+    struct Box {
+        float left, right, bottom, top;
+    };
+    static Box BoxOf(const Node& n, const Node& band) {
+        engine::Vec3 corners[4];
+        n.GetWorldCorners(corners);
+        const engine::Vec3 low = band.InverseTransformPoint(corners[0]), high = band.InverseTransformPoint(corners[2]);
+        return {low.x, high.x, low.y, high.y};
+    }
+    static bool Overlap(const Box& a, const Box& b) {
+        return a.left < b.right - 0.5f && b.left < a.right - 0.5f && a.bottom < b.top - 0.5f && b.bottom < a.top - 0.5f;
+    }
     static float Right(const Node& n) { return Left(n) + n.size().x; }
 };
 
@@ -48,17 +61,76 @@ TEST_F(StripRowTest, ShownWidgetsStandInOneRowPastTheOrdersAndTheBandTakesThemIn
     Node* draw = Widget(*band, "DrawTaskItem", 130, {510, -140, 0});
     game::StripRow::LayOut(*band, 1080, 140);
 
-    const float orders_end = 320 + 492;
-    EXPECT_FLOAT_EQ(Left(*racing), orders_end + 140 + game::StripRow::kGap);
+    const Node& content = *band->Find("Content");
+    EXPECT_FLOAT_EQ(Left(*racing), Right(content) + 140 + game::StripRow::kGap);
     const std::vector<Node*> row{racing, magic, draw};
     for (size_t i = 1; i < row.size(); ++i) {
         EXPECT_FLOAT_EQ(Left(*row[i]), Right(*row[i - 1]) + game::StripRow::kGap) << row[i]->name();
         EXPECT_EQ(row[i]->localPosition().y, 0) << row[i]->name();
     }
     EXPECT_FLOAT_EQ(band->sizeDelta().x, Right(*draw) + game::StripRow::kGap);
-    // What stands left of the orders keeps its place; a hidden widget is left where it was.
-    EXPECT_EQ(band->Find("MissionBtn")->localPosition().x, 80);
+    // The mission button, alone in its column, stands at the band's left end before the orders;
+    // a hidden widget is left where it was.
+    const Node& mission = *band->Find("MissionBtn");
+    EXPECT_FLOAT_EQ(Left(mission), game::StripRow::kGap);
+    EXPECT_EQ(mission.localPosition().y, 0);
+    EXPECT_FLOAT_EQ(Left(content), Right(mission) + game::StripRow::kGap);
     EXPECT_EQ(hidden->localPosition().x, 650);
+}
+
+// The shipped strip with every part of it shown and event widgets after the orders: with no
+// order card, one, two or the most, and with the special order's card or without, no part stands
+// over another (so none hides another's press area), the buttons left of the orders stay
+// inside the band's height, and the band reaches past the last part, so it scrolls to each.
+TEST_F(StripRowTest, NoPartStandsOverAnotherWhateverTheNumberOfOrderCards) {
+    engine::RegisterUiComponents();
+    struct Case {
+        int cards;
+        bool special;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{8, true}}) {
+        SCOPED_TRACE(testing::Message() << c.cards << " order cards" << (c.special ? " and the special card" : ""));
+        Node* strip = engine::Resources::Instantiate("prefab/TaskStrip", nullptr);
+        ASSERT_NE(strip, nullptr);
+        Node* band = strip->Find("ContentSize");
+        ASSERT_NE(band, nullptr);
+        for (const char* widget : {"prefab/RacingTaskItem", "prefab/DrawTaskItem", "prefab/HalloweenTaskItem"})
+            ASSERT_NE(engine::Resources::Instantiate(widget, band), nullptr) << widget;
+        std::vector<const Node*> parts;
+        for (const auto& child : band->children()) child->SetActive(true);
+        Node* content = band->Find("Content");
+        for (int i = 0; i < c.cards; ++i) parts.push_back(Widget(*content, "TaskItem", 246, {0, 0, 0}));
+        content->SetSizeDelta({246.0f * static_cast<float>(c.cards), 420});
+        Node* special = band->Find("SpecityContent");
+        if (c.special) parts.push_back(Widget(*special, "SpecialTaskItem", 246, {82, -56, 0}));
+        else special->SetActive(false);
+        for (const auto& child : band->children())
+            if (child.get() != content && child.get() != special) parts.push_back(child.get());
+        // The cards stand in their row as the container's layout puts them.
+        game::StripRow::LayOut(*band, 1080, 140);
+        for (int i = 0; i < c.cards; ++i) content->GetChild(i)->SetLocalPosition({246.0f * (static_cast<float>(i) + 0.5f), 0, 0});
+
+        std::vector<Box> boxes;
+        for (const Node* part : parts) boxes.push_back(BoxOf(*part, *band));
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << parts[i]->name() << " over " << parts[j]->name();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_GE(boxes[i].left, 0) << parts[i]->name();
+            EXPECT_LE(boxes[i].right, band->sizeDelta().x) << parts[i]->name();
+        }
+        for (const char* name : {"MissionBtn", "SpecialBtn", "Chest", "MonopolyBtn", "FeierPass"}) {
+            const Box box = BoxOf(*band->Find(name), *band);
+            EXPECT_GE(box.bottom, -band->size().y / 2) << name;
+            EXPECT_LE(box.top, band->size().y / 2) << name;
+        }
+        // A second pass changes nothing: the layout is where it rests.
+        const float width = band->sizeDelta().x;
+        game::StripRow::LayOut(*band, 1080, 140);
+        EXPECT_EQ(band->sizeDelta().x, width);
+        for (size_t i = 0; i < parts.size(); ++i) EXPECT_FLOAT_EQ(BoxOf(*parts[i], *band).left, boxes[i].left) << parts[i]->name();
+        Node::DestroyImmediate(strip);
+    }
 }
 
 TEST_F(StripRowTest, AShortRowKeepsTheBandAScreenWide) {

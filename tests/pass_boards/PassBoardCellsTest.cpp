@@ -6,19 +6,18 @@
 
 #include "PassEventFixture.h"
 #include "engine/Image.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "engine/Node.h"
+#include "events/pass_boards/dinosaur/DinosaurPanel.h"
 
 namespace pass_boards_test {
 namespace {
 
-class PassBoardCellsTest : public PassEventFixture, public testing::WithParamInterface<const char*> {};
-
-// The board's cells are drawn: under every cell's centre, below the pieces, lies a picture of
-// about one cell (the backdrop alone leaves the pieces floating on a plain colour).
-TEST_P(PassBoardCellsTest, EveryCellHasATileDrawnUnderThePieces) {
-    game::PassBoardPanel& panel = OpenBoard<game::PassBoardPanel>(GetParam());
+// The board's cells without a picture of about one cell under their centre, below the pieces.
+std::vector<int> BareCells(game::PassBoardPanel& panel) {
     engine::Node* pieces = panel.PieceParent;
-    ASSERT_NE(pieces, nullptr);
+    if (!pieces) return {-1};
     const engine::Node* bg = pieces->parent();
     const float pitch = panel.settings().Pitch;
     std::vector<engine::Image*> under;
@@ -35,13 +34,40 @@ TEST_P(PassBoardCellsTest, EveryCellHasATileDrawnUnderThePieces) {
         });
         if (!tiled) bare.push_back(cell);
     }
-    EXPECT_EQ(bare, std::vector<int>{}) << "cells without a tile under them";
+    return bare;
+}
+
+class PassBoardCellsTest : public PassEventFixture, public testing::WithParamInterface<const char*> {};
+
+// The board's cells are drawn: under every cell's centre, below the pieces, lies a picture of
+// about one cell (the backdrop alone leaves the pieces floating on a plain colour).
+TEST_P(PassBoardCellsTest, EveryCellHasATileDrawnUnderThePieces) {
+    EXPECT_EQ(BareCells(OpenBoard<game::PassBoardPanel>(GetParam())), std::vector<int>{}) << "cells without a tile under them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, PassBoardCellsTest,
                          testing::Values("CakePanel", "JigsawPanel", "MazePanel", "FarmPanel", "FishingPanel",
-                                         "TreasuremapPanel"),
+                                         "TreasuremapPanel", "DinosaurPanel"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+class DinosaurBoardCellsTest : public PassEventFixture {};
+
+// The Dinosaur board grows from round to round (5 x 5, 5 x 8, then 6 x 8): each round's cells
+// have their tiles, and the tiles of a larger round's grid leave with it.
+TEST_F(DinosaurBoardCellsTest, EveryRoundsCellsHaveTheirTilesAndNoMore) {
+    auto& panel = OpenBoard<game::DinosaurPanel>("DinosaurPanel");
+    for (const int round : {1, 2, 3, 0}) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        game::RecordOf(game::PlayerDataManager::playerData().DinosaurData).Round = round;
+        panel.IxIyInit();
+        EXPECT_EQ(BareCells(panel), std::vector<int>{}) << "cells without a tile under them";
+        const engine::Node* tiles = panel.Bg->node()->Find("Tiles");
+        ASSERT_NE(tiles, nullptr);
+        int shown = 0;
+        for (const auto& tile : tiles->children()) shown += tile->activeSelf();
+        EXPECT_EQ(shown, panel.Ix * panel.Iy);
+    }
+}
 
 }  // namespace
 }  // namespace pass_boards_test

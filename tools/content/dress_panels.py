@@ -186,7 +186,9 @@ def map_panel():
             node("ProgressBg", [360, 40], [20, 570], [img("icon/bar_bg")]),
             node("Progress", [360, 40], [20, 570], [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled",
                                                       "fillMethod": "Horizontal", "fillAmount": 0}]),
-            node("ProgressText", [360, 40], [20, 570], [text(28)]),
+            # The count's colours are the game's (yellow, then white): outlined in ink, it reads on
+            # the bar's green fill and its dark track alike.
+            node("ProgressText", [360, 40], [20, 570], [dict(text(28), outlineColor=INK, outlineWidth=2)]),
             node("View", [900, 1060], [0, -50], [{"type": "RectMask"}, {"type": "ScrollRect", "content": "Content", "horizontal": False}],
                  [node("Content", [900, 1800], [0, 0], None, [map_item(i) for i in range(5)])]),
             button("JumpBtn", [340, 100], [0, -800], "icon/btn_green", children=[node("BtnText", [320, 90], [0, 0], [inked(text(34))])]),

@@ -40,7 +40,7 @@ def start_panel():
         node("piece", (52, 52), (0, 0), [image("icon/piece_tick")]),
         node("text", (90, 44), (0, -6), [dict(text(34, "1"), outlineWidth=2)]),
         node("gift", (60, 60), (52, 44), [image("icon/triple_gift", True), BUTTON], active=False),
-        node("arrow", (52, 60), (-1, 48), [image("icon/triple_arrow")]),
+        base.standing(node("arrow", (52, 60), (-1, 48), [image("icon/triple_arrow")])),
     ])
     top = node("top", (W, 110), (0, 640), [], [
         node("LifeIcon", (60, 60), (-372, 0), [image("icon/life")]),

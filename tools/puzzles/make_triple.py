@@ -119,6 +119,12 @@ def track():
 
 # --- node trees
 
+def standing(n):
+    """The node's place is its bottom edge: the level marker stands above its disc, off the number."""
+    n["rect"]["pivot"] = [0.5, 0]
+    return n
+
+
 def node(name, size=None, pos=None, comps=(), children=(), active=True, scale=None):
     n = {"name": name}
     if not active:
@@ -231,7 +237,7 @@ def map_panel():
         node("piece", (60, 60), (0, 0), [image("icon/piece_tick")]),
         node("text", (100, 50), (0, -6), [text(40, "1", True)]),
         button("gift", (70, 70), (60, 50), "icon/triple_gift"),
-        node("arrow", (60, 70), (-1, 48), [image("icon/triple_arrow")]),
+        standing(node("arrow", (60, 70), (-1, 48), [image("icon/triple_arrow")])),
     ])
     tip = node("Tip", (260, 102), (0, 0), [image("icon/bubble_bg")], [
         button("ViewBtn", (3000, 12000), (0, 0), None),

@@ -18,7 +18,7 @@ constexpr engine::Color kAheadOutline = Outline(98, 98, 98);
 }  // namespace
 
 engine::Node* PuzzleLevelNode::Style(engine::Node& item, int index, int current, const std::array<std::string, 3>& images,
-                                     engine::Vec3 position, int arrowTween, std::string_view owner) {
+                                     const Numbers& numbers, engine::Vec3 position, int arrowTween, std::string_view owner) {
     item.SetName("Item" + std::to_string(index));
     item.SetLocalPosition(position);
     engine::Text* text = NodeLookup::TextAt(item, "text", owner);
@@ -27,7 +27,10 @@ engine::Node* PuzzleLevelNode::Style(engine::Node& item, int index, int current,
     const size_t look = index == current ? 1 : passed ? 0 : 2;
     NodeLookup::SetIcon(item.Find("icon"), images[look]);
     NodeLookup::Show(item.Find("piece"), passed);
-    if (text) text->SetOutlineColor(index == current ? kCurrentOutline : passed ? kPassedOutline : kAheadOutline);
+    if (text) {
+        text->SetOutlineColor(index == current ? kCurrentOutline : passed ? kPassedOutline : kAheadOutline);
+        text->SetColor(numbers[look]);
+    }
     engine::Node* arrow = item.Find("arrow");
     if (index == current) {
         NodeLookup::Show(arrow, true);

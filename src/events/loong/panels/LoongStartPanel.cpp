@@ -82,7 +82,7 @@ engine::Node* LoongStartPanel::LevelItem(int index) const { return ExtendTools::
 
 void LoongStartPanel::ItemInit(engine::Node* item, int index) {
     if (!item) return;
-    PuzzleLevelNode::Style(*item, index, LoongEvent::Data().Level - 1, PointImage, TripleMapPath::BackItemPosition(index),
+    PuzzleLevelNode::Style(*item, index, LoongEvent::Data().Level - 1, PointImage, PointNumbers, TripleMapPath::BackItemPosition(index),
                            ConfigMgr::LoongArrowAnimationId, kName);
     NodeLookup::Show(item->Find("gift"), false);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "events/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleLevelNode.h"
 #include "events/common/PuzzleMapPanel.h"
 #include "ui/NodeLookup.h"
 
@@ -42,6 +43,7 @@ public:
     engine::Node* NodeParent = nullptr;
     engine::Node* Item = nullptr;
     std::array<std::string, 3> PointImage{"icon/loong_point_0", "icon/loong_point_1", "icon/loong_point_2"};
+    PuzzleLevelNode::Numbers PointNumbers{PuzzleLevelNode::kOnDark, PuzzleLevelNode::kOnDark, PuzzleLevelNode::kOnLight};
     engine::Node* Btn = nullptr;
 
     static const PartTable<LoongStartPanel>& Parts();

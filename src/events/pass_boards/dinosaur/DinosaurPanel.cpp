@@ -27,6 +27,9 @@ namespace game {
 namespace {
 
 constexpr float kStripStep = 70;
+constexpr const char* kTiles = "Tiles";
+constexpr const char* kTileSprites[] = {"icon/board_tile_0", "icon/board_tile_1"};
+constexpr float kTileGap = 2;
 
 }  // namespace
 
@@ -135,6 +138,30 @@ void DinosaurPanel::IxIyInit() {
     if (Bg && !BgSpriteList.empty()) {
         Bg->SetSprite(BgSpriteList[static_cast<size_t>(std::clamp(round, 0, static_cast<int>(BgSpriteList.size()) - 1))]);
         Bg->SetNativeSize();
+    }
+    TilesInit();
+}
+
+// Each round has a grid of its own, so its tiles are laid here rather than in the panel's asset:
+// one a cell on the frame, under the pieces, in the other boards' chequer.
+void DinosaurPanel::TilesInit() {
+    if (!Bg || !PieceParent) return;
+    engine::Node* tiles = Bg->node()->Find(kTiles);
+    if (!tiles) tiles = Bg->node()->AddChild(kTiles);
+    const PassBoardRow& s = settings();
+    const int cells = s.Columns * s.Rows;
+    for (int cell = 0; cell < std::max(cells, tiles->childCount()); ++cell) {
+        engine::Node* tile = cell < tiles->childCount() ? tiles->GetChild(cell) : nullptr;
+        if (!tile) {
+            tile = tiles->AddChild(std::to_string(cell));
+            tile->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        }
+        tile->SetActive(cell < cells);
+        if (cell >= cells) continue;
+        tile->SetSizeDelta({s.Pitch - kTileGap, s.Pitch - kTileGap});
+        tile->SetPosition(PieceParent->TransformPoint(Board().IndexChangePosition(cell)));
+        const int column = cell % s.Columns, row = cell / s.Columns;
+        tile->GetComponent<engine::Image>()->SetSprite((column + row) % 2 ? kTileSprites[1] : kTileSprites[0]);
     }
 }
 

@@ -56,6 +56,7 @@ public:
 
     // The board of the round, its label and its strip locks and key.
     void IxIyInit();
+    void TilesInit();
     void RoundTextInit();
     void LocksInit();
     void KeyAnimation(int value);

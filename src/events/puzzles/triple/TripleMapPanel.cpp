@@ -101,7 +101,7 @@ engine::Node* TripleMapPanel::LevelItem(int index) const { return ExtendTools::G
 void TripleMapPanel::ItemInit(engine::Node* item, int index) {
     if (!item) return;
     const int reward = Data().Reward;
-    PuzzleLevelNode::Style(*item, index, reward, PointImage, TripleMapPath::BackItemPosition(index),
+    PuzzleLevelNode::Style(*item, index, reward, PointImage, PointNumbers, TripleMapPath::BackItemPosition(index),
                            ConfigMgr::TripleArrowAnimationId, "TripleMapPanel");
     engine::Node* gift = item->Find("gift");
     const TripleItemConfigs* row = TripleConfigs::Shipped().Row(index);

@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "events/common/PuzzleLifeBar.h"
+#include "events/common/PuzzleLevelNode.h"
 #include "events/common/PuzzleMapPanel.h"
 #include "ui/NodeLookup.h"
 
@@ -49,6 +50,7 @@ public:
     engine::Node* TipItem = nullptr;
     engine::Node* Btn = nullptr;
     std::array<std::string, 3> PointImage{"icon/triple_point_0", "icon/triple_point_1", "icon/triple_point_2"};
+    PuzzleLevelNode::Numbers PointNumbers{PuzzleLevelNode::kOnDark, PuzzleLevelNode::kOnLight, PuzzleLevelNode::kOnDark};
 
     static const PartTable<TripleMapPanel>& Parts();
     void AwakeInit() override;
