@@ -35,8 +35,8 @@ void LoongModule::Install(EventStage& stage) {
 
 // The event's panels come from its own bundle; the start panel has a tutorial step, the HUD a button.
 void LoongModule::AddRows() {
-    // Set up on the top bar after the Dinosaur's button, before the Dress's; past its last level
-    // the button goes.
+    // setUp keeps its slot in the top bar's fixed set-up order; past its last level the button
+    // goes.
     EventRules::Add({.activity = Id(Activity::Loong), .name = "Loong", .setUp = 490, .schedule = WindowOf<&EventSchedules::LoongData>,
                      .record = FlagsOf<&PlayerData::LoongData>, .end = EndKind::Silent, .limitScope = LimitScope::Everything,
                      .progress = ProgressOf<&PlayerData::LoongData, &LoongData::Level>, .limit = ConfigMgr::LoongMaxLevel + 1,

@@ -64,7 +64,7 @@ void PinballModule::Install(EventStage& stage) {
 }
 
 void PinballModule::AddRows() {
-    // Set up on the top bar after the Jigsaw's button, before the Alice's; the track's end ends it.
+    // setUp keeps its slot in the top bar's fixed set-up order; the track's end ends it.
     EventRules::Add({.activity = Id(Activity::Pinball), .name = "Pinball", .setUp = 410,
                      .schedule = WindowOf<&EventSchedules::PinballData>, .record = FlagsOf<&PlayerData::PinballData>,
                      .startPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::True}, .end = EndKind::Payout,

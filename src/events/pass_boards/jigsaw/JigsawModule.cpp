@@ -39,7 +39,7 @@ const GuideStep<JigsawPanel> kGuideSteps[] = {{168, "ThreeGuideInit", &JigsawPan
 // Its rows in the shared tables: the top bar's, its button's, its board's layer and code jump,
 // the tutorial's, the board's ticking widgets'.
 void AddRows() {
-    // Set up on the top bar after the Baby's button, before the Pinball's.
+    // setUp keeps its slot in the top bar's fixed set-up order.
     EventRules::Add({.activity = Id(Activity::Jigsaw), .name = "Jigsaw", .setUp = 400, .schedule = WindowOf<&EventSchedules::JigsawData>,
                      .record = FlagsOf<&PlayerData::JigsawData>,
                      .startPopUp = {"JigsawStartPanel", "JigsawStartPanel", PanelArg::True, nullptr, "JigsawPanel"},

@@ -48,7 +48,7 @@ void OpenFromButton(Interface& hud, CanvasMgr& mgr) {
 // Its rows in the shared tables: the top bar's, its button's, its board's layer and code jump,
 // the tutorial's, the board's ticking widgets'.
 void AddRows() {
-    // Set up on the top bar after the Garden's button, before the Cake's; it waits for the album.
+    // setUp keeps its slot in the top bar's fixed set-up order; it waits for the album.
     EventRules::Add({.activity = Id(Activity::Maze), .name = "Maze", .setUp = 340, .schedule = WindowOf<&EventSchedules::MazeData>,
                      .record = FlagsOf<&PlayerData::MazeData>, .startPopUp = {"MazePanel", "MazePanel"}, .end = EndKind::Payout,
                      .endPopUp = {"MazeRewardPanel", "MazeRewardPanel"}, .wait = Wait::Album});

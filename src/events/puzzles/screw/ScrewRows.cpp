@@ -38,8 +38,8 @@ std::array<int, 2> PriceIds() {
 }  // namespace
 
 void ScrewRows::Register() {
-    // Set up on the top bar after the piggy bank's tip, before the Balloon's; past its last
-    // level the button goes.
+    // setUp keeps its slot in the top bar's fixed set-up order; past its last level the button
+    // goes.
     EventRules::Add({.activity = Id(Activity::Screw), .name = "Screw", .setUp = 300, .schedule = WindowOf<&EventSchedules::ScrewData>,
                      .record = FlagsOf<&PlayerData::ScrewData>, .end = EndKind::Silent, .limitScope = LimitScope::Everything,
                      .progress = ProgressOf<&PlayerData::ScrewData, &ScrewData::Level>, .limit = ConfigMgr::ScrewMaxLevel});
