@@ -96,17 +96,27 @@ const BoardEventWidget* BoardEventHooks::FindWidget(int activity) const {
     return it == widgets_.end() ? nullptr : &it->second;
 }
 
-const std::vector<int>& BoardEventHooks::UpdaterActivities() {
+namespace {
+
+std::vector<int>& Updaters() {
     using A = Activity;
-    static const std::vector<int> list = {
+    static std::vector<int> list = {
         Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Fruit), Id(A::Seabed),
         Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
         Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Sand), Id(A::Balloon),
-        Id(A::Fishing), Id(A::Garden), Id(A::Maze), Id(A::Cake), Id(A::Binggo), Id(A::Search), Id(A::Baby),
-        Id(A::Jigsaw), Id(A::Pinball), Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
+        Id(A::Fishing), Id(A::Garden), Id(A::Cake), Id(A::Search), Id(A::Baby),
+        Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
         Id(A::Easter), Id(A::Farm), Id(A::Dinosaur)
     };
     return list;
+}
+
+}  // namespace
+
+const std::vector<int>& BoardEventHooks::UpdaterActivities() { return Updaters(); }
+
+void BoardEventHooks::AddUpdater(int activity) {
+    if (std::ranges::find(Updaters(), activity) == Updaters().end()) Updaters().push_back(activity);
 }
 
 // From three days before the start until a day and a half after the end (four and a half for

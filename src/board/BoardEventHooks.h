@@ -30,8 +30,12 @@ public:
     BoardEventWidget& Widget(int activity) { return widgets_[activity]; }
     const BoardEventWidget* FindWidget(int activity) const;
 
-    // The activities whose widgets tick on the board, in their order of registration.
+    // The activities whose widgets tick on the board: the board's own list, then those the events'
+    // modules added.
     static const std::vector<int>& UpdaterActivities();
+    // An event whose widget ticks with the board, from its module at install; adding it again
+    // changes nothing.
+    static void AddUpdater(int activity);
 
     void TaskActivityInit(CheckerboardPanel& board) const;
     static bool CheckActivityEnergyIng();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -32,8 +33,19 @@ void AddClamped(int& field, int value) {
     field = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::map<CommodityType, RewardDispatcher::RecordCounter>& AddedCounters() {
+    static std::map<CommodityType, RewardDispatcher::RecordCounter> counters;
+    return counters;
+}
+
+std::map<CommodityType, int>& EventCounts() {
+    static std::map<CommodityType, int> counts;
+    return counts;
+}
+
 // The counters a reward adds its Count to, by kind; null for every other kind.
 int* Counter(PlayerData& p, CommodityType type) {
+    if (const auto added = AddedCounters().find(type); added != AddedCounters().end() && added->second) return added->second(p);
     switch (type) {
         case CommodityType::Snowball: return &RecordOf(p.MonopolyData).Snowball;
         case CommodityType::Sieve: return &RecordOf(p.MonopolyData).Sieve;
@@ -42,7 +54,6 @@ int* Counter(PlayerData& p, CommodityType type) {
         case CommodityType::Darts: return &RecordOf(p.BalloonData).DartsCount;
         case CommodityType::Search: return &RecordOf(p.SearchData).Count;
         case CommodityType::Baby: return &RecordOf(p.BabyData).Count;
-        case CommodityType::Pinball: return &RecordOf(p.PinballData).Count;
         case CommodityType::Alice: return &RecordOf(p.AliceData).Count;
         case CommodityType::Fortune: return &RecordOf(p.FortuneData).Count;
         case CommodityType::Wizard: return &RecordOf(p.WizardData).Count;
@@ -80,6 +91,10 @@ bool KnownCharacter(int type) {
 }
 
 }  // namespace
+
+void RewardDispatcher::AddCounter(CommodityType type, RecordCounter counter) { AddedCounters()[type] = counter; }
+
+void RewardDispatcher::AddEventCount(CommodityType type, int activity) { EventCounts()[type] = activity; }
 
 void RewardDispatcher::Pay(Variant variant, engine::Vec3 position, const CommodityItem& info, int index) const {
     if (!Known(info.Type)) {
@@ -147,6 +162,8 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
     const bool toast = variant != Variant::NoAnimation;
     PlayerData& player = PlayerDataManager::playerData();
     if (int* counter = Counter(player, info.Type)) return AddClamped(*counter, info.Count);
+    if (const auto event = EventCounts().find(info.Type); event != EventCounts().end())
+        return routes_.UpdateEventCount(event->second, info.Count, true);
     switch (info.Type) {
         case CommodityType::Build:
             Call(routes_.SaveSkinBuildItemData, info.ItemId, info.Count);
@@ -163,7 +180,6 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
         case CommodityType::Halloween: return routes_.UpdateEventCount(Id(Activity::Halloween), info.Count, true);
         case CommodityType::ThanksGiving: return routes_.UpdateEventCount(Id(Activity::ThanksGiving), info.Count, true);
         case CommodityType::Card: return Card(info);
-        case CommodityType::Ball: return routes_.UpdateEventCount(Id(Activity::Binggo), info.Count, true);
         default: break;  // kinds that pay nothing
     }
 }

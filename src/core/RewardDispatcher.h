@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct PlayerData;
+
 // Pays one reward into the player state, in one of four ways: paid with flights (and the
 // reward panel for a building skin), paid with flights for currencies only, paid silently, or
 // flights without paying, into the held player record. It never saves: the caller saves once
@@ -24,6 +26,12 @@ public:
     static constexpr int kBuildTitleRow = 18;
 
     explicit RewardDispatcher(const RewardRoutes& routes) : routes_(routes) {}
+
+    // A kind an event owns, from its module at install: the counter of its record that the Count
+    // adds to, or the event whose own counter (RewardRoutes::EventCounters) takes it.
+    using RecordCounter = int* (*)(PlayerData& player);
+    static void AddCounter(CommodityType type, RecordCounter counter);
+    static void AddEventCount(CommodityType type, int activity);
 
     void Pay(Variant variant, engine::Vec3 position, const CommodityItem& info, int index) const;
 

@@ -45,7 +45,7 @@ struct RewardRoutes {
     std::function<void(int type, int value)> SaveCharaerData;
     std::function<void(int itemId)> SetNewlyBuild;
 
-    // The events' own counters (Halloween's and ThanksGiving's, Binggo's balls), by activity; each
+    // The events' own counters (the collection events' and the bingo balls), by activity; each
     // event's module fills its own. A counter nobody filled pays nothing, with a log line.
     using EventCounter = std::function<void(int value, bool isBuy)>;
     std::map<int, EventCounter> EventCounters;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <iomanip>
 #include <limits>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include "core/AssetBundleMgr.h"
 #include "core/ExtendTools.h"
@@ -47,8 +49,14 @@ std::optional<std::string> CipherKey() {
     return std::nullopt;
 }
 
+std::map<CommodityType, std::string>& AddedIcons() {
+    static std::map<CommodityType, std::string> icons;
+    return icons;
+}
+
 // Sprites of the kinds whose icon does not depend on the item.
 std::optional<std::string> FixedIcon(CommodityType type) {
+    if (const auto added = AddedIcons().find(type); added != AddedIcons().end()) return added->second;
     switch (type) {
         case CommodityType::Energy: return "icon/energy";
         case CommodityType::Diamond: return "icon/diamond";
@@ -68,7 +76,6 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::Ball: return "icon/ball_icon";
         case CommodityType::Search: return "icon/search_icon";
         case CommodityType::Baby: return "icon/baby_icon";
-        case CommodityType::Pinball: return "icon/pinball_icon";
         case CommodityType::Alice: return "icon/alice_icon";
         case CommodityType::AliceEnergy: return "icon/alice_energy_icon";
         case CommodityType::Fortune: return "icon/fortune_icon";
@@ -233,6 +240,8 @@ std::optional<std::string> UtilTools::IconOf(const CommodityItem& info) const {
         default: return FixedIcon(info.Type);
     }
 }
+
+void UtilTools::AddRewardIcon(CommodityType type, std::string sprite) { AddedIcons()[type] = std::move(sprite); }
 
 void UtilTools::SetSprite(engine::Image* icon, const CommodityItem& info) const {
     if (!icon) return;

@@ -100,6 +100,8 @@ public:
 
     // The icon of a reward item, then the image at its sprite's native size.
     void SetSprite(engine::Image* icon, const CommodityItem& info) const;
+    // The fixed icon of a reward kind an event owns, from its module at install.
+    static void AddRewardIcon(CommodityType type, std::string sprite);
     // A sprite of the atlas bundle, loaded from its file on first use; empty (a warning) when
     // the bundle cannot be loaded or has no such sprite, so the image keeps its own.
     static std::optional<std::string> SpriteInit(const std::string& name);

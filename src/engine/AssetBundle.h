@@ -21,7 +21,7 @@ class Node;
 
 // A set of named assets shipped or downloaded together: either a folder of asset files or
 // one archive file (docs/asset-formats.md). Asset names are paths inside the bundle with
-// their extension ("LoongPanel.json", "icon/6105_1.png"); a lookup without the extension
+// their extension ("StartPanel.json", "icon/6105_1.png"); a lookup without the extension
 // finds the first file of the kinds that the call reads.
 class AssetBundle {
 public:

@@ -146,7 +146,6 @@ const std::map<std::string, Opener>& Table() {
         }};
         t["SkinPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSkinPanelOnItem(m, i); }};
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
-        t["LoongPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowLoongPanel(i); }};
         t["DressMapPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) {
             m.ShowDressMapPanel(static_cast<DressMapStatus>(std::clamp(i, 0, 2)));
         }};
@@ -154,7 +153,6 @@ const std::map<std::string, Opener>& Table() {
         t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
         t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};
         t["DialoguePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowPlotDialogue(m, i); }};
-        t["PinballStartPanel"] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.ShowPinballStartPanel(b); }};
         // The board events' rankings open as their buttons do: local view or the team's list.
         for (const BoardEventRow* spec : BoardEventRow::All())
             t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};

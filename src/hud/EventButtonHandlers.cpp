@@ -19,12 +19,6 @@ namespace {
 
 using A = Activity;
 
-// A panel manager opener with fixed arguments, as a row's step.
-template <auto F, auto... Args>
-void Open(Interface&, CanvasMgr& mgr) {
-    (mgr.*F)(Args...);
-}
-
 // The minimum player level of an event's schedule; 0 when there is none.
 int MinLevel(int activity) {
     const EventRow* row = EventRules::Find(activity);
@@ -82,11 +76,6 @@ void Sand(Interface& hud, CanvasMgr& mgr) {
     mgr.ShowSandPanel();
 }
 
-void Maze(Interface& hud, CanvasMgr& mgr) {
-    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.Of(Id(Activity::Maze)).boards)) mgr.ShowMazePanel();
-    else mgr.ShowMazePassPanel();
-}
-
 void Pushing(Interface&, CanvasMgr& mgr) {
     if (RecordOf(Player().PushingData).IsGuide) mgr.ShowPushingPanel();
     else mgr.ShowPushingPointPanel(false);
@@ -96,77 +85,83 @@ using M = CanvasMgr;
 using I = Interface;
 
 const EventButtonRow kRows[] = {
-    {.handler = "OnClickedCastleBtn", .activity = Id(A::Castle), .open = Open<&M::ShowCastlePanel, nullptr>},
-    {.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = Open<&M::ShowCastlePickPanel>},
-    {.handler = "OnClickedFruitBtn", .activity = Id(A::Fruit), .open = Open<&M::ShowFruitPanel, nullptr>},
-    {.handler = "OnClickedFruitPickBtn", .path = "Left/EventLane/Events/FruitPickBtn", .open = Open<&M::ShowFruitPickPanel>},
+    {.handler = "OnClickedCastleBtn", .activity = Id(A::Castle), .open = OpenPanel<&M::ShowCastlePanel, nullptr>},
+    {.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = OpenPanel<&M::ShowCastlePickPanel>},
+    {.handler = "OnClickedFruitBtn", .activity = Id(A::Fruit), .open = OpenPanel<&M::ShowFruitPanel, nullptr>},
+    {.handler = "OnClickedFruitPickBtn", .path = "Left/EventLane/Events/FruitPickBtn", .open = OpenPanel<&M::ShowFruitPickPanel>},
     {.handler = "OnClickedSailboatBtn", .activity = Id(A::Sailboat), .open = SailboatRace, .stage = &I::SailboatStage,
-     .notice = Open<&M::ShowSailboatNoticePanel>, .end = Open<&M::ShowSailboatEndPanel>},
-    {.handler = "OnClickedBaileyBtn", .activity = Id(A::Bailey), .open = Open<&M::ShowBaileyPanel, false>,
-     .stage = &I::BaileyStage, .notice = Open<&M::ShowBaileyNoticePanel>},
-    {.handler = "OnClickedSeabedBtn", .activity = Id(A::Seabed), .open = Open<&M::ShowSeabedPanel>, .stage = &I::SeabedStage,
-     .notice = Open<&M::ShowSeabedNoticePanel>},
+     .notice = OpenPanel<&M::ShowSailboatNoticePanel>, .end = OpenPanel<&M::ShowSailboatEndPanel>},
+    {.handler = "OnClickedBaileyBtn", .activity = Id(A::Bailey), .open = OpenPanel<&M::ShowBaileyPanel, false>,
+     .stage = &I::BaileyStage, .notice = OpenPanel<&M::ShowBaileyNoticePanel>},
+    {.handler = "OnClickedSeabedBtn", .activity = Id(A::Seabed), .open = OpenPanel<&M::ShowSeabedPanel>, .stage = &I::SeabedStage,
+     .notice = OpenPanel<&M::ShowSeabedNoticePanel>},
     {.handler = "OnClickedHalloweenBtn", .activity = Id(A::Halloween), .guideFirst = true, .open = CollectionRunning<kHalloween>,
-     .stage = &I::HalloweenStage, .notice = CollectionNotice<kHalloween>, .end = Open<&M::ShowHalloweenExtendPanel>},
+     .stage = &I::HalloweenStage, .notice = CollectionNotice<kHalloween>, .end = OpenPanel<&M::ShowHalloweenExtendPanel>},
     {.handler = "OnClickedThanksGivingBtn", .activity = Id(A::ThanksGiving), .guideFirst = true,
      .open = CollectionRunning<kThanksGiving>, .stage = &I::ThanksGivingStage,
-     .notice = CollectionNotice<kThanksGiving>, .end = Open<&M::ShowThanksGivingExtendPanel>},
-    {.handler = "OnClickedTreasureBtn", .activity = Id(A::Treasure), .open = Open<&M::ShowTreasurePanel>},
-    {.handler = "OnClickedFindBtn", .activity = Id(A::Find), .open = Open<&M::ShowFindPanel>},
-    {.handler = "OnClickedAnnaBtn", .activity = Id(A::Anna), .open = Open<&M::ShowAnnaPanel>},
+     .notice = CollectionNotice<kThanksGiving>, .end = OpenPanel<&M::ShowThanksGivingExtendPanel>},
+    {.handler = "OnClickedTreasureBtn", .activity = Id(A::Treasure), .open = OpenPanel<&M::ShowTreasurePanel>},
+    {.handler = "OnClickedFindBtn", .activity = Id(A::Find), .open = OpenPanel<&M::ShowFindPanel>},
+    {.handler = "OnClickedAnnaBtn", .activity = Id(A::Anna), .open = OpenPanel<&M::ShowAnnaPanel>},
     {.handler = "OnClickedChristmasTreeBtn", .activity = Id(A::ChristmasTree), .guideFirst = true,
-     .open = Open<&M::ShowChristmasTreePanel>},
-    {.handler = "OnClickedMonopolyBtn", .activity = Id(A::Monopoly), .guideFirst = true, .open = Open<&M::ShowMonopolyPanel>,
-     .stage = &I::MonopolyStage, .notice = Open<&M::ShowMonopolyNoticePanel>},
-    {.handler = "OnClickedTripleBtn", .activity = Id(A::Triple), .open = Open<&M::ShowTripleMapPanel>},
-    {.handler = "OnClickedDifferentBtn", .activity = Id(A::Different), .open = Open<&M::ShowDifferentMapPanel>},
-    {.handler = "OnClickedBlindboxBtn", .activity = Id(A::Blindbox), .guideFirst = true, .open = Open<&M::ShowBlindboxPanel>,
-     .stage = &I::BlindboxStage, .notice = Open<&M::ShowBlindboxNoticePanel>},
-    {.handler = "OnClickedSeekGoodsBtn", .activity = Id(A::SeekGoods), .guideFirst = true, .open = Open<&M::ShowSeekGoodsMapPanel>},
+     .open = OpenPanel<&M::ShowChristmasTreePanel>},
+    {.handler = "OnClickedMonopolyBtn", .activity = Id(A::Monopoly), .guideFirst = true, .open = OpenPanel<&M::ShowMonopolyPanel>,
+     .stage = &I::MonopolyStage, .notice = OpenPanel<&M::ShowMonopolyNoticePanel>},
+    {.handler = "OnClickedTripleBtn", .activity = Id(A::Triple), .open = OpenPanel<&M::ShowTripleMapPanel>},
+    {.handler = "OnClickedDifferentBtn", .activity = Id(A::Different), .open = OpenPanel<&M::ShowDifferentMapPanel>},
+    {.handler = "OnClickedBlindboxBtn", .activity = Id(A::Blindbox), .guideFirst = true, .open = OpenPanel<&M::ShowBlindboxPanel>,
+     .stage = &I::BlindboxStage, .notice = OpenPanel<&M::ShowBlindboxNoticePanel>},
+    {.handler = "OnClickedSeekGoodsBtn", .activity = Id(A::SeekGoods), .guideFirst = true, .open = OpenPanel<&M::ShowSeekGoodsMapPanel>},
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-    {.handler = "OnClickedTreasuremapBtn", .activity = Id(A::Treasuremap), .guideFirst = true, .open = Open<&M::ShowTreasuremapPanel>},
-    {.handler = "OnClickedDrawBtn", .activity = Id(A::Draw), .open = Open<&M::ShowDrawPanel>},
+    {.handler = "OnClickedTreasuremapBtn", .activity = Id(A::Treasuremap), .guideFirst = true, .open = OpenPanel<&M::ShowTreasuremapPanel>},
+    {.handler = "OnClickedDrawBtn", .activity = Id(A::Draw), .open = OpenPanel<&M::ShowDrawPanel>},
     {.handler = "OnClickedSportsBtn", .activity = Id(A::Sports), .open = Sports},
-    {.handler = "OnClickedMagicBtn", .activity = Id(A::Magic), .open = Open<&M::ShowMagicPanel>},
-    {.handler = "OnClickedRacingBtn", .activity = Id(A::Racing), .open = Open<&M::ShowRacingPanel, false>},
+    {.handler = "OnClickedMagicBtn", .activity = Id(A::Magic), .open = OpenPanel<&M::ShowMagicPanel>},
+    {.handler = "OnClickedRacingBtn", .activity = Id(A::Racing), .open = OpenPanel<&M::ShowRacingPanel, false>},
     {.handler = "OnClickedSandBtn", .activity = Id(A::Sand), .open = Sand},
-    {.handler = "OnClickedScrewBtn", .activity = Id(A::Screw), .open = Open<&M::ShowScrewPanel>},
-    {.handler = "OnClickedBalloonBtn", .activity = Id(A::Balloon), .open = Open<&M::ShowBalloonPanel>},
-    {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = Open<&M::ShowFishingPanel>},
-    {.handler = "OnClickedGardenBtn", .activity = Id(A::Garden), .open = Open<&M::ShowGardenPanel>},
-    {.handler = "OnClickedMazeBtn", .activity = Id(A::Maze), .open = Maze},
-    {.handler = "OnClickedCakeBtn", .activity = Id(A::Cake), .open = Open<&M::ShowCakePanel>},
-    {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = Open<&M::ShowCatchGooseStartPanel>},
-    {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = Open<&M::ShowChallengePanel>},
-    {.handler = "OnClickedBinggoBtn", .activity = Id(A::Binggo), .open = Open<&M::ShowBinggoPanel>},
-    {.handler = "OnClickedSearchBtn", .activity = Id(A::Search), .open = Open<&M::ShowSearchPanel>},
-    {.handler = "OnClickedBabyBtn", .activity = Id(A::Baby), .open = Open<&M::ShowBabyPanel>},
-    {.handler = "OnClickedJigsawBtn", .activity = Id(A::Jigsaw), .open = Open<&M::ShowJigsawPanel>},
-    {.handler = "OnClickedPinballBtn", .activity = Id(A::Pinball), .open = Open<&M::ShowPinballPanel>},
+    {.handler = "OnClickedBalloonBtn", .activity = Id(A::Balloon), .open = OpenPanel<&M::ShowBalloonPanel>},
+    {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = OpenPanel<&M::ShowFishingPanel>},
+    {.handler = "OnClickedGardenBtn", .activity = Id(A::Garden), .open = OpenPanel<&M::ShowGardenPanel>},
+    {.handler = "OnClickedCakeBtn", .activity = Id(A::Cake), .open = OpenPanel<&M::ShowCakePanel>},
+    {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = OpenPanel<&M::ShowCatchGooseStartPanel>},
+    {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
+    {.handler = "OnClickedSearchBtn", .activity = Id(A::Search), .open = OpenPanel<&M::ShowSearchPanel>},
+    {.handler = "OnClickedBabyBtn", .activity = Id(A::Baby), .open = OpenPanel<&M::ShowBabyPanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
-    {.handler = "OnClickedAliceBtn", .activity = Id(A::Alice), .guideFirst = true, .open = Open<&M::ShowAliceExchangePanel>,
-     .below = Open<&M::ShowAliceCompletePanel, false, nullptr>},
-    {.handler = "OnClickedWizardBtn", .activity = Id(A::Wizard), .guideFirst = true, .open = Open<&M::ShowWizardExchangePanel>,
-     .below = Open<&M::ShowWizardCompletePanel, false, nullptr>},
-    {.handler = "OnClickedEasterBtn", .activity = Id(A::Easter), .guideFirst = true, .open = Open<&M::ShowEasterExchangePanel>,
-     .below = Open<&M::ShowEasterCompletePanel, false, nullptr>},
-    {.handler = "OnClickedArchaeologyBtn", .activity = Id(A::Archaeology), .open = Open<&M::ShowArchaeologyPanel>},
-    {.handler = "OnClickedFortuneBtn", .activity = Id(A::Fortune), .open = Open<&M::ShowFortunePanel>},
-    {.handler = "OnClickedFarmBtn", .activity = Id(A::Farm), .open = Open<&M::ShowFarmPanel>},
-    {.handler = "OnClickedDinosaurBtn", .activity = Id(A::Dinosaur), .open = Open<&M::ShowDinosaurPanel>},
-    {.handler = "OnClickedLoongBtn", .activity = Id(A::Loong), .open = Open<&M::ShowLoongStartPanel>},
-    {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = Open<&M::ShowDressMapPanel, DressMapStatus::None>},
+    {.handler = "OnClickedAliceBtn", .activity = Id(A::Alice), .guideFirst = true, .open = OpenPanel<&M::ShowAliceExchangePanel>,
+     .below = OpenPanel<&M::ShowAliceCompletePanel, false, nullptr>},
+    {.handler = "OnClickedWizardBtn", .activity = Id(A::Wizard), .guideFirst = true, .open = OpenPanel<&M::ShowWizardExchangePanel>,
+     .below = OpenPanel<&M::ShowWizardCompletePanel, false, nullptr>},
+    {.handler = "OnClickedEasterBtn", .activity = Id(A::Easter), .guideFirst = true, .open = OpenPanel<&M::ShowEasterExchangePanel>,
+     .below = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>},
+    {.handler = "OnClickedArchaeologyBtn", .activity = Id(A::Archaeology), .open = OpenPanel<&M::ShowArchaeologyPanel>},
+    {.handler = "OnClickedFortuneBtn", .activity = Id(A::Fortune), .open = OpenPanel<&M::ShowFortunePanel>},
+    {.handler = "OnClickedFarmBtn", .activity = Id(A::Farm), .open = OpenPanel<&M::ShowFarmPanel>},
+    {.handler = "OnClickedDinosaurBtn", .activity = Id(A::Dinosaur), .open = OpenPanel<&M::ShowDinosaurPanel>},
+    {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
+
+std::deque<EventButtonRow>& Registered() {
+    static std::deque<EventButtonRow> rows(std::begin(kRows), std::end(kRows));
+    return rows;
+}
 
 }  // namespace
 
-std::span<const EventButtonRow> EventButtonHandlers::Rows() { return kRows; }
+const std::deque<EventButtonRow>& EventButtonHandlers::Rows() { return Registered(); }
+
+void EventButtonHandlers::Add(const EventButtonRow& row) {
+    auto& rows = Registered();
+    const auto held = std::ranges::find_if(rows, [&row](const EventButtonRow& r) { return std::string_view(r.handler) == row.handler; });
+    if (held == rows.end()) rows.push_back(row);
+    else *held = row;
+}
 
 const EventButtonRow* EventButtonHandlers::Find(std::string_view handler) {
-    const auto it = std::find_if(std::begin(kRows), std::end(kRows),
-                                 [handler](const EventButtonRow& row) { return row.handler == handler; });
-    return it == std::end(kRows) ? nullptr : &*it;
+    const auto& rows = Rows();
+    const auto it = std::ranges::find_if(rows, [handler](const EventButtonRow& row) { return row.handler == handler; });
+    return it == rows.end() ? nullptr : &*it;
 }
 
 std::string EventButtonHandlers::ButtonPath(const EventButtonRow& row) {
@@ -176,7 +171,7 @@ std::string EventButtonHandlers::ButtonPath(const EventButtonRow& row) {
 const PartTable<Interface>& EventButtonHandlers::Parts() {
     static const PartTable<Interface> table = [] {
         std::vector<Part<Interface>> parts;
-        for (const EventButtonRow& row : kRows)
+        for (const EventButtonRow& row : Rows())
             parts.push_back({ButtonPath(row), PartKind::Button, [row = &row](Interface& hud, engine::Node* n) {
                                  if (!n) return false;
                                  ListenTo(*n, [&hud, row] { OnClicked(hud, *row); });

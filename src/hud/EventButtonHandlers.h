@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -30,10 +30,21 @@ struct EventButtonRow {
     Step below = nullptr;
 };
 
+// A panel manager opener with fixed arguments, as a row's step.
+template <auto F, auto... Args>
+void OpenPanel(Interface&, CanvasMgr& mgr) {
+    (mgr.*F)(Args...);
+}
+
 // The handlers of the HUD's event buttons. The fixed buttons are in HudButtons.
 class EventButtonHandlers {
 public:
-    static std::span<const EventButtonRow> Rows();
+    // The table's rows, then those the events' modules added; a row stays where it is, as the
+    // bound buttons point at it.
+    static const std::deque<EventButtonRow>& Rows();
+    // An event's button, added by its module at install, before the top bar binds its buttons;
+    // a second row of one handler replaces the first.
+    static void Add(const EventButtonRow& row);
     // Null for a name the table lacks.
     static const EventButtonRow* Find(std::string_view handler);
     static std::string ButtonPath(const EventButtonRow& row);

@@ -26,7 +26,7 @@ struct EventHooks {
         Count rows;      // rows of its editor-set configuration that its completion gate counts
         Sections rewards;  // its end reward lists
         Step reload;     // what its button runs before its panel (the Sand race's data again)
-        Count boards;    // the boards it has (the Maze button's way to the pass panel)
+        Count boards;    // the boards it has (a pass board's button's way to its pass panel)
         Step payout;     // what it owes at its end, paid and recorded (saved by the caller)
         std::function<void(int time)> tick;    // every tick while its button shows
         std::function<void(int time)> second;  // the top bar's every second, shown or not

@@ -133,19 +133,17 @@ enum class Single {
     Dinosaur,
     CatchGoose,   // starts only when nothing else shows
     Challenge,    // set-up recounts the goals
-    Pinball,      // ends early when the track is done
     Archaeology,  // pick offer every tick
     Anna,         // the board's Anna pieces finish
     FeierPass,    // pieces removed, save before the panel
     ChristmasTree,
-    Loong,        // own bundle
-    Dress,
 };
 
 // One activity: which records it reads and which options of the one rule it takes.
 struct EventRow {
     int activity = 0;
     const char* name = nullptr;
+    int setUp = 0;  // its place in the top bar's set-up walk, among the others' and the widgets'; 0: none
     EventWindow (*schedule)(const EventSchedules&) = nullptr;
     EventFlags (*record)(PlayerData&) = nullptr;
     StartKind start = StartKind::Hud;
@@ -168,6 +166,9 @@ struct EventRow {
     Single single = Single::None;
     AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
     HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record
+    bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
+    // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
+    AssetBundleType bundle = AssetBundleType::None;
 };
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "hud/EventRules.h"
 #include "core/Activity.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/ConfigMgr.h"
+#include "engine/Log.h"
 #include "hud/Interface.h"
 
 namespace game {
@@ -11,182 +15,181 @@ namespace {
 #define MG_RECORDS(S, P) .schedule = WindowOf<&EventSchedules::S>, .record = FlagsOf<&PlayerData::P>
 #define MG_PROGRESS(P, F) .progress = ProgressOf<&PlayerData::P, &P::F>
 
-int PinballTrack(PlayerData& player) { return static_cast<int>(RecordOf(player.PinballData).Get.size()); }
-
 // The finish-list key "ActivityRewardPanel" is shared by two events, so each names its own.
 const EventRow kRows[] = {
-    {.activity = Id(Activity::FeierPass), .name = "FeierPass", MG_RECORDS(FeierPassData, FeierPassData), .start = StartKind::Elsewhere,
+    {.activity = Id(Activity::FeierPass), .name = "FeierPass", .setUp = 10, MG_RECORDS(FeierPassData, FeierPassData), .start = StartKind::Elsewhere,
      .code = false, .endPopUp = {"FeierPassRewardPanel", "FeierPassRewardPanel", PanelArg::NotVip},
      .single = Single::FeierPass},
-    {.activity = Id(Activity::Castle), .name = "Castle", MG_RECORDS(CastleData, CastleData), 
+    {.activity = Id(Activity::Castle), .name = "Castle", .setUp = 20, MG_RECORDS(CastleData, CastleData), 
      .startPopUp = {"CastlePanel", "CastleStartPanel"}, .end = EndKind::Payout,
      .endPopUp = {"CastleRewardPanel", "CastleRewardPanel", PanelArg::False}, .single = Single::Castle},
-    {.activity = Id(Activity::Sailboat), .name = "Sailboat", MG_RECORDS(SailboatData, SailboatData),
+    {.activity = Id(Activity::Sailboat), .name = "Sailboat", .setUp = 30, MG_RECORDS(SailboatData, SailboatData),
      .startPopUp = {"SailboatPanel", "SailboatPanel", PanelArg::SailboatGuide},
      .endPopUp = {"SailboatEndPanel", "SailboatEndPanel"}, .stage = StageRule::Race,
      .stageField = &Interface::SailboatStage},
-    {.activity = Id(Activity::Bailey), .name = "Bailey", MG_RECORDS(BaileyData, BaileyData),
+    {.activity = Id(Activity::Bailey), .name = "Bailey", .setUp = 40, MG_RECORDS(BaileyData, BaileyData),
      .startPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::False}, .end = EndKind::Payout,
      .endPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::True}, .stage = StageRule::Race,
      .stageField = &Interface::BaileyStage},
-    {.activity = Id(Activity::Fruit), .name = "Fruit", MG_RECORDS(FruitData, FruitData), 
+    {.activity = Id(Activity::Fruit), .name = "Fruit", .setUp = 60, MG_RECORDS(FruitData, FruitData), 
      .startPopUp = {"FruitPanel", "FruitStartPanel"}, .end = EndKind::Payout,
      .endPopUp = {"FruitRewardPanel", "FruitRewardPanel", PanelArg::False}, .single = Single::Fruit},
-    {.activity = Id(Activity::Seabed), .name = "Seabed", MG_RECORDS(SeabedData, SeabedData), .startPopUp = {"SeabedPanel", "SeabedPanel"},
+    {.activity = Id(Activity::Seabed), .name = "Seabed", .setUp = 50, MG_RECORDS(SeabedData, SeabedData), .startPopUp = {"SeabedPanel", "SeabedPanel"},
      .end = EndKind::Payout, .endPopUp = {"SeabedNoticePanel", "SeabedNoticePanel", PanelArg::SeabedChoice}, .stage = StageRule::Race,
      .stageField = &Interface::SeabedStage},
-    {.activity = Id(Activity::Halloween), .name = "Halloween", MG_RECORDS(HalloweenData, HalloweenData), .start = StartKind::Elsewhere,
+    {.activity = Id(Activity::Halloween), .name = "Halloween", .setUp = 70, MG_RECORDS(HalloweenData, HalloweenData), .start = StartKind::Elsewhere,
      .startPopUp = {"HalloweenPanel", "HalloweenStartPanel"}, .end = EndKind::Payout,
      .endPopUp = {"HalloweenEndPanel", "HalloweenEndPanel"}, .refresh = Refresh::End, .townGate = true,
      .stage = StageRule::Collection, .stageField = &Interface::HalloweenStage,
      .collection = CollectionOf<&PlayerData::HalloweenData>},
-    {.activity = Id(Activity::Treasure), .name = "Treasure", MG_RECORDS(TreasureData, TreasureData),
+    {.activity = Id(Activity::Treasure), .name = "Treasure", .setUp = 90, MG_RECORDS(TreasureData, TreasureData),
      .startPopUp = {"TreasurePanel", "TreasurePanel"}, .end = EndKind::Payout, .endPopUp = {"TreasurePanel", "TreasurePanel"},
      .refresh = Refresh::Both},
-    {.activity = Id(Activity::Find), .name = "Find", MG_RECORDS(FindData, FindData), .start = StartKind::Elsewhere, .code = false,
+    {.activity = Id(Activity::Find), .name = "Find", .setUp = 110, MG_RECORDS(FindData, FindData), .start = StartKind::Elsewhere, .code = false,
      .end = EndKind::Payout, .endPopUp = {"FindPanel", "FindPanel"}},
-    {.activity = Id(Activity::Anna), .name = "Anna", MG_RECORDS(AnnaData, AnnaData), .startPopUp = {"AnnaPanel", "AnnaPanel"},
+    {.activity = Id(Activity::Anna), .name = "Anna", .setUp = 100, MG_RECORDS(AnnaData, AnnaData), .startPopUp = {"AnnaPanel", "AnnaPanel"},
      .end = EndKind::Payout, .endPopUp = {"AnnaPanel", "AnnaPanel"}, .single = Single::Anna},
-    {.activity = Id(Activity::ThanksGiving), .name = "ThanksGiving", MG_RECORDS(ThanksgivingData, ThanksGivingData), .start = StartKind::Elsewhere,
+    {.activity = Id(Activity::ThanksGiving), .name = "ThanksGiving", .setUp = 80, MG_RECORDS(ThanksgivingData, ThanksGivingData), .start = StartKind::Elsewhere,
      .startPopUp = {"ThanksGivingPanel", "ThanksGivingStartPanel"}, .end = EndKind::Payout,
      .endPopUp = {"ThanksGivingEndPanel", "ThanksGivingEndPanel"}, .refresh = Refresh::End, .townGate = true,
      .stage = StageRule::Collection, .stageField = &Interface::ThanksGivingStage,
      .collection = CollectionOf<&PlayerData::ThanksGivingData>},
-    {.activity = Id(Activity::ChristmasTree), .name = "ChristmasTree", MG_RECORDS(ChristmasTreeData, ChristmasTreeData),
+    {.activity = Id(Activity::ChristmasTree), .name = "ChristmasTree", .setUp = 120, MG_RECORDS(ChristmasTreeData, ChristmasTreeData),
      .start = StartKind::Elsewhere, .code = false, .end = EndKind::Payout, .endPopUp = {"ChristmasTreePanel", "ChristmasTreePanel"},
      .limitScope = LimitScope::ButtonAndText, MG_PROGRESS(ChristmasTreeData, Round), .rows = Id(Activity::ChristmasTree),
      .single = Single::ChristmasTree},
-    {.activity = Id(Activity::Monopoly), .name = "Monopoly", MG_RECORDS(MonopolyData, MonopolyData), .start = StartKind::Elsewhere,
+    {.activity = Id(Activity::Monopoly), .name = "Monopoly", .setUp = 130, MG_RECORDS(MonopolyData, MonopolyData), .start = StartKind::Elsewhere,
      .code = false, .endPopUp = {"MonopolyRewardPanel", "MonopolyRewardPanel", PanelArg::Dice}, .townGate = true,
      .stage = StageRule::Monopoly, .stageField = &Interface::MonopolyStage},
-    {.activity = Id(Activity::DoubleStore), .name = "DoubleStore", MG_RECORDS(DoubleStoreData, DoubleStoreData), .start = StartKind::Store,
+    {.activity = Id(Activity::DoubleStore), .name = "DoubleStore", .setUp = 140, MG_RECORDS(DoubleStoreData, DoubleStoreData), .start = StartKind::Store,
      .code = false, .startPopUp = {"StoreDoublePanel", "StoreDoublePanel"}, .end = EndKind::None},
-    {.activity = Id(Activity::Triple), .name = "Triple", MG_RECORDS(TripleData, TripleData), .end = EndKind::Silent},
-    {.activity = Id(Activity::Different), .name = "Different", MG_RECORDS(DifferentData, DifferentData),
+    {.activity = Id(Activity::Triple), .name = "Triple", .setUp = 150, MG_RECORDS(TripleData, TripleData), .end = EndKind::Silent},
+    {.activity = Id(Activity::Different), .name = "Different", .setUp = 160, MG_RECORDS(DifferentData, DifferentData),
      .startPopUp = {"DifferentMapPanel", "DifferentMapPanel"},
      .endPopUp = {"ActivityRewardPanel", "ActivityRewardPanel", PanelArg::Rewards, "DifferentActivityRewardPanel"},
      .wait = Wait::Bundles},
-    {.activity = Id(Activity::Blindbox), .name = "Blindbox", MG_RECORDS(BlindboxData, BlindboxData), .start = StartKind::Elsewhere,
+    {.activity = Id(Activity::Blindbox), .name = "Blindbox", .setUp = 170, MG_RECORDS(BlindboxData, BlindboxData), .start = StartKind::Elsewhere,
      .code = false, .end = EndKind::Silent, .stage = StageRule::Blindbox, .stageField = &Interface::BlindboxStage},
-    {.activity = Id(Activity::SeekGoods), .name = "SeekGoods", MG_RECORDS(SeekGoodsData, SeekGoodsData),
+    {.activity = Id(Activity::SeekGoods), .name = "SeekGoods", .setUp = 180, MG_RECORDS(SeekGoodsData, SeekGoodsData),
      .endPopUp = {"ActivityRewardPanel", "ActivityRewardPanel", PanelArg::Rewards, "SeekGoodsActivityRewardPanel"},
      .wait = Wait::Bundles},
-    {.activity = Id(Activity::PiggyDiamond), .name = "PiggyDiamond", MG_RECORDS(PiggyDiamondData, PiggyDiamondData),
+    {.activity = Id(Activity::PiggyDiamond), .name = "PiggyDiamond", .setUp = 210, MG_RECORDS(PiggyDiamondData, PiggyDiamondData),
      .single = Single::PiggyDiamond},
-    {.activity = Id(Activity::Treasuremap), .name = "Treasuremap", MG_RECORDS(TreasuremapData, TreasuremapData),
+    {.activity = Id(Activity::Treasuremap), .name = "Treasuremap", .setUp = 220, MG_RECORDS(TreasuremapData, TreasuremapData),
      .start = StartKind::Elsewhere, .code = false, .end = EndKind::Payout,
      .endPopUp = {"TreasuremapRewardPanel", "TreasuremapRewardPanel"},
      .single = Single::Treasuremap},
-    {.activity = Id(Activity::Draw), .name = "Draw", MG_RECORDS(DrawData, DrawData), .startPopUp = {"DrawPanel", "DrawPanel"},
+    {.activity = Id(Activity::Draw), .name = "Draw", .setUp = 230, MG_RECORDS(DrawData, DrawData), .startPopUp = {"DrawPanel", "DrawPanel"},
      .end = EndKind::Silent, .refresh = Refresh::Both, .single = Single::Draw},
-    {.activity = Id(Activity::Sports), .name = "Sports", MG_RECORDS(SportsData, SportsData),
+    {.activity = Id(Activity::Sports), .name = "Sports", .setUp = 240, MG_RECORDS(SportsData, SportsData),
      .startPopUp = {"SportsPreviewPanel", "SportsPreviewPanel"}, .endPopUp = {"SportsPreviewPanel", "SportsPreviewPanel"},
      .single = Single::Sports},
     {.activity = Id(Activity::Illustrated), .name = "Illustrated", MG_RECORDS(IllustratedData, IllustratedSeasonData),
      .single = Single::Illustrated},
-    {.activity = Id(Activity::Magic), .name = "Magic", MG_RECORDS(MagicData, MagicData), .startPopUp = {"MagicStartPanel", "MagicStartPanel"},
+    {.activity = Id(Activity::Magic), .name = "Magic", .setUp = 260, MG_RECORDS(MagicData, MagicData), .startPopUp = {"MagicStartPanel", "MagicStartPanel"},
      .end = EndKind::Silent, .limitScope = LimitScope::Button, MG_PROGRESS(MagicData, Level),
      .limit = ConfigMgr::MagicMaxRound},
-    {.activity = Id(Activity::Racing), .name = "Racing", MG_RECORDS(RacingData, RacingData), 
+    {.activity = Id(Activity::Racing), .name = "Racing", .setUp = 270, MG_RECORDS(RacingData, RacingData), 
      .startPopUp = {"RacingRoundPanel", "RacingRoundPanel", PanelArg::True},
      .endPopUp = {"RacingEndPanel", "RacingEndPanel"}, .single = Single::Racing},
-    {.activity = Id(Activity::Sand), .name = "Sand", MG_RECORDS(SandData, SandData), 
+    {.activity = Id(Activity::Sand), .name = "Sand", .setUp = 280, MG_RECORDS(SandData, SandData), 
      .startPopUp = {"SandPanel", "SandPanel"}, .endPopUp = {"SandEndPanel", "SandEndPanel"}, .stage = StageRule::Sand,
      .stageField = &Interface::SandStage},
-    {.activity = Id(Activity::Screw), .name = "Screw", MG_RECORDS(ScrewData, ScrewData), .end = EndKind::Silent,
-     .limitScope = LimitScope::Everything, MG_PROGRESS(ScrewData, Level), .limit = ConfigMgr::ScrewMaxLevel},
-    {.activity = Id(Activity::Balloon), .name = "Balloon", MG_RECORDS(BalloonData, BalloonData),
+    {.activity = Id(Activity::Balloon), .name = "Balloon", .setUp = 310, MG_RECORDS(BalloonData, BalloonData),
      .startPopUp = {"BalloonStartPanel", "BalloonStartPanel", PanelArg::True},
      .endPopUp = {"BalloonStartPanel", "BalloonStartPanel", PanelArg::False}, .limitScope = LimitScope::Open,
      MG_PROGRESS(BalloonData, Level), .rows = Id(Activity::Balloon)},
-    {.activity = Id(Activity::Fishing), .name = "Fishing", MG_RECORDS(FishingData, FishingData),
+    {.activity = Id(Activity::Fishing), .name = "Fishing", .setUp = 320, MG_RECORDS(FishingData, FishingData),
      .startPopUp = {"FishingStartPanel", "FishingStartPanel", PanelArg::None, nullptr, "FishingPanel"},
      .end = EndKind::Payout, .endPopUp = {"FishingRewardPanel", "FishingRewardPanel"}},
-    {.activity = Id(Activity::Garden), .name = "Garden", MG_RECORDS(GardenData, GardenData), 
+    {.activity = Id(Activity::Garden), .name = "Garden", .setUp = 330, MG_RECORDS(GardenData, GardenData), 
      .startPopUp = {"GardenStartPanel", "GardenStartPanel", PanelArg::None, nullptr, "GardenPanel"}, .end = EndKind::Payout,
      .endPopUp = {"GardenEndPanel", "GardenEndPanel"},
      .refresh = Refresh::Both, .limitScope = LimitScope::Open,
      MG_PROGRESS(GardenData, Level), .rows = Id(Activity::Garden)},
-    {.activity = Id(Activity::Maze), .name = "Maze", MG_RECORDS(MazeData, MazeData), 
-     .startPopUp = {"MazePanel", "MazePanel"}, .end = EndKind::Payout, .endPopUp = {"MazeRewardPanel", "MazeRewardPanel"},
-     .wait = Wait::Album},
-    {.activity = Id(Activity::Cake), .name = "Cake", MG_RECORDS(CakeData, CakeData), 
+    {.activity = Id(Activity::Cake), .name = "Cake", .setUp = 350, MG_RECORDS(CakeData, CakeData), 
      .startPopUp = {"CakeStartPanel", "CakeStartPanel", PanelArg::True, nullptr, "CakePanel"},
      .end = EndKind::Payout, .endPopUp = {"CakeRewardPanel", "CakeRewardPanel"}, .refresh = Refresh::Both, .welfarePanel = "CakeWelfarePanel",
      .single = Single::Cake},
-    {.activity = Id(Activity::CatchGoose), .name = "CatchGoose", MG_RECORDS(CatchGooseData, CatchGooseData),
+    {.activity = Id(Activity::CatchGoose), .name = "CatchGoose", .setUp = 360, MG_RECORDS(CatchGooseData, CatchGooseData),
      .startPopUp = {"CatchGooseStartPanel", "CatchGooseStartPanel"}, .end = EndKind::Silent, .wait = Wait::Town,
      .single = Single::CatchGoose},
-    {.activity = Id(Activity::Challenge), .name = "Challenge", MG_RECORDS(ChallengeData, ChallengeData),
+    {.activity = Id(Activity::Challenge), .name = "Challenge", .setUp = 370, MG_RECORDS(ChallengeData, ChallengeData),
      .startPopUp = {"ChallengePanel", "ChallengePanel"}, .end = EndKind::Payout, .endPopUp = {"ChallengePanel", "ChallengePanel"},
      .refresh = Refresh::Both, .strip = false, .single = Single::Challenge},
-    {.activity = Id(Activity::Binggo), .name = "Binggo", MG_RECORDS(BinggoData, BinggoData), 
-     .startPopUp = {"BinggoStartPanel", "BinggoStartPanel"}, .end = EndKind::Silent, .limitScope = LimitScope::Button,
-     MG_PROGRESS(BinggoData, Level), .rows = Id(Activity::Binggo)},
-    {.activity = Id(Activity::Search), .name = "Search", MG_RECORDS(SearchData, SearchData), 
+    {.activity = Id(Activity::Search), .name = "Search", .setUp = 380, MG_RECORDS(SearchData, SearchData), 
      .startPopUp = {"SearchStartPanel", "SearchStartPanel", PanelArg::None, nullptr, "SearchPanel"}, .end = EndKind::Payout,
      .endPopUp = {"SearchEndPanel", "SearchEndPanel"},
      .refresh = Refresh::Both, .limitScope = LimitScope::Open,
      .progress = ProgressOf<&PlayerData::SearchData, &GardenData::Level>, .rows = Id(Activity::Garden)},
-    {.activity = Id(Activity::Baby), .name = "Baby", MG_RECORDS(BabyData, BabyData), .startPopUp = {"BabyStartPanel", "BabyStartPanel"},
+    {.activity = Id(Activity::Baby), .name = "Baby", .setUp = 390, MG_RECORDS(BabyData, BabyData), .startPopUp = {"BabyStartPanel", "BabyStartPanel"},
      .end = EndKind::Silent, .townGate = true, .limitScope = LimitScope::Open, MG_PROGRESS(BabyData, Level),
      .rows = Id(Activity::Baby)},
-    {.activity = Id(Activity::Jigsaw), .name = "Jigsaw", MG_RECORDS(JigsawData, JigsawData), 
-     .startPopUp = {"JigsawStartPanel", "JigsawStartPanel", PanelArg::True, nullptr, "JigsawPanel"},
-     .end = EndKind::Payout, .endPopUp = {"JigsawRewardPanel", "JigsawRewardPanel"}},
-    {.activity = Id(Activity::Pinball), .name = "Pinball", MG_RECORDS(PinballData, PinballData),
-     .startPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::True}, .end = EndKind::Payout,
-     .endPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::False}, .limitScope = LimitScope::Button,
-     .progress = PinballTrack, .rows = Id(Activity::Pinball), .single = Single::Pinball},
-    {.activity = Id(Activity::Alice), .name = "Alice", MG_RECORDS(AliceData, AliceData), .start = StartKind::Elsewhere, .code = false,
+    {.activity = Id(Activity::Alice), .name = "Alice", .setUp = 420, MG_RECORDS(AliceData, AliceData), .start = StartKind::Elsewhere, .code = false,
      .endPopUp = {"AliceStartPanel", "AliceStartPanel", PanelArg::False}, .townGate = false,
      .stageField = &Interface::AliceStage, .single = Single::BoardEvent,
      .board = BoardDataOf<&PlayerData::AliceData>},
-    {.activity = Id(Activity::Archaeology), .name = "Archaeology", MG_RECORDS(ArchaeologyData, ArchaeologyData),
+    {.activity = Id(Activity::Archaeology), .name = "Archaeology", .setUp = 430, MG_RECORDS(ArchaeologyData, ArchaeologyData),
      .startPopUp = {"ArchaeologyStartPanel", "ArchaeologyStartPanel", PanelArg::None, nullptr, "ArchaeologyPanel"},
      .end = EndKind::Payout, .endPopUp = {"ArchaeologyRewardPanel", "ArchaeologyRewardPanel"}, 
      .refresh = Refresh::Both, .single = Single::Archaeology},
-    {.activity = Id(Activity::Fortune), .name = "Fortune", MG_RECORDS(FortuneData, FortuneData),
+    {.activity = Id(Activity::Fortune), .name = "Fortune", .setUp = 440, MG_RECORDS(FortuneData, FortuneData),
      .startPopUp = {"FortuneStartPanel", "FortuneStartPanel", PanelArg::True}, .end = EndKind::Payout,
      .endPopUp = {"FortuneStartPanel", "FortuneStartPanel", PanelArg::False},
      .refresh = Refresh::Both, .limitScope = LimitScope::Open, MG_PROGRESS(FortuneData, Level),
      .rows = Id(Activity::Fortune), .endOnceDone = true},
-    {.activity = Id(Activity::Wizard), .name = "Wizard", MG_RECORDS(WizardData, WizardData), .start = StartKind::Elsewhere, .code = false,
+    {.activity = Id(Activity::Wizard), .name = "Wizard", .setUp = 450, MG_RECORDS(WizardData, WizardData), .start = StartKind::Elsewhere, .code = false,
      .endPopUp = {"WizardStartPanel", "WizardStartPanel", PanelArg::False}, .townGate = false,
      .stageField = &Interface::WizardStage, .single = Single::BoardEvent,
      .board = BoardDataOf<&PlayerData::WizardData>},
-    {.activity = Id(Activity::Easter), .name = "Easter", MG_RECORDS(EasterData, EasterData), .start = StartKind::Elsewhere, .code = false,
+    {.activity = Id(Activity::Easter), .name = "Easter", .setUp = 460, MG_RECORDS(EasterData, EasterData), .start = StartKind::Elsewhere, .code = false,
      .endPopUp = {"EasterStartPanel", "EasterStartPanel", PanelArg::False}, .townGate = true,
      .stageField = &Interface::EasterStage, .single = Single::BoardEvent,
      .board = BoardDataOf<&PlayerData::EasterData>},
-    {.activity = Id(Activity::Farm), .name = "Farm", MG_RECORDS(FarmData, FarmData), 
+    {.activity = Id(Activity::Farm), .name = "Farm", .setUp = 470, MG_RECORDS(FarmData, FarmData), 
      .startPopUp = {"FarmStartPanel", "FarmStartPanel", PanelArg::None, nullptr, "FarmPanel"}, .end = EndKind::Payout,
      .endPopUp = {"FarmRewardPanel", "FarmRewardPanel"},
      .refresh = Refresh::Both},
-    {.activity = Id(Activity::Dinosaur), .name = "Dinosaur", MG_RECORDS(DinosaurData, DinosaurData), 
+    {.activity = Id(Activity::Dinosaur), .name = "Dinosaur", .setUp = 480, MG_RECORDS(DinosaurData, DinosaurData), 
      .startPopUp = {"DinosaurStartPanel", "DinosaurStartPanel", PanelArg::True, nullptr, "DinosaurPanel"},
      .end = EndKind::Payout, .endPopUp = {"DinosaurRewardPanel", "DinosaurRewardPanel"}, 
      .refresh = Refresh::Both, .welfarePanel = "DinosaurWelfarePanel", .single = Single::Dinosaur},
-    {.activity = Id(Activity::Loong), .name = "Loong", MG_RECORDS(LoongData, LoongData), .end = EndKind::Silent,
-     .limitScope = LimitScope::Everything, MG_PROGRESS(LoongData, Level), .limit = ConfigMgr::LoongMaxLevel + 1,
-     .single = Single::Loong},
-    {.activity = Id(Activity::Dress), .name = "Dress", MG_RECORDS(DressData, DressData), .end = EndKind::Silent,
+    {.activity = Id(Activity::Dress), .name = "Dress", .setUp = 500, MG_RECORDS(DressData, DressData), .end = EndKind::Silent,
      .refresh = Refresh::Both, .limitScope = LimitScope::Everything,
-     MG_PROGRESS(DressData, Level), .rows = Id(Activity::Dress), .single = Single::Dress},
+     MG_PROGRESS(DressData, Level), .rows = Id(Activity::Dress), .bundle = AssetBundleType::Dress},
 };
 
 #undef MG_RECORDS
 #undef MG_PROGRESS
 
-static_assert(std::size(kRows) == EventRules::kLast - EventRules::kFirst + 1);
+// In number order, the table's rows and those the modules added.
+std::vector<EventRow>& Registered() {
+    static std::vector<EventRow> rows(std::begin(kRows), std::end(kRows));
+    return rows;
+}
+
+auto At(int activity) {
+    auto& rows = Registered();
+    return std::ranges::lower_bound(rows, activity, {}, &EventRow::activity);
+}
 
 }  // namespace
 
-std::span<const EventRow> EventRules::Rows() { return kRows; }
+std::span<const EventRow> EventRules::Rows() { return Registered(); }
 
 const EventRow* EventRules::Find(int activity) {
-    if (activity < kFirst || activity > kLast) return nullptr;
-    return &kRows[activity - kFirst];
+    const auto it = At(activity);
+    return it != Registered().end() && it->activity == activity ? &*it : nullptr;
+}
+
+void EventRules::Add(const EventRow& row) {
+    if (row.activity < kFirst || row.activity > kLast) {
+        engine::Log::Error("EventRules: activity ", row.activity, " has no number in the activity list; its row is dropped");
+        return;
+    }
+    const auto it = At(row.activity);
+    if (it != Registered().end() && it->activity == row.activity) *it = row;
+    else Registered().insert(it, row);
 }
 
 }  // namespace game

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-#include "core/Activity.h"
 #include "core/AssetBundleMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -23,30 +24,19 @@
 namespace game {
 namespace {
 
-using A = Activity;
-
 constexpr int kSportsDay = 86400;
 
-// Set-up steps of the HUD's own widgets, between the events in the fixed order.
+// Set-up steps of the HUD's own widgets, between the events at their places in the walk.
 constexpr int kPeakInit = -1;
 constexpr int kStrengthPack = -2;
 constexpr int kIllustratedInit = -3;
 constexpr int kPiggyBankTip = -4;
 
-constexpr int kSetUpOrder[] = {
-    Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Seabed), Id(A::Fruit), Id(A::Halloween),
-    Id(A::ThanksGiving), Id(A::Treasure), Id(A::Anna), Id(A::Find), Id(A::ChristmasTree), Id(A::Monopoly),
-    Id(A::DoubleStore), Id(A::Triple), Id(A::Different), Id(A::Blindbox), Id(A::SeekGoods), kPeakInit,
-    kStrengthPack, Id(A::PiggyDiamond), Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), kIllustratedInit,
-    Id(A::Magic), Id(A::Racing), Id(A::Sand), kPiggyBankTip, Id(A::Screw), Id(A::Balloon), Id(A::Fishing),
-    Id(A::Garden), Id(A::Maze), Id(A::Cake), Id(A::CatchGoose), Id(A::Challenge), Id(A::Search), Id(A::Baby),
-    Id(A::Jigsaw), Id(A::Pinball), Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard), Id(A::Easter),
-    Id(A::Farm), Id(A::Dinosaur), Id(A::Loong), Id(A::Dress),
+struct Widget {
+    int place;
+    int step;
 };
-
-AssetBundleType OwnBundle(const EventRow& row) {
-    return row.single == Single::Loong ? AssetBundleType::Loong : AssetBundleType::Dress;
-}
+constexpr Widget kWidgets[] = {{190, kPeakInit}, {200, kStrengthPack}, {250, kIllustratedInit}, {290, kPiggyBankTip}};
 
 bool OwnBundleReady(AssetBundleType type) {
     for (const DownloadAssetBundleData& record : Player().DownloadAssetBundleList)
@@ -54,7 +44,7 @@ bool OwnBundleReady(AssetBundleType type) {
     return false;
 }
 
-bool HasOwnBundle(const EventRow& row) { return row.single == Single::Loong || row.single == Single::Dress; }
+bool HasOwnBundle(const EventRow& row) { return row.bundle != AssetBundleType::None; }
 
 }  // namespace
 
@@ -77,8 +67,19 @@ void EventUpdaters::Update(int activity, int time) const {
     Common(*row, time);
 }
 
+std::vector<int> EventUpdaters::SetUpOrder() {
+    std::vector<std::pair<int, int>> walk;
+    for (const EventRow& row : EventRules::Rows())
+        if (row.setUp > 0) walk.emplace_back(row.setUp, row.activity);
+    for (const Widget& widget : kWidgets) walk.emplace_back(widget.place, widget.step);
+    std::ranges::stable_sort(walk, {}, &std::pair<int, int>::first);
+    std::vector<int> steps;
+    for (const auto& [place, step] : walk) steps.push_back(step);
+    return steps;
+}
+
 void EventUpdaters::SetUpAll(int time) const {
-    for (const int step : kSetUpOrder) {
+    for (const int step : SetUpOrder()) {
         switch (step) {
             case kStrengthPack: hud_.UpdateStrengthPack(time); break;
             case kIllustratedInit: hud_.IllustratedTimeInit(time); break;
@@ -99,11 +100,10 @@ void EventUpdaters::SetUp(int activity, int time) const {
             if (RecordOf(Player().RacingData).IsPop)
                 EventSteps(hud_).QueuePopUp(row, {"RacingRoundPanel", "RacingRoundPanel", PanelArg::False});
             break;
-        case Single::Loong:
-        case Single::Dress: BundleInit(row); break;
         case Single::BoardEvent: return BoardEventUpdaters(hud_).SetUp(row, time);
         default: break;
     }
+    if (HasOwnBundle(row)) BundleInit(row);
     Update(activity, time);
     if (row.endOnceDone) OwedEnd(row, time);
     if (row.single == Single::Challenge && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
@@ -120,7 +120,7 @@ void EventUpdaters::WelfareInit(const EventRow& row, int time) const {
 
 // A bundle recorded as downloaded whose file is gone is downloaded again.
 void EventUpdaters::BundleInit(const EventRow& row) const {
-    const AssetBundleType type = OwnBundle(row);
+    const AssetBundleType type = row.bundle;
     std::error_code ec;
     if (!std::filesystem::exists(AssetBundleMgr::GetAssetBundleUrl(type), ec))
         NetworkMgr::getInstance()->SetDownloadAssetBundleData(type, DownloadStatus::None);
@@ -145,7 +145,7 @@ bool EventUpdaters::Waits(const EventRow& row) const {
         case Wait::Town: return !steps.ParkLoaded() || !steps.BuildLoaded();
         case Wait::None: break;
     }
-    return HasOwnBundle(row) && !OwnBundleReady(OwnBundle(row));
+    return HasOwnBundle(row) && !OwnBundleReady(row.bundle);
 }
 
 int EventUpdaters::Limit(const EventRow& row) const {
@@ -195,7 +195,7 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
     }
     if (row.single == Single::Sports) SportsRace(row, time, open, rem);
     TryEnd(row, data, rem <= 0, open);
-    if (row.single == Single::Pinball) TryEnd(row, data, !within, open);
+    if (row.endAtLimit) TryEnd(row, data, !within, open);
     if (shown) CallHook(hud_.seams().events.Of(row.activity).tick, time);
     if (HasOwnBundle(row)) LoadBundle(row);
 }
@@ -268,7 +268,7 @@ void EventUpdaters::SportsRace(const EventRow& row, int time, bool open, int rem
 }
 
 void EventUpdaters::LoadBundle(const EventRow& row) const {
-    const AssetBundleType type = OwnBundle(row);
+    const AssetBundleType type = row.bundle;
     AssetBundleMgr& bundles = AssetBundleMgr::getInstance();
     if (bundles.GetAssestBundle(type)) return;
     const std::filesystem::path file = AssetBundleMgr::GetAssetBundleUrl(type);

@@ -23,6 +23,8 @@ public:
     void Update(int activity, int time) const;
     // The HUD's set-up: every updater, or its set-up variant, once in the fixed order.
     void SetUpAll(int time) const;
+    // That order: activity numbers, and the HUD's own widgets' steps (negative) between them.
+    static std::vector<int> SetUpOrder();
 
 private:
     void SetUp(int activity, int time) const;

@@ -39,8 +39,6 @@ const std::vector<Row>& Table() {
         Make("FarmPanel", Layer::Bottom),
         Make("DinosaurPanel", Layer::Bottom),
         Make("CakePanel", Layer::Bottom),
-        Make("JigsawPanel", Layer::Bottom),
-        Make("MazePanel", Layer::Bottom),
         Make("ArchaeologyPanel", Layer::Bottom),
         Fixed("TreasuremapPanel", false, Layer::Bottom),
         Fixed("TreasuremapRewardPanel", false),
@@ -55,13 +53,19 @@ const std::vector<Row>& Table() {
         Fixed("DrawPanel", true),
         Fixed("DrawPackPanel", true),
         Make("SeekPanel", Layer::Panel, Before::HideArrow),
-        Make("LoongPanel", Layer::Loong),
-        Make("LoongStartPanel", Layer::Loong),
-        Make("LoongPickPanel", Layer::Loong),
-        Make("LoongLifePanel", Layer::Loong),
-        Make("LoongFinishPanel", Layer::Loong),
     };
     return table;
+}
+
+// The rows the events' modules added, by panel; the keys own the names the rows point at.
+std::map<std::string, Row, std::less<>>& Added() {
+    static std::map<std::string, Row, std::less<>> added;
+    return added;
+}
+
+std::map<int, EventOpeners::Jump>& Jumps() {
+    static std::map<int, EventOpeners::Jump> jumps;
+    return jumps;
 }
 
 void Call(const std::function<void(bool)>& hook, bool value) {
@@ -78,7 +82,16 @@ CanvasMgr::ShowCall InitCall(std::string panel, std::any value, std::any stepArg
 
 }  // namespace
 
+void EventOpeners::Add(Row row) {
+    auto [it, fresh] = Added().try_emplace(std::string(row.panel));
+    row.panel = it->first;
+    it->second = row;
+}
+
+void EventOpeners::AddJump(int activity, Jump jump) { Jumps()[activity] = jump; }
+
 Row EventOpeners::Find(std::string_view panel) {
+    if (const auto added = Added().find(panel); added != Added().end()) return added->second;
     const auto& table = Table();
     const auto it = std::find_if(table.begin(), table.end(), [panel](const Row& s) { return s.panel == panel; });
     return it == table.end() ? Make(panel, Layer::Panel) : *it;
@@ -105,7 +118,7 @@ void EventOpeners::Open(CanvasMgr& mgr, std::string_view opener, std::any value,
         case Before::HideArrow: Call(mgr.hooks().arrowStatus, false); break;
         case Before::None: break;
     }
-    if (row.layer == Layer::Loong) {
+    if (row.layer == Layer::Bundle) {
         mgr.AssetBundleShowPanel(panel, std::move(show), std::move(hide));
         return;
     }
@@ -202,7 +215,7 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         return;
     }
     using Open = void (*)(CanvasMgr&);
-    static const std::array<std::pair<int, Open>, 38> jumps = {{
+    static const std::array<std::pair<int, Open>, 34> jumps = {{
         {Id(Activity::FeierPass), [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
         {Id(Activity::Castle), [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
         {Id(Activity::Sailboat), [](CanvasMgr& m) { m.RefreshSailboatListData(true, false); }},
@@ -227,13 +240,9 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Balloon), [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
         {Id(Activity::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
         {Id(Activity::Garden), [](CanvasMgr& m) { m.ShowGardenPanel(); }},
-        {Id(Activity::Maze), [](CanvasMgr& m) { m.ShowMazePanel(); }},
         {Id(Activity::Cake), [](CanvasMgr& m) { m.ShowCakePanel(); }},
-        {Id(Activity::Binggo), [](CanvasMgr& m) { m.ShowBinggoPanel(); }},
         {Id(Activity::Search), [](CanvasMgr& m) { m.ShowSearchPanel(); }},
         {Id(Activity::Baby), [](CanvasMgr& m) { m.ShowBabyPanel(); }},
-        {Id(Activity::Jigsaw), [](CanvasMgr& m) { m.ShowJigsawPanel(); }},
-        {Id(Activity::Pinball), [](CanvasMgr& m) { m.ShowPinballPanel(); }},
         {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
         {Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
         {Id(Activity::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},
@@ -244,6 +253,7 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
     }};
     for (const auto& [number, open] : jumps)
         if (number == *activity) return open(*this);
+    if (const auto added = Jumps().find(*activity); added != Jumps().end() && added->second) added->second(*this);
 }
 
 }  // namespace game

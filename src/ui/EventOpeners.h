@@ -17,18 +17,19 @@ class CanvasMgr;
 
 // The one path by which every event panel opens: a show callback that hands Init its single
 // value (of the kind the panel expects), the hide callback (replacing whatever an earlier
-// opening left, also by none), the layer, and the step that must come first. The table in the
-// source names only the panels that differ from the standard opener.
+// opening left, also by none), the layer, and the step that must come first. The table holds
+// only the panels that differ from the standard opener; an event's module adds its own at install.
 class EventOpeners {
 public:
-    enum class Layer { Panel, Bottom, Loong };
+    // Bundle: a panel of the event's own asset bundle, made under that bundle's parent.
+    enum class Layer { Panel, Bottom, Bundle };
     enum class Before { None, HideTown, Wipe, HideArrow };
 
     struct Row {
         std::string_view panel;
         Layer layer = Layer::Panel;
         Before before = Before::None;
-        std::optional<bool> fixed;  // Init gets this flag whatever the caller passes
+        std::optional<bool> fixed{};  // Init gets this flag whatever the caller passes
         CheckerboardType board = CheckerboardType::Normal;  // the wipe's look
     };
 
@@ -38,6 +39,12 @@ public:
 
     // The panel's spec; the standard one for a panel the table does not name.
     static Row Find(std::string_view panel);
+    // A panel that opens otherwise than the standard way; a second row for a panel replaces the
+    // first, so installing twice changes nothing.
+    static void Add(Row row);
+    // What a jump from an event code opens for its activity (ShowGoodsActivityPanel).
+    using Jump = void (*)(CanvasMgr& mgr);
+    static void AddJump(int activity, Jump jump);
     // Opens the panel of `opener` (its name without "Show"). `stepArgs` set means a second step.
     static void Open(CanvasMgr& mgr, std::string_view opener, std::any value, std::function<void()> hide,
                      std::any stepArgs = {});

@@ -75,17 +75,12 @@ void AddEvents(std::map<int, GuideClick>& t) {
     t[136] = OnPanel("GardenPanel", "TwoGuideInit");
     t[137] = OnPanel("GardenPanel", "ThreeGuideInit");
     t[140] = OnPanel("GardenPanel", "SixGuideInit");
-    t[144] = OnPanel("MazePanel", "FourGuideInit");
-    t[151] = OnPanel("BinggoPanel", "TwoGuideInit");
     t[154] = OnPanel("SearchPanel", "TwoGuideInit");
     t[155] = OnPanel("SearchPanel", "ThreeGuideInit");
     t[158] = OnPanel("SearchPanel", "SixGuideInit");
     t[161] = OnPanel("BabyPanel", "GuideTwoInit");
     t[163] = OnPanel("BabyPanel", "GuideFourInit");
-    t[168] = OnPanel("JigsawPanel", "ThreeGuideInit");
     t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});
-    t[174] = OnPanel("PinballPanel", "TwoGuideInit");
-    t[176] = OnPanel("PinballPanel", "FourGuideInit");
     Closes(t, {105, 108, 117, 118, 127, 130, 132, 141, 145, 147, 159, 171});
 }
 
@@ -107,8 +102,12 @@ void AddBoardEvents(std::map<int, GuideClick>& t) {
     t[218] = OnPanel("EasterPanel", "ThreeGuideInit");
     t[227] = OnPanel("FarmPanel", "GuideThreeInit");
     t[231] = OnPanel("FarmPanel", "GuideFiveInit");
-    t[234] = OnPanel("LoongStartPanel", "GuideTwoInit");
     Closes(t, {183, 188, 190, 195, 207, 211, 219, 221, 222, 223, 228, 233});
+}
+
+std::map<int, GuideClick>& Added() {
+    static std::map<int, GuideClick> added;
+    return added;
 }
 
 const std::map<int, GuideClick>& Table() {
@@ -124,7 +123,12 @@ const std::map<int, GuideClick>& Table() {
 
 }  // namespace
 
+void GuideClickTable::AddPanelStep(int step, std::string panel, std::string operation) {
+    Added()[step] = Click(Kind::Panel, 0, std::move(panel), {std::move(operation)});
+}
+
 GuideClick GuideClickTable::For(int step) {
+    if (const auto added = Added().find(step); added != Added().end()) return added->second;
     const auto it = Table().find(step);
     return it == Table().end() ? GuideClick{} : it->second;
 }

@@ -30,6 +30,9 @@ struct GuideClick {
 class GuideClickTable {
 public:
     static GuideClick For(int step);
+    // An event's own step, whose button runs `operation` on the event's panel; the event's module
+    // adds it at install.
+    static void AddPanelStep(int step, std::string panel, std::string operation);
 };
 
 }  // namespace game

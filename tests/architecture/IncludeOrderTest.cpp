@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -139,6 +140,74 @@ bool EventIncludeAllowed(const Include& inc) {
     return std::find(kEventAllowed.begin(), kEventAllowed.end(), std::make_pair(inc.file, inc.target)) != kEventAllowed.end();
 }
 
+// The shared tables on the floors under the events name no event: each event's module hands its
+// rows (its top bar row, button, openers, tutorial steps, reward kinds, board ticks) to them at
+// install. These events' rows all come from their modules; an event joins the list once its
+// last row has moved.
+const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze"};
+const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
+// The player's records and the server's schedules carry the names they were given: the save
+// format and the server's keys.
+const std::vector<std::string> kRecordFolders = {"core/data/", "core/schedule/"};
+
+// What the shared floors keep naming on purpose, each with its reason; "*" is every event.
+struct NameAllowed {
+    std::string file;
+    std::string event;
+};
+const std::vector<NameAllowed> kNamesAllowed = {
+    // The activity ids' one list.
+    {"core/Activity.h", "*"},
+    // The configuration's named constants (animation ids, level caps, prefab names).
+    {"core/ConfigMgr.h", "*"},
+    // The panel manager's openers keep their given names (Show<Panel>) on CanvasMgr.
+    {"ui/EventOpenerList.h", "*"},
+    // The composition floor's one list of modules.
+    {"game/Game.cpp", "*"},
+    // The initialisers' row type stands on the composition floor with the parameters' reader and
+    // the services it hands each row, so the rows cannot come from the modules yet.
+    {"game/EventInitialisers.cpp", "*"},
+    // The reward kinds, whose numbers are saved and sent by the server.
+    {"core/CommodityType.h", "Pinball"},
+    // The main board's token flights keep their given names (JigsawAnimation, MazeAnimation).
+    {"board/CheckerboardPanel.h", "Jigsaw"},
+    {"board/CheckerboardPanel.h", "Maze"},
+    // The turret game's own bundle among those loaded at start-up, its levels' table and row type,
+    // and the panel manager's own canvas and parent for its panels.
+    {"core/AssetBundleMgr.h", "Loong"},
+    {"game/Loading.cpp", "Loong"},
+    {"core/GameDataMgr.h", "Loong"},
+    {"core/GameDataMgr.cpp", "Loong"},
+    {"core/LoongGameConfigsExcelItem.h", "Loong"},
+    {"ui/CanvasMgr.h", "Loong"},
+    {"ui/CanvasMgr.cpp", "Loong"},
+};
+
+bool NameAllowedIn(const std::string& file, const std::string& event) {
+    return std::any_of(kNamesAllowed.begin(), kNamesAllowed.end(),
+                       [&](const NameAllowed& a) { return a.file == file && (a.event == "*" || a.event == event); });
+}
+
+// Every source file of the shared floors with its text, read once.
+const std::vector<std::pair<std::string, std::string>>& SharedSources() {
+    static const std::vector<std::pair<std::string, std::string>> all = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        const fs::path root = SourceRoot();
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            const std::string file = fs::relative(entry.path(), root).generic_string();
+            if (std::find(kSharedFloors.begin(), kSharedFloors.end(), FolderOf(file)) == kSharedFloors.end()) continue;
+            if (std::any_of(kRecordFolders.begin(), kRecordFolders.end(), [&](const std::string& f) { return file.starts_with(f); }))
+                continue;
+            std::ifstream in(entry.path());
+            found.emplace_back(file, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        return found;
+    }();
+    return all;
+}
+
 TEST(IncludeOrderTest, EveryFolderOfSrcHasAFloor) {
     for (const auto& entry : fs::directory_iterator(SourceRoot())) {
         if (entry.is_directory()) {
@@ -228,6 +297,32 @@ TEST(IncludeOrderTest, AnAllowedHeaderIncludesOnlyTheCoreAndTheEngine) {
     for (const auto& inc : ReadIncludes()) {
         if (std::find(kAllowed.begin(), kAllowed.end(), inc.file) == kAllowed.end()) continue;
         EXPECT_LE(FloorOf(FolderOf(inc.target)), FloorOf("core")) << inc.file << " includes " << inc.target;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IncludeOrderTest, NoSharedTableNamesAnEventWhoseRowsComeFromItsModule) {
+    const auto& sources = SharedSources();
+    ASSERT_GT(sources.size(), 100u) << "the source tree was not found at " << SourceRoot();
+    for (const auto& [file, text] : sources)
+        for (const std::string& event : kModuleRowEvents)
+            if (text.find(event) != std::string::npos && !NameAllowedIn(file, event))
+                ADD_FAILURE() << file << " names " << event << "; its module hands the table its rows at install";
+}
+
+// A name allowed in a file that no longer holds it hides nothing; drop it.
+TEST(IncludeOrderTest, EveryAllowedEventNameIsStillThere) {
+    const auto& sources = SharedSources();
+    for (const NameAllowed& allowed : kNamesAllowed) {
+        const auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& s) { return s.first == allowed.file; });
+        ASSERT_NE(it, sources.end()) << allowed.file << " is allowed but gone";
+        const bool named = std::any_of(kModuleRowEvents.begin(), kModuleRowEvents.end(), [&](const std::string& event) {
+            return (allowed.event == "*" || allowed.event == event) && it->second.find(event) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << allowed.file << " -> " << allowed.event << " is allowed but no longer named there";
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "game/GameMgr.h"
 #include "game/RewardWiring.h"
 #include "core/Activity.h"
@@ -48,6 +49,9 @@ protected:
         Fresh();
         UtilTools& util = UtilTools::getInstance();
         savedRoutes_ = util.rewardRoutes;
+        // The kinds an event owns come with its module; its routes each test sets as it needs.
+        InstallSubsystems();
+        util.rewardRoutes = savedRoutes_;
         // As in the game: the owners above the core are connected on the composition floor.
         ConnectRewardRoutes(util.rewardRoutes);
         savedRows_ = util.MergeItemInfo;

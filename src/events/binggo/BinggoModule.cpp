@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
+#include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -16,20 +18,45 @@
 #include "events/binggo/BinggoRegistry.h"
 #include "events/binggo/BinggoRules.h"
 #include "events/binggo/BinggoTaskItem.h"
+#include "events/common/GuideSteps.h"
 #include "events/common/StripCardJoin.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
+namespace {
+
+const GuideStep<BinggoPanel> kGuideSteps[] = {{151, "TwoGuideInit", &BinggoPanel::TwoGuideInit}};
+
+}  // namespace
 
 void BinggoModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         BinggoRegistry::Register();
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+}
+
+void BinggoModule::AddRows() {
+    // Not among the top bar's set-up steps; its updater first runs with the others' ticks.
+    EventRules::Add({.activity = Id(Activity::Binggo), .name = "Binggo", .schedule = WindowOf<&EventSchedules::BinggoData>,
+                     .record = FlagsOf<&PlayerData::BinggoData>, .startPopUp = {"BinggoStartPanel", "BinggoStartPanel"},
+                     .end = EndKind::Silent, .limitScope = LimitScope::Button,
+                     .progress = ProgressOf<&PlayerData::BinggoData, &BinggoData::Level>, .rows = Id(Activity::Binggo)});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedBinggoBtn", .activity = Id(Activity::Binggo), .open = OpenPanel<&CanvasMgr::ShowBinggoPanel>});
+    EventOpeners::AddJump(Id(Activity::Binggo), [](CanvasMgr& m) { m.ShowBinggoPanel(); });
+    AddGuideSteps<BinggoPanel>(BinggoEvent::kPanel, kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Binggo));
+    // A reward's balls go through the event's own counter, which the route below fills.
+    RewardDispatcher::AddEventCount(CommodityType::Ball, Id(Activity::Binggo));
 }
 
 void BinggoModule::ConnectRoutes() {
@@ -47,9 +74,7 @@ void BinggoModule::ConnectRoutes() {
 }
 
 void BinggoModule::Connect(CanvasMgr& canvas) {
-    canvas.guideHooks().SetPanelOperation(BinggoEvent::kPanel, "TwoGuideInit", [](BasePanel& panel) {
-        if (auto* binggo = dynamic_cast<BinggoPanel*>(&panel)) binggo->TwoGuideInit();
-    });
+    ConnectGuideSteps<BinggoPanel>(canvas, BinggoEvent::kPanel, kGuideSteps);
 }
 
 void BinggoModule::ConnectInterface(Interface& hud) {

@@ -17,6 +17,11 @@ public:
     static void ConnectInterface(Interface& hud);
     // The balls' route every time; the producers' feed and the strip's card once per process.
     static void ConnectRoutes();
+
+private:
+    // Its rows in the shared tables: the top bar's, its button's, the code jump's, the tutorial's,
+    // the board's ticking widgets'.
+    static void AddRows();
 };
 
 }  // namespace game

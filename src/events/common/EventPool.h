@@ -10,7 +10,7 @@ namespace game {
 
 class PoolMgr;
 
-// The scene's object pools, as the puzzle boards and the Loong board fly and burst from them.
+// The scene's object pools, as the puzzle boards and the turret board fly and burst from them.
 class EventPool {
 public:
     // The pools in the scene; made under `owner` when the scene has none.

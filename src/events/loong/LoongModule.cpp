@@ -1,5 +1,8 @@
 #include "events/loong/LoongModule.h"
 
+#include "core/Activity.h"
+#include "core/ConfigMgr.h"
+#include "events/common/GuideSteps.h"
 #include "events/loong/LoongPanel.h"
 #include "events/loong/LoongRegistry.h"
 #include "events/loong/battle/LoongBattle.h"
@@ -7,18 +10,42 @@
 #include "events/loong/panels/LoongPanelsRegistry.h"
 #include "events/loong/panels/LoongStartPanel.h"
 #include "events/loong/props/LoongProps.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
+namespace {
+
+const GuideStep<LoongStartPanel> kGuideSteps[] = {{234, "GuideTwoInit", &LoongStartPanel::GuideTwoInit}};
+
+}  // namespace
 
 void LoongModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         LoongRegistry::Register();
+        AddRows();
         ConnectBattle();
         ConnectProps();
     });
     stage.AtScene(&Connect);
+}
+
+// The event's panels come from its own bundle; the start panel has a tutorial step, the HUD a button.
+void LoongModule::AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order; past its last level the button
+    // goes.
+    EventRules::Add({.activity = Id(Activity::Loong), .name = "Loong", .setUp = 490, .schedule = WindowOf<&EventSchedules::LoongData>,
+                     .record = FlagsOf<&PlayerData::LoongData>, .end = EndKind::Silent, .limitScope = LimitScope::Everything,
+                     .progress = ProgressOf<&PlayerData::LoongData, &LoongData::Level>, .limit = ConfigMgr::LoongMaxLevel + 1,
+                     .bundle = AssetBundleType::Loong});
+    for (const char* panel : {"LoongPanel", "LoongStartPanel", "LoongPickPanel", "LoongLifePanel", "LoongFinishPanel"})
+        EventOpeners::Add({.panel = panel, .layer = EventOpeners::Layer::Bundle});
+    AddGuideSteps<LoongStartPanel>(LoongStartPanel::kName, kGuideSteps);
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedLoongBtn", .activity = Id(Activity::Loong), .open = OpenPanel<&CanvasMgr::ShowLoongStartPanel>});
 }
 
 void LoongModule::ConnectBattle() {
@@ -49,9 +76,7 @@ void LoongModule::ConnectProps() {
 }
 
 void LoongModule::Connect(CanvasMgr& canvas) {
-    canvas.guideHooks().SetPanelOperation(LoongStartPanel::kName, "GuideTwoInit", [](BasePanel& panel) {
-        if (auto* start = dynamic_cast<LoongStartPanel*>(&panel)) start->GuideTwoInit();
-    });
+    ConnectGuideSteps<LoongStartPanel>(canvas, LoongStartPanel::kName, kGuideSteps);
 }
 
 }  // namespace game

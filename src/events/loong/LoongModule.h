@@ -16,6 +16,8 @@ public:
     static void Connect(CanvasMgr& canvas);
 
 private:
+    // Its rows in the shared tables: the top bar's, its button's, its panels' layer, the tutorial's.
+    static void AddRows();
     static void ConnectBattle();
     // After the battle: play resuming first lets a retreat that waited start.
     static void ConnectProps();

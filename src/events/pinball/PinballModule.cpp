@@ -3,10 +3,14 @@
 #include <utility>
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
 #include "core/MergeItemInfoExcelItem.h"
+#include "core/RecordOf.h"
+#include "core/RewardDispatcher.h"
+#include "core/UtilTools.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -16,15 +20,24 @@
 #include "events/pinball/PinballRegistry.h"
 #include "events/pinball/PinballRules.h"
 #include "events/pinball/PinballTaskItem.h"
+#include "events/common/GuideSteps.h"
 #include "events/common/StripCardJoin.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kCardName = "PinballTaskItem";
+
+const GuideStep<PinballPanel> kGuideSteps[] = {
+    {174, "TwoGuideInit", &PinballPanel::TwoGuideInit},
+    {176, "FourGuideInit", &PinballPanel::FourGuideInit},
+};
 
 // A merge's ball flies from the merged piece to the card's ball icon.
 void MergeBall(Piece& piece) {
@@ -35,15 +48,36 @@ void MergeBall(Piece& piece) {
     strip->OxygenAnimation(strip->EffectPosition(piece.node()), strip->EffectPosition(card->Icon), PinballEvent::kBallSprite, 1);
 }
 
+// The track's rewards taken so far, which the top bar's gate counts against the configured rows.
+int TrackDone(PlayerData& player) { return static_cast<int>(RecordOf(player.PinballData).Get.size()); }
+
 }  // namespace
 
 void PinballModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         PinballRegistry::Register();
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+}
+
+void PinballModule::AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order; the track's end ends it.
+    EventRules::Add({.activity = Id(Activity::Pinball), .name = "Pinball", .setUp = 410,
+                     .schedule = WindowOf<&EventSchedules::PinballData>, .record = FlagsOf<&PlayerData::PinballData>,
+                     .startPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::True}, .end = EndKind::Payout,
+                     .endPopUp = {"PinballStartPanel", "PinballStartPanel", PanelArg::False}, .limitScope = LimitScope::Button,
+                     .progress = TrackDone, .rows = Id(Activity::Pinball), .endAtLimit = true});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedPinballBtn", .activity = Id(Activity::Pinball), .open = OpenPanel<&CanvasMgr::ShowPinballPanel>});
+    EventOpeners::AddJump(Id(Activity::Pinball), [](CanvasMgr& m) { m.ShowPinballPanel(); });
+    AddGuideSteps<PinballPanel>(PinballEvent::kPanel, kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Pinball));
+    // The balls a reward pays go to the table's count.
+    RewardDispatcher::AddCounter(CommodityType::Pinball, [](PlayerData& p) { return &RecordOf(p.PinballData).Count; });
+    UtilTools::AddRewardIcon(CommodityType::Pinball, "icon/pinball_icon");
 }
 
 void PinballModule::ConnectRoutes() {
@@ -60,13 +94,7 @@ void PinballModule::ConnectRoutes() {
 }
 
 void PinballModule::Connect(CanvasMgr& canvas) {
-    GuideHooks& guide = canvas.guideHooks();
-    guide.SetPanelOperation(PinballEvent::kPanel, "TwoGuideInit", [](BasePanel& panel) {
-        if (auto* table = dynamic_cast<PinballPanel*>(&panel)) table->TwoGuideInit();
-    });
-    guide.SetPanelOperation(PinballEvent::kPanel, "FourGuideInit", [](BasePanel& panel) {
-        if (auto* table = dynamic_cast<PinballPanel*>(&panel)) table->FourGuideInit();
-    });
+    ConnectGuideSteps<PinballPanel>(canvas, PinballEvent::kPanel, kGuideSteps);
 }
 
 void PinballModule::ConnectInterface(Interface& hud) {

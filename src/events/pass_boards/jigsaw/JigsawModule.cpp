@@ -1,6 +1,7 @@
 #include "events/pass_boards/jigsaw/JigsawModule.h"
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -8,13 +9,17 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "events/common/EventRunning.h"
+#include "events/common/GuideSteps.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/jigsaw/JigsawPanel.h"
 #include "events/pass_boards/jigsaw/JigsawRows.h"
 #include "events/pass_boards/jigsaw/JigsawRules.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 namespace {
@@ -29,10 +34,29 @@ void ProducerOutput(engine::Vec3 position) {
         PassChestFed(Id(Activity::Jigsaw), item, position, *tables);
 }
 
+const GuideStep<JigsawPanel> kGuideSteps[] = {{168, "ThreeGuideInit", &JigsawPanel::ThreeGuideInit}};
+
+// Its rows in the shared tables: the top bar's, its button's, its board's layer and code jump,
+// the tutorial's, the board's ticking widgets'.
+void AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order.
+    EventRules::Add({.activity = Id(Activity::Jigsaw), .name = "Jigsaw", .setUp = 400, .schedule = WindowOf<&EventSchedules::JigsawData>,
+                     .record = FlagsOf<&PlayerData::JigsawData>,
+                     .startPopUp = {"JigsawStartPanel", "JigsawStartPanel", PanelArg::True, nullptr, "JigsawPanel"},
+                     .end = EndKind::Payout, .endPopUp = {"JigsawRewardPanel", "JigsawRewardPanel"}});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedJigsawBtn", .activity = Id(Activity::Jigsaw), .open = OpenPanel<&CanvasMgr::ShowJigsawPanel>});
+    EventOpeners::Add({.panel = "JigsawPanel", .layer = EventOpeners::Layer::Bottom});
+    EventOpeners::AddJump(Id(Activity::Jigsaw), [](CanvasMgr& m) { m.ShowJigsawPanel(); });
+    AddGuideSteps<JigsawPanel>("JigsawPanel", kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Jigsaw));
+}
+
 }  // namespace
 
 void JigsawModule::Install(EventStage& stage) {
     stage.AtInstall(&JigsawRows::Register);
+    stage.AtInstall(&AddRows);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }
@@ -51,9 +75,7 @@ void JigsawModule::ConnectInterface(Interface& hud) {
     };
     CanvasMgr* mgr = CanvasMgr::getInstance();
     if (!mgr) return;
-    mgr->guideHooks().SetPanelOperation("JigsawPanel", "ThreeGuideInit", [](BasePanel& panel) {
-        if (auto* board = dynamic_cast<JigsawPanel*>(&panel)) board->ThreeGuideInit();
-    });
+    ConnectGuideSteps<JigsawPanel>(*mgr, "JigsawPanel", kGuideSteps);
 }
 
 }  // namespace game

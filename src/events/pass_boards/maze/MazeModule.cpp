@@ -1,6 +1,7 @@
 #include "events/pass_boards/maze/MazeModule.h"
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -8,14 +9,19 @@
 #include "core/UtilTools.h"
 #include "engine/Random.h"
 #include "events/common/EventRunning.h"
+#include "events/common/GuideSteps.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/maze/MazeConfigs.h"
 #include "events/pass_boards/maze/MazePanel.h"
 #include "events/pass_boards/maze/MazeRows.h"
 #include "events/pass_boards/maze/MazeRules.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
+#include "hud/HookCall.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 namespace {
@@ -31,10 +37,33 @@ void ProducerOutput(engine::Vec3 position) {
         PassChestFed(Id(Activity::Maze), item, position, *tables);
 }
 
+const GuideStep<MazePanel> kGuideSteps[] = {{144, "FourGuideInit", &MazePanel::FourGuideInit}};
+
+// The button opens the board while boards are left, else the pass panel.
+void OpenFromButton(Interface& hud, CanvasMgr& mgr) {
+    if (RecordOf(Player().MazeData).Level < CallHook(hud.seams().events.Of(Id(Activity::Maze)).boards)) mgr.ShowMazePanel();
+    else mgr.ShowMazePassPanel();
+}
+
+// Its rows in the shared tables: the top bar's, its button's, its board's layer and code jump,
+// the tutorial's, the board's ticking widgets'.
+void AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order; it waits for the album.
+    EventRules::Add({.activity = Id(Activity::Maze), .name = "Maze", .setUp = 340, .schedule = WindowOf<&EventSchedules::MazeData>,
+                     .record = FlagsOf<&PlayerData::MazeData>, .startPopUp = {"MazePanel", "MazePanel"}, .end = EndKind::Payout,
+                     .endPopUp = {"MazeRewardPanel", "MazeRewardPanel"}, .wait = Wait::Album});
+    EventButtonHandlers::Add({.handler = "OnClickedMazeBtn", .activity = Id(Activity::Maze), .open = OpenFromButton});
+    EventOpeners::Add({.panel = "MazePanel", .layer = EventOpeners::Layer::Bottom});
+    EventOpeners::AddJump(Id(Activity::Maze), [](CanvasMgr& m) { m.ShowMazePanel(); });
+    AddGuideSteps<MazePanel>("MazePanel", kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Maze));
+}
+
 }  // namespace
 
 void MazeModule::Install(EventStage& stage) {
     stage.AtInstall(&MazeRows::Register);
+    stage.AtInstall(&AddRows);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }
@@ -54,9 +83,7 @@ void MazeModule::ConnectInterface(Interface& hud) {
     hooks.boards = [] { return MazeRules::Levels(MazeConfigs::Shipped()); };
     CanvasMgr* mgr = CanvasMgr::getInstance();
     if (!mgr) return;
-    mgr->guideHooks().SetPanelOperation("MazePanel", "FourGuideInit", [](BasePanel& panel) {
-        if (auto* board = dynamic_cast<MazePanel*>(&panel)) board->FourGuideInit();
-    });
+    ConnectGuideSteps<MazePanel>(*mgr, "MazePanel", kGuideSteps);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "events/puzzles/screw/ScrewRows.h"
 
 #include "core/Activity.h"
+#include "core/ConfigMgr.h"
 #include "core/RecordOf.h"
 #include "core/data/ScrewData.h"
 #include "core/schedule/EventSchedules.h"
@@ -10,6 +11,8 @@
 #include "events/puzzles/screw/ScrewPanel.h"
 #include "events/puzzles/screw/ScrewPiece.h"
 #include "game/GameMgr.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "ui/CanvasMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -35,6 +38,13 @@ std::array<int, 2> PriceIds() {
 }  // namespace
 
 void ScrewRows::Register() {
+    // setUp keeps its slot in the top bar's fixed set-up order; past its last level the button
+    // goes.
+    EventRules::Add({.activity = Id(Activity::Screw), .name = "Screw", .setUp = 300, .schedule = WindowOf<&EventSchedules::ScrewData>,
+                     .record = FlagsOf<&PlayerData::ScrewData>, .end = EndKind::Silent, .limitScope = LimitScope::Everything,
+                     .progress = ProgressOf<&PlayerData::ScrewData, &ScrewData::Level>, .limit = ConfigMgr::ScrewMaxLevel});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedScrewBtn", .activity = Id(Activity::Screw), .open = OpenPanel<&CanvasMgr::ShowScrewPanel>});
     PanelRegistry::RegisterPanel<ScrewPanel>("ScrewPanel");
     PanelRegistry::RegisterComponent<ScrewPiece>("ScrewPiece");
     PanelRegistry::RegisterComponent<ScrewNail>("ScrewNail");

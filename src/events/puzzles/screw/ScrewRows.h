@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Screw's panels, and its rows of the shared lives, finish and pack panels.
+// Screw's panels, its rows of the shared lives, finish and pack panels, and its top bar row and
+// button.
 class ScrewRows {
 public:
     static constexpr const char* kVideoCode = kActivityCode<Activity::Screw, 2, 1, 2>;

@@ -1,0 +1,122 @@
+// The rows an event's module hands the shared tables at install: once the game's subsystems are
+// installed every activity has its row, the top bar walks them in its fixed order, and
+// installing again changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "EventFixture.h"
+#include "board/BoardEventHooks.h"
+#include "core/Activity.h"
+#include "core/CommodityItem.h"
+#include "core/UtilTools.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "game/Game.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
+#include "hud/EventUpdaters.h"
+#include "ui/EventOpeners.h"
+#include "ui/GuideClickTable.h"
+
+namespace {
+
+using game::Activity;
+using game::Id;
+using hud_test::EventFixture;
+
+class EventModuleRowsTest : public EventFixture {};
+
+TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondInstall) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "installed once" : "installed twice");
+        std::vector<int> numbers;
+        for (const game::EventRow& row : game::EventRules::Rows()) numbers.push_back(row.activity);
+        std::vector<int> expected;
+        for (int n = Id(game::kFirstActivity); n <= Id(game::kLastActivity); ++n) expected.push_back(n);
+        EXPECT_EQ(numbers, expected);
+        for (const int n : expected) {
+            const game::EventRow* row = game::EventRules::Find(n);
+            ASSERT_NE(row, nullptr) << n;
+            EXPECT_EQ(row->activity, n);
+        }
+        const auto& buttons = game::EventButtonHandlers::Rows();
+        for (const char* handler : {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn",
+                                    "OnClickedJigsawBtn", "OnClickedMazeBtn"}) {
+            int count = 0;
+            for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
+            EXPECT_EQ(count, 1) << handler;
+        }
+        game::InstallSubsystems();
+    }
+    EXPECT_EQ(game::EventRules::Find(Id(game::kLastActivity) + 1), nullptr);
+    EXPECT_EQ(game::EventRules::Find(Id(game::kFirstActivity) - 1), nullptr);
+}
+
+TEST_F(EventModuleRowsTest, ARowOutsideTheActivityListIsRefused) {
+    const size_t before = game::EventRules::Rows().size();
+    game::EventRules::Add({.activity = Id(game::kLastActivity) + 1, .name = "Nothing"});
+    EXPECT_EQ(game::EventRules::Rows().size(), before);
+    EXPECT_EQ(game::EventRules::Find(Id(game::kLastActivity) + 1), nullptr);
+}
+
+// The top bar's set-up walks the events and its own widgets in one fixed order.
+TEST_F(EventModuleRowsTest, TheTopBarSetsUpEventsAndItsWidgetsInTheirFixedOrder) {
+    using A = Activity;
+    constexpr int kPeakInit = -1, kStrengthPack = -2, kIllustratedInit = -3, kPiggyBankTip = -4;
+    const std::vector<int> expected = {
+        Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Seabed), Id(A::Fruit), Id(A::Halloween),
+        Id(A::ThanksGiving), Id(A::Treasure), Id(A::Anna), Id(A::Find), Id(A::ChristmasTree), Id(A::Monopoly),
+        Id(A::DoubleStore), Id(A::Triple), Id(A::Different), Id(A::Blindbox), Id(A::SeekGoods), kPeakInit,
+        kStrengthPack, Id(A::PiggyDiamond), Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), kIllustratedInit,
+        Id(A::Magic), Id(A::Racing), Id(A::Sand), kPiggyBankTip, Id(A::Screw), Id(A::Balloon), Id(A::Fishing),
+        Id(A::Garden), Id(A::Maze), Id(A::Cake), Id(A::CatchGoose), Id(A::Challenge), Id(A::Search), Id(A::Baby),
+        Id(A::Jigsaw), Id(A::Pinball), Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard), Id(A::Easter),
+        Id(A::Farm), Id(A::Dinosaur), Id(A::Loong), Id(A::Dress),
+    };
+    EXPECT_EQ(game::EventUpdaters::SetUpOrder(), expected);
+}
+
+TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
+    struct Case {
+        int step;
+        const char* panel;
+        const char* operation;
+    } const cases[] = {
+        {144, "MazePanel", "FourGuideInit"},
+        {151, "BinggoPanel", "TwoGuideInit"},
+        {168, "JigsawPanel", "ThreeGuideInit"},
+        {174, "PinballPanel", "TwoGuideInit"},
+        {176, "PinballPanel", "FourGuideInit"},
+        {234, "LoongStartPanel", "GuideTwoInit"},
+    };
+    for (const Case& c : cases) {
+        const game::GuideClick click = game::GuideClickTable::For(c.step);
+        EXPECT_EQ(click.kind, game::GuideClick::Kind::Panel) << c.step;
+        EXPECT_EQ(click.name, c.panel) << c.step;
+        EXPECT_EQ(click.operations, std::vector<std::string>{c.operation}) << c.step;
+        EXPECT_FALSE(click.elseNothing) << c.step;
+    }
+}
+
+TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
+    using Layer = game::EventOpeners::Layer;
+    for (const char* panel : {"LoongPanel", "LoongStartPanel", "LoongPickPanel", "LoongLifePanel", "LoongFinishPanel"})
+        EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bundle) << panel;
+    for (const char* panel : {"JigsawPanel", "MazePanel"}) EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
+    EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
+    const auto& ticking = game::BoardEventHooks::UpdaterActivities();
+    for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze})
+        EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
+    EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
+    engine::Node* node = engine::Node::Create("Icon");
+    auto* icon = node->AddComponent<engine::Image>();
+    game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Pinball, 0, 1});
+    EXPECT_EQ(icon->sprite(), "icon/pinball_icon");
+    engine::Node::DestroyImmediate(node);
+}
+
+}  // namespace
