@@ -212,7 +212,7 @@ def christmas_tree_panel():
         label("BtnText", [400, 50], [-170, 480], 34, INK),
         node("Content", [240, 900], [300, 180], None, [tree_card()]),
         bar,
-        button("PlayBtn", [300, 100], [0, -640], "icon/btn_green", children=[label("PlayBtnText", [280, 80], [0, 0], 34)]),
+        button("PlayBtn", [300, 100], [0, -640], "icon/btn_green", children=[node("icon", [80, 80], [0, 0], [img("icon/play")])]),
         button("NextBtn", [300, 100], [0, -520], "icon/btn_blue", children=[
             label("NextBtnText", [280, 80], [0, 0], 34), label("NextDescText", [600, 50], [0, 80], 28)], active=False),
         close_btn(460, 860),

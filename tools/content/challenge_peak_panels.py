@@ -5,7 +5,7 @@ tutorial rows (run from the repository root; the files it writes are committed).
 import json
 import random
 
-from board_event_panels import node, img, write, append_language, top
+from board_event_panels import node, img, write, append_language, top, TEXT_OUTLINE
 from race_panels import text, label, button, close_btn
 from racing_sports_panels import skeleton
 
@@ -193,8 +193,10 @@ def peak_store():
             label("NameText", [220, 40], [-80, -6], 28, INK), label("CountText", [200, 34], [-80, -44], 24, INK)]
     kids += [slot("Icon%d" % k, 64, [150 + k * 80, -20]) for k in range(3)]
     kids += [label("TipText", [700, 90], [0, -160], 28, INK),
-             button("btn", [300, 110], [0, -330], "icon/btn_green", "BtnText",
-                    [node("Gift", [70, 70], [-110, 0], [img("icon/badge_icon")])]),
+             # The badge and the label side by side, centred on the button together.
+             button("btn", [300, 110], [0, -330], "icon/btn_green", None,
+                    [node("Gift", [70, 70], [-45, 0], [img("icon/badge_icon")]),
+                     node("BtnText", [180, 94], [40, 0], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)])]),
              node("EffectParent", [10, 10], [0, 180]),
              node("MedalParent", [10, 10], [0, 0]),
              close_btn(350, 440)]
