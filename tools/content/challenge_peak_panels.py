@@ -5,7 +5,7 @@ tutorial rows (run from the repository root; the files it writes are committed).
 import json
 import random
 
-from board_event_panels import node, img, write, append_language, top, TEXT_OUTLINE
+from board_event_panels import node, img, write, append_language, top, TEXT_OUTLINE, outline_node
 from race_panels import text, label, button, close_btn
 from racing_sports_panels import skeleton
 
@@ -120,8 +120,7 @@ def slot(name, size, pos):
     # The slot is scaled to fit its reward, its count with it: the count sits on the icon's
     # lower right corner, as a badge outlined to read on any icon, so a large icon does not push
     # it onto the next slot.
-    count = label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36)
-    count["components"][0].update(outlineColor=INK, outlineWidth=2)
+    count = outline_node(label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36), width=3)
     return node(name, [size, size], pos, [img()], [count])
 
 
@@ -133,7 +132,9 @@ def person(name, pos, head="head/icon"):
 
 
 def podium(name, x, y, fit):
-    kids = person("name", [0, 40]) + [label("count", [200, 34], [0, -70], 26, INK)]
+    # The name and the points sit on the podium's blue: white, outlined.
+    kids = [outline_node(n) if n["name"] == "name" else n for n in person("name", [0, 40])]
+    kids += [outline_node(label("count", [200, 34], [0, -70], 26))]
     kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * (fit + 6), -140]) for n in range(3)]
     return node(name, [260, 360], [x, y], [img("icon/peak_podium")], kids)
 
