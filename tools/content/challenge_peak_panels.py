@@ -120,7 +120,7 @@ def slot(name, size, pos):
     # The slot is scaled to fit its reward, its count with it: the count sits on the icon's
     # lower right corner, as a badge outlined to read on any icon, so a large icon does not push
     # it onto the next slot.
-    count = outline_node(label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36), width=3)
+    count = outline_node(label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36), width=4)
     return node(name, [size, size], pos, [img()], [count])
 
 
