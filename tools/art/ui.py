@@ -335,6 +335,12 @@ WIDE = [
     (r"^column_bg$", lambda n: frame("paper", 32)),
     (r"^switch_(on|off)$", lambda n: switch(n.endswith("on"))),
     (r"^btn_green$|^boost_on$", lambda n: button("leaf")),
+    # The language tiles: deep enough that their white names read (the name's outline is the code's).
+    (r"^language_item$", lambda n: button("#347A30")),
+    (r"^language_item_chosen$", lambda n: button("#2F6F98")),
+    # The mail panel's tabs, chosen and not, under white names outlined by the code.
+    (r"^mail_tab_on$", lambda n: button("#2F6F98")),
+    (r"^mail_tab_off$", lambda n: button("#6F6258")),
     (r"^btn_red$", lambda n: button("coral")),
     (r"^btn_gray$|^boost_off$", lambda n: button("stone")),
     (r"^atlas_tab_on$", lambda n: button("sun")),

@@ -4,7 +4,7 @@ hit effect and strip card, its level configuration, its language and tutorial ro
 the repository root; the files it writes are committed). Pictures come from
 tools/art/make_art.py afterwards."""
 
-from board_event_panels import node, img, button, write
+from board_event_panels import node, img, button, write, outlined
 from fortune_panels import language_rows, guide_rows
 from pinball_panels import text, colour
 
@@ -85,7 +85,7 @@ def start_panel():
     return {"name": "BalloonStartPanel", "components": [{"type": "BalloonStartPanel"}], "children": [
         shade(),
         node("bg", [820, 900], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [640, 70], [0, 370], [text(44)]),
+            node("TitleText", [640, 70], [0, 370], [outlined(text(44))]),
             node("icon", [260, 260], [0, 170], [img("icon/balloon")]),
             node("DescText", [700, 160], [0, -40], [dict(text(30), wrap=True)]),
             button("Btn", [300, 100], [0, -300], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
@@ -104,8 +104,8 @@ def store_panel():
     return {"name": "BalloonStorePanel", "components": [{"type": "BalloonStorePanel"}], "children": [
         shade(),
         node("bg", [860, 1040], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [640, 70], [0, 450], [text(44)]),
-            node("TimeText", [500, 40], [0, 390], [text(28)]),
+            node("TitleText", [640, 70], [0, 468], [text(44)]),  # both on the title band
+            node("TimeText", [500, 40], [0, 414], [outlined(text(28))]),
             node("PaidBg", [780, 260], [0, 200], [img("icon/fortune_pack_bg")]),
             node("FreeBg", [780, 260], [0, -90], [img("icon/fortune_pack_bg")]),
             *goods,

@@ -5,7 +5,7 @@ rows, with both events' language and tutorial rows (run from the repository root
 it writes are committed). Pictures come from tools/art/make_art.py afterwards."""
 import json
 
-from board_event_panels import node, img, button, write
+from board_event_panels import node, img, button, write, outline_node
 from fortune_panels import language_rows, guide_rows, TEXTS as FORTUNE_TEXTS, GUIDES as FORTUNE_GUIDES
 from pinball_panels import text, colour
 from race_panels import notice_panel, label, close_btn, left, W, H
@@ -112,7 +112,7 @@ def list_panel(name, desc):
     content = node("Content", [760, 760], [0, 380], [{"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": "UpperCenter"},
                                                    {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [row])
     content["rect"].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0]})
-    kids = [label("TitleText", [640, 70], [0, 560], 48), label("TimeText", [500, 40], [0, 500], 28)]
+    kids = [label("TitleText", [640, 70], [0, 560], 48), outline_node(label("TimeText", [500, 40], [0, 500], 28))]
     if desc:
         kids.append(node("DescText", [760, 80], [0, 430], [dict(text(28), wrap=True)]))
     kids += [
@@ -133,7 +133,7 @@ def question_panel():
     ])
     return {"name": "BlindboxQuestionPanel", "components": [{"type": "BlindboxQuestionPanel"}], "children": [
         black(), node("bg", [760, 1240], [0, 0], [img("icon/panel_bg")], [
-            label("TitleText", [600, 70], [0, 560], 48), label("TimeText", [500, 40], [0, 500], 28),
+            label("TitleText", [600, 70], [0, 560], 48), outline_node(label("TimeText", [500, 40], [0, 500], 28)),
             node("Scroll", [640, 974], [0, -40], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                    {"type": "RectMask"}], [content]),
             close_btn(330, 560)])]}
@@ -212,7 +212,7 @@ def christmas_tree_panel():
         label("BtnText", [400, 50], [-170, 480], 34, INK),
         node("Content", [240, 900], [300, 180], None, [tree_card()]),
         bar,
-        button("PlayBtn", [300, 100], [0, -640], "icon/btn_green", children=[label("PlayBtnText", [280, 80], [0, 0], 34)]),
+        button("PlayBtn", [300, 100], [0, -640], "icon/btn_green", children=[node("icon", [80, 80], [0, 0], [img("icon/play")])]),
         button("NextBtn", [300, 100], [0, -520], "icon/btn_blue", children=[
             label("NextBtnText", [280, 80], [0, 0], 34), label("NextDescText", [600, 50], [0, 80], 28)], active=False),
         close_btn(460, 860),
@@ -316,7 +316,10 @@ def main():
     write("assets/panel/BlindboxCheckPanel.json", list_panel("BlindboxCheckPanel", True))
     write("assets/panel/BlindboxRewardPanel.json", list_panel("BlindboxRewardPanel", False))
     write("assets/panel/BlindboxQuestionPanel.json", question_panel())
-    write("assets/panel/BlindboxNoticePanel.json", notice_panel("BlindboxNoticePanel", 2))
+    notice = notice_panel("BlindboxNoticePanel", 2)
+    # Its long title sits on the middle of the title band.
+    next(n for n in notice["children"][1]["children"] if n["name"] == "TitleText")["rect"]["pos"] = [0, 331]
+    write("assets/panel/BlindboxNoticePanel.json", notice)
     write("assets/prefab/BlindboxBox.json", box_prefab())
     write("assets/prefab/ColoredRibbon.json", ribbon_prefab())
     write("assets/skeleton/BlindboxBox.json", box_skeleton())

@@ -188,6 +188,18 @@ WHITE = [1, 1, 1]
 TEXT_OUTLINE = [0.141, 0.094, 0.059, 1]  # darker than the pictures' outline, so white reads on every button colour
 
 
+def outlined(t, colour=(1, 1, 1, 1), width=2):
+    """A text that reads on any ground: white (or the colour the code gives it) outlined in the
+    text outline; for the title band's red stripe, buttons and counts on pictures."""
+    return dict(t, color=list(colour), outlineColor=TEXT_OUTLINE, outlineWidth=width)
+
+
+def outline_node(n, **kw):
+    """The node with its text outlined (see outlined)."""
+    n["components"][0] = outlined(n["components"][0], **kw)
+    return n
+
+
 def readable(tree, screen=(1080, 1920)):
     """Texts given no colour of their own read on what is drawn behind them: ink on a light
     page or card, white outlined in ink on a button and on dark or unknown ground. Titles and

@@ -5,7 +5,7 @@ tutorial rows (run from the repository root; the files it writes are committed).
 import json
 import random
 
-from board_event_panels import node, img, write, append_language, top
+from board_event_panels import node, img, write, append_language, top, TEXT_OUTLINE, outline_node
 from race_panels import text, label, button, close_btn
 from racing_sports_panels import skeleton
 
@@ -120,8 +120,7 @@ def slot(name, size, pos):
     # The slot is scaled to fit its reward, its count with it: the count sits on the icon's
     # lower right corner, as a badge outlined to read on any icon, so a large icon does not push
     # it onto the next slot.
-    count = label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36)
-    count["components"][0].update(outlineColor=INK, outlineWidth=2)
+    count = outline_node(label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36), width=4)
     return node(name, [size, size], pos, [img()], [count])
 
 
@@ -133,7 +132,9 @@ def person(name, pos, head="head/icon"):
 
 
 def podium(name, x, y, fit):
-    kids = person("name", [0, 40]) + [label("count", [200, 34], [0, -70], 26, INK)]
+    # The name and the points sit on the podium's blue: white, outlined.
+    kids = [outline_node(n) if n["name"] == "name" else n for n in person("name", [0, 40])]
+    kids += [outline_node(label("count", [200, 34], [0, -70], 26))]
     kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * (fit + 6), -140]) for n in range(3)]
     return node(name, [260, 360], [x, y], [img("icon/peak_podium")], kids)
 
@@ -193,8 +194,10 @@ def peak_store():
             label("NameText", [220, 40], [-80, -6], 28, INK), label("CountText", [200, 34], [-80, -44], 24, INK)]
     kids += [slot("Icon%d" % k, 64, [150 + k * 80, -20]) for k in range(3)]
     kids += [label("TipText", [700, 90], [0, -160], 28, INK),
-             button("btn", [300, 110], [0, -330], "icon/btn_green", "BtnText",
-                    [node("Gift", [70, 70], [-110, 0], [img("icon/badge_icon")])]),
+             # The badge and the label side by side, centred on the button together.
+             button("btn", [300, 110], [0, -330], "icon/btn_green", None,
+                    [node("Gift", [70, 70], [-45, 0], [img("icon/badge_icon")]),
+                     node("BtnText", [180, 94], [40, 0], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)])]),
              node("EffectParent", [10, 10], [0, 180]),
              node("MedalParent", [10, 10], [0, 0]),
              close_btn(350, 440)]

@@ -6,8 +6,8 @@ import csv
 import io
 import json
 
-from board_event_panels import DIAMOND_PRICE, node, img, button, write
-from pinball_panels import text, colour, retyped
+from board_event_panels import DIAMOND_PRICE, node, img, button, write, outlined
+from pinball_panels import text, colour, retyped, banded_texts
 
 CELL = 120
 FRUITS = 7  # five fruits, the line piece and the all-clear piece
@@ -119,7 +119,7 @@ def start_panel():
     return {"name": "FortuneStartPanel", "components": [{"type": "FortuneStartPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
         node("bg", [820, 960], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [640, 70], [0, 400], [text(44)]),
+            node("TitleText", [640, 70], [0, 400], [outlined(text(44))]),
             node("icon", [260, 260], [0, 200], [img("icon/fortune_icon")]),
             node("DescText", [700, 120], [0, 40], [dict(text(30), wrap=True)]),
             node("Desc2Text", [700, 80], [0, -200], [dict(text(26), wrap=True)]),
@@ -141,8 +141,8 @@ def pick_panel():
     return {"name": "FortunePickPanel", "components": [{"type": "FortunePickPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
         node("bg", [860, 1040], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [640, 70], [0, 450], [text(44)]),
-            node("TimeText", [500, 40], [0, 390], [text(28)]),
+            node("TitleText", [640, 70], [0, 468], [text(44)]),  # both on the title band
+            node("TimeText", [500, 40], [0, 414], [outlined(text(28))]),
             node("PaidBg", [780, 260], [0, 170], [img("icon/fortune_pack_bg")]),
             node("FreeBg", [780, 260], [0, -110], [img("icon/fortune_pack_bg")]),
             *goods,
@@ -177,14 +177,14 @@ def reward_panel():
         for child in n.get("children", []):
             rows(child)
     rows(tree)
-    return tree
+    return banded_texts(tree)
 
 
 def shortage_panel():
     return {"name": "FortuneInsufficientPanel", "components": [{"type": "FortuneInsufficientPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
         node("bg", [780, 760], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [640, 70], [0, 310], [text(44)]),
+            node("TitleText", [640, 70], [0, 310], [outlined(text(44))]),
             node("Icon", [160, 160], [0, 130], [img("icon/fortune_icon")]),
             node("Count", [120, 50], [150, 90], [text(36, "x5")]),
             node("DescText", [680, 120], [0, -30], [dict(text(28), wrap=True)]),

@@ -7,7 +7,7 @@ import csv
 import json
 import re
 
-from board_event_panels import node, img, write, INK
+from board_event_panels import node, img, write, INK, outline_node
 from race_panels import button
 from racing_sports_panels import (text, dim, label, reward_slot, skeleton, svg, rrect, circle, shine, path,
                                   edit_lines)
@@ -67,8 +67,8 @@ def magic_panel():
     pack = button("PackBtn", [140, 140], [380, -430], "icon/magic_pack", None, [
         label("PackTimeText", [200, 30], [0, -80], 22), node("PackTip", [36, 36], [50, 50], [img("icon/red_dot")])])
     return panel("MagicPanel", [1000, 1200], [
-        label("TitleText", [700, 70], [0, 540], 48), label("TimeText", [500, 40], [0, 480], 28),
-        label("DescText", [700, 50], [0, 430], 30), bar, board, unlock,
+        label("TitleText", [700, 70], [0, 540], 48), outline_node(label("TimeText", [500, 40], [0, 480], 28)),
+        outline_node(label("DescText", [700, 50], [0, 430], 30)), bar, board, unlock,
         button("StartBtn", [300, 100], [0, -430], "icon/btn_green", None, [node("icon", [60, 60], [0, 0], [img("icon/magic")])]),
         pack, button("DemandBtn", [80, 80], [-420, 540], "icon/racing_info"),
     ], "icon/magic_bg")
@@ -102,7 +102,8 @@ def magic_pack():
                  button("Gray" + n, [200, 90], [240, 0], "icon/btn_gray", "Gray%sText" % n, active=False)]
         return node("Tier%d" % t, [760, 200], [0, 200 - 220 * t], [img("icon/magic_tier")], kids)
     return panel("MagicPackPanel", [820, 1000], [
-        label("TitleText", [640, 70], [0, 440], 44), label("TimeText", [500, 40], [0, 380], 28),
+        # Both on the title band.
+        label("TitleText", [640, 70], [0, 458], 44), outline_node(label("TimeText", [500, 40], [0, 404], 28)),
         ink(label("DescText", [700, 60], [0, 320], 26, wrap=True))] + [tier(t) for t in range(3)])
 
 
@@ -117,7 +118,7 @@ def magic_start():
 
 def magic_demand():
     return panel("MagicDemandPanel", [820, 800], [
-        label("TitleText", [640, 70], [0, 330], 44),
+        outline_node(label("TitleText", [640, 70], [0, 330], 44)),
         ink(label("Desc1Text", [700, 200], [0, 140], 28, wrap=True)), ink(label("Desc2Text", [700, 200], [0, -80], 28, wrap=True)),
         button("Btn", [300, 100], [0, -290], "icon/btn_green", "BtnText"),
     ])
@@ -184,7 +185,7 @@ def draw_pack():
     two = option(2, 2, [0, -240])
     two["children"].append(button("Btn3", [200, 90], [240, 0], "icon/btn_green", "Btn3Text"))
     return panel("DrawPackPanel", [820, 1000], [
-        label("TitleText", [640, 70], [0, 440], 44), label("TipText", [700, 40], [0, 380], 26),
+        label("TitleText", [640, 70], [0, 458], 44), outline_node(label("TipText", [700, 40], [0, 404], 26)),  # on the band
         node("Role", [130, 130], [-290, -420], [img("portrait/Queen")]),
         free, one, two, ink(label("DescText", [700, 40], [0, 90], 22)),
         button("JumpBtn", [300, 90], [0, -420], "icon/btn_green", "Btn4Text"),

@@ -6,7 +6,7 @@ import copy
 import json
 import math
 
-from board_event_panels import node, img, text as plain_text, button, write
+from board_event_panels import node, img, text as plain_text, button, write, outlined, INK
 
 STATIC, DYNAMIC = 0, 2
 BOX, CIRCLE = 0, 2
@@ -158,7 +158,7 @@ def start_panel():
     return {"name": "PinballStartPanel", "components": [{"type": "PinballStartPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
         node("bg", [820, 960], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [640, 70], [0, 400], [text(44)]),
+            node("TitleText", [640, 70], [0, 400], [outlined(text(44))]),
             node("icon", [260, 260], [0, 200], [img("icon/pinball_icon")]),
             node("DescText", [700, 120], [0, 20], [dict(text(30), wrap=True)]),
             end,
@@ -198,6 +198,24 @@ def retyped(path, kind, sprites=None, icon_size=None):
     return tree
 
 
+def banded_texts(tree, desc_rect=None):
+    """A retyped reward list or pack panel: the line under the title is white outlined on the
+    band's red stripe, and the rows' numbers, coloured by the code, are outlined to read on the rows."""
+    def walk(n, in_row):
+        name = n.get("name", "")
+        comps = n.get("components", [])
+        if name in ("Desc1Text", "TimeText") and not in_row and comps:
+            n["components"][0] = outlined(comps[0])
+            if desc_rect and name == "Desc1Text":
+                n["rect"] = dict(desc_rect)
+        if in_row and (name == "level" or name[:4] == "text" and name[4:].isdigit()) and comps:
+            n["components"][0] = outlined(comps[0], comps[0].get("color", INK))
+        for ch in n.get("children", []):
+            walk(ch, in_row or name == "Item")
+    walk(tree, False)
+    return tree
+
+
 def effect(name, sprite, size, alpha=1.0):
     return {"name": name, "rect": {"size": size},
             "components": [{"type": "Image", "raycastTarget": False, "sprite": sprite, "color": [1, 1, 1, alpha]}]}
@@ -206,8 +224,10 @@ def effect(name, sprite, size, alpha=1.0):
 def main():
     write("assets/panel/PinballPanel.json", table())
     write("assets/panel/PinballStartPanel.json", start_panel())
-    write("assets/panel/PinballPickPanel.json", retyped("assets/panel/BinggoPickPanel.json", "PinballPickPanel", icon_size=[110, 110]))
-    write("assets/panel/PinballRewardPanel.json", retyped("assets/panel/BinggoRewardPanel.json", "PinballRewardPanel"))
+    write("assets/panel/PinballPickPanel.json", banded_texts(retyped("assets/panel/BinggoPickPanel.json", "PinballPickPanel", icon_size=[110, 110])))
+    # Its line is longer than the band is wide: two lines on the band.
+    write("assets/panel/PinballRewardPanel.json", banded_texts(retyped("assets/panel/BinggoRewardPanel.json", "PinballRewardPanel"),
+                                                                {"size": [540, 70], "pos": [0, 566]}))
     write("assets/panel/PinballInfoPanel.json", retyped("assets/panel/BinggoInfoPanel.json", "PinballInfoPanel"))
     write("assets/prefab/PinballTaskItem.json", card())
     for name, sprite, size, alpha in [

@@ -3,7 +3,7 @@
 tutorial rows (run from the repository root; the files it writes are committed). Pictures
 come from tools/art/make_art.py afterwards."""
 
-from board_event_panels import node, img, button, write, top
+from board_event_panels import node, img, button, write, top, TEXT_OUTLINE
 from fortune_panels import language_rows, guide_rows
 from pinball_panels import text, colour
 
@@ -16,7 +16,7 @@ INK = [0.29, 0.2, 0.15, 1]  # texts on the cream boxes
 
 
 def side(prefix, pos):
-    return node(prefix, [420, 130], pos, [img("icon/panel_bg")], [
+    return node(prefix, [420, 130], pos, [img("icon/panel_frame")], [
         node(prefix + "Head", [100, 100], [-140, 0], [img("icon/head_icon_0")]),
         node(prefix + "NameText", [260, 44], [60, 22], [dict(text(30), color=INK)]),
         node(prefix + "DescText", [260, 36], [60, -26], [dict(text(24), color=INK)]),
@@ -62,8 +62,9 @@ def ladder():
         node("img", [780, ROW_HEIGHT - 10], [0, 0], [img("icon/push_row_2")]),
         node("photo1", [90, 90], [-320, 0], [img("icon/push_photo")]),
         node("photo2", [60, 60], [-230, 0], [img("icon/push_photo")]),
-        node("desc", [200, 44], [-60, 0], [text(30)]),
-        node("point", [80, 44], [60, 0], [text(34)]),
+        # The row's state tints these; the outline keeps the pale tints readable on the light rows.
+        node("desc", [200, 44], [-60, 0], [dict(text(30), color=INK, outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
+        node("point", [80, 44], [60, 0], [dict(text(34), color=INK, outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
         node("complete", [60, 60], [290, 0], [img("icon/piece_tick")]),
         node("lock", [60, 60], [290, 0], [img("icon/lock")]),
         button("btn", [170, 76], [280, 0], "icon/btn_green", children=[node("text", [170, 76], [0, 0], [text(30)])]),

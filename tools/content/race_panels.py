@@ -4,7 +4,7 @@ card, the boat's effect, the three configuration assets, their texts and their t
 (run from the repository root; the files it writes are committed)."""
 import json
 
-from board_event_panels import node, img, text as plain_text, write, append_language
+from board_event_panels import node, img, text as plain_text, write, append_language, TEXT_OUTLINE
 from racing_sports_panels import skeleton
 
 INK = [0.29, 0.2, 0.15, 1]  # the outline that keeps a white label readable on any button
@@ -35,7 +35,7 @@ def label(name, size, pos, fs=32, colour=None):
 def button(name, size, pos, sprite, label=None, children=None, active=True):
     kids = list(children or [])
     if label:
-        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [dict(text(34), outlineColor=INK, outlineWidth=2)]))
+        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)]))
     return node(name, size, pos, [img(sprite, True), {"type": "Button"}], kids, active)
 
 

@@ -7,7 +7,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, text as plain_text, button as plain_button, write, INK
+from board_event_panels import node, img, text as plain_text, button as plain_button, write, INK, outline_node
 
 OUTLINE = "#3B2A20"
 
@@ -96,7 +96,7 @@ def racing_ranking():
 def racing_reward():
     slots = [reward_slot("Items" + str(i), [0, 30], 100) for i in range(3)]
     return panel("RacingRewardPanel", [820, 960], [
-        label("TitleText", [640, 70], [0, 400], 44),
+        outline_node(label("TitleText", [640, 70], [0, 400], 44)),
         node("Figure", [300, 300], [0, 0], [img("icon/racing_trophy")]),
         node("One", [120, 120], [-250, 120], [img("icon/racing_win")]),
         node("Two", [120, 120], [-250, 120], [img("icon/racing_lose")], active=False),
@@ -171,7 +171,7 @@ def sports_preview():
     def view(name, kids, active=True):
         return node(name, [760, 600], [0, -80], None, kids, active=active)
     return panel("SportsPreviewPanel", [820, 960], [
-        label("TitleText", [640, 70], [0, 400], 44),
+        outline_node(label("TitleText", [640, 70], [0, 400], 44)),
         node("Icon", [220, 220], [0, 240], [img("icon/sports")]),
         view("Begin", [label("StartTimeText", [500, 40], [0, 170], 28), label("StartDescText", [700, 160], [0, 80], 28, wrap=True),
                        button("Btn", [300, 100], [0, -240], "icon/btn_green", "StartBtnText")]),
