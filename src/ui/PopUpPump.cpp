@@ -44,8 +44,9 @@ void PopUpPump::Shown(const std::string& panel, bool byPopUp) {
     else popUpPanels_.erase(panel);
 }
 
+// An entry that ran stays run until it leaves the queue: its panel may still be on the way
+// (after a server answer), and a second run would open it twice.
 void PopUpPump::Closing(const std::string& panel) {
-    ranFirst_.clear();
     if (popUpPanels_.count(panel)) return;
     opened_ = 0;
     allowed_ = kAfterEachStep;
@@ -61,8 +62,8 @@ void PopUpPump::Update() {
         sinceChecks_ = 0;
         return mgr->CheckPanelStatus("");
     }
-    // The first entry runs once per free spell: one that showed nothing waits until a panel
-    // has closed.
+    // The first entry runs once: one that showed nothing waits for the board's close or its
+    // own panel.
     const std::string first = queue.Names().front();
     if (first == ranFirst_ || !MayOpen(*mgr, "")) return;
     ranFirst_ = first;

@@ -46,7 +46,7 @@ private:
     int opened_ = 0;
     int allowed_ = kOnArrival;
     std::set<std::string> popUpPanels_;  // panels last shown by a queued pop-up's call
-    std::string ranFirst_;               // the first entry run since a panel last closed
+    std::string ranFirst_;               // the first entry, once run, until it leaves the queue
     float sinceChecks_ = 0;
 };
 

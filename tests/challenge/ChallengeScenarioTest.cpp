@@ -148,22 +148,12 @@ protected:
         puts_.clear();
         Boot();
     }
-    bool WaitForPanel() {
-        return RunUntil([] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive("ChallengePanel")) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty()) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, 40);
-    }
 };
 
 TEST_F(ChallengeEndScenarioTest, APaidEndPaysTheReachedTiersOfOneItemAsOneEntryOnceAndDoesNotComeBack) {
     PutSave(Save(true, 1600, {1}).ToString());
     Boot();
-    ASSERT_TRUE(WaitForPanel()) << "the end pop-up";
+    ASSERT_TRUE(WaitForPanel("ChallengePanel")) << "the end pop-up";
     const auto chests = Item120();
     Panel()->OnClickedHideBtn();
     ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 5));
@@ -189,7 +179,7 @@ TEST_F(ChallengeEndScenarioTest, APaidEndPaysTheReachedTiersOfOneItemAsOneEntryO
 TEST_F(ChallengeEndScenarioTest, AnUnpaidEndPaysNothingAndTheNextEditionKeepsTheLevel) {
     PutSave(Save(false, 1600).ToString());
     Boot();
-    ASSERT_TRUE(WaitForPanel());
+    ASSERT_TRUE(WaitForPanel("ChallengePanel"));
     const int gold = game::Player().Gold;
     Panel()->OnClickedHideBtn();
     RunFor(1);

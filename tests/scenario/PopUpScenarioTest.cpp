@@ -235,6 +235,41 @@ TEST_F(PopUpScenarioTest, AReturningPlayerMeetsAFewPopUpsOnArrivalAndTheRestBetw
     EXPECT_LT(running[0], running[1]) << "the shipped schedule runs a few events at a time";
 }
 
+// A pop-up that comes due while a mission's story plays waits through the story, though the
+// story's own panels open and close meanwhile, and shows once the town is handed back.
+TEST_F(PopUpScenarioTest, APopUpQueuedDuringAStoryShowsOnceTheStoryEnds) {
+    KeepActivities({});
+    game::PlayerData save = Quiet(Player(7));
+    save.Gold = 500;
+    game::RecordOf(save.MissionData).MissionId = 6002;
+    game::RecordOf(save.MissionData).CompleteList = {6001};
+    ASSERT_TRUE(StartInTown(save));
+    ASSERT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
+    Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
+    ASSERT_TRUE(Mgr()->IsPlot);
+    game::RecordOf(game::Player().SignData).IsPop = true;  // the day's sign-in comes due
+    RunFor(1.5);
+    EXPECT_TRUE(Mgr()->bulletBoxes().Contains("SignPanel"));
+    const auto storyOver = [] {
+        const game::BasePanel* overlay = Mgr()->GetPanel("MissionEditPanel");
+        return !Mgr()->IsPlot && !(overlay && overlay->node()->activeInHierarchy());
+    };
+    std::set<std::string> storyPanels;
+    bool shownDuringStory = false;
+    for (int frame = 0; frame < 60 * 90 && !storyOver(); ++frame) {
+        for (const std::string& panel : ShownPanels()) storyPanels.insert(panel);
+        shownDuringStory = shownDuringStory || Shows("SignPanel");
+        if (const game::BasePanel* dialogue = Mgr()->GetPanel("DialoguePanel");
+            dialogue && dialogue->node()->activeInHierarchy() && frame % 30 == 0)
+            Run("tap " + ScriptPath(dialogue->node()) + "/Btn");
+        RunFor(1.0 / 60);
+    }
+    ASSERT_TRUE(storyOver()) << "the story still holds the screen after 90 s";
+    EXPECT_FALSE(shownDuringStory) << "the sign-in opened over the story";
+    EXPECT_TRUE(storyPanels.count("PhotoPanel")) << "the story's own panel came and went:" << Listed(storyPanels);
+    EXPECT_TRUE(RunUntil([] { return Shows("SignPanel"); }, 5)) << "it waits for good:" << Listed(ShownPanels());
+}
+
 // A running event the player has not met greets them by itself once the town is free, with no
 // pop-up closed and no button tapped first.
 TEST_F(PopUpScenarioTest, ARunningEventIsMetByItselfAfterAQuietStart) {
