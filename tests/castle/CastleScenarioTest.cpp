@@ -225,7 +225,7 @@ TEST_F(CastleScenarioTest, ADailyResetWithAClaimableStepOpensTheMainPanelElseItD
     CloseStartPopUps();
     const game::CastleRow& row = game::CastleRow::Castle();
     game::CastleEvent::RefreshDataInit(row, true);
-    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("CastlePanel"); }, 5)) << "the unclaimed coin step comes first";
+    ASSERT_TRUE(WaitForPanel("CastlePanel", 5)) << "the unclaimed coin step comes first";
     EXPECT_EQ(Castle().Configs.size(), 2u) << "the old set stays until its claim";
     Mgr()->CloseGuidePanel();
     for (const std::string name : {"CastleCompletePanel", "CastlePanel"})

@@ -119,12 +119,12 @@ TEST_F(ChallengeScenarioTest, TheLastTargetQueuesThePanelOnceNotAfterEveryLaterG
     hud->ChangeGold(20, true, false, false, true);
     engine::Prefs::SetBeforeCommitForTests(nullptr);
     EXPECT_EQ(commits, 0);
+    ASSERT_TRUE(WaitForPanel("ChallengePanel", 5)) << "the complete pop-up, at the player's next step";
     EXPECT_FALSE(Challenge().IsPop);
     game::PlayerDataManager::Save();
     const auto stored = engine::Json::Parse<game::PlayerData>(engine::Prefs::GetString(game::PlayerDataManager::savekey));
     ASSERT_TRUE(stored && stored->ChallengeData);
-    EXPECT_FALSE(stored->ChallengeData->IsPop) << "the pop-up's flag goes with the caller's save";
-    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("ChallengePanel"); }, 5)) << "the complete pop-up";
+    EXPECT_FALSE(stored->ChallengeData->IsPop) << "the pop-up's flag goes with the next save";
     Panel()->OnClickedCloseBtn();
     RunFor(1);
     hud->ChangeGold(20, true, false, false, true);
