@@ -168,13 +168,20 @@ std::string WaitingPopUp() {
 
 }  // namespace
 
+bool GameTest::PanelShows(const std::string& panel, double seconds, bool shows) {
+    return RunUntil([&] {
+        const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        return mgr && mgr->IsPanelActive(panel) == shows;
+    }, seconds);
+}
+
 void GameTest::TakeAPlayerStep() {
     game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
     mgr->ShowSettingPanel();
-    RunFor(0.5);
+    PanelShows("SettingPanel", 0.5, true);
     if (game::BasePanel* settings = mgr->GetPanel("SettingPanel"); settings && settings->node()->activeInHierarchy())
         settings->OnClickedCloseBtn();
-    RunFor(0.5);
+    PanelShows("SettingPanel", 1, false);
 }
 
 void GameTest::CloseStartPopUps() {

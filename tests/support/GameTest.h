@@ -68,6 +68,9 @@ protected:
     // one's name goes to startPopUps_. When the queue waits for the player, they take a step of
     // their own between pop-ups.
     void CloseStartPopUps();
+    // Runs until the panel shows (or, `shows` false, is gone); false when it did not within
+    // `seconds`.
+    bool PanelShows(const std::string& panel, double seconds, bool shows = true);
     // A step of the player's own: the settings opened and closed again, after which a waiting
     // pop-up may come.
     void TakeAPlayerStep();
