@@ -131,6 +131,14 @@ const PointerEvent* EventSystem::pointer(int id) const {
     return it == pointers_.end() ? nullptr : &it->second.event;
 }
 
+bool EventSystem::AnyPointerDown() const {
+    for (const auto& [id, state] : pointers_)
+        if (state.down) return true;
+    for (const Queued& q : queue_)
+        if (q.call == Call::Down) return true;
+    return false;
+}
+
 bool EventSystem::Accepts(const Queued& q) const {
     if (Input::multiTouchEnabled()) return true;
     for (const auto& [id, state] : pointers_)

@@ -47,6 +47,8 @@ public:
     void SetSelected(Node* node);
     // The state of a pointer that is down or hovering; null when unknown.
     const PointerEvent* pointer(int id) const;
+    // A finger is on the screen (or a press is queued for the next input stage).
+    bool AnyPointerDown() const;
 
     // The input stage: handles the queued calls.
     void Process();

@@ -12,6 +12,7 @@
 #include "core/SoundManager.h"
 #include "engine/AssetBundle.h"
 #include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/InputField.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -26,6 +27,7 @@
 #include "ui/BasePanel.h"
 #include "ui/DialoguePanel.h"
 #include "ui/GuidePanel.h"
+#include "ui/PopUpPump.h"
 
 namespace game {
 namespace {
@@ -63,10 +65,10 @@ std::vector<PopUpRun>& PopUpRuns() {
     return runs;
 }
 
-// Runs a queued pop-up's call; true when it asked for a panel that could not be made and
-// showed none, so its entry would hold the queue for good. A call that shows nothing on
+// Runs the queued pop-up `name`'s call; true when it asked for a panel that could not be made
+// and showed none, so its entry would hold the queue for good. A call that shows nothing on
 // purpose (it waits for a board to close) is not a failure.
-bool FailsToShow(const CanvasMgr::Callback& call) {
+bool FailsToShow(const CanvasMgr& mgr, const std::string& name, const CanvasMgr::Callback& call) {
     PopUpRuns().emplace_back();
     // Taken off again even when the call throws, so a later failure is not charged to it.
     struct Pop {
@@ -74,7 +76,15 @@ bool FailsToShow(const CanvasMgr::Callback& call) {
     };
     const Pop pop;
     call();
-    return PopUpRuns().back().failed && PopUpRuns().back().shown == 0;
+    const PopUpRun run = PopUpRuns().back();
+    if (PopUpPump* pump = PopUpPump::Of(mgr)) pump->Ran(name, run.shown);
+    return run.failed && run.shown == 0;
+}
+
+// Without the pump (a manager not woken) the plain rule holds: no board or story showing.
+bool PopUpMayOpen(const CanvasMgr& mgr, const std::string& closing) {
+    const PopUpPump* pump = PopUpPump::Of(mgr);
+    return pump ? pump->MayOpen(mgr, closing) : !mgr.BoardShowing() && !mgr.IsPlot;
 }
 
 void Run(const CanvasMgr::Callback& call) {
@@ -113,6 +123,7 @@ void CanvasMgr::Awake() {
     Parts().Bind(*this, *node());
     if (!PanelParent) PanelParent = node();
     for (const char* name : kPendingChecks) pendingChecks_.emplace_back(name, nullptr);
+    if (!node()->GetComponent<PopUpPump>()) node()->AddComponent<PopUpPump>();
 }
 
 std::string CanvasMgr::LanguageText(int languageId) const {
@@ -273,6 +284,7 @@ void CanvasMgr::RefreshSailboatListData(bool isOpen, bool isJump) const {
 
 void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {
     if (!PopUpRuns().empty()) ++PopUpRuns().back().shown;
+    if (PopUpPump* pump = PopUpPump::Of(*this)) pump->Shown(name, !PopUpRuns().empty());
     panel->hideCall = std::move(hideCall);
     if (showCall) {
         const GuidePanel::Acting acting(panel);
@@ -342,6 +354,7 @@ void CanvasMgr::BlackStatus() {
 
 void CanvasMgr::DisablePanelInit(const std::string& name) {
     PlaySound("WindowClose");
+    if (PopUpPump* pump = PopUpPump::Of(*this)) pump->Closing(name);
     SetShowPanelList(name, false);
     BlackStatus();
     CheckMonopolyPanelStatus();
@@ -392,22 +405,26 @@ void CanvasMgr::WaitStatus(bool status) { NodeLookup::Show(Wait, status); }
 
 // --- the pop-up queue
 
+// A pop-up opens only on a free screen and at the player's pace (ui/PopUpPump.h); what cannot
+// open now waits for the pump.
 void CanvasMgr::InsertBulletBox(const std::string& name, Callback call) {
     AutoBulletBoxList.Insert(name, call);
-    if (AutoBulletBoxList.Count() != 1 || BoardShowing() || !call || IsPlot) return;
-    if (FailsToShow(call)) DropQueuedPopUp(name);
+    if (AutoBulletBoxList.Count() != 1 || !call || !PopUpMayOpen(*this, "")) return;
+    if (engine::EventSystem::Get().AnyPointerDown()) return;
+    if (FailsToShow(*this, name, call)) DropQueuedPopUp(name);
 }
 
 void CanvasMgr::InsertBulletBoxSham(const std::string& name) { AutoBulletBoxList.Insert(name, nullptr); }
 
 void CanvasMgr::RemoveBulletBox(const std::string& name) {
     if (AutoBulletBoxList.Contains(name) || name == kNextCall) {
-        AutoBulletBoxList.Remove(name);
+        if (AutoBulletBoxList.Remove(name))
+            if (PopUpPump* pump = PopUpPump::Of(*this)) pump->Left(name);
         const Callback* first = AutoBulletBoxList.FirstCallback();
         // A copy: the callback may change the queue while it runs.
-        if (first && *first && !BoardShowing()) {
+        if (first && *first && PopUpMayOpen(*this, name)) {
             const std::string firstName = AutoBulletBoxList.Names().front();
-            if (FailsToShow(Callback(*first))) DropQueuedPopUp(firstName);
+            if (FailsToShow(*this, firstName, Callback(*first))) DropQueuedPopUp(firstName);
         }
     }
     CheckPanelStatus(name);

@@ -112,17 +112,6 @@ protected:
             if (edit) edit(save);
         });
     }
-    // Closes the other start pop-ups as a player would, until the season's notice shows.
-    bool AwaitNotice(double seconds) {
-        return RunUntil([] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(kNotice)) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty()) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, seconds);
-    }
     void TapAlbumButton() {
         const std::string path = game::Interface::getInstance()->IllustratedBtn->Path();
         Run("tap " + path.substr(path.find("GameCanvas")) + "\nwait 1\n");
@@ -322,7 +311,7 @@ TEST_F(AlbumScenarioTest, TheStartNoticeLeadsToTheAlbumWhosePassPaysAReachedRow)
     Schedule("5,1023_2,3,2,9,4");
     keepNotice_ = true;
     Start(5);
-    ASSERT_TRUE(AwaitNotice(90)) << "the season's start notice";
+    ASSERT_TRUE(WaitForPanel(kNotice, 90)) << "the season's start notice";
     auto* notice = Panel<game::IllustratedStartPanel>(kNotice);
     EXPECT_TRUE(NodeLookup::IsShown(notice->Begin));
     EXPECT_FALSE(NodeLookup::IsShown(notice->End));
@@ -382,7 +371,7 @@ TEST_F(AlbumScenarioTest, TheEndNoticePaysTheSeasonsUnclaimedRewardsOnceAndSurvi
         for (int n = 1; n <= 6; ++n) album.GetList.push_back("3_" + std::to_string(n));
         album.GetList.push_back("10_1");
     });
-    ASSERT_TRUE(AwaitNotice(90)) << "the end notice";
+    ASSERT_TRUE(WaitForPanel(kNotice, 90)) << "the end notice";
     auto* notice = Panel<game::IllustratedStartPanel>(kNotice);
     ASSERT_TRUE(NodeLookup::IsShown(notice->End));
     EXPECT_EQ(notice->EndDesc2Text->text(), "Cards collected: 7");
@@ -401,7 +390,7 @@ TEST_F(AlbumScenarioTest, TheEndNoticePaysTheSeasonsUnclaimedRewardsOnceAndSurvi
     game::ResetState();
     puts_.clear();
     Boot();
-    ASSERT_TRUE(AwaitNotice(90)) << "offered again after a quit";
+    ASSERT_TRUE(WaitForPanel(kNotice, 90)) << "offered again after a quit";
     const int gold = game::Player().Gold;
     const int gems = game::Player().Diamond;
     Run(std::string("wait 1\ntap GameCanvas/panelParent/") + kNotice + "/bg/HideBtn\nwait 3\n");
@@ -422,14 +411,10 @@ TEST_F(AlbumScenarioTest, AnEndWithNothingOwedIsSettledAndLeavesNoNotice) {
     StartEnded(0);
     // The start's other pop-ups are closed as a player does; the notice itself never stays up.
     bool noticeShown = false;
-    ASSERT_TRUE(RunUntil([&noticeShown] {
-        game::CanvasMgr* mgr = Mgr();
-        if (!mgr) return false;
-        noticeShown = noticeShown || mgr->IsPanelActive(kNotice);
-        const auto& shown = mgr->GetShowPanelList();
-        if (!shown.empty() && shown.back() != kNotice) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+    ASSERT_TRUE(MeetPopUpsUntil([&noticeShown] {
+        noticeShown = noticeShown || (Mgr() && Mgr()->IsPanelActive(kNotice));
         return !Season().IsEnd;
-    }, 90)) << "settled";
+    }, 90, kNotice)) << "settled";
     RunFor(2);
     EXPECT_FALSE(noticeShown);
     EXPECT_FALSE(Mgr()->IsPanelActive(kNotice));

@@ -66,17 +66,6 @@ protected:
     }
     static game::CastleData& Castle() { return game::RecordOf(game::Player().CastleData); }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
-    // Runs until `panel` shows, closing every other pop-up the start brings first.
-    bool WaitFor(const std::string& panel, double seconds = 40) {
-        return RunUntil([panel] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(panel)) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, seconds);
-    }
     template <class P>
     static P* Panel(const std::string& name) {
         return dynamic_cast<P*>(Mgr()->GetPanel(name));
@@ -220,7 +209,7 @@ TEST_F(CastleScenarioTest, ClosingTheCastleStartPanelLetsTheCakeStartPanelShow) 
     game::RecordOf(save.CastleData).IsStart = true;
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("CastleStartPanel"));
+    ASSERT_TRUE(WaitForPanel("CastleStartPanel"));
     EXPECT_EQ(Castle().Configs.size(), 4u) << "the first start deals";
     Panel<game::CastleStartPanel>("CastleStartPanel")->OnClickedCloseBtn();
     EXPECT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("CakeStartPanel"); }, 5));
@@ -236,7 +225,7 @@ TEST_F(CastleScenarioTest, ADailyResetWithAClaimableStepOpensTheMainPanelElseItD
     CloseStartPopUps();
     const game::CastleRow& row = game::CastleRow::Castle();
     game::CastleEvent::RefreshDataInit(row, true);
-    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("CastlePanel"); }, 5)) << "the unclaimed coin step comes first";
+    ASSERT_TRUE(WaitForPanel("CastlePanel", 5)) << "the unclaimed coin step comes first";
     EXPECT_EQ(Castle().Configs.size(), 2u) << "the old set stays until its claim";
     Mgr()->CloseGuidePanel();
     for (const std::string name : {"CastleCompletePanel", "CastlePanel"})
@@ -265,14 +254,14 @@ TEST_F(CastleEndScenarioTest, TheEndPreviewsVipThenPaysTheReachedRowsOnceAndAKil
     game::RecordOf(save.CastleData).Count = game::PassTrack::Sum(rows, 4);
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("CastleRewardPanel"));
+    ASSERT_TRUE(WaitForPanel("CastleRewardPanel"));
     auto* panel = Panel<game::CastleRewardPanel>("CastleRewardPanel");
     EXPECT_TRUE(game::NodeLookup::IsShown(panel->ViewBuyBtn)) << "a non-VIP player first sees the VIP preview";
     EXPECT_FALSE(game::NodeLookup::IsShown(panel->ViewCollectBtn));
     EXPECT_TRUE(Castle().IsEnd);
 
     Restart();
-    ASSERT_TRUE(WaitFor("CastleRewardPanel")) << "a kill before collecting offers the end again";
+    ASSERT_TRUE(WaitForPanel("CastleRewardPanel")) << "a kill before collecting offers the end again";
     panel = Panel<game::CastleRewardPanel>("CastleRewardPanel");
     panel->OnClickedCloseBtn();
     EXPECT_TRUE(game::NodeLookup::IsShown(panel->Confirm)) << "closing the preview asks first";

@@ -65,16 +65,12 @@ protected:
     // Closes the start's other pop-ups until the CatchGoose start panel shows; counts its openings.
     bool UntilStartPanel(int& openings) {
         bool was = false;
-        for (int i = 0; i < 40; ++i) {
-            RunFor(1.5);
+        return MeetPopUpsUntil([&] {
             const bool now = Mgr().IsPanelActive(CatchGooseEvent::kStartPanel);
             if (now && !was) ++openings;
             was = now;
-            if (now) return true;
-            const auto& shown = Mgr().GetShowPanelList();
-            if (!shown.empty()) Mgr().GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-        return false;
+            return now;
+        }, 60, CatchGooseEvent::kStartPanel);
     }
 
     // The pile items that a tap at their own centre reaches first, by type.

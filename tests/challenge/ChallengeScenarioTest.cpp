@@ -119,12 +119,12 @@ TEST_F(ChallengeScenarioTest, TheLastTargetQueuesThePanelOnceNotAfterEveryLaterG
     hud->ChangeGold(20, true, false, false, true);
     engine::Prefs::SetBeforeCommitForTests(nullptr);
     EXPECT_EQ(commits, 0);
+    ASSERT_TRUE(WaitForPanel("ChallengePanel", 5)) << "the complete pop-up, at the player's next step";
     EXPECT_FALSE(Challenge().IsPop);
     game::PlayerDataManager::Save();
     const auto stored = engine::Json::Parse<game::PlayerData>(engine::Prefs::GetString(game::PlayerDataManager::savekey));
     ASSERT_TRUE(stored && stored->ChallengeData);
-    EXPECT_FALSE(stored->ChallengeData->IsPop) << "the pop-up's flag goes with the caller's save";
-    ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("ChallengePanel"); }, 5)) << "the complete pop-up";
+    EXPECT_FALSE(stored->ChallengeData->IsPop) << "the pop-up's flag goes with the next save";
     Panel()->OnClickedCloseBtn();
     RunFor(1);
     hud->ChangeGold(20, true, false, false, true);
@@ -148,22 +148,12 @@ protected:
         puts_.clear();
         Boot();
     }
-    bool WaitForPanel() {
-        return RunUntil([] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive("ChallengePanel")) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty()) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, 40);
-    }
 };
 
 TEST_F(ChallengeEndScenarioTest, APaidEndPaysTheReachedTiersOfOneItemAsOneEntryOnceAndDoesNotComeBack) {
     PutSave(Save(true, 1600, {1}).ToString());
     Boot();
-    ASSERT_TRUE(WaitForPanel()) << "the end pop-up";
+    ASSERT_TRUE(WaitForPanel("ChallengePanel")) << "the end pop-up";
     const auto chests = Item120();
     Panel()->OnClickedHideBtn();
     ASSERT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("GetPiecePanel"); }, 5));
@@ -189,7 +179,7 @@ TEST_F(ChallengeEndScenarioTest, APaidEndPaysTheReachedTiersOfOneItemAsOneEntryO
 TEST_F(ChallengeEndScenarioTest, AnUnpaidEndPaysNothingAndTheNextEditionKeepsTheLevel) {
     PutSave(Save(false, 1600).ToString());
     Boot();
-    ASSERT_TRUE(WaitForPanel());
+    ASSERT_TRUE(WaitForPanel("ChallengePanel"));
     const int gold = game::Player().Gold;
     Panel()->OnClickedHideBtn();
     RunFor(1);

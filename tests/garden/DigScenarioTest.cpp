@@ -38,16 +38,6 @@ protected:
     }
     static game::GardenData& Garden() { return game::RecordOf(game::Player().GardenData); }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
-    bool WaitFor(const std::string& panel, double seconds = 40) {
-        return RunUntil([panel] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(panel)) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, seconds);
-    }
     static std::string PathOf(const engine::Node* node) {
         const std::string path = node ? node->Path() : std::string();
         const size_t at = path.find("GameCanvas");
@@ -61,7 +51,7 @@ TEST_F(DigScenarioTest, ANewPlayerMeetsTheStartTutorialDigsAnAnimalFromTheHudBut
     save.GardenData = std::make_shared<game::GardenData>();  // a player who never saw the event
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("GardenStartPanel"));
+    ASSERT_TRUE(WaitForPanel("GardenStartPanel"));
     EXPECT_EQ(Garden().Code, "1030_2");
     EXPECT_FALSE(Garden().IsStart);
     EXPECT_EQ(Garden().Animal.size(), 3u) << "the start drew level 0";
@@ -119,14 +109,14 @@ TEST_F(DigEndScenarioTest, TheEndPaysSevenToolsAsThirtyFiveEnergyOnceAndAKillBef
     garden.Level = 3;
     PutSave(save.ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("GardenEndPanel"));
+    ASSERT_TRUE(WaitForPanel("GardenEndPanel"));
     host_->Shutdown();
     host_.reset();
     testing_support::ResetEngine();
     game::ResetState();
     puts_.clear();
     Boot();
-    ASSERT_TRUE(WaitFor("GardenEndPanel")) << "a kill before the tap offers the end again";
+    ASSERT_TRUE(WaitForPanel("GardenEndPanel")) << "a kill before the tap offers the end again";
     auto* end = dynamic_cast<game::DigEndPanel*>(Mgr()->GetPanel("GardenEndPanel"));
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->CountText->text(), "35");

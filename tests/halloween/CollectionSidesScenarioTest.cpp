@@ -72,14 +72,7 @@ protected:
     }
     // Runs until `panel` shows, closing every other pop-up first, and its opening animation ends.
     bool WaitFor(const std::string& panel, double seconds = 40) {
-        const bool ready = RunUntil([panel] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(panel)) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, seconds);
+        const bool ready = WaitForPanel(panel, seconds);
         RunFor(0.5);
         return ready;
     }

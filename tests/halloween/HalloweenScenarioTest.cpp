@@ -57,15 +57,11 @@ protected:
     // Runs until `panel` shows, closing every other pop-up the start brings first.
     // `before` runs each frame until then.
     bool WaitFor(const std::string& panel, double seconds = 40, const std::function<void()>& before = nullptr) {
-        return RunUntil([panel, before] {
-            game::CanvasMgr* mgr = Mgr();
-            if (mgr && mgr->IsPanelActive(panel)) return true;
+        return MeetPopUpsUntil([panel, before] {
+            if (Mgr() && Mgr()->IsPanelActive(panel)) return true;
             if (before) before();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
             return false;
-        }, seconds);
+        }, seconds, panel);
     }
     template <class P>
     static P* Panel(const std::string& name) {

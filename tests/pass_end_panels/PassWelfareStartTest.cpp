@@ -125,34 +125,41 @@ protected:
     void QueueEntry(const std::string& name) { mgr_->InsertBulletBoxSham(name); }
 };
 
-// Which button keeps the queued start entry, by copy, mode and the tutorial flag.
+// Which way out keeps the queued start entry, by copy, mode and the tutorial flag: the main
+// button, the close cross, or the panel's own close (as the back key closes it).
 TEST_F(PassStartTest, TheEntryStaysOnlyWhereTheBoardsCloseRemovesIt) {
+    enum class Way { Main, Cross, Close };
     struct Case {
         const char* panel;
         bool isStart;
         bool guide;
-        bool mainButton;
+        Way way;
         bool kept;
     };
     const Case cases[] = {
-        {"CakeStartPanel", true, false, true, true},     {"CakeStartPanel", false, false, true, false},
-        {"CakeStartPanel", true, false, false, false},   {"JigsawStartPanel", false, true, false, false},
-        {"FarmStartPanel", true, true, false, true},     {"FarmStartPanel", true, false, false, false},
-        {"FishingStartPanel", true, true, true, true},   {"FishingStartPanel", true, false, true, false},
+        {"CakeStartPanel", true, false, Way::Main, true},      {"CakeStartPanel", false, false, Way::Main, false},
+        {"CakeStartPanel", true, false, Way::Cross, false},    {"JigsawStartPanel", false, true, Way::Cross, false},
+        {"CakeStartPanel", true, true, Way::Close, false},     {"DinosaurStartPanel", false, false, Way::Close, false},
+        {"FarmStartPanel", true, true, Way::Cross, true},      {"FarmStartPanel", true, false, Way::Cross, false},
+        {"FarmStartPanel", true, true, Way::Close, true},      {"FishingStartPanel", true, true, Way::Main, true},
+        {"FishingStartPanel", true, false, Way::Main, false},
     };
     for (const Case& c : cases) {
         game::RecordOf(Player().CakeData).IsGuide = c.guide;
         game::RecordOf(Player().JigsawData).IsGuide = c.guide;
+        game::RecordOf(Player().DinosaurData).IsGuide = c.guide;
         game::RecordOf(Player().FarmData).IsGuide = c.guide;
         game::RecordOf(Player().FishingData).IsGuide = c.guide;
         QueueEntry(c.panel);
         PassStartPanel* panel = Open(c.panel, c.isStart);
         ASSERT_NE(panel, nullptr) << c.panel;
-        if (c.mainButton) panel->OnClickedStartBtn();
-        else panel->OnClickedHideBtn();
+        if (c.way == Way::Main) panel->OnClickedStartBtn();
+        if (c.way == Way::Cross) panel->OnClickedHideBtn();
+        if (c.way == Way::Close) panel->OnClickedCloseBtn();
         RunFrames(30);
+        const char* const ways[] = {" main", " cross", " close"};
         const std::string what = std::string(c.panel) + (c.isStart ? " start" : " complete") + (c.guide ? " guided" : "") +
-                                 (c.mainButton ? " main" : " close");
+                                 ways[static_cast<int>(c.way)];
         EXPECT_EQ(Queued(c.panel), c.kept) << what;
         EXPECT_FALSE(Active(c.panel)) << what;
         mgr_->CloseGuidePanel();

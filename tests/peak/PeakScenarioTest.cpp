@@ -47,17 +47,6 @@ protected:
     static P* Panel(const std::string& name) {
         return Mgr()->IsPanelActive(name) ? dynamic_cast<P*>(Mgr()->GetPanel(name)) : nullptr;
     }
-    // Runs until `panel` shows, closing every other pop-up the start brings first.
-    bool WaitFor(const std::string& panel, double seconds = 40) {
-        return RunUntil([panel] {
-            game::CanvasMgr* mgr = Mgr();
-            if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-            if (mgr->IsPanelActive(panel)) return true;
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-            return false;
-        }, seconds);
-    }
     static std::string TextOf(engine::Node* root, const char* path) {
         engine::Node* n = root ? root->Find(path) : nullptr;
         const auto* text = n ? n->GetComponent<engine::Text>() : nullptr;
@@ -73,7 +62,7 @@ TEST_F(PeakScenarioTest, AtTheLastMissionTheRaceStartsShowsTheServersRankingAndO
     KeepActivities({});
     PutSave(Save().ToString());
     Boot();
-    ASSERT_TRUE(WaitFor("PeakStartPanel")) << "the start pop-up";
+    ASSERT_TRUE(WaitForPanel("PeakStartPanel")) << "the start pop-up";
     EXPECT_FALSE(Peak().IsStart);
     EXPECT_EQ(Peak().MissionId, kLastMission);
     Mgr()->GetPanel("PeakStartPanel")->OnClickedCloseBtn();
@@ -198,7 +187,7 @@ TEST_F(PeakScenarioTest, ARaisedMissionCapPaysTheOldRaceOnceBeforeItsRecordIsRep
     PutSave(save.ToString());
     const long before = std::count(save.ChestData.begin(), save.ChestData.end(), 170);
     Boot();
-    ASSERT_TRUE(WaitFor("PeakRewardPanel")) << "the old race's reward";
+    ASSERT_TRUE(WaitForPanel("PeakRewardPanel")) << "the old race's reward";
     const auto ranks = RequestsTo("/tkv1/ActivityTeam/getBeatListData");
     ASSERT_FALSE(ranks.empty());
     EXPECT_NE(ranks.back().body.find("\"team_id\":6020000"), std::string::npos) << "the team the old race joined";
@@ -241,7 +230,7 @@ TEST_F(PeakScenarioTest, WithOneSecondLeftTheButtonShowsAndAtTheEndItHidesAndThe
     EXPECT_TRUE(Mgr()->bulletBoxes().Contains("PeakRewardPanel"));
     EXPECT_TRUE(Peak().IsEnd) << "owed until its panel has paid";
     const long before = std::count(game::Player().ChestData.begin(), game::Player().ChestData.end(), 170);
-    ASSERT_TRUE(WaitFor("PeakRewardPanel", 10));
+    ASSERT_TRUE(WaitForPanel("PeakRewardPanel", 10));
     EXPECT_FALSE(Peak().IsEnd) << "paid and cleared as the panel opens";
     const auto& chest = game::Player().ChestData;
     EXPECT_EQ(std::count(chest.begin(), chest.end(), 170) - before, 1) << "2500 points: one bonus item";

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Activity.h"
+#include "core/PlayerDataManager.h"
 #include "core/data/PlayerData.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "game/GameMgr.h"
@@ -39,6 +40,7 @@ TEST_F(TripleScenarioTest, TheHudButtonLeadsToLevelZeroAndAWinIsSaved) {
     ASSERT_TRUE(director && director->TripleData);
     EXPECT_EQ(director->TripleData->Code, "1015_2");
     EXPECT_EQ(director->TripleData->Level, 1);
+    const int goldBefore = game::Player().Gold;  // the start's pop-ups may pay some
     const std::string path = EventButtonPath(Id(game::Activity::Triple));
     ASSERT_FALSE(path.empty()) << "the event runs";
     Run("tap " + path + "\nwait 3\ntap GameCanvas/panelParent/TripleMapPanel/bg/Btn\nwait 1.5");
@@ -53,7 +55,7 @@ TEST_F(TripleScenarioTest, TheHudButtonLeadsToLevelZeroAndAWinIsSaved) {
     EXPECT_EQ(saved.TripleData->Level, 1);
     EXPECT_EQ(saved.TripleData->Code, "1015_2");
     EXPECT_EQ(saved.Life, 5) << "the win gave back the level's life";
-    EXPECT_EQ(saved.Gold, start.Gold + 50) << "row 0 pays 50 gold";
+    EXPECT_EQ(saved.Gold, goldBefore + 50) << "row 0 pays 50 gold";
     EXPECT_NE(ReadDataFile("analytics.log").find("A10150"), std::string::npos);
 }
 

@@ -1,22 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Activity.h"
+#include "core/ActivityInfo.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "core/data/ChallengeData.h"
 #include "core/data/HalloweenData.h"
 #include "core/data/PlayerData.h"
+#include "devserver/DevServer.h"
+#include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSides.h"
 #include "hud/Interface.h"
+#include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace {
@@ -40,8 +50,69 @@ protected:
         save.RefreshTime = static_cast<int>(std::time(nullptr) / kDay * kDay);
         return save;
     }
+    // A player at level 30 past mission 6009, every tutorial seen, back on a new day.
+    static game::PlayerData Returning() {
+        game::PlayerData save;
+        roadplayer::ClearOperateFlags(save);
+        roadplayer::SeeEveryEventTutorial(save);
+        save.Level = 30;
+        save.Energy = 100;
+        save.Gold = 5000;
+        save.Diamond = 500;
+        game::RecordOf(save.MissionData).MissionId = 6010;
+        game::RecordOf(save.MissionData).CompleteList = {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009};
+        game::RecordOf(save.SettingData).Plot = false;
+        game::RecordOf(save.OperateData).firstGame = false;
+        return save;
+    }
+    // Signed in today and the limited pack already offered: nothing of the day pops up.
+    static game::PlayerData Quiet(game::PlayerData save) {
+        game::RecordOf(save.SignData).IsPop = false;
+        game::RecordOf(save.LimitedPickData).Time = static_cast<int>(std::time(nullptr)) + kDay;
+        game::RecordOf(save.LimitedPickData).IsAutoPop = true;
+        return save;
+    }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
     static bool Shows(const std::string& panel) { return Mgr() && Mgr()->IsPanelActive(panel); }
+    template <class List>
+    static std::string Listed(const List& names) {
+        std::string text;
+        for (const std::string& name : names) text += " " + name;
+        return text;
+    }
+    static std::string HudPath(const std::string& child) {
+        return ScriptPath(game::Interface::getInstance()->node()->Find(child));
+    }
+    // Closes the panel as a player does: its close button, else the close cross of a start
+    // panel with two modes, else the panel's own close.
+    static void CloseAsAPlayer(const std::string& panel) {
+        game::BasePanel* open = Mgr()->GetPanel(panel);
+        if (!open) return;
+        for (const char* path : {"bg/CloseBtn", "bg/HideBtn"}) {
+            engine::Node* button = open->node()->Find(path);
+            auto* control = button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
+            if (!control) continue;
+            control->onClick().Invoke();
+            return;
+        }
+        open->OnClickedCloseBtn();
+    }
+    // Meets the pop-ups that come while the player waits in the town, the newest first, each
+    // closed as a player does; their names in the order met.
+    std::vector<std::string> MeetPopUps() {
+        std::vector<std::string> met;
+        for (int i = 0; i < 40; ++i) {
+            RunFor(1.5);
+            if (ShownPanels().empty()) break;
+            const auto& newest = Mgr()->GetShowPanelList();
+            const std::string panel = newest.empty() ? *ShownPanels().begin() : newest.back();
+            // A pop-up's own reward display over it is part of that pop-up, and one that stays
+            // open through its first close (the sign-in claims the day) is still one.
+            if (panel != "GetPiecePanel" && (met.empty() || met.back() != panel)) met.push_back(panel);
+            CloseAsAPlayer(panel);
+        }
+        return met;
+    }
 };
 
 // A pop-up queued while the main board is open shows once the player leaves the board, and
@@ -107,10 +178,127 @@ TEST_F(PopUpScenarioTest, APopUpQueuedOnTheBoardShowsWhenTheBoardCloses) {
         EXPECT_FALSE(Shows(game::CanvasMgr::kCheckerboardPanel));
         EXPECT_TRUE(Shows(c.panel)) << "the board's leave runs the queue";
         Run("close " + std::string(c.panel) + "\nwait 1");
-        EXPECT_TRUE(Mgr()->bulletBoxes().Empty());
+        EXPECT_FALSE(Mgr()->bulletBoxes().Contains(c.panel));
+        // Arrival's leftovers may still wait their turn: the player's next step brings the next.
+        if (!Mgr()->bulletBoxes().Empty()) {
+            const std::string next = Mgr()->bulletBoxes().Names().front();
+            Run("open MissionPanel\nwait 1\nclose MissionPanel\nwait 2");
+            EXPECT_FALSE(Mgr()->bulletBoxes().Contains(next) && ShownPanels().empty())
+                << next << " waits for good behind the board's pop-up";
+        }
         if (c.activity == Id(game::Activity::Challenge)) {
             EXPECT_FALSE(game::Player().ChallengeData->IsPop) << "it has shown";
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A returning player with the shipped schedule, or with every event running at once, meets a
+// few pop-ups on arrival, each closed as a player does; a tap on the HUD then opens what was
+// tapped alone, and what still waits comes one at a time once the player's own panel closes.
+TEST_F(PopUpScenarioTest, AReturningPlayerMeetsAFewPopUpsOnArrivalAndTheRestBetweenTheirOwnSteps) {
+    struct Case {
+        const char* what;
+        bool live;  // the schedule a live game runs, else the fixture that runs every event
+    };
+    std::vector<size_t> running;
+    for (const Case& c : {Case{"the shipped schedule", true}, Case{"every event at once", false}}) {
+        SCOPED_TRACE(c.what);
+        // The server keeps its schedule across restarts: each case sets its own.
+        server_.Stop();
+        server_.SetSchedule(c.live ? devserver::DevServer::LiveSchedule() : std::filesystem::path());
+        ASSERT_TRUE(server_.Start(0, dir_ / "server-case.db", dir_ / "fixtures"));
+        PutSave(Returning().ToString());
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        const int64_t now = std::time(nullptr);
+        running.push_back(0);
+        for (const game::ActivityInfo& info : game::UtilTools::getInstance().GetActivityInfos())
+            if (info.start_time <= now && now < info.end_time) ++running.back();
+        const std::vector<std::string> met = MeetPopUps();
+        std::cout << c.what << ": " << running.back() << " events running, " << met.size()
+                  << " pop-ups on arrival:" << Listed(met) << ", waiting:" << Listed(Mgr()->bulletBoxes().Names()) << "\n";
+        EXPECT_LE(met.size(), 3u) << Listed(met);
+        const size_t waiting = Mgr()->bulletBoxes().Count();
+        Run("tap " + HudPath("Bottom/MissionBtn") + "\nwait 3");
+        EXPECT_EQ(ShownPanels(), (std::set<std::string>{"MissionPanel"}));
+        Run("close MissionPanel");
+        const std::vector<std::string> next = MeetPopUps();
+        EXPECT_LE(next.size(), 1u) << Listed(next);
+        if (waiting > 0) {
+            EXPECT_EQ(next.size(), 1u) << "a waiting pop-up comes once the player's panel has closed";
+        }
+        TearDown();
+        SetUp();
+    }
+    EXPECT_LT(running[0], running[1]) << "the shipped schedule runs a few events at a time";
+}
+
+// A pop-up that comes due while a mission's story plays waits through the story, though the
+// story's own panels open and close meanwhile, and shows once the town is handed back.
+TEST_F(PopUpScenarioTest, APopUpQueuedDuringAStoryShowsOnceTheStoryEnds) {
+    KeepActivities({});
+    game::PlayerData save = Quiet(Player(7));
+    save.Gold = 500;
+    game::RecordOf(save.MissionData).MissionId = 6002;
+    game::RecordOf(save.MissionData).CompleteList = {6001};
+    ASSERT_TRUE(StartInTown(save));
+    ASSERT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
+    Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
+    ASSERT_TRUE(Mgr()->IsPlot);
+    game::RecordOf(game::Player().SignData).IsPop = true;  // the day's sign-in comes due
+    RunFor(1.5);
+    EXPECT_TRUE(Mgr()->bulletBoxes().Contains("SignPanel"));
+    const auto storyOver = [] {
+        const game::BasePanel* overlay = Mgr()->GetPanel("MissionEditPanel");
+        return !Mgr()->IsPlot && !(overlay && overlay->node()->activeInHierarchy());
+    };
+    std::set<std::string> storyPanels;
+    bool shownDuringStory = false;
+    for (int frame = 0; frame < 60 * 90 && !storyOver(); ++frame) {
+        for (const std::string& panel : ShownPanels()) storyPanels.insert(panel);
+        shownDuringStory = shownDuringStory || Shows("SignPanel");
+        if (const game::BasePanel* dialogue = Mgr()->GetPanel("DialoguePanel");
+            dialogue && dialogue->node()->activeInHierarchy() && frame % 30 == 0)
+            Run("tap " + ScriptPath(dialogue->node()) + "/Btn");
+        RunFor(1.0 / 60);
+    }
+    ASSERT_TRUE(storyOver()) << "the story still holds the screen after 90 s";
+    EXPECT_FALSE(shownDuringStory) << "the sign-in opened over the story";
+    EXPECT_TRUE(storyPanels.count("PhotoPanel")) << "the story's own panel came and went:" << Listed(storyPanels);
+    EXPECT_TRUE(RunUntil([] { return Shows("SignPanel"); }, 5)) << "it waits for good:" << Listed(ShownPanels());
+}
+
+// A running event the player has not met greets them by itself once the town is free, with no
+// pop-up closed and no button tapped first.
+TEST_F(PopUpScenarioTest, ARunningEventIsMetByItselfAfterAQuietStart) {
+    struct Case {
+        const char* what;
+        int activity;
+        std::string param;
+        std::shared_ptr<game::HalloweenData> game::PlayerData::*record;
+        const char* startPanel;
+    };
+    const Case cases[] = {
+        {"Halloween", Id(game::Activity::Halloween), "5,1007_2,2", &game::PlayerData::HalloweenData, "HalloweenStartPanel"},
+        {"ThanksGiving", Id(game::Activity::ThanksGiving), "5,1011_1,3", &game::PlayerData::ThanksGivingData,
+         "ThanksGivingStartPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOnly(c.activity, c.param, 0);
+        game::PlayerData save = Quiet(Player(8));
+        game::HalloweenData& data = game::RecordOf(save.*c.record);
+        data.Code = c.param.substr(2, 6);
+        data.IsStart = true;
+        data.IsGuide = true;  // not met yet: its start panel leads the way in
+        PutSave(save.ToString());
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+        EXPECT_TRUE(RunUntil([&] { return Shows(c.startPanel); }, 10)) << "the first meeting comes by itself" << Listed(ShownPanels());
+        EXPECT_FALSE(RecordOf(game::Player().*c.record).IsStart);
+        EXPECT_NE(ReadDataFile("analytics.log").find(std::to_string(c.activity)), std::string::npos);
         TearDown();
         SetUp();
     }

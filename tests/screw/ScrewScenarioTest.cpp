@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Activity.h"
+#include "core/PlayerDataManager.h"
 #include "core/data/PlayerData.h"
 #include "events/puzzles/screw/ScrewEvent.h"
 #include "game/GameMgr.h"
@@ -41,6 +42,7 @@ TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->ScrewData);
     EXPECT_EQ(director->ScrewData->Code, "1027_2");
+    const int goldBefore = game::Player().Gold;  // the start's pop-ups may pay some
     const std::string path = EventButtonPath(Id(game::Activity::Screw));
     ASSERT_FALSE(path.empty()) << "the event runs";
     Run("tap " + path + "\nwait 2");
@@ -55,7 +57,7 @@ TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
     EXPECT_EQ(saved.ScrewData->Level, 1);
     EXPECT_EQ(saved.ScrewData->Code, "1027_2");
     EXPECT_EQ(saved.ScrewData->Life, 5) << "a new record fills up to 5 at the first refresh; the win gave the attempt's life back";
-    EXPECT_EQ(saved.Gold, start.Gold + 40) << "row 0 pays 40 gold";
+    EXPECT_EQ(saved.Gold, goldBefore + 40) << "row 0 pays 40 gold";
     Run("tap GameCanvas/panelParent/GetPiecePanel/bg/CloseBtn\nwait 2");
     EXPECT_EQ(Saved().ScrewData->Life, 4) << "the next level took one";
     EXPECT_NE(ReadDataFile("analytics.log").find("A1027_1"), std::string::npos);

@@ -156,12 +156,50 @@ std::vector<devserver::RecordedRequest> GameTest::RequestsTo(const std::string& 
     return out;
 }
 
+namespace {
+
+// The queue's first entry when it has a call to run: a pop-up waiting its turn. A placeholder
+// first (a tutorial holding the queue) is not one.
+std::string WaitingPopUp() {
+    const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    const auto* first = mgr ? mgr->bulletBoxes().FirstCallback() : nullptr;
+    return first && *first ? mgr->bulletBoxes().Names().front() : std::string();
+}
+
+}  // namespace
+
+bool GameTest::PanelShows(const std::string& panel, double seconds, bool shows) {
+    return RunUntil([&] {
+        const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        return mgr && mgr->IsPanelActive(panel) == shows;
+    }, seconds);
+}
+
+void GameTest::TakeAPlayerStep() {
+    game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    mgr->ShowSettingPanel();
+    PanelShows("SettingPanel", 0.5, true);
+    if (game::BasePanel* settings = mgr->GetPanel("SettingPanel"); settings && settings->node()->activeInHierarchy())
+        settings->OnClickedCloseBtn();
+    PanelShows("SettingPanel", 1, false);
+}
+
 void GameTest::CloseStartPopUps() {
-    for (int i = 0; i < 20; ++i) {
+    // After the first few on arrival the queue waits for a step of the player's own; one that
+    // a step does not bring is not coming. Every event running at once queues some forty.
+    std::string stepTakenFor;
+    for (int i = 0; i < 160; ++i) {
         RunFor(1.5);
         game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
         const auto& shown = mgr->GetShowPanelList();
-        if (shown.empty()) return;
+        if (shown.empty()) {
+            const std::string waiting = WaitingPopUp();
+            if (waiting.empty() || waiting == stepTakenFor) return;
+            stepTakenFor = waiting;
+            TakeAPlayerStep();
+            continue;
+        }
+        stepTakenFor.clear();
         startPopUps_.push_back(shown.back());
         mgr->GetPanel(shown.back())->OnClickedCloseBtn();
     }
@@ -187,15 +225,32 @@ std::string GameTest::EventButtonPath(int activity) {
     return path.substr(path.find("GameCanvas"));
 }
 
-bool GameTest::WaitForPanel(const std::string& panel, double seconds) {
-    return RunUntil([panel] {
+bool GameTest::MeetPopUpsUntil(const std::function<bool()>& done, double seconds, const std::string& keep) {
+    int quietFrames = 0;
+    return RunUntil([&] {
+        if (done()) return true;
         game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
         if (!mgr || engine::Scenes::activeIndex() != 1) return false;
-        if (mgr->IsPanelActive(panel)) return true;
         const auto& shown = mgr->GetShowPanelList();
-        if (!shown.empty() && shown.back() != panel) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+        if (!shown.empty()) {
+            quietFrames = 0;
+            if (shown.back() != keep) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
+            return false;
+        }
+        // A quiet town with a pop-up still waiting: the player's next step brings it.
+        if (++quietFrames >= 90 && !WaitingPopUp().empty()) {
+            quietFrames = 0;
+            TakeAPlayerStep();
+        }
         return false;
     }, seconds);
+}
+
+bool GameTest::WaitForPanel(const std::string& panel, double seconds) {
+    return MeetPopUpsUntil([&panel] {
+        const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+        return mgr && engine::Scenes::activeIndex() == 1 && mgr->IsPanelActive(panel);
+    }, seconds, panel);
 }
 
 std::string GameTest::ScriptPath(const engine::Node* node) {

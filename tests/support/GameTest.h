@@ -65,16 +65,26 @@ protected:
     // Requests the server received on `path`, in arrival order.
     std::vector<devserver::RecordedRequest> RequestsTo(const std::string& path) const;
     // Closes the pop-ups the start shows, the last one first, as a player does; each closed
-    // one's name goes to startPopUps_.
+    // one's name goes to startPopUps_. When the queue waits for the player, they take a step of
+    // their own between pop-ups.
     void CloseStartPopUps();
+    // Runs until the panel shows (or, `shows` false, is gone); false when it did not within
+    // `seconds`.
+    bool PanelShows(const std::string& panel, double seconds, bool shows = true);
+    // A step of the player's own: the settings opened and closed again, after which a waiting
+    // pop-up may come.
+    void TakeAPlayerStep();
     bool ShowedAtStart(const std::string& panel) const;
     // Boots from `save` into the game scene and closes the start's pop-ups; false when the game
     // scene never came.
     bool StartInTown(const game::PlayerData& save);
     // The script path of the HUD's button of `activity`; empty while it does not show.
     static std::string EventButtonPath(int activity);
-    // Runs until the panel shows in the game scene, closing whatever pop-up stands over it, as a
-    // player does; false when it did not come within `seconds`.
+    // Runs until `done` holds, closing whatever pop-up stands over the town (but `keep`) and
+    // taking a step of the player's own when one waits behind a quiet town, as a player does;
+    // false when it did not hold within `seconds`.
+    bool MeetPopUpsUntil(const std::function<bool()>& done, double seconds, const std::string& keep = "");
+    // The same until the panel shows in the game scene.
     bool WaitForPanel(const std::string& panel, double seconds = 40);
     // The script path of a node under the game canvas.
     static std::string ScriptPath(const engine::Node* node);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "PanelFixture.h"
@@ -53,18 +54,83 @@ TEST_F(PopUpQueueTest, TheRunNowRuleNeedsALoneSetCallbackNoBoardAndNoPlot) {
     }
 }
 
-TEST_F(PopUpQueueTest, ABoardHoldsTheQueueUntilNextCallAndAPlotOnlyHoldsNewEntries) {
+TEST_F(PopUpQueueTest, ABoardHoldsTheQueueUntilNextCall) {
     mgr().ShowPanel(game::CanvasMgr::kCheckerboardPanel, nullptr, nullptr, mgr().BottomPanelParent);
     Queue("A");
     EXPECT_TRUE(ran.empty());
     mgr().GetPanel(game::CanvasMgr::kCheckerboardPanel)->node()->SetActive(false);
-    mgr().IsPlot = true;
     mgr().RemoveBulletBox(game::CanvasMgr::kNextCall);
     EXPECT_EQ(ran, (Names{"A"}));
     EXPECT_EQ(mgr().bulletBoxes().Names(), (Names{"A"}));
-    mgr().RemoveBulletBox("A");
-    Queue("B");
-    EXPECT_EQ(ran, (Names{"A"}));  // the plot holds the new one
+}
+
+// Nothing opens over a board, a story or a panel the player opened, not even when the entry
+// before it leaves; the waiting entry opens by itself once the screen is free.
+TEST_F(PopUpQueueTest, WhatStandsOverTheTownHoldsTheQueueUntilTheScreenIsFree) {
+    struct Case {
+        const char* what;
+        std::function<void()> cover, uncover;
+    };
+    const Case cases[] = {
+        {"the main board", [this] { mgr().ShowPanel(game::CanvasMgr::kCheckerboardPanel, nullptr, nullptr, mgr().BottomPanelParent); },
+         [this] { mgr().GetPanel(game::CanvasMgr::kCheckerboardPanel)->node()->SetActive(false); }},
+        {"a story", [this] { mgr().IsPlot = true; }, [this] { mgr().IsPlot = false; }},
+        {"a panel the player opened", [this] { mgr().ShowPanel("DialogB"); }, [this] { Close("DialogB"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ran.clear();
+        c.cover();
+        Queue("Before");
+        Queue("A");
+        mgr().RemoveBulletBox("Before");
+        mgr().RemoveBulletBox(game::CanvasMgr::kNextCall);
+        RunFrames(120);
+        EXPECT_TRUE(ran.empty());
+        c.uncover();
+        RunFrames(2);
+        EXPECT_EQ(ran, (Names{"A"}));
+        RunFrames(120);
+        EXPECT_EQ(ran, (Names{"A"})) << "it runs once per free spell";
+        mgr().RemoveBulletBox("A");
+    }
+}
+
+// At most three pop-ups in a row; the rest wait, none dropped, and come one at a time, each
+// once a panel the player opened has closed.
+TEST_F(PopUpQueueTest, ThreePopUpsInARowThenOneAfterEachOfThePlayersOwnSteps) {
+    for (const std::string name : {"P1", "P2", "P3", "P4", "P5"})
+        mgr().InsertBulletBox(name, [this, name] {
+            ran.push_back(name);
+            mgr().ShowPanel("DialogA");
+        });
+    // The pop-up showing closes, and its close takes its entry away.
+    auto closeShown = [this] {
+        const std::string shown = ran.back();  // the removal runs the next one, which grows the list
+        Close("DialogA");
+        mgr().RemoveBulletBox(shown);
+        RunFrames(2);
+    };
+    auto playerStep = [this] {
+        mgr().ShowPanel("DialogB");
+        RunFrames(120);
+        Close("DialogB");
+        RunFrames(2);
+    };
+    closeShown();
+    closeShown();
+    EXPECT_EQ(ran, (Names{"P1", "P2", "P3"}));
+    closeShown();
+    RunFrames(120);
+    EXPECT_EQ(ran.size(), 3u) << "the rest wait for the player";
+    EXPECT_EQ(mgr().bulletBoxes().Names(), (Names{"P4", "P5"}));
+    playerStep();
+    EXPECT_EQ(ran, (Names{"P1", "P2", "P3", "P4"}));
+    closeShown();
+    RunFrames(120);
+    EXPECT_EQ(ran.back(), "P4") << "one after each step";
+    playerStep();
+    EXPECT_EQ(ran.back(), "P5");
 }
 
 TEST_F(PopUpQueueTest, APlaceholderBlocksTheQueueAndThePendingChecks) {

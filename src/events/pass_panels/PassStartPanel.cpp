@@ -117,17 +117,13 @@ void PassStartPanel::OnClickedStartBtn() {
     if (!copy_->closesBeforeBoard) OnClickedCloseBtn();
 }
 
-void PassStartPanel::OnClickedHideBtn() {
-    if (copy_->twoModes) {
-        RemoveEntry();
-        return BasePanel::OnClickedCloseBtn();
-    }
-    OnClickedCloseBtn();
-}
+void PassStartPanel::OnClickedHideBtn() { OnClickedCloseBtn(); }
 
-// One-mode copies keep their entry while the tutorial is due: the board's close removes it.
+// Left any way but the main button, a two-mode copy takes its entry with it, else the queue
+// would open it again. One-mode copies keep theirs while the tutorial is due: the board's close
+// removes it.
 void PassStartPanel::OnClickedCloseBtn() {
-    if (!copy_->twoModes && !IsGuide()) RemoveEntry();
+    if (copy_->twoModes || !IsGuide()) RemoveEntry();
     BasePanel::OnClickedCloseBtn();
 }
 
