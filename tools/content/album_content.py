@@ -8,7 +8,7 @@ import io
 import json
 import os
 
-from board_event_panels import node, img, text as plain_text, button, top, write
+from board_event_panels import TEXT_OUTLINE, node, img, text as plain_text, button, top, write
 
 # Theme Index -> (season or None, level, kind, name, colour, card names with stars).
 # A theme's position in the list is its claim number in saves: append, never reorder.
@@ -304,7 +304,8 @@ def screen_panel():
         node("LevelText", [70, 50], [-170, 0], [text(30)])], active=False)
     return node("IllustratedPanel", None, None, [{"type": "IllustratedPanel"}], [
         dim(0.85),
-        node("bg", [1080, 1920], [0, 0], [img("icon/illustrated_screen_bg")], [
+        # The home has tabs, not a title: its frame has no ribbon.
+        node("bg", [1080, 1920], [0, 0], [img("icon/illustrated_home_bg")], [
             node("PermanentBg", [1040, 1500], [0, -100], [img("icon/illustrated_permanent_bg")]),
             node("SeasonBg", [1040, 1500], [0, -100], [img("icon/illustrated_season_bg")], active=False),
             node("img6", [200, 120], [-420, 820], [img("icon/illustrated_deco_1")], active=False),
@@ -435,7 +436,7 @@ def collect_panel():
     return node("IllustratedCollectPanel", None, None, [{"type": "IllustratedCollectPanel"}], [
         dim(0.8),
         node("bg", [960, 1400], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [700, 70], [0, 630], [text(46)]),
+            node("TitleText", [700, 70], [0, 630], [dict(text(46), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
             node("View", [920, 1180], [0, -40], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                  {"type": "RectMask"}], [content]),
             row,

@@ -191,7 +191,7 @@ def track(ev):
 
 def end(ev):
     return shell(ev + "ProgressEndPanel", ev + "ProgressEndPanel", [
-        title(), node("Desc1Text", [640, 80], [0, 200], [text(30)]), node("Desc2Text", [640, 80], [0, 100], [text(28)]),
+        title(347), node("Desc1Text", [640, 80], [0, 200], [text(30)]), node("Desc2Text", [640, 80], [0, 100], [text(28)]),
         node("Desc3Text", [640, 160], [0, -40], [text(30)]), btn()], size=(800, 800))
 
 

@@ -190,21 +190,23 @@ def baby_panel():
                  node("bg", [W, H], [0, 0], [img("icon/baby_bg", True)], kids)])
 
 
-def baby_small(name, kids, size=(760, 900)):
+def baby_small(name, kids, size=(760, 900), frame="icon/panel_bg"):
     return node(name, None, None, [{"type": name}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
-                 node("bg", list(size), [0, 0], [img("icon/panel_bg")], kids + [close_btn(size[0] / 2 - 50, size[1] / 2 - 50)])])
+                 node("bg", list(size), [0, 0], [img(frame)], kids + [close_btn(size[0] / 2 - 50, size[1] / 2 - 50)])])
 
 
 def baby_start():
-    return baby_small("BabyStartPanel", [label("TitleText", [640, 80], [0, 360], 52), label("TimeText", [500, 46], [0, 290], 30),
+    return baby_small("BabyStartPanel", [label("TitleText", [640, 80], [0, 391], 52), label("TimeText", [500, 46], [0, 290], 30),
                                           node("Art", [300, 300], [0, 80], [img("icon/baby")]),
                                           node("DescText", [660, 120], [0, -170], [text(30)]),
                                           button("Btn", [300, 100], [0, -340], "icon/btn_green", "BtnText")])
 
 
 def baby_help():
-    return baby_small("BabyHelpPanel", [node("Desc%dText" % (i + 1), [660, 110], [0, 300 - i * 150], [text(28)]) for i in range(5)])
+    # Five lines and no title: a frame without a ribbon.
+    return baby_small("BabyHelpPanel", [node("Desc%dText" % (i + 1), [660, 110], [0, 300 - i * 150], [text(28)]) for i in range(5)],
+                      frame="icon/panel_plain")
 
 
 def baby_collect():
@@ -223,7 +225,7 @@ def baby_collect():
 
 
 def baby_complete():
-    return baby_small("BabyCompletePanel", [label("TitleText", [640, 80], [0, 360], 52), label("TimeText", [500, 46], [0, 290], 30),
+    return baby_small("BabyCompletePanel", [label("TitleText", [640, 80], [0, 391], 52), label("TimeText", [500, 46], [0, 290], 30),
                                              node("Figure", [300, 300], [0, 60]), node("DescText", [660, 100], [0, -180], [text(30)]),
                                              button("Btn", [300, 100], [0, -340], "icon/btn_green", "BtnText")])
 

@@ -136,7 +136,7 @@ def bailey_panel():
 
 
 def notice_panel(name, descs, btn=False, who=None):
-    kids = [label("TitleText", [640, 80], [0, 300], 52), label("TimeText", [500, 50], [0, 220], 32)]
+    kids = [label("TitleText", [640, 80], [0, 330], 52), label("TimeText", [500, 50], [0, 220], 32)]
     if who:
         kids.append(role(who, [140, 210], [-270, -225]))
     for i in range(descs):

@@ -23,7 +23,7 @@ SCALE = 10
 PROPS = [("Delete", "icon/catchgoose_delete"), ("Tips", "icon/catchgoose_tips"),
          ("Refresh", "icon/catchgoose_refresh"), ("Pause", "icon/catchgoose_pause")]
 LIFE = "icon/catchgoose_life"
-OUTLINE = [59 / 255, 42 / 255, 32 / 255, 1]  # the house outline, #3B2A20
+from make_triple import TEXT_OUTLINE as OUTLINE  # noqa: E402
 
 
 def body(n):
@@ -101,7 +101,7 @@ def marker(name, x, last):
             node("progressTop", (200, 30), (40, 0), [image("icon/bar_fill")]),
             label("progress", (200, 40), (40, 0), 26),
             node("icon", (80, 80), (-100, 0), [image("icon/castle_update_1")]),
-            node("level", (80, 60), (-100, 0), [text(34, "1", True)])]
+            node("level", (80, 60), (-100, 0), [dict(text(34, "1", True), outlineColor=OUTLINE)])]
     if last:
         kids += [node("spot%d" % i, (20, 20), (-10 + 40 * i, 0), [image("icon/catchgoose_spot")]) for i in (1, 2, 3)]
     return node(name, (320, 90), (x, 0), [], kids)
