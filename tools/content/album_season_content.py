@@ -222,12 +222,12 @@ def wish_help_panel():
 
 def seek_panel():
     def tab(name, x, first, second):
-        return node(name, [300, 100], [x, 520], [img("icon/illustrated_btn_1", True), {"type": "Button"}], [
+        return node(name, [300, 100], [x, 460], [img("icon/illustrated_btn_1", True), {"type": "Button"}], [  # below the ribbon
             caption(first, [280, 60], [0, 0], 34), caption(second, [280, 60], [0, 0], 30)])
     return panel("IllustratedSeekPanel", [
-        banner([700, 70], [0, 640], 46),
+        banner([700, 70], [0, 608], 46),
         tab("Season", -170, "Btn1Text1", "Btn1Text2"), tab("Permanent", 170, "Btn2Text1", "Btn2Text2"),
-        grid("View", [820, 900], [0, -20], [190, 250]),
+        grid("View", [820, 860], [0, -40], [190, 250]),
         card_cell("Item", [190, 250], 124, -34, 32),
         node("ChooseTransfrom", [160, 220], [0, 0], [img("icon/fortune_choose")], active=False),
         green("Btn", [0, -580], "BtnText", active=False),

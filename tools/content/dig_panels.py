@@ -5,7 +5,7 @@ are committed)."""
 import copy
 import json
 
-from board_event_panels import node, img, text as plain_text, button, write
+from board_event_panels import TEXT_OUTLINE, node, img, text as plain_text, button, write
 
 INK = [0.29, 0.2, 0.15, 1]
 EVENTS = {
@@ -77,7 +77,8 @@ def board(ev):
     bottom = node("Bottom", [600, 150], [0, -641], None, [
         node("Icon", [90, 90], [-200, 0], [img(e["tool"])]),
         label("CountText", [140, 60], [-90, 0], 40),
-        button("PickBtn", [260, 100], [150, 0], "icon/btn_pick", None, [label("PickText", [240, 40], [0, -20], 24)])])
+        button("PickBtn", [260, 100], [150, 0], "icon/btn_pick", None, [
+            node("PickText", [240, 40], [0, -20], [dict(plain_text(24), alignment="MiddleCenter", outlineColor=TEXT_OUTLINE, outlineWidth=2)])])])
     floor = node("Bg", [700, 700], [0, 0], [img(e["frame"])], [
         node("BottomLay", [700, 700], [0, 0]), node("Floor", [700, 700], [0, 0]), node("Content", [700, 700], [0, 0])])
     children = [

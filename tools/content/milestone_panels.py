@@ -8,7 +8,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, top, write, append_language
+from board_event_panels import TEXT_OUTLINE, node, img, top, write, append_language
 from racing_sports_panels import skeleton
 from race_panels import text, left, label, button, close_btn, item, notice_panel, GOLD, DIAMOND, ENERGY, NETWORK
 
@@ -159,7 +159,7 @@ def baby_panel():
                                                                          "spacing": [2, 2]}]), cell])
     marker = node("ProgressItem", [90, 90], [0, 0], None,
                   [node("icon", [80, 80], [0, 0], [img()]),
-                   node("text", [90, 30], [0, -40], [dict(text(22), outlineColor=INK, outlineWidth=2)]),
+                   node("text", [90, 30], [0, -40], [dict(text(22), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
                    node("complete", [50, 50], [30, 30], [img("icon/baby_self")], active=False)], active=False)
     progress = node("ProgressBg", [30, 680], [-430, 100], [img("icon/bar_bg")],
                     [bottom(node("Progress", [20, 0], [0, -340], [img("icon/bar_fill")])), node("ProgressContent", [90, 680], [0, 0]),

@@ -4,7 +4,7 @@ card, the boat's effect, the three configuration assets, their texts and their t
 (run from the repository root; the files it writes are committed)."""
 import json
 
-from board_event_panels import node, img, text as plain_text, write, append_language
+from board_event_panels import TEXT_OUTLINE, node, img, text as plain_text, write, append_language
 from racing_sports_panels import skeleton
 
 INK = [0.29, 0.2, 0.15, 1]  # the outline that keeps a white label readable on any button
@@ -35,7 +35,7 @@ def label(name, size, pos, fs=32, colour=None):
 def button(name, size, pos, sprite, label=None, children=None, active=True):
     kids = list(children or [])
     if label:
-        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [dict(text(34), outlineColor=INK, outlineWidth=2)]))
+        kids.append(node(label, [size[0] - 20, size[1] - 16], [0, 0], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)]))
     return node(name, size, pos, [img(sprite, True), {"type": "Button"}], kids, active)
 
 
@@ -126,7 +126,7 @@ def bailey_panel():
                      node("ProgressIcon", [70, 70], [-290, 0], [img("icon/gold")])])
     icons = [node("img%d" % (4 + k), [90, 90], [110 - k * 110, 180], [img()]) for k in range(3)]
     end = node("End", [600, 100], [0, -430], None, [node("EndText", [600, 90], [0, 0], [text(38)])], active=False)
-    kids = [label("TitleText", [700, 80], [0, 440], 52), label("TimeText", [500, 46], [0, 375], 30),
+    kids = [label("TitleText", [700, 80], [0, 440], 52), label("TimeText", [500, 46], [0, 345], 30),  # below the ribbon
             node("DescText", [780, 100], [0, 285], [text(30)]), role("Bailey", [130, 195], [335, 185])] + icons + [
             progress, track, end, button("Btn", [320, 100], [0, -430], "icon/btn_green", "BtnText"),
             close_btn(400, 450)]

@@ -102,7 +102,8 @@ def seek_panel():
         node("SeekBtnText", [80, 36], [40, -50], [text(28)]),
         node("HelpAddTip", [40, 40], [50, 50], [img("icon/seek_add")], active=False),
     ])
-    bottom = node("bottom", [1080, 320], [0, -800], [img("icon/panel_bg")], [
+    # A strip without a title: the frame without a ribbon.
+    bottom = node("bottom", [1080, 320], [0, -800], [img("icon/panel_plain")], [
         progress,
         view,
         node("img3", [190, 50], [300, 110], [img("icon/bar_bg")]),
@@ -146,13 +147,14 @@ def find_panel():
     fill = node("ContentTop", [28, 0], [0, 423], [img("icon/bar_fill")])
     fill["rect"]["pivot"] = [0.5, 1]
     bg = node("bg", [900, 1500], [0, 0], [img("icon/panel_bg")], [
-        node("TitleText", [600, 70], [0, 680], [text(48)]),
-        node("DescText", [760, 90], [0, 600], [dict(text(26), wrap=True)]),
-        node("TimeBg", [300, 50], [0, 530], [img("icon/bar_bg")]),
-        node("TimeText", [280, 44], [0, 530], [text(28)]),
-        node("LevelText", [80, 60], [-200, 460], [text(40)]),
-        node("bar", [270, 30], [40, 460], [img("icon/bar_bg")], [top]),
-        node("ProgressText", [200, 40], [40, 460], [text(26)]),
+        # The title on the frame's ribbon, the line under it below the ribbon.
+        node("TitleText", [600, 70], [0, 651], [text(48)]),
+        node("DescText", [760, 90], [0, 525], [dict(text(26), wrap=True)]),
+        node("TimeBg", [300, 50], [0, 462], [img("icon/bar_bg")]),
+        node("TimeText", [280, 44], [0, 462], [text(28)]),
+        node("LevelText", [80, 60], [-200, 400], [text(40)]),
+        node("bar", [270, 30], [40, 400], [img("icon/bar_bg")], [top]),
+        node("ProgressText", [200, 40], [40, 400], [text(26)]),
         node("track", [28, 846], [-390, -60], [img("icon/bar_bg")], [fill]),
         scroll,
         card,

@@ -21,7 +21,7 @@ KINDS = 12
 NONE, RIGHT_BOTTOM = 0, 1
 
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
-from board_event_panels import TEXT_OUTLINE, readable  # noqa: E402  (the game's one text palette)
+from board_event_panels import INK, TEXT_OUTLINE, readable  # noqa: E402  (the game's one text palette)
 
 
 def columns(kind):
