@@ -42,7 +42,7 @@ def empty_slot(draw_frame):
         draw_frame(p, w, h)
         arm = min(w, h) * 0.16
         p.line("M%s %sL%s %sM%s %sL%s %s" % (num(w / 2 - arm), num(h / 2), num(w / 2 + arm), num(h / 2),
-                                             num(w / 2), num(h / 2 - arm), num(w / 2), num(h / 2 + arm)), "wood", min(w, h) * 0.07)
+                                             num(w / 2), num(h / 2 - arm), num(w / 2), num(h / 2 + arm)), "darkwood", min(w, h) * 0.09)
     return draw
 
 

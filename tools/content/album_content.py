@@ -291,7 +291,9 @@ def screen_panel():
         [node("empty", [900, 120], [0, 0], None, [node("Text", [860, 60], [0, 0], [text(30)])])]))
     view = node("View", [940, 1080], [0, -140], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                 {"type": "RectMask"}], [content])
-    pass_btn = node("PassBtn", [200, 120], [-300, 560], [img("icon/illustrated_pass", True), {"type": "Button"}], [
+    # The picture is the button's child, so the badge reads as on the button, not beside it.
+    pass_btn = node("PassBtn", [200, 120], [-300, 560], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}], [
+        node("Icon", [200, 120], [0, 0], [dict(img("icon/illustrated_pass"), raycastTarget=False)]),
         node("PassTimeText", [220, 36], [0, -80], [text(22, color=INK)]),
         node("PassBtnCountText", [60, 36], [80, 46], [text(24)]),
         node("PassBtnTip", [36, 36], [90, 50], [img("icon/red_dot")], active=False)], active=False)

@@ -61,9 +61,9 @@ def caption(name, size, pos, font=32):
     return label(name, size, pos, font, color=None)
 
 
-def banner(size, pos, font=46):
-    """The title on the frame's ribbon: white, outlined, as on every coloured ground."""
-    n = caption("TitleText", size, pos, font)
+def banner(size, pos, font=46, name="TitleText"):
+    """A text on the frame's ribbon: white, outlined, as on every coloured ground."""
+    n = caption(name, size, pos, font)
     n["components"][0].update(outlineColor=TEXT_OUTLINE, outlineWidth=2)
     return n
 
@@ -132,7 +132,7 @@ def pass_panel():
         label("LevelText", [80, 50], [-260, 0], 36)])
     return panel("IllustratedPassPanel", [
         banner([700, 70], [0, 690], 46),
-        caption("TimeText", [500, 40], [0, 625], 28),
+        banner([500, 40], [0, 625], 28, "TimeText"),
         label("Desc1Text", [360, 44], [-200, 540], 28),
         label("Desc2Text", [420, 70], [200, 540], 24, wrap=True),
         bar,
@@ -151,7 +151,7 @@ def store_panel():
     marks = [node("Choose%d" % k, [210, 280], [0, 0], [img("icon/fortune_choose")], active=False) for k in range(3)]
     return panel("IllustratedStorePanel", [
         banner([700, 70], [0, 690], 46),
-        caption("TimeText", [500, 40], [0, 625], 28),
+        banner([500, 40], [0, 625], 28, "TimeText"),
         label("RoleText", [760, 50], [0, 525], 28),
         label("Desc1Text", [760, 44], [0, 475], 28),
         grid("View", [840, 900], [0, 0], [200, 270]),

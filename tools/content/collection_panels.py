@@ -212,7 +212,10 @@ def complete_panel(ev, name):
 
 def extend_panel(ev):
     descs = [node("Desc%dText" % (i + 1), [640, 60], [0, 300 - 80 * i], [text(28, wrap=True)]) for i in range(6)]
-    return shell(ev + "ExtendPanel", ev + "ExtendPanel", [title()] + descs + [
+    # Its title is white, outlined, on the ribbon's coral as much as on its sun.
+    banner = title()
+    banner["components"][0].update(color=[1, 1, 1, 1], outlineColor=[0.141, 0.094, 0.059, 1], outlineWidth=2)
+    return shell(ev + "ExtendPanel", ev + "ExtendPanel", [banner] + descs + [
         btn("BlueText", (-170, -360), "BlueBtn", "icon/btn_blue"), btn("GreenText", (170, -360), "GreenBtn")], size=(800, 940))
 
 

@@ -85,7 +85,7 @@ def order_oxygen():
 
 
 def anna_row():
-    level = node("level", [80, 60], [-290, 0], [dict(text(40), outlineColor=[0.64, 0.27, 0, 1], outlineWidth=3)])
+    level = node("level", [80, 60], [-290, 0], [dict(text(40), outlineColor=TEXT_OUTLINE, outlineWidth=2)])
     claim = button("btn", [150, 70], [260, 0], "icon/btn_green", None, [label("text", [140, 56], [0, 0], 28)], active=False)
     icons = [node("icon%d" % (k + 1), [100, 100], [-42 + 100 * k, 4], [img()]) for k in range(3)]
     return node("Item", [700, 180], [0, 0], None,
@@ -152,7 +152,7 @@ def baby_panel():
                 [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [90, 90], [0, 14], [img()]),
                  node("self", [60, 60], [45, -45], [img("icon/baby_self")], active=False),
                  node("other", [60, 60], [45, -45], [img("icon/baby_other")], active=False),
-                 node("img", [40, 40], [-30, -50], [img("icon/baby_icon")]), label("text", [80, 36], [20, -50], 26)], active=False)
+                 node("img", [40, 40], [-30, -50], [img("icon/baby_icon")]), label("text", [80, 36], [20, -50], 26, INK)], active=False)
     # Five steps a row: the longest baby's sixteen take four.
     view = node("View", [660, 540], [60, -230], None,
                 [dict(node("Content", [660, 540], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [130, 130],

@@ -92,7 +92,7 @@ def sand_lane(i):
                        node("HeadIcon", [70, 70], [0, 0], [img("icon/head_icon_0")]),
                        node("Mask", [80, 80], [0, 0], [img("icon/sand_icon_1")]),
                        label("Count1Text", [110, 34], [0, -62], 28, SAND_INK),
-                       label("Count2Text", [110, 34], [0, -62], 28, [0.75, 0.2, 0.05, 1])])])
+                       node("Count2Text", [110, 34], [0, -62], [dict(text(28), outlineColor=TEXT_OUTLINE, outlineWidth=2)])])])
 
 
 def sand_panel():

@@ -8,7 +8,7 @@ import io
 import json
 import math
 
-from board_event_panels import node, img, text, button, write
+from board_event_panels import TEXT_OUTLINE, node, img, text, button, write
 
 # Object kinds: (name word, outline points around the object's centre, in world units).
 STAR = [[0, 1.2], [0.35, 0.4], [1.2, 0.35], [0.5, -0.2], [0.75, -1.1], [0, -0.55], [-0.75, -1.1], [-0.5, -0.2],
@@ -97,11 +97,14 @@ def seek_panel():
     progress = node("progress", [658, 34], [-60, 110], [img("icon/bar_bg")], [
         left(node("ProgressIconContent", [658, 34], [0, 0])),
         node("ProgressBoardContent", [658, 34], [0, 0])])
-    help_btn = button("help", [130, 130], [304, -89], "icon/seek_magnifier", children=[
+    # The magnifier is the button's child, so its counts read as on the button, not beside it.
+    help_btn = button("help", [130, 130], [304, -89], None, children=[
+        node("Icon", [130, 130], [0, 0], [dict(img("icon/seek_magnifier"), raycastTarget=False)]),
         node("FreeTip", [80, 36], [40, 50], [img("icon/seek_free")], [node("FreeText", [80, 32], [0, 0], [text(22, "Free")])]),
         node("SeekBtnText", [80, 36], [40, -50], [text(28)]),
         node("HelpAddTip", [40, 40], [50, 50], [img("icon/seek_add")], active=False),
     ])
+    help_btn["components"][0]["color"] = [1, 1, 1, 0]  # a clear tap area
     # A strip without a title: the frame without a ribbon.
     bottom = node("bottom", [1080, 320], [0, -800], [img("icon/panel_plain")], [
         progress,
@@ -130,7 +133,7 @@ def find_panel():
         node("bg", [640, 160], [0, 0], [img("icon/task_bottom_0")]),
         node("photo", [120, 120], [-240, 0], [img("icon/find_photo_locked")]),
         node("arrow", [40, 40], [-300, 60], [img("icon/find_arrow")]),
-        node("level", [60, 60], [-240, -50], [dict(text(34), outlineWidth=2)]),
+        node("level", [60, 60], [-240, -50], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
     ] + icons + [
         node("complete", [70, 70], [250, 0], [img("icon/piece_tick")], active=False),
         button("btn", [150, 64], [250, 0], "icon/btn_green", children=[node("text", [130, 50], [0, 0], [text(28)])],

@@ -260,7 +260,8 @@ def map_panel(name):
         t.node("RewardComplete", (70, 70), (260, -60), [t.image("icon/piece_tick")]),
         t.node("Complete", (200, 60), (0, -60), [], [ink("CompleteText", (200, 60), (0, 0), 34)]),
         touch("Btn", (560, 270), (-160, 0)),
-        t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.45])]),
+        # A locked row greyed lightly enough that its ink still reads through.
+        t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.3])]),
     ], active=False)
     return t.node(name, (1080, 1920), None, [{"type": "DifferentMapPanel"}], [
         t.backdrop(),

@@ -174,7 +174,7 @@ def title(bg_size, font=48):
     """The title on the frame's ribbon: the band spans 512 of the picture's 800 units across and
     its rows 4 to 88 of 700, so it stretches with the frame."""
     w, h = bg_size
-    return node("TitleText", (round(w * 0.6), round(h * 84 / 700)), (0, round(h / 2 - h * 46 / 700)),
+    return node("TitleText", (round(w * 0.64), round(h * 84 / 700)), (0, round(h / 2 - h * 46 / 700)),
                 [dict(text(font), outlineColor=TEXT_OUTLINE, outlineWidth=2)])
 
 
@@ -298,7 +298,7 @@ def life_panel(name="TripleLifePanel", life_icon="icon/triple_life"):
 def finish_panel(name="TripleFinishPanel"):
     # The end of a level says so at length ("Cannot keep this progress"): a smaller title fits the ribbon.
     return panel(name, "PuzzleFinishPanel", (760, 560), [
-        title((760, 560), 36),
+        title((760, 560), 34),
         label("DescText", (640, 160), (0, 40), 32),
         button("BlueBtn", (280, 100), (-157, -180), "icon/btn_blue", [label("BlueText", (280, 100), (0, 0), 36)]),
         button("GreenBtn", (280, 100), (157, -180), "icon/btn_green", [label("GreenText", (280, 100), (0, 0), 36)]),
