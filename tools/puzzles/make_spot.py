@@ -261,7 +261,7 @@ def map_panel(name):
         t.node("Complete", (200, 60), (0, -60), [], [ink("CompleteText", (200, 60), (0, 0), 34)]),
         touch("Btn", (560, 270), (-160, 0)),
         # A locked row greyed lightly enough that its ink still reads through.
-        t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.3])]),
+        t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.2])]),
     ], active=False)
     return t.node(name, (1080, 1920), None, [{"type": "DifferentMapPanel"}], [
         t.backdrop(),
