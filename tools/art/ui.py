@@ -16,7 +16,9 @@ import decor
 
 # ---- wide pictures ---------------------------------------------------------------------------
 
-def frame(fill, radius=32, inner=None, ribbon=False):
+def frame(fill, radius=32, inner=None, ribbon=False, ribbon_at=None):
+    """`ribbon_at` (top, height) as shares of the picture's height puts the ribbon where a layout
+    has its title, else it runs along the top edge."""
     def draw(p, w, h):
         s = p.stroke
         p.el("rect", fill, x=s, y=s, width=w - 2 * s, height=h - 2 * s, rx=float(min(radius, h / 2 - s)))
@@ -25,13 +27,23 @@ def frame(fill, radius=32, inner=None, ribbon=False):
             p.detail("rect", x=m, y=m, width=w - 2 * m, height=h - 2 * m, rx=max(2.0, min(radius, h / 2) - m / 2), fill="none",
                      stroke=PALETTE.get(inner, inner), stroke_width=max(2.0, s * 0.75), opacity=0.8)
         if ribbon:
-            rh = min(110.0, h * 0.12)
+            top, rh = (ribbon_at[0] * h, ribbon_at[1] * h) if ribbon_at else (s, min(110.0, h * 0.12))
             # Marked, so a layout check can tell where the picture's title goes.
             band = {} if p.shadow else {"id": "band"}
-            p.el("rect", "sun", x=w * 0.18, y=s, width=w * 0.64, height=rh, rx=rh / 2, **band)
-            p.el("rect", "coral", soft=True, x=w * 0.18, y=s + rh * 0.62, width=w * 0.64, height=rh * 0.38, rx=rh * 0.19, sw=0.01)
+            p.el("rect", "sun", x=w * 0.18, y=top, width=w * 0.64, height=rh, rx=rh / 2, **band)
+            p.el("rect", "coral", soft=True, x=w * 0.18, y=top + rh * 0.62, width=w * 0.64, height=rh * 0.38, rx=rh * 0.19, sw=0.01)
         p.detail("rect", x=s * 2.5, y=s * 2.5, width=(w - 5 * s) * 0.6, height=max(2.0, min(18.0, h * 0.05)), rx=min(9.0, h * 0.025),
                  fill="#FFFFFF", opacity=0.3)
+    return draw
+
+
+def empty_slot(draw_frame):
+    """A card slot still to be filled: its frame with a plus, where a tap puts a card."""
+    def draw(p, w, h):
+        draw_frame(p, w, h)
+        arm = min(w, h) * 0.16
+        p.line("M%s %sL%s %sM%s %sL%s %s" % (num(w / 2 - arm), num(h / 2), num(w / 2 + arm), num(h / 2),
+                                             num(w / 2), num(h / 2 - arm), num(w / 2), num(h / 2 + arm)), "darkwood", min(w, h) * 0.09)
     return draw
 
 
@@ -139,6 +151,32 @@ def solid(fill, radius=0.0):
     return draw
 
 
+def turf(p, w, h, fill):
+    """Tufts of grass to cut, in a deep leaf."""
+    for cx, cy in ((0.3, 0.66), (0.56, 0.4), (0.7, 0.72)):
+        x, y = cx * w, cy * h
+        p.line("M%s %sQ%s %s %s %s" % (num(x - 7), num(y), num(x - 7), num(y - 9), num(x - 10), num(y - 14)), darker(fill, 0.45), 3.0)
+        p.line("M%s %sL%s %s" % (num(x), num(y), num(x), num(y - 16)), darker(fill, 0.45), 3.0)
+        p.line("M%s %sQ%s %s %s %s" % (num(x + 7), num(y), num(x + 7), num(y - 9), num(x + 10), num(y - 14)), darker(fill, 0.45), 3.0)
+
+
+def ice(p, w, h, fill):
+    """A frozen block's cracks and its shine, to be broken with the hammer."""
+    pale = lighter(fill, 0.6)
+    p.line("M%s %sL%s %sL%s %sL%s %s" % (num(w * 0.22), num(h * 0.3), num(w * 0.45), num(h * 0.48), num(w * 0.4), num(h * 0.66),
+                                         num(w * 0.6), num(h * 0.8)), pale, 3.0)
+    p.line("M%s %sL%s %s" % (num(w * 0.45), num(h * 0.48), num(w * 0.74), num(h * 0.4)), pale, 3.0)
+    p.highlight(w * 0.3, h * 0.18, w * 0.16, h * 0.06, 0.5)
+
+
+def dig_tile(fill, marks):
+    """A square of the dig floor, with what the tap clears drawn on it."""
+    def draw(p, w, h):
+        p.flat("rect", fill, x=0.0, y=0.0, width=float(w), height=float(h), rx=12.0)
+        marks(p, w, h, fill)
+    return draw
+
+
 def tile(index):
     """A board cell: the two creams alternate, with a soft lighter top-left."""
     def draw(p, w, h):
@@ -215,7 +253,8 @@ WIDE = [
     (r"^seabed_bg$", lambda n: solid("#1F5F8B")),
     (r"^seabed_photo$", lambda n: solid("#3FA7D6", 40.0)),
     (r"^seabed_mountain$", lambda n: frame("#2E7FA8", 40, inner="water")),
-    (r"^seabed_header$", lambda n: frame("sky", 32, inner="water", ribbon=True)),
+    # Its ribbon under the title, which sits below the top bar's row.
+    (r"^seabed_header$", lambda n: frame("sky", 32, inner="water", ribbon=True, ribbon_at=(60 / 330, 100 / 330))),
     (r"^seabed_node$", lambda n: frame("#CFE8F7", 60, inner="sky")),
     # The Anna ladder's rows (reached in sun, ahead in stone), their reward frame, the pack's backs.
     (r"^anna_row_1$", lambda n: frame("sun", 32, inner="wood")),
@@ -230,7 +269,7 @@ WIDE = [
     (r"^baby_flash_light$", lambda n: frame("sun", 150)),
     # The card album: paper frames for its screens, rows and cards, its tabs as buttons, the card
     # backs by album kind and the past seasons' pictures in their season's colour.
-    (r"^illustrated_(screen_bg|card_frame)$", lambda n: frame("paper", 32, inner="wood", ribbon=n.endswith("bg"))),
+    (r"^illustrated_(screen_bg|card_frame|home_bg)$", lambda n: frame("paper", 32, inner="wood", ribbon=n.endswith("screen_bg"))),
     (r"^illustrated_permanent_bg$", lambda n: frame("cream", 32, inner="paper")),
     (r"^illustrated_season_bg$", lambda n: frame("#CFE8F7", 32, inner="sky")),
     (r"^illustrated_(row|cell|cover)$", lambda n: frame("cream", 24, inner="paper")),
@@ -238,6 +277,7 @@ WIDE = [
     (r"^illustrated_btn_1$", lambda n: button("sun")),
     (r"^illustrated_btn_2$", lambda n: button("stone")),
     (r"^illustrated_info_1$", lambda n: frame("#F2C6A0", 24, inner="wood")),
+    (r"^illustrated_slot$", lambda n: empty_slot(frame("#F2C6A0", 24, inner="wood"))),
     (r"^illustrated_info_2$", lambda n: frame("#B8DFF2", 24, inner="water")),
     (r"^illustrated_info_3$", lambda n: frame("paper", 24, inner="wood")),
     (r"^illustrated_deco_3$", lambda n: bar("coral")),
@@ -254,7 +294,8 @@ WIDE = [
     # the animals and the underlay's cream squares.
     (r"^(garden|search)(_back)?_board_bg$", lambda n: solid({"garden": "#B8DE8C", "garden_back": "#8FD3F4",
                                                               "search": "#C9B8EC", "search_back": "#DCD0F2"}[n[:-len("_board_bg")]])),
-    (r"^(garden|search)_tile$", lambda n: solid({"garden": "#6DBE4B", "search": "#9B7FD1"}[n.split("_")[0]], 12.0)),
+    (r"^garden_tile$", lambda n: dig_tile("#6DBE4B", turf)),
+    (r"^search_tile$", lambda n: dig_tile("#9B7FD1", ice)),
     (r"^dig_under_tile$", lambda n: tile(0)),
     (r"^(farm|dinosaur)_board_bg$", lambda n: solid({"farm": "#B8DE8C", "dinosaur": "#E8C99A"}[n.split("_")[0]])),
     (r"^dinosaur_bg\d$", lambda n: frame(["#C9E7A6", "#E3D3A8", "#D9C1A0", "#CDB8E6"][int(n[-1]) % 4], 32, inner="wood")),
@@ -513,7 +554,8 @@ def icon_speech(fill):
 
 def icon_red_dot(p):
     p.el("circle", "white", soft=True, cx=64.0, cy=64.0, r=56.0, sw=3.0)
-    p.el("circle", "red", soft=True, cx=64.0, cy=64.0, r=46.0, outline=False)
+    # A deeper red than the palette's, so the white count on it reads.
+    p.el("circle", darker("red", 0.15), soft=True, cx=64.0, cy=64.0, r=46.0, outline=False)
     p.highlight(46, 44, 14, 6, 0.5)
 
 

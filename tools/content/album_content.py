@@ -8,7 +8,7 @@ import io
 import json
 import os
 
-from board_event_panels import node, img, text as plain_text, button, top, write
+from board_event_panels import TEXT_OUTLINE, node, img, text as plain_text, button, top, write
 
 # Theme Index -> (season or None, level, kind, name, colour, card names with stars).
 # A theme's position in the list is its claim number in saves: append, never reorder.
@@ -291,7 +291,9 @@ def screen_panel():
         [node("empty", [900, 120], [0, 0], None, [node("Text", [860, 60], [0, 0], [text(30)])])]))
     view = node("View", [940, 1080], [0, -140], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                 {"type": "RectMask"}], [content])
-    pass_btn = node("PassBtn", [200, 120], [-300, 560], [img("icon/illustrated_pass", True), {"type": "Button"}], [
+    # The picture is the button's child, so the badge reads as on the button, not beside it.
+    pass_btn = node("PassBtn", [200, 120], [-300, 560], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}], [
+        node("Icon", [200, 120], [0, 0], [dict(img("icon/illustrated_pass"), raycastTarget=False)]),
         node("PassTimeText", [220, 36], [0, -80], [text(22, color=INK)]),
         node("PassBtnCountText", [60, 36], [80, 46], [text(24)]),
         node("PassBtnTip", [36, 36], [90, 50], [img("icon/red_dot")], active=False)], active=False)
@@ -304,7 +306,8 @@ def screen_panel():
         node("LevelText", [70, 50], [-170, 0], [text(30)])], active=False)
     return node("IllustratedPanel", None, None, [{"type": "IllustratedPanel"}], [
         dim(0.85),
-        node("bg", [1080, 1920], [0, 0], [img("icon/illustrated_screen_bg")], [
+        # The home has tabs, not a title: its frame has no ribbon.
+        node("bg", [1080, 1920], [0, 0], [img("icon/illustrated_home_bg")], [
             node("PermanentBg", [1040, 1500], [0, -100], [img("icon/illustrated_permanent_bg")]),
             node("SeasonBg", [1040, 1500], [0, -100], [img("icon/illustrated_season_bg")], active=False),
             node("img6", [200, 120], [-420, 820], [img("icon/illustrated_deco_1")], active=False),
@@ -435,7 +438,7 @@ def collect_panel():
     return node("IllustratedCollectPanel", None, None, [{"type": "IllustratedCollectPanel"}], [
         dim(0.8),
         node("bg", [960, 1400], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [700, 70], [0, 630], [text(46)]),
+            node("TitleText", [700, 70], [0, 630], [dict(text(46), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
             node("View", [920, 1180], [0, -40], [{"type": "ScrollRect", "content": "Content", "horizontal": False},
                                                  {"type": "RectMask"}], [content]),
             row,

@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from album_content import INK, dim, stars, text  # noqa: E402
-from board_event_panels import append_language, button, img, node, top, write  # noqa: E402
+from board_event_panels import TEXT_OUTLINE, append_language, button, img, node, top, write  # noqa: E402
 from castle_panels import track_row  # noqa: E402
 
 TEXTS = {
@@ -43,13 +43,13 @@ def pass_rows():
     return {"List": rows}
 
 
-def panel(name, children, size=(900, 1200), close=True):
+def panel(name, children, size=(900, 1200), close=True, frame="icon/panel_bg"):
     w, h = size
     kids = list(children)
     if close:
         kids.append(button("CloseBtn", [90, 90], [w / 2 - 50, h / 2 - 50], "icon/btn_close"))
     return {"name": name, "components": [{"type": name}],
-            "children": [dim(0.8), node("bg", [w, h], [0, 0], [img("icon/panel_bg", True)], kids)]}
+            "children": [dim(0.8), node("bg", [w, h], [0, 0], [img(frame, True)], kids)]}
 
 
 def label(name, size, pos, font=32, wrap=False, active=True, color=INK):
@@ -59,6 +59,13 @@ def label(name, size, pos, font=32, wrap=False, active=True, color=INK):
 def caption(name, size, pos, font=32):
     """A button's own text: white on the button's colour."""
     return label(name, size, pos, font, color=None)
+
+
+def banner(size, pos, font=46, name="TitleText"):
+    """A text on the frame's ribbon: white, outlined, as on every coloured ground."""
+    n = caption(name, size, pos, font)
+    n["components"][0].update(outlineColor=TEXT_OUTLINE, outlineWidth=2)
+    return n
 
 
 def green(name, pos, caption_name, size=(300, 100), active=True, sprite="icon/btn_green"):
@@ -101,7 +108,7 @@ def start_panel():
         label("EndDesc4Text", [800, 50], [0, 60], 30),
         content], active=False)
     return panel("IllustratedStartPanel", [
-        caption("TitleText", [700, 70], [0, 520], 46), begin, end,
+        banner([700, 70], [0, 520], 46), begin, end,
         green("HideBtn", [0, -480], "BtnText")], size=(900, 1160))
 
 
@@ -124,8 +131,8 @@ def pass_panel():
         caption("ProgressText", [200, 40], [0, 0], 28),
         label("LevelText", [80, 50], [-260, 0], 36)])
     return panel("IllustratedPassPanel", [
-        caption("TitleText", [700, 70], [0, 690], 46),
-        caption("TimeText", [500, 40], [0, 625], 28),
+        banner([700, 70], [0, 690], 46),
+        banner([500, 40], [0, 625], 28, "TimeText"),
         label("Desc1Text", [360, 44], [-200, 540], 28),
         label("Desc2Text", [420, 70], [200, 540], 24, wrap=True),
         bar,
@@ -143,8 +150,8 @@ def store_panel():
         label("desc1", [190, 34], [0, -80], 24), label("code", [190, 30], [0, -114], 22)] + extra, active=False)
     marks = [node("Choose%d" % k, [210, 280], [0, 0], [img("icon/fortune_choose")], active=False) for k in range(3)]
     return panel("IllustratedStorePanel", [
-        caption("TitleText", [700, 70], [0, 690], 46),
-        caption("TimeText", [500, 40], [0, 625], 28),
+        banner([700, 70], [0, 690], 46),
+        banner([500, 40], [0, 625], 28, "TimeText"),
         label("RoleText", [760, 50], [0, 525], 28),
         label("Desc1Text", [760, 44], [0, 475], 28),
         grid("View", [840, 900], [0, 0], [200, 270]),
@@ -162,7 +169,7 @@ def wish_panel():
             label("desc", [170, 34], [0, -90], 24),
             button("reduce", [56, 56], [80, 110], "icon/btn_close")], active=False)
         photos.append(node("item%d" % (k + 1), [190, 250], [-240 + 240 * k, -230],
-                           [img("icon/illustrated_info_1", True), {"type": "Button"}], [photo]))
+                           [img("icon/illustrated_slot", True), {"type": "Button"}], [photo]))  # a plus until a copy fills it
     marks = [node("ChooseTransform%d" % k, [140, 190], [0, 0], [img("icon/fortune_choose")],
                   [node("icon", [50, 50], [50, 70], [img("icon/piece_tick")])], active=False) for k in range(3)]
     cell = card_cell("Item", [190, 250], 124, -34, 32,
@@ -175,7 +182,7 @@ def wish_panel():
         node("Photo", [180, 240], [-2, 50], [img("icon/illustrated_info_1")], active=False),
         node("EmptyPhoto", [120, 120], [0, 40], [img("icon/illustrated_wish")])])
     return panel("IllustratedWishPanel", [
-        caption("TitleText", [700, 70], [0, 660], 46),
+        banner([700, 70], [0, 660], 46),
         node("FirePrefab", [10, 10], [0, 200]),
         node("EffectParent", [10, 10], [0, 0]),
         ball,
@@ -210,17 +217,17 @@ def get_wish_panel():
 def wish_help_panel():
     return panel("IllustratedWishHelpPanel", [
         label("DescText%d" % k, [700, 100], [0, 330 - 150 * k], 30, wrap=True) for k in range(1, 5)] + [
-        green("Btn", [0, -380], "BtnText")], size=(800, 960))
+        green("Btn", [0, -380], "BtnText")], size=(800, 960), frame="icon/panel_plain")  # no title: a frame without a ribbon
 
 
 def seek_panel():
     def tab(name, x, first, second):
-        return node(name, [300, 100], [x, 520], [img("icon/illustrated_btn_1", True), {"type": "Button"}], [
+        return node(name, [300, 100], [x, 460], [img("icon/illustrated_btn_1", True), {"type": "Button"}], [  # below the ribbon
             caption(first, [280, 60], [0, 0], 34), caption(second, [280, 60], [0, 0], 30)])
     return panel("IllustratedSeekPanel", [
-        caption("TitleText", [700, 70], [0, 640], 46),
+        banner([700, 70], [0, 608], 46),
         tab("Season", -170, "Btn1Text1", "Btn1Text2"), tab("Permanent", 170, "Btn2Text1", "Btn2Text2"),
-        grid("View", [820, 900], [0, -20], [190, 250]),
+        grid("View", [820, 860], [0, -40], [190, 250]),
         card_cell("Item", [190, 250], 124, -34, 32),
         node("ChooseTransfrom", [160, 220], [0, 0], [img("icon/fortune_choose")], active=False),
         green("Btn", [0, -580], "BtnText", active=False),
@@ -231,14 +238,14 @@ def seek_panel():
 def surprise_panel():
     icons = [node("Icon%d" % k, [150, 150], [-220 + 220 * k, 60], [img(s)])
              for k, s in enumerate(["icon/item_173", "icon/item_170", "icon/energy"])]
-    return panel("IllustratedSurprisePanel", [caption("TitleText", [600, 70], [0, 330], 46)] + icons + [
+    return panel("IllustratedSurprisePanel", [banner([600, 70], [0, 330], 46)] + icons + [
         label("EnergyText", [150, 40], [220, -40], 28),
         green("BuyBtn", [0, -280], "BtnText")], size=(800, 800))
 
 
 def video_panel():
     return panel("IllustratedVideoPanel", [
-        caption("TitleText", [600, 70], [0, 330], 46),
+        banner([600, 70], [0, 330], 46),
         node("Icon1", [150, 150], [-180, 80], [img("icon/item_170")]),
         node("Icon2", [150, 150], [180, 80], [img("icon/item_173")]),
         green("VideoBtn", [-180, -120], "Btn1Text", size=(240, 90)),
@@ -253,7 +260,7 @@ def video_panel():
 
 def task_panel():
     return panel("IllustratedTaskPanel", [
-        caption("TitleText", [600, 70], [0, 250], 46),
+        banner([600, 70], [0, 278], 46),
         label("DescText", [660, 120], [0, 80], 32, wrap=True),
         green("HideBtn", [-170, -180], "Btn1Text", size=(280, 100), sprite="icon/btn_gray"),
         green("AddBtn", [170, -180], "Btn2Text", size=(280, 100)),

@@ -48,7 +48,8 @@ INK = [0.29, 0.2, 0.15, 1]
 
 
 def title(y=390):
-    """The title on the frame's ribbon, in ink so it reads on the sun."""
+    """The title on the frame's ribbon (its centre 46/700 of the frame's height below the top:
+    390 on the 900-high frame, 347 on the 800-high one), in ink so it reads on the sun."""
     return node("TitleText", [600, 70], [0, y], [dict(text(44), color=INK)])
 
 
@@ -193,7 +194,7 @@ def start_panel(ev):
 
 def cannot_panel(ev):
     return shell(ev + "CannotPanel", ev + "CannotPanel", [
-        title(), node("DescText", [640, 300], [0, 60], [text(30, wrap=True)]), btn()], size=(800, 800))
+        title(347), node("DescText", [640, 300], [0, 60], [text(30, wrap=True)]), btn()], size=(800, 800))
 
 
 def end_panel(ev):
@@ -211,13 +212,16 @@ def complete_panel(ev, name):
 
 def extend_panel(ev):
     descs = [node("Desc%dText" % (i + 1), [640, 60], [0, 300 - 80 * i], [text(28, wrap=True)]) for i in range(6)]
-    return shell(ev + "ExtendPanel", ev + "ExtendPanel", [title()] + descs + [
+    # Its title is white, outlined, on the ribbon's coral as much as on its sun.
+    banner = title()
+    banner["components"][0].update(color=[1, 1, 1, 1], outlineColor=[0.141, 0.094, 0.059, 1], outlineWidth=2)
+    return shell(ev + "ExtendPanel", ev + "ExtendPanel", [banner] + descs + [
         btn("BlueText", (-170, -360), "BlueBtn", "icon/btn_blue"), btn("GreenText", (170, -360), "GreenBtn")], size=(800, 940))
 
 
 def timed_panel(name):
     return shell(name, name, [
-        title(), node("DescText", [640, 240], [0, 150], [text(30, wrap=True)]),
+        title(347), node("DescText", [640, 240], [0, 150], [text(30, wrap=True)]),
         node("TimeText", [400, 50], [0, -120], [text(32)]), btn()], size=(800, 800))
 
 

@@ -3,7 +3,7 @@
 the progress tracks, the ranking bands, the pick games' chains and milestones, their panels and
 strip cards and the plus-count pops; and the task-track events' pick games (Castle, Fruit):
 their chains and panels. Run from the repository root; the files it writes are committed."""
-from board_event_panels import node, img, text as plain_text, button, write, append_language
+from board_event_panels import TEXT_OUTLINE, node, img, text as plain_text, button, write, append_language
 from board_event_shop_panels import rank
 from collection_panels import shell, title, btn, OUTLINE
 
@@ -27,6 +27,11 @@ LANGUAGE = {
 
 def text(size=32, value=""):
     return dict(plain_text(size, value), alignment="MiddleCenter")
+
+
+def outlined(size=32):
+    """White outlined: on the frame's ribbon, a badge or a coloured card."""
+    return dict(text(size), outlineColor=TEXT_OUTLINE, outlineWidth=2)
 
 
 def good(kind, count, item=0):
@@ -116,7 +121,7 @@ def offer(goods_y, size, lock_at):
     return node("Item", list(size), [0, 0], None, [
         node("Bg", list(size), [0, 0], [img()]),
         node("Lock", [56, 56], list(lock_at), [img("icon/lock")], active=False), *goods,
-        node("Text4", [160, 40], [-size[0] / 2 + 90, size[1] / 2 - 30], [text(26)]),
+        node("Text4", [160, 40], [-size[0] / 2 + 90, size[1] / 2 - 30], [outlined(26)]),
         button("Btn", [220, 80], [0, -size[1] / 2 + 60], "icon/btn_green", None, [node("BtnText", [200, 60], [0, 0], [text(30)])])])
 
 
@@ -157,12 +162,12 @@ def info(ev):
     descs = [node("Desc%dText" % (k + 1), [640, 60], [0, 330 - 70 * k], [text(26)]) for k in range(8)]
     photo = [node("Photo", [60, 60], [0, 330], [img(COLLECTION[ev]["icon"])])] if ev == "Halloween" else []
     return shell(ev + "ProgressInfoPanel", ev + "ProgressInfoPanel", [
-        title(440), node("TimeText", [400, 40], [0, 390], [text(28)]), *descs, *photo, *header(-250, 460, 128),
+        title(440), node("TimeText", [400, 40], [0, 390], [outlined(28)]), *descs, *photo, *header(-250, 460, 128),
         btn(pos=(0, -400))], size=(800, 1000))
 
 
 def track_row():
-    level = dict(text(32), outlineWidth=2)
+    level = outlined(32)
     return node("Item", [600, 200], [0, 0], None, [
         node("bg", [480, 180], [40, 0], [img("icon/rank_item_bg")]),
         node("photo", [80, 80], [-215, 0], [img("icon/castle_update_2")]),
@@ -185,13 +190,13 @@ def track(ev):
     view = node("View", [680, 858], [0, -60], [img(None, True), {"type": "Mask", "showMaskGraphic": False},
                                               {"type": "ScrollRect", "content": "Content", "horizontal": False}], [content])
     return shell(ev + "ProgressPanel", ev + "ProgressPanel", [
-        title(580), node("TimeText", [400, 40], [0, 530], [text(28)]), *header(450, 460, 128), view,
+        title(580), node("TimeText", [400, 40], [0, 530], [outlined(28)]), *header(450, 460, 128), view,
         btn(pos=(0, -570))], size=(800, 1300))
 
 
 def end(ev):
     return shell(ev + "ProgressEndPanel", ev + "ProgressEndPanel", [
-        title(), node("Desc1Text", [640, 80], [0, 200], [text(30)]), node("Desc2Text", [640, 80], [0, 100], [text(28)]),
+        title(347), node("Desc1Text", [640, 80], [0, 200], [text(30)]), node("Desc2Text", [640, 80], [0, 100], [text(28)]),
         node("Desc3Text", [640, 160], [0, -40], [text(30)]), btn()], size=(800, 800))
 
 

@@ -5,7 +5,7 @@ are committed)."""
 import copy
 import json
 
-from board_event_panels import node, img, text as plain_text, button, write
+from board_event_panels import TEXT_OUTLINE, node, img, text as plain_text, button, write
 
 INK = [0.29, 0.2, 0.15, 1]
 EVENTS = {
@@ -22,6 +22,11 @@ def text(size=32, value=""):
 
 def label(name, size, pos, font=32, active=True):
     return node(name, size, pos, [text(font)], active=active)
+
+
+def caption(name, size, pos, font=32):
+    """White outlined, for a button and the frame's ribbon."""
+    return node(name, size, pos, [dict(plain_text(font), alignment="MiddleCenter", outlineColor=TEXT_OUTLINE, outlineWidth=2)])
 
 
 def backdrop():
@@ -77,7 +82,8 @@ def board(ev):
     bottom = node("Bottom", [600, 150], [0, -641], None, [
         node("Icon", [90, 90], [-200, 0], [img(e["tool"])]),
         label("CountText", [140, 60], [-90, 0], 40),
-        button("PickBtn", [260, 100], [150, 0], "icon/btn_pick", None, [label("PickText", [240, 40], [0, -20], 24)])])
+        button("PickBtn", [260, 100], [150, 0], "icon/btn_pick", None, [
+            caption("PickText", [240, 40], [0, -20], 24)])])
     floor = node("Bg", [700, 700], [0, 0], [img(e["frame"])], [
         node("BottomLay", [700, 700], [0, 0]), node("Floor", [700, 700], [0, 0]), node("Content", [700, 700], [0, 0])])
     children = [
@@ -104,7 +110,7 @@ def start(ev):
         node("Art", [420, 300], [0, 140], [img("icon/%s_start_art" % ev.lower())]),
         label("Desc1Text", [720, 90], [0, -60], 30), label("Desc2Text", [720, 90], [0, -160], 30),
         label("Desc3Text", [720, 160], [0, -70], 30, active=False),
-        button("StartBtn", [300, 100], [0, -320], "icon/btn_green", None, [label("BtnText", [280, 60], [0, 0], 36)]),
+        button("StartBtn", [300, 100], [0, -320], "icon/btn_green", None, [caption("BtnText", [280, 60], [0, 0], 36)]),
         button("HideBtn", [80, 80], [380, 400], "icon/btn_close")])
 
 
@@ -118,7 +124,7 @@ def end(ev):
         node("Icon", [80, 80], [-60, -140], [img("icon/energy")]),
         label("CountText", [160, 70], [60, -140], 40),
         label("Desc3Text", [720, 60], [0, -220], 26),
-        button("HideBtn", [300, 100], [0, -330], "icon/btn_green", None, [label("BtnText", [280, 60], [0, 0], 36)]),
+        button("HideBtn", [300, 100], [0, -330], "icon/btn_green", None, [caption("BtnText", [280, 60], [0, 0], 36)]),
         close(size)])
 
 
@@ -132,10 +138,10 @@ def pick(ev):
         slots.append(label("text%d" % (k + 1), [110, 36], [xs[k], ys[k] - 70], 26))
     buys = []
     for p, y in enumerate([270, -20, -320, -520]):
-        caption = "Btn%dText" % (p + 1) if p < 3 else "BtnText"
+        name = "Btn%dText" % (p + 1) if p < 3 else "BtnText"
         buys.append(button("Buy%dBtn" % (p + 1), [260, 90], [0 if p == 3 else 300, y], "icon/btn_green", None,
-                           [label(caption, [240, 50], [0, 0], 32)]))
-    children = [label("TitleText", [700, 80], [0, 580], 48), label("Dese1Text", [760, 50], [0, 500], 28),
+                           [caption(name, [240, 50], [0, 0], 32)]))
+    children = [label("TitleText", [700, 80], [0, 580], 48), caption("Dese1Text", [760, 50], [0, 500], 28),  # on the ribbon's coral
                 label("Desc2Text", [760, 50], [0, -420], 28)]
     if ev == "Garden":
         children.append(label("TimeText", [400, 40], [0, 450], 26))

@@ -178,18 +178,18 @@ def map_panel():
         dim(0.8),
         node("bg", [1000, 1800], [0, 0], [img("icon/panel_bg")], [
             # Dark ink on the ribbon and the page: the title on its sun band, the clock and the
-            # line under it on the paper.
-            node("TitleText", [700, 70], [0, 830], [inked(text(46))]),
-            node("TimeText", [500, 40], [0, 760], [inked(text(28))]),
-            node("DescText", [860, 80], [0, 670], [inked(text(26, wrap=True))]),
-            node("Icon", [90, 90], [-240, 570], [img("icon/dress_token")]),
-            node("ProgressBg", [360, 40], [20, 570], [img("icon/bar_bg")]),
-            node("Progress", [360, 40], [20, 570], [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled",
+            # line under it on the paper below the ribbon.
+            node("TitleText", [700, 70], [0, 800], [inked(text(46))]),
+            node("TimeText", [500, 40], [0, 648], [inked(text(28))]),
+            node("DescText", [860, 80], [0, 588], [inked(text(26, wrap=True))]),
+            node("Icon", [90, 90], [-240, 500], [img("icon/dress_token")]),
+            node("ProgressBg", [360, 40], [20, 500], [img("icon/bar_bg")]),
+            node("Progress", [360, 40], [20, 500], [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled",
                                                       "fillMethod": "Horizontal", "fillAmount": 0}]),
             # The count's colours are the game's (yellow, then white): outlined in ink, it reads on
             # the bar's green fill and its dark track alike.
-            node("ProgressText", [360, 40], [20, 570], [dict(text(28), outlineColor=INK, outlineWidth=2)]),
-            node("View", [900, 1060], [0, -50], [{"type": "RectMask"}, {"type": "ScrollRect", "content": "Content", "horizontal": False}],
+            node("ProgressText", [360, 40], [20, 500], [dict(text(28), outlineColor=INK, outlineWidth=2)]),
+            node("View", [900, 1000], [0, -80], [{"type": "RectMask"}, {"type": "ScrollRect", "content": "Content", "horizontal": False}],
                  [node("Content", [900, 1800], [0, 0], None, [map_item(i) for i in range(5)])]),
             button("JumpBtn", [340, 100], [0, -800], "icon/btn_green", children=[node("BtnText", [320, 90], [0, 0], [inked(text(34))])]),
             button("CloseBtn", [90, 90], [450, 850], "icon/btn_close"),

@@ -8,7 +8,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, top, write, append_language
+from board_event_panels import TEXT_OUTLINE, node, img, top, write, append_language
 from racing_sports_panels import skeleton
 from race_panels import text, left, label, button, close_btn, item, notice_panel, GOLD, DIAMOND, ENERGY, NETWORK
 
@@ -85,7 +85,7 @@ def order_oxygen():
 
 
 def anna_row():
-    level = node("level", [80, 60], [-290, 0], [dict(text(40), outlineColor=[0.64, 0.27, 0, 1], outlineWidth=3)])
+    level = node("level", [80, 60], [-290, 0], [dict(text(40), outlineColor=TEXT_OUTLINE, outlineWidth=2)])
     claim = button("btn", [150, 70], [260, 0], "icon/btn_green", None, [label("text", [140, 56], [0, 0], 28)], active=False)
     icons = [node("icon%d" % (k + 1), [100, 100], [-42 + 100 * k, 4], [img()]) for k in range(3)]
     return node("Item", [700, 180], [0, 0], None,
@@ -152,14 +152,14 @@ def baby_panel():
                 [node("bg", [130, 130], [0, 0], [img("icon/baby_cell")]), node("icon", [90, 90], [0, 14], [img()]),
                  node("self", [60, 60], [45, -45], [img("icon/baby_self")], active=False),
                  node("other", [60, 60], [45, -45], [img("icon/baby_other")], active=False),
-                 node("img", [40, 40], [-30, -50], [img("icon/baby_icon")]), label("text", [80, 36], [20, -50], 26)], active=False)
+                 node("img", [40, 40], [-30, -50], [img("icon/baby_icon")]), label("text", [80, 36], [20, -50], 26, INK)], active=False)
     # Five steps a row: the longest baby's sixteen take four.
     view = node("View", [660, 540], [60, -230], None,
                 [dict(node("Content", [660, 540], [0, 0]), components=[{"type": "GridLayoutGroup", "cellSize": [130, 130],
                                                                          "spacing": [2, 2]}]), cell])
     marker = node("ProgressItem", [90, 90], [0, 0], None,
                   [node("icon", [80, 80], [0, 0], [img()]),
-                   node("text", [90, 30], [0, -40], [dict(text(22), outlineColor=INK, outlineWidth=2)]),
+                   node("text", [90, 30], [0, -40], [dict(text(22), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
                    node("complete", [50, 50], [30, 30], [img("icon/baby_self")], active=False)], active=False)
     progress = node("ProgressBg", [30, 680], [-430, 100], [img("icon/bar_bg")],
                     [bottom(node("Progress", [20, 0], [0, -340], [img("icon/bar_fill")])), node("ProgressContent", [90, 680], [0, 0]),
@@ -190,21 +190,23 @@ def baby_panel():
                  node("bg", [W, H], [0, 0], [img("icon/baby_bg", True)], kids)])
 
 
-def baby_small(name, kids, size=(760, 900)):
+def baby_small(name, kids, size=(760, 900), frame="icon/panel_bg"):
     return node(name, None, None, [{"type": name}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
-                 node("bg", list(size), [0, 0], [img("icon/panel_bg")], kids + [close_btn(size[0] / 2 - 50, size[1] / 2 - 50)])])
+                 node("bg", list(size), [0, 0], [img(frame)], kids + [close_btn(size[0] / 2 - 50, size[1] / 2 - 50)])])
 
 
 def baby_start():
-    return baby_small("BabyStartPanel", [label("TitleText", [640, 80], [0, 360], 52), label("TimeText", [500, 46], [0, 290], 30),
+    return baby_small("BabyStartPanel", [label("TitleText", [640, 80], [0, 391], 52), label("TimeText", [500, 46], [0, 290], 30),
                                           node("Art", [300, 300], [0, 80], [img("icon/baby")]),
                                           node("DescText", [660, 120], [0, -170], [text(30)]),
                                           button("Btn", [300, 100], [0, -340], "icon/btn_green", "BtnText")])
 
 
 def baby_help():
-    return baby_small("BabyHelpPanel", [node("Desc%dText" % (i + 1), [660, 110], [0, 300 - i * 150], [text(28)]) for i in range(5)])
+    # Five lines and no title: a frame without a ribbon.
+    return baby_small("BabyHelpPanel", [node("Desc%dText" % (i + 1), [660, 110], [0, 300 - i * 150], [text(28)]) for i in range(5)],
+                      frame="icon/panel_plain")
 
 
 def baby_collect():
@@ -223,7 +225,7 @@ def baby_collect():
 
 
 def baby_complete():
-    return baby_small("BabyCompletePanel", [label("TitleText", [640, 80], [0, 360], 52), label("TimeText", [500, 46], [0, 290], 30),
+    return baby_small("BabyCompletePanel", [label("TitleText", [640, 80], [0, 391], 52), label("TimeText", [500, 46], [0, 290], 30),
                                              node("Figure", [300, 300], [0, 60]), node("DescText", [660, 100], [0, -180], [text(30)]),
                                              button("Btn", [300, 100], [0, -340], "icon/btn_green", "BtnText")])
 

@@ -92,7 +92,7 @@ def sand_lane(i):
                        node("HeadIcon", [70, 70], [0, 0], [img("icon/head_icon_0")]),
                        node("Mask", [80, 80], [0, 0], [img("icon/sand_icon_1")]),
                        label("Count1Text", [110, 34], [0, -62], 28, SAND_INK),
-                       label("Count2Text", [110, 34], [0, -62], 28, [0.75, 0.2, 0.05, 1])])])
+                       node("Count2Text", [110, 34], [0, -62], [dict(text(28), outlineColor=TEXT_OUTLINE, outlineWidth=2)])])])
 
 
 def sand_panel():
@@ -126,7 +126,7 @@ def bailey_panel():
                      node("ProgressIcon", [70, 70], [-290, 0], [img("icon/gold")])])
     icons = [node("img%d" % (4 + k), [90, 90], [110 - k * 110, 180], [img()]) for k in range(3)]
     end = node("End", [600, 100], [0, -430], None, [node("EndText", [600, 90], [0, 0], [text(38)])], active=False)
-    kids = [label("TitleText", [700, 80], [0, 440], 52), label("TimeText", [500, 46], [0, 375], 30),
+    kids = [label("TitleText", [700, 80], [0, 440], 52), label("TimeText", [500, 46], [0, 345], 30),  # below the ribbon
             node("DescText", [780, 100], [0, 285], [text(30)]), role("Bailey", [130, 195], [335, 185])] + icons + [
             progress, track, end, button("Btn", [320, 100], [0, -430], "icon/btn_green", "BtnText"),
             close_btn(400, 450)]
@@ -136,7 +136,7 @@ def bailey_panel():
 
 
 def notice_panel(name, descs, btn=False, who=None):
-    kids = [label("TitleText", [640, 80], [0, 300], 52), label("TimeText", [500, 50], [0, 220], 32)]
+    kids = [label("TitleText", [640, 80], [0, 330], 52), label("TimeText", [500, 50], [0, 220], 32)]
     if who:
         kids.append(role(who, [140, 210], [-270, -225]))
     for i in range(descs):

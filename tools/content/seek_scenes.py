@@ -8,7 +8,7 @@ import io
 import json
 import math
 
-from board_event_panels import node, img, text, button, write
+from board_event_panels import TEXT_OUTLINE, node, img, text, button, write
 
 # Object kinds: (name word, outline points around the object's centre, in world units).
 STAR = [[0, 1.2], [0.35, 0.4], [1.2, 0.35], [0.5, -0.2], [0.75, -1.1], [0, -0.55], [-0.75, -1.1], [-0.5, -0.2],
@@ -97,12 +97,16 @@ def seek_panel():
     progress = node("progress", [658, 34], [-60, 110], [img("icon/bar_bg")], [
         left(node("ProgressIconContent", [658, 34], [0, 0])),
         node("ProgressBoardContent", [658, 34], [0, 0])])
-    help_btn = button("help", [130, 130], [304, -89], "icon/seek_magnifier", children=[
+    # The magnifier is the button's child, so its counts read as on the button, not beside it.
+    help_btn = button("help", [130, 130], [304, -89], None, children=[
+        node("Icon", [130, 130], [0, 0], [dict(img("icon/seek_magnifier"), raycastTarget=False)]),
         node("FreeTip", [80, 36], [40, 50], [img("icon/seek_free")], [node("FreeText", [80, 32], [0, 0], [text(22, "Free")])]),
         node("SeekBtnText", [80, 36], [40, -50], [text(28)]),
         node("HelpAddTip", [40, 40], [50, 50], [img("icon/seek_add")], active=False),
     ])
-    bottom = node("bottom", [1080, 320], [0, -800], [img("icon/panel_bg")], [
+    help_btn["components"][0]["color"] = [1, 1, 1, 0]  # a clear tap area
+    # A strip without a title: the frame without a ribbon.
+    bottom = node("bottom", [1080, 320], [0, -800], [img("icon/panel_plain")], [
         progress,
         view,
         node("img3", [190, 50], [300, 110], [img("icon/bar_bg")]),
@@ -129,7 +133,7 @@ def find_panel():
         node("bg", [640, 160], [0, 0], [img("icon/task_bottom_0")]),
         node("photo", [120, 120], [-240, 0], [img("icon/find_photo_locked")]),
         node("arrow", [40, 40], [-300, 60], [img("icon/find_arrow")]),
-        node("level", [60, 60], [-240, -50], [dict(text(34), outlineWidth=2)]),
+        node("level", [60, 60], [-240, -50], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
     ] + icons + [
         node("complete", [70, 70], [250, 0], [img("icon/piece_tick")], active=False),
         button("btn", [150, 64], [250, 0], "icon/btn_green", children=[node("text", [130, 50], [0, 0], [text(28)])],
@@ -146,13 +150,14 @@ def find_panel():
     fill = node("ContentTop", [28, 0], [0, 423], [img("icon/bar_fill")])
     fill["rect"]["pivot"] = [0.5, 1]
     bg = node("bg", [900, 1500], [0, 0], [img("icon/panel_bg")], [
-        node("TitleText", [600, 70], [0, 680], [text(48)]),
-        node("DescText", [760, 90], [0, 600], [dict(text(26), wrap=True)]),
-        node("TimeBg", [300, 50], [0, 530], [img("icon/bar_bg")]),
-        node("TimeText", [280, 44], [0, 530], [text(28)]),
-        node("LevelText", [80, 60], [-200, 460], [text(40)]),
-        node("bar", [270, 30], [40, 460], [img("icon/bar_bg")], [top]),
-        node("ProgressText", [200, 40], [40, 460], [text(26)]),
+        # The title on the frame's ribbon, the line under it below the ribbon.
+        node("TitleText", [600, 70], [0, 651], [text(48)]),
+        node("DescText", [760, 90], [0, 525], [dict(text(26), wrap=True)]),
+        node("TimeBg", [300, 50], [0, 462], [img("icon/bar_bg")]),
+        node("TimeText", [280, 44], [0, 462], [text(28)]),
+        node("LevelText", [80, 60], [-200, 400], [text(40)]),
+        node("bar", [270, 30], [40, 400], [img("icon/bar_bg")], [top]),
+        node("ProgressText", [200, 40], [40, 400], [text(26)]),
         node("track", [28, 846], [-390, -60], [img("icon/bar_bg")], [fill]),
         scroll,
         card,

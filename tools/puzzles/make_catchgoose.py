@@ -23,7 +23,7 @@ SCALE = 10
 PROPS = [("Delete", "icon/catchgoose_delete"), ("Tips", "icon/catchgoose_tips"),
          ("Refresh", "icon/catchgoose_refresh"), ("Pause", "icon/catchgoose_pause")]
 LIFE = "icon/catchgoose_life"
-OUTLINE = [59 / 255, 42 / 255, 32 / 255, 1]  # the house outline, #3B2A20
+from make_triple import INK, TEXT_OUTLINE as OUTLINE  # noqa: E402
 
 
 def body(n):
@@ -99,9 +99,9 @@ def lives(timer):
 def marker(name, x, last):
     kids = [node("bottom", (240, 44), (40, 0), [image("icon/bar_bg")]),
             node("progressTop", (200, 30), (40, 0), [image("icon/bar_fill")]),
-            label("progress", (200, 40), (40, 0), 26),
+            node("progress", (200, 40), (40, 0), [dict(text(26), outlineColor=OUTLINE, outlineWidth=2)]),  # on the bar's track and fill
             node("icon", (80, 80), (-100, 0), [image("icon/castle_update_1")]),
-            node("level", (80, 60), (-100, 0), [text(34, "1", True)])]
+            node("level", (80, 60), (-100, 0), [dict(text(34, "1", True), outlineColor=OUTLINE)])]
     if last:
         kids += [node("spot%d" % i, (20, 20), (-10 + 40 * i, 0), [image("icon/catchgoose_spot")]) for i in (1, 2, 3)]
     return node(name, (320, 90), (x, 0), [], kids)
@@ -119,8 +119,7 @@ def round_panel():
                    [node("icon", (80, 80), (0, 0), [image("propIcon/prop_icon_1")])], active=False) for i in range(10)]
     top = lives("LifeTimeText")
     top["rect"]["pos"] = [0, 860]
-    # The pile pours in past the counters at the start: an outline keeps them readable over the items.
-    timer = node("TimeText", (260, 80), (0, 0), [dict(text(56, "", True), outlineColor=OUTLINE)])
+    timer = node("TimeText", (260, 80), (0, 0), [dict(text(56), color=INK)])
     top["children"] += [timer, button("QuitBtn", (90, 90), (460, 0), "icon/btn_close")]
     delay_parent = node("DelayParent", (360, 106), (-200, 0),
                         [{"type": "HorizontalLayoutGroup", "spacing": 5}])
@@ -134,10 +133,11 @@ def round_panel():
         node("black", (1080, 1920), None, [image(None, False, [0, 0, 0, 0])]),
         node("bg", (1080, 1920), (0, 0), [], [
             node("Warn", (1080, 1920), (0, 0), [image(None, False, [0.9, 0.1, 0.1, 0.5])], active=False),
-            node("TopStrip", (1080, 320), (0, 800), [image(None, True, [1, 1, 1, 0])]),
+            # The counters' own strip: the pile pours in from under it.
+            node("TopStrip", (1080, 320), (0, 800), [image("icon/panel_plain", True)]),
             top,
             node("Items", (1080, 100), (0, 750), [], [marker("Item0", -220, False), marker("Item1", 220, True)]),
-            node("DescText", (700, 50), (0, 680), [dict(text(32, "", True), outlineColor=OUTLINE)]),
+            node("DescText", (700, 50), (0, 680), [dict(text(32), color=INK)]),
             node("img4", (760, 130), (0, -300), [image("icon/triple_bar")], active=False),
             node("view", (720, 110), (0, -300), [{"type": "RectMask"}], [delay_parent], active=False),
             delay_item,
@@ -163,8 +163,9 @@ def start_panel():
     top["rect"]["pos"] = [0, 420]
     top["rect"]["size"] = [900, 100]
     return panel("CatchGooseStartPanel", "CatchGooseStartPanel", (900, 1300), [
-        label("TitleText", (700, 80), (0, 580), 52),
-        label("TimeText", (500, 50), (0, 510), 30),
+        # Both on the frame's ribbon.
+        node("TitleText", (700, 80), (0, 580), [dict(text(52), outlineColor=OUTLINE, outlineWidth=2)]),
+        node("TimeText", (500, 50), (0, 510), [dict(text(30), outlineColor=OUTLINE, outlineWidth=2)]),
         top,
         node("RewardContent", (700, 300), (0, -40), [], [
             node("RewardItem", (250, 250), (-240, 352), [image("icon/catchgoose_box", True), {"type": "Button"}],

@@ -177,7 +177,7 @@ def path_node(i):
     if last:
         kids += [node("spot2", (16, 16), (90, -60), [image("nail/spot")]), node("spot3", (16, 16), (110, -60), [image("nail/spot")])]
     kids += [node("icon", (80, 80), (0, 0), [image("icon/castle_update_2")]),
-             node("level", (80, 50), (0, 0), [text(36, "0", True)]),
+             node("level", (80, 50), (0, 0), [dict(text(36, "0", True), outlineColor=base.TEXT_OUTLINE)]),
              node("progress", (100, 40), (0, -100), [text(28, "0%")])]
     return node("item%d" % i, (160, 160), (-330 + 220 * i, 0), [], kids)
 

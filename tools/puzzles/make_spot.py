@@ -230,7 +230,7 @@ def play_panel(name, upper, lower, size):
         ]),
         t.button("help", (150, 150), (330, 0), "icon/slot_bg", [
             t.node("HelpIcon", (140, 140), (0, 0), [t.image("icon/different_help")], scale=(0.5, 0.5, 0.5)),
-            t.label("HelpText", (90, 50), (40, -45), 34),
+            ink("HelpText", (90, 50), (40, -45), 34),  # on the light slot
             t.node("HelpAdd", (44, 44), (50, 50), [t.image("icon/add")]),
         ]),
     ])
@@ -260,7 +260,8 @@ def map_panel(name):
         t.node("RewardComplete", (70, 70), (260, -60), [t.image("icon/piece_tick")]),
         t.node("Complete", (200, 60), (0, -60), [], [ink("CompleteText", (200, 60), (0, 0), 34)]),
         touch("Btn", (560, 270), (-160, 0)),
-        t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.45])]),
+        # A locked row greyed lightly enough that its ink still reads through.
+        t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.2])]),
     ], active=False)
     return t.node(name, (1080, 1920), None, [{"type": "DifferentMapPanel"}], [
         t.backdrop(),
@@ -381,11 +382,7 @@ def main():
     t.write_json("panel/DifferentLifePanel.json", t.life_panel("DifferentLifePanel", "icon/different_life"))
     t.write_json("panel/SeekGoodsLifePanel.json", t.life_panel("SeekGoodsLifePanel", "icon/different_life"))
     t.write_json("panel/DifferentPackPanel.json", t.pack_panel("DifferentPackPanel", "icon/different_help", "icon/different_life"))
-    revive = t.finish_panel("DifferentRevivePanel")
-    for child in revive["children"][1]["children"]:
-        if child["name"] == "TitleText":
-            child["components"][0]["fontSize"] = 36  # row 66 is a long title
-    t.write_json("panel/DifferentRevivePanel.json", revive)
+    t.write_json("panel/DifferentRevivePanel.json", t.finish_panel("DifferentRevivePanel"))
     t.write_json("prefab/DifferentTrailingEffect.json", prefab("DifferentTrailingEffect", (80, 80), "icon/different_trail"))
     t.write_json("prefab/DifferentCirEffect.json", prefab("DifferentCirEffect", (140, 140), "icon/different_circle"))
     t.write_json("prefab/DifferentResult.json", prefab("DifferentResult", (120, 120), "icon/different_wrong"))

@@ -20,6 +20,9 @@ HAND_MADE = 3
 KINDS = 12
 NONE, RIGHT_BOTTOM = 0, 1
 
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+from board_event_panels import INK, TEXT_OUTLINE, readable  # noqa: E402  (the game's one text palette)
+
 
 def columns(kind):
     return 9 if kind == NONE else 8
@@ -78,6 +81,14 @@ def make_level(n):
 
 
 def write_json(path, value, compact=False):
+    if path.startswith(("panel/", "prefab/")):
+        # Ink on the light cards and pages, white outlined on buttons and coloured ground.
+        here = os.getcwd()
+        os.chdir(ROOT)
+        try:
+            readable(value)
+        finally:
+            os.chdir(here)
     text = json.dumps(value, separators=(",", ":")) if compact else json.dumps(value, indent=1)
     write_text(path, text + "\n")
 
@@ -163,6 +174,14 @@ def text(size=36, value="", outline=False):
 
 def label(name, size, pos, font=36):
     return node(name, size, pos, [text(font)])
+
+
+def title(bg_size, font=48):
+    """The title on the frame's ribbon: the band spans 512 of the picture's 800 units across and
+    its rows 4 to 88 of 700, so it stretches with the frame."""
+    w, h = bg_size
+    return node("TitleText", (round(w * 0.64), round(h * 84 / 700)), (0, round(h / 2 - h * 46 / 700)),
+                [dict(text(font), outlineColor=TEXT_OUTLINE, outlineWidth=2)])
 
 
 def button(name, size, pos, sprite="icon/btn_green", children=(), active=True):
@@ -268,7 +287,7 @@ def map_panel():
 
 def life_panel(name="TripleLifePanel", life_icon="icon/triple_life"):
     return panel(name, "PuzzleLifePanel", (760, 640), [
-        label("TitleText", (600, 70), (0, 260), 48),
+        title((760, 640)),
         node("icon", (120, 120), (0, 120), [image(life_icon)]),
         label("CountText", (200, 60), (110, 90), 40),
         label("Desc1Text", (640, 50), (0, 20), 30),
@@ -283,8 +302,9 @@ def life_panel(name="TripleLifePanel", life_icon="icon/triple_life"):
 
 
 def finish_panel(name="TripleFinishPanel"):
+    # The end of a level says so at length ("Cannot keep this progress"): a smaller title fits the ribbon.
     return panel(name, "PuzzleFinishPanel", (760, 560), [
-        label("TitleText", (600, 118), (0, 220), 48),
+        title((760, 560), 34),
         label("DescText", (640, 160), (0, 40), 32),
         button("BlueBtn", (280, 100), (-157, -180), "icon/btn_blue", [label("BlueText", (280, 100), (0, 0), 36)]),
         button("GreenBtn", (280, 100), (157, -180), "icon/btn_green", [label("GreenText", (280, 100), (0, 0), 36)]),
@@ -308,7 +328,7 @@ def pack_panel(name="TriplePackPanel", prop_icon="icon/triple_back", life_icon="
     second["children"].append(button("Btn2", (200, 80), (0, -130), "icon/btn_green", [label("Btn2Text", (200, 80), (0, 0), 32)]))
     third["children"].append(button("Btn3", (200, 80), (0, -130), "icon/btn_green", [label("Btn3Text", (200, 80), (0, 0), 32)]))
     return panel(name, "PuzzlePackPanel", (800, 760), [
-        label("TitleText", (600, 70), (0, 330), 48),
+        title((800, 760)),
         label("TipText", (680, 50), (0, 260), 30),
         label("DescText", (680, 50), (0, -300), 28),
         node("Role", (160, 200), (-300, 230), [image("portrait/Queen")]),

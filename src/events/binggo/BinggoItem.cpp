@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kStampSeconds = 0.2f;
 constexpr float kFlashStep = 0.1f;
-constexpr engine::Color kNumberColour{0.0f, 105.0f / 255.0f, 223.0f / 255.0f, 1.0f};
+constexpr engine::Color kNumberColour{0.29f, 0.2f, 0.15f, 1.0f};  // the ink, as on every light card
 
 void Pop(engine::Node* node, float delay) {
     if (!node) return;

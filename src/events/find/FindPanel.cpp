@@ -32,8 +32,6 @@ constexpr int kClaimRow = 17;
 constexpr int kRewardTitleRow = 18;
 constexpr float kBarHeight = 30;
 constexpr float kTrackWidth = 28;
-constexpr engine::Color kReachedOutline{162 / 255.0f, 69 / 255.0f, 0, 1};
-constexpr engine::Color kLockedOutline{62 / 255.0f, 88 / 255.0f, 183 / 255.0f, 1};
 
 bool Claimed(int i) {
     const std::vector<int>& got = FindEvent::Record().GetList;
@@ -156,10 +154,7 @@ void FindPanel::ItemInit(engine::Node& card, int i) {
             image->SetColor(Faded(claimed));
         }
     }
-    if (auto* level = NodeLookup::At<engine::Text>(card, "level", kName)) {
-        level->SetText(std::to_string(i + 1));
-        level->SetOutlineColor(reached ? kReachedOutline : kLockedOutline);
-    }
+    if (auto* level = NodeLookup::At<engine::Text>(card, "level", kName)) level->SetText(std::to_string(i + 1));
     NodeLookup::Show(card.Find("complete"), claimed);
     CanvasMgr* mgr = canvasMgr();
     NodeLookup::WriteText(card.Find("btn/text"), mgr ? mgr->LanguageText(kClaimRow) : std::string());

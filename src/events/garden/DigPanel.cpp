@@ -293,7 +293,7 @@ void DigPanel::UpdateAnimalData() {
         NodeLookup::Show(text, !complete);
         if (!complete)
             NodeLookup::Write(text ? text->GetComponent<engine::Text>() : nullptr,
-                              "<color=#FF0000>" + std::to_string(found) + "<color=#426FAF>/" + std::to_string(total));
+                              "<color=#C3302D>" + std::to_string(found) + "<color=#4A3426>/" + std::to_string(total));  // the red dot's red, the ink
     }
 }
 

@@ -28,8 +28,6 @@ constexpr float kBarHeight = 40;
 constexpr float kLineWidth = 28;
 constexpr float kLineX = -215;
 constexpr float kContentWidth = 624;
-constexpr engine::Color kAhead{62 / 255.0f, 88 / 255.0f, 183 / 255.0f, 1};
-constexpr engine::Color kReached{162 / 255.0f, 69 / 255.0f, 0, 1};
 
 int Now() { return static_cast<int>(NetworkMgr::GetTime()); }
 
@@ -216,10 +214,7 @@ void HalloweenProgressPanel::ItemInit() {
                 c.a = done ? 0.5f : 1;
                 image->SetColor(c);
             }
-        if (auto* level = ExtendTools::GetChildByPath<engine::Text>(row, "level")) {
-            level->SetText(std::to_string(k + 1));
-            level->SetOutlineColor(k > Level ? kAhead : kReached);
-        }
+        if (auto* level = ExtendTools::GetChildByPath<engine::Text>(row, "level")) level->SetText(std::to_string(k + 1));
         NodeLookup::Show(row->Find("complete"), done);
     }
 }

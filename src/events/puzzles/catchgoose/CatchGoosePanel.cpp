@@ -322,10 +322,7 @@ void CatchGoosePanel::DrawMarker(engine::Node* marker, int number, bool lit, boo
         for (int i = 1; i <= 3; ++i) NodeLookup::Show(marker->Find("spot" + std::to_string(i)), !lit);
     NodeLookup::SetIcon(marker->Find("icon"), lit ? "icon/castle_update_1" : "icon/castle_update_2");
     if (engine::Node* level = marker->Find("level"))
-        if (auto* text = level->GetComponent<engine::Text>()) {
-            text->SetText(std::to_string(number));
-            text->SetOutlineColor(lit ? engine::Color{0.635f, 0.275f, 0.004f, 1} : engine::Color{0.259f, 0.357f, 0.722f, 1});
-        }
+        if (auto* text = level->GetComponent<engine::Text>()) text->SetText(std::to_string(number));
     engine::Node* progress = marker->Find("progress");
     NodeLookup::WriteText(progress, lit ? "100%" : "0%");
     NodeLookup::Show(progress, lit);

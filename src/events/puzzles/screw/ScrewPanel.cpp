@@ -320,8 +320,6 @@ void ScrewPanel::ItemInit(engine::Node* item, int number, bool complete, bool la
     NodeLookup::SetIcon(item->Find("icon"), complete ? "icon/castle_update_1" : "icon/castle_update_2");
     engine::Text* level = NodeLookup::TextAt(*item, "level", "ScrewPanel");
     NodeLookup::Write(level, number);
-    if (level) level->SetOutlineColor(complete ? engine::Color{162 / 255.0f, 70 / 255.0f, 1 / 255.0f, 1}
-                                               : engine::Color{66 / 255.0f, 91 / 255.0f, 184 / 255.0f, 1});
     engine::Text* progress = NodeLookup::TextAt(*item, "progress", "ScrewPanel");
     NodeLookup::Write(progress, complete ? "100%" : "0%");
     NodeLookup::Show(progress ? progress->node() : nullptr, complete);

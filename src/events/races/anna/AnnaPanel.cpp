@@ -24,8 +24,6 @@ namespace game {
 namespace {
 
 constexpr float kFingerBelow = 20;
-constexpr engine::Color kReachedOutline{162 / 255.0f, 69 / 255.0f, 0, 1};
-constexpr engine::Color kAheadOutline{62 / 255.0f, 88 / 255.0f, 183 / 255.0f, 1};
 constexpr const char* kReachedSprite = "icon/anna_row_1";
 constexpr const char* kAheadSprite = "icon/anna_row_2";
 
@@ -139,10 +137,7 @@ void AnnaPanel::RowInit(int index) {
         icon->SetLocalPosition({at.x, at.y, 0});
     }
     if (engine::Node* level = row->Find("level")) {
-        if (auto* text = level->GetComponent<engine::Text>()) {
-            text->SetText(std::to_string(index + 1));
-            text->SetOutlineColor(reached ? kReachedOutline : kAheadOutline);
-        }
+        if (auto* text = level->GetComponent<engine::Text>()) text->SetText(std::to_string(index + 1));
     }
     NodeLookup::Show(row->Find("btn"), reached && !claimed);
 }

@@ -29,8 +29,9 @@ namespace {
 
 constexpr engine::Color kNextBg{188 / 255.0f, 211 / 255.0f, 237 / 255.0f, 1};
 constexpr engine::Color kSandBg{241 / 255.0f, 225 / 255.0f, 202 / 255.0f, 1};
-constexpr engine::Color kShortText{209 / 255.0f, 126 / 255.0f, 94 / 255.0f, 1};
-constexpr engine::Color kPriceText{87 / 255.0f, 89 / 255.0f, 127 / 255.0f, 1};
+// A price on the light cell: in ink, or in a deep red while the bottles fall short.
+constexpr engine::Color kShortText{160 / 255.0f, 38 / 255.0f, 33 / 255.0f, 1};
+constexpr engine::Color kPriceText{0.29f, 0.2f, 0.15f, 1};
 constexpr float kFingerBelow = 20;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kCounterScale = 0.6f;
