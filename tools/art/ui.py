@@ -89,6 +89,14 @@ def slot_frame(p, w, h):
     p.detail("rect", x=18, y=18, width=w - 36.0, height=h - 36.0, rx=18, fill="#EFD9AE")
 
 
+def ice_tile(p, w, h):
+    """A block of ice over a hidden cell: the pale tile with a glint across its middle, so the
+    player sees something to tap away."""
+    frame("#F2FBFF", 12, inner="sky")(p, w, h)
+    p.line("M%.2f %.2fL%.2f %.2f" % (w * 0.3, h * 0.64, w * 0.64, h * 0.3), "water", w * 0.08)
+    p.line("M%.2f %.2fL%.2f %.2f" % (w * 0.5, h * 0.72, w * 0.72, h * 0.5), "water", w * 0.06)
+
+
 def button(fill):
     def draw(p, w, h):
         s = p.stroke
@@ -371,7 +379,7 @@ WIDE = [
     # The Treasure ice board: sky behind, a frame of water round the ice, stone walls.
     (r"^treasure_back_board_bg$", lambda n: solid("#8FD3F4")),
     (r"^treasure_ice_bg_\d$", lambda n: frame("#CFE8F7", 24, inner="water")),
-    (r"^treasure_ice$", lambda n: frame("#F2FBFF", 12, inner="sky")),
+    (r"^treasure_ice$", lambda n: ice_tile),
     (r"^treasure_ice_edge$", lambda n: solid("#3FA7D6")),
     (r"^treasure_(wall_\d|six_wall)$", lambda n: frame("#D8D8DE", 32, inner="stone")),
     (r"^treasure_column$", lambda n: frame("stone", 24, inner="darkwood")),
