@@ -277,7 +277,7 @@ WIDE = [
     (r"^welfare_row_bg$", lambda n: frame("cream", 24, inner="paper")),
     (r"^welfare_lock$", lambda n: veil("stone")),
     (r"^(farm_grass_btn|(farm|dinosaur|cake|jigsaw|maze)_pass_btn)$", lambda n: button("leaf")),
-    (r"^((farm|dinosaur|cake|jigsaw|maze)_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
+    (r"^(farm|dinosaur|cake|jigsaw|maze)_pick_btn$", lambda n: button("sun")),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
     (r"^(jigsaw|maze)_bar_fill$|^maze_progress_fill$|^pass_card_bar_fill$", lambda n: bar("leaf")),
     (r"^maze_progress_bg$|^pass_card_bar_bg$", lambda n: bar("darkwood", track=True)),
@@ -380,6 +380,8 @@ WIDE = [
     (r"^treasure_back_board_bg$", lambda n: solid("#8FD3F4")),
     (r"^treasure_ice_bg_\d$", lambda n: frame("#CFE8F7", 24, inner="water")),
     (r"^treasure_ice$", lambda n: ice_tile),
+    # The board events' exchange card: light, so its count and countdown read on it.
+    (r"^event_card_bg$", lambda n: frame("#DCD0F2", 24, inner="lavender")),
     (r"^treasure_ice_edge$", lambda n: solid("#3FA7D6")),
     (r"^treasure_(wall_\d|six_wall)$", lambda n: frame("#D8D8DE", 32, inner="stone")),
     (r"^treasure_column$", lambda n: frame("stone", 24, inner="darkwood")),
@@ -993,7 +995,12 @@ def wide_drawing(name):
     return None
 
 
+# Alice's board has the exchange button of the other two board events.
+SAME_AS = {"alice_exchange_btn": "wizard_exchange_btn"}
+
+
 def icon_drawing(name):
+    name = SAME_AS.get(name, name)
     own = BUTTONS.get(name) or EMBLEMS.get(name) or EMBLEMS.get(re.sub(r"_card$", "", name))
     if own is not None:
         return own

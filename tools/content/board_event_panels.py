@@ -292,7 +292,7 @@ def strip(ev):
     ]
     if ev == "Alice":
         kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/btn_quit"),
-                 button("ExchangeBtn", [90, 90], [-380, 130], "icon/btn_jump"),
+                 button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
                  button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
                  button("GiftBtn", [90, 90], [380, 130], "icon/btn_gift", None,
                         [node("GiftTimeText", [150, 30], [0, -55], [text(22)])]),
