@@ -487,6 +487,14 @@ def icon_red_dot(p):
     p.highlight(46, 44, 14, 6, 0.5)
 
 
+def icon_count_dot(p):
+    """The red dot that carries a count: a deeper red than the plain dot, so the white number
+    on it reads."""
+    p.el("circle", "white", soft=True, cx=64.0, cy=64.0, r=56.0, sw=3.0)
+    p.el("circle", "#B71C1C", soft=True, cx=64.0, cy=64.0, r=46.0, outline=False)
+    p.highlight(44, 40, 10, 4, 0.4)
+
+
 def icon_tick(p):
     p.el("circle", "leaf", cx=64.0, cy=64.0, r=52.0)
     p.line("M38 66L56 84L92 44", "white", 14.0)
@@ -901,6 +909,7 @@ ICONS = [
     (r"^shop$", lambda n: icon_shop),
     (r"^fb$", lambda n: icon_speech("water")),
     (r"^red_dot$", lambda n: icon_red_dot),
+    (r"^count_dot$", lambda n: icon_count_dot),
     (r"^monopoly_badge_line$", lambda n: icon_ring),
     (r"^piece_tick$", lambda n: icon_tick),
     (r"^ok_mark$", lambda n: icon_ok_mark),

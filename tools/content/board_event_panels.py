@@ -295,9 +295,9 @@ def strip(ev):
                  button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
                  button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
                  button("GiftBtn", [90, 90], [380, 130], "icon/btn_gift", None,
-                        [node("GiftTimeText", [150, 30], [0, -55], [text(22)])]),
+                        [node("GiftTimeText", [150, 30], [0, -62], [text(22)])]),  # under the button, not on its edge
                  button("PickBtn", [90, 90], [480, 130], "icon/btn_pick", None,
-                        [node("PickTimeText", [150, 30], [0, -55], [text(22)])])]
+                        [node("PickTimeText", [150, 30], [0, -62], [text(22)])])]
     return node("ContentSize", [1080, 300], [0, 0], None, kids)
 
 
