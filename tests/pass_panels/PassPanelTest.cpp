@@ -258,7 +258,8 @@ TEST_F(PassPanelTest, ATrackWithNoReachedRowShowsRowZeroAndWalksNothing) {
 // a coloured outline of the badge's own hue did not stand out from it.
 TEST_F(PassPanelTest, RowNumbersReadInTheTextOutlineOnReachedAndAheadBadges) {
     for (const int activity : kActivities) {
-        *Record(activity).New = 25;  // rows 0 to 2 reached
+        *Record(activity).Old = 25;  // rows 0 to 2 reached, shown without a walk
+        *Record(activity).New = 25;
         PassPanel& panel = OpenPass(activity);
         for (int i = 0; i < 5; ++i) {
             const game::PassItem& row = Row(panel, i);

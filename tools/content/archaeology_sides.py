@@ -84,7 +84,8 @@ def reward_panel():
     content = node("Content", [700, 380], [0, 20], [{"type": "GridLayoutGroup", "cellSize": [160, 180], "spacing": [10, 10]}],
                    [row])
     return white_on_buttons(panel(EVENT + "RewardPanel", EVENT + "RewardPanel", size, [
-        white(label("TitleText", [640, 70], [0, 400], 44)),  # across the ribbon's sun and coral label("DescText", [700, 80], [0, 300], 28), content,
+        white(label("TitleText", [640, 70], [0, 400], 44)),  # across the ribbon's sun and coral
+        label("DescText", [700, 80], [0, 300], 28), content,
         button("QuitBtn", [300, 100], [0, -360], "icon/btn_green", None, [label("BtnText", [280, 60], [0, 0], 36)]),
         close(size)]))
 
