@@ -253,11 +253,11 @@ TEST_F(MonopolyOffersTest, APurchaseRecoloursAPriceNowOutOfReachAndTooFewPayNoth
     game::MonopolyExchangePanel* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     const auto colour = [&] { return Cell(*shop, 0, 1)->Find("price/text")->GetComponent<engine::Text>()->color(); };
-    EXPECT_EQ(colour(), (engine::Color{63 / 255.0f, 143 / 255.0f, 79 / 255.0f, 1}));
+    EXPECT_EQ(colour(), (engine::Color{30 / 255.0f, 90 / 255.0f, 40 / 255.0f, 1}));
     shop->ShowExchangePanel(0, 0);
     shop->OnClickedBuyBtn();
     EXPECT_EQ(Data().Snowball, 1500);
-    EXPECT_EQ(colour(), (engine::Color{143 / 255.0f, 86 / 255.0f, 72 / 255.0f, 1}));
+    EXPECT_EQ(colour(), (engine::Color{140 / 255.0f, 40 / 255.0f, 30 / 255.0f, 1}));
     EXPECT_TRUE(Cell(*shop, 0, 0)->Find("complete")->activeSelf());
 
     shop->ShowExchangePanel(0, 2);

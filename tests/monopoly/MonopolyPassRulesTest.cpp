@@ -158,8 +158,8 @@ TEST(MonopolyShopRulesTest, PayingTakesThePriceAndRecordsTheGoodOfItsStage) {
     data.Snowball = 500;
     MonopolyShopRules::Pay(data, &stage, 3, 1);
     EXPECT_TRUE(MonopolyShopRules::StageComplete(data, stage, 3));
-    EXPECT_EQ(MonopolyShopRules::PriceColor(data, 1).r, 143 / 255.0f);
-    EXPECT_EQ(MonopolyShopRules::PriceColor(data, 0).r, 63 / 255.0f);
+    EXPECT_EQ(MonopolyShopRules::PriceColor(data, 1).r, 140 / 255.0f);
+    EXPECT_EQ(MonopolyShopRules::PriceColor(data, 0).r, 30 / 255.0f);
 }
 
 TEST(MonopolyPackTest, EachPackHoldsItsGoods) {

@@ -15,6 +15,7 @@
 #include "game/GameMgr.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
+#include "ui/TextPalette.h"
 
 namespace pass_panels_test {
 namespace {
@@ -251,6 +252,25 @@ TEST_F(PassPanelTest, ATrackWithNoReachedRowShowsRowZeroAndWalksNothing) {
     EXPECT_FALSE(MaskShown());
     EXPECT_EQ(Walked(panel), 0);
     EXPECT_FALSE(Row(panel, 0).Btn1->activeSelf());
+}
+
+// A row's number reads on its badge, gold when reached and blue ahead, in the one text outline:
+// a coloured outline of the badge's own hue did not stand out from it.
+TEST_F(PassPanelTest, RowNumbersReadInTheTextOutlineOnReachedAndAheadBadges) {
+    for (const int activity : kActivities) {
+        *Record(activity).Old = 25;  // rows 0 to 2 reached, shown without a walk
+        *Record(activity).New = 25;
+        PassPanel& panel = OpenPass(activity);
+        for (int i = 0; i < 5; ++i) {
+            const game::PassItem& row = Row(panel, i);
+            ASSERT_NE(row.LevelText, nullptr);
+            ASSERT_NE(row.Icon, nullptr);
+            EXPECT_EQ(row.Icon->sprite(), i <= 2 ? "icon/castle_update_1" : "icon/castle_update_2") << activity << " row " << i;
+            EXPECT_TRUE(row.LevelText->outlineColor() == game::kTextOutline) << activity << " row " << i;
+        }
+        panel.OnClickedCloseBtn();
+        RunFor(0.5);
+    }
 }
 
 // The Maze pass opens from the HUD before the Maze board was ever made.

@@ -102,6 +102,14 @@ def slot_frame(p, w, h):
     p.detail("rect", x=18, y=18, width=w - 36.0, height=h - 36.0, rx=18, fill="#EFD9AE")
 
 
+def ice_tile(p, w, h):
+    """A block of ice over a hidden cell: the pale tile with a glint across its middle, so the
+    player sees something to tap away."""
+    frame("#F2FBFF", 12, inner="sky")(p, w, h)
+    p.line("M%.2f %.2fL%.2f %.2f" % (w * 0.3, h * 0.64, w * 0.64, h * 0.3), "water", w * 0.08)
+    p.line("M%.2f %.2fL%.2f %.2f" % (w * 0.5, h * 0.72, w * 0.72, h * 0.5), "water", w * 0.06)
+
+
 def button(fill):
     def draw(p, w, h):
         s = p.stroke
@@ -311,7 +319,7 @@ WIDE = [
     (r"^welfare_row_bg$", lambda n: frame("cream", 24, inner="paper")),
     (r"^welfare_lock$", lambda n: veil("stone")),
     (r"^(farm_grass_btn|(farm|dinosaur|cake|jigsaw|maze)_pass_btn)$", lambda n: button("leaf")),
-    (r"^((farm|dinosaur|cake|jigsaw|maze)_pick_btn|farm_cattle_btn)$", lambda n: button("sun")),
+    (r"^(farm|dinosaur|cake|jigsaw|maze)_pick_btn$", lambda n: button("sun")),
     # The pass boards' bars, the strip cards and the Maze reward bubble.
     (r"^(jigsaw|maze)_bar_fill$|^maze_progress_fill$|^pass_card_bar_fill$", lambda n: bar("leaf")),
     (r"^maze_progress_bg$|^pass_card_bar_bg$", lambda n: bar("darkwood", track=True)),
@@ -419,7 +427,9 @@ WIDE = [
     # The Treasure ice board: sky behind, a frame of water round the ice, stone walls.
     (r"^treasure_back_board_bg$", lambda n: solid("#8FD3F4")),
     (r"^treasure_ice_bg_\d$", lambda n: frame("#CFE8F7", 24, inner="water")),
-    (r"^treasure_ice$", lambda n: frame("#F2FBFF", 12, inner="sky")),
+    (r"^treasure_ice$", lambda n: ice_tile),
+    # The board events' exchange card: light, so its count and countdown read on it.
+    (r"^event_card_bg$", lambda n: frame("#DCD0F2", 24, inner="lavender")),
     (r"^treasure_ice_edge$", lambda n: solid("#3FA7D6")),
     (r"^treasure_(wall_\d|six_wall)$", lambda n: frame("#D8D8DE", 32, inner="stone")),
     (r"^treasure_column$", lambda n: frame("stone", 24, inner="darkwood")),
@@ -557,6 +567,14 @@ def icon_red_dot(p):
     # A deeper red than the palette's, so the white count on it reads.
     p.el("circle", darker("red", 0.15), soft=True, cx=64.0, cy=64.0, r=46.0, outline=False)
     p.highlight(46, 44, 14, 6, 0.5)
+
+
+def icon_count_dot(p):
+    """The red dot that carries a count: a deeper red than the plain dot, so the white number
+    on it reads."""
+    p.el("circle", "white", soft=True, cx=64.0, cy=64.0, r=56.0, sw=3.0)
+    p.el("circle", "#B71C1C", soft=True, cx=64.0, cy=64.0, r=46.0, outline=False)
+    p.highlight(44, 40, 10, 4, 0.4)
 
 
 def icon_tick(p):
@@ -980,6 +998,7 @@ ICONS = [
     (r"^shop$", lambda n: icon_shop),
     (r"^fb$", lambda n: icon_speech("water")),
     (r"^red_dot$", lambda n: icon_red_dot),
+    (r"^count_dot$", lambda n: icon_count_dot),
     (r"^monopoly_badge_line$", lambda n: icon_ring),
     (r"^piece_tick$", lambda n: icon_tick),
     (r"^ok_mark$", lambda n: icon_ok_mark),
@@ -1144,7 +1163,12 @@ def wide_drawing(name):
     return None
 
 
+# Alice's board has the exchange button of the other two board events.
+SAME_AS = {"alice_exchange_btn": "wizard_exchange_btn"}
+
+
 def icon_drawing(name):
+    name = SAME_AS.get(name, name)
     own = BUTTONS.get(name) or EMBLEMS.get(name) or EMBLEMS.get(re.sub(r"_card$", "", name))
     if own is not None:
         return own

@@ -3,7 +3,7 @@
 repository root; the files it writes are committed). The side panels the board opens (start,
 info, offers, milestones, end) come from their own generator."""
 
-from board_event_panels import node, img, text, button, write, edit_guide_rows, append_language
+from board_event_panels import TEXT_OUTLINE, node, img, text, button, write, edit_guide_rows, append_language
 
 INK = [0.29, 0.2, 0.15, 1]
 
@@ -14,7 +14,7 @@ def label(name, size, pos, font=32, active=True):
 
 def light(n):
     """Words on the dark counters and the green offer button."""
-    n["components"][0].update(color=[1, 0.97, 0.9, 1], outlineColor=INK, outlineWidth=2)
+    n["components"][0].update(color=[1, 0.97, 0.9, 1], outlineColor=TEXT_OUTLINE, outlineWidth=2)
     return n
 
 

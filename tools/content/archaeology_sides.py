@@ -6,12 +6,18 @@ tools/art/make_art.py afterwards."""
 import copy
 import csv
 
-from board_event_panels import node, img, button, write
-from dig_panels import label, panel, close, pick, start
+from board_event_panels import node, img, button, on_colour, write
+from dig_panels import label, panel, close, pick, start, white_on_buttons
 from fortune_panels import language_rows, guide_rows, pick_panel
 from pinball_panels import retyped
 
 EVENT = "Archaeology"
+
+
+def white(label_node):
+    """A label on a coloured ground (the ribbon, a badge): white outlined dark, not ink."""
+    label_node["components"][0].update(on_colour(label_node["components"][0]))
+    return label_node
 
 
 def renamed(tree, name):
@@ -26,14 +32,15 @@ def start_panel():
     bg = next(c for c in tree["children"] if c["name"] == "bg")
     art = next(c for c in bg["children"] if c["name"] == "Art")
     art["components"] = [img("icon/archaeology")]
-    return tree
+    return white_on_buttons(tree)
 
 
 def pack_panel():
     tree = pick(EVENT)
     bg = next(c for c in tree["children"] if c["name"] == "bg")
     bg["children"].append(label("TimeText", [400, 40], [0, 450], 26))
-    return tree
+    white(next(c for c in bg["children"] if c["name"] == "Dese1Text"))  # on the ribbon's coral
+    return white_on_buttons(tree)
 
 
 def welfare_panel():
@@ -42,6 +49,8 @@ def welfare_panel():
     for c in bg["children"]:
         if c["name"] in ("PaidBg", "FreeBg"):
             c["components"] = [img("icon/archaeology_pack_bg")]
+        if c["name"] == "TimeText":
+            c["rect"]["pos"] = [0, 360]  # on the page under the ribbon, not across its edge
     return tree
 
 
@@ -51,7 +60,7 @@ def milestone_row():
     return node("Item", [600, 210], [40, 0], None, [
         node("bg", [600, 210], [0, 0], [img("icon/archaeology_row_bg")]),
         node("photo", [80, 80], [-215, 0], [img("icon/castle_update_2")]),
-        label("level", [80, 50], [-215, 0], 36),
+        white(label("level", [80, 50], [-215, 0], 36)),
         node("complete", [60, 60], [-170, 50], [img("icon/piece_tick")], active=False)] + rewards)
 
 
@@ -74,10 +83,11 @@ def reward_panel():
                                                  label("text", [150, 36], [0, -68], 28)])
     content = node("Content", [700, 380], [0, 20], [{"type": "GridLayoutGroup", "cellSize": [160, 180], "spacing": [10, 10]}],
                    [row])
-    return panel(EVENT + "RewardPanel", EVENT + "RewardPanel", size, [
-        label("TitleText", [640, 70], [0, 400], 44), label("DescText", [700, 80], [0, 300], 28), content,
+    return white_on_buttons(panel(EVENT + "RewardPanel", EVENT + "RewardPanel", size, [
+        white(label("TitleText", [640, 70], [0, 400], 44)),  # across the ribbon's sun and coral
+        label("DescText", [700, 80], [0, 300], 28), content,
         button("QuitBtn", [300, 100], [0, -360], "icon/btn_green", None, [label("BtnText", [280, 60], [0, 0], 36)]),
-        close(size)])
+        close(size)]))
 
 
 def card():

@@ -200,6 +200,11 @@ def outline_node(n, **kw):
     return n
 
 
+# White outlined dark, for a text on a coloured ground the pass below cannot see: the frame's
+# coral ribbon, a badge, a picture.
+on_colour = outlined
+
+
 def readable(tree, screen=(1080, 1920)):
     """Texts given no colour of their own read on what is drawn behind them: ink on a light
     page or card, white outlined in ink on a button and on dark or unknown ground. Titles and
@@ -289,8 +294,8 @@ def strip(ev):
                active=False),
         # Alice's card stands under her row of buttons.
         button("Exchange", [200, 120], [-420, -10 if ev == "Alice" else 70], "icon/event_card_bg", None,
-               [node("Icon", [70, 70], [-60, 0], [img("icon/" + ev.lower())]),
-                node("CountText", [110, 40], [30, 15], [dict(text(30), outlineColor=INK, outlineWidth=2)]),
+               [node("Icon", [70, 70], [-45, 0], [img("icon/" + ev.lower())]),
+                node("CountText", [110, 40], [35, 15], [dict(text(30), alignment="MiddleCenter", outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
                 node("TimeText", [180, 30], [0, -40], [text(22)]),
                 node("Tip", [30, 30], [85, 45], [img("icon/red_dot")], active=False)]),
         button("Rank", [120, 120], [420, 70], "icon/btn_rank", None,
@@ -298,12 +303,12 @@ def strip(ev):
     ]
     if ev == "Alice":
         kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/btn_quit"),
-                 button("ExchangeBtn", [90, 90], [-380, 130], "icon/btn_jump"),
+                 button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
                  button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
                  button("GiftBtn", [90, 90], [380, 130], "icon/btn_gift", None,
-                        [node("GiftTimeText", [150, 30], [0, -55], [text(22)])]),
+                        [node("GiftTimeText", [150, 30], [0, -62], [text(22)])]),  # under the button, not on its edge
                  button("PickBtn", [90, 90], [480, 130], "icon/btn_pick", None,
-                        [node("PickTimeText", [150, 30], [0, -55], [text(22)])])]
+                        [node("PickTimeText", [150, 30], [0, -62], [text(22)])])]
     return node("ContentSize", [1080, 300], [0, 0], None, kids)
 
 
@@ -350,14 +355,14 @@ def exchange(ev):
     return shell(ev + "ExchangePanel", ev + "ExchangePanel", [
         node("TitleText", [600, 60], [0, 500], [text(44)]),
         node("TimeText", [300, 40], [-200, 440], [text(26)]),
-        node("CountText", [200, 40], [220, 440], [text(30)]),
+        node("CountText", [200, 40], [220, 440], [on_colour(text(30))]),
         # The rows scroll inside the frame and are clipped to it, clear of the buttons below.
         node("Scroll", [680, 668], [0, 40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                              {"type": "ScrollRect", "content": "Content", "horizontal": False}],
              [top(node("Content", [660, 2100], [0, 0], None, [top(row, pivot_at_top=False)]))]),
         button("Btn", [260, 90], [-150, -470], "icon/btn_green", "BtnText"),
         button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump", children=[node("Eye", [60, 60], [0, 0], [img("icon/skin_slot")])]),
-        button("InfoBtn", [70, 70], [-330, 500], "icon/board_tip"),
+        button("InfoBtn", [70, 70], [-330, 500], "icon/info_tip"),
     ], (760, 1100))
 
 

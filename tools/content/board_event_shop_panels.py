@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board_event_panels import DIAMOND_PRICE, EVENTS, append_language, button, img, node, shell, text, top, write  # noqa: E402
+from board_event_panels import DIAMOND_PRICE, EVENTS, append_language, button, img, node, on_colour, shell, text, top, write  # noqa: E402
 from board_event_panels import readable as shared_readable  # noqa: E402
 
 INK = [0.29, 0.2, 0.15, 1]  # text on the cream rows
@@ -24,7 +24,7 @@ def good(kind, count, item=0):
 
 def pick(ev):
     kids = [node("TitleText", [700, 70], [0, 540], [text(44)]),
-            node("TimeText", [400, 40], [0, 480], [text(28)]),
+            node("TimeText", [400, 40], [0, 480], [on_colour(text(28))]),
             node("Desc1Text", [700, 50], [0, 420], [text(30)]),
             node("BtnDescText", [700, 50], [0, -330], [text(28)])]
     for k in range(9):
@@ -53,7 +53,7 @@ def gift_row():
 def gift(ev):
     return readable(shell(ev + "GiftPanel", ev + "GiftPanel", [
         node("TitleText", [700, 70], [0, 560], [text(44)]),
-        node("TimeText", [400, 40], [0, 500], [text(28)]),
+        node("TimeText", [400, 40], [0, 500], [on_colour(text(28))]),
         node("Scroll", [800, 940], [0, -40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Mask"}, {"type": "ScrollRect", "horizontal": False}],
              [top(node("Content", [780, 900], [0, 0], None, [gift_row()]))]),
     ], (860, 1240)))
@@ -94,7 +94,7 @@ def rank(ev):
     own["components"] = [img("icon/rank_item_self")]
     return centred(shell(ev + "RankPanel", ev + "RankPanel", [
         node("TitleText", [700, 70], [0, 590], [text(44)]),
-        node("TimeText", [400, 40], [0, 530], [text(28)]),
+        node("TimeText", [400, 40], [0, 530], [on_colour(text(28))]),
         *podium,
         node("View", [840, 700], [0, 20], [img(None, True), {"type": "Mask"}, {"type": "ScrollRect", "horizontal": False}],
              [top(node("Content", [0, 0], [0, 0], None, [rank_row(ev + "RankItem")]))]),
@@ -116,7 +116,7 @@ def store(ev):
         button("btn", [180, 70], [0, -90], "icon/btn_green", None, [node("text", [160, 50], [0, 0], [text(26), DIAMOND_PRICE])])])
     return readable(shell(ev + "StorePanel", ev + "StorePanel", [
         node("TitleText", [700, 70], [0, 620], [text(44)]),
-        node("DescText", [700, 50], [0, 560], [text(28)]),
+        node("DescText", [700, 50], [0, 560], [on_colour(text(28))]),
         node("TimeText", [300, 40], [0, 510], [text(28)]),
         node("Content", [700, 900], [0, 20], None, [cell]),
         button("DiamondBtn", [260, 90], [-150, -540], "icon/btn_green", None, [node("BtnText", [200, 70], [0, 0], [text(30)])]),

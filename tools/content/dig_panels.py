@@ -5,7 +5,7 @@ are committed)."""
 import copy
 import json
 
-from board_event_panels import TEXT_OUTLINE, node, img, text as plain_text, button, write
+from board_event_panels import TEXT_OUTLINE, node, img, on_colour, text as plain_text, button, write
 
 INK = [0.29, 0.2, 0.15, 1]
 EVENTS = {
@@ -27,6 +27,18 @@ def label(name, size, pos, font=32, active=True):
 def caption(name, size, pos, font=32):
     """White outlined, for a button and the frame's ribbon."""
     return node(name, size, pos, [dict(plain_text(font), alignment="MiddleCenter", outlineColor=TEXT_OUTLINE, outlineWidth=2)])
+
+
+def white_on_buttons(tree, on_button=False):
+    """Labels on buttons white outlined dark, as everywhere else in the game, where `label`
+    gave them the page's ink."""
+    button = on_button or any(c.get("type") == "Button" for c in tree.get("components", []))
+    for c in tree.get("components", []):
+        if button and c.get("type") == "Text" and c.get("color") == INK:
+            c.update(on_colour(c))
+    for child in tree.get("children", []):
+        white_on_buttons(child, button)
+    return tree
 
 
 def backdrop():

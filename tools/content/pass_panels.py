@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board_event_panels import button, img, node, shell, top, write  # noqa: E402
+from board_event_panels import button, img, node, on_colour, shell, top, write  # noqa: E402
 from board_event_panels import text as left_text  # noqa: E402
 
 
@@ -20,16 +20,15 @@ PASS = [("Cake", "StartBtn", False, 344), ("Dinosaur", "StartBtn", False, 360), 
         ("Treasuremap", "CollectBtn", True, 358)]
 ROW = 194
 INK = [0.29, 0.2, 0.15, 1]  # texts on the light page and cells
-CREAM = [1, 244 / 255, 220 / 255, 1]
 VIEW = 1920 - 788  # the list's height on the reference canvas
 FREE_X, TRACK_X, VIP_X, SUPER_X = -235, -98, 40, 249
 
 
 def cell(k, x, width, lock):
-    # The reward pictures overlap by design: every count draws over all of them, outlined in
-    # cream so it reads on a dark picture as on the light cell.
+    # The reward pictures overlap by design: every count draws over all of them, white outlined
+    # dark so it reads on any picture as on the light cell.
     kids = [node("Icon%d%d" % (k, j), [90, 90], [72 * j, 0], [img()]) for j in range(3)]
-    kids += [node("Text%d%d" % (k, j), [70, 30], [72 * j, -28], [dict(text(22), color=INK, outlineWidth=2, outlineColor=CREAM)])
+    kids += [node("Text%d%d" % (k, j), [70, 30], [72 * j, -28], [on_colour(text(22))])
              for j in range(3)]
     kids.append(button("Btn%d" % k, [130, 52], [0, -62], "icon/btn_green", None,
                        [node("Btn%dText" % k, [120, 44], [0, 0], [text(24)])], active=False))
@@ -43,7 +42,7 @@ def pass_row(ev):
     fill = node("ProgressTop", [20, 0], [TRACK_X, 0], [img("icon/bar_fill")])
     top(fill)
     track = node("Track", [20, ROW], [TRACK_X, 0], [img("icon/bar_bg")])
-    label = node("LevelText", [80, 50], [0, 0], [dict(text(34), outlineWidth=2, outlineColor=[66 / 255, 91 / 255, 184 / 255, 1])])
+    label = node("LevelText", [80, 50], [0, 0], [on_colour(text(34))])
     return node("Item", [700, ROW], [0, -ROW / 2], [{"type": ev + "PassItem"}, {
         "type": "ClipPlayer", "clips": [{"name": "TreasuremapPassItemInit", "length": 0.1, "loop": False},
                                          {"name": "TreasuremapPassItem", "length": 0.5, "loop": False}]}], [
@@ -69,20 +68,20 @@ def pass_panel(ev, go, timer, bar):
         node("effect1", [100, 100], [VIP_X - 120, -90]),
         node("effect2", [100, 100], [SUPER_X - 120, -90]),
         node("TitleText", [600, 60], [0, 800], [dict(text(44), color=INK)]),  # on the sun ribbon
-        node("Desc1Text", [760, 40], [0, 705], [text(26)]),
-        node("Progress", [bar + 20, 44], [30, 650], [img("icon/bar_bg")], [
+        node("Desc1Text", [760, 40], [0, 705], [on_colour(text(26))]),  # on the coral under the title
+        node("Progress", [bar + 20, 44], [30, 615], [img("icon/bar_bg")], [
             bar_fill, node("ProgressText", [200, 36], [0, 0], [text(26)]),
             node("LevelText", [70, 50], [-bar / 2 - 60, 0], [dict(text(34), color=INK)])]),
-        node("Desc2Text", [200, 40], [VIP_X, 590], [dict(text(26), color=INK)]),
-        node("Desc3Text", [200, 40], [SUPER_X, 590], [dict(text(26), color=INK)]),
-        button("Buy1Btn", [190, 70], [VIP_X, 520], "icon/btn_red", None, [node("VipText", [170, 56], [0, 0], [text(30)])]),
-        button("Buy2Btn", [190, 70], [SUPER_X, 520], "icon/btn_red", None, [node("SuperText", [170, 56], [0, 0], [text(30)])]),
+        node("Desc2Text", [200, 40], [VIP_X, 562], [dict(text(26), color=INK)]),
+        node("Desc3Text", [200, 40], [SUPER_X, 562], [dict(text(26), color=INK)]),
+        button("Buy1Btn", [190, 70], [VIP_X, 505], "icon/btn_red", None, [node("VipText", [170, 56], [0, 0], [text(30)])]),
+        button("Buy2Btn", [190, 70], [SUPER_X, 505], "icon/btn_red", None, [node("SuperText", [170, 56], [0, 0], [text(30)])]),
         node("Scroll", [740, VIEW], [0, -100], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                                 {"type": "ScrollRect", "horizontal": False}], [content]),
         button(go, [300, 90], [0, -760], "icon/btn_green", None, [node("BtnText", [280, 70], [0, 0], [text(34)])]),
     ]
     if timer:
-        kids.insert(3, node("TimeText", [400, 40], [0, 755], [text(28)]))
+        kids.insert(3, node("TimeText", [400, 40], [0, 755], [on_colour(text(28))]))
     return shell(ev + "PassPanel", ev + "PassPanel", kids, (900, 1760))
 
 
@@ -123,8 +122,8 @@ def bands_first(kids):
 def pick_panel(ev, descs, last_price, source):
     sizes = pack_sizes(source)
     kids = [node("TitleText", [700, 70], [0, 590], [text(44)]),
-            node("TimeText", [400, 40], [0, 535], [text(28)]),
-            node(descs[0], [760, 50], [0, 480], [text(28)])]
+            node("TimeText", [400, 40], [0, 535], [on_colour(text(28))]),
+            node(descs[0], [760, 50], [0, 450], [text(28)])]  # on the page, under the ribbon
     first = 1
     for k, size in enumerate(sizes):
         kids += goods_band(first, size, 320 - 230 * k, "Buy%dBtn" % (k + 1), "Btn%dText" % (k + 1))
@@ -136,8 +135,8 @@ def pick_panel(ev, descs, last_price, source):
 
 def treasuremap_pack_panel():
     kids = [node("TitleText", [700, 70], [0, 430], [text(44)]),
-            node("TimeText", [400, 40], [0, 375], [text(28)]),
-            node("DescText", [760, 50], [0, 320], [text(28)])]
+            node("TimeText", [400, 40], [0, 340], [text(28)]),  # on the page, under the ribbon
+            node("DescText", [760, 50], [0, 290], [text(28)])]
     store = json.load(open("assets/configs/TreasuremapConfigs.json"))["Store"]
     for p in range(2):
         kids += goods_band(3 * p + 1, 3, 150 - 260 * p, "Buy%dBtn" % (p + 1), "Btn%dText" % (p + 1), len(store[p]["List"]))

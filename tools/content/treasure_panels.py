@@ -5,8 +5,8 @@ its tutorial rows (run from the repository root; the files it writes are committ
 import copy
 import json
 
-from board_event_panels import node, img, button, write, append_language, edit_guide_rows
-from dig_panels import label, panel, pick
+from board_event_panels import node, img, button, on_colour, write, append_language, edit_guide_rows
+from dig_panels import label, panel, pick, white_on_buttons
 
 CELL = 83
 # Per level: the grid's side and each gem's size (columns, rows); every fixed layout of the
@@ -104,7 +104,7 @@ def board():
         node("EffectParent", [10, 10], [0, 0]), node("HammeraParent", [10, 10], [0, 0]),
         node("PhotoParent", [10, 10], [0, 0]), node("PrefabParent", [10, 10], [0, 0]),
     ]
-    return panel("TreasurePanel", "TreasurePanel", [1080, 1920], children, "icon/treasure_back_board_bg")
+    return white_on_buttons(panel("TreasurePanel", "TreasurePanel", [1080, 1920], children, "icon/treasure_back_board_bg"))
 
 
 def pack():
@@ -112,7 +112,9 @@ def pack():
     tree["name"] = "TreasurePackPanel"
     tree["components"] = [{"type": "TreasurePackPanel"}]
     tree["children"][1]["children"].append(label("BtnDescText", [760, 40], [0, -600], 24))
-    return tree
+    ribbon = next(c for c in tree["children"][1]["children"] if c["name"] == "Dese1Text")
+    ribbon["components"][0].update(on_colour(ribbon["components"][0]))  # on the ribbon's coral
+    return white_on_buttons(tree)
 
 
 def ice():

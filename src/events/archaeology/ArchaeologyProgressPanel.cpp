@@ -14,6 +14,7 @@
 #include "events/archaeology/ArchaeologyConfigs.h"
 #include "events/archaeology/ArchaeologyTrack.h"
 #include "store/StoreUi.h"
+#include "ui/TextPalette.h"
 
 namespace game {
 namespace {
@@ -22,8 +23,6 @@ constexpr int kTitleRow = 583;
 constexpr int kDescRow = 582;
 constexpr int kRewardSlots = 3;
 constexpr engine::Vec2 kRewardFit{110, 110};
-constexpr engine::Color kReachedOutline{162 / 255.0f, 69 / 255.0f, 0, 1};
-constexpr engine::Color kOpenOutline{62 / 255.0f, 88 / 255.0f, 183 / 255.0f, 1};
 
 const ArchaeologyTrack::Rows& Milestones() { return ArchaeologyConfigs::Shipped().List; }
 
@@ -108,7 +107,7 @@ void ArchaeologyProgressPanel::ItemInit(engine::Node* row, int index) const {
     NodeLookup::Show(row->Find("complete"), reached);
     if (auto* level = NodeLookup::At<engine::Text>(*row, "level", kName)) {
         level->SetText(std::to_string(index + 1));
-        level->SetOutlineColor(reached ? kReachedOutline : kOpenOutline);
+        level->SetOutlineColor(kTextOutline);
     }
     if (auto* bg = NodeLookup::At<engine::Image>(*row, "bg", kName)) bg->SetColor(Faded(reached));
     const std::vector<CommodityItem>& items = Milestones()[static_cast<size_t>(index)].Items;
@@ -127,7 +126,8 @@ void ArchaeologyProgressPanel::ItemInit(engine::Node* row, int index) const {
         }
         auto* text = NodeLookup::At<engine::Text>(*slot, "text", kName);
         UtilTools::SetText(text, reward, "");
-        if (text) text->SetColor(Faded(reached));
+        // Ink on the light row; a reached row fades its picture and ground, its counts stay read.
+        if (text) text->SetColor(kTextInk);
     }
 }
 

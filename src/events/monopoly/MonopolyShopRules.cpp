@@ -6,8 +6,9 @@
 namespace game {
 namespace {
 
-constexpr engine::Color kAffordable{63 / 255.0f, 143 / 255.0f, 79 / 255.0f, 1};
-constexpr engine::Color kShort{143 / 255.0f, 86 / 255.0f, 72 / 255.0f, 1};
+// Deep enough to read on the light price plate at the body text ratio.
+constexpr engine::Color kAffordable{30 / 255.0f, 90 / 255.0f, 40 / 255.0f, 1};
+constexpr engine::Color kShort{140 / 255.0f, 40 / 255.0f, 30 / 255.0f, 1};
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "events/pass_panels/PassPanel.h"
 #include "events/pass_panels/PassPanelRows.h"
 #include "ui/CanvasMgr.h"
+#include "ui/TextPalette.h"
 
 namespace game {
 namespace {
@@ -34,8 +35,6 @@ constexpr engine::Vec2 kBottomOfLast{34, 88};
 constexpr float kFillSeconds = 0.2f;
 constexpr float kPause = 0.3f;
 constexpr float kStarsSeconds = 2;
-constexpr engine::Color kReachedOutline{162 / 255.0f, 70 / 255.0f, 1 / 255.0f, 1};
-constexpr engine::Color kAheadOutline{66 / 255.0f, 91 / 255.0f, 184 / 255.0f, 1};
 
 struct Star {
     bool big;
@@ -157,7 +156,8 @@ void PassItem::Init(int index, int level, bool isPlay) {
 
 void PassItem::IconInit(bool status) {
     NodeLookup::Write(LevelText, Index + 1);
-    if (LevelText) LevelText->SetOutlineColor(status ? kReachedOutline : kAheadOutline);
+    // The badge behind tells reached from ahead; the number reads the same on both.
+    if (LevelText) LevelText->SetOutlineColor(kTextOutline);
     if (!Icon) return;
     Icon->SetSprite(status ? "icon/castle_update_1" : "icon/castle_update_2");
     Icon->SetNativeSize();
