@@ -235,7 +235,7 @@ TEST_F(CastleScenarioTest, ADailyResetWithAClaimableStepOpensTheMainPanelElseItD
     Castle().Configs = {Task(PieceType::Coin, 0, {300}), Task(PieceType::CastleMerge, 0, {100}, {0})};
     game::CastleEvent::RefreshDataInit(row, true);
     EXPECT_EQ(Castle().Configs.size(), 4u) << "nothing to claim: dealt at once";
-    EXPECT_TRUE(RunUntil([] { return Mgr()->IsPanelActive("CastleRefreshPanel"); }, 5));
+    EXPECT_TRUE(WaitForPanel("CastleRefreshPanel", 5)) << "shown at the player's next step";
 }
 
 class CastleEndScenarioTest : public CastleScenarioTest {

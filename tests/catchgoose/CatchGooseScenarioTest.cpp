@@ -101,7 +101,8 @@ TEST_F(CatchGooseScenarioTest, StartTapThePileUntilAStagePaysAndLeave) {
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     int openings = 0;
     ASSERT_TRUE(UntilStartPanel(openings));
-    Run(std::string("tap ") + kStart + "/bg/CloseBtn\nwait 3");
+    // The close button takes a tap once the panel has finished opening, as a player meets it.
+    Run(std::string("wait 1\ntap ") + kStart + "/bg/CloseBtn\nwait 3");
     EXPECT_FALSE(Mgr().IsPanelActive(CatchGooseEvent::kStartPanel)) << "queued once";
     Mgr().ShowCatchGooseStartPanel();
     RunFor(1);

@@ -27,7 +27,7 @@ constexpr float kShortWait = 0.2f;
 constexpr float kLongWait = 0.3f;
 constexpr float kHigh = -485;
 constexpr float kLow = -505;
-constexpr engine::Color kInk{0.29f, 0.2f, 0.15f, 1.0f};  // the counts on the light row
+constexpr engine::Color kTextColour{143.0f / 255.0f, 86.0f / 255.0f, 72.0f / 255.0f, 1.0f};
 
 template <class T>
 void Tint(Node* node, engine::Color colour) {
@@ -104,12 +104,11 @@ void LevelListPanel::ItemsInit() {
         const bool done = i < level;
         const float a = done ? kDoneAlpha : 1.0f;
         const engine::Color white{1, 1, 1, a};
-        const engine::Color ink{kInk.r, kInk.g, kInk.b, a};
         Tint<engine::Image>(row->Find("img1"), white);
         Tint<engine::Text>(row->Find("level"), white);
         for (int j = 1; j <= 3; ++j) {
             Tint<engine::Image>(row->Find("icon" + std::to_string(j)), white);
-            Tint<engine::Text>(row->Find("text" + std::to_string(j)), ink);
+            Tint<engine::Text>(row->Find("text" + std::to_string(j)), {kTextColour.r, kTextColour.g, kTextColour.b, a});
         }
         NodeLookup::Show(row->Find("right"), done);
     }
