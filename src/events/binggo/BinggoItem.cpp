@@ -13,13 +13,13 @@
 #include "events/binggo/BinggoPanel.h"
 #include "events/binggo/BinggoRules.h"
 #include "ui/CanvasMgr.h"
+#include "ui/TextPalette.h"
 
 namespace game {
 namespace {
 
 constexpr float kStampSeconds = 0.2f;
 constexpr float kFlashStep = 0.1f;
-constexpr engine::Color kNumberColour{0.29f, 0.2f, 0.15f, 1.0f};  // the ink, as on every light card
 
 void Pop(engine::Node* node, float delay) {
     if (!node) return;
@@ -75,7 +75,7 @@ void BinggoItem::Init(int index) {
     NodeLookup::Write(Text1, number);
     NodeLookup::Write(Text2, number);
     if (Text2) {
-        Text2->SetColor(kNumberColour);
+        Text2->SetColor(kTextInk);
         Text2->node()->SetActive(!marked);
     }
     const bool full = GetBinggoCompleteStatus();

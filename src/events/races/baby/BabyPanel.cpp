@@ -23,6 +23,7 @@
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
 #include "ui/PanelParts.h"
+#include "ui/TextPalette.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,6 @@ constexpr engine::Color kNextBg{188 / 255.0f, 211 / 255.0f, 237 / 255.0f, 1};
 constexpr engine::Color kSandBg{241 / 255.0f, 225 / 255.0f, 202 / 255.0f, 1};
 // A price on the light cell: in ink, or in a deep red while the bottles fall short.
 constexpr engine::Color kShortText{160 / 255.0f, 38 / 255.0f, 33 / 255.0f, 1};
-constexpr engine::Color kPriceText{0.29f, 0.2f, 0.15f, 1};
 constexpr float kFingerBelow = 20;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kCounterScale = 0.6f;
@@ -160,7 +160,7 @@ void BabyPanel::ContentInit() {
         NodeLookup::Show(text, !done);
         if (auto* label = text ? text->GetComponent<engine::Text>() : nullptr) {
             label->SetText(std::to_string(price));
-            label->SetColor(data.Count < price ? kShortText : kPriceText);
+            label->SetColor(data.Count < price ? kShortText : kTextInk);
         }
         // Each cell listens once; a taken step takes no taps.
         if (i >= listened_) {
