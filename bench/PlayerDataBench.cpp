@@ -5,7 +5,10 @@
 // saved with its commit under 1.5 ms; ...ByTree is the reader through a parsed tree it replaced.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "core/PlayerDataManager.h"
 #include "engine/Json.h"
@@ -128,7 +131,8 @@ BENCHMARK(PlayerDataParseLargeByTree)->Arg(1)->Arg(5)->Unit(benchmark::kMillisec
 
 void ManagerSave(benchmark::State& state, game::PlayerData record) {
     engine::Log::SetMinLevel(engine::LogLevel::Warning);
-    const auto folder = std::filesystem::temp_directory_path() / "mergegame-bench-playerdata";
+    // One folder per process: two runs at once must not share a settings store.
+    const auto folder = std::filesystem::temp_directory_path() / ("mergegame-bench-playerdata-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     engine::Prefs::Open(folder);
     const size_t bytes = record.ToString().size();
