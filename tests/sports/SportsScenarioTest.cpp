@@ -100,6 +100,8 @@ TEST_F(SportsScenarioTest, FromTheHudButtonAndTheCardTheLastRoundReachesTheRewar
     EXPECT_GE(people, 15);
     EXPECT_LE(people, 34);
     RunFor(1);
+    EXPECT_TRUE(game::NodeLookup::IsShown(Mgr()->GetPanel("SportsBalancePanel")->node()->Find("bg/DescText")))
+        << "the reward says where it went";
     Tap(Mgr()->GetPanel("SportsBalancePanel")->node()->Find("bg/Btn"), 2);
 
     const game::PlayerData saved = Saved();
@@ -108,6 +110,25 @@ TEST_F(SportsScenarioTest, FromTheHudButtonAndTheCardTheLastRoundReachesTheRewar
     EXPECT_EQ(std::count(saved.ChestData.begin(), saved.ChestData.end(), 143), 3) << "three medal chests: won within the hour";
     EXPECT_TRUE(std::none_of(saved.PieceDataList.begin(), saved.PieceDataList.end(),
                              [](const game::PieceData& p) { return p.ItemId == kTarget; }));
+}
+
+// A contest not yet begun: the HUD button, the preview's button, then the line-up of the run.
+TEST_F(SportsScenarioTest, TheLineUpOfANewRunTellsOfNoReward) {
+    game::PlayerData save = Save(0);
+    game::SportsData& sports = game::RecordOf(save.SportsData);
+    sports = game::SportsData{};
+    sports.IsStart = false;
+    sports.IsGuide = false;
+    Start(save);
+    const std::string button = EventButtonPath(Id(game::Activity::Sports));
+    ASSERT_FALSE(button.empty());
+    Run("tap " + button + "\nwait 1.5");
+    ASSERT_TRUE(Mgr()->IsPanelActive("SportsPreviewPanel"));
+    Tap(Mgr()->GetPanel("SportsPreviewPanel")->node()->Find("bg/Begin/Btn"), 1.5);
+    ASSERT_TRUE(Mgr()->IsPanelActive("SportsBalancePanel"));
+    const engine::Node* panel = Mgr()->GetPanel("SportsBalancePanel")->node();
+    EXPECT_TRUE(game::NodeLookup::IsShown(panel->Find("bg/Begin")));
+    EXPECT_FALSE(game::NodeLookup::IsShown(panel->Find("bg/DescText"))) << "nothing has been put in the gift box";
 }
 
 TEST_F(SportsScenarioTest, ATargetAskedTwiceWaitsForItsSecondPiece) {

@@ -122,6 +122,11 @@ TEST_F(MissionPanelTest, TheCardShowsTheRewardsAndTheTipsOfTheOpenMissionsOfTheD
                   tables_.MergeItemInfoExcelData.GetExcelItem(row->RewardId[i])->Icon);
     }
     EXPECT_EQ(panel.Item->Find("text")->GetComponent<engine::Text>()->text(), mgr().LanguageText(6002));
+    RunFor(0.1);
+    for (size_t i = 1; i <= row->RewardId.size(); ++i)
+        EXPECT_GE(content->GetChild(static_cast<int>(i))->localPosition().x - content->GetChild(static_cast<int>(i) - 1)->localPosition().x,
+                  content->GetChild(0)->size().x)
+            << "slot " << i << " stands beside the one before it, not over it";
 }
 
 TEST_F(MissionPanelTest, EachOpenMissionOfTheDayWithAMarkedRewardGetsATip) {

@@ -975,6 +975,8 @@ ICONS = [
     (r"^energy_infinite$", lambda n: icon_energy_infinite),
     (r"^(coin|gold|coin_effect_unused)$", lambda n: icon_coin),
     (r"^(gem|diamond)$", lambda n: icon_gem),
+    # The reward panel's figure: the present the rewards came in, above their rows.
+    (r"^get_piece_figure$", lambda n: icon_pack("coral", "star")),
     (r"^exp$", lambda n: icon_star("exp", "cream")),
     (r"^(star|star_full|star_icon)$", lambda n: icon_star("sun")),
     (r"^star_empty$", lambda n: icon_star("stone")),

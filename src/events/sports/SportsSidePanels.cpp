@@ -170,12 +170,18 @@ void SportsBalancePanel::Init(const std::any&) {
     else RewardInit();
 }
 
+void SportsBalancePanel::ShowGiftBoxLine(bool shown) {
+    if (DescText) NodeLookup::Show(DescText->node(), shown);
+}
+
 void SportsBalancePanel::UpdateCall() { EventStripCard::WriteTime(TimeText, Id(Activity::Sports)); }
 
 // The line-up is where a run really starts: the field, the first hour, saved.
 void SportsBalancePanel::BeginInit() {
     NodeLookup::Show(Begin, true);
     NodeLookup::Show(Reward, false);
+    // The gift-box line tells where the reward went; a run that only starts has none yet.
+    ShowGiftBoxLine(false);
     SportsData& data = SportsEvent::Data();
     SportsRules::StartRun(data, SportsEvent::DrawContestants(), SportsEvent::Now());
     PlayerDataManager::Save();
@@ -199,6 +205,7 @@ void SportsBalancePanel::BeginInit() {
 void SportsBalancePanel::RewardInit() {
     NodeLookup::Show(Reward, true);
     NodeLookup::Show(Begin, false);
+    ShowGiftBoxLine(true);
     const SportsData& data = SportsEvent::Data();
     RewardItem = CommodityItem{};
     RewardItem.Type = CommodityType::Piece;

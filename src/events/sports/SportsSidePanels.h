@@ -71,6 +71,9 @@ public:
     void OnClickedHideBtn();
     void OnClickedCloseBtn() override;
     void ClosePanel();
+
+private:
+    void ShowGiftBoxLine(bool shown);
 };
 
 }  // namespace game
