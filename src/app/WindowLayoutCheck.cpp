@@ -497,13 +497,15 @@ private:
             if (face.width < kFaceSide || face.height < kFaceSide || Area(face) >= Area(screen_) * 0.8f) continue;
             const engine::Graphic* own = n.GetComponent<engine::Graphic>();
             if (own && Alpha(*own) < 0.5f) continue;  // a tap area over what other nodes draw
+            // A button that shows captions only (an icon and its countdown) has no label to
+            // centre; with a label too, all it shows is measured.
             Rect content;
             bool labelled = false, centred = false;
             for (const Label& l : labels_) {
                 if (!OwnedBy(n, *l.text->node()) || Area(Intersect(l.block, face)) <= 0) continue;
                 labelled = true;
-                if (Caption(l.block, face)) continue;
-                centred = true, content = Union(content, Intersect(l.block, face));
+                centred = centred || !Caption(l.block, face);
+                content = Union(content, Intersect(l.block, face));
             }
             bool pictured = false;
             for (const Rect& r : PicturesUnder(n, true))
