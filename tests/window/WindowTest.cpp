@@ -177,7 +177,7 @@ TEST(WindowPlaceholderTest, LabelsAndColours) {
     EXPECT_EQ(app::WindowPlaceholder::Label("icon/coin"), "coin");
 }
 
-// --- drawing, input and sound in a real window (the test program runs under xvfb-run)
+// --- drawing, input and sound in a real window (the test program runs under tools/xvfb-exec.sh)
 
 struct Rgb {
     int r, g, b;
@@ -224,7 +224,7 @@ class WindowDisplayTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run: the window tests need one";
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no Xvfb: the window tests need one";
         PinGraphicsLibraries();
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);  // the same pixels on every machine
@@ -975,7 +975,7 @@ TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
 class WindowGameTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no Xvfb";
         std::filesystem::create_directories(dir);
         ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
     }
