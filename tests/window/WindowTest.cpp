@@ -1408,7 +1408,7 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
     }
     if (!days.empty()) std::printf("layout check: checked on a later day:%s\n", days.substr(0, days.size() - 1).c_str());
     // MG_LAYOUT_STRICT=0 lists the faults of the rules for what a player sees at a glance
-    // without failing on them, while screens are mended one by one.
+    // without failing on them, for working on a screen; every fault fails otherwise.
     const char* strict = std::getenv("MG_LAYOUT_STRICT");
     const bool lenient = strict && std::string(strict) == "0";
     size_t covered = 0, listed = 0;
