@@ -28,6 +28,7 @@
 #include "engine/TextLayout.h"
 #include "engine/UiRaycaster.h"
 #include "engine/World.h"
+#include "ui/BasePanel.h"
 
 namespace app {
 namespace {
@@ -468,6 +469,26 @@ private:
         return out;
     }
 
+    // Whether parts drawn after the button and not its own hide most of the box: the frame
+    // there shows them, not the button's face.
+    bool HiddenByLater(const Node& button, const Rect& box) const {
+        const engine::Graphic* own = button.GetComponent<engine::Graphic>();
+        const auto at = own ? drawIndex_.find(own) : drawIndex_.end();
+        if (at == drawIndex_.end() || Area(box) <= 0) return false;
+        return std::any_of(drawIndex_.begin(), drawIndex_.end(), [&](const auto& entry) {
+            return entry.second > at->second && !IsUnder(entry.first->node(), button) && Backing(*entry.first) &&
+                   Area(Intersect(Shown(*entry.first), box)) >= Area(box) * 0.5f;
+        });
+    }
+
+    // A caption names the picture it is drawn under or over (an event's countdown under its
+    // icon): centred across the face, in its top or bottom band, the face's middle marked.
+    bool Caption(const Rect& block, const Rect& face) const {
+        const Vec2 off = Centre(block) - Centre(face);
+        return std::abs(off.x) <= std::max(8.0f, face.width * 0.15f) && std::abs(off.y) >= face.height * 0.3f &&
+               Marked(Inset(face, 0.2f, 0.3f));
+    }
+
     // Each press area shows what it does, a label or a picture, and a label sits in its middle.
     void FaceRules() {
         for (const engine::Button* b : ShownButtons(panel_)) {
@@ -476,16 +497,26 @@ private:
             if (face.width < kFaceSide || face.height < kFaceSide || Area(face) >= Area(screen_) * 0.8f) continue;
             const engine::Graphic* own = n.GetComponent<engine::Graphic>();
             if (own && Alpha(*own) < 0.5f) continue;  // a tap area over what other nodes draw
+            // A button that shows captions only (an icon and its countdown) has no label to
+            // centre; with a label too, all it shows is measured.
             Rect content;
-            bool labelled = false;
-            for (const Label& l : labels_)
-                if (OwnedBy(n, *l.text->node()) && Area(Intersect(l.block, face)) > 0) labelled = true, content = Union(content, Intersect(l.block, face));
+            bool labelled = false, centred = false;
+            for (const Label& l : labels_) {
+                if (!OwnedBy(n, *l.text->node()) || Area(Intersect(l.block, face)) <= 0) continue;
+                labelled = true;
+                centred = centred || !Caption(l.block, face);
+                content = Union(content, Intersect(l.block, face));
+            }
             bool pictured = false;
             for (const Rect& r : PicturesUnder(n, true))
                 if (Area(Intersect(r, face)) >= Area(r) * 0.8f) pictured = true, content = Union(content, r);
-            if (!labelled && !pictured && !Marked(Inset(face, 0.2f, 0.3f)))
+            // A face under a later part (a screw under the plate above it) is not in the frame:
+            // its own picture is what it shows.
+            const auto* picture = dynamic_cast<const engine::Image*>(own);
+            const Rect middle = Inset(face, 0.2f, 0.3f);
+            if (!labelled && !pictured && !(picture && !picture->sprite().empty() && HiddenByLater(n, middle)) && !Marked(middle))
                 Fault(n, "button-blank", "a button " + Describe(face) + " with neither a label nor a picture on it");
-            if (!labelled || face.height > kButtonHeight || face.width > kButtonWidth) continue;
+            if (!centred || face.height > kButtonHeight || face.width > kButtonWidth) continue;
             const Vec2 off = Centre(content) - Centre(face);
             if (std::abs(off.x) > std::max(8.0f, face.width * 0.15f) || std::abs(off.y) > std::max(6.0f, face.height * 0.2f))
                 Fault(n, "label-off-centre", "what it shows " + Describe(content) + " lies " + std::to_string(static_cast<int>(off.x)) + ", " +
@@ -577,8 +608,10 @@ private:
         });
     }
 
-    // A dialog's texts and buttons lie on a frame of its own, not on the screen behind it.
+    // A dialog's texts and buttons lie on a frame of its own, not on the screen behind it. The
+    // HUD is no dialog: the screen the panels open over, its bar and buttons float over the town.
     void FrameRule() {
+        if (!panel_.GetComponent<game::BasePanel>()) return;
         std::vector<std::pair<const Node*, Rect>> parts;
         for (const Label& l : labels_) parts.push_back({l.text->node(), l.block});
         for (const engine::Button* b : ShownButtons(panel_)) parts.push_back({b->node(), FaceOf(*b)});

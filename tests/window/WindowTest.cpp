@@ -55,6 +55,7 @@
 #include "devserver/DevServer.h"
 #include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
+#include "ui/BasePanel.h"
 
 // The system's graphics and bus libraries keep allocations for the life of the process;
 // SDL unloads some of them on quit, after which the leak checker cannot even name them.
@@ -176,7 +177,7 @@ TEST(WindowPlaceholderTest, LabelsAndColours) {
     EXPECT_EQ(app::WindowPlaceholder::Label("icon/coin"), "coin");
 }
 
-// --- drawing, input and sound in a real window (the test program runs under xvfb-run)
+// --- drawing, input and sound in a real window (the test program runs under tools/xvfb-exec.sh)
 
 struct Rgb {
     int r, g, b;
@@ -223,7 +224,7 @@ class WindowDisplayTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run: the window tests need one";
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no Xvfb: the window tests need one";
         PinGraphicsLibraries();
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);  // the same pixels on every machine
@@ -844,6 +845,20 @@ TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
         b->AddComponent<engine::Button>();
         return b;
     };
+    // An event's button: its icon is its face, a countdown caption at its foot.
+    auto icon = [&](engine::Node* parent, const char* name) {
+        engine::Node* b = Box(name, {0, -200}, {120, 120}, white, parent);
+        b->GetComponent<engine::Image>()->SetSprite("icon/limitedpick");
+        b->AddComponent<engine::Button>();
+        return b;
+    };
+    // Texts and a button with no frame of their own, over the town.
+    auto floating = [&](engine::Node& p) {
+        Box("Town", {0, 0}, {1080, 1920}, {0.56f, 0.83f, 0.96f, 1}, p.parent())->SetSiblingIndex(0);
+        label(&p, {0, 200}, {600, 80}, white, "Seven days");
+        label(&p, {0, 0}, {600, 80}, white, "Come back tomorrow");
+        label(button(&p, "Go", {0, -200}), {0, 0}, {280, 60}, ink, "Go");
+    };
     // A row of three cards laid out by a layout group, each with its price (none when empty).
     auto cards = [&](engine::Node& panel, const std::string& price) {
         engine::Node* row = frame(panel)->AddChild("Cards");
@@ -876,14 +891,26 @@ TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
         {"LabelAtCorner", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {-100, 30}, {80, 40}, ink, "Go", 28); },
          "Panel/Frame/Go", "label-off-centre"},
         {"LabelCentred", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {0, 0}, {80, 40}, ink, "Go", 28); }, nullptr, "label-off-centre"},
+        {"LabelAtTopOfPlainButton", [&](engine::Node& p) { label(button(frame(p), "Go", {0, -200}), {0, 36}, {80, 28}, ink, "Go", 22); },
+         "Panel/Frame/Go", "label-off-centre"},
+        {"CaptionUnderIcon", [&](engine::Node& p) { label(icon(frame(p), "Event"), {0, -55}, {150, 36}, white, "2d 11h", 24); },
+         nullptr, "label-off-centre"},
         {"NoFrame",
          [&](engine::Node& p) {
-             Box("Town", {0, 0}, {1080, 1920}, {0.56f, 0.83f, 0.96f, 1}, p.parent())->SetSiblingIndex(0);
-             label(&p, {0, 200}, {600, 80}, white, "Seven days");
-             label(&p, {0, 0}, {600, 80}, white, "Come back tomorrow");
-             label(button(&p, "Go", {0, -200}), {0, 0}, {280, 60}, ink, "Go");
+             p.AddComponent<game::BasePanel>();
+             floating(p);
          },
          "Panel", "no-frame"},
+        {"HudOverTown", [&](engine::Node& p) { floating(p); }, nullptr, "no-frame"},
+        {"ScrewUnderPlate",
+         [&](engine::Node& p) {
+             engine::Node* f = frame(p);
+             engine::Node* screw = Box("Screw", {0, -200}, {120, 120}, white, f);
+             screw->GetComponent<engine::Image>()->SetSprite("icon/task_chest");
+             screw->AddComponent<engine::Button>();
+             Box("Plate", {0, -200}, {300, 200}, leaf, f)->GetComponent<engine::Image>()->SetRaycastTarget(false);
+         },
+         nullptr, "button-blank"},
         {"EmptyBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {0, 0}, {600, 80}, ink, "Come back tomorrow"); }, "Panel/Frame", "band-empty"},
         {"TitleOnBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {0, 305}, {400, 60}, ink, "Seven days"); }, nullptr, "band-empty"},
         {"TitleBesideBand", [&](engine::Node& p) { label(frame(p, "icon/panel_bg"), {-250, 305}, {400, 60}, ink, "Seven days"); },
@@ -915,6 +942,7 @@ TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
         else
             EXPECT_EQ(seen, "") << c.name;
         engine::Node::DestroyImmediate(panel);
+        while (engine::Node* town = canvas_->Find("Town")) engine::Node::DestroyImmediate(town);
     }
 }
 
@@ -947,7 +975,7 @@ TEST(WindowProgramTest, ScriptScreenshotsTheWindowAndFailsHeadless) {
 class WindowGameTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no xvfb-run";
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display and no Xvfb";
         std::filesystem::create_directories(dir);
         ASSERT_TRUE(server.Start(0, dir / "server.db", devserver::DevServer::DefaultFixtures()));
     }
@@ -1244,12 +1272,16 @@ void TryOnLaterDays(std::vector<PanelRun*>& later, const std::filesystem::path& 
 TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
     // The save reaches the offers a player meets along the way: a special order offered (the
     // chain's first, brought by its trigger item) and the energy pack's half hour, the energy
-    // having run out a moment ago.
+    // having run out a moment ago; and the races it has run.
     const std::string save = WriteLevel30(dir, [](game::PlayerData& player) {
         game::RecordOf(player.SpecialTaskData) = {game::SpecialTaskStatus::Start, 800001};
         auto& pack = game::RecordOf(player.StrengthPackData);
         pack.Time = static_cast<int>(std::time(nullptr)) + 1800;
         pack.IsRefresh = false;
+        // Two races run, one won and one lost: the race's end summary lists its results.
+        auto& racing = game::RecordOf(player.RacingData);
+        racing.Ranking = {1, 2};
+        racing.Level = static_cast<int>(racing.Ranking.size());
     });
     devserver::DevServer updated;
     ASSERT_TRUE(updated.Start(0, dir / "updated.db", FixturesWithAnUpdate(dir)));
@@ -1376,7 +1408,7 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
     }
     if (!days.empty()) std::printf("layout check: checked on a later day:%s\n", days.substr(0, days.size() - 1).c_str());
     // MG_LAYOUT_STRICT=0 lists the faults of the rules for what a player sees at a glance
-    // without failing on them, while screens are mended one by one.
+    // without failing on them, for working on a screen; every fault fails otherwise.
     const char* strict = std::getenv("MG_LAYOUT_STRICT");
     const bool lenient = strict && std::string(strict) == "0";
     size_t covered = 0, listed = 0;

@@ -24,14 +24,16 @@ def hidden(name, children=None):
 
 
 def board():
-    bar = node("ProgressBtn", [520, 110], [0, 610], [img("icon/bar_bg", True), {"type": "Button"}], [
+    # The track runs under the milestone icon and the chest at its ends, so the button shows
+    # them inside its face.
+    bar = node("ProgressBtn", [600, 110], [0, 610], [img("icon/bar_bg", True), {"type": "Button"}], [
         node("ProgressTop", [446, 34], [0, -10], [dict(img("icon/bar_fill"), pivot=None)]),
         light(label("ProgressText", [300, 40], [0, -10], 26)),
         node("Box", [90, 90], [250, 0], [img("icon/task_chest")]),
         # Where collected gems fly; the milestone number reads over it.
         node("ProgressIcon", [80, 80], [-250, 0], [dict(img("icon/item_2231"), raycastTarget=False)]),
         light(label("PointText", [60, 50], [-250, 0], 32))])
-    bar["children"][0]["rect"].update(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[37, -10])
+    bar["children"][0]["rect"].update(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[77, -10])
     bar["children"][0]["components"][0].pop("pivot")
     return node("ArchaeologyPanel", [1080, 1920], None, [{"type": "ArchaeologyPanel"}], [
         node("black", [1080, 1920], None, [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.6]}]),
