@@ -103,8 +103,8 @@ std::vector<int>& Updaters() {
     static std::vector<int> list = {
         Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Fruit), Id(A::Seabed),
         Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
-        Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Sand), Id(A::Balloon),
-        Id(A::Fishing), Id(A::Garden), Id(A::Cake), Id(A::Search), Id(A::Baby),
+        Id(A::Sand),
+        Id(A::Garden), Id(A::Cake), Id(A::Search), Id(A::Baby),
         Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
         Id(A::Easter), Id(A::Farm), Id(A::Dinosaur)
     };
@@ -276,30 +276,9 @@ void BoardEventHooks::ClearTips(int activity, const TipList& tips) const {
     }
 }
 
-void BoardEventHooks::CheckMagicCheckerboard(const std::map<int, int>& counts) const {
-    const BoardEventWidget* slot = FindWidget(Id(Activity::Magic));
-    if (!slot || !slot->checkTipStatus) return;
-    const MagicData& magic = RecordOf(PlayerDataManager::playerData().MagicData);
-    for (size_t i = 0; i < magic.Items.size(); ++i) {
-        const auto held = counts.find(magic.Items[i]);
-        const bool done = std::find(magic.Complete.begin(), magic.Complete.end(), static_cast<int>(i)) != magic.Complete.end();
-        if (held != counts.end() && held->second >= 1 && !done) {
-            slot->checkTipStatus(true);
-            return;
-        }
-    }
-    slot->checkTipStatus(false);
-}
-
-bool BoardEventHooks::CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId) {
-    if (!RemoveFirst(board, itemId)) return false;
-    board.AppearNewPieceCheck(1);
-    return true;
-}
-
-engine::Vec3 BoardEventHooks::CompleteRacingDestoryPiece(CheckerboardPanel& board, int itemId) {
+std::optional<engine::Vec3> BoardEventHooks::HandIn(CheckerboardPanel& board, int itemId) {
     const Piece* removed = RemoveFirst(board, itemId);
-    if (!removed) return {};
+    if (!removed) return std::nullopt;
     const engine::Vec3 at = board.node()->InverseTransformPoint(removed->node()->position());
     board.AppearNewPieceCheck(1);
     return at;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ struct ActivityInfo;
 
 // The board's side of the timed events: which strip widgets tick while their event's window is
 // open, the piggy bank and Challenge feeds of handed-in orders, the Castle and Fruit tips, the
-// Magic tip, the removal of event pieces when an event ends, and the token flights to the
-// widgets. The widgets themselves come with their events, through one slot per activity.
+// hand-in and the removal of event pieces, and the token flights to the widgets. The widgets
+// themselves come with their events, through one slot per activity.
 class BoardEventHooks {
 public:
     static constexpr int kRemovedItem = 100;
@@ -51,14 +52,10 @@ public:
     void ClearCastleContent() const;
     void ClearFruitContent() const;
 
-    void CheckMagicCheckerboard(const std::map<int, int>& counts) const;
-
     // A hand-in of one piece: the first Normal piece of `itemId` in the board map's walk order
-    // goes (pieces in a bubble, a box or any other state stay). With none, nothing changes and
-    // Magic's is false and Racing's (0, 0, 0); otherwise true and its position in the board
-    // panel's space.
-    static bool CompleteMagicDestoryPiece(CheckerboardPanel& board, int itemId);
-    static engine::Vec3 CompleteRacingDestoryPiece(CheckerboardPanel& board, int itemId);
+    // goes (pieces in a bubble, a box or any other state stay), and its position in the board
+    // panel's space; with none, nothing changes.
+    static std::optional<engine::Vec3> HandIn(CheckerboardPanel& board, int itemId);
     static void CompleteSpecityDestoryPiece(CheckerboardPanel& board, const std::vector<int>& chains);
     static void AnnaActiveityFinish(CheckerboardPanel& board);
 

@@ -21,7 +21,7 @@ struct BoardEventWidget {
     std::function<engine::Vec3()> iconPosition;
     // The widget's bounce when a token lands.
     std::function<void()> iconAnimation;
-    // The Magic widget's tip.
+    // The widget's tip, lit while the board holds a piece its event asks for.
     std::function<void(bool shown)> checkTipStatus;
     // The Castle and Fruit tips on the board: set one up for a chain, and put one away.
     std::function<void(engine::Node& tip, int chain)> tipInit;

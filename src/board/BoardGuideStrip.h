@@ -15,9 +15,8 @@ struct BoardGuideStrip {
     // The strip's own node; positions "in the strip" are in its local space.
     std::function<engine::Node*()> root;
     // The strip's nodes by field name: "Content" (the order cards' container), "MissionBtn",
-    // "Chest" and the event widgets "Anna", "Sports", "Racing", "Halloween", "ThanksGiving",
-    // "PeakBtn"; an event widget X is the strip's card "XTaskItem". Null when the strip has no
-    // such node (yet).
+    // "Chest", "PeakBtn" and the event widgets by their events' names; an event widget X is the
+    // strip's card "XTaskItem". Null when the strip has no such node (yet).
     std::function<engine::Node*(const std::string& field)> field;
     // An order card's state: ready to deliver, and the id of its order.
     std::function<bool(const engine::Node& card)> isComplete;

@@ -159,9 +159,11 @@ public:
     void ClearFruitContent() const { eventHooks.ClearFruitContent(); }
     void CreateCaseleChild(int chain) { eventHooks.CreateCaseleChild(*this, chain); }
     void CreateFruitChild(int chain) { eventHooks.CreateFruitChild(*this, chain); }
-    void CheckMagicCheckerboard(const std::map<int, int>& counts) const { eventHooks.CheckMagicCheckerboard(counts); }
-    bool CompleteMagicDestoryPiece(int itemId) { return BoardEventHooks::CompleteMagicDestoryPiece(*this, itemId); }
-    engine::Vec3 CompleteRacingDestoryPiece(int itemId) { return BoardEventHooks::CompleteRacingDestoryPiece(*this, itemId); }
+    // The line board's tip from the board's counts; the line board defines it.
+    void CheckMagicCheckerboard(const std::map<int, int>& counts) const;
+    // A hand-in: false, or (0, 0, 0), when the board has no such piece.
+    bool CompleteMagicDestoryPiece(int itemId) { return BoardEventHooks::HandIn(*this, itemId).has_value(); }
+    engine::Vec3 CompleteRacingDestoryPiece(int itemId) { return BoardEventHooks::HandIn(*this, itemId).value_or(engine::Vec3{}); }
     void CompleteFeierDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::WateringCan)}); }
     void CompleteChristmasTreeDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::ChristmasTree)}); }
     void CompleteSpecityDestoryPiece(const std::vector<int>& chains) { BoardEventHooks::CompleteSpecityDestoryPiece(*this, chains); }

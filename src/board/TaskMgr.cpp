@@ -144,7 +144,7 @@ void TaskMgr::ConnectGuide() {
         if (name == "MissionBtn") return t->MissionBtn;
         if (name == "Chest") return t->Chest;
         if (name == "PeakBtn") return t->ContentSize ? t->ContentSize->Find("PeakBtn") : nullptr;
-        // An event's strip card is named after its widget ("Racing" -> "RacingTaskItem"), on the
+        // An event's strip card is named after its widget (<Widget> -> <Widget>TaskItem), on the
         // strip or in the row of cards after the orders.
         if (!t->ContentSize) return nullptr;
         if (engine::Node* card = t->ContentSize->Find(name + "TaskItem")) return card;

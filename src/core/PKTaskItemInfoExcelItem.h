@@ -6,7 +6,7 @@
 
 namespace game {
 
-// One order of the Sports race.
+// One order of the elimination contest's PK race.
 struct PKTaskItemInfoExcelItem : ExcelItemBase {
     std::vector<int> TargetIds;
     int MissionStar = 0;

@@ -67,11 +67,8 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::Snowball: return "icon/snowball_icon";
         case CommodityType::Sieve: return "icon/sieve_icon";
         case CommodityType::Hammer: return "icon/hammer_icon";
-        case CommodityType::Star: return "icon/star_icon";
-        case CommodityType::Color: return "icon/draw_icon";
         case CommodityType::Halloween: return "icon/halloween_icon";
         case CommodityType::ThanksGiving: return "icon/thanksGiving_icon";
-        case CommodityType::Darts: return "icon/darts_icon";
         case CommodityType::Scissors: return "icon/scissors_icon";
         case CommodityType::Ball: return "icon/ball_icon";
         case CommodityType::Search: return "icon/search_icon";

@@ -65,11 +65,6 @@ void SailboatRace(Interface&, CanvasMgr& mgr) { mgr.RefreshSailboatListData(true
 
 void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
 
-void Sports(Interface&, CanvasMgr& mgr) {
-    if (RecordOf(Player().SportsData).Status == SportsStatus::Ing) mgr.ShowSportsPanel(SportsPanelStatus::None);
-    else mgr.ShowSportsPreviewPanel();
-}
-
 void Sand(Interface& hud, CanvasMgr& mgr) {
     if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
     CallHook(hud.seams().events.Of(Id(Activity::Sand)).reload);
@@ -107,20 +102,8 @@ const EventButtonRow kRows[] = {
      .open = OpenPanel<&M::ShowChristmasTreePanel>},
     {.handler = "OnClickedMonopolyBtn", .activity = Id(A::Monopoly), .guideFirst = true, .open = OpenPanel<&M::ShowMonopolyPanel>,
      .stage = &I::MonopolyStage, .notice = OpenPanel<&M::ShowMonopolyNoticePanel>},
-    {.handler = "OnClickedTripleBtn", .activity = Id(A::Triple), .open = OpenPanel<&M::ShowTripleMapPanel>},
-    {.handler = "OnClickedDifferentBtn", .activity = Id(A::Different), .open = OpenPanel<&M::ShowDifferentMapPanel>},
-    {.handler = "OnClickedBlindboxBtn", .activity = Id(A::Blindbox), .guideFirst = true, .open = OpenPanel<&M::ShowBlindboxPanel>,
-     .stage = &I::BlindboxStage, .notice = OpenPanel<&M::ShowBlindboxNoticePanel>},
-    {.handler = "OnClickedSeekGoodsBtn", .activity = Id(A::SeekGoods), .guideFirst = true, .open = OpenPanel<&M::ShowSeekGoodsMapPanel>},
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-    {.handler = "OnClickedTreasuremapBtn", .activity = Id(A::Treasuremap), .guideFirst = true, .open = OpenPanel<&M::ShowTreasuremapPanel>},
-    {.handler = "OnClickedDrawBtn", .activity = Id(A::Draw), .open = OpenPanel<&M::ShowDrawPanel>},
-    {.handler = "OnClickedSportsBtn", .activity = Id(A::Sports), .open = Sports},
-    {.handler = "OnClickedMagicBtn", .activity = Id(A::Magic), .open = OpenPanel<&M::ShowMagicPanel>},
-    {.handler = "OnClickedRacingBtn", .activity = Id(A::Racing), .open = OpenPanel<&M::ShowRacingPanel, false>},
     {.handler = "OnClickedSandBtn", .activity = Id(A::Sand), .open = Sand},
-    {.handler = "OnClickedBalloonBtn", .activity = Id(A::Balloon), .open = OpenPanel<&M::ShowBalloonPanel>},
-    {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = OpenPanel<&M::ShowFishingPanel>},
     {.handler = "OnClickedGardenBtn", .activity = Id(A::Garden), .open = OpenPanel<&M::ShowGardenPanel>},
     {.handler = "OnClickedCakeBtn", .activity = Id(A::Cake), .open = OpenPanel<&M::ShowCakePanel>},
     {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = OpenPanel<&M::ShowCatchGooseStartPanel>},

@@ -43,8 +43,7 @@ std::string EventButtons::ButtonPath(int activity) {
 
 std::string EventButtons::TextName(int activity) {
     const EventRow* row = EventRules::Find(activity);
-    // The album season has no countdown of its own.
-    if (!row || row->start == StartKind::Store || row->single == Single::Illustrated) return {};
+    if (!row || row->start == StartKind::Store || row->updatesItself) return {};
     return std::string(row->name) + (ShortText(row->name) ? "Text" : "BtnText");
 }
 

@@ -15,7 +15,7 @@ namespace game {
 struct EventHooks {
     using Step = std::function<void()>;
     using Count = std::function<int()>;
-    // Reward lists in the event's numbering (sub-sections of Different, rows of SeekGoods).
+    // Reward lists in the event's numbering (its stages' sections, its rows).
     using Sections = std::function<std::vector<std::vector<CommodityItem>>()>;
 
     // One event's answers.
@@ -32,7 +32,8 @@ struct EventHooks {
         std::function<void(int time)> second;  // the top bar's every second, shown or not
         // A kind of currency the player gained or spent, for its task track (Castle, Fruit).
         std::function<void(int type, int value)> currency;
-        std::function<void(int value)> progress;  // energy spent or coins gained, for its goal
+        std::function<void(int value)> progress;  // coins gained, for its goal
+        std::function<void(int spent)> energySpent;  // energy the player spent, for its track
         std::function<bool()> tip;                // whether its red dot shows
         // Whether its pack button shows, writing the pack's countdown.
         std::function<bool(int start, int time)> packShown;
@@ -53,6 +54,12 @@ struct EventHooks {
         static const Handlers none;
         const auto found = handlers_.find(activity);
         return found == handlers_.end() ? none : found->second;
+    }
+
+    // Every event's answers, in activity order.
+    template <class F>
+    void Each(F&& f) const {
+        for (const auto& entry : handlers_) f(entry.second);
     }
 
     // The order strip of the main board.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <vector>
 
 #include "core/RecordOf.h"
 #include "core/data/AssetBundleType.h"
@@ -108,7 +109,7 @@ enum class Wait { None, Bundles, Album, Town };
 enum class StageRule {
     None,
     Race,
-    Blindbox,
+    LongNotice,  // a race's stages with a two-day notice; its end waits for the player's level
     Sand,
     Monopoly,
     Collection,  // Halloween, ThanksGiving: notice below the level gate, a two-day end for the extension
@@ -121,14 +122,9 @@ enum class Refresh { Never, Start, End, Both };
 enum class Single {
     None,
     BoardEvent,   // Alice, Wizard, Easter: BoardEventUpdaters
-    Illustrated,  // the album season's updater
     PiggyDiamond, // the bank's own driver; the ladder's end also ends it
     Castle,       // pack button, first data only without configs
     Fruit,
-    Treasuremap,  // refresh time, text only while shown
-    Draw,         // open without the start time, closed once finished
-    Sports,       // the player's own day and race timer
-    Racing,       // round pop-up at set-up
     Cake,         // welfare pop-up at set-up
     Dinosaur,
     CatchGoose,   // starts only when nothing else shows
@@ -159,13 +155,33 @@ struct EventRow {
     int (*progress)(PlayerData&) = nullptr;
     int limit = 0;  // used when `rows` is empty
     int rows = 0;  // the activity whose configuration rows the gate counts; 0: `limit`
+    // The reward sections its end has paid; with `progress`, the end pays the sections below the
+    // progress that are not among them (PanelArg::Rewards).
+    const std::vector<int>& (*claimed)(PlayerData&) = nullptr;
     bool endOnceDone = false;  // a completed track whose end is still owed at a start queues it then
     StageRule stage = StageRule::None;
     ActivityStage Interface::*stageField = nullptr;
     const char* welfarePanel = nullptr;
     Single single = Single::None;
+    // A pop-up queued at set-up while the record asks for it (a round the last run left waiting).
+    EventPopUp setUpPopUp{};
+    bool (*setUpPopUpDue)(PlayerData&) = nullptr;
     AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
     HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record
+    bool opensBeforeStart = false;  // open on the level alone, without waiting for the start time
+    bool (*closed)(PlayerData&) = nullptr;  // closed for good once this holds
+    // Starts the player's own clock at its start (its window then runs from there); the button
+    // counts that clock down at once.
+    void (*ownClock)(PlayerData&, int time) = nullptr;
+    bool updatesItself = false;  // its module's every-second step is its whole update; no countdown
+    // Every tick while its button shows, before its start and end steps, with its window's start.
+    void (*whileShown)(PlayerData&, int start, int time) = nullptr;
+    // Every tick while it is open with time left: true when its own round has just run out (and
+    // the record has failed it); `roundPanel` then closes and the start pop-up shows again.
+    bool (*roundOver)(PlayerData&, int time) = nullptr;
+    const char* roundPanel = nullptr;
+    void (*atEnd)(PlayerData&) = nullptr;  // at its end, after its board's clean-up
+    bool textWhileShown = false;  // its countdown is written only while its button shows
     bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ConfigMgr.h"
 #include "engine/Log.h"
 #include "hud/Interface.h"
 
@@ -15,7 +14,6 @@ namespace {
 #define MG_RECORDS(S, P) .schedule = WindowOf<&EventSchedules::S>, .record = FlagsOf<&PlayerData::P>
 #define MG_PROGRESS(P, F) .progress = ProgressOf<&PlayerData::P, &P::F>
 
-// The finish-list key "ActivityRewardPanel" is shared by two events, so each names its own.
 const EventRow kRows[] = {
     {.activity = Id(Activity::FeierPass), .name = "FeierPass", .setUp = 10, MG_RECORDS(FeierPassData, FeierPassData), .start = StartKind::Elsewhere,
      .code = false, .endPopUp = {"FeierPassRewardPanel", "FeierPassRewardPanel", PanelArg::NotVip},
@@ -63,45 +61,11 @@ const EventRow kRows[] = {
      .stage = StageRule::Monopoly, .stageField = &Interface::MonopolyStage},
     {.activity = Id(Activity::DoubleStore), .name = "DoubleStore", .setUp = 140, MG_RECORDS(DoubleStoreData, DoubleStoreData), .start = StartKind::Store,
      .code = false, .startPopUp = {"StoreDoublePanel", "StoreDoublePanel"}, .end = EndKind::None},
-    {.activity = Id(Activity::Triple), .name = "Triple", .setUp = 150, MG_RECORDS(TripleData, TripleData), .end = EndKind::Silent},
-    {.activity = Id(Activity::Different), .name = "Different", .setUp = 160, MG_RECORDS(DifferentData, DifferentData),
-     .startPopUp = {"DifferentMapPanel", "DifferentMapPanel"},
-     .endPopUp = {"ActivityRewardPanel", "ActivityRewardPanel", PanelArg::Rewards, "DifferentActivityRewardPanel"},
-     .wait = Wait::Bundles},
-    {.activity = Id(Activity::Blindbox), .name = "Blindbox", .setUp = 170, MG_RECORDS(BlindboxData, BlindboxData), .start = StartKind::Elsewhere,
-     .code = false, .end = EndKind::Silent, .stage = StageRule::Blindbox, .stageField = &Interface::BlindboxStage},
-    {.activity = Id(Activity::SeekGoods), .name = "SeekGoods", .setUp = 180, MG_RECORDS(SeekGoodsData, SeekGoodsData),
-     .endPopUp = {"ActivityRewardPanel", "ActivityRewardPanel", PanelArg::Rewards, "SeekGoodsActivityRewardPanel"},
-     .wait = Wait::Bundles},
     {.activity = Id(Activity::PiggyDiamond), .name = "PiggyDiamond", .setUp = 210, MG_RECORDS(PiggyDiamondData, PiggyDiamondData),
      .single = Single::PiggyDiamond},
-    {.activity = Id(Activity::Treasuremap), .name = "Treasuremap", .setUp = 220, MG_RECORDS(TreasuremapData, TreasuremapData),
-     .start = StartKind::Elsewhere, .code = false, .end = EndKind::Payout,
-     .endPopUp = {"TreasuremapRewardPanel", "TreasuremapRewardPanel"},
-     .single = Single::Treasuremap},
-    {.activity = Id(Activity::Draw), .name = "Draw", .setUp = 230, MG_RECORDS(DrawData, DrawData), .startPopUp = {"DrawPanel", "DrawPanel"},
-     .end = EndKind::Silent, .refresh = Refresh::Both, .single = Single::Draw},
-    {.activity = Id(Activity::Sports), .name = "Sports", .setUp = 240, MG_RECORDS(SportsData, SportsData),
-     .startPopUp = {"SportsPreviewPanel", "SportsPreviewPanel"}, .endPopUp = {"SportsPreviewPanel", "SportsPreviewPanel"},
-     .single = Single::Sports},
-    {.activity = Id(Activity::Illustrated), .name = "Illustrated", MG_RECORDS(IllustratedData, IllustratedSeasonData),
-     .single = Single::Illustrated},
-    {.activity = Id(Activity::Magic), .name = "Magic", .setUp = 260, MG_RECORDS(MagicData, MagicData), .startPopUp = {"MagicStartPanel", "MagicStartPanel"},
-     .end = EndKind::Silent, .limitScope = LimitScope::Button, MG_PROGRESS(MagicData, Level),
-     .limit = ConfigMgr::MagicMaxRound},
-    {.activity = Id(Activity::Racing), .name = "Racing", .setUp = 270, MG_RECORDS(RacingData, RacingData), 
-     .startPopUp = {"RacingRoundPanel", "RacingRoundPanel", PanelArg::True},
-     .endPopUp = {"RacingEndPanel", "RacingEndPanel"}, .single = Single::Racing},
     {.activity = Id(Activity::Sand), .name = "Sand", .setUp = 280, MG_RECORDS(SandData, SandData), 
      .startPopUp = {"SandPanel", "SandPanel"}, .endPopUp = {"SandEndPanel", "SandEndPanel"}, .stage = StageRule::Sand,
      .stageField = &Interface::SandStage},
-    {.activity = Id(Activity::Balloon), .name = "Balloon", .setUp = 310, MG_RECORDS(BalloonData, BalloonData),
-     .startPopUp = {"BalloonStartPanel", "BalloonStartPanel", PanelArg::True},
-     .endPopUp = {"BalloonStartPanel", "BalloonStartPanel", PanelArg::False}, .limitScope = LimitScope::Open,
-     MG_PROGRESS(BalloonData, Level), .rows = Id(Activity::Balloon)},
-    {.activity = Id(Activity::Fishing), .name = "Fishing", .setUp = 320, MG_RECORDS(FishingData, FishingData),
-     .startPopUp = {"FishingStartPanel", "FishingStartPanel", PanelArg::None, nullptr, "FishingPanel"},
-     .end = EndKind::Payout, .endPopUp = {"FishingRewardPanel", "FishingRewardPanel"}},
     {.activity = Id(Activity::Garden), .name = "Garden", .setUp = 330, MG_RECORDS(GardenData, GardenData), 
      .startPopUp = {"GardenStartPanel", "GardenStartPanel", PanelArg::None, nullptr, "GardenPanel"}, .end = EndKind::Payout,
      .endPopUp = {"GardenEndPanel", "GardenEndPanel"},

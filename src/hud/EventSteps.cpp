@@ -80,11 +80,9 @@ EventSteps::EndState EventSteps::EndStateOf(const EventRow& row) const {
     EndState state;
     PlayerData& player = Player();
     if (row.endPopUp.arg == PanelArg::Rewards) {
-        const bool different = row.activity == Id(Activity::Different);
-        const auto& sections = hooks().Of(row.activity).rewards;
-        const int level = different ? RecordOf(player.DifferentData).Level : RecordOf(player.SeekGoodsData).Level;
-        const auto& claimed = different ? RecordOf(player.DifferentData).GetList : RecordOf(player.SeekGoodsData).GetList;
-        state.rewards = EndRewards(CallHook(sections), level, claimed);
+        static const std::vector<int> none;
+        const int level = row.progress ? row.progress(player) : 0;
+        state.rewards = EndRewards(CallHook(hooks().Of(row.activity).rewards), level, row.claimed ? row.claimed(player) : none);
     }
     if (row.endPopUp.arg == PanelArg::SeabedChoice) {
         const CanvasMgr* mgr = hud_.canvasMgr();

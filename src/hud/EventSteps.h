@@ -42,7 +42,7 @@ public:
     EventHooks& hooks() const;
     // Runs a queued pop-up now: what its callback does.
     void Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, const EndState& state) const;
-    // The passed and unclaimed rewards of Different and SeekGoods, in order.
+    // The reward sections below the level reached and not claimed yet, in order.
     static std::vector<CommodityItem> EndRewards(const std::vector<std::vector<CommodityItem>>& sections, int level,
                                                  const std::vector<int>& claimed);
 

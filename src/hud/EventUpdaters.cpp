@@ -24,8 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int kSportsDay = 86400;
-
 // Set-up steps of the HUD's own widgets, between the events at their places in the walk.
 constexpr int kPeakInit = -1;
 constexpr int kStrengthPack = -2;
@@ -61,7 +59,7 @@ void EventUpdaters::Update(int activity, int time) const {
     if (!row) return;
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
     if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
-    if (row->single == Single::Illustrated) return CallHook(hud_.seams().events.Of(row->activity).second, time);
+    if (row->updatesItself) return CallHook(hud_.seams().events.Of(row->activity).second, time);
     if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
     if (row->start == StartKind::Store) return DoubleStore(*row, time);
     Common(*row, time);
@@ -93,13 +91,10 @@ void EventUpdaters::SetUpAll(int time) const {
 
 void EventUpdaters::SetUp(int activity, int time) const {
     const EventRow& row = *EventRules::Find(activity);
+    if (row.setUpPopUpDue && row.setUpPopUpDue(Player())) EventSteps(hud_).QueuePopUp(row, row.setUpPopUp);
     switch (row.single) {
         case Single::Cake:
         case Single::Dinosaur: WelfareInit(row, time); break;
-        case Single::Racing:
-            if (RecordOf(Player().RacingData).IsPop)
-                EventSteps(hud_).QueuePopUp(row, {"RacingRoundPanel", "RacingRoundPanel", PanelArg::False});
-            break;
         case Single::BoardEvent: return BoardEventUpdaters(hud_).SetUp(row, time);
         default: break;
     }
@@ -171,29 +166,23 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
     const EventFlags data = row.record(player);
     const int rem = info.End - time;
     const bool started = time >= info.Start;
-    // Draw opens on the level alone and closes once its last reward is paid.
-    bool open = player.Level >= info.Level && (row.single == Single::Draw ? !RecordOf(player.DrawData).IsFinish : started);
-    if (row.single == Single::Sports) open = open && RecordOf(player.SportsData).Status != SportsStatus::End;
+    bool open = player.Level >= info.Level && (row.opensBeforeStart || started) && !(row.closed && row.closed(player));
     if (row.limitScope == LimitScope::Open) open = open && within;
     const bool running = rem > 0 && open && started;
     const bool buttonGate = row.limitScope != LimitScope::Button && row.limitScope != LimitScope::ButtonAndText;
     const bool shown = running && (buttonGate || within);
-    const bool writesText = row.single == Single::Treasuremap ? shown : (row.limitScope != LimitScope::ButtonAndText || within);
+    const bool writesText = row.textWhileShown ? shown : (row.limitScope != LimitScope::ButtonAndText || within);
     if (writesText) NodeLookup::Write(hud_.eventButtons().Text(row.activity), UtilTools::TimeCountDown(rem));
     NodeLookup::Show(button, shown);
     EveryTick(row, info, time, shown);
     const CanvasMgr* mgr = hud_.canvasMgr();
     const bool mayStart = row.single != Single::CatchGoose || (mgr && mgr->GetPanelStatus());
     if (running && *data.IsStart && row.start == StartKind::Hud && mayStart) {
-        if (row.single == Single::Sports) {
-            RecordOf(player.SportsData).StartTime = time;
-            GameMgr::getInstance()->SportsData->End = time + kSportsDay;
-        }
+        if (row.ownClock) row.ownClock(player, time);
         steps.Start(row, data, time);
-        // The button counts down the player's own day at once.
-        if (row.single == Single::Sports) return Common(row, time);
+        if (row.ownClock) return Common(row, time);
     }
-    if (row.single == Single::Sports) SportsRace(row, time, open, rem);
+    if (open && rem >= 1 && row.roundOver && row.roundOver(player, time)) RoundOver(row);
     TryEnd(row, data, rem <= 0, open);
     if (row.endAtLimit) TryEnd(row, data, !within, open);
     if (shown) CallHook(hud_.seams().events.Of(row.activity).tick, time);
@@ -202,6 +191,7 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
 
 void EventUpdaters::EveryTick(const EventRow& row, const EventWindow& info, int time, bool shown) const {
     const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
+    if (shown && row.whileShown) row.whileShown(Player(), info.Start, time);
     switch (row.single) {
         case Single::Castle:
             NodeLookup::Show(hud_.offers().CastlePackBtn, shown && CallHook(hooks.packShown, info.Start, time));
@@ -209,14 +199,6 @@ void EventUpdaters::EveryTick(const EventRow& row, const EventWindow& info, int 
         case Single::Fruit:
             NodeLookup::Show(hud_.eventButtons().FruitPickBtn, shown && CallHook(hooks.packShown, info.Start, time));
             break;
-        case Single::Treasuremap: {
-            auto& map = RecordOf(Player().TreasuremapData);
-            if (shown && map.IsRefreshTime) {
-                map.IsRefreshTime = false;
-                map.Time = time - info.Start;
-            }
-            break;
-        }
         default: break;
     }
 }
@@ -234,7 +216,7 @@ void EventUpdaters::TryEnd(const EventRow& row, const EventFlags& data, bool due
     // Anna's board clean-up follows its end pop-up; the others' come first.
     const EventHooks::Step& finish = hud_.seams().events.Of(row.activity).finish;
     if (row.single != Single::Anna) CallHook(finish);
-    if (row.single == Single::Sports) FailUnlessWon();
+    if (row.atEnd) row.atEnd(Player());
     NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
     steps.Refresh(row, Refresh::End);
     steps.QueueEnd(row);
@@ -250,20 +232,10 @@ void EventUpdaters::DoubleStore(const EventRow& row, int time) const {
     EventSteps(hud_).QueuePopUp(row, row.startPopUp);
 }
 
-// A won contest keeps its reward, collectable through the preview, whatever the clock says.
-void EventUpdaters::FailUnlessWon() {
-    auto& sports = RecordOf(Player().SportsData);
-    if (sports.Status != SportsStatus::Success) sports.Status = SportsStatus::Fail;
-}
-
-// The player's current race has run out: it fails and the preview shows again.
-void EventUpdaters::SportsRace(const EventRow& row, int time, bool open, int rem) const {
-    auto& sports = RecordOf(Player().SportsData);
-    if (!open || rem < 1 || sports.Time <= 0 || sports.Time >= time || sports.Status == SportsStatus::Success) return;
-    sports.Status = SportsStatus::Fail;
-    sports.Time = 0;
+// Its round has run out: the round's panel closes and the start pop-up shows again.
+void EventUpdaters::RoundOver(const EventRow& row) const {
     CanvasMgr* mgr = hud_.canvasMgr();
-    if (BasePanel* panel = mgr ? mgr->GetPanel("SportsPanel") : nullptr) panel->OnClickedCloseBtn();
+    if (BasePanel* panel = mgr && row.roundPanel ? mgr->GetPanel(row.roundPanel) : nullptr) panel->OnClickedCloseBtn();
     EventSteps(hud_).QueuePopUp(row, row.startPopUp);
 }
 

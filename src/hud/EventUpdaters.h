@@ -36,8 +36,7 @@ private:
     void TryEnd(const EventRow& row, const EventFlags& data, bool due, bool open) const;
     void OwedEnd(const EventRow& row, int time) const;
     void DoubleStore(const EventRow& row, int time) const;
-    void SportsRace(const EventRow& row, int time, bool open, int rem) const;
-    static void FailUnlessWon();
+    void RoundOver(const EventRow& row) const;
     void LoadBundle(const EventRow& row) const;
     void WelfareInit(const EventRow& row, int time) const;
     void BundleInit(const EventRow& row) const;

@@ -47,7 +47,7 @@ void Interface::ChangeEnergy(int value, bool isUp, bool isUpdate) {
 
 void Interface::CountEnergySpend(int spent) const {
     CountCurrency(static_cast<int>(PieceType::Energy), spent);
-    CallHook(seams_.events.Of(Id(Activity::Balloon)).progress, spent);
+    seams_.events.Each([spent](const EventHooks::Handlers& hooks) { CallHook(hooks.energySpent, spent); });
 }
 
 void Interface::CountCurrency(int type, int value) const {

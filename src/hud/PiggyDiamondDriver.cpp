@@ -19,7 +19,7 @@ namespace game {
 
 void PiggyDiamondDriver::UpdatePiggyDiamondTime(int t) const {
     const GameMgr* director = GameMgr::getInstance();
-    const BlindboxInfo* info = director ? director->PiggyDiamondData.get() : nullptr;
+    const auto* info = director ? director->PiggyDiamondData.get() : nullptr;
     if (!info) return;
     PiggyDiamondData& data = RecordOf(Player().PiggyDiamondData);
     const PiggyBankConfigs& rows = PiggyBankConfigs::Shipped();

@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kNoticeSeconds = 86400;
-constexpr int kBlindboxNoticeSeconds = 172800;
+constexpr int kLongNoticeSeconds = 172800;
 
 bool InNotice(int toStart, int notice) { return toStart >= 1 && toStart <= notice; }
 
@@ -44,8 +44,8 @@ ActivityStage StagedEvents::StageOf(StageRule rule, const EventWindow& info, int
     if (level < info.Level) return ActivityStage::None;
     switch (rule) {
         case StageRule::Race:
-        case StageRule::Blindbox: {
-            const int notice = rule == StageRule::Blindbox ? kBlindboxNoticeSeconds : kNoticeSeconds;
+        case StageRule::LongNotice: {
+            const int notice = rule == StageRule::LongNotice ? kLongNoticeSeconds : kNoticeSeconds;
             if (InNotice(toStart, notice)) return ActivityStage::Notice;
             return toStart <= 0 && toEnd >= 1 ? ActivityStage::Ing : ActivityStage::None;
         }
@@ -103,7 +103,7 @@ void StagedEvents::Notice(const EventRow& row, ActivityStage stage) const {
 void StagedEvents::End(const EventRow& row, const EventFlags& data, bool gate) const {
     if (!*data.IsEnd || *data.IsStart) return;
     // Only the prize draw and the dice board test the level at the end.
-    const bool gated = row.stage == StageRule::Blindbox || row.stage == StageRule::Monopoly;
+    const bool gated = row.stage == StageRule::LongNotice || row.stage == StageRule::Monopoly;
     if (gated && !gate) return;
     if (row.end == EndKind::Silent) {
         *data.IsEnd = false;

@@ -219,18 +219,11 @@ public:
     // The event panels' openers (ui/EventOpenerList.h), and those of a shape of their own.
     using CompleteCall = std::function<void(int index, engine::Vec3 position, Callback done)>;
     MG_EVENT_OPENER_DECLARATIONS
+    MG_EVENT_OPENERS_OWN
     void ShowDressMapPanel(DressMapStatus value);
-    void ShowSportsPanel(SportsPanelStatus status);
-    void ShowIllustratedLotteryPanel(PieceType type);
-    void ShowIllustratedThemePanel(std::string code);
     void ShowCastleCompletePanel(CompleteCall call);
     void ShowFruitCompletePanel(CompleteCall call);
     void ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call);
-    void ShowIllustratedInfoPanel(std::shared_ptr<const IllustratedItemConfigs> info, engine::Vec3 p1);
-    void ShowIllustratedRewardPanel(std::vector<std::string> list, bool isComplete, int index, Callback call);
-    void ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call);
-    void ShowMagicRewardPanel(std::vector<CommodityItem> list, int index, Callback call, bool isGray);
-    void ShowRacingRankingPanel(int headIndex, std::string name);
     // The jump from an item's event code (activity number, "_", edition) to its event's panel.
     void ShowGoodsActivityPanel(const std::string& str);
     EventOpeners& eventOpeners() { return eventOpeners_; }

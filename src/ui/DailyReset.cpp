@@ -48,16 +48,10 @@ void DailyReset::ResetDailyFields(PlayerData& player) {
     player.EvaluateCount += 1;
     player.OutLineCount = 0;
     RecordOf(player.TreasureData).VideoCount = 0;
-    RecordOf(player.TripleData).Video = std::vector<int>{0, 0, 0};
-    RecordOf(player.DifferentData).VideoCount = 0;
-    RecordOf(player.SeekGoodsData).VideoCount = 0;
     RecordOf(player.InterstitialData).Count = 0;
     RecordOf(player.MonopolyData).VideoCount = 0;
     RecordOf(player.StrengthPackData).IsBuy = false;
     player.StrengthPackData->IsRefresh = true;
-    RecordOf(player.IllustratedData).Video = 0;
-    player.IllustratedData->Diamond = 0;
-    RecordOf(player.DrawData).VideoCount = 0;
     RecordOf(player.CatchGooseData).Level = 0;
     RecordOf(player.AliceData).IsPopPick = true;
     // The first energy of the day costs 20 diamonds on the Alice board, 10 on the other two.

@@ -112,6 +112,18 @@
     X(ShowMonopolyPassPanel) X(ShowCastlePanel) X(ShowFruitPanel) X(ShowIllustratedStorePanel)                         \
     X(ShowBalloonRewardPanel)
 
+// Openers of a shape of their own, declared here and defined by the module of the event whose
+// panel they open.
+#define MG_EVENT_OPENERS_OWN                                                                                          \
+    void ShowSportsPanel(SportsPanelStatus status);                                                                    \
+    void ShowIllustratedLotteryPanel(PieceType type);                                                                  \
+    void ShowIllustratedThemePanel(std::string code);                                                                  \
+    void ShowIllustratedInfoPanel(std::shared_ptr<const IllustratedItemConfigs> info, engine::Vec3 p1);                \
+    void ShowIllustratedRewardPanel(std::vector<std::string> list, bool isComplete, int index, Callback call);         \
+    void ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call);                               \
+    void ShowMagicRewardPanel(std::vector<CommodityItem> list, int index, Callback call, bool isGray);                 \
+    void ShowRacingRankingPanel(int headIndex, std::string name);
+
 // Every group at once, each expanded with its own macro.
 #define MG_EVENT_OPENERS(NONE, FLAG, INT, FLAG_CALL, INT_CALL, CALL)                                             \
     MG_EVENT_OPENERS_NONE(NONE) MG_EVENT_OPENERS_FLAG(FLAG) MG_EVENT_OPENERS_INT(INT)                              \

@@ -2,8 +2,6 @@
 #include "core/Activity.h"
 
 #include <algorithm>
-#include <array>
-#include <tuple>
 #include <utility>
 
 #include "core/EventCode.h"
@@ -35,13 +33,10 @@ const std::vector<Row>& Table() {
         Make("AlicePanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Alice),
         Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
         Make("EasterPanel", Layer::Bottom, Before::HideTown),
-        Make("FishingPanel", Layer::Bottom),
         Make("FarmPanel", Layer::Bottom),
         Make("DinosaurPanel", Layer::Bottom),
         Make("CakePanel", Layer::Bottom),
         Make("ArchaeologyPanel", Layer::Bottom),
-        Fixed("TreasuremapPanel", false, Layer::Bottom),
-        Fixed("TreasuremapRewardPanel", false),
         Fixed("SailboatNoticePanel", false),
         Fixed("SailboatEndPanel", false),
         Fixed("BaileyNoticePanel", false),
@@ -50,8 +45,6 @@ const std::vector<Row>& Table() {
         Fixed("CastleRefreshPanel", true),
         Fixed("FruitPanel", true),
         Fixed("FruitRefreshPanel", true),
-        Fixed("DrawPanel", true),
-        Fixed("DrawPackPanel", true),
         Make("SeekPanel", Layer::Panel, Before::HideArrow),
     };
     return table;
@@ -162,16 +155,6 @@ MG_EVENT_OPENERS(MG_OPENER_NONE_DEF, MG_OPENER_FLAG_DEF, MG_OPENER_INT_DEF, MG_O
 
 void CanvasMgr::ShowDressMapPanel(DressMapStatus value) { EventOpeners::Open(*this, "ShowDressMapPanel", value, nullptr); }
 
-void CanvasMgr::ShowSportsPanel(SportsPanelStatus status) { EventOpeners::Open(*this, "ShowSportsPanel", status, nullptr); }
-
-void CanvasMgr::ShowIllustratedLotteryPanel(PieceType type) {
-    EventOpeners::Open(*this, "ShowIllustratedLotteryPanel", type, nullptr);
-}
-
-void CanvasMgr::ShowIllustratedThemePanel(std::string code) {
-    EventOpeners::Open(*this, "ShowIllustratedThemePanel", std::move(code), nullptr);
-}
-
 // These two hand their callback to Init, not to the close.
 void CanvasMgr::ShowCastleCompletePanel(CompleteCall call) {
     EventOpeners::Open(*this, "ShowCastleCompletePanel", std::move(call), nullptr);
@@ -185,27 +168,6 @@ void CanvasMgr::ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int
     EventOpeners::Open(*this, "ShowMonopolySupplementPanel", std::move(list), std::move(call), type);
 }
 
-void CanvasMgr::ShowIllustratedInfoPanel(std::shared_ptr<const IllustratedItemConfigs> info, engine::Vec3 p1) {
-    EventOpeners::Open(*this, "ShowIllustratedInfoPanel", std::move(info), nullptr, p1);
-}
-
-void CanvasMgr::ShowIllustratedRewardPanel(std::vector<std::string> list, bool isComplete, int index, Callback call) {
-    EventOpeners::Open(*this, "ShowIllustratedRewardPanel", {}, std::move(call),
-                       std::make_tuple(std::move(list), isComplete, index));
-}
-
-void CanvasMgr::ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call) {
-    EventOpeners::Open(*this, "ShowIllustratedGetWishPanel", std::move(str1), std::move(call), std::move(str2));
-}
-
-void CanvasMgr::ShowMagicRewardPanel(std::vector<CommodityItem> list, int index, Callback call, bool isGray) {
-    EventOpeners::Open(*this, "ShowMagicRewardPanel", isGray, std::move(call), std::make_tuple(std::move(list), index));
-}
-
-void CanvasMgr::ShowRacingRankingPanel(int headIndex, std::string name) {
-    EventOpeners::Open(*this, "ShowRacingRankingPanel", {}, nullptr, std::make_tuple(headIndex, std::move(name)));
-}
-
 // --- the jump from an event code
 
 void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
@@ -215,7 +177,7 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         return;
     }
     using Open = void (*)(CanvasMgr&);
-    static const std::array<std::pair<int, Open>, 34> jumps = {{
+    static const std::pair<int, Open> jumps[] = {
         {Id(Activity::FeierPass), [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
         {Id(Activity::Castle), [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
         {Id(Activity::Sailboat), [](CanvasMgr& m) { m.RefreshSailboatListData(true, false); }},
@@ -229,16 +191,8 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::ThanksGiving), [](CanvasMgr& m) { m.ShowThanksGivingPanel(); }},
         {Id(Activity::ChristmasTree), [](CanvasMgr& m) { m.ShowChristmasTreePanel(); }},
         {Id(Activity::Monopoly), [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
-        {Id(Activity::Blindbox), [](CanvasMgr& m) { m.ShowBlindboxPanel(); }},
         {Id(Activity::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
-        {Id(Activity::Treasuremap), [](CanvasMgr& m) { m.ShowTreasuremapPanel(); }},
-        {Id(Activity::Draw), [](CanvasMgr& m) { m.ShowDrawPanel(); }},
-        {Id(Activity::Sports), [](CanvasMgr& m) { m.ShowSportsPanel(SportsPanelStatus::None); }},
-        {Id(Activity::Magic), [](CanvasMgr& m) { m.ShowMagicPanel(); }},
-        {Id(Activity::Racing), [](CanvasMgr& m) { m.ShowRacingPanel(false); }},
         {Id(Activity::Sand), [](CanvasMgr& m) { m.ShowSandPanel(); }},
-        {Id(Activity::Balloon), [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
-        {Id(Activity::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
         {Id(Activity::Garden), [](CanvasMgr& m) { m.ShowGardenPanel(); }},
         {Id(Activity::Cake), [](CanvasMgr& m) { m.ShowCakePanel(); }},
         {Id(Activity::Search), [](CanvasMgr& m) { m.ShowSearchPanel(); }},
@@ -250,7 +204,7 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
         {Id(Activity::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); }},
         {Id(Activity::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
-    }};
+    };
     for (const auto& [number, open] : jumps)
         if (number == *activity) return open(*this);
     if (const auto added = Jumps().find(*activity); added != Jumps().end() && added->second) added->second(*this);

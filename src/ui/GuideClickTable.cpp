@@ -45,10 +45,6 @@ void AddStory(std::map<int, GuideClick>& t) {
     t[59] = OnBoard("ThanksGivingGuideInit");
     t[60] = CloseRemove("ThanksGivingPanel");
     t[64] = OnPanel("MonopolyPanel", "GuideTwoInit");
-    t[69] = OnPanel("TripleMapPanel", "GuideTwoInit");
-    t[72] = OnPanel("TriplePanel", "GuideThreeInit");
-    t[66] = OnPanel("DifferentMapPanel", "GuideTwoInit");
-    t[85] = OnPanel("SeekGoodsMapPanel", "TwoGuideInit");
     t[87] = OnPanel("PeakPanel", "TwoGuideInit");
     t[89] = OnBoard("PeakItemGuideInit");
     Closes(t, {22, 37, 51, 55, 62, 71, 73, 83, 96, 98});
@@ -57,21 +53,11 @@ void AddStory(std::map<int, GuideClick>& t) {
 }
 
 void AddEvents(std::map<int, GuideClick>& t) {
-    t[101] = OnPanel("IllustratedPanel", "TwoGuideInit");
-    t[106] = OnPanel("DrawPanel", "TwoGuideInit");
-    t[110] = OnPanel("RacingPanel", "TwoGuideInit");
-    t[111] = OnPanel("RacingPanel", "ThreeGuideInit");
-    t[112] = OnPanel("RacingPanel", "FourGuideInit");
-    t[113] = OnPanel("RacingPanel", "FiveGuideInit");
-    t[115] = CloseRemove("RacingRoundPanel");
-    t[116] = OnPanel("MagicPanel", "TwoGuideInit");
     t[119] = OnPanel("SandPanel", "TwoGuideInit");
     t[120] = OnPanel("SandPanel", "ThreeGuideInit");
     t[121] = OnPanel("SandPanel", "FourGuideInit");
     t[122] = OnPanel("SandPanel", "FiveGuideInit");
-    t[125] = OnPanel("BalloonPanel", "TwoGuideInit");
     t[129] = Click(Kind::ShowStep, 130);
-    t[134] = OnPanel("FishingPanel", "FourGuideInit");
     t[136] = OnPanel("GardenPanel", "TwoGuideInit");
     t[137] = OnPanel("GardenPanel", "ThreeGuideInit");
     t[140] = OnPanel("GardenPanel", "SixGuideInit");
@@ -124,8 +110,10 @@ const std::map<int, GuideClick>& Table() {
 }  // namespace
 
 void GuideClickTable::AddPanelStep(int step, std::string panel, std::string operation) {
-    Added()[step] = Click(Kind::Panel, 0, std::move(panel), {std::move(operation)});
+    Add(step, Click(Kind::Panel, 0, std::move(panel), {std::move(operation)}));
 }
+
+void GuideClickTable::Add(int step, GuideClick click) { Added()[step] = std::move(click); }
 
 GuideClick GuideClickTable::For(int step) {
     if (const auto added = Added().find(step); added != Added().end()) return added->second;

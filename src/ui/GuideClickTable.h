@@ -33,6 +33,8 @@ public:
     // An event's own step, whose button runs `operation` on the event's panel; the event's module
     // adds it at install.
     static void AddPanelStep(int step, std::string panel, std::string operation);
+    // Any other click of an event's own step, added the same way.
+    static void Add(int step, GuideClick click);
 };
 
 }  // namespace game

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -144,7 +146,9 @@ bool EventIncludeAllowed(const Include& inc) {
 // rows (its top bar row, button, openers, tutorial steps, reward kinds, board ticks) to them at
 // install. These events' rows all come from their modules; an event joins the list once its
 // last row has moved.
-const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze"};
+const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze",
+                                                   "Triple", "Different", "SeekGoods", "Treasuremap", "Draw", "Sports",
+                                                   "Magic", "Racing", "Balloon", "Fishing", "Blindbox"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -181,7 +185,87 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/LoongGameConfigsExcelItem.h", "Loong"},
     {"ui/CanvasMgr.h", "Loong"},
     {"ui/CanvasMgr.cpp", "Loong"},
+    // The spot twins' bundle among those loaded at start-up.
+    {"core/AssetBundleMgr.h", "Different"},
+    {"game/Loading.cpp", "Different"},
+    // The goods table's row type, the director's list of the edition's goods, and the services
+    // the initialisers' rows are handed (their draw of a fresh edition).
+    {"core/RandomSeekGoodsData.h", "SeekGoods"},
+    {"game/GameMgr.h", "SeekGoods"},
+    {"game/EventServices.h", "SeekGoods"},
+    {"game/EventServices.cpp", "SeekGoods"},
+    // The panel manager's pending checks in their fixed order, the main board's token flight
+    // (TreasuremapAnimation), and the director's helpers the initialisers' rows call (the first
+    // board of a new edition).
+    {"ui/CanvasMgr.cpp", "Treasuremap"},
+    {"board/CheckerboardPanel.h", "Treasuremap"},
+    {"game/GameMgr.cpp", "Treasuremap"},
+    {"game/EventHelpers.h", "Treasuremap"},
+    {"game/EventHelpers.cpp", "Treasuremap"},
+    // The order card's badge keeps its prefab's node names (DrawItem, DrawIcon) and flies to the
+    // event's card; the order feeds keep their fixed order.
+    {"board/TaskItemMgr.cpp", "Draw"},
+    {"core/EventFeeds.cpp", "Draw"},
+    // The panel's opening reasons, the type of its given opener (ShowSportsPanel), which the
+    // panel manager's header includes; the main board's guide step on its widget
+    // (SportsGuideInit); the director's end of the player's own day; the feeds' PK order.
+    {"ui/SportsPanelStatus.h", "Sports"},
+    {"ui/CanvasMgr.h", "Sports"},
+    {"board/BoardGuide.h", "Sports"},
+    {"board/BoardGuide.cpp", "Sports"},
+    {"game/GameMgr.h", "Sports"},
+    {"core/EventFeeds.h", "Sports"},
+    // The main board's given names: the line board's tip and hand-in (CheckMagicCheckerboard,
+    // CompleteMagicDestoryPiece).
+    {"board/CheckerboardPanel.h", "Magic"},
+    // The main board's given names: the race's hand-in (CompleteRacingDestoryPiece) and its guide
+    // step on its widget (RacingGuideInit).
+    {"board/CheckerboardPanel.h", "Racing"},
+    {"board/BoardGuide.h", "Racing"},
+    {"board/BoardGuide.cpp", "Racing"},
+    // The main board's token flight (FishingAnimation), and the director's helpers and the
+    // services the initialisers' rows call (the first board of a new edition).
+    {"board/CheckerboardPanel.h", "Fishing"},
+    {"game/GameMgr.h", "Fishing"},
+    {"game/GameMgr.cpp", "Fishing"},
+    {"game/EventHelpers.h", "Fishing"},
+    {"game/EventHelpers.cpp", "Fishing"},
+    {"game/EventServices.h", "Fishing"},
+    {"game/EventServices.cpp", "Fishing"},
+    // The top bar's stage field (BlindboxStage), and the panel manager's pending checks in their
+    // fixed order.
+    {"hud/Interface.h", "Blindbox"},
+    {"ui/CanvasMgr.cpp", "Blindbox"},
 };
+
+// An event whose plain name is also a common word is named only by these identifiers of its
+// own, each also as the last CamelCase piece of a longer one (ShowDrawPanel names DrawPanel);
+// every other event by its name anywhere.
+const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
+    {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
+              "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
+};
+
+bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// `name` at `at` stands alone or starts a CamelCase piece, and ends its identifier.
+bool WholeAt(std::string_view text, size_t at, std::string_view name) {
+    const size_t end = at + name.size();
+    if (end < text.size() && IdentifierChar(text[end])) return false;
+    if (at == 0 || !IdentifierChar(text[at - 1])) return true;
+    const char before = text[at - 1];
+    return (std::islower(static_cast<unsigned char>(before)) || std::isdigit(static_cast<unsigned char>(before))) &&
+           std::isupper(static_cast<unsigned char>(name.front()));
+}
+
+bool Names(std::string_view text, const std::string& event) {
+    const auto only = kNamedOnlyBy.find(event);
+    if (only == kNamedOnlyBy.end()) return text.find(event) != std::string_view::npos;
+    for (const std::string& name : only->second)
+        for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1))
+            if (WholeAt(text, at, name)) return true;
+    return false;
+}
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {
     return std::any_of(kNamesAllowed.begin(), kNamesAllowed.end(),
@@ -309,7 +393,7 @@ TEST(IncludeOrderTest, NoSharedTableNamesAnEventWhoseRowsComeFromItsModule) {
     ASSERT_GT(sources.size(), 100u) << "the source tree was not found at " << SourceRoot();
     for (const auto& [file, text] : sources)
         for (const std::string& event : kModuleRowEvents)
-            if (text.find(event) != std::string::npos && !NameAllowedIn(file, event))
+            if (Names(text, event) && !NameAllowedIn(file, event))
                 ADD_FAILURE() << file << " names " << event << "; its module hands the table its rows at install";
 }
 
@@ -320,10 +404,30 @@ TEST(IncludeOrderTest, EveryAllowedEventNameIsStillThere) {
         const auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& s) { return s.first == allowed.file; });
         ASSERT_NE(it, sources.end()) << allowed.file << " is allowed but gone";
         const bool named = std::any_of(kModuleRowEvents.begin(), kModuleRowEvents.end(), [&](const std::string& event) {
-            return (allowed.event == "*" || allowed.event == event) && it->second.find(event) != std::string::npos;
+            return (allowed.event == "*" || allowed.event == event) && Names(it->second, event);
         });
         EXPECT_TRUE(named) << allowed.file << " -> " << allowed.event << " is allowed but no longer named there";
     }
+}
+
+// A common word in another sense is no name of the event; its own identifiers are.
+TEST(IncludeOrderTest, AnEventWithACommonNameIsMatchedByItsOwnIdentifiers) {
+    struct Case {
+        const char* text;
+        bool names;
+    } const cases[] = {
+        {"mgr.ShowDrawPanel();", true},
+        {"Id(Activity::Draw)", true},
+        {"RecordOf(p.DrawData).Count", true},
+        {"{.handler = \"OnClickedDrawBtn\"}", true},
+        {"DrawSwitches();", false},
+        {"WeightRandom::DrawOrder(weights, 2)", false},
+        {"return CardPackGate::Draw;", false},
+        {"SpotEvent::DrawSeekGoods(fresh)", false},
+        {"// Draws several distinct entries", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Names(c.text, "Draw"), c.names) << c.text;
+    EXPECT_TRUE(Names("MagicRules::kActivity", "Magic"));
 }
 
 }  // namespace

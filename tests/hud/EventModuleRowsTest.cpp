@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,15 @@
 #include "engine/Node.h"
 #include "game/Game.h"
 #include "hud/EventButtonHandlers.h"
+#include "events/album/AlbumModule.h"
+#include "events/draw/DrawModule.h"
+#include "events/puzzles/spot/SpotModule.h"
+#include "events/puzzles/triple/TripleModule.h"
 #include "hud/EventRules.h"
+#include "hud/EventStage.h"
 #include "hud/EventUpdaters.h"
 #include "ui/EventOpeners.h"
+#include "ui/DailyReset.h"
 #include "ui/GuideClickTable.h"
 
 namespace {
@@ -44,8 +52,11 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
             EXPECT_EQ(row->activity, n);
         }
         const auto& buttons = game::EventButtonHandlers::Rows();
-        for (const char* handler : {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn",
-                                    "OnClickedJigsawBtn", "OnClickedMazeBtn"}) {
+        for (const char* handler :
+             {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn", "OnClickedJigsawBtn",
+              "OnClickedMazeBtn", "OnClickedTripleBtn", "OnClickedDifferentBtn", "OnClickedSeekGoodsBtn",
+              "OnClickedTreasuremapBtn", "OnClickedDrawBtn", "OnClickedSportsBtn", "OnClickedMagicBtn", "OnClickedRacingBtn",
+              "OnClickedBalloonBtn", "OnClickedFishingBtn", "OnClickedBlindboxBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -92,6 +103,19 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         {174, "PinballPanel", "TwoGuideInit"},
         {176, "PinballPanel", "FourGuideInit"},
         {234, "LoongStartPanel", "GuideTwoInit"},
+        {66, "DifferentMapPanel", "GuideTwoInit"},
+        {69, "TripleMapPanel", "GuideTwoInit"},
+        {72, "TriplePanel", "GuideThreeInit"},
+        {85, "SeekGoodsMapPanel", "TwoGuideInit"},
+        {101, "IllustratedPanel", "TwoGuideInit"},
+        {106, "DrawPanel", "TwoGuideInit"},
+        {110, "RacingPanel", "TwoGuideInit"},
+        {111, "RacingPanel", "ThreeGuideInit"},
+        {112, "RacingPanel", "FourGuideInit"},
+        {113, "RacingPanel", "FiveGuideInit"},
+        {116, "MagicPanel", "TwoGuideInit"},
+        {125, "BalloonPanel", "TwoGuideInit"},
+        {134, "FishingPanel", "FourGuideInit"},
     };
     for (const Case& c : cases) {
         const game::GuideClick click = game::GuideClickTable::For(c.step);
@@ -100,6 +124,10 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         EXPECT_EQ(click.operations, std::vector<std::string>{c.operation}) << c.step;
         EXPECT_FALSE(click.elseNothing) << c.step;
     }
+    // The race's widget step closes the overlay and drops the round's pop-up entry.
+    const game::GuideClick round = game::GuideClickTable::For(115);
+    EXPECT_EQ(round.kind, game::GuideClick::Kind::CloseRemove);
+    EXPECT_EQ(round.name, "RacingRoundPanel");
 }
 
 TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
@@ -108,15 +136,65 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bundle) << panel;
     for (const char* panel : {"JigsawPanel", "MazePanel"}) EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
+    struct Opener {
+        const char* panel;
+        Layer layer;
+        std::optional<bool> fixed;
+    } const openers[] = {
+        {"FishingPanel", Layer::Bottom, std::nullopt}, {"TreasuremapPanel", Layer::Bottom, false},
+        {"TreasuremapRewardPanel", Layer::Panel, false}, {"DrawPanel", Layer::Panel, true},
+        {"DrawPackPanel", Layer::Panel, true},
+    };
+    for (const Opener& o : openers) {
+        const game::EventOpeners::Row row = game::EventOpeners::Find(o.panel);
+        EXPECT_EQ(row.layer, o.layer) << o.panel;
+        EXPECT_EQ(row.fixed, o.fixed) << o.panel;
+    }
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
-    for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze})
+    for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Treasuremap,
+                             Activity::Draw, Activity::Sports, Activity::Magic, Activity::Racing, Activity::Balloon,
+                             Activity::Fishing})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
     auto* icon = node->AddComponent<engine::Image>();
-    game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Pinball, 0, 1});
-    EXPECT_EQ(icon->sprite(), "icon/pinball_icon");
+    struct Icon {
+        game::CommodityType type;
+        const char* sprite;
+    } const icons[] = {{game::CommodityType::Pinball, "icon/pinball_icon"},
+                       {game::CommodityType::Darts, "icon/darts_icon"},
+                       {game::CommodityType::Color, "icon/draw_icon"},
+                       {game::CommodityType::Star, "icon/star_icon"}};
+    for (const Icon& i : icons) {
+        game::UtilTools::getInstance().SetSprite(icon, {i.type, 0, 1});
+        EXPECT_EQ(icon->sprite(), i.sprite) << static_cast<int>(i.type);
+    }
     engine::Node::DestroyImmediate(node);
+}
+
+// The events' own per-day fields are renewed by their modules' daily steps.
+TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
+    game::PlayerData& player = Player();
+    player.TripleData->Video = {2, 2};
+    player.DifferentData->VideoCount = 1;
+    player.SeekGoodsData->VideoCount = 2;
+    player.IllustratedData->Video = 1;
+    player.IllustratedData->Diamond = 1;
+    player.DrawData->VideoCount = 3;
+    player.RefreshTime = 0;
+    game::EventStage stage;
+    for (const game::EventModule install :
+         {&game::TripleModule::Install, &game::SpotModule::Install, &game::AlbumModule::Install, &game::DrawModule::Install})
+        install(stage);
+    game::DailyReset::Steps steps;
+    stage.RunDaily(*mgr_, steps);
+    int64_t next = 0;
+    ASSERT_TRUE(game::DailyReset(std::move(steps)).Run(player, 10 * game::DailyReset::kDaySeconds, next));
+    EXPECT_EQ(player.TripleData->Video, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(player.DifferentData->VideoCount, 0);
+    EXPECT_EQ(player.SeekGoodsData->VideoCount, 0);
+    EXPECT_EQ(player.IllustratedData->Video + player.IllustratedData->Diamond, 0);
+    EXPECT_EQ(player.DrawData->VideoCount, 0);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(InterfaceTest, DuringInfiniteEnergyASpendChangesNothingButStillCounts) {
     ASSERT_TRUE(hud);
     EXPECT_TRUE(hud->IsEnergyInfinite());
     std::vector<int> balloon, castle;
-    hud->seams().events.For(1028).progress = [&balloon](int v) { balloon.push_back(v); };
+    hud->seams().events.For(1028).energySpent = [&balloon](int v) { balloon.push_back(v); };
     hud->seams().events.For(1002).currency = [&castle](int type, int v) { castle.insert(castle.end(), {type, v}); };
     hud->CastleBtn->SetActive(true);
     hud->ChangeEnergy(-5, true, true);

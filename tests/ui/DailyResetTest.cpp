@@ -62,20 +62,15 @@ TEST_F(DailyResetTest, AStoredDayLaterThanTodayAlsoResets) {
     EXPECT_EQ(next_, kToday + kDay);
 }
 
+// The shared per-day fields; the events' own come from their modules (EventModuleRowsTest).
 TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     player_.EvaluateCount = 6;
     player_.OutLineCount = 500;
     player_.TreasureData->VideoCount = 3;
-    player_.TripleData->Video = {2, 2};
-    player_.DifferentData->VideoCount = 1;
-    player_.SeekGoodsData->VideoCount = 1;
     player_.InterstitialData->Count = 4;
     player_.MonopolyData->VideoCount = 2;
     player_.StrengthPackData->IsBuy = true;
     player_.StrengthPackData->IsRefresh = false;
-    player_.IllustratedData->Video = 1;
-    player_.IllustratedData->Diamond = 1;
-    player_.DrawData->VideoCount = 1;
     player_.CatchGooseData->Level = 7;
     player_.AliceData->DiamondCount = 4;
     player_.FortuneData->DiamondCount = 2;
@@ -89,13 +84,10 @@ TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     EXPECT_EQ(player_.EvaluateCount, 7);
     EXPECT_EQ(player_.OutLineCount, 0);
     EXPECT_EQ(player_.TreasureData->VideoCount, 0);
-    EXPECT_EQ(player_.TripleData->Video, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(player_.DifferentData->VideoCount + player_.SeekGoodsData->VideoCount, 0);
     EXPECT_EQ(player_.InterstitialData->Count + player_.MonopolyData->VideoCount, 0);
     EXPECT_FALSE(player_.StrengthPackData->IsBuy);
     EXPECT_TRUE(player_.StrengthPackData->IsRefresh);
-    EXPECT_EQ(player_.IllustratedData->Video + player_.IllustratedData->Diamond, 0);
-    EXPECT_EQ(player_.DrawData->VideoCount + player_.CatchGooseData->Level, 0);
+    EXPECT_EQ(player_.CatchGooseData->Level, 0);
     // The first event energy of the day: 20 diamonds for Alice, 10 for Wizard and Easter.
     EXPECT_EQ(player_.AliceData->DiamondCount, 1);
     EXPECT_EQ(player_.WizardData->DiamondCount, 0);

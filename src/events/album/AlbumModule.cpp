@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "board/PieceTapAction.h"
+#include "core/IllustratedConfigs.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/RewardDispatcher.h"
+#include "core/UtilTools.h"
 #include "core/data/PieceType.h"
+#include "core/data/PlayerData.h"
 #include "engine/Math.h"
 #include "events/album/AlbumEvent.h"
 #include "events/album/AlbumRegistry.h"
@@ -16,21 +22,48 @@
 #include "events/album/IllustratedInfoPanel.h"
 #include "events/album/IllustratedPanel.h"
 #include "events/album/IllustratedRewardPanel.h"
+#include "events/common/GuideSteps.h"
 #include "game/GameMgr.h"
 #include "ui/NodeLookup.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
+namespace {
+
+const GuideStep<IllustratedPanel> kGuideSteps[] = {{101, "TwoGuideInit", &IllustratedPanel::TwoGuideInit}};
+
+}  // namespace
 
 void AlbumModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         AlbumRegistry::Register();
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+    // The day's video and diamond offers come back.
+    stage.AtDaily([](CanvasMgr&, DailyReset::Steps& steps) {
+        steps.events[AlbumRules::kActivity] = [] {
+            IllustratedData& album = RecordOf(Player().IllustratedData);
+            album.Video = 0;
+            album.Diamond = 0;
+        };
+    });
+}
+
+void AlbumModule::AddRows() {
+    // The season's own update runs every second; the top bar sets it up with its own widgets.
+    EventRules::Add({.activity = AlbumRules::kActivity, .name = "Illustrated", .schedule = WindowOf<&EventSchedules::IllustratedData>,
+                     .record = FlagsOf<&PlayerData::IllustratedSeasonData>, .updatesItself = true});
+    AddGuideSteps<IllustratedPanel>(AlbumEvent::kPanel, kGuideSteps);
+    // The stars a reward pays go to the album's count.
+    RewardDispatcher::AddCounter(CommodityType::Star, [](PlayerData& p) { return &RecordOf(p.IllustratedData).Star; });
+    UtilTools::AddRewardIcon(CommodityType::Star, "icon/star_icon");
 }
 
 void AlbumModule::ConnectRoutes() {
@@ -65,9 +98,7 @@ void AlbumModule::ConnectInterface(Interface& hud) {
 }
 
 void AlbumModule::Connect(CanvasMgr& canvas) {
-    canvas.guideHooks().SetPanelOperation(AlbumEvent::kPanel, "TwoGuideInit", [](BasePanel& panel) {
-        if (auto* screen = dynamic_cast<IllustratedPanel*>(&panel)) screen->TwoGuideInit();
-    });
+    ConnectGuideSteps<IllustratedPanel>(canvas, AlbumEvent::kPanel, kGuideSteps);
     canvas.eventOpeners().SetStep(AlbumEvent::kInfoPanel, [](BasePanel& panel, const std::any& args) {
         const auto* at = std::any_cast<engine::Vec3>(&args);
         if (auto* page = dynamic_cast<IllustratedInfoPanel*>(&panel)) page->PanelAnimation(at ? *at : engine::Vec3{});
@@ -82,6 +113,33 @@ void AlbumModule::Connect(CanvasMgr& canvas) {
         auto* shown = dynamic_cast<IllustratedRewardPanel*>(&panel);
         if (shown && cards) shown->DataInit(std::get<0>(*cards), std::get<1>(*cards), std::get<2>(*cards));
     });
+}
+
+}  // namespace game
+
+// --- the album's openers of a shape of their own; each hands its panel what it shows
+
+namespace game {
+
+void CanvasMgr::ShowIllustratedLotteryPanel(PieceType type) {
+    EventOpeners::Open(*this, "ShowIllustratedLotteryPanel", type, nullptr);
+}
+
+void CanvasMgr::ShowIllustratedThemePanel(std::string code) {
+    EventOpeners::Open(*this, "ShowIllustratedThemePanel", std::move(code), nullptr);
+}
+
+void CanvasMgr::ShowIllustratedInfoPanel(std::shared_ptr<const IllustratedItemConfigs> info, engine::Vec3 p1) {
+    EventOpeners::Open(*this, "ShowIllustratedInfoPanel", std::move(info), nullptr, p1);
+}
+
+void CanvasMgr::ShowIllustratedRewardPanel(std::vector<std::string> list, bool isComplete, int index, Callback call) {
+    EventOpeners::Open(*this, "ShowIllustratedRewardPanel", {}, std::move(call),
+                       std::make_tuple(std::move(list), isComplete, index));
+}
+
+void CanvasMgr::ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call) {
+    EventOpeners::Open(*this, "ShowIllustratedGetWishPanel", std::move(str1), std::move(call), std::move(str2));
 }
 
 }  // namespace game

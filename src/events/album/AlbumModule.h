@@ -12,6 +12,8 @@ class Interface;
 class AlbumModule {
 public:
     static void Install(EventStage& stage);
+    // Its rows in the shared tables: the season's row, its guide step and the stars a reward pays.
+    static void AddRows();
 
     // The stages' steps, also for fixtures that build only a part of the game.
     static void Connect(CanvasMgr& canvas);

@@ -11,6 +11,9 @@ class Interface;
 class BalloonModule {
 public:
     static void Install(EventStage& stage);
+    // Its rows in the shared tables: the activity, its button, its code's jump, its guide step,
+    // its strip widget's tick and the darts a reward pays.
+    static void AddRows();
 
     // The stages' steps, also for fixtures that build only a part of the game.
     static void Connect(CanvasMgr& canvas);

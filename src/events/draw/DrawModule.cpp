@@ -3,24 +3,61 @@
 #include <string>
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/TaskMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
+#include "core/data/PlayerData.h"
+#include "events/common/GuideSteps.h"
 #include "events/common/StripCardJoin.h"
 #include "events/draw/DrawEvent.h"
 #include "events/draw/DrawPanel.h"
 #include "events/draw/DrawRegistry.h"
 #include "events/draw/DrawTaskItem.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
+namespace {
+
+const GuideStep<DrawPanel> kGuideSteps[] = {{106, "TwoGuideInit", &DrawPanel::TwoGuideInit}};
+
+}  // namespace
 
 void DrawModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         DrawRegistry::Register();
+        AddRows();
         ConnectRoutes();
     });
     stage.AtScene(&Connect);
+    stage.AtDaily([](CanvasMgr&, DailyReset::Steps& steps) {
+        steps.events[DrawRules::kActivity] = [] { RecordOf(Player().DrawData).VideoCount = 0; };
+    });
+}
+
+void DrawModule::AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order; it opens on the level alone and
+    // closes once its last reward is paid.
+    EventRules::Add({.activity = DrawRules::kActivity, .name = "Draw", .setUp = 230, .schedule = WindowOf<&EventSchedules::DrawData>,
+                     .record = FlagsOf<&PlayerData::DrawData>, .startPopUp = {DrawEvent::kPanel, DrawEvent::kPanel},
+                     .end = EndKind::Silent, .refresh = Refresh::Both, .opensBeforeStart = true,
+                     .closed = [](PlayerData& p) { return RecordOf(p.DrawData).IsFinish; }});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedDrawBtn", .activity = DrawRules::kActivity, .open = OpenPanel<&CanvasMgr::ShowDrawPanel>});
+    EventOpeners::Add({.panel = DrawEvent::kPanel, .fixed = true});
+    EventOpeners::Add({.panel = DrawEvent::kPackPanel, .fixed = true});
+    EventOpeners::AddJump(DrawRules::kActivity, [](CanvasMgr& m) { m.ShowDrawPanel(); });
+    AddGuideSteps<DrawPanel>(DrawEvent::kPanel, kGuideSteps);
+    BoardEventHooks::AddUpdater(DrawRules::kActivity);
+    // The colour points a reward pays go to the wheel's count.
+    RewardDispatcher::AddCounter(CommodityType::Color, [](PlayerData& p) { return &RecordOf(p.DrawData).Count; });
+    UtilTools::AddRewardIcon(CommodityType::Color, "icon/draw_icon");
 }
 
 void DrawModule::ConnectRoutes() {
@@ -37,9 +74,7 @@ void DrawModule::ConnectRoutes() {
 }
 
 void DrawModule::Connect(CanvasMgr& canvas) {
-    canvas.guideHooks().SetPanelOperation(DrawEvent::kPanel, "TwoGuideInit", [](BasePanel& panel) {
-        if (auto* draw = dynamic_cast<DrawPanel*>(&panel)) draw->TwoGuideInit();
-    });
+    ConnectGuideSteps<DrawPanel>(canvas, DrawEvent::kPanel, kGuideSteps);
 }
 
 }  // namespace game

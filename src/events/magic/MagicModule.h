@@ -10,6 +10,9 @@ class EventStage;
 class MagicModule {
 public:
     static void Install(EventStage& stage);
+    // Its rows in the shared tables: the activity, its button, its code's jump, its guide step and
+    // its strip widget's tick.
+    static void AddRows();
 
     // The stages' steps, also for fixtures that build only a part of the game.
     static void Connect(CanvasMgr& canvas);

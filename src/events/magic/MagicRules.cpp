@@ -202,4 +202,12 @@ bool MagicRules::TakeNormal(std::vector<PieceData>& pieces, int itemId) {
     return true;
 }
 
+bool MagicRules::AnyAskedPieceHeld(const MagicData& data, const std::map<int, int>& counts) {
+    for (size_t i = 0; i < data.Items.size(); ++i) {
+        const auto held = counts.find(data.Items[i]);
+        if (held != counts.end() && held->second >= 1 && !IsDone(data, static_cast<int>(i))) return true;
+    }
+    return false;
+}
+
 }  // namespace game

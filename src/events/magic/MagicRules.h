@@ -71,6 +71,8 @@ public:
 
     // 0 waiting, 1 ready, 2 done, 3 done on a complete line.
     static int Status(const MagicData& data, int cell, const std::map<int, int>& counts);
+    // Whether the board holds a piece of a cell not done yet: the strip card's tip.
+    static bool AnyAskedPieceHeld(const MagicData& data, const std::map<int, int>& counts);
     // What handing in `cell` pays, as if it were already done.
     static Reward CellReward(const MagicData& data, int cell, int taskCoin);
 

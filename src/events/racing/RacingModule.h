@@ -11,6 +11,9 @@ class Interface;
 class RacingModule {
 public:
     static void Install(EventStage& stage);
+    // Its rows in the shared tables: the activity, its button, its code's jump, its guide steps
+    // and its strip widget's tick.
+    static void AddRows();
 
     // The stages' steps, also for fixtures that build only a part of the game.
     static void Connect(CanvasMgr& canvas);

@@ -10,6 +10,9 @@ class Interface;
 class SportsModule {
 public:
     static void Install(EventStage& stage);
+    // Its rows in the shared tables: the activity with its own day, its button, its code's jump
+    // and its strip widget's tick.
+    static void AddRows();
 
     // The stages' steps, also for fixtures that build only a part of the game.
     static void ConnectInterface(Interface& hud);

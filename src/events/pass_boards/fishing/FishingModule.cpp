@@ -1,6 +1,7 @@
 #include "events/pass_boards/fishing/FishingModule.h"
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
@@ -8,12 +9,16 @@
 #include "core/UtilTools.h"
 #include "engine/Random.h"
 #include "events/common/EventRunning.h"
+#include "events/common/GuideSteps.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
 #include "events/pass_boards/fishing/FishingPanel.h"
 #include "events/pass_boards/fishing/FishingRows.h"
 #include "events/pass_boards/fishing/FishingRules.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 namespace {
@@ -27,10 +32,31 @@ void ProducerOutput(const CanvasMgr* mgr, engine::Vec3 position) {
         PassChestFed(Id(Activity::Fishing), item, position, *tables);
 }
 
+constexpr const char* kPanel = "FishingPanel";
+
+const GuideStep<FishingPanel> kGuideSteps[] = {{134, "FourGuideInit", &FishingPanel::FourGuideInit}};
+
+// Its rows in the shared tables: the top bar's, its button's, its board's layer and code jump,
+// the tutorial's, the board's ticking widgets'.
+void AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order; the start waits while its board shows.
+    EventRules::Add({.activity = Id(Activity::Fishing), .name = "Fishing", .setUp = 320,
+                     .schedule = WindowOf<&EventSchedules::FishingData>, .record = FlagsOf<&PlayerData::FishingData>,
+                     .startPopUp = {"FishingStartPanel", "FishingStartPanel", PanelArg::None, nullptr, kPanel},
+                     .end = EndKind::Payout, .endPopUp = {"FishingRewardPanel", "FishingRewardPanel"}});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedFishingBtn", .activity = Id(Activity::Fishing), .open = OpenPanel<&CanvasMgr::ShowFishingPanel>});
+    EventOpeners::Add({.panel = kPanel, .layer = EventOpeners::Layer::Bottom});
+    EventOpeners::AddJump(Id(Activity::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); });
+    AddGuideSteps<FishingPanel>(kPanel, kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Fishing));
+}
+
 }  // namespace
 
 void FishingModule::Install(EventStage& stage) {
     stage.AtInstall(&FishingRows::Register);
+    stage.AtInstall(&AddRows);
     stage.AtScene(&Connect);
 }
 
@@ -39,9 +65,7 @@ void FishingModule::Connect(CanvasMgr& canvas) {
     PieceTapAction::InstalledHooks().For(Id(Activity::Fishing)).toolTap = [held](int, engine::Vec3 position) {
         ProducerOutput(held.get(), position);
     };
-    canvas.guideHooks().SetPanelOperation("FishingPanel", "FourGuideInit", [](BasePanel& panel) {
-        if (auto* board = dynamic_cast<FishingPanel*>(&panel)) board->FourGuideInit();
-    });
+    ConnectGuideSteps<FishingPanel>(canvas, kPanel, kGuideSteps);
 }
 
 }  // namespace game

@@ -30,11 +30,14 @@ bool TreasuremapRules::FirstStart(TreasuremapData& record, int now, int start) {
     return true;
 }
 
+void TreasuremapRules::StartPeriodOnce(TreasuremapData& record, int now, int start) {
+    if (!record.IsRefreshTime) return;
+    record.IsRefreshTime = false;
+    record.Time = now - start;
+}
+
 bool TreasuremapRules::EvaluatePeriod(TreasuremapData& record, int now, int start, int& downTime) {
-    if (record.IsRefreshTime) {
-        record.IsRefreshTime = false;
-        record.Time = now - start;
-    }
+    StartPeriodOnce(record, now, start);
     const int elapsed = now - start - record.Time;
     if (elapsed >= kPeriod) {
         record.Time = now - start;

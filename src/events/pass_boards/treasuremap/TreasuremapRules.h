@@ -30,6 +30,9 @@ public:
     // whether the panel was ever opened (IsGuide). False when nothing was due.
     static bool FirstStart(TreasuremapData& record, int now, int start);
 
+    // The first period's start, once, while its time is still unset (the button showing or the
+    // panel evaluating, whichever comes first).
+    static void StartPeriodOnce(TreasuremapData& record, int now, int start);
     // The period evaluation at the panel: true when a role reward is due now (the next
     // period, the pack window and the countdown are then set); `downTime` is the countdown.
     // Time is read as unset only while IsRefreshTime is set, so a time bubble that takes it

@@ -6,8 +6,8 @@ class CanvasMgr;
 class EventStage;
 class Interface;
 
-// Spot the difference and find the goods, one line for the twins: their end rewards for the top
-// bar and their maps' tutorial steps.
+// Spot the difference and find the goods, one line for the twins: their rows, their end rewards
+// for the top bar, their maps' tutorial steps and the day's free videos.
 class SpotModule {
 public:
     static void Install(EventStage& stage);

@@ -5,7 +5,8 @@ namespace game {
 class CanvasMgr;
 class EventStage;
 
-// The tile game in the game: the tutorial's steps on its map and its board.
+// The tile game in the game: its rows, the tutorial's steps on its map and its board, and the
+// day's free videos.
 class TripleModule {
 public:
     static void Install(EventStage& stage);
