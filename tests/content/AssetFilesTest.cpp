@@ -148,6 +148,45 @@ TEST(AssetFilesTest, EveryHudButtonHasAnOutlineOfItsOwn) {
     EXPECT_TRUE(alike.empty()) << "HUD buttons whose pictures differ only in colour " << Listed(alike);
 }
 
+// A countdown starts with the inline sprite "<sprite=0>"; a text without a sprite list of its
+// own draws the default, the coin, and the time reads as a price. Every countdown text names the
+// clock (tools/content/inline_sprites.py gives it; a panel generator run after it drops it).
+TEST(AssetFilesTest, EveryCountdownTextDrawsTheClock) {
+    std::vector<std::string> missing;
+    size_t countdowns = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(MG_ASSET_DIR)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+        if (tree.is_discarded()) continue;
+        const std::string file = fs::relative(entry.path(), MG_ASSET_DIR).generic_string();
+        std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node, const std::string& path) {
+            if (!node.is_object()) return;
+            const std::string name = node.value("name", "");
+            const std::string here = path + "/" + name;
+            bool text = false;
+            std::string first;
+            for (const auto& part : node.value("components", nlohmann::json::array())) {
+                if (!part.is_object()) continue;
+                text = text || part.value("type", "") == "Text";
+                if (part.value("type", "") == "TextSprites" && part.contains("sprites") && part["sprites"].is_array() &&
+                    !part["sprites"].empty() && part["sprites"][0].is_string())
+                    first = part["sprites"][0].get<std::string>();
+            }
+            if (text && name.size() >= 8 && name.ends_with("TimeText")) {
+                ++countdowns;
+                if (first != "icon/piece_clock") missing.push_back(file + here + (first.empty() ? "" : " (" + first + ")"));
+            }
+            for (const auto& child : node.value("children", nlohmann::json::array())) walk(child, here);
+        };
+        if (tree.is_array())
+            for (const auto& root : tree) walk(root, "");
+        else walk(tree, "");
+    }
+    ASSERT_GT(countdowns, 150u) << "the panels' countdown texts were not found";
+    EXPECT_TRUE(missing.empty()) << "countdown texts that would draw the coin " << Listed(missing);
+}
+
 // The things hidden in one seek scene are told apart by shape: a player looks for an outline.
 TEST(AssetFilesTest, TheThingsInASeekSceneDifferInOutline) {
     std::vector<std::string> alike;
