@@ -12,6 +12,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -100,6 +101,8 @@ void KnapsackPanel::AllItemInit() {
 void KnapsackPanel::ItemInit(engine::Node& slot, const PieceData* entry) {
     engine::Node* icon = slot.Find("icon");
     ExtendTools::RemoveAllListener(&slot);
+    // An empty slot is no control at all: it neither takes a press nor counts as a button.
+    if (auto* press = slot.GetComponent<engine::Button>()) press->SetInteractable(entry != nullptr);
     if (engine::Image* hit = ImageOf(&slot)) hit->SetRaycastTarget(entry != nullptr);
     NodeLookup::Show(slot.Find("tip"), entry != nullptr);
     NodeLookup::Show(icon, entry != nullptr);

@@ -309,6 +309,17 @@ void TaskItemMgr::TipsInit() {
     // The collection events' badges show the plain currency; the double mark says it doubles.
     for (const char* badge : {"HalloweenItem", "ThanksGivingItem"})
         SetText(node()->Find(badge), "+" + std::to_string(Info ? Info->IslandCoin : 0));
+    // What the order brings each of the other events: its candy, tools, matches or oxygen.
+    const auto count = [this](int TaskItemInfoExcelItem::*field) { return Info ? Info->*field : 0; };
+    const std::string candy = "+" + std::to_string(count(&TaskItemInfoExcelItem::Candy));
+    const std::string pickaxe = "x" + std::to_string(count(&TaskItemInfoExcelItem::Pickaxe));
+    const std::string match = "x" + std::to_string(count(&TaskItemInfoExcelItem::Match));
+    const std::string shells = "x" + std::to_string(static_cast<int>(std::floor(count(&TaskItemInfoExcelItem::MissionStar) / 5.0 * 2)));
+    const std::pair<const char*, std::string> counts[] = {
+        {kSeaBadge, "+" + std::to_string(count(&TaskItemInfoExcelItem::OTank))},
+        {"TreasureItem", candy}, {"GardenItem", candy}, {"SearchItem", candy}, {"Shell", shells}, {"Shoe", shells},
+        {"Match", match}, {"Dinosaur", match}, {"Hammer", pickaxe}, {"Scythe", pickaxe}, {"Dress", "x1"}};
+    for (const auto& [badge, text] : counts) SetText(node()->Find(badge), text);
     const bool card = Info && Info->Card > 0;
     NodeLookup::Show(CardItem, card);
     if (!card) return;

@@ -128,4 +128,27 @@ TEST_F(CollectionOrderCardTest, AHandedInOrderFliesItsCoinsToThePeakButtonAndIts
     EXPECT_EQ(Flying("icon/fortune_icon"), 3) << "candy 3: three shots";
 }
 
+// Every event badge on the card reads what the order brings that event, from the order's row.
+TEST_F(CollectionOrderCardTest, EachEventBadgeShowsWhatTheOrderBringsItsEvent) {
+    auto& row = tables_.TaskItemInfoExcelData.items.front();
+    row.MissionStar = 12;  // 12 / 5 x 2 = 4.8: four shells
+    row.OTank = 6;
+    row.Candy = 3;
+    row.Match = 2;
+    row.Pickaxe = 7;
+    Open({});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_NE(card, nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SeaItem", "+6"},  {"HalloweenItem", "+3"}, {"ThanksGivingItem", "+3"}, {"TreasureItem", "+3"}, {"MonopolyItem", "+4"},
+        {"DrawItem", "+2"}, {"GardenItem", "+3"},    {"SearchItem", "+3"},       {"Shell", "x4"},        {"Shoe", "x4"},
+        {"Match", "x2"},    {"Dinosaur", "x2"},      {"Hammer", "x7"},           {"Scythe", "x7"},       {"Fortune", "x3"},
+        {"Dress", "x1"}};
+    for (const auto& [badge, text] : cases) {
+        const engine::Node* shown = card->node()->Find(std::string(badge) + "/text");
+        ASSERT_NE(shown, nullptr) << badge;
+        EXPECT_EQ(shown->GetComponent<engine::Text>()->text(), text) << badge;
+    }
+}
+
 }  // namespace

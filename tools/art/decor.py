@@ -459,9 +459,10 @@ def slot_machine(p):
 
 
 def board_plate(top):
-    """A board game's square: a rounded plate with its wooden side showing."""
+    """A board game's square: a rounded plate with its wooden side showing, in the dark wood so
+    a count in white that overhangs it still reads."""
     def draw(p):
-        p.el("rect", "wood", x=8.0, y=40.0, width=112.0, height=58.0, rx=22.0)
+        p.el("rect", "darkwood", x=8.0, y=40.0, width=112.0, height=58.0, rx=22.0)
         p.el("rect", top, x=8.0, y=28.0, width=112.0, height=58.0, rx=22.0)
         p.highlight(40, 40, 16, 4, rotate=0)
     return draw

@@ -123,7 +123,9 @@ def button(fill):
 def bar(fill, track=False):
     def draw(p, w, h):
         s = min(p.stroke, h * 0.15)
-        p.el("rect", fill, sw=s, x=s, y=s, width=max(w - 2 * s, 1.0), height=max(h - 2 * s, 1.0), rx=(h - 2 * s) / 2)
+        # A track is a flat groove: its count in white reads over the whole of it, where the
+        # gradient's light top left gave too little contrast.
+        p.el("rect", fill, soft=track, sw=s, x=s, y=s, width=max(w - 2 * s, 1.0), height=max(h - 2 * s, 1.0), rx=(h - 2 * s) / 2)
         if not track:
             p.detail("rect", x=h * 0.4, y=h * 0.22, width=max(1.0, w - h * 0.8), height=h * 0.18, rx=h * 0.09, fill="#FFFFFF", opacity=0.45)
     return draw
@@ -889,8 +891,10 @@ def icon_pack(colour, symbol):
 
 
 def icon_badge(fill):
+    # Flat and light, as the gradient's deep end is a mid-tone: the count on it, white outlined
+    # in the text outline, reads over the whole badge.
     def draw(p):
-        p.el("rect", fill, x=6.0, y=34.0, width=116.0, height=60.0, rx=28.0)
+        p.el("rect", lighter(PALETTE.get(fill, fill), 0.3), soft=True, x=6.0, y=34.0, width=116.0, height=60.0, rx=28.0)
         p.detail("rect", x=18, y=42, width=70, height=12, rx=6, fill="#FFFFFF", opacity=0.4)
     return draw
 

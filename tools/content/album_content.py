@@ -252,9 +252,10 @@ def lottery_panel():
 
 def row_item():
     progress = node("Progress", [420, 80], [60, -40], None, [
-        left_pivot(node("ProgressBg", [160, 22], [-120, 0], [img("icon/bar_bg")])),
+        # The track frames the fill, so the count sits inside the groove rather than on its rim.
+        left_pivot(node("ProgressBg", [168, 30], [-124, 0], [img("icon/bar_bg")])),
         left_pivot(node("ProgressTop", [0, 22], [-120, 0], [img("icon/bar_fill")])),
-        node("ProgressText", [160, 30], [-40, 0], [text(22)]),
+        node("ProgressText", [160, 22], [-40, 0], [text(22)]),
         node("RewardIcon", [64, 64], [110, 0], [img("icon/diamond")]),
         node("CountText", [90, 40], [170, 0], [text(26, color=INK)]),
     ])

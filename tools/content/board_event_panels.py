@@ -371,9 +371,10 @@ def small(ev):
     start = shell(ev + "StartPanel", ev + "StartPanel", [
         d("TitleText", 380, 44), d("Desc1Text", 240, 30, 112), d("Desc2Text", 120), d("Desc3Text", 40),
         node("img5", [300, 80], [0, -60], [img("icon/exchange_slot_line")]), node("icon", [70, 70], [-60, -60], [img("icon/gold")]),
-        node("CountText", [120, 60], [40, -60], [text(36)]),
+        node("CountText", [120, 60], [40, -60], [dict(text(36), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
         button("Btn", [280, 90], [0, -250], "icon/btn_green", "BtnText"),
-        button("HideBtn", [200, 70], [0, -350], "icon/btn_gray")])
+        # Closes the start layout and pays the end layout: a tick reads as "fine" for both.
+        button("HideBtn", [200, 70], [0, -350], "icon/btn_gray", children=[node("Tick", [50, 50], [0, 0], [img("icon/piece_tick")])])])
     complete = shell(ev + "CompletePanel", ev + "CompletePanel", [
         d("TitleText", 380, 44), d("Desc1Text", 220), d("Desc2Text", 100),
         node("img2", [120, 120], [-150, -40], [img("icon/" + ev.lower())]),

@@ -133,7 +133,8 @@ def find_panel():
         node("bg", [640, 160], [0, 0], [img("icon/task_bottom_0")]),
         node("photo", [120, 120], [-240, 0], [img("icon/find_photo_locked")]),
         node("arrow", [40, 40], [-300, 60], [img("icon/find_arrow")]),
-        node("level", [60, 60], [-240, -50], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
+        # The level is the print's caption, in ink on its white rim.
+        node("level", [90, 30], [-240, -38], [dict(text(28), alignment="MiddleCenter", color=[0.29, 0.2, 0.15, 1])]),
     ] + icons + [
         node("complete", [70, 70], [250, 0], [img("icon/piece_tick")], active=False),
         button("btn", [150, 64], [250, 0], "icon/btn_green", children=[node("text", [130, 50], [0, 0], [text(28)])],
