@@ -125,7 +125,7 @@ def start_panel():
             node("Desc2Text", [700, 80], [0, -200], [dict(text(26), wrap=True)]),
             end,
             button("Btn", [300, 100], [0, -330], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
-            button("HideBtn", [200, 70], [0, -425], "icon/btn_gray", children=[node("HideText", [200, 70], [0, 0], [text(28, "x")])]),
+            button("HideBtn", [200, 70], [0, -425], "icon/btn_gray", children=[node("HideText", [200, 70], [0, 0], [text(28, "")])]),
             button("CloseBtn", [90, 90], [360, 420], "icon/btn_close"),
         ]),
     ]}
