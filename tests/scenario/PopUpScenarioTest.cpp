@@ -98,6 +98,23 @@ protected:
         }
         open->OnClickedCloseBtn();
     }
+    // A quiet level-7 player with `exp` buys mission 6002 from the mission panel; while its
+    // story plays the day's sign-in comes due and waits in the queue.
+    void BuyMission6002WithTheSignInDueDuringItsStory(int exp) {
+        KeepActivities({});
+        game::PlayerData save = Quiet(Player(7));
+        save.Gold = 500;
+        save.Exp = exp;
+        game::RecordOf(save.MissionData).MissionId = 6002;
+        game::RecordOf(save.MissionData).CompleteList = {6001};
+        ASSERT_TRUE(StartInTown(save));
+        ASSERT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
+        Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
+        ASSERT_TRUE(Mgr()->IsPlot);
+        game::RecordOf(game::Player().SignData).IsPop = true;
+        RunFor(1.5);
+        ASSERT_TRUE(Mgr()->bulletBoxes().Contains("SignPanel"));
+    }
     // Meets the pop-ups that come while the player waits in the town, the newest first, each
     // closed as a player does; their names in the order met.
     std::vector<std::string> MeetPopUps() {
@@ -239,18 +256,7 @@ TEST_F(PopUpScenarioTest, AReturningPlayerMeetsAFewPopUpsOnArrivalAndTheRestBetw
 // A pop-up that comes due while a mission's story plays waits through the story, though the
 // story's own panels open and close meanwhile, and shows once the town is handed back.
 TEST_F(PopUpScenarioTest, APopUpQueuedDuringAStoryShowsOnceTheStoryEnds) {
-    KeepActivities({});
-    game::PlayerData save = Quiet(Player(7));
-    save.Gold = 500;
-    game::RecordOf(save.MissionData).MissionId = 6002;
-    game::RecordOf(save.MissionData).CompleteList = {6001};
-    ASSERT_TRUE(StartInTown(save));
-    ASSERT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
-    Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
-    ASSERT_TRUE(Mgr()->IsPlot);
-    game::RecordOf(game::Player().SignData).IsPop = true;  // the day's sign-in comes due
-    RunFor(1.5);
-    EXPECT_TRUE(Mgr()->bulletBoxes().Contains("SignPanel"));
+    ASSERT_NO_FATAL_FAILURE(BuyMission6002WithTheSignInDueDuringItsStory(0));
     const auto storyOver = [] {
         const game::BasePanel* overlay = Mgr()->GetPanel("MissionEditPanel");
         return !Mgr()->IsPlot && !(overlay && overlay->node()->activeInHierarchy());
@@ -274,19 +280,7 @@ TEST_F(PopUpScenarioTest, APopUpQueuedDuringAStoryShowsOnceTheStoryEnds) {
 // A mission's reward is the end of its story: a pop-up that waited through the story stays
 // queued while the reward's stars fly to the level bar, and comes after the level-up they earn.
 TEST_F(PopUpScenarioTest, AMissionsLevelUpComesBeforeAPopUpThatWaitedThroughItsStory) {
-    KeepActivities({});
-    game::PlayerData save = Quiet(Player(7));
-    save.Gold = 500;
-    save.Exp = 60;  // the mission's experience passes level 7's 70
-    game::RecordOf(save.MissionData).MissionId = 6002;
-    game::RecordOf(save.MissionData).CompleteList = {6001};
-    ASSERT_TRUE(StartInTown(save));
-    ASSERT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
-    Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
-    ASSERT_TRUE(Mgr()->IsPlot);
-    game::RecordOf(game::Player().SignData).IsPop = true;
-    RunFor(1.5);
-    ASSERT_TRUE(Mgr()->bulletBoxes().Contains("SignPanel"));
+    ASSERT_NO_FATAL_FAILURE(BuyMission6002WithTheSignInDueDuringItsStory(60));  // its experience passes level 7's 70
     const std::set<std::string> storyPanels = {"MissionEditPanel", "DialoguePanel", "PhotoPanel"};
     std::vector<std::string> met;
     for (int frame = 0; frame < 60 * 120 && !Shows("SignPanel"); ++frame) {
