@@ -141,9 +141,11 @@ bool BoardGuide::MergeStep(int itemId, engine::Vec3 p) {
         GuideItemConfigs* row = Row(4);
         if (!row) return false;
         flags.firstTool = false;
-        const engine::Vec3 cell = CellLocal(31);
-        row->Position = Flat(cell + engine::Vec3{-100, 50, 0});
-        row->FingerPosition = cell;
+        // The tool stands where the pair was dropped, whichever way the player dragged it;
+        // an empty cell would put the hole, and the only place to press, off the board.
+        const engine::Vec3 tool = Local(p);
+        row->Position = Flat(tool + engine::Vec3{-100, 50, 0});
+        row->FingerPosition = tool;
         ShowStep(4);
         return true;
     }

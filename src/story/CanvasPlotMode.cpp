@@ -74,6 +74,8 @@ void CanvasPlotMode::MissionEndByItem(int itemId) const {
         mgr_.HideTopMask();
         return ShowAllZones(nullptr);
     }
+    // The mission's reward is due: the pop-up queue waits for it (ui/PopUpPump.h).
+    if (auto* f = mgr->node()->GetComponent<RewardFlights>()) f->ExpDue();
     auto flights = [mgr] {
         if (auto* f = mgr->node()->GetComponent<RewardFlights>()) f->ExpAnimation();
     };

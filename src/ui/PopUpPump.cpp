@@ -6,6 +6,7 @@
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardFlights.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ PopUpPump* PopUpPump::Of(const CanvasMgr& mgr) { return mgr.node() ? mgr.node()-
 
 bool PopUpPump::CoveredBesides(const CanvasMgr& mgr, const std::string& closing) {
     if (mgr.IsPlot || mgr.BoardShowing() || mgr.GuidePanelStatus()) return true;
+    // A mission's reward ends its story: its stars and the level-up they earn come first.
+    if (const auto* flights = mgr.node()->GetComponent<RewardFlights>(); flights && flights->ExpUnderWay()) return true;
     for (const auto& [name, panel] : mgr.GetAllPanel())
         if (name != closing && panel->node()->activeInHierarchy()) return true;
     return false;

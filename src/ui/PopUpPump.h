@@ -11,7 +11,7 @@ class CanvasMgr;
 
 // Keeps the pop-up queue going at the player's pace, on the panel manager's node. A queued
 // pop-up opens only on a free screen: no other panel, board, story or tutorial step stands over
-// the town. A returning player meets a few in a row on arrival; the rest wait and come one at a
+// the town, and no mission's reward is on its way to the level bar. A returning player meets a few in a row on arrival; the rest wait and come one at a
 // time, each after a step of the player's own (a panel or board they opened has closed). What
 // waits opens on the first quiet frame it may (no press, input mask or screen wipe under way),
 // and with nothing waiting the pending checks run once a second, so an event's first meeting

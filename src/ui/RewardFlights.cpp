@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "ui/Appear.h"
 
@@ -30,6 +31,7 @@ constexpr int kLegPoints = 12;
 constexpr float kEdgeMargin = 64;
 constexpr float kBurstTime = 2;
 constexpr float kExpStarDelay = 0.6f;
+constexpr double kExpWaitLimit = 6;  // the HUD's slide-in, the stars' flight and their delay, with room
 constexpr int kChristmasTreeItem = 148;
 constexpr int kWateringCanItem = 135;
 const Vec3 kExpStartOffset{0, 217, 0};
@@ -139,10 +141,22 @@ std::vector<int> RewardFlights::ExpShares(int gained) {
     return shares;
 }
 
+void RewardFlights::ExpDue() {
+    expDue_ = true;
+    expSince_ = engine::Time::unscaledTimeAsDouble();
+}
+
+bool RewardFlights::ExpUnderWay() const {
+    return (expDue_ || starsToLand_ > 0) && engine::Time::unscaledTimeAsDouble() - expSince_ < kExpWaitLimit;
+}
+
 void RewardFlights::ExpAnimation() {
+    expDue_ = false;
     const int gained = Player().Exp - targets_.ShowExp();
     const std::vector<int> shares = ExpShares(gained);
     if (shares.empty()) return;
+    starsToLand_ = static_cast<int>(shares.size());
+    expSince_ = engine::Time::unscaledTimeAsDouble();
     const Vec3 start = targets_.MissionButtonPosition() + kExpStartOffset;
     auto self = handle<RewardFlights>();
     IconBezier(start, Star, static_cast<int>(shares.size()), nullptr, 0, [self, shares](int i) {
@@ -156,6 +170,7 @@ void RewardFlights::ExpAnimation() {
 }
 
 void RewardFlights::ExpStarLanded(int share) {
+    if (starsToLand_ > 0) --starsToLand_;
     targets_.HideTopMask();
     targets_.ChangeShowExp(share);
     targets_.ShowNodeAnimation();

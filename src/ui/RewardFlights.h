@@ -50,6 +50,12 @@ public:
                     float interval);
     void CoinEffect(engine::Vec3 p);
     void ExpAnimation();
+    // A story's end has a mission's experience to fly: from now until its last star lands
+    // (and the level-up it may earn has opened) the reward is under way.
+    void ExpDue();
+    // A mission's reward is still on its way to the level bar; a lost star holds it at most
+    // a few seconds.
+    bool ExpUnderWay() const;
     engine::Node* CreateAppear(engine::Vec2 p1, Callback call);
     void DestroyAppear();
 
@@ -73,6 +79,9 @@ private:
     engine::NodeHandle prefabParent_;
     engine::NodeHandle appear_;
     engine::Vec2 canvasSize_{1080, 1920};
+    bool expDue_ = false;
+    int starsToLand_ = 0;
+    double expSince_ = 0;
 };
 
 }  // namespace game

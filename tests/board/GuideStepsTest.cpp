@@ -88,12 +88,13 @@ TEST_F(GuideStepsTest, MergesIntoTutorialItemsShowTheirStepOnceAndClearTheirFlag
         int itemId;
         bool game::UserOperateData::*flag;
         int step;
+        int cell;  // where the merge made the item
     };
     Open({{31, 1003}, {40, 1004}});
-    for (const Case& c : {Case{1003, &game::UserOperateData::firstTool, 4},
-                          Case{1004, &game::UserOperateData::firstMerge1004, 10}}) {
+    for (const Case& c : {Case{1003, &game::UserOperateData::firstTool, 4, 31},
+                          Case{1004, &game::UserOperateData::firstMerge1004, 10, 40}}) {
         SCOPED_TRACE(c.itemId);
-        const engine::Vec3 merged = board_->GetPiecePosition(40);
+        const engine::Vec3 merged = board_->GetPiecePosition(c.cell);
         guide().GuideInit(c.itemId, merged);
         EXPECT_EQ(Step(), c.step);
         EXPECT_FALSE(Flags().*c.flag);

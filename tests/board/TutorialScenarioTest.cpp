@@ -164,6 +164,35 @@ TEST_F(TutorialScenarioTest, TheFirstBoardWalksFromStepZeroThroughTheFirstMerges
     EXPECT_TRUE(board->Pieces.Find(0)) << "the board takes moves again";
 }
 
+// The first tool's step points at the tool wherever the player dropped the pair, and a tap on
+// the tool gets through its dimmed screen and ends the step.
+TEST_F(TutorialScenarioTest, TheFirstToolsStepPointsAtTheToolWhicheverWayThePairWasDragged) {
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{29, 31}, Case{31, 29}}) {
+        SCOPED_TRACE("drag cell " + std::to_string(c.from) + " cell " + std::to_string(c.to));
+        StartOnBoard({{29, 1002}, {31, 1002}, {40, 1011}},
+                     [](game::PlayerData& save) { game::RecordOf(save.OperateData).firstTool = true; });
+        Run("drag cell " + std::to_string(c.from) + " cell " + std::to_string(c.to) + "\nwait 1\n");
+        ASSERT_EQ(Step(), 4);
+        const game::CheckerboardPanel* board = game::CheckerboardPanel::Find();
+        const game::Piece* tool = board->Pieces.Find(c.to);
+        ASSERT_TRUE(tool);
+        ASSERT_EQ(tool->Data.ItemId, 1003);
+        const engine::Vec3 finger = Mgr()->GuideData.List[4].FingerPosition;
+        const engine::Vec3 at = board->node()->InverseTransformPoint(tool->node()->position());
+        EXPECT_NEAR(finger.x, at.x, 1) << "the finger is on the tool";
+        EXPECT_NEAR(finger.y, at.y, 1);
+        const std::string cell = "tap cell " + std::to_string(c.to);
+        Run(cell + "\nwait 0.3\n" + cell + "\nwait 1\n");
+        EXPECT_EQ(Step(), -1) << "the tap on the tool ends the step";
+        ExpectTheBoardTakesADrag(40, 41);
+        TearDown();
+        SetUp();
+    }
+}
+
 // The strip's mission step lifts the button it points at; pressing it leads on, and the board
 // is not left refusing moves.
 TEST_F(TutorialScenarioTest, WithGoldForAMissionStepSixLeadsToTheMissionAndTheBoardStillTakesADrag) {

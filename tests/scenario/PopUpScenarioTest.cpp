@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -96,6 +97,23 @@ protected:
             return;
         }
         open->OnClickedCloseBtn();
+    }
+    // A quiet level-7 player with `exp` buys mission 6002 from the mission panel; while its
+    // story plays the day's sign-in comes due and waits in the queue.
+    void BuyMission6002WithTheSignInDueDuringItsStory(int exp) {
+        KeepActivities({});
+        game::PlayerData save = Quiet(Player(7));
+        save.Gold = 500;
+        save.Exp = exp;
+        game::RecordOf(save.MissionData).MissionId = 6002;
+        game::RecordOf(save.MissionData).CompleteList = {6001};
+        ASSERT_TRUE(StartInTown(save));
+        ASSERT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
+        Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
+        ASSERT_TRUE(Mgr()->IsPlot);
+        game::RecordOf(game::Player().SignData).IsPop = true;
+        RunFor(1.5);
+        ASSERT_TRUE(Mgr()->bulletBoxes().Contains("SignPanel"));
     }
     // Meets the pop-ups that come while the player waits in the town, the newest first, each
     // closed as a player does; their names in the order met.
@@ -238,18 +256,7 @@ TEST_F(PopUpScenarioTest, AReturningPlayerMeetsAFewPopUpsOnArrivalAndTheRestBetw
 // A pop-up that comes due while a mission's story plays waits through the story, though the
 // story's own panels open and close meanwhile, and shows once the town is handed back.
 TEST_F(PopUpScenarioTest, APopUpQueuedDuringAStoryShowsOnceTheStoryEnds) {
-    KeepActivities({});
-    game::PlayerData save = Quiet(Player(7));
-    save.Gold = 500;
-    game::RecordOf(save.MissionData).MissionId = 6002;
-    game::RecordOf(save.MissionData).CompleteList = {6001};
-    ASSERT_TRUE(StartInTown(save));
-    ASSERT_TRUE(ShownPanels().empty()) << Listed(ShownPanels());
-    Run("open MissionPanel\nwait 1\ntap GameCanvas/panelParent/MissionPanel/Bg/Item/btn\nwait 0.5");
-    ASSERT_TRUE(Mgr()->IsPlot);
-    game::RecordOf(game::Player().SignData).IsPop = true;  // the day's sign-in comes due
-    RunFor(1.5);
-    EXPECT_TRUE(Mgr()->bulletBoxes().Contains("SignPanel"));
+    ASSERT_NO_FATAL_FAILURE(BuyMission6002WithTheSignInDueDuringItsStory(0));
     const auto storyOver = [] {
         const game::BasePanel* overlay = Mgr()->GetPanel("MissionEditPanel");
         return !Mgr()->IsPlot && !(overlay && overlay->node()->activeInHierarchy());
@@ -268,6 +275,28 @@ TEST_F(PopUpScenarioTest, APopUpQueuedDuringAStoryShowsOnceTheStoryEnds) {
     EXPECT_FALSE(shownDuringStory) << "the sign-in opened over the story";
     EXPECT_TRUE(storyPanels.count("PhotoPanel")) << "the story's own panel came and went:" << Listed(storyPanels);
     EXPECT_TRUE(RunUntil([] { return Shows("SignPanel"); }, 5)) << "it waits for good:" << Listed(ShownPanels());
+}
+
+// A mission's reward is the end of its story: a pop-up that waited through the story stays
+// queued while the reward's stars fly to the level bar, and comes after the level-up they earn.
+TEST_F(PopUpScenarioTest, AMissionsLevelUpComesBeforeAPopUpThatWaitedThroughItsStory) {
+    ASSERT_NO_FATAL_FAILURE(BuyMission6002WithTheSignInDueDuringItsStory(60));  // its experience passes level 7's 70
+    const std::set<std::string> storyPanels = {"MissionEditPanel", "DialoguePanel", "PhotoPanel"};
+    std::vector<std::string> met;
+    for (int frame = 0; frame < 60 * 120 && !Shows("SignPanel"); ++frame) {
+        for (const std::string& panel : ShownPanels())
+            if (std::find(met.begin(), met.end(), panel) == met.end()) met.push_back(panel);
+        if (const game::BasePanel* dialogue = Mgr()->GetPanel("DialoguePanel");
+            dialogue && dialogue->node()->activeInHierarchy() && frame % 30 == 0)
+            Run("tap " + ScriptPath(dialogue->node()) + "/Btn");
+        // What the level-up brings (its panel, the rating prompt) is closed as a player does.
+        for (const std::string& panel : ShownPanels())
+            if (frame % 30 == 0 && !storyPanels.count(panel)) CloseAsAPlayer(panel);
+        RunFor(1.0 / 60);
+    }
+    ASSERT_TRUE(Shows("SignPanel")) << "it waits for good:" << Listed(met);
+    EXPECT_EQ(game::Player().Level, 8);
+    EXPECT_NE(std::find(met.begin(), met.end(), "UpgradePanel"), met.end()) << "the level-up came first:" << Listed(met);
 }
 
 // A running event the player has not met greets them by itself once the town is free, with no
