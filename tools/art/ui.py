@@ -120,6 +120,18 @@ def button(fill):
     return draw
 
 
+def skip_button(p, w, h):
+    """The story's skip: a plain button would say nothing, so it carries the skip mark (two
+    arrowheads to a bar), which needs no language."""
+    button("water")(p, w, h)
+    cy, a = h * 0.46, h * 0.2
+    x = w / 2 - a * 1.5
+    for dx in (0.0, a * 1.1):
+        p.el("path", "white", soft=True, d="M%s %sL%s %sL%s %sZ" % (num(x + dx), num(cy - a), num(x + dx + a * 1.1), num(cy),
+                                                                   num(x + dx), num(cy + a)), sw=2.0)
+    p.line("M%s %sL%s %s" % (num(x + a * 2.5), num(cy - a), num(x + a * 2.5), num(cy + a)), "white", a * 0.35)
+
+
 def bar(fill, track=False):
     def draw(p, w, h):
         s = min(p.stroke, h * 0.15)
@@ -397,7 +409,8 @@ WIDE = [
     (r"^atlas_tab_on$", lambda n: button("sun")),
     (r"^atlas_tab_off$", lambda n: button("stone")),
     (r"^atlas_row_bg$", lambda n: frame("cream", 24, inner="paper")),
-    (r"^btn_jump$|^btn_skip$|^board_tip$", lambda n: button("water")),
+    (r"^btn_jump$|^board_tip$", lambda n: button("water")),
+    (r"^btn_skip$", lambda n: skip_button),
     (r"^board_info_plate$", lambda n: frame("cream", 32, inner="paper")),
     (r"^board_btn$", lambda n: button("sun")),
     (r"^(bar_bg|loading_bar_bg|mission_pro_end|mission_pro_middle)$", lambda n: bar("darkwood", track=True)),
