@@ -37,6 +37,7 @@
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/PopUpPump.h"
 #include "store/StoreActions.h"
 
 namespace game {
@@ -106,6 +107,7 @@ void GameMgr::Init() {
     // The set-up's saves commit once, as it ends: it runs in one frame, before that frame is
     // drawn and before its requests go out (docs/save-format.md).
     const PlayerDataManager::SaveBatch oneSave;
+    const PopUpPump::SetUp noPopUpsYet(canvasMgr);
     // The panel manager lowers the capacity again at the end of its own set-up.
     engine::Tweens::SetCapacity(1800, 200);
     engine::Tweens::SetCapacity(1800, 200);

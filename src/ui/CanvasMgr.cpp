@@ -152,7 +152,7 @@ void CanvasMgr::DataInit() {
 }
 
 void CanvasMgr::NodeInit() {
-    InsertBulletBox("UpdatePanel", [this] { ShowUpdatePanel(); });
+    InsertBulletBox(PopUpPump::kStartNotice, [this] { ShowUpdatePanel(); });
     for (engine::Node* n : {TopMask, SpecityTopMask, Wait, TopText, BlackDay}) NodeLookup::Show(n, false);
     Run(hooks_.interfaceInit);
     Run(hooks_.transitionInit);

@@ -1,5 +1,7 @@
 #include "ui/PopUpPump.h"
 
+#include <vector>
+
 #include "engine/EventSystem.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -12,6 +14,17 @@ namespace game {
 
 PopUpPump* PopUpPump::Of(const CanvasMgr& mgr) { return mgr.node() ? mgr.node()->GetComponent<PopUpPump>() : nullptr; }
 
+PopUpPump::SetUp::SetUp(const CanvasMgr* mgr) {
+    PopUpPump* pump = mgr ? Of(*mgr) : nullptr;
+    if (!pump) return;
+    pump->settingUp_ = true;
+    pump_ = pump->handle<PopUpPump>();
+}
+
+PopUpPump::SetUp::~SetUp() {
+    if (PopUpPump* pump = pump_.get()) pump->settingUp_ = false;
+}
+
 bool PopUpPump::CoveredBesides(const CanvasMgr& mgr, const std::string& closing) {
     if (mgr.IsPlot || mgr.BoardShowing() || mgr.GuidePanelStatus()) return true;
     // A mission's reward ends its story: its stars and the level-up they earn come first.
@@ -22,6 +35,10 @@ bool PopUpPump::CoveredBesides(const CanvasMgr& mgr, const std::string& closing)
 }
 
 bool PopUpPump::MayOpen(const CanvasMgr& mgr, const std::string& closing) const {
+    if (settingUp_) {
+        const std::vector<std::string> names = mgr.bulletBoxes().Names();
+        if (names.empty() || names.front() != kStartNotice) return false;
+    }
     return opened_ < allowed_ && !CoveredBesides(mgr, closing);
 }
 

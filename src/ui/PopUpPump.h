@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 
 namespace game {
 
@@ -21,8 +22,25 @@ public:
     static constexpr int kOnArrival = 3;
     static constexpr int kAfterEachStep = 1;
     static constexpr float kCheckSeconds = 1.0f;
+    // The update notice: queued first at start, it opens at once.
+    static constexpr const char* kStartNotice = "UpdatePanel";
 
     static PopUpPump* Of(const CanvasMgr& mgr);
+
+    // While the game scene sets up, nothing pops up but the update notice, queued first: the
+    // set-up may yet begin a story (a new game's opening, the first mission's scene replayed),
+    // which comes before any pop-up. What was queued meanwhile opens on the first quiet frame
+    // after.
+    class SetUp {
+    public:
+        explicit SetUp(const CanvasMgr* mgr);
+        ~SetUp();
+        SetUp(const SetUp&) = delete;
+        SetUp& operator=(const SetUp&) = delete;
+
+    private:
+        engine::Handle<PopUpPump> pump_;
+    };
 
     // A queued pop-up may open now; `closing` names a panel on its way out.
     bool MayOpen(const CanvasMgr& mgr, const std::string& closing) const;
@@ -43,6 +61,7 @@ public:
 private:
     static bool CoveredBesides(const CanvasMgr& mgr, const std::string& closing);
 
+    bool settingUp_ = false;
     int opened_ = 0;
     int allowed_ = kOnArrival;
     std::set<std::string> popUpPanels_;  // panels last shown by a queued pop-up's call

@@ -52,17 +52,6 @@ protected:
         const game::GuidePanel* guide = mgr ? mgr->GetGuidePanel() : nullptr;
         return guide && guide->node()->activeInHierarchy() ? guide->Index : -1;
     }
-    // Closes the start's pop-ups, the last first, until the darts notice is the one on top.
-    bool UpToTheNotice() {
-        for (int i = 0; i < 20; ++i) {
-            RunFor(1.5);
-            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-            const auto& shown = mgr->GetShowPanelList();
-            if (!shown.empty() && shown.back() == BalloonEvent::kStartPanel) return true;
-            if (!shown.empty()) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-        return false;
-    }
     static std::string Balloon(int index) {
         return std::string("tap ") + kRoot + "BalloonPanel/BalloonPrefab/Balloon" + std::to_string(index) + "/btn\n";
     }
@@ -76,7 +65,7 @@ TEST_F(BalloonScenarioTest, TheNoticesGuideLeadsToTheWallAndADartAtThePrizeClear
     PutSave(Player().ToString());
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    ASSERT_TRUE(UpToTheNotice()) << "the darts game announces itself";
+    ASSERT_TRUE(WaitForPanel(BalloonEvent::kStartPanel, 30)) << "the darts game announces itself";
     ASSERT_TRUE(RunUntil([] { return GuideStep() == BalloonEvent::kStartGuideStep; }, 5)) << "step 124 on the notice's button";
     Run(std::string("tap ") + kRoot + "BalloonStartPanel/bg/Btn\nwait 1.5");
     ASSERT_TRUE(Shows(BalloonEvent::kPanel));

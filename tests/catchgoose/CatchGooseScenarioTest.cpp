@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/Activity.h"
 #include "core/data/PlayerData.h"
@@ -42,24 +39,6 @@ game::PlayerData Player() {
 
 class CatchGooseScenarioTest : public testing_support::GameTest {
 protected:
-    // The shipped schedule cut down to one event: start pop-ups of events whose panels are not
-    // made yet would stay queued and hold back the one queued when nothing else shows.
-    void ServeOnly(int activity) {
-        const auto fixtures = dir_ / "fixtures";
-        nlohmann::json schedule;
-        {
-            std::ifstream in(fixtures / "activities.json");
-            schedule = nlohmann::json::parse(in);
-        }
-        nlohmann::json kept = nlohmann::json::array();
-        for (const auto& entry : schedule.at("list"))
-            if (entry.at("activity_number") == activity) kept.push_back(entry);
-        schedule["list"] = kept;
-        std::ofstream(fixtures / "activities.json") << schedule.dump();
-        server_.Stop();
-        ASSERT_TRUE(server_.Start(0, dir_ / "server-only.db", fixtures));
-    }
-
     static game::CanvasMgr& Mgr() { return *game::CanvasMgr::getInstance(); }
 
     // Closes the start's other pop-ups until the CatchGoose start panel shows; counts its openings.
@@ -94,7 +73,7 @@ protected:
 // life, tapping pile items through the view clears the first stage's 15, which pays 5 energy,
 // and leaving saves the day's best stage.
 TEST_F(CatchGooseScenarioTest, StartTapThePileUntilAStagePaysAndLeave) {
-    ServeOnly(Id(game::Activity::CatchGoose));
+    KeepActivities({Id(game::Activity::CatchGoose)});
     const game::PlayerData start = Player();
     PutSave(start.ToString());
     Boot();

@@ -337,14 +337,8 @@ TEST_F(FindScenarioTest, TheFindEventPlaysFromItsButtonAndPaysOnce) {
     PutSave(save.ToString());
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
-    // The start's other pop-ups are closed as they come; the event's own comes among them.
-    ASSERT_TRUE(RunUntil([] {
-        if (!Mgr()) return false;
-        if (Mgr()->IsPanelActive("FindPanel")) return true;
-        const auto& shown = Mgr()->GetShowPanelList();
-        if (!shown.empty()) Mgr()->GetPanel(shown.back())->OnClickedCloseBtn();
-        return false;
-    }, 40)) << "the start pop-up; the button shows: " << !EventButtonPath(Id(game::Activity::Find)).empty()
+    // The start's other pop-ups are met as they come; the event's own comes among them.
+    ASSERT_TRUE(WaitForPanel("FindPanel")) << "the start pop-up; the button shows: " << !EventButtonPath(Id(game::Activity::Find)).empty()
              << ", IsStart " << game::Player().FindData->IsStart;
     EXPECT_FALSE(game::Player().FindData->IsStart);
     const auto& seek = game::Player().SeekItemData;

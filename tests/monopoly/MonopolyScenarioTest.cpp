@@ -65,17 +65,10 @@ protected:
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
         RunFor(1.5);  // the top bar has read the schedule
     }
-    // Closes the pop-ups of the start (the update notice, other events' first panels) one by
-    // one, the way a player does, until the dice board shows; false when it never does.
-    bool CloseStartPopUps() {
-        for (int i = 0; i < 20 && !Board(); ++i) {
-            RunFor(1.5);
-            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-            const auto& shown = mgr->GetShowPanelList();
-            if (shown.empty() || Board()) continue;
-            mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-        return Board() != nullptr;
+    // Meets the start's pop-ups (other events' first panels) as a player does until the dice
+    // board shows; false when it never does.
+    bool UntilTheBoard() {
+        return MeetPopUpsUntil([] { return Board() != nullptr; }, 30, game::MonopolyEvent::kPanel);
     }
     static int Count(const std::string& text, const std::string& part) {
         int n = 0;
@@ -90,7 +83,7 @@ protected:
 
 TEST_F(MonopolyScenarioTest, TheNewEditionOpensItselfAndARollsLandingPaysIntoTheSave) {
     Start(Returning());
-    ASSERT_TRUE(CloseStartPopUps()) << "the pending check opens the board";
+    ASSERT_TRUE(UntilTheBoard()) << "the pending check opens the board";
     const game::MonopolyData& data = game::RecordOf(game::Player().MonopolyData);
     EXPECT_EQ(data.Code, "1013_2");
     EXPECT_FALSE(data.IsStart);
@@ -156,17 +149,6 @@ protected:
         const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
         return mgr && mgr->IsPanelActive(panel);
     }
-    // Closes other pop-ups of the start until `panel` shows; false when it never does.
-    bool CloseUntil(const char* panel) {
-        for (int i = 0; i < 20 && !Showing(panel); ++i) {
-            RunFor(1.5);
-            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-            const auto& shown = mgr->GetShowPanelList();
-            if (shown.empty() || Showing(panel)) continue;
-            mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-        return Showing(panel);
-    }
 };
 
 // Seven dice left and rows 0 to 2 reached, none claimed: the end pays the dice as gold and the
@@ -180,7 +162,7 @@ TEST_F(MonopolyEndedTest, TheEndPaysDiceAndReachedRowsBeforeAnyTapAndOnlyOnce) {
     const auto& rows = game::MonopolyConfigs::Shipped().Vip;
     player.MonopolyData->Snow = rows[0].Count + rows[1].Count + rows[2].Count;
     Start(player);
-    ASSERT_TRUE(CloseUntil("MonopolySupplementPanel")) << "the end pop-up shows the dice as gold";
+    ASSERT_TRUE(WaitForPanel("MonopolySupplementPanel", 30)) << "the end pop-up shows the dice as gold";
     int rowGold = 0;
     for (int i = 0; i <= 2; ++i)
         for (const auto& r : rows[static_cast<size_t>(i)].Normal) rowGold += r.Type == game::CommodityType::Gold ? r.Count : 0;

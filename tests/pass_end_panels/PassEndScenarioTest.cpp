@@ -46,18 +46,11 @@ protected:
         cake.List.clear();
         return save;
     }
-    // Runs until the end panel shows, closing whatever other pop-up the start brings first.
+    // Runs until the end panel shows, meeting whatever other pop-up the start brings first as a
+    // player does.
     game::PassRewardPanel* WaitForTheEndPanel() {
-        for (int i = 0; i < 40; ++i) {
-            RunFor(1);
-            game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-            if (!mgr) continue;
-            if (mgr->IsPanelActive("CakeRewardPanel")) return dynamic_cast<game::PassRewardPanel*>(mgr->GetPanel("CakeRewardPanel"));
-            const auto& shown = mgr->GetShowPanelList();
-            if (shown.empty()) mgr->RemoveBulletBox(game::CanvasMgr::kNextCall);
-            else mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        }
-        return nullptr;
+        if (!WaitForPanel("CakeRewardPanel")) return nullptr;
+        return dynamic_cast<game::PassRewardPanel*>(game::CanvasMgr::getInstance()->GetPanel("CakeRewardPanel"));
     }
     void Restart() {
         host_->Shutdown();

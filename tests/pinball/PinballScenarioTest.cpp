@@ -78,17 +78,10 @@ protected:
         pinball.Get = std::move(paid);
         return player;
     }
-    // Runs until the end pop-up shows, closing whatever else the start brings.
+    // Runs until the end pop-up shows, meeting whatever else the start brings as a player does.
     game::PinballStartPanel* WaitForTheEnd() {
-        game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-        const bool shown = RunUntil([mgr] {
-            if (!mgr) return false;
-            if (mgr->IsPanelActive(game::PinballEvent::kStartPanel)) return true;
-            const auto& list = mgr->GetShowPanelList();
-            if (!list.empty()) mgr->GetPanel(list.back())->OnClickedCloseBtn();
-            return false;
-        }, 40);
-        return shown ? dynamic_cast<game::PinballStartPanel*>(mgr->GetPanel(game::PinballEvent::kStartPanel)) : nullptr;
+        if (!WaitForPanel(game::PinballEvent::kStartPanel)) return nullptr;
+        return dynamic_cast<game::PinballStartPanel*>(game::CanvasMgr::getInstance()->GetPanel(game::PinballEvent::kStartPanel));
     }
 };
 
@@ -154,12 +147,7 @@ TEST_F(PinballScenarioTest, TheStartPopUpLeadsToTheTableWhereATapLaunchesABall) 
     Boot();
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
     game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
-    ASSERT_TRUE(RunUntil([mgr] {
-        const auto& shown = mgr->GetShowPanelList();
-        if (mgr->IsPanelActive(game::PinballEvent::kStartPanel)) return true;
-        if (!shown.empty()) mgr->GetPanel(shown.back())->OnClickedCloseBtn();
-        return false;
-    }, 40)) << "the new edition queues its start pop-up";
+    ASSERT_TRUE(WaitForPanel(game::PinballEvent::kStartPanel)) << "the new edition queues its start pop-up";
     EXPECT_EQ(Data().Code, "1039_2");
     EXPECT_EQ(Data().Count, 3) << "a new record";
     EXPECT_FALSE(Data().IsStart);

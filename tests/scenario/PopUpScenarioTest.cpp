@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/UiProbe.h"
 #include "core/Activity.h"
 #include "core/ActivityInfo.h"
 #include "core/PlayerDataManager.h"
@@ -22,13 +24,16 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
+#include "game/Game.h"
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSides.h"
 #include "hud/Interface.h"
 #include "roadplayer/StartingSave.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 
 namespace {
 
@@ -72,6 +77,12 @@ protected:
         game::RecordOf(save.LimitedPickData).Time = static_cast<int>(std::time(nullptr)) + kDay;
         game::RecordOf(save.LimitedPickData).IsAutoPop = true;
         return save;
+    }
+    // The server keeps its schedule across restarts: a case sets its own.
+    void Serve(bool live) {
+        server_.Stop();
+        server_.SetSchedule(live ? devserver::DevServer::LiveSchedule() : std::filesystem::path());
+        ASSERT_TRUE(server_.Start(0, dir_ / "server-case.db", dir_ / "fixtures"));
     }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
     static bool Shows(const std::string& panel) { return Mgr() && Mgr()->IsPanelActive(panel); }
@@ -223,10 +234,7 @@ TEST_F(PopUpScenarioTest, AReturningPlayerMeetsAFewPopUpsOnArrivalAndTheRestBetw
     std::vector<size_t> running;
     for (const Case& c : {Case{"the shipped schedule", true}, Case{"every event at once", false}}) {
         SCOPED_TRACE(c.what);
-        // The server keeps its schedule across restarts: each case sets its own.
-        server_.Stop();
-        server_.SetSchedule(c.live ? devserver::DevServer::LiveSchedule() : std::filesystem::path());
-        ASSERT_TRUE(server_.Start(0, dir_ / "server-case.db", dir_ / "fixtures"));
+        Serve(c.live);
         PutSave(Returning().ToString());
         Boot();
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
@@ -331,6 +339,43 @@ TEST_F(PopUpScenarioTest, ARunningEventIsMetByItselfAfterAQuietStart) {
         TearDown();
         SetUp();
     }
+}
+
+// A player back at level 30 from a record that stopped in the first mission's scene, on the
+// shipped schedule: the start replays the scene, which has the screen to itself: nothing pops
+// up under it or over it, and its first guide is its own. The day's pop-ups wait for the story.
+TEST_F(PopUpScenarioTest, TheFirstMissionsSceneReplayedOnArrivalHasTheScreenToItself) {
+    Serve(true);
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    RunFor(1);
+    std::optional<game::PlayerData> save = game::PlayerData::Parse(app::UiProbe::StoredText("save_player_data"));
+    ASSERT_TRUE(save) << "a new player's first record";
+    ASSERT_TRUE(save->OperateData->firstSeekPanel);
+    host_->Shutdown();
+    host_.reset();
+    testing_support::ResetEngine();
+    game::ResetState();
+    puts_.clear();
+    save->Level = 30;
+    game::RecordOf(save->OperateData).firstGame = false;
+    PutSave(save->ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1 && Shows("SeekPanel"); }, 30));
+    std::set<std::string> others;
+    std::set<std::string> guideOwners;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        for (const std::string& panel : ShownPanels())
+            if (panel != "SeekPanel" && panel != "GuidePanel") others.insert(panel);
+        if (const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+            guide && guide->node()->activeInHierarchy() && !guide->StandsAside())
+            guideOwners.insert(guide->Owner ? guide->Owner->node()->name() : "the town");
+        RunFor(1.0 / 60);
+    }
+    EXPECT_TRUE(Shows("SeekPanel"));
+    EXPECT_TRUE(others.empty()) << "opened with the scene:" << Listed(others);
+    EXPECT_EQ(guideOwners, (std::set<std::string>{"SeekPanel"})) << "the scene's first guide";
+    EXPECT_FALSE(Mgr()->bulletBoxes().Empty()) << "the day's pop-ups wait their turn";
 }
 
 }  // namespace

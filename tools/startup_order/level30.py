@@ -9,4 +9,7 @@ player = json.loads(text)
 player["Level"] = 30
 player["Gold"] = 54321
 player["OperateData"]["firstGame"] = False
+# A new player's record stops in the first mission's scene, which every start then replays; a
+# player back at level 30 found it through long ago (the start books the mission as done).
+player["OperateData"]["firstSeekPanel"] = False
 print(json.dumps(player, separators=(",", ":")))
