@@ -148,18 +148,23 @@ TEST(AssetFilesTest, EveryHudButtonHasAnOutlineOfItsOwn) {
     EXPECT_TRUE(alike.empty()) << "HUD buttons whose pictures differ only in colour " << Listed(alike);
 }
 
-// A countdown starts with the inline sprite "<sprite=0>"; a text without a sprite list of its
-// own draws the default, the coin, and the time reads as a price. Every countdown text names the
-// clock (tools/content/inline_sprites.py gives it; a panel generator run after it drops it).
-TEST(AssetFilesTest, EveryCountdownTextDrawsTheClock) {
-    std::vector<std::string> missing;
-    size_t countdowns = 0;
+// Every parsed asset tree with its path under the asset folder.
+void ForEachAssetTree(const std::function<void(const std::string& file, const nlohmann::json& tree)>& visit) {
     for (const auto& entry : fs::recursive_directory_iterator(MG_ASSET_DIR)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
-        if (tree.is_discarded()) continue;
-        const std::string file = fs::relative(entry.path(), MG_ASSET_DIR).generic_string();
+        if (!tree.is_discarded()) visit(fs::relative(entry.path(), MG_ASSET_DIR).generic_string(), tree);
+    }
+}
+
+// A countdown starts with the inline sprite "<sprite=0>"; a text without a sprite list of its
+// own draws the default, the coin, and the time reads as a price. Every countdown text names the
+// clock (tools/content/panel_passes.py gives it; a panel generator run after it drops it).
+TEST(AssetFilesTest, EveryCountdownTextDrawsTheClock) {
+    std::vector<std::string> missing;
+    size_t countdowns = 0;
+    ForEachAssetTree([&](const std::string& file, const nlohmann::json& tree) {
         std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node, const std::string& path) {
             if (!node.is_object()) return;
             const std::string name = node.value("name", "");
@@ -182,9 +187,30 @@ TEST(AssetFilesTest, EveryCountdownTextDrawsTheClock) {
         if (tree.is_array())
             for (const auto& root : tree) walk(root, "");
         else walk(tree, "");
-    }
+    });
     ASSERT_GT(countdowns, 150u) << "the panels' countdown texts were not found";
     EXPECT_TRUE(missing.empty()) << "countdown texts that would draw the coin " << Listed(missing);
+}
+
+// A dialog's backdrop ("black", its first child) dims the screen and takes the taps that miss
+// the dialog; without a rect a node has no size, so the HUD under the dialog takes them.
+TEST(AssetFilesTest, EveryDialogBackdropHasTheScreen) {
+    std::vector<std::string> bare;
+    size_t dialogs = 0;
+    ForEachAssetTree([&](const std::string& file, const nlohmann::json& root) {
+        if (!root.is_object() || !root.contains("children") || !root["children"].is_array() || root["children"].empty()) return;
+        const nlohmann::json& black = root["children"][0];
+        if (!black.is_object() || black.value("name", "") != "black") return;
+        ++dialogs;
+        const nlohmann::json rect = black.value("rect", nlohmann::json::object());
+        const auto pair = [&](const char* key) { return rect.contains(key) && rect[key].is_array() && rect[key].size() == 2; };
+        const bool sized = pair("size") && rect["size"][0].is_number() && rect["size"][1].is_number() &&
+                           rect["size"][0].get<double>() > 0 && rect["size"][1].get<double>() > 0;
+        const bool stretched = pair("anchorMin") && pair("anchorMax") && rect["anchorMin"] != rect["anchorMax"];
+        if (!sized && !stretched) bare.push_back(file);
+    });
+    ASSERT_GT(dialogs, 200u) << "the dialogs' backdrops were not found";
+    EXPECT_TRUE(bare.empty()) << "dialogs whose backdrop has no size " << Listed(bare);
 }
 
 // The things hidden in one seek scene are told apart by shape: a player looks for an outline.

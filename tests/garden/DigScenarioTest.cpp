@@ -27,15 +27,9 @@ namespace {
 // The local server runs only the dig events, in their editions "1030_2" and "1036_2".
 class DigScenarioTest : public testing_support::GameTest {
 protected:
-    void Keep(const std::set<int>& activities) {
-        const auto file = dir_ / "fixtures" / "activities.json";
-        nlohmann::json schedule = nlohmann::json::parse(std::ifstream(file));
-        auto& list = schedule.at("list");
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const nlohmann::json& e) { return !activities.count(e.at("activity_number").get<int>()); }),
-                   list.end());
-        std::ofstream(file) << schedule.dump();
-    }
+    // The local server takes a changed list at its start: it restarts with the kept events, or
+    // every other event runs too and a start panel of one of them stands in the way.
+    void Keep(const std::set<int>& activities) { KeepActivities(activities); }
     static game::GardenData& Garden() { return game::RecordOf(game::Player().GardenData); }
     static game::CanvasMgr* Mgr() { return game::CanvasMgr::getInstance(); }
     static std::string PathOf(const engine::Node* node) {

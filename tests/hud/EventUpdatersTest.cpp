@@ -9,6 +9,7 @@
 #include "core/UtilTools.h"
 #include "core/data/SportsData.h"
 #include "core/schedule/BaileyInfo.h"
+#include "game/Game.h"
 #include "hud/EventSteps.h"
 #include "hud/EventUpdaters.h"
 #include "hud/StagedEvents.h"
@@ -94,6 +95,7 @@ TEST_F(EventUpdatersTest, CakeEndsOnlyForAPlayerWhoSawItRun) {
 }
 
 TEST(EventRegistryTest, RegistersFromThreeDaysBeforeTheStartToTheEndsTail) {
+    game::InstallSubsystems();  // the rows of the events whose modules hand them in
     constexpr int start = 2'000'000, end = 2'100'000;
     struct Case {
         const char* what;

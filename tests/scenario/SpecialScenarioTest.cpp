@@ -70,7 +70,8 @@ TEST_F(SpecialScenarioTest, ASavedRewardOpensAtStartAndClosingPaysAndClearsTheCh
                 "KnapsackData": {"List": [{"Index": 3, "ItemId": 1202}], "Additional": 0, "Count": 5}})");
     BootToTown();
     ASSERT_TRUE(RunUntil([] { return game::GameMgr::getInstance()->canvasMgr->IsPanelActive("SpecialCompletePanel"); }, 10));
-    Run("tap GameCanvas/panelParent/SpecialCompletePanel/bg/CloseBtn\nwait 2\nsave " + (dir_ / "data" / "save.json").string() + "\n");
+    // The player taps the close once the panel has opened, not in its opening frame.
+    Run("settle\nwait 0.5\ntap GameCanvas/panelParent/SpecialCompletePanel/bg/CloseBtn\nwait 2\nsave " + (dir_ / "data" / "save.json").string() + "\n");
     const auto saved = game::PlayerData::Parse(ReadDataFile("save.json"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Energy, 130);

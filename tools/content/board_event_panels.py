@@ -255,7 +255,7 @@ def write(path, tree):
 
 def shell(name, comp, children, size=(800, 900)):
     return node(name, None, None, [{"type": comp}],
-                [node("black", None, None, [img(None, True)]),
+                [node("black", [1080, 1920], [0, 0], [dict(img(None, True), color=[0, 0, 0, 0.7])]),
                  node("bg", list(size), [0, 0], [img("icon/panel_bg")],
                       children + [button("CloseBtn", [90, 90], [size[0] / 2 - 50, size[1] / 2 - 50], "icon/btn_close")])])
 
@@ -419,3 +419,6 @@ def main():
 
 if __name__ == "__main__":
     main()
+    # The passes every panel takes after its generator (the countdowns' clocks, the backdrops).
+    import panel_passes
+    panel_passes.main()

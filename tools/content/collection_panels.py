@@ -39,7 +39,7 @@ def anchored_top(n, y):
 
 def shell(name, comp, children, size=(800, 900)):
     return node(name, None, None, [{"type": comp}],
-                [node("black", None, None, [dict(img(None, True), color=[0, 0, 0, 0.7])]),
+                [node("black", [1080, 1920], [0, 0], [dict(img(None, True), color=[0, 0, 0, 0.7])]),
                  node("bg", list(size), [0, 0], [img("icon/panel_bg")],
                       children + [button("CloseBtn", [90, 90], [size[0] / 2 - 50, size[1] / 2 - 50], "icon/btn_close")])])
 

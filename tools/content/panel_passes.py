@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Gives the texts that draw an inline sprite ("<sprite=0>") the sprite they mean: a clock
-before every countdown, a film before a video offer. Without a list of its own a text draws the
-game's default, the coin, which reads as a price. Run from the repository root after any panel
-generator; it changes only texts that have no sprite list yet, and keeps each file's format."""
+"""Two passes over every panel and prefab, run from the repository root after any panel
+generator; each changes only what lacks its part, and keeps each file's format.
+- Inline sprites: the texts that draw "<sprite=0>" get the sprite they mean, a clock before
+  every countdown, a film before a video offer. Without a list of its own a text draws the
+  game's default, the coin, which reads as a price.
+- Backdrops: a dialog's "black" backdrop without a rect has no size, so it neither dims the
+  screen nor stops a tap reaching the HUD under the dialog; it gets the screen and the dim."""
 import glob
 import json
 import os
@@ -15,7 +18,7 @@ VIDEO = "icon/board_video_mark"
 CLOCK_TEXTS = {
     ("GardenPanel.json", "PickText"), ("SearchPanel.json", "PickText"),
     ("HalloweenPanel.json", "PickText"), ("ThanksGivingPanel.json", "PickText"),
-    ("TaskStrip.json", "MonopolyText"),
+    ("TaskStrip.json", "MonopolyText"), ("LimitedPickPanel.json", "time"),
 }
 # Video offers: the film stands before the offer's text.
 VIDEO_TEXTS = {
@@ -59,6 +62,25 @@ def mark(node, file, path, changed):
         mark(child, file, here, changed)
 
 
+SCREEN = {"size": [1080, 1920], "pos": [0, 0]}
+DIM = [0, 0, 0, 0.7]
+
+
+def backdrop(root, changed):
+    """The dialog's first child "black": the whole screen, dark unless it has a picture."""
+    children = root.get("children") if isinstance(root, dict) else None
+    if not children or not isinstance(children[0], dict) or children[0].get("name") != "black" or "rect" in children[0]:
+        return
+    black = children[0]
+    fixed = {"name": black["name"], "rect": dict(SCREEN)}
+    fixed.update({k: v for k, v in black.items() if k != "name"})
+    for comp in fixed.get("components", []):
+        if isinstance(comp, dict) and comp.get("type") == "Image" and "color" not in comp and "sprite" not in comp:
+            comp["color"] = list(DIM)
+    children[0] = fixed
+    changed.append(root.get("name", "") + "/black")
+
+
 def main():
     total = 0
     for path in sorted(glob.glob("assets/**/*.json", recursive=True)):
@@ -75,6 +97,7 @@ def main():
         roots = data if isinstance(data, list) else [data]
         for root in roots:
             mark(root, os.path.basename(path), "", changed)
+            backdrop(root, changed)
         if not changed:
             continue
         indent, ascii_only, newline = fmt
@@ -82,7 +105,7 @@ def main():
             f.write(json.dumps(data, indent=indent, ensure_ascii=ascii_only) + ("\n" if newline else ""))
         total += len(changed)
         print(f"{path}: {len(changed)}")
-    print(f"{total} texts given their sprite")
+    print(f"{total} texts and backdrops mended")
 
 
 if __name__ == "__main__":
