@@ -405,6 +405,9 @@ private:
         return hit.node.get();
     }
 
+    // A press area of about the whole screen: a dialog's backdrop.
+    bool Backdrop(const Rect& r) const { return Area(r) >= Area(screen_) * 0.8f; }
+
     static const Node* TopHit(Vec2 at) {
         const auto hits = engine::UiRaycaster::RaycastAll(at);
         return hits.empty() ? nullptr : hits.front().node.get();
@@ -415,9 +418,10 @@ private:
         for (size_t i = 0; i < buttons.size(); ++i) {
             const Node& a = *buttons[i]->node();
             const Rect ra = Intersect(Bounds(a), ClipOf(a, screen_));
-            // Each button takes a press at its centre.
+            // Each button takes a press at its centre; a backdrop that closes its dialog on a tap
+            // beside it lies under the dialog by design.
             const Vec2 centre{ra.x + ra.width * 0.5f, ra.y + ra.height * 0.5f};
-            if (ra.width > 0 && ra.height > 0 && screen_.Contains(centre)) {
+            if (ra.width > 0 && ra.height > 0 && screen_.Contains(centre) && !Backdrop(ra)) {
                 const auto hits = engine::UiRaycaster::RaycastAll(centre);
                 const Node* taker = hits.empty() ? nullptr : Taker(hits.front());
                 if (!taker) Fault(a, "button-unreachable", "a press at its centre reaches no control");
@@ -661,7 +665,7 @@ private:
             const engine::Graphic* own = n.GetComponent<engine::Graphic>();
             const auto at = own ? drawIndex_.find(own) : drawIndex_.end();
             const Rect face = FaceOf(*b);
-            if (at == drawIndex_.end() || Area(face) <= 0) continue;
+            if (at == drawIndex_.end() || Area(face) <= 0 || Backdrop(face)) continue;
             for (const engine::Image* i : covers) {
                 const auto drawn = drawIndex_.find(i);
                 if (drawn == drawIndex_.end() || drawn->second < at->second || IsUnder(i->node(), n) || IsUnder(&n, *i->node())) continue;
