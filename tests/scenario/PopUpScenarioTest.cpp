@@ -58,17 +58,8 @@ protected:
     }
     // A player at level 30 past mission 6009, every tutorial seen, back on a new day.
     static game::PlayerData Returning() {
-        game::PlayerData save;
-        roadplayer::ClearOperateFlags(save);
+        game::PlayerData save = testing_support::PlayerAtLevelThirty();
         roadplayer::SeeEveryEventTutorial(save);
-        save.Level = 30;
-        save.Energy = 100;
-        save.Gold = 5000;
-        save.Diamond = 500;
-        game::RecordOf(save.MissionData).MissionId = 6010;
-        game::RecordOf(save.MissionData).CompleteList = {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009};
-        game::RecordOf(save.SettingData).Plot = false;
-        game::RecordOf(save.OperateData).firstGame = false;
         return save;
     }
     // Signed in today and the limited pack already offered: nothing of the day pops up.

@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "app/UiProbe.h"
 #include "core/AssetBundleMgr.h"
+#include "core/RecordOf.h"
 #include "game/Game.h"
 #include "roadplayer/StartingSave.h"
 #include "support/EngineTest.h"
@@ -295,6 +296,20 @@ game::PlayerData PlayerAtLevelSeven() {
     player.MissionData->MissionId = 6004;
     player.MissionData->CompleteList = {6001, 6002, 6003};
     return player;
+}
+
+game::PlayerData PlayerAtLevelThirty() {
+    game::PlayerData save;
+    roadplayer::ClearOperateFlags(save);
+    save.Level = 30;
+    save.Energy = 100;
+    save.Gold = 5000;
+    save.Diamond = 500;
+    game::RecordOf(save.MissionData).MissionId = 6010;
+    game::RecordOf(save.MissionData).CompleteList = {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009};
+    game::RecordOf(save.SettingData).Plot = false;
+    game::RecordOf(save.OperateData).firstGame = false;
+    return save;
 }
 
 }  // namespace testing_support

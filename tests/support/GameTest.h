@@ -25,6 +25,9 @@ namespace testing_support {
 // A player at level 7, past the tutorials (the events' first-time tutorials included) and
 // missions 6001 to 6003.
 game::PlayerData PlayerAtLevelSeven();
+// A player back at level 30, past mission 6009 and the first game, with story scenes off; the
+// events' first-time tutorials are the caller's to mark seen.
+game::PlayerData PlayerAtLevelThirty();
 
 // The first mission's hidden-object scene stands before the board: its next object is tapped
 // where it stands, as a player does; nothing while no scene is open or a found icon flies.

@@ -54,6 +54,7 @@
 #include "engine/WorldImage.h"
 #include "devserver/DevServer.h"
 #include "roadplayer/StartingSave.h"
+#include "support/GameTest.h"
 #include "support/EngineTest.h"
 #include "ui/BasePanel.h"
 
@@ -1071,16 +1072,7 @@ TEST_F(WindowGameTest, TheFirstScreensDrawNoPlaceholder) {
 // A save at level 30, the story and every first-time guide behind it, so every event the local
 // server's schedule runs is open to it.
 std::string WriteLevel30(const std::filesystem::path& dir, const std::function<void(game::PlayerData&)>& more = nullptr) {
-    game::PlayerData save;
-    roadplayer::ClearOperateFlags(save);
-    save.Level = 30;
-    save.Energy = 100;
-    save.Gold = 5000;
-    save.Diamond = 500;
-    game::RecordOf(save.MissionData).MissionId = 6010;
-    game::RecordOf(save.MissionData).CompleteList = {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009};
-    game::RecordOf(save.SettingData).Plot = false;
-    game::RecordOf(save.OperateData).firstGame = false;
+    game::PlayerData save = testing_support::PlayerAtLevelThirty();
     if (more) more(save);
     // Every event's first-start guide seen too.
     std::string text = save.ToString();
