@@ -164,9 +164,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/EventOpenerList.h", "*"},
     // The composition floor's one list of modules.
     {"game/Game.cpp", "*"},
-    // The initialisers' row type stands on the composition floor with the parameters' reader and
-    // the services it hands each row, so the rows cannot come from the modules yet.
-    {"game/EventInitialisers.cpp", "*"},
     // The reward kinds, whose numbers are saved and sent by the server.
     {"core/CommodityType.h", "Pinball"},
     // The main board's token flights keep their given names (JigsawAnimation, MazeAnimation).

@@ -1,6 +1,8 @@
 #include "events/archaeology/ArchaeologyModule.h"
 
+#include "core/Activity.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
@@ -19,6 +21,10 @@ namespace game {
 
 void ArchaeologyModule::Install(EventStage& stage) {
     stage.AtInstall(&ArchaeologyRegistry::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Archaeology), InitialiserRowOf(&EventSchedules::ArchaeologyData, &PlayerData::ArchaeologyData)
+            .Prices(2, {1, 13, 9, 3, 3}));
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
     ArchaeologyPanels::Install(stage);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/balloon/BalloonConfigs.h"
 #include "events/balloon/BalloonEvent.h"
 #include "events/balloon/BalloonPanel.h"
@@ -18,6 +19,8 @@ namespace game {
 void BalloonModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         BalloonRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Balloon), InitialiserRowOf(&EventSchedules::BalloonData, &PlayerData::BalloonData)
+            .Required(2, &HalloweenInfo::PriceId));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

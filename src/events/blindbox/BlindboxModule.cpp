@@ -1,5 +1,7 @@
 #include "events/blindbox/BlindboxModule.h"
 
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/blindbox/BlindboxEvent.h"
 #include "events/blindbox/BlindboxRegistry.h"
 #include "hud/EventStage.h"
@@ -9,6 +11,10 @@ namespace game {
 
 void BlindboxModule::Install(EventStage& stage) {
     stage.AtInstall(&BlindboxRegistry::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Blindbox), InitialiserRowOf(&EventSchedules::BlindboxData, &PlayerData::BlindboxData)
+            .Kept());
+    });
     stage.AtScene(&Connect);
 }
 

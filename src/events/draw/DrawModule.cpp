@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/StripCardJoin.h"
 #include "events/draw/DrawEvent.h"
@@ -18,6 +20,8 @@ namespace game {
 void DrawModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         DrawRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Draw), InitialiserRowOf(&EventSchedules::DrawData, &PlayerData::DrawData)
+            .Prices(2, {2, 3}));
         ConnectRoutes();
     });
     stage.AtScene(&Connect);

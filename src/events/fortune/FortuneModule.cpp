@@ -4,6 +4,7 @@
 
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/StripCardJoin.h"
 #include "events/fortune/FortuneConfigs.h"
@@ -20,6 +21,8 @@ namespace game {
 void FortuneModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         FortuneRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Fortune), InitialiserRowOf(&EventSchedules::FortuneData, &PlayerData::FortuneData)
+            .Prices(2, {1}));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

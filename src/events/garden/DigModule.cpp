@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/common/DigOrders.h"
 #include "events/common/StripCardJoin.h"
 #include "events/garden/DigEvent.h"
@@ -19,6 +20,10 @@ namespace game {
 void DigModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         DigRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Garden), InitialiserRowOf(&EventSchedules::GardenData, &PlayerData::GardenData)
+            .Prices(2, {1, 13, 9, 3}));
+        InitialiserRows::Add(Id(Activity::Search), InitialiserRowOf(&EventSchedules::SearchData, &PlayerData::SearchData)
+            .Prices(2, {1, 13, 9, 3}));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

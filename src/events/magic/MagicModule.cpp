@@ -9,7 +9,9 @@
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
+#include "core/InitialiserRows.h"
 #include "events/common/StripCardJoin.h"
 #include "events/magic/MagicEvent.h"
 #include "events/magic/MagicPanel.h"
@@ -20,10 +22,20 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
+namespace {
+
+bool MagicItems(FeierPassInfo& s, const EntryRead& e) {
+    if (e.params.Count() > 4) s.List = {ItemAt(e, 3), ItemAt(e, 4)};
+    return true;
+}
+
+}  // namespace
 
 void MagicModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         MagicRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Magic), InitialiserRowOf(&EventSchedules::MagicData, &PlayerData::MagicData)
+            .Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems, 5));
         ConnectRoutes();
     });
     stage.AtScene(&Connect);

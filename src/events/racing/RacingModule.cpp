@@ -8,6 +8,7 @@
 #include "board/CheckerboardTasks.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/common/StripCardJoin.h"
 #include "events/racing/RacingEvent.h"
 #include "events/racing/RacingPanel.h"
@@ -23,6 +24,8 @@ namespace game {
 void RacingModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         RacingRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Racing), InitialiserRowOf(&EventSchedules::RacingData, &PlayerData::RacingData)
+            .Fill(RewardItem<SeabedInfo>, 3));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <utility>
+#include <algorithm>
 
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/common/StripCardJoin.h"
 #include "events/sports/SportsEvent.h"
 #include "events/sports/SportsRegistry.h"
@@ -15,10 +17,22 @@
 #include "hud/Interface.h"
 
 namespace game {
+namespace {
+
+constexpr int kDaySeconds = 86400;
+
+// The race runs at least a day from the player's start.
+void RaceDay(BaileyInfo& s, SportsData& d, const EntryRead&) {
+    s.End = std::max(s.End, EventHelpers::AddSeconds(d.StartTime, kDaySeconds));
+}
+
+}  // namespace
 
 void SportsModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         SportsRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Sports), InitialiserRowOf(&EventSchedules::SportsData, &PlayerData::SportsData)
+            .Fill(RewardItem<BaileyInfo>, 3).After(RaceDay));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

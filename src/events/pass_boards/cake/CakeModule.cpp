@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -17,6 +18,10 @@ namespace game {
 
 void CakeModule::Install(EventStage& stage) {
     stage.AtInstall(&CakeRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Cake), InitialiserRowOf(&EventSchedules::CakeData, &PlayerData::CakeData)
+            .Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+    });
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -18,6 +19,10 @@ namespace game {
 
 void DinosaurModule::Install(EventStage& stage) {
     stage.AtInstall(&DinosaurRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Dinosaur), InitialiserRowOf(&EventSchedules::DinosaurData, &PlayerData::DinosaurData)
+            .Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+    });
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -19,6 +20,10 @@ namespace game {
 
 void FarmModule::Install(EventStage& stage) {
     stage.AtInstall(&FarmRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Farm), InitialiserRowOf(&EventSchedules::FarmData, &PlayerData::FarmData)
+            .Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+    });
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

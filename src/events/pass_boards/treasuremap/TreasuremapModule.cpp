@@ -3,6 +3,7 @@
 #include "core/Activity.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Random.h"
@@ -32,6 +33,13 @@ void ProducerOutput(const CanvasMgr* mgr, engine::Vec3 position) {
 
 void TreasuremapModule::Install(EventStage& stage) {
     stage.AtInstall(&TreasuremapRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Treasuremap), InitialiserRowOf(&EventSchedules::TreasuremapData, &PlayerData::TreasuremapData)
+            .Kept().Prices(2, {2, 3})
+            .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) {
+                EventHelpers::InitTreasureCheckboardData(f);
+            }));
+    });
     stage.AtScene(&Connect);
 }
 

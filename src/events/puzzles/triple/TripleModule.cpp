@@ -1,5 +1,7 @@
 #include "events/puzzles/triple/TripleModule.h"
 
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/puzzles/triple/TripleEvent.h"
 #include "events/puzzles/triple/TripleMapPanel.h"
 #include "events/puzzles/triple/TriplePanel.h"
@@ -11,6 +13,13 @@ namespace game {
 
 void TripleModule::Install(EventStage& stage) {
     stage.AtInstall(&TripleRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Triple), InitialiserRowOf(&EventSchedules::TripleData, &PlayerData::TripleData)
+            .Kept().Prices(2, {1, 2})
+            .Carry([](const TripleData& o, TripleData& f, const EntryRead&) {
+                f.BackCount = o.BackCount, f.TipCount = o.TipCount, f.RefreshCount = o.RefreshCount;
+            }));
+    });
     stage.AtScene(&Connect);
 }
 

@@ -5,6 +5,8 @@
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/baby/BabyEvent.h"
 #include "events/races/baby/BabyPanel.h"
@@ -40,6 +42,8 @@ void CardInit() {
 void BabyModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         PanelRegistry::RegisterPanel<BabyPanel>(BabyPanel::kName);
+        InitialiserRows::Add(Id(Activity::Baby), InitialiserRowOf(&EventSchedules::BabyData, &PlayerData::BabyData)
+            .Prices(2, {1, 13, 9, 3}));
         PanelRegistry::RegisterPanel<BabyPickPanel>(BabyPickPanel::kName);
         PanelRegistry::RegisterPanel<BabyStartPanel>(BabyStartPanel::kName);
         PanelRegistry::RegisterPanel<BabyHelpPanel>("BabyHelpPanel");
