@@ -122,7 +122,6 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedBalloonBtn", .activity = Id(A::Balloon), .open = OpenPanel<&M::ShowBalloonPanel>},
     {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = OpenPanel<&M::ShowFishingPanel>},
     {.handler = "OnClickedGardenBtn", .activity = Id(A::Garden), .open = OpenPanel<&M::ShowGardenPanel>},
-    {.handler = "OnClickedCakeBtn", .activity = Id(A::Cake), .open = OpenPanel<&M::ShowCakePanel>},
     {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = OpenPanel<&M::ShowCatchGooseStartPanel>},
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
     {.handler = "OnClickedSearchBtn", .activity = Id(A::Search), .open = OpenPanel<&M::ShowSearchPanel>},

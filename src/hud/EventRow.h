@@ -129,8 +129,6 @@ enum class Single {
     Draw,         // open without the start time, closed once finished
     Sports,       // the player's own day and race timer
     Racing,       // round pop-up at set-up
-    Cake,         // welfare pop-up at set-up
-    Dinosaur,
     CatchGoose,   // starts only when nothing else shows
     Challenge,    // set-up recounts the goals
     Archaeology,  // pick offer every tick
@@ -162,7 +160,7 @@ struct EventRow {
     bool endOnceDone = false;  // a completed track whose end is still owed at a start queues it then
     StageRule stage = StageRule::None;
     ActivityStage Interface::*stageField = nullptr;
-    const char* welfarePanel = nullptr;
+    const char* welfarePanel = nullptr;  // its welfare offer, popped at set-up while the offer lasts
     Single single = Single::None;
     AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
     HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record

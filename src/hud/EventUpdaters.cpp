@@ -93,9 +93,8 @@ void EventUpdaters::SetUpAll(int time) const {
 
 void EventUpdaters::SetUp(int activity, int time) const {
     const EventRow& row = *EventRules::Find(activity);
+    if (row.welfarePanel) WelfareInit(row, time);
     switch (row.single) {
-        case Single::Cake:
-        case Single::Dinosaur: WelfareInit(row, time); break;
         case Single::Racing:
             if (RecordOf(Player().RacingData).IsPop)
                 EventSteps(hud_).QueuePopUp(row, {"RacingRoundPanel", "RacingRoundPanel", PanelArg::False});

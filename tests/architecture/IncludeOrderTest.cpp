@@ -144,7 +144,7 @@ bool EventIncludeAllowed(const Include& inc) {
 // rows (its top bar row, button, openers, tutorial steps, reward kinds, board ticks) to them at
 // install. These events' rows all come from their modules; an event joins the list once its
 // last row has moved.
-const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze"};
+const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -178,6 +178,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/LoongGameConfigsExcelItem.h", "Loong"},
     {"ui/CanvasMgr.h", "Loong"},
     {"ui/CanvasMgr.cpp", "Loong"},
+    // Cake: its chest's order feed, which moves with the feeds' own registration.
+    {"core/EventFeeds.h", "Cake"},
+    {"core/EventFeeds.cpp", "Cake"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {
