@@ -137,7 +137,6 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedArchaeologyBtn", .activity = Id(A::Archaeology), .open = OpenPanel<&M::ShowArchaeologyPanel>},
     {.handler = "OnClickedFortuneBtn", .activity = Id(A::Fortune), .open = OpenPanel<&M::ShowFortunePanel>},
     {.handler = "OnClickedFarmBtn", .activity = Id(A::Farm), .open = OpenPanel<&M::ShowFarmPanel>},
-    {.handler = "OnClickedDinosaurBtn", .activity = Id(A::Dinosaur), .open = OpenPanel<&M::ShowDinosaurPanel>},
     {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 

@@ -37,7 +37,6 @@ const std::vector<Row>& Table() {
         Make("EasterPanel", Layer::Bottom, Before::HideTown),
         Make("FishingPanel", Layer::Bottom),
         Make("FarmPanel", Layer::Bottom),
-        Make("DinosaurPanel", Layer::Bottom),
         Make("ArchaeologyPanel", Layer::Bottom),
         Fixed("TreasuremapPanel", false, Layer::Bottom),
         Fixed("TreasuremapRewardPanel", false),
@@ -247,7 +246,6 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
         {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
         {Id(Activity::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); }},
-        {Id(Activity::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
     }};
     for (const auto& [number, open] : jumps)
         if (number == *activity) return open(*this);

@@ -144,7 +144,8 @@ bool EventIncludeAllowed(const Include& inc) {
 // rows (its top bar row, button, openers, tutorial steps, reward kinds, board ticks) to them at
 // install. These events' rows all come from their modules; an event joins the list once its
 // last row has moved.
-const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake"};
+const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake",
+                                                    "Dinosaur"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -181,6 +182,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // Cake: its chest's order feed, which moves with the feeds' own registration.
     {"core/EventFeeds.h", "Cake"},
     {"core/EventFeeds.cpp", "Cake"},
+    // Dinosaur: its order feed, as Cake's; the strip's badge nodes, named so in its asset.
+    {"core/EventFeeds.cpp", "Dinosaur"},
+    {"board/TaskItemMgr.cpp", "Dinosaur"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {

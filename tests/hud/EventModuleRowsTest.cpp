@@ -45,7 +45,8 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
         }
         const auto& buttons = game::EventButtonHandlers::Rows();
         for (const char* handler : {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn",
-                                    "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn"}) {
+                                    "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn",
+                                    "OnClickedDinosaurBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -106,10 +107,12 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     using Layer = game::EventOpeners::Layer;
     for (const char* panel : {"LoongPanel", "LoongStartPanel", "LoongPickPanel", "LoongLifePanel", "LoongFinishPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bundle) << panel;
-    for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel"}) EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
+    for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel", "DinosaurPanel"})
+        EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
-    for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Cake})
+    for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Cake,
+                             Activity::Dinosaur})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
