@@ -106,7 +106,7 @@ std::vector<int>& Updaters() {
         Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Sand), Id(A::Balloon),
         Id(A::Fishing), Id(A::Garden), Id(A::Search), Id(A::Baby),
         Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
-        Id(A::Easter), Id(A::Farm)
+        Id(A::Easter)
     };
     return list;
 }

@@ -58,7 +58,6 @@ int* Counter(PlayerData& p, CommodityType type) {
         case CommodityType::Fortune: return &RecordOf(p.FortuneData).Count;
         case CommodityType::Wizard: return &RecordOf(p.WizardData).Count;
         case CommodityType::Easter: return &RecordOf(p.EasterData).Count;
-        case CommodityType::Scythe: return &RecordOf(p.FarmData).Count;
         default: return nullptr;
     }
 }

@@ -81,7 +81,6 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::Fortune: return "icon/fortune_icon";
         case CommodityType::Wizard: return "icon/wizard_icon";
         case CommodityType::Easter: return "icon/easter_icon";
-        case CommodityType::Scythe: return "icon/scythe_icon";
         case CommodityType::Shovel: return "icon/shovel_icon";
         default: return std::nullopt;
     }

@@ -136,7 +136,6 @@ const EventButtonRow kRows[] = {
      .below = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>},
     {.handler = "OnClickedArchaeologyBtn", .activity = Id(A::Archaeology), .open = OpenPanel<&M::ShowArchaeologyPanel>},
     {.handler = "OnClickedFortuneBtn", .activity = Id(A::Fortune), .open = OpenPanel<&M::ShowFortunePanel>},
-    {.handler = "OnClickedFarmBtn", .activity = Id(A::Farm), .open = OpenPanel<&M::ShowFarmPanel>},
     {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 

@@ -36,7 +36,6 @@ const std::vector<Row>& Table() {
         Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
         Make("EasterPanel", Layer::Bottom, Before::HideTown),
         Make("FishingPanel", Layer::Bottom),
-        Make("FarmPanel", Layer::Bottom),
         Make("ArchaeologyPanel", Layer::Bottom),
         Fixed("TreasuremapPanel", false, Layer::Bottom),
         Fixed("TreasuremapRewardPanel", false),
@@ -245,7 +244,6 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},
         {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
         {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
-        {Id(Activity::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); }},
     }};
     for (const auto& [number, open] : jumps)
         if (number == *activity) return open(*this);

@@ -100,8 +100,6 @@ void AddBoardEvents(std::map<int, GuideClick>& t) {
     t[213] = OnPanel("EasterExchangePanel", "GuideTwoInit");
     t[216] = OnPanel("EasterPanel", "TwoGuideInit");
     t[218] = OnPanel("EasterPanel", "ThreeGuideInit");
-    t[227] = OnPanel("FarmPanel", "GuideThreeInit");
-    t[231] = OnPanel("FarmPanel", "GuideFiveInit");
     Closes(t, {183, 188, 190, 195, 207, 211, 219, 221, 222, 223, 228, 233});
 }
 

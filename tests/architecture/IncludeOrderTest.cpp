@@ -145,7 +145,7 @@ bool EventIncludeAllowed(const Include& inc) {
 // install. These events' rows all come from their modules; an event joins the list once its
 // last row has moved.
 const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake",
-                                                    "Dinosaur"};
+                                                    "Dinosaur", "Farm"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -185,6 +185,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // Dinosaur: its order feed, as Cake's; the strip's badge nodes, named so in its asset.
     {"core/EventFeeds.cpp", "Dinosaur"},
     {"board/TaskItemMgr.cpp", "Dinosaur"},
+    // Farm: its order feed, as Cake's.
+    {"core/EventFeeds.cpp", "Farm"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {

@@ -46,7 +46,7 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
         const auto& buttons = game::EventButtonHandlers::Rows();
         for (const char* handler : {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn",
                                     "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn",
-                                    "OnClickedDinosaurBtn"}) {
+                                    "OnClickedDinosaurBtn", "OnClickedFarmBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -92,6 +92,8 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         {168, "JigsawPanel", "ThreeGuideInit"},
         {174, "PinballPanel", "TwoGuideInit"},
         {176, "PinballPanel", "FourGuideInit"},
+        {227, "FarmPanel", "GuideThreeInit"},
+        {231, "FarmPanel", "GuideFiveInit"},
         {234, "LoongStartPanel", "GuideTwoInit"},
     };
     for (const Case& c : cases) {
@@ -107,18 +109,20 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     using Layer = game::EventOpeners::Layer;
     for (const char* panel : {"LoongPanel", "LoongStartPanel", "LoongPickPanel", "LoongLifePanel", "LoongFinishPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bundle) << panel;
-    for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel", "DinosaurPanel"})
+    for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel", "DinosaurPanel", "FarmPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
     for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Cake,
-                             Activity::Dinosaur})
+                             Activity::Dinosaur, Activity::Farm})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
     auto* icon = node->AddComponent<engine::Image>();
     game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Pinball, 0, 1});
     EXPECT_EQ(icon->sprite(), "icon/pinball_icon");
+    game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Scythe, 0, 1});
+    EXPECT_EQ(icon->sprite(), "icon/scythe_icon");
     engine::Node::DestroyImmediate(node);
 }
 
