@@ -121,10 +121,8 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedSandBtn", .activity = Id(A::Sand), .open = Sand},
     {.handler = "OnClickedBalloonBtn", .activity = Id(A::Balloon), .open = OpenPanel<&M::ShowBalloonPanel>},
     {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = OpenPanel<&M::ShowFishingPanel>},
-    {.handler = "OnClickedGardenBtn", .activity = Id(A::Garden), .open = OpenPanel<&M::ShowGardenPanel>},
     {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = OpenPanel<&M::ShowCatchGooseStartPanel>},
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
-    {.handler = "OnClickedSearchBtn", .activity = Id(A::Search), .open = OpenPanel<&M::ShowSearchPanel>},
     {.handler = "OnClickedBabyBtn", .activity = Id(A::Baby), .open = OpenPanel<&M::ShowBabyPanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},

@@ -72,12 +72,6 @@ void AddEvents(std::map<int, GuideClick>& t) {
     t[125] = OnPanel("BalloonPanel", "TwoGuideInit");
     t[129] = Click(Kind::ShowStep, 130);
     t[134] = OnPanel("FishingPanel", "FourGuideInit");
-    t[136] = OnPanel("GardenPanel", "TwoGuideInit");
-    t[137] = OnPanel("GardenPanel", "ThreeGuideInit");
-    t[140] = OnPanel("GardenPanel", "SixGuideInit");
-    t[154] = OnPanel("SearchPanel", "TwoGuideInit");
-    t[155] = OnPanel("SearchPanel", "ThreeGuideInit");
-    t[158] = OnPanel("SearchPanel", "SixGuideInit");
     t[161] = OnPanel("BabyPanel", "GuideTwoInit");
     t[163] = OnPanel("BabyPanel", "GuideFourInit");
     t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});

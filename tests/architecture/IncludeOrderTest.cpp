@@ -145,7 +145,7 @@ bool EventIncludeAllowed(const Include& inc) {
 // install. These events' rows all come from their modules; an event joins the list once its
 // last row has moved.
 const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake",
-                                                    "Dinosaur", "Farm"};
+                                                    "Dinosaur", "Farm", "Garden", "Search"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -187,6 +187,13 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/TaskItemMgr.cpp", "Dinosaur"},
     // Farm: its order feed, as Cake's.
     {"core/EventFeeds.cpp", "Farm"},
+    // Garden and Search: their order feeds, as Cake's; the strip's badge nodes, named so in its
+    // asset; Search's reward kind, whose number is saved and sent by the server.
+    {"core/EventFeeds.cpp", "Garden"},
+    {"board/TaskItemMgr.cpp", "Garden"},
+    {"core/EventFeeds.cpp", "Search"},
+    {"board/TaskItemMgr.cpp", "Search"},
+    {"core/CommodityType.h", "Search"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {

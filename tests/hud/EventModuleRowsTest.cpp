@@ -46,7 +46,8 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
         const auto& buttons = game::EventButtonHandlers::Rows();
         for (const char* handler : {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn",
                                     "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn",
-                                    "OnClickedDinosaurBtn", "OnClickedFarmBtn"}) {
+                                    "OnClickedDinosaurBtn", "OnClickedFarmBtn",
+                                    "OnClickedGardenBtn", "OnClickedSearchBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -87,7 +88,11 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         const char* panel;
         const char* operation;
     } const cases[] = {
+        {136, "GardenPanel", "TwoGuideInit"},
+        {140, "GardenPanel", "SixGuideInit"},
         {144, "MazePanel", "FourGuideInit"},
+        {154, "SearchPanel", "TwoGuideInit"},
+        {158, "SearchPanel", "SixGuideInit"},
         {151, "BinggoPanel", "TwoGuideInit"},
         {168, "JigsawPanel", "ThreeGuideInit"},
         {174, "PinballPanel", "TwoGuideInit"},
@@ -114,7 +119,7 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
     for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Cake,
-                             Activity::Dinosaur, Activity::Farm})
+                             Activity::Dinosaur, Activity::Farm, Activity::Garden, Activity::Search})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
@@ -123,6 +128,8 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     EXPECT_EQ(icon->sprite(), "icon/pinball_icon");
     game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Scythe, 0, 1});
     EXPECT_EQ(icon->sprite(), "icon/scythe_icon");
+    game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Search, 0, 1});
+    EXPECT_EQ(icon->sprite(), "icon/search_icon");
     engine::Node::DestroyImmediate(node);
 }
 
