@@ -104,7 +104,7 @@ std::vector<int>& Updaters() {
         Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Fruit), Id(A::Seabed),
         Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
         Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Sand), Id(A::Balloon),
-        Id(A::Fishing), Id(A::Baby),
+        Id(A::Fishing),
         Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
         Id(A::Easter)
     };

@@ -52,7 +52,6 @@ int* Counter(PlayerData& p, CommodityType type) {
         case CommodityType::Star: return &RecordOf(p.IllustratedData).Star;
         case CommodityType::Color: return &RecordOf(p.DrawData).Count;
         case CommodityType::Darts: return &RecordOf(p.BalloonData).DartsCount;
-        case CommodityType::Baby: return &RecordOf(p.BabyData).Count;
         case CommodityType::Alice: return &RecordOf(p.AliceData).Count;
         case CommodityType::Fortune: return &RecordOf(p.FortuneData).Count;
         case CommodityType::Wizard: return &RecordOf(p.WizardData).Count;

@@ -74,7 +74,6 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::Darts: return "icon/darts_icon";
         case CommodityType::Scissors: return "icon/scissors_icon";
         case CommodityType::Ball: return "icon/ball_icon";
-        case CommodityType::Baby: return "icon/baby_icon";
         case CommodityType::Alice: return "icon/alice_icon";
         case CommodityType::AliceEnergy: return "icon/alice_energy_icon";
         case CommodityType::Fortune: return "icon/fortune_icon";

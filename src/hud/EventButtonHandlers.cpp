@@ -123,7 +123,6 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = OpenPanel<&M::ShowFishingPanel>},
     {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = OpenPanel<&M::ShowCatchGooseStartPanel>},
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
-    {.handler = "OnClickedBabyBtn", .activity = Id(A::Baby), .open = OpenPanel<&M::ShowBabyPanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
     {.handler = "OnClickedAliceBtn", .activity = Id(A::Alice), .guideFirst = true, .open = OpenPanel<&M::ShowAliceExchangePanel>,

@@ -236,7 +236,6 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Sand), [](CanvasMgr& m) { m.ShowSandPanel(); }},
         {Id(Activity::Balloon), [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
         {Id(Activity::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
-        {Id(Activity::Baby), [](CanvasMgr& m) { m.ShowBabyPanel(); }},
         {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
         {Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
         {Id(Activity::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},

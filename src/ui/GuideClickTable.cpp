@@ -72,8 +72,6 @@ void AddEvents(std::map<int, GuideClick>& t) {
     t[125] = OnPanel("BalloonPanel", "TwoGuideInit");
     t[129] = Click(Kind::ShowStep, 130);
     t[134] = OnPanel("FishingPanel", "FourGuideInit");
-    t[161] = OnPanel("BabyPanel", "GuideTwoInit");
-    t[163] = OnPanel("BabyPanel", "GuideFourInit");
     t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});
     Closes(t, {105, 108, 117, 118, 127, 130, 132, 141, 145, 147, 159, 171});
 }

@@ -145,7 +145,8 @@ bool EventIncludeAllowed(const Include& inc) {
 // install. These events' rows all come from their modules; an event joins the list once its
 // last row has moved.
 const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake",
-                                                    "Dinosaur", "Farm", "Garden", "Search"};
+                                                    "Dinosaur", "Farm", "Garden", "Search",
+                                                    "Baby"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -194,6 +195,12 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EventFeeds.cpp", "Search"},
     {"board/TaskItemMgr.cpp", "Search"},
     {"core/CommodityType.h", "Search"},
+    // Baby: its reward kind; the main board's token flight keeps its given name (BabyAnimation);
+    // its own asset bundle among those loaded at start-up.
+    {"core/CommodityType.h", "Baby"},
+    {"board/CheckerboardPanel.h", "Baby"},
+    {"core/AssetBundleMgr.h", "Baby"},
+    {"game/Loading.cpp", "Baby"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {

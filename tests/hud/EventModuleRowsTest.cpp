@@ -47,7 +47,7 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
         for (const char* handler : {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn",
                                     "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn",
                                     "OnClickedDinosaurBtn", "OnClickedFarmBtn",
-                                    "OnClickedGardenBtn", "OnClickedSearchBtn"}) {
+                                    "OnClickedGardenBtn", "OnClickedSearchBtn", "OnClickedBabyBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -93,6 +93,8 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         {144, "MazePanel", "FourGuideInit"},
         {154, "SearchPanel", "TwoGuideInit"},
         {158, "SearchPanel", "SixGuideInit"},
+        {161, "BabyPanel", "GuideTwoInit"},
+        {163, "BabyPanel", "GuideFourInit"},
         {151, "BinggoPanel", "TwoGuideInit"},
         {168, "JigsawPanel", "ThreeGuideInit"},
         {174, "PinballPanel", "TwoGuideInit"},
@@ -119,7 +121,8 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
     for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Cake,
-                             Activity::Dinosaur, Activity::Farm, Activity::Garden, Activity::Search})
+                             Activity::Dinosaur, Activity::Farm, Activity::Garden, Activity::Search,
+                             Activity::Baby})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
@@ -130,6 +133,8 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     EXPECT_EQ(icon->sprite(), "icon/scythe_icon");
     game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Search, 0, 1});
     EXPECT_EQ(icon->sprite(), "icon/search_icon");
+    game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Baby, 0, 1});
+    EXPECT_EQ(icon->sprite(), "icon/baby_icon");
     engine::Node::DestroyImmediate(node);
 }
 
