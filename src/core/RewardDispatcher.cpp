@@ -53,7 +53,6 @@ int* Counter(PlayerData& p, CommodityType type) {
         case CommodityType::Color: return &RecordOf(p.DrawData).Count;
         case CommodityType::Darts: return &RecordOf(p.BalloonData).DartsCount;
         case CommodityType::Alice: return &RecordOf(p.AliceData).Count;
-        case CommodityType::Fortune: return &RecordOf(p.FortuneData).Count;
         case CommodityType::Wizard: return &RecordOf(p.WizardData).Count;
         case CommodityType::Easter: return &RecordOf(p.EasterData).Count;
         default: return nullptr;

@@ -76,7 +76,6 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::Ball: return "icon/ball_icon";
         case CommodityType::Alice: return "icon/alice_icon";
         case CommodityType::AliceEnergy: return "icon/alice_energy_icon";
-        case CommodityType::Fortune: return "icon/fortune_icon";
         case CommodityType::Wizard: return "icon/wizard_icon";
         case CommodityType::Easter: return "icon/easter_icon";
         case CommodityType::Shovel: return "icon/shovel_icon";

@@ -238,7 +238,6 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
         {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
         {Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
-        {Id(Activity::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},
         {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
         {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
     }};

@@ -146,7 +146,7 @@ bool EventIncludeAllowed(const Include& inc) {
 // last row has moved.
 const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake",
                                                     "Dinosaur", "Farm", "Garden", "Search",
-                                                    "Baby"};
+                                                    "Baby", "Fortune"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -201,6 +201,13 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
     {"game/Loading.cpp", "Baby"},
+    // Fortune: its reward kind; its order feed, as Cake's; the strip's Fortune badge with its
+    // flight to the card; its field among the day's resets, which run and save as one.
+    {"core/CommodityType.h", "Fortune"},
+    {"core/EventFeeds.cpp", "Fortune"},
+    {"core/EventFeeds.h", "Fortune"},
+    {"board/TaskItemMgr.cpp", "Fortune"},
+    {"ui/DailyReset.cpp", "Fortune"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {

@@ -47,7 +47,8 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
         for (const char* handler : {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn",
                                     "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn",
                                     "OnClickedDinosaurBtn", "OnClickedFarmBtn",
-                                    "OnClickedGardenBtn", "OnClickedSearchBtn", "OnClickedBabyBtn"}) {
+                                    "OnClickedGardenBtn", "OnClickedSearchBtn", "OnClickedBabyBtn",
+                                    "OnClickedFortuneBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -99,6 +100,7 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         {168, "JigsawPanel", "ThreeGuideInit"},
         {174, "PinballPanel", "TwoGuideInit"},
         {176, "PinballPanel", "FourGuideInit"},
+        {200, "FortunePanel", "ThreeGuideInit"},
         {227, "FarmPanel", "GuideThreeInit"},
         {231, "FarmPanel", "GuideFiveInit"},
         {234, "LoongStartPanel", "GuideTwoInit"},
@@ -122,7 +124,7 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
     for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Cake,
                              Activity::Dinosaur, Activity::Farm, Activity::Garden, Activity::Search,
-                             Activity::Baby})
+                             Activity::Baby, Activity::Fortune})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
@@ -135,6 +137,8 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     EXPECT_EQ(icon->sprite(), "icon/search_icon");
     game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Baby, 0, 1});
     EXPECT_EQ(icon->sprite(), "icon/baby_icon");
+    game::UtilTools::getInstance().SetSprite(icon, {game::CommodityType::Fortune, 0, 1});
+    EXPECT_EQ(icon->sprite(), "icon/fortune_icon");
     engine::Node::DestroyImmediate(node);
 }
 
