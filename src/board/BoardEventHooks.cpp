@@ -105,7 +105,7 @@ std::vector<int>& Updaters() {
         Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
         Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Sand), Id(A::Balloon),
         Id(A::Fishing),
-        Id(A::Alice), Id(A::Archaeology), Id(A::Wizard),
+        Id(A::Alice), Id(A::Wizard),
         Id(A::Easter)
     };
     return list;

@@ -131,7 +131,6 @@ const EventButtonRow kRows[] = {
      .below = OpenPanel<&M::ShowWizardCompletePanel, false, nullptr>},
     {.handler = "OnClickedEasterBtn", .activity = Id(A::Easter), .guideFirst = true, .open = OpenPanel<&M::ShowEasterExchangePanel>,
      .below = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>},
-    {.handler = "OnClickedArchaeologyBtn", .activity = Id(A::Archaeology), .open = OpenPanel<&M::ShowArchaeologyPanel>},
     {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 

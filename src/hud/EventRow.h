@@ -131,7 +131,6 @@ enum class Single {
     Racing,       // round pop-up at set-up
     CatchGoose,   // starts only when nothing else shows
     Challenge,    // set-up recounts the goals
-    Archaeology,  // pick offer every tick
     Anna,         // the board's Anna pieces finish
     FeierPass,    // pieces removed, save before the panel
     ChristmasTree,

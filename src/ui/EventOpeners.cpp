@@ -36,7 +36,6 @@ const std::vector<Row>& Table() {
         Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
         Make("EasterPanel", Layer::Bottom, Before::HideTown),
         Make("FishingPanel", Layer::Bottom),
-        Make("ArchaeologyPanel", Layer::Bottom),
         Fixed("TreasuremapPanel", false, Layer::Bottom),
         Fixed("TreasuremapRewardPanel", false),
         Fixed("SailboatNoticePanel", false),
@@ -237,7 +236,6 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Balloon), [](CanvasMgr& m) { m.ShowBalloonPanel(); }},
         {Id(Activity::Fishing), [](CanvasMgr& m) { m.ShowFishingPanel(); }},
         {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
-        {Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
         {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
         {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
     }};

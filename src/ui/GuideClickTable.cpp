@@ -83,7 +83,6 @@ void AddBoardEvents(std::map<int, GuideClick>& t) {
     t[185] = OnPanel("AlicePanel", "FourGuideInit");
     t[187] = OnPanel("AlicePanel", "TwoGuide1959");
     t[189] = OnPanel("AlicePanel", "TwoGuide1960");
-    t[192] = OnPanel("ArchaeologyPanel", "TwoGuideInit");
     t[203] = OnPanel("WizardExchangePanel", "GuideTwoInit");
     t[206] = OnPanel("WizardPanel", "TwoGuideInit");
     t[208] = OnPanel("WizardPanel", "ThreeGuideInit");

@@ -146,7 +146,8 @@ bool EventIncludeAllowed(const Include& inc) {
 // last row has moved.
 const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake",
                                                     "Dinosaur", "Farm", "Garden", "Search",
-                                                    "Baby", "Fortune"};
+                                                    "Baby", "Fortune",
+                                                    "Archaeology"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -208,6 +209,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EventFeeds.h", "Fortune"},
     {"board/TaskItemMgr.cpp", "Fortune"},
     {"ui/DailyReset.cpp", "Fortune"},
+    // Archaeology: its order feed, as Cake's.
+    {"core/EventFeeds.cpp", "Archaeology"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {

@@ -48,7 +48,7 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
                                     "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn",
                                     "OnClickedDinosaurBtn", "OnClickedFarmBtn",
                                     "OnClickedGardenBtn", "OnClickedSearchBtn", "OnClickedBabyBtn",
-                                    "OnClickedFortuneBtn"}) {
+                                    "OnClickedFortuneBtn", "OnClickedArchaeologyBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -100,6 +100,7 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         {168, "JigsawPanel", "ThreeGuideInit"},
         {174, "PinballPanel", "TwoGuideInit"},
         {176, "PinballPanel", "FourGuideInit"},
+        {192, "ArchaeologyPanel", "TwoGuideInit"},
         {200, "FortunePanel", "ThreeGuideInit"},
         {227, "FarmPanel", "GuideThreeInit"},
         {231, "FarmPanel", "GuideFiveInit"},
@@ -118,13 +119,15 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     using Layer = game::EventOpeners::Layer;
     for (const char* panel : {"LoongPanel", "LoongStartPanel", "LoongPickPanel", "LoongLifePanel", "LoongFinishPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bundle) << panel;
-    for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel", "DinosaurPanel", "FarmPanel"})
+    for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel", "DinosaurPanel", "FarmPanel",
+                              "ArchaeologyPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
     for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Cake,
                              Activity::Dinosaur, Activity::Farm, Activity::Garden, Activity::Search,
-                             Activity::Baby, Activity::Fortune})
+                             Activity::Baby, Activity::Fortune,
+                             Activity::Archaeology})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
