@@ -121,7 +121,6 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedSandBtn", .activity = Id(A::Sand), .open = Sand},
     {.handler = "OnClickedBalloonBtn", .activity = Id(A::Balloon), .open = OpenPanel<&M::ShowBalloonPanel>},
     {.handler = "OnClickedFishingBtn", .activity = Id(A::Fishing), .open = OpenPanel<&M::ShowFishingPanel>},
-    {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = OpenPanel<&M::ShowCatchGooseStartPanel>},
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},

@@ -129,7 +129,6 @@ enum class Single {
     Draw,         // open without the start time, closed once finished
     Sports,       // the player's own day and race timer
     Racing,       // round pop-up at set-up
-    CatchGoose,   // starts only when nothing else shows
     Challenge,    // set-up recounts the goals
     Anna,         // the board's Anna pieces finish
     FeierPass,    // pieces removed, save before the panel
@@ -164,6 +163,7 @@ struct EventRow {
     AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
     HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record
     bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
+    bool startsWhenQuiet = false;  // starts only while no panel shows
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;
 };

@@ -182,7 +182,7 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
     NodeLookup::Show(button, shown);
     EveryTick(row, info, time, shown);
     const CanvasMgr* mgr = hud_.canvasMgr();
-    const bool mayStart = row.single != Single::CatchGoose || (mgr && mgr->GetPanelStatus());
+    const bool mayStart = !row.startsWhenQuiet || (mgr && mgr->GetPanelStatus());
     if (running && *data.IsStart && row.start == StartKind::Hud && mayStart) {
         if (row.single == Single::Sports) {
             RecordOf(player.SportsData).StartTime = time;

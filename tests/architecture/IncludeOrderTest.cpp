@@ -147,7 +147,7 @@ bool EventIncludeAllowed(const Include& inc) {
 const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze", "Cake",
                                                     "Dinosaur", "Farm", "Garden", "Search",
                                                     "Baby", "Fortune",
-                                                    "Archaeology"};
+                                                    "Archaeology", "CatchGoose"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -211,6 +211,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/DailyReset.cpp", "Fortune"},
     // Archaeology: its order feed, as Cake's.
     {"core/EventFeeds.cpp", "Archaeology"},
+    // CatchGoose: its field among the day's resets, as Fortune's.
+    {"ui/DailyReset.cpp", "CatchGoose"},
 };
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {

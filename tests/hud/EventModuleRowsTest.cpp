@@ -48,7 +48,8 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
                                     "OnClickedJigsawBtn", "OnClickedMazeBtn", "OnClickedCakeBtn",
                                     "OnClickedDinosaurBtn", "OnClickedFarmBtn",
                                     "OnClickedGardenBtn", "OnClickedSearchBtn", "OnClickedBabyBtn",
-                                    "OnClickedFortuneBtn", "OnClickedArchaeologyBtn"}) {
+                                    "OnClickedFortuneBtn", "OnClickedArchaeologyBtn",
+                                    "OnClickedCatchGooseBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
