@@ -103,10 +103,7 @@ std::vector<int>& Updaters() {
     static std::vector<int> list = {
         Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Fruit), Id(A::Seabed),
         Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
-        Id(A::Sand),
-        Id(A::Garden), Id(A::Cake), Id(A::Search), Id(A::Baby),
-        Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
-        Id(A::Easter), Id(A::Farm), Id(A::Dinosaur)
+        Id(A::Sand), Id(A::Alice), Id(A::Wizard), Id(A::Easter)
     };
     return list;
 }

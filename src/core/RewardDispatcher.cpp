@@ -49,13 +49,9 @@ int* Counter(PlayerData& p, CommodityType type) {
     switch (type) {
         case CommodityType::Snowball: return &RecordOf(p.MonopolyData).Snowball;
         case CommodityType::Sieve: return &RecordOf(p.MonopolyData).Sieve;
-        case CommodityType::Search: return &RecordOf(p.SearchData).Count;
-        case CommodityType::Baby: return &RecordOf(p.BabyData).Count;
         case CommodityType::Alice: return &RecordOf(p.AliceData).Count;
-        case CommodityType::Fortune: return &RecordOf(p.FortuneData).Count;
         case CommodityType::Wizard: return &RecordOf(p.WizardData).Count;
         case CommodityType::Easter: return &RecordOf(p.EasterData).Count;
-        case CommodityType::Scythe: return &RecordOf(p.FarmData).Count;
         default: return nullptr;
     }
 }

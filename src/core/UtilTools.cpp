@@ -71,14 +71,10 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::ThanksGiving: return "icon/thanksGiving_icon";
         case CommodityType::Scissors: return "icon/scissors_icon";
         case CommodityType::Ball: return "icon/ball_icon";
-        case CommodityType::Search: return "icon/search_icon";
-        case CommodityType::Baby: return "icon/baby_icon";
         case CommodityType::Alice: return "icon/alice_icon";
         case CommodityType::AliceEnergy: return "icon/alice_energy_icon";
-        case CommodityType::Fortune: return "icon/fortune_icon";
         case CommodityType::Wizard: return "icon/wizard_icon";
         case CommodityType::Easter: return "icon/easter_icon";
-        case CommodityType::Scythe: return "icon/scythe_icon";
         case CommodityType::Shovel: return "icon/shovel_icon";
         default: return std::nullopt;
     }

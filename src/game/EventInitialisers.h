@@ -6,7 +6,7 @@
 
 #include "core/ActivityInfo.h"
 #include "core/CommodityItem.h"
-#include "game/EventServices.h"
+#include "core/EventServices.h"
 
 namespace game {
 
@@ -16,14 +16,16 @@ struct PlayerData;
 
 // The activity dispatcher: hands each entry of the server's list to its event's initialiser,
 // which fills the event's schedule record and renews the player's record of the event when
-// the server announces a new edition (a new code). The 48 initialisers are rows of one table.
+// the server announces a new edition (a new code). Each event's module adds its initialiser's row
+// to one table at install (InitialiserRows).
 class EventInitialisers {
 public:
     using MissionLookup = std::function<const MissionInfoExcelItem*(int missionId)>;
 
     EventInitialisers(EventSchedules& schedules, PlayerData& player, EventServices services);
 
-    // Every entry in list order; unknown activity numbers are skipped. Of several entries of one
+    // Every entry in list order; unknown activity numbers are skipped, and a listed event with no
+    // row is logged. Of several entries of one
     // event only one runs (OnePerEvent); the list without the others is returned.
     std::vector<ActivityInfo> Dispatch(const std::vector<ActivityInfo>& list) const;
     // The list with one entry per event: of the entries whose parameters read (all, when none

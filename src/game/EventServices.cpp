@@ -1,4 +1,4 @@
-#include "game/EventServices.h"
+#include "core/EventServices.h"
 
 #include <algorithm>
 

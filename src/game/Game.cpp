@@ -65,6 +65,7 @@
 #include "events/races/baby/BabyModule.h"
 #include "events/races/seabed/SeabedModule.h"
 #include "hud/EventStage.h"
+#include "store/StoreEventsModule.h"
 #include "store/season/SeasonModule.h"
 #include "ui/NodeLookup.h"
 #include "game/TaskWiring.h"
@@ -138,6 +139,7 @@ const EventStage& Events() {
                  &DressModule::Install,
                  &AlbumModule::Install,  // the card album
                  &SeasonModule::Install,  // the season pass and the daily sign-in
+                 &StoreEventsModule::Install,  // the double store and the diamond piggy bank
                  &FindModule::Install,  // the hidden-object scene and the Find event
                  &BalloonModule::Install,
                  &PushingModule::Install,  // the card duel for new players
@@ -154,6 +156,8 @@ const EventStage& Events() {
     return stage;
 }
 
+// Whether the modules' install step has run in this process.
+bool eventsInstalled = false;
 
 // Until the director exists the game scene keeps the shipped tables here, read once.
 const GameDataMgr& SceneTables() {
@@ -346,6 +350,11 @@ void InstallSubsystems() {
     StoreRegistry::Register();
     ConnectRewardRoutes(UtilTools::getInstance().rewardRoutes);
     Events().RunInstall();
+    eventsInstalled = true;
+}
+
+void InstallEvents() {
+    if (!std::exchange(eventsInstalled, true)) Events().RunInstall();
 }
 
 void StartScenes() {

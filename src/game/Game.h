@@ -11,6 +11,10 @@ void Boot();
 // Lets assets name every component class of the game and connects the routes that cross
 // floors (the reward dispatcher's); before the first asset is read.
 void InstallSubsystems();
+// The event modules' install step, once per process unless InstallSubsystems ran it already:
+// what reads the modules' rows outside a started game (the activity dispatcher in a tool or a
+// test) asks for it first.
+void InstallEvents();
 // The game's services and scenes without the platform, for tests that bring their own fakes.
 void StartScenes();
 // Opens a panel of the running game scene through its opener (the runner's `open` step);

@@ -24,9 +24,10 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
-#include "game/EventHelpers.h"
+#include "core/EventHelpers.h"
 #include "game/EventInitialisers.h"
 #include "events/pass_boards/fishing/FishingConfigs.h"
+#include "events/pass_boards/fishing/FishingRules.h"
 #include "core/IllustratedConfigs.h"
 #include "hud/Interface.h"
 #include "town/BuildMgr.h"
@@ -247,7 +248,7 @@ CommodityItem GameMgr::CheckItemExist(const std::string& text) const {
 }
 
 void GameMgr::InitFishingCheckboardData() const {
-    EventHelpers::InitFishingCheckboardData(RecordOf(Player().FishingData), FishingConfigs::Shipped(),
+    FishingRules::InitFishingCheckboardData(RecordOf(Player().FishingData), FishingConfigs::Shipped(),
                                             EventServices::Game(gameDataMgr).mergeInfo);
 }
 

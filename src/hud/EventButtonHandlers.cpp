@@ -104,12 +104,7 @@ const EventButtonRow kRows[] = {
      .stage = &I::MonopolyStage, .notice = OpenPanel<&M::ShowMonopolyNoticePanel>},
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
     {.handler = "OnClickedSandBtn", .activity = Id(A::Sand), .open = Sand},
-    {.handler = "OnClickedGardenBtn", .activity = Id(A::Garden), .open = OpenPanel<&M::ShowGardenPanel>},
-    {.handler = "OnClickedCakeBtn", .activity = Id(A::Cake), .open = OpenPanel<&M::ShowCakePanel>},
-    {.handler = "OnClickedCatchGooseBtn", .activity = Id(A::CatchGoose), .open = OpenPanel<&M::ShowCatchGooseStartPanel>},
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
-    {.handler = "OnClickedSearchBtn", .activity = Id(A::Search), .open = OpenPanel<&M::ShowSearchPanel>},
-    {.handler = "OnClickedBabyBtn", .activity = Id(A::Baby), .open = OpenPanel<&M::ShowBabyPanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
     {.handler = "OnClickedAliceBtn", .activity = Id(A::Alice), .guideFirst = true, .open = OpenPanel<&M::ShowAliceExchangePanel>,
@@ -118,10 +113,6 @@ const EventButtonRow kRows[] = {
      .below = OpenPanel<&M::ShowWizardCompletePanel, false, nullptr>},
     {.handler = "OnClickedEasterBtn", .activity = Id(A::Easter), .guideFirst = true, .open = OpenPanel<&M::ShowEasterExchangePanel>,
      .below = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>},
-    {.handler = "OnClickedArchaeologyBtn", .activity = Id(A::Archaeology), .open = OpenPanel<&M::ShowArchaeologyPanel>},
-    {.handler = "OnClickedFortuneBtn", .activity = Id(A::Fortune), .open = OpenPanel<&M::ShowFortunePanel>},
-    {.handler = "OnClickedFarmBtn", .activity = Id(A::Farm), .open = OpenPanel<&M::ShowFarmPanel>},
-    {.handler = "OnClickedDinosaurBtn", .activity = Id(A::Dinosaur), .open = OpenPanel<&M::ShowDinosaurPanel>},
     {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 

@@ -125,11 +125,7 @@ enum class Single {
     PiggyDiamond, // the bank's own driver; the ladder's end also ends it
     Castle,       // pack button, first data only without configs
     Fruit,
-    Cake,         // welfare pop-up at set-up
-    Dinosaur,
-    CatchGoose,   // starts only when nothing else shows
     Challenge,    // set-up recounts the goals
-    Archaeology,  // pick offer every tick
     Anna,         // the board's Anna pieces finish
     FeierPass,    // pieces removed, save before the panel
     ChristmasTree,
@@ -161,7 +157,7 @@ struct EventRow {
     bool endOnceDone = false;  // a completed track whose end is still owed at a start queues it then
     StageRule stage = StageRule::None;
     ActivityStage Interface::*stageField = nullptr;
-    const char* welfarePanel = nullptr;
+    const char* welfarePanel = nullptr;  // its welfare offer, popped at set-up while the offer lasts
     Single single = Single::None;
     // A pop-up queued at set-up while the record asks for it (a round the last run left waiting).
     EventPopUp setUpPopUp{};
@@ -183,6 +179,7 @@ struct EventRow {
     void (*atEnd)(PlayerData&) = nullptr;  // at its end, after its board's clean-up
     bool textWhileShown = false;  // its countdown is written only while its button shows
     bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
+    bool startsWhenQuiet = false;  // starts only while no panel shows
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;
 };

@@ -92,9 +92,8 @@ void EventUpdaters::SetUpAll(int time) const {
 void EventUpdaters::SetUp(int activity, int time) const {
     const EventRow& row = *EventRules::Find(activity);
     if (row.setUpPopUpDue && row.setUpPopUpDue(Player())) EventSteps(hud_).QueuePopUp(row, row.setUpPopUp);
+    if (row.welfarePanel) WelfareInit(row, time);
     switch (row.single) {
-        case Single::Cake:
-        case Single::Dinosaur: WelfareInit(row, time); break;
         case Single::BoardEvent: return BoardEventUpdaters(hud_).SetUp(row, time);
         default: break;
     }
@@ -176,7 +175,7 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
     NodeLookup::Show(button, shown);
     EveryTick(row, info, time, shown);
     const CanvasMgr* mgr = hud_.canvasMgr();
-    const bool mayStart = row.single != Single::CatchGoose || (mgr && mgr->GetPanelStatus());
+    const bool mayStart = !row.startsWhenQuiet || (mgr && mgr->GetPanelStatus());
     if (running && *data.IsStart && row.start == StartKind::Hud && mayStart) {
         if (row.ownClock) row.ownClock(player, time);
         steps.Start(row, data, time);

@@ -33,10 +33,6 @@ const std::vector<Row>& Table() {
         Make("AlicePanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Alice),
         Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
         Make("EasterPanel", Layer::Bottom, Before::HideTown),
-        Make("FarmPanel", Layer::Bottom),
-        Make("DinosaurPanel", Layer::Bottom),
-        Make("CakePanel", Layer::Bottom),
-        Make("ArchaeologyPanel", Layer::Bottom),
         Fixed("SailboatNoticePanel", false),
         Fixed("SailboatEndPanel", false),
         Fixed("BaileyNoticePanel", false),
@@ -193,17 +189,9 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         {Id(Activity::Monopoly), [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
         {Id(Activity::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
         {Id(Activity::Sand), [](CanvasMgr& m) { m.ShowSandPanel(); }},
-        {Id(Activity::Garden), [](CanvasMgr& m) { m.ShowGardenPanel(); }},
-        {Id(Activity::Cake), [](CanvasMgr& m) { m.ShowCakePanel(); }},
-        {Id(Activity::Search), [](CanvasMgr& m) { m.ShowSearchPanel(); }},
-        {Id(Activity::Baby), [](CanvasMgr& m) { m.ShowBabyPanel(); }},
         {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
-        {Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); }},
-        {Id(Activity::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); }},
         {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
         {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
-        {Id(Activity::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); }},
-        {Id(Activity::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); }},
     };
     for (const auto& [number, open] : jumps)
         if (number == *activity) return open(*this);

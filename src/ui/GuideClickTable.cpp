@@ -58,14 +58,6 @@ void AddEvents(std::map<int, GuideClick>& t) {
     t[121] = OnPanel("SandPanel", "FourGuideInit");
     t[122] = OnPanel("SandPanel", "FiveGuideInit");
     t[129] = Click(Kind::ShowStep, 130);
-    t[136] = OnPanel("GardenPanel", "TwoGuideInit");
-    t[137] = OnPanel("GardenPanel", "ThreeGuideInit");
-    t[140] = OnPanel("GardenPanel", "SixGuideInit");
-    t[154] = OnPanel("SearchPanel", "TwoGuideInit");
-    t[155] = OnPanel("SearchPanel", "ThreeGuideInit");
-    t[158] = OnPanel("SearchPanel", "SixGuideInit");
-    t[161] = OnPanel("BabyPanel", "GuideTwoInit");
-    t[163] = OnPanel("BabyPanel", "GuideFourInit");
     t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});
     Closes(t, {105, 108, 117, 118, 127, 130, 132, 141, 145, 147, 159, 171});
 }
@@ -77,8 +69,6 @@ void AddBoardEvents(std::map<int, GuideClick>& t) {
     t[185] = OnPanel("AlicePanel", "FourGuideInit");
     t[187] = OnPanel("AlicePanel", "TwoGuide1959");
     t[189] = OnPanel("AlicePanel", "TwoGuide1960");
-    t[192] = OnPanel("ArchaeologyPanel", "TwoGuideInit");
-    t[200] = OnPanel("FortunePanel", "ThreeGuideInit");
     t[203] = OnPanel("WizardExchangePanel", "GuideTwoInit");
     t[206] = OnPanel("WizardPanel", "TwoGuideInit");
     t[208] = OnPanel("WizardPanel", "ThreeGuideInit");
@@ -86,8 +76,6 @@ void AddBoardEvents(std::map<int, GuideClick>& t) {
     t[213] = OnPanel("EasterExchangePanel", "GuideTwoInit");
     t[216] = OnPanel("EasterPanel", "TwoGuideInit");
     t[218] = OnPanel("EasterPanel", "ThreeGuideInit");
-    t[227] = OnPanel("FarmPanel", "GuideThreeInit");
-    t[231] = OnPanel("FarmPanel", "GuideFiveInit");
     Closes(t, {183, 188, 190, 195, 207, 211, 219, 221, 222, 223, 228, 233});
 }
 

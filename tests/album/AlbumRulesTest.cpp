@@ -11,7 +11,7 @@
 #include "core/schedule/IllustratedInfo.h"
 #include "events/album/AlbumRules.h"
 #include "game/EventInitialisers.h"
-#include "game/EventServices.h"
+#include "core/EventServices.h"
 
 namespace game {
 namespace {

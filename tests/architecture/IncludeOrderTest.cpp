@@ -148,7 +148,9 @@ bool EventIncludeAllowed(const Include& inc) {
 // last row has moved.
 const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze",
                                                    "Triple", "Different", "SeekGoods", "Treasuremap", "Draw", "Sports",
-                                                   "Magic", "Racing", "Balloon", "Fishing", "Blindbox"};
+                                                   "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
+                                                   "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
+                                                   "Archaeology", "CatchGoose"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -168,9 +170,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/EventOpenerList.h", "*"},
     // The composition floor's one list of modules.
     {"game/Game.cpp", "*"},
-    // The initialisers' row type stands on the composition floor with the parameters' reader and
-    // the services it hands each row, so the rows cannot come from the modules yet.
-    {"game/EventInitialisers.cpp", "*"},
     // The reward kinds, whose numbers are saved and sent by the server.
     {"core/CommodityType.h", "Pinball"},
     // The main board's token flights keep their given names (JigsawAnimation, MazeAnimation).
@@ -236,6 +235,38 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // fixed order.
     {"hud/Interface.h", "Blindbox"},
     {"ui/CanvasMgr.cpp", "Blindbox"},
+    // Cake: its chest's order feed, which moves with the feeds' own registration.
+    {"core/EventFeeds.h", "Cake"},
+    {"core/EventFeeds.cpp", "Cake"},
+    // Dinosaur: its order feed, as Cake's; the strip's badge nodes, named so in its asset.
+    {"core/EventFeeds.cpp", "Dinosaur"},
+    {"board/TaskItemMgr.cpp", "Dinosaur"},
+    // Farm: its order feed, as Cake's.
+    {"core/EventFeeds.cpp", "Farm"},
+    // Garden and Search: their order feeds, as Cake's; the strip's badge nodes, named so in its
+    // asset; Search's reward kind, whose number is saved and sent by the server.
+    {"core/EventFeeds.cpp", "Garden"},
+    {"board/TaskItemMgr.cpp", "Garden"},
+    {"core/EventFeeds.cpp", "Search"},
+    {"board/TaskItemMgr.cpp", "Search"},
+    {"core/CommodityType.h", "Search"},
+    // Baby: its reward kind; the main board's token flight keeps its given name (BabyAnimation);
+    // its own asset bundle among those loaded at start-up.
+    {"core/CommodityType.h", "Baby"},
+    {"board/CheckerboardPanel.h", "Baby"},
+    {"core/AssetBundleMgr.h", "Baby"},
+    {"game/Loading.cpp", "Baby"},
+    // Fortune: its reward kind; its order feed, as Cake's; the strip's Fortune badge with its
+    // flight to the card; its field among the day's resets, which run and save as one.
+    {"core/CommodityType.h", "Fortune"},
+    {"core/EventFeeds.cpp", "Fortune"},
+    {"core/EventFeeds.h", "Fortune"},
+    {"board/TaskItemMgr.cpp", "Fortune"},
+    {"ui/DailyReset.cpp", "Fortune"},
+    // Archaeology: its order feed, as Cake's.
+    {"core/EventFeeds.cpp", "Archaeology"},
+    // CatchGoose: its field among the day's resets, as Fortune's.
+    {"ui/DailyReset.cpp", "CatchGoose"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its

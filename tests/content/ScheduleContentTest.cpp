@@ -17,7 +17,7 @@
 #include "devserver/JsonText.h"
 #include "engine/Resources.h"
 #include "game/EventInitialisers.h"
-#include "game/EventServices.h"
+#include "core/EventServices.h"
 #include "net/ActivityList.h"
 #include "support/LogCapture.h"
 

@@ -13,7 +13,8 @@
 #include "core/data/PlayerData.h"
 #include "core/schedule/EventSchedules.h"
 #include "engine/Json.h"
-#include "game/EventHelpers.h"
+#include "core/EventHelpers.h"
+#include "core/InitialiserRows.h"
 #include "game/EventInitialisers.h"
 #include "hud/Interface.h"
 #include "support/LogCapture.h"
@@ -428,6 +429,16 @@ TEST_F(EventInitialisersTest, AnEditionRunsOnlyWhileItsEventRunsWithThatCode) {
         hud.SandStage = stage;
         EXPECT_EQ(EventInitialisers::RunningOnHud(hud, 1026), stage == ActivityStage::Ing);
     }
+}
+
+// The modules add the rows; a number outside the activity list reads no row, never a stray one.
+TEST_F(EventInitialisersTest, ARowOutsideTheActivityListIsRefused) {
+    const testing_support::LogCapture log;
+    InitialiserRows::Add(1049, InitialiserRowOf(&EventSchedules::GardenData, &PlayerData::GardenData));
+    EXPECT_TRUE(log.Saw("activity 1049 has no number in the activity list; its row is dropped"));
+    EXPECT_EQ(InitialiserRows::Find(1049), nullptr);
+    EXPECT_FALSE(Init(Entry(1049, "1,1049_1")));
+    EXPECT_NE(InitialiserRows::Find(1030), nullptr);
 }
 
 TEST(EventHelpersTest, TheSeasonPassWindowIncludesBothEndsAndNeedsTheLevel) {

@@ -56,7 +56,9 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
              {"OnClickedPinballBtn", "OnClickedBinggoBtn", "OnClickedLoongBtn", "OnClickedScrewBtn", "OnClickedJigsawBtn",
               "OnClickedMazeBtn", "OnClickedTripleBtn", "OnClickedDifferentBtn", "OnClickedSeekGoodsBtn",
               "OnClickedTreasuremapBtn", "OnClickedDrawBtn", "OnClickedSportsBtn", "OnClickedMagicBtn", "OnClickedRacingBtn",
-              "OnClickedBalloonBtn", "OnClickedFishingBtn", "OnClickedBlindboxBtn"}) {
+              "OnClickedBalloonBtn", "OnClickedFishingBtn", "OnClickedBlindboxBtn", "OnClickedCakeBtn", "OnClickedDinosaurBtn",
+              "OnClickedFarmBtn", "OnClickedGardenBtn", "OnClickedSearchBtn", "OnClickedBabyBtn", "OnClickedFortuneBtn",
+              "OnClickedArchaeologyBtn", "OnClickedCatchGooseBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -97,11 +99,21 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         const char* panel;
         const char* operation;
     } const cases[] = {
+        {136, "GardenPanel", "TwoGuideInit"},
+        {140, "GardenPanel", "SixGuideInit"},
         {144, "MazePanel", "FourGuideInit"},
+        {154, "SearchPanel", "TwoGuideInit"},
+        {158, "SearchPanel", "SixGuideInit"},
+        {161, "BabyPanel", "GuideTwoInit"},
+        {163, "BabyPanel", "GuideFourInit"},
         {151, "BinggoPanel", "TwoGuideInit"},
         {168, "JigsawPanel", "ThreeGuideInit"},
         {174, "PinballPanel", "TwoGuideInit"},
         {176, "PinballPanel", "FourGuideInit"},
+        {192, "ArchaeologyPanel", "TwoGuideInit"},
+        {200, "FortunePanel", "ThreeGuideInit"},
+        {227, "FarmPanel", "GuideThreeInit"},
+        {231, "FarmPanel", "GuideFiveInit"},
         {234, "LoongStartPanel", "GuideTwoInit"},
         {66, "DifferentMapPanel", "GuideTwoInit"},
         {69, "TripleMapPanel", "GuideTwoInit"},
@@ -134,7 +146,9 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     using Layer = game::EventOpeners::Layer;
     for (const char* panel : {"LoongPanel", "LoongStartPanel", "LoongPickPanel", "LoongLifePanel", "LoongFinishPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bundle) << panel;
-    for (const char* panel : {"JigsawPanel", "MazePanel"}) EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
+    for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel", "DinosaurPanel", "FarmPanel",
+                              "ArchaeologyPanel"})
+        EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
     struct Opener {
         const char* panel;
@@ -153,7 +167,8 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     const auto& ticking = game::BoardEventHooks::UpdaterActivities();
     for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Treasuremap,
                              Activity::Draw, Activity::Sports, Activity::Magic, Activity::Racing, Activity::Balloon,
-                             Activity::Fishing})
+                             Activity::Fishing, Activity::Cake, Activity::Dinosaur, Activity::Farm, Activity::Garden,
+                             Activity::Search, Activity::Baby, Activity::Fortune, Activity::Archaeology})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     engine::Node* node = engine::Node::Create("Icon");
@@ -164,7 +179,11 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     } const icons[] = {{game::CommodityType::Pinball, "icon/pinball_icon"},
                        {game::CommodityType::Darts, "icon/darts_icon"},
                        {game::CommodityType::Color, "icon/draw_icon"},
-                       {game::CommodityType::Star, "icon/star_icon"}};
+                       {game::CommodityType::Star, "icon/star_icon"},
+                       {game::CommodityType::Scythe, "icon/scythe_icon"},
+                       {game::CommodityType::Search, "icon/search_icon"},
+                       {game::CommodityType::Baby, "icon/baby_icon"},
+                       {game::CommodityType::Fortune, "icon/fortune_icon"}};
     for (const Icon& i : icons) {
         game::UtilTools::getInstance().SetSprite(icon, {i.type, 0, 1});
         EXPECT_EQ(icon->sprite(), i.sprite) << static_cast<int>(i.type);

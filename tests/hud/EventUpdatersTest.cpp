@@ -65,6 +65,39 @@ TEST_F(EventUpdatersTest, CakeStartsOnceShowingItsCountdownAndItsWelfareTimer) {
     }
 }
 
+// An edition ended in an earlier run pops its welfare offer at the next set-up while it lasts.
+template <class R>
+void EndedWithOffer(R& record, int welfareTime) {
+    record.IsStart = false;
+    record.IsEnd = true;
+    record.IsPopWelfare = true;
+    record.WelfareTime = welfareTime;
+}
+
+TEST_F(EventUpdatersTest, TheSetUpPopsAnEndedEditionsWelfareOfferWhileItLasts) {
+    struct Case {
+        const char* panel;
+        void (*end)(int welfareTime);
+        int left;
+        bool popped;
+    };
+    const auto cake = [](int t) { EndedWithOffer(RecordOf(Player().CakeData), t); };
+    const auto dinosaur = [](int t) { EndedWithOffer(RecordOf(Player().DinosaurData), t); };
+    const Case cases[] = {
+        {"CakeWelfarePanel", cake, 100, true},
+        {"CakeWelfarePanel", cake, -1, false},
+        {"DinosaurWelfarePanel", dinosaur, 100, true},
+        {"DinosaurWelfarePanel", dinosaur, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + (c.popped ? " lasting" : " lapsed"));
+        Restart();
+        c.end(kNow + c.left);
+        game::EventUpdaters(*hud_).SetUpAll(kNow);
+        EXPECT_EQ(Queued(c.panel), c.popped);
+    }
+}
+
 TEST_F(EventUpdatersTest, CakeEndsOnlyForAPlayerWhoSawItRun) {
     struct Case {
         const char* what;

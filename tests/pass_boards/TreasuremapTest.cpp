@@ -17,7 +17,7 @@
 #include "events/pass_boards/treasuremap/TreasuremapConfigs.h"
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapRules.h"
-#include "game/EventHelpers.h"
+#include "core/EventHelpers.h"
 #include "game/GameMgr.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"

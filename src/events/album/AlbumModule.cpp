@@ -2,18 +2,23 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "board/PieceTapAction.h"
+#include "core/Activity.h"
+#include "core/EventCode.h"
 #include "core/IllustratedConfigs.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "core/data/PieceType.h"
 #include "core/data/PlayerData.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "events/album/AlbumEvent.h"
 #include "events/album/AlbumRegistry.h"
@@ -36,12 +41,35 @@ namespace {
 
 const GuideStep<IllustratedPanel> kGuideSteps[] = {{101, "TwoGuideInit", &IllustratedPanel::TwoGuideInit}};
 
+
+// The album season is the edition number of the code (edition 4 is season 4).
+bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
+    const size_t first = s.Code.find('_');
+    const std::string_view code = s.Code;
+    const std::string_view rest = first == std::string::npos ? std::string_view{} : code.substr(first + 1);
+    const auto id = EventCode::WholeNumber(rest.substr(0, rest.find('_')));
+    if (!id) {
+        engine::Log::Warning(e.params.Name(), ": code ", s.Code,
+                             " names no season; the entry is skipped");
+        return false;
+    }
+    s.Id = *id;
+    return true;
+}
+
+void ClearAlbumSeason(IllustratedSeasonData&, const IllustratedInfo& s, const EntryRead& e) {
+    if (e.services.album)
+        EventHelpers::ClearIllustratedData(RecordOf(e.player.IllustratedData), *e.services.album, s.Id);
+}
+
 }  // namespace
 
 void AlbumModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         AlbumRegistry::Register();
         AddRows();
+        InitialiserRows::Add(Id(Activity::Illustrated), InitialiserRowOf(&EventSchedules::IllustratedData, &PlayerData::IllustratedSeasonData)
+            .NeverRunning().Fill(AlbumSeason).Prices(2, {3, 2, 9, 9}).Renew(ClearAlbumSeason));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

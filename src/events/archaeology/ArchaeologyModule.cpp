@@ -1,6 +1,9 @@
 #include "events/archaeology/ArchaeologyModule.h"
 
+#include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
@@ -11,14 +14,46 @@
 #include "events/archaeology/ArchaeologyRules.h"
 #include "events/common/DigOrders.h"
 #include "events/common/EventRunning.h"
+#include "events/common/GuideSteps.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
+namespace {
+
+// The button of the board's opening guide points at the first brick.
+const GuideStep<ArchaeologyPanel> kGuideSteps[] = {{192, "TwoGuideInit", &ArchaeologyPanel::TwoGuideInit}};
+
+// Its rows in the shared tables: the top bar's, its button's, its board's layer and code jump,
+// the tutorial's, the board's ticking widgets'.
+void AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order.
+    EventRules::Add({.activity = Id(Activity::Archaeology), .name = "Archaeology", .setUp = 430,
+                     .schedule = WindowOf<&EventSchedules::ArchaeologyData>, .record = FlagsOf<&PlayerData::ArchaeologyData>,
+                     .startPopUp = {"ArchaeologyStartPanel", "ArchaeologyStartPanel", PanelArg::None, nullptr, "ArchaeologyPanel"},
+                     .end = EndKind::Payout, .endPopUp = {"ArchaeologyRewardPanel", "ArchaeologyRewardPanel"},
+                     .refresh = Refresh::Both});
+    EventButtonHandlers::Add({.handler = "OnClickedArchaeologyBtn", .activity = Id(Activity::Archaeology),
+                              .open = OpenPanel<&CanvasMgr::ShowArchaeologyPanel>});
+    EventOpeners::Add({.panel = ArchaeologyPanel::kPanel, .layer = EventOpeners::Layer::Bottom});
+    EventOpeners::AddJump(Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); });
+    AddGuideSteps<ArchaeologyPanel>(ArchaeologyPanel::kPanel, kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Archaeology));
+}
+
+}  // namespace
 
 void ArchaeologyModule::Install(EventStage& stage) {
     stage.AtInstall(&ArchaeologyRegistry::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Archaeology), InitialiserRowOf(&EventSchedules::ArchaeologyData, &PlayerData::ArchaeologyData)
+            .Prices(2, {1, 13, 9, 3, 3}));
+    });
+    stage.AtInstall(&AddRows);
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
     ArchaeologyPanels::Install(stage);
@@ -37,10 +72,7 @@ void ArchaeologyModule::ConnectInterface(Interface& hud) {
 
 void ArchaeologyModule::Connect(CanvasMgr& canvas) {
     DigOrders::Install();
-    // The button of the board's opening guide points at the first brick.
-    canvas.guideHooks().SetPanelOperation(ArchaeologyPanel::kPanel, "TwoGuideInit", [](BasePanel& panel) {
-        if (auto* board = dynamic_cast<ArchaeologyPanel*>(&panel)) board->TwoGuideInit();
-    });
+    ConnectGuideSteps<ArchaeologyPanel>(canvas, ArchaeologyPanel::kPanel, kGuideSteps);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "board/BoardEventHooks.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
@@ -35,6 +36,8 @@ void BalloonModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         BalloonRegistry::Register();
         AddRows();
+        InitialiserRows::Add(Id(Activity::Balloon), InitialiserRowOf(&EventSchedules::BalloonData, &PlayerData::BalloonData)
+            .Required(2, &HalloweenInfo::PriceId));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

@@ -7,6 +7,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "engine/Log.h"
@@ -37,6 +38,8 @@ const GuideStep<BinggoPanel> kGuideSteps[] = {{151, "TwoGuideInit", &BinggoPanel
 void BinggoModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         BinggoRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Binggo), InitialiserRowOf(&EventSchedules::BinggoData, &PlayerData::BinggoData)
+            .Prices(2, {1, 2, 3, 4}));
         AddRows();
         ConnectRoutes();
     });

@@ -1,6 +1,7 @@
 #include "events/blindbox/BlindboxModule.h"
 
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/data/PlayerData.h"
 #include "events/blindbox/BlindboxEvent.h"
 #include "events/blindbox/BlindboxRegistry.h"
@@ -17,6 +18,10 @@ void BlindboxModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         BlindboxRegistry::Register();
         AddRows();
+    });
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Blindbox), InitialiserRowOf(&EventSchedules::BlindboxData, &PlayerData::BlindboxData)
+            .Kept());
     });
     stage.AtScene(&Connect);
 }

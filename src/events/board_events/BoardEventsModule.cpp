@@ -4,6 +4,8 @@
 
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "engine/Log.h"
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventLife.h"
@@ -96,6 +98,12 @@ void ConnectRanking(EventHooks::Handlers& hooks, const BoardEventRow& spec, cons
 void BoardEventsModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         BoardEventsRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Alice), InitialiserRowOf(&EventSchedules::AliceData, &PlayerData::AliceData)
+            .Prices(2, {1, 13, 9, 3}));
+        InitialiserRows::Add(Id(Activity::Wizard), InitialiserRowOf(&EventSchedules::WizardData, &PlayerData::WizardData)
+            .Prices(2, {1, 13, 9, 3}));
+        InitialiserRows::Add(Id(Activity::Easter), InitialiserRowOf(&EventSchedules::EasterData, &PlayerData::EasterData)
+            .Prices(2, {1, 13, 9, 3}));
         EventPanelHooks& panels = EventPanelHooks::Installed();
         panels.showExchange = [](CanvasMgr& mgr, const HalloweenItemDataConfigs& item, int index, int type) {
             ExchangePanel::Show(mgr, item, index, type);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "board/CheckerboardPanel.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "engine/Text.h"
 #include "events/castle/CastleEvent.h"
@@ -22,6 +24,10 @@ namespace game {
 void CastleModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         CastleRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Castle), InitialiserRowOf(&EventSchedules::CastleData, &PlayerData::CastleData)
+            .Prices(2, {3, 10}));
+        InitialiserRows::Add(Id(Activity::Fruit), InitialiserRowOf(&EventSchedules::FruitData, &PlayerData::FruitData)
+            .Prices(2, {3, 4}));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

@@ -1,6 +1,11 @@
 #include "events/challenge/ChallengeModule.h"
 
+#include <algorithm>
+
 #include "board/CheckerboardPanel.h"
+#include "core/Activity.h"
+#include "core/ChallengeConfigs.h"
+#include "core/InitialiserRows.h"
 #include "events/challenge/ChallengeEvent.h"
 #include "events/challenge/ChallengeRegistry.h"
 #include "events/challenge/ChallengeRules.h"
@@ -8,9 +13,23 @@
 #include "hud/Interface.h"
 
 namespace game {
+namespace {
+
+// A bought unlock moves the player one level on, never past the last configured level; with
+// no configured level the stored one stays.
+void ChallengeLevel(const ChallengeData& old, ChallengeData& fresh, const EntryRead& e) {
+    const int levels = e.services.challenge ? static_cast<int>(e.services.challenge->List.size()) : 0;
+    fresh.Level = old.IsPay && levels > 0 ? std::min(old.Level + 1, levels - 1) : old.Level;
+}
+
+}  // namespace
 
 void ChallengeModule::Install(EventStage& stage) {
     stage.AtInstall(&ChallengeRegistry::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Challenge), InitialiserRowOf(&EventSchedules::ChallengeData, &PlayerData::ChallengeData)
+            .NeverRunning().Carry(ChallengeLevel));
+    });
     stage.AtHud(&ConnectInterface);
 }
 

@@ -5,6 +5,8 @@
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/christmastree/ChristmasTreeEvent.h"
 #include "events/christmastree/ChristmasTreeRegistry.h"
 #include "events/christmastree/ChristmasTreeTaskItem.h"
@@ -19,6 +21,8 @@ namespace game {
 void ChristmasTreeModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         ChristmasTreeRegistry::Register();
+        InitialiserRows::Add(Id(Activity::ChristmasTree), InitialiserRowOf(&EventSchedules::ChristmasTreeData, &PlayerData::ChristmasTreeData)
+            .Fill(RewardItem<ChristmasTreeInfo>, 3));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

@@ -5,6 +5,8 @@
 
 #include "board/BoardEventHooks.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
@@ -33,6 +35,8 @@ void DrawModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         DrawRegistry::Register();
         AddRows();
+        InitialiserRows::Add(Id(Activity::Draw), InitialiserRowOf(&EventSchedules::DrawData, &PlayerData::DrawData)
+            .Prices(2, {2, 3}));
         ConnectRoutes();
     });
     stage.AtScene(&Connect);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/StripCardJoin.h"
 #include "events/dress/DressConfigs.h"
@@ -20,6 +22,8 @@ namespace game {
 void DressModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         DressRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Dress), InitialiserRowOf(&EventSchedules::DressData, &PlayerData::DressData)
+            .Kept().NeverRunning().Prices(2, {1, 13, 9}));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

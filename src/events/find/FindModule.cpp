@@ -1,5 +1,7 @@
 #include "events/find/FindModule.h"
 
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/find/FindEvent.h"
 #include "events/find/FindRegistry.h"
 #include "events/find/SeekPanel.h"
@@ -11,6 +13,13 @@
 namespace game {
 namespace {
 
+constexpr int kStorySeekScene = 6001;  // the first mission's hidden-object scene
+
+// A new run forgets its scenes' finds, but the story's scene keeps its progress.
+void ForgetRunFinds(FindData&, const FindInfo&, const EntryRead& e) {
+    std::erase_if(e.player.SeekItemData, [](const SeekItemData& d) { return d.ItemId != kStorySeekScene; });
+}
+
 SeekPanel* OpenScene(CanvasMgr* mgr) {
     if (!mgr || !mgr->IsPanelActive(SeekPanel::kName)) return nullptr;
     return dynamic_cast<SeekPanel*>(mgr->GetPanel(SeekPanel::kName));
@@ -20,6 +29,10 @@ SeekPanel* OpenScene(CanvasMgr* mgr) {
 
 void FindModule::Install(EventStage& stage) {
     stage.AtInstall(&FindRegistry::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Find), InitialiserRowOf(&EventSchedules::FindData, &PlayerData::FindData)
+            .RequiredItem(2, &FindInfo::ItemId, "ItemId").Renew(ForgetRunFinds));
+    });
     stage.AtScene(&Connect);
 }
 

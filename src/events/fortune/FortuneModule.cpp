@@ -2,24 +2,60 @@
 
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
+#include "core/RecordOf.h"
+#include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
+#include "events/common/GuideSteps.h"
 #include "events/common/StripCardJoin.h"
 #include "events/fortune/FortuneConfigs.h"
 #include "events/fortune/FortuneEvent.h"
 #include "events/fortune/FortunePanel.h"
 #include "events/fortune/FortuneRegistry.h"
 #include "events/fortune/FortuneTaskItem.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
+namespace {
+
+const GuideStep<FortunePanel> kGuideSteps[] = {{200, "ThreeGuideInit", &FortunePanel::ThreeGuideInit}};
+
+// Its rows in the shared tables: the top bar's, its button's, its code jump, the tutorial's, the
+// board's ticking widgets', the dice a reward pays.
+void AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order; a done track's owed end comes at
+    // the next start.
+    EventRules::Add({.activity = Id(Activity::Fortune), .name = "Fortune", .setUp = 440,
+                     .schedule = WindowOf<&EventSchedules::FortuneData>, .record = FlagsOf<&PlayerData::FortuneData>,
+                     .startPopUp = {"FortuneStartPanel", "FortuneStartPanel", PanelArg::True}, .end = EndKind::Payout,
+                     .endPopUp = {"FortuneStartPanel", "FortuneStartPanel", PanelArg::False}, .refresh = Refresh::Both,
+                     .limitScope = LimitScope::Open, .progress = ProgressOf<&PlayerData::FortuneData, &FortuneData::Level>, .rows = Id(Activity::Fortune),
+                     .endOnceDone = true});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedFortuneBtn", .activity = Id(Activity::Fortune), .open = OpenPanel<&CanvasMgr::ShowFortunePanel>});
+    EventOpeners::AddJump(Id(Activity::Fortune), [](CanvasMgr& m) { m.ShowFortunePanel(); });
+    AddGuideSteps<FortunePanel>(FortuneEvent::kPanel, kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Fortune));
+    RewardDispatcher::AddCounter(CommodityType::Fortune, [](PlayerData& p) { return &RecordOf(p.FortuneData).Count; });
+    UtilTools::AddRewardIcon(CommodityType::Fortune, "icon/fortune_icon");
+}
+
+}  // namespace
 
 void FortuneModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         FortuneRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Fortune), InitialiserRowOf(&EventSchedules::FortuneData, &PlayerData::FortuneData)
+            .Prices(2, {1}));
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
@@ -41,9 +77,7 @@ void FortuneModule::ConnectRoutes() {
 }
 
 void FortuneModule::Connect(CanvasMgr& canvas) {
-    canvas.guideHooks().SetPanelOperation(FortuneEvent::kPanel, "ThreeGuideInit", [](BasePanel& panel) {
-        if (auto* board = dynamic_cast<FortunePanel*>(&panel)) board->ThreeGuideInit();
-    });
+    ConnectGuideSteps<FortunePanel>(canvas, FortuneEvent::kPanel, kGuideSteps);
 }
 
 void FortuneModule::ConnectInterface(Interface& hud) {

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/CollectionTrack.h"
 #include "events/common/StripCardJoin.h"
@@ -31,6 +33,12 @@ const char* CheckName(const HalloweenRow& row) { return row.type == 0 ? "CheckHa
 void HalloweenModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         HalloweenRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Halloween), InitialiserRowOf(&EventSchedules::HalloweenData, &PlayerData::HalloweenData)
+            .Required(2, &HalloweenInfo::PriceId)
+            .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
+        InitialiserRows::Add(Id(Activity::ThanksGiving), InitialiserRowOf(&EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData)
+            .Required(2, &HalloweenInfo::PriceId)
+            .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "core/ConfigMgr.h"
+#include "core/InitialiserRows.h"
 #include "events/common/GuideSteps.h"
 #include "events/loong/LoongPanel.h"
 #include "events/loong/LoongRegistry.h"
@@ -19,6 +20,14 @@
 namespace game {
 namespace {
 
+// A new edition keeps the props the player holds.
+void KeepProps(const LoongData& old, LoongData& fresh, const EntryRead&) {
+    for (size_t i = 0; i < old.Prop.size(); ++i) {
+        if (i < fresh.Prop.size()) fresh.Prop[i] = old.Prop[i];
+        else fresh.Prop.push_back(old.Prop[i]);
+    }
+}
+
 const GuideStep<LoongStartPanel> kGuideSteps[] = {{234, "GuideTwoInit", &LoongStartPanel::GuideTwoInit}};
 
 }  // namespace
@@ -26,6 +35,8 @@ const GuideStep<LoongStartPanel> kGuideSteps[] = {{234, "GuideTwoInit", &LoongSt
 void LoongModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         LoongRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Loong), InitialiserRowOf(&EventSchedules::LoongData, &PlayerData::LoongData)
+            .Kept().NeverRunning().Prices(2, {1, 2, 3}).Carry(KeepProps));
         AddRows();
         ConnectBattle();
         ConnectProps();

@@ -10,8 +10,10 @@
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/ConfigMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
@@ -33,12 +35,20 @@ namespace {
 
 const GuideStep<MagicPanel> kGuideSteps[] = {{MagicEvent::kPanelGuideStep, "TwoGuideInit", &MagicPanel::TwoGuideInit}};
 
+
+bool MagicItems(FeierPassInfo& s, const EntryRead& e) {
+    if (e.params.Count() > 4) s.List = {ItemAt(e, 3), ItemAt(e, 4)};
+    return true;
+}
+
 }  // namespace
 
 void MagicModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         MagicRegistry::Register();
         AddRows();
+        InitialiserRows::Add(Id(Activity::Magic), InitialiserRowOf(&EventSchedules::MagicData, &PlayerData::MagicData)
+            .Price(2, &FeierPassInfo::PriceId, 3).Fill(MagicItems, 5));
         ConnectRoutes();
     });
     stage.AtScene(&Connect);

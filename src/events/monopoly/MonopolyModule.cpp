@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "board/TaskMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -19,6 +20,14 @@ namespace game {
 
 void MonopolyModule::Install(EventStage& stage) {
     stage.AtInstall(&MonopolyRegistry::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Monopoly), InitialiserRowOf(&EventSchedules::MonopolyData, &PlayerData::MonopolyData)
+            .Price(2, &MonopolyInfo::PassPriceId, 3, "PassPriceId")
+            .Price(3, &MonopolyInfo::Pack1PriceId, 1, "Pack1PriceId")
+            .Price(4, &MonopolyInfo::Pack2PriceId, 13, "Pack2PriceId")
+            .Price(5, &MonopolyInfo::Pack3PriceId, 9, "Pack3PriceId")
+            .Price(6, &MonopolyInfo::Pack4PriceId, 3, "Pack4PriceId"));
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
 }

@@ -7,6 +7,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
@@ -56,6 +57,8 @@ int TrackDone(PlayerData& player) { return static_cast<int>(RecordOf(player.Pinb
 void PinballModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         PinballRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Pinball), InitialiserRowOf(&EventSchedules::PinballData, &PlayerData::PinballData)
+            .Prices(2, {1, 13, 9, 3}));
         AddRows();
         ConnectRoutes();
     });

@@ -6,6 +6,7 @@
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/BaileyEvent.h"
@@ -44,6 +45,15 @@ void Operation(GuideHooks& guide, const char* operation, void (Panel::*step)()) 
 void RacesModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         RacesRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Sailboat), InitialiserRowOf(&EventSchedules::SailboatData, &PlayerData::SailboatData)
+            .Fill([](SailboatInfo& s, const EntryRead& e) { return s.ActivityId = e.info.id, true; })
+            .Carry([](const SailboatData& o, SailboatData& f, const EntryRead&) {
+                f.IsSecondGuide = o.IsSecondGuide;
+            }));
+        InitialiserRows::Add(Id(Activity::Bailey), InitialiserRowOf(&EventSchedules::BaileyData, &PlayerData::BaileyData)
+            .Fill(RewardItem<BaileyInfo>, 3));
+        InitialiserRows::Add(Id(Activity::Sand), InitialiserRowOf(&EventSchedules::SandData, &PlayerData::SandData)
+            .Fill(RewardItem<SeabedInfo>, 3));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

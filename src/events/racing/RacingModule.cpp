@@ -9,6 +9,7 @@
 #include "board/CheckerboardTasks.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
 #include "events/common/GuideSteps.h"
@@ -46,6 +47,8 @@ void RacingModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         RacingRegistry::Register();
         AddRows();
+        InitialiserRows::Add(Id(Activity::Racing), InitialiserRowOf(&EventSchedules::RacingData, &PlayerData::RacingData)
+            .Fill(RewardItem<SeabedInfo>, 3));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

@@ -2,12 +2,14 @@
 
 #include <map>
 #include <utility>
+#include <algorithm>
 
 #include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
@@ -56,12 +58,22 @@ void FailUnlessWon(PlayerData& player) {
     if (sports.Status != SportsStatus::Success) sports.Status = SportsStatus::Fail;
 }
 
+
+constexpr int kDaySeconds = 86400;
+
+// The race runs at least a day from the player's start.
+void RaceDay(BaileyInfo& s, SportsData& d, const EntryRead&) {
+    s.End = std::max(s.End, EventHelpers::AddSeconds(d.StartTime, kDaySeconds));
+}
+
 }  // namespace
 
 void SportsModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         SportsRegistry::Register();
         AddRows();
+        InitialiserRows::Add(Id(Activity::Sports), InitialiserRowOf(&EventSchedules::SportsData, &PlayerData::SportsData)
+            .Fill(RewardItem<BaileyInfo>, 3).After(RaceDay));
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);

@@ -1,6 +1,7 @@
 #include "events/treasure/TreasureModule.h"
 
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/common/DigOrders.h"
 #include "events/common/StripCardJoin.h"
 #include "events/treasure/TreasureEvent.h"
@@ -15,6 +16,8 @@ namespace game {
 void TreasureModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         TreasureRegistry::Register();
+        InitialiserRows::Add(Id(Activity::Treasure), InitialiserRowOf(&EventSchedules::TreasureData, &PlayerData::TreasureData)
+            .Fill(RewardItem<TreasureInfo>, 3).Prices(3, {1, 13, 9, 3}));
         StripCardJoin::Join<TreasureTaskItem>(TreasureEvent::kTaskItem, Id(Activity::Treasure));
     });
     stage.AtHud(&ConnectInterface);

@@ -4,6 +4,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
@@ -19,9 +20,22 @@
 #include "ui/RewardFlights.h"
 
 namespace game {
+namespace {
+
+// The season pass reads its code from position 3, so both items are there.
+bool FeierPassItems(FeierPassInfo& s, const EntryRead& e) {
+    s.List = {ItemAt(e, 1), ItemAt(e, 2)};
+    return true;
+}
+
+}  // namespace
 
 void SeasonModule::Install(EventStage& stage) {
     stage.AtInstall(&SeasonRegistry::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::FeierPass), InitialiserRowOf(&EventSchedules::FeierPassData, &PlayerData::FeierPassData)
+            .CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
     stage.AtDaily(&AddDailySteps);

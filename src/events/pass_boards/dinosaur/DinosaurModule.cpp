@@ -1,7 +1,9 @@
 #include "events/pass_boards/dinosaur/DinosaurModule.h"
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -11,13 +13,41 @@
 #include "events/pass_boards/dinosaur/DinosaurConfigs.h"
 #include "events/pass_boards/dinosaur/DinosaurRows.h"
 #include "events/pass_boards/dinosaur/DinosaurRules.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
+namespace {
+
+// Its rows in the shared tables: the top bar's, its button's, its board's layer and code jump,
+// the board's ticking widgets'.
+void AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order; the welfare offer pops at set-up.
+    EventRules::Add({.activity = Id(Activity::Dinosaur), .name = "Dinosaur", .setUp = 480,
+                     .schedule = WindowOf<&EventSchedules::DinosaurData>, .record = FlagsOf<&PlayerData::DinosaurData>,
+                     .startPopUp = {"DinosaurStartPanel", "DinosaurStartPanel", PanelArg::True, nullptr, "DinosaurPanel"},
+                     .end = EndKind::Payout, .endPopUp = {"DinosaurRewardPanel", "DinosaurRewardPanel"},
+                     .refresh = Refresh::Both, .welfarePanel = "DinosaurWelfarePanel"});
+    EventButtonHandlers::Add({.handler = "OnClickedDinosaurBtn", .activity = Id(Activity::Dinosaur),
+                              .open = OpenPanel<&CanvasMgr::ShowDinosaurPanel>});
+    EventOpeners::Add({.panel = "DinosaurPanel", .layer = EventOpeners::Layer::Bottom});
+    EventOpeners::AddJump(Id(Activity::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); });
+    BoardEventHooks::AddUpdater(Id(Activity::Dinosaur));
+}
+
+}  // namespace
 
 void DinosaurModule::Install(EventStage& stage) {
     stage.AtInstall(&DinosaurRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Dinosaur), InitialiserRowOf(&EventSchedules::DinosaurData, &PlayerData::DinosaurData)
+            .Prices(2, {1, 13, 9, 3, 1, 13, 9, 3}));
+    });
+    stage.AtInstall(&AddRows);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);
 }

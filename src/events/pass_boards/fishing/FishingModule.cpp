@@ -4,6 +4,7 @@
 #include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -57,6 +58,14 @@ void AddRows() {
 void FishingModule::Install(EventStage& stage) {
     stage.AtInstall(&FishingRows::Register);
     stage.AtInstall(&AddRows);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Fishing), InitialiserRowOf(&EventSchedules::FishingData, &PlayerData::FishingData)
+            .Prices(2, {3, 2, 9, 9, 3, 2})
+            .Renew([](FishingData& f, const FishingInfo&, const EntryRead& e) {
+                if (e.services.fishing)
+                FishingRules::InitFishingCheckboardData(f, *e.services.fishing, e.services.mergeInfo);
+            }));
+    });
     stage.AtScene(&Connect);
 }
 

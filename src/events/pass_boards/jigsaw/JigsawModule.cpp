@@ -4,6 +4,7 @@
 #include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Log.h"
@@ -23,6 +24,8 @@
 
 namespace game {
 namespace {
+
+constexpr int kChestItem = 1743;  // the chest a new edition's two slots start with
 
 // Each energy-paid output of a main-board producer may drop a Jigsaw piece.
 void ProducerOutput(engine::Vec3 position) {
@@ -56,6 +59,11 @@ void AddRows() {
 
 void JigsawModule::Install(EventStage& stage) {
     stage.AtInstall(&JigsawRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Jigsaw), InitialiserRowOf(&EventSchedules::JigsawData, &PlayerData::JigsawData)
+            .Prices(2, {1, 13, 9, 3, 1, 13, 9, 3})
+            .Renew([](CakeData& f, const CakeInfo&, const EntryRead&) { f.Chest = {kChestItem, kChestItem}; }));
+    });
     stage.AtInstall(&AddRows);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);

@@ -4,6 +4,7 @@
 #include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -63,6 +64,10 @@ void AddRows() {
 
 void MazeModule::Install(EventStage& stage) {
     stage.AtInstall(&MazeRows::Register);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Maze), InitialiserRowOf(&EventSchedules::MazeData, &PlayerData::MazeData)
+            .Prices(2, {1, 13, 1, 13, 9, 3}));
+    });
     stage.AtInstall(&AddRows);
     stage.AtInstall(&Connect);
     stage.AtHud(&ConnectInterface);

@@ -4,6 +4,7 @@
 #include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "core/GameDataMgr.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Random.h"
@@ -60,6 +61,13 @@ void AddRows() {
 void TreasuremapModule::Install(EventStage& stage) {
     stage.AtInstall(&TreasuremapRows::Register);
     stage.AtInstall(&AddRows);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Treasuremap), InitialiserRowOf(&EventSchedules::TreasuremapData, &PlayerData::TreasuremapData)
+            .Kept().Prices(2, {2, 3})
+            .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) {
+                EventHelpers::InitTreasureCheckboardData(f);
+            }));
+    });
     stage.AtScene(&Connect);
 }
 

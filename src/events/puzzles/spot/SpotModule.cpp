@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
+#include "engine/Log.h"
 #include "events/puzzles/spot/DifferentMapPanel.h"
 #include "events/puzzles/spot/SpotEvent.h"
 #include "events/puzzles/spot/SpotRows.h"
@@ -56,11 +58,28 @@ void AddRows() {
     for (const MapGuide& guide : kMapGuides) GuideClickTable::AddPanelStep(guide.step, guide.twin().map, guide.operation);
 }
 
+
+void DrawSeekGoods(SeekGoodsData& fresh, const SeekGoodsInfo&, const EntryRead& e) {
+    if (e.services.drawSeekGoods) return e.services.drawSeekGoods(fresh);
+    engine::Log::Warning("SeekGoods: no goods draw is installed; the new edition starts with no goods");
+    if (e.services.save) e.services.save();
+}
+
 }  // namespace
 
 void SpotModule::Install(EventStage& stage) {
     stage.AtInstall(&SpotRows::Register);
     stage.AtInstall(&AddRows);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Different), InitialiserRowOf(&EventSchedules::DifferentData, &PlayerData::DifferentData)
+            .Kept().Required(2, &DifferentInfo::PriceId)
+            .Carry([](const DifferentData& o, DifferentData& f, const EntryRead&) {
+                f.PropCount = o.PropCount;
+            }));
+        InitialiserRows::Add(Id(Activity::SeekGoods), InitialiserRowOf(&EventSchedules::SeekGoodsData, &PlayerData::SeekGoodsData)
+            .Kept().Required(2, &SeekGoodsInfo::PriceId)
+            .Renew(DrawSeekGoods).RenewalSavesItself());
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
     // The day's free videos come back on both twins.

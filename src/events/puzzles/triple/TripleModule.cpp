@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
@@ -40,6 +41,13 @@ void AddRows() {
 void TripleModule::Install(EventStage& stage) {
     stage.AtInstall(&TripleRows::Register);
     stage.AtInstall(&AddRows);
+    stage.AtInstall([] {
+        InitialiserRows::Add(Id(Activity::Triple), InitialiserRowOf(&EventSchedules::TripleData, &PlayerData::TripleData)
+            .Kept().Prices(2, {1, 2})
+            .Carry([](const TripleData& o, TripleData& f, const EntryRead&) {
+                f.BackCount = o.BackCount, f.TipCount = o.TipCount, f.RefreshCount = o.RefreshCount;
+            }));
+    });
     stage.AtScene(&Connect);
     // The day's three free videos come back.
     stage.AtDaily([](CanvasMgr&, DailyReset::Steps& steps) {

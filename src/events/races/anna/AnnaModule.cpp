@@ -5,6 +5,8 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/RaceTaskItem.h"
 #include "events/races/anna/AnnaEvent.h"
@@ -32,6 +34,8 @@ void CardInit() {
 void AnnaModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         PanelRegistry::RegisterPanel<AnnaPanel>(AnnaPanel::kName);
+        InitialiserRows::Add(Id(Activity::Anna), InitialiserRowOf(&EventSchedules::AnnaData, &PlayerData::AnnaData)
+            .Fill(RewardItem<AnnaInfo>, 3));
         PanelRegistry::RegisterPanel<AnnaPickPanel>(AnnaPickPanel::kName);
         ConnectRoutes();
     });

@@ -2,18 +2,28 @@
 
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
+#include "core/RecordOf.h"
+#include "core/RewardDispatcher.h"
+#include "core/UtilTools.h"
 #include "events/common/EventStripCard.h"
+#include "events/common/GuideSteps.h"
 #include "events/races/baby/BabyEvent.h"
 #include "events/races/baby/BabyPanel.h"
 #include "events/races/baby/BabyPickPanel.h"
 #include "events/races/baby/BabySidePanels.h"
 #include "events/races/baby/BabyTaskItem.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 #include "ui/PanelRegistry.h"
 
 namespace game {
@@ -35,17 +45,42 @@ void CardInit() {
     };
 }
 
+const GuideStep<BabyPanel> kGuideSteps[] = {
+    {161, "GuideTwoInit", &BabyPanel::GuideTwoInit},
+    {163, "GuideFourInit", &BabyPanel::GuideFourInit},
+};
+
+// Its rows in the shared tables: the top bar's, its button's, its code jump, the tutorial's, the
+// board's ticking widgets', the bottles a reward pays.
+void AddRows() {
+    // setUp keeps its slot in the top bar's fixed set-up order.
+    EventRules::Add({.activity = Id(Activity::Baby), .name = "Baby", .setUp = 390, .schedule = WindowOf<&EventSchedules::BabyData>,
+                     .record = FlagsOf<&PlayerData::BabyData>, .startPopUp = {"BabyStartPanel", "BabyStartPanel"},
+                     .end = EndKind::Silent, .townGate = true, .limitScope = LimitScope::Open,
+                     .progress = ProgressOf<&PlayerData::BabyData, &BabyData::Level>, .rows = Id(Activity::Baby)});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedBabyBtn", .activity = Id(Activity::Baby), .open = OpenPanel<&CanvasMgr::ShowBabyPanel>});
+    EventOpeners::AddJump(Id(Activity::Baby), [](CanvasMgr& m) { m.ShowBabyPanel(); });
+    AddGuideSteps<BabyPanel>(BabyPanel::kName, kGuideSteps);
+    BoardEventHooks::AddUpdater(Id(Activity::Baby));
+    RewardDispatcher::AddCounter(CommodityType::Baby, [](PlayerData& p) { return &RecordOf(p.BabyData).Count; });
+    UtilTools::AddRewardIcon(CommodityType::Baby, "icon/baby_icon");
+}
+
 }  // namespace
 
 void BabyModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         PanelRegistry::RegisterPanel<BabyPanel>(BabyPanel::kName);
+        InitialiserRows::Add(Id(Activity::Baby), InitialiserRowOf(&EventSchedules::BabyData, &PlayerData::BabyData)
+            .Prices(2, {1, 13, 9, 3}));
         PanelRegistry::RegisterPanel<BabyPickPanel>(BabyPickPanel::kName);
         PanelRegistry::RegisterPanel<BabyStartPanel>(BabyStartPanel::kName);
         PanelRegistry::RegisterPanel<BabyHelpPanel>("BabyHelpPanel");
         PanelRegistry::RegisterPanel<BabyCollectPanel>("BabyCollectPanel");
         PanelRegistry::RegisterPanel<BabyCompletePanel>("BabyCompletePanel");
         PanelRegistry::RegisterComponent<BabyTaskItem>(BabyEvent::kCard);
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud([](Interface& hud) {
@@ -69,13 +104,7 @@ void BabyModule::ConnectRoutes() {
 }
 
 void BabyModule::Connect(CanvasMgr& canvas) {
-    GuideHooks& guide = canvas.guideHooks();
-    guide.SetPanelOperation(BabyPanel::kName, "GuideTwoInit", [](BasePanel& panel) {
-        if (auto* track = dynamic_cast<BabyPanel*>(&panel)) track->GuideTwoInit();
-    });
-    guide.SetPanelOperation(BabyPanel::kName, "GuideFourInit", [](BasePanel& panel) {
-        if (auto* track = dynamic_cast<BabyPanel*>(&panel)) track->GuideFourInit();
-    });
+    ConnectGuideSteps<BabyPanel>(canvas, BabyPanel::kName, kGuideSteps);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
+#include "core/Activity.h"
+#include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/RaceTaskItem.h"
@@ -19,6 +21,8 @@ namespace game {
 void SeabedModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         PanelRegistry::RegisterPanel<SeabedPanel>(SeabedPanel::kName);
+        InitialiserRows::Add(Id(Activity::Seabed), InitialiserRowOf(&EventSchedules::SeabedData, &PlayerData::SeabedData)
+            .Fill(RewardItem<SeabedInfo>, 3));
         ConnectRoutes();
     });
     stage.AtScene(&Connect);

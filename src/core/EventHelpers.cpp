@@ -1,14 +1,11 @@
-#include "game/EventHelpers.h"
+#include "core/EventHelpers.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "events/pass_boards/fishing/FishingConfigs.h"
-#include "events/pass_boards/fishing/FishingRules.h"
 #include "core/IllustratedConfigs.h"
 #include "core/MergeItemInfoExcelItem.h"
-#include "core/data/FishingData.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/PieceFunctionType.h"
 #include "core/data/TreasuremapData.h"
@@ -26,11 +23,6 @@ void RemoveOnce(std::vector<T>& list, const T& value) {
 }
 
 }  // namespace
-
-void EventHelpers::InitFishingCheckboardData(FishingData& fishing, const FishingConfigs& configs,
-                                             const MergeLookup& mergeInfo) {
-    FishingRules::InitFishingCheckboardData(fishing, configs, mergeInfo);
-}
 
 void EventHelpers::InitTreasureCheckboardData(TreasuremapData& map) {
     map.Chest.push_back(kTreasuremapChest);

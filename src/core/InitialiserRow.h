@@ -6,13 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ActivityInfo.h"
+#include "core/ActivityParams.h"
+#include "core/CommodityItem.h"
+#include "core/EventServices.h"
 #include "core/data/PlayerData.h"
 #include "core/schedule/EventSchedules.h"
-#include "game/ActivityParams.h"
-#include "game/EventServices.h"
 
 namespace game {
 
@@ -34,7 +36,17 @@ struct InitialiserRow {
     std::function<bool(const EntryRead& entry)> Reads;
     // Where the entry's parameters hold its code.
     int codeAt = 1;
+    // Its editions never count as running for a skin or a frame.
+    bool neverRunning = false;
 };
+
+// One reward item "id_count" of a parameter string. An empty text, a malformed one and a building
+// skin that its mission does not list all give piece 115, one of it; `entry` names the list entry
+// in the log line.
+CommodityItem RewardItemOf(std::string_view text, const std::function<const MissionInfoExcelItem*(int missionId)>& missionInfo,
+                           std::string_view entry);
+// The reward item at position `at` of the entry's parameters.
+CommodityItem ItemAt(const EntryRead& entry, int at);
 
 // The Nth numbered price field of a schedule type (Price1Id ...), null when it has none.
 template <class S>
@@ -73,6 +85,7 @@ struct InitialiserRowOf {
     std::shared_ptr<S> EventSchedules::*schedule;
     std::shared_ptr<R> PlayerData::*record;
     bool keepsSchedule = false;
+    bool neverRunning = false;
     int codeAt = 1;
     bool takesEnd = true;
     bool renewalSaves = true;
@@ -86,6 +99,7 @@ struct InitialiserRowOf {
     InitialiserRowOf(std::shared_ptr<S> EventSchedules::*s, std::shared_ptr<R> PlayerData::*r) : schedule(s), record(r) {}
 
     InitialiserRowOf& Kept() { return keepsSchedule = true, *this; }
+    InitialiserRowOf& NeverRunning() { return neverRunning = true, *this; }
     InitialiserRowOf& CodeAt(int at) { return codeAt = at, *this; }
     InitialiserRowOf& NoEnd() { return takesEnd = false, *this; }
     InitialiserRowOf& RenewalSavesItself() { return renewalSaves = false, *this; }
@@ -120,7 +134,7 @@ struct InitialiserRowOf {
                     S scratch{};
                     return m.FillSchedule(scratch, entry);
                 },
-                codeAt};
+                codeAt, neverRunning};
     }
 
     bool Run(EventSchedules& schedules, const EntryRead& entry) const {
@@ -187,5 +201,25 @@ private:
         if (renewalSaves && entry.services.save) entry.services.save();
     }
 };
+
+// The steps several events' rows share.
+
+// Layout B: one reward item at position 2, the empty text when it is missing.
+template <class S>
+bool RewardItem(S& s, const EntryRead& e) {
+    s.Item = ItemAt(e, 2);
+    return true;
+}
+
+template <class R>
+void KeepLimitedIndex(const R& old, R& fresh, const EntryRead&) {
+    fresh.LimitedIndex = old.LimitedIndex;
+}
+
+// The collection events end later by what the player bought.
+template <class S, class R>
+void ExtendedEnd(S& s, R& record, const EntryRead& e) {
+    s.End = EventHelpers::AddSeconds(e.info.end_time, record.ExtendTime);
+}
 
 }  // namespace game

@@ -2,16 +2,18 @@
 
 #include <functional>
 
-#include "game/EventHelpers.h"
+#include "core/EventHelpers.h"
 
 namespace game {
 
 struct ChallengeConfigs;
+struct FishingConfigs;
 class GameDataMgr;
 struct MissionInfoExcelItem;
 struct SeekGoodsData;
 
-// What the event initialisers reach outside the schedules and the player record.
+// What the event initialisers reach outside the schedules and the player record. It stands on
+// the core so that each event's module can build its initialiser row.
 struct EventServices {
     std::function<int()> now;  // the game clock
     std::function<void()> save;
@@ -28,7 +30,8 @@ struct EventServices {
     std::function<void(SeekGoodsData&)> drawSeekGoods;
 
     // The running game's: its clock, its save, these tables (none: no lookups) and the shipped
-    // configurations.
+    // configurations. The composition floor makes it (game/EventServices.cpp), since only it
+    // knows every subsystem that lends a part.
     static EventServices Game(const GameDataMgr* tables);
 };
 

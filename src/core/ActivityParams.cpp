@@ -1,4 +1,4 @@
-#include "game/ActivityParams.h"
+#include "core/ActivityParams.h"
 
 #include <algorithm>
 
