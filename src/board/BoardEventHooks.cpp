@@ -101,9 +101,7 @@ namespace {
 std::vector<int>& Updaters() {
     using A = Activity;
     static std::vector<int> list = {
-        Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Fruit), Id(A::Seabed),
-        Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
-        Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Sand), Id(A::Balloon),
+        Id(A::Treasuremap), Id(A::Draw), Id(A::Sports), Id(A::Magic), Id(A::Racing), Id(A::Balloon),
         Id(A::Fishing), Id(A::Garden), Id(A::Cake), Id(A::Search), Id(A::Baby),
         Id(A::Alice), Id(A::Archaeology), Id(A::Fortune), Id(A::Wizard),
         Id(A::Easter), Id(A::Farm), Id(A::Dinosaur)

@@ -47,8 +47,6 @@ std::map<CommodityType, int>& EventCounts() {
 int* Counter(PlayerData& p, CommodityType type) {
     if (const auto added = AddedCounters().find(type); added != AddedCounters().end() && added->second) return added->second(p);
     switch (type) {
-        case CommodityType::Snowball: return &RecordOf(p.MonopolyData).Snowball;
-        case CommodityType::Sieve: return &RecordOf(p.MonopolyData).Sieve;
         case CommodityType::Star: return &RecordOf(p.IllustratedData).Star;
         case CommodityType::Color: return &RecordOf(p.DrawData).Count;
         case CommodityType::Darts: return &RecordOf(p.BalloonData).DartsCount;
@@ -177,8 +175,6 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
             return Unlock(toast, RecordOf(player.SettingData).GetHead, info.ItemId, kAvatarToast);
         case CommodityType::Frame:
             return Unlock(toast, RecordOf(player.SettingData).GetFrame, info.ItemId, kFrameToast);
-        case CommodityType::Halloween: return routes_.UpdateEventCount(Id(Activity::Halloween), info.Count, true);
-        case CommodityType::ThanksGiving: return routes_.UpdateEventCount(Id(Activity::ThanksGiving), info.Count, true);
         case CommodityType::Card: return Card(info);
         default: break;  // kinds that pay nothing
     }

@@ -123,8 +123,6 @@ enum class Single {
     BoardEvent,   // Alice, Wizard, Easter: BoardEventUpdaters
     Illustrated,  // the album season's updater
     PiggyDiamond, // the bank's own driver; the ladder's end also ends it
-    Castle,       // pack button, first data only without configs
-    Fruit,
     Treasuremap,  // refresh time, text only while shown
     Draw,         // open without the start time, closed once finished
     Sports,       // the player's own day and race timer
@@ -134,9 +132,6 @@ enum class Single {
     CatchGoose,   // starts only when nothing else shows
     Challenge,    // set-up recounts the goals
     Archaeology,  // pick offer every tick
-    Anna,         // the board's Anna pieces finish
-    FeierPass,    // pieces removed, save before the panel
-    ChristmasTree,
 };
 
 // One activity: which records it reads and which options of the one rule it takes.
@@ -167,6 +162,7 @@ struct EventRow {
     AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
     HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record
     bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
+    bool finishAfterEnd = false;  // its board clean-up comes after its end pop-up is queued, not before
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;
 };

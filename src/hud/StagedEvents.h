@@ -7,9 +7,8 @@ namespace game {
 
 class Interface;
 
-// The events with a stage field on the HUD (Sailboat, Bailey, Seabed, Sand, Blindbox, Monopoly,
-// Halloween, ThanksGiving): their stage, button and countdown, and when their start, notice and
-// end steps run.
+// The events with a stage field on the HUD (their rows' `stageField`): their stage, button and
+// countdown, and when their start, notice and end steps run.
 class StagedEvents {
 public:
     explicit StagedEvents(Interface& hud) : hud_(hud) {}

@@ -1,6 +1,7 @@
 #include "ui/GuideClickTable.h"
 
 #include <map>
+#include <utility>
 
 namespace game {
 namespace {
@@ -15,9 +16,6 @@ GuideClick Click(Kind kind, int next = 0, std::string name = {}, std::vector<std
 GuideClick Close() { return Click(Kind::Close); }
 GuideClick Next(int step) { return Click(Kind::Next, step); }
 GuideClick OnPanel(const char* panel, const char* operation) { return Click(Kind::Panel, 0, panel, {operation}); }
-GuideClick OnPanelOrNothing(const char* panel, const char* operation) {
-    return Click(Kind::Panel, 0, panel, {operation}, true);
-}
 GuideClick OnBoard(const char* operation) { return Click(Kind::Board, 0, "CheckerboardPanel", {operation}); }
 GuideClick CloseRemove(const char* entry) { return Click(Kind::CloseRemove, 0, entry); }
 
@@ -28,23 +26,8 @@ void Closes(std::map<int, GuideClick>& t, std::initializer_list<int> steps) {
 void AddStory(std::map<int, GuideClick>& t) {
     t[1] = Click(Kind::FirstBoardMerge, 2);
     t[54] = Click(Kind::CopyTalk, 55);
-    for (const int s : {25, 27, 28, 29}) t[s] = OnPanelOrNothing("SailboatPanel", "GuideInit");
-    t[31] = Click(Kind::Panel, 0, "SailboatPanel", {"ClearIsStart", "ShowSecondGuideInit"});
-    t[23] = OnPanel("CastlePanel", "FinishGuide");
-    t[38] = OnPanel("FruitPanel", "FinishGuide");
-    t[32] = OnPanelOrNothing("SeekPanel", "GuideTwoInit");
-    t[39] = OnPanel("SeabedPanel", "FinishGuide");
     t[41] = Next(42);
-    t[42] = CloseRemove("SeabedPanel");
-    t[44] = OnPanel("HalloweenPanel", "GuideTwoInit");
-    t[47] = OnBoard("HalloweenGuideInit");
-    t[48] = CloseRemove("HalloweenPanel");
     t[50] = Next(51);
-    t[53] = CloseRemove("AnnaPanel");
-    t[58] = OnPanel("ThanksGivingPanel", "GuideTwoInit");
-    t[59] = OnBoard("ThanksGivingGuideInit");
-    t[60] = CloseRemove("ThanksGivingPanel");
-    t[64] = OnPanel("MonopolyPanel", "GuideTwoInit");
     t[69] = OnPanel("TripleMapPanel", "GuideTwoInit");
     t[72] = OnPanel("TriplePanel", "GuideThreeInit");
     t[66] = OnPanel("DifferentMapPanel", "GuideTwoInit");
@@ -65,10 +48,6 @@ void AddEvents(std::map<int, GuideClick>& t) {
     t[113] = OnPanel("RacingPanel", "FiveGuideInit");
     t[115] = CloseRemove("RacingRoundPanel");
     t[116] = OnPanel("MagicPanel", "TwoGuideInit");
-    t[119] = OnPanel("SandPanel", "TwoGuideInit");
-    t[120] = OnPanel("SandPanel", "ThreeGuideInit");
-    t[121] = OnPanel("SandPanel", "FourGuideInit");
-    t[122] = OnPanel("SandPanel", "FiveGuideInit");
     t[125] = OnPanel("BalloonPanel", "TwoGuideInit");
     t[129] = Click(Kind::ShowStep, 130);
     t[134] = OnPanel("FishingPanel", "FourGuideInit");
@@ -126,6 +105,8 @@ const std::map<int, GuideClick>& Table() {
 void GuideClickTable::AddPanelStep(int step, std::string panel, std::string operation) {
     Added()[step] = Click(Kind::Panel, 0, std::move(panel), {std::move(operation)});
 }
+
+void GuideClickTable::AddStep(int step, GuideClick click) { Added()[step] = std::move(click); }
 
 GuideClick GuideClickTable::For(int step) {
     if (const auto added = Added().find(step); added != Added().end()) return added->second;

@@ -33,6 +33,8 @@ public:
     // An event's own step, whose button runs `operation` on the event's panel; the event's module
     // adds it at install.
     static void AddPanelStep(int step, std::string panel, std::string operation);
+    // An event's own step of any other kind (a board operation, a pop-up entry dropped, ...).
+    static void AddStep(int step, GuideClick click);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,7 +145,8 @@ bool EventIncludeAllowed(const Include& inc) {
 // rows (its top bar row, button, openers, tutorial steps, reward kinds, board ticks) to them at
 // install. These events' rows all come from their modules; an event joins the list once its
 // last row has moved.
-const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze"};
+const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong", "Screw", "Jigsaw", "Maze",
+                                                   "ChristmasTree", "DoubleStore", "Bailey", "Find"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -181,7 +183,46 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/LoongGameConfigsExcelItem.h", "Loong"},
     {"ui/CanvasMgr.h", "Loong"},
     {"ui/CanvasMgr.cpp", "Loong"},
+    // The panel manager's pending checks keep their given names in their fixed order
+    // (CheckChristmasTree), and the board its given clean-up of the tree's pieces.
+    {"ui/CanvasMgr.cpp", "ChristmasTree"},
+    {"board/CheckerboardPanel.h", "ChristmasTree"},
+    // The top bar's given stage field (BaileyStage) and the buttons whose countdown text is
+    // <Event>Text; Bailey is also a story character, whose name the dialogue panel keeps.
+    {"hud/Interface.h", "Bailey"},
+    {"hud/EventButtons.cpp", "Bailey"},
+    {"ui/DialoguePanel.cpp", "Bailey"},
+    // The pending check CheckFind in the panel manager's fixed list, and the headless runner's
+    // opener of the hidden-object scene, which opens it as the Find event's panel plays it.
+    {"ui/CanvasMgr.cpp", "Find"},
+    {"game/PanelOpeners.cpp", "Find"},
 };
+
+// An event whose plain name is also a common word ("Find" in FindChild and Find()) is named only
+// by the identifiers that are its own, each a whole token.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kEventIdentifiers = {
+    {"Find", {"FindData", "FindPanel", "FindEvent", "FindModule", "FindRules", "FindRegistry", "FindBtn", "OnClickedFindBtn",
+              "ShowFindPanel", "CheckFind", "Activity::Find", "\"Find\""}},
+};
+
+bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// `token` stands in `text` not as part of a longer identifier.
+bool HasToken(std::string_view text, std::string_view token) {
+    for (size_t at = text.find(token); at != std::string_view::npos; at = text.find(token, at + 1)) {
+        const bool startsFree = at == 0 || !IdentifierChar(token.front()) || !IdentifierChar(text[at - 1]);
+        const size_t end = at + token.size();
+        const bool endsFree = end == text.size() || !IdentifierChar(token.back()) || !IdentifierChar(text[end]);
+        if (startsFree && endsFree) return true;
+    }
+    return false;
+}
+
+bool NamesEvent(std::string_view text, const std::string& event) {
+    const auto own = std::find_if(kEventIdentifiers.begin(), kEventIdentifiers.end(), [&](const auto& e) { return e.first == event; });
+    if (own == kEventIdentifiers.end()) return text.find(event) != std::string_view::npos;
+    return std::any_of(own->second.begin(), own->second.end(), [&](const std::string& id) { return HasToken(text, id); });
+}
 
 bool NameAllowedIn(const std::string& file, const std::string& event) {
     return std::any_of(kNamesAllowed.begin(), kNamesAllowed.end(),
@@ -309,8 +350,22 @@ TEST(IncludeOrderTest, NoSharedTableNamesAnEventWhoseRowsComeFromItsModule) {
     ASSERT_GT(sources.size(), 100u) << "the source tree was not found at " << SourceRoot();
     for (const auto& [file, text] : sources)
         for (const std::string& event : kModuleRowEvents)
-            if (text.find(event) != std::string::npos && !NameAllowedIn(file, event))
+            if (NamesEvent(text, event) && !NameAllowedIn(file, event))
                 ADD_FAILURE() << file << " names " << event << "; its module hands the table its rows at install";
+}
+
+// A common word that is an event's name counts only as that event's own identifiers.
+TEST(IncludeOrderTest, ACommonWordNamesItsEventOnlyAsTheEventsIdentifier) {
+    struct Case {
+        const char* text;
+        bool names;
+    } const cases[] = {
+        {"node->FindChild(\"Icon\")", false},  {"rows.Find(activity)", false},  {"void FindInfo();", false},
+        {"m.ShowFindPanel();", true},           {"Id(Activity::Find)", true},   {".name = \"Find\"", true},
+        {"RecordOf(p.FindData)", true},         {"FindDataOld", false},         {"\"CheckFind\",", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NamesEvent(c.text, "Find"), c.names) << c.text;
+    EXPECT_TRUE(NamesEvent("PinballPanel", "Pinball")) << "other names stay substrings";
 }
 
 // A name allowed in a file that no longer holds it hides nothing; drop it.
@@ -320,7 +375,7 @@ TEST(IncludeOrderTest, EveryAllowedEventNameIsStillThere) {
         const auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& s) { return s.first == allowed.file; });
         ASSERT_NE(it, sources.end()) << allowed.file << " is allowed but gone";
         const bool named = std::any_of(kModuleRowEvents.begin(), kModuleRowEvents.end(), [&](const std::string& event) {
-            return (allowed.event == "*" || allowed.event == event) && it->second.find(event) != std::string::npos;
+            return (allowed.event == "*" || allowed.event == event) && NamesEvent(it->second, event);
         });
         EXPECT_TRUE(named) << allowed.file << " -> " << allowed.event << " is allowed but no longer named there";
     }

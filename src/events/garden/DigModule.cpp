@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Activity.h"
+#include "core/EventFeeds.h"
 #include "events/common/DigOrders.h"
 #include "events/common/StripCardJoin.h"
 #include "events/garden/DigEvent.h"
@@ -26,6 +27,9 @@ void DigModule::Install(EventStage& stage) {
 }
 
 void DigModule::ConnectRoutes() {
+    // The garden's scissors come after the reward chest has the order's card.
+    EventFeeds::Add({.activity = Id(Activity::Garden), .place = 80,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy; }});
     for (const DigRow* const* r = DigRow::All(); *r; ++r)
         StripCardJoin::Join<DigTaskItem>((*r)->TaskItem(), (*r)->activity, "prefab/" + (*r)->TaskItem());
 }

@@ -1,6 +1,7 @@
 #include "events/pass_boards/cake/CakeModule.h"
 
 #include "core/Activity.h"
+#include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -22,6 +23,9 @@ void CakeModule::Install(EventStage& stage) {
 }
 
 void CakeModule::Connect() {
+    // Only the strip's own orders carry matches.
+    EventFeeds::Add({.activity = Id(Activity::Cake), .place = 90,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.match; }, .stripOnly = true});
     UtilTools::getInstance().eventFeeds.For(Id(Activity::Cake)).order = [](int count) {
         CakeRules::UpdateCakeMatchData(RecordOf(Player().CakeData), count, EventRunning(Id(Activity::Cake)));
     };
