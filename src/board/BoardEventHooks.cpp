@@ -101,9 +101,7 @@ namespace {
 std::vector<int>& Updaters() {
     using A = Activity;
     static std::vector<int> list = {
-        Id(A::FeierPass), Id(A::Castle), Id(A::Sailboat), Id(A::Bailey), Id(A::Fruit), Id(A::Seabed),
-        Id(A::Halloween), Id(A::Treasure), Id(A::Anna), Id(A::ThanksGiving), Id(A::ChristmasTree), Id(A::Monopoly),
-        Id(A::Sand), Id(A::Alice), Id(A::Wizard), Id(A::Easter)
+        Id(A::Alice), Id(A::Wizard), Id(A::Easter)
     };
     return list;
 }

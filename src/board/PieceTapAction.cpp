@@ -33,9 +33,7 @@ constexpr int kInfiniteEnergySeconds = 60;
 constexpr int kUnlimitedSeconds = 1800;
 constexpr int kCardLevelRow = 551;
 constexpr int kSeasonCardRow = 723;
-// The events whose own items a tap collects, and the album whose card packs it opens.
-constexpr int kSeasonPass = Id(Activity::FeierPass);
-constexpr int kChristmasTree = Id(Activity::ChristmasTree);
+// The album whose card packs a tap opens.
 constexpr int kAlbum = Id(Activity::Illustrated);
 
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
@@ -100,6 +98,13 @@ const PieceTapHooks::Handlers& PieceTapHooks::Of(int activity) const {
     for (const auto& [id, handlers] : handlers_)
         if (id == activity) return handlers;
     return none;
+}
+
+const PieceTapHooks::Handlers* PieceTapHooks::OwnerOf(int pieceType) const {
+    if (pieceType == 0) return nullptr;
+    for (const auto& [id, handlers] : handlers_)
+        if (handlers.ownPiece == pieceType) return &handlers;
+    return nullptr;
 }
 
 PieceTapHooks& PieceTapAction::InstalledHooks() {
@@ -213,22 +218,16 @@ void PieceTapAction::CollectCoin(Piece& piece) {
                 CheckerboardPanel::PlaySound("MergeCollectEnergy");
                 if (r.ChangeEnergy) r.ChangeEnergy(n, true, false);
                 break;
-            case PieceType::WateringCan:
-                CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (const auto& landed = hooks.Of(kSeasonPass).landed) landed(n);
+            default:
+                if (const PieceTapHooks::Handlers* owner = hooks.OwnerOf(type)) {
+                    CheckerboardPanel::PlaySound("MergeCollectEnergy");
+                    if (owner->landed) owner->landed(n);
+                }
                 break;
-            case PieceType::ChristmasTree:
-                CheckerboardPanel::PlaySound("MergeCollectEnergy");
-                if (const auto& landed = hooks.Of(kChristmasTree).landed) landed(n);
-                break;
-            default: break;
         }
     };
-    // The season pass's can and the tree's coin count at the tap; their flights only show it.
-    const PieceType own = static_cast<PieceType>(type);
-    const int owner = own == PieceType::WateringCan ? kSeasonPass : own == PieceType::ChristmasTree ? kChristmasTree : 0;
-    if (owner)
-        if (const auto& collected = hooks.Of(owner).collected) collected(n);
+    // An event's own collectable counts at the tap; its flight only shows it.
+    if (const PieceTapHooks::Handlers* owner = hooks.OwnerOf(type); owner && owner->collected) owner->collected(n);
     if (Routes().IconBezier) Routes().IconBezier(p, type, n, grant);
     else grant();
     piece.RemoveEffect(Piece::Effect::ResMaxLevel);

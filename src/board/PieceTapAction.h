@@ -25,6 +25,7 @@ public:
         // tap, with the item's removal, and when the item's flight lands.
         std::function<void(int count)> collected;
         std::function<void(int count)> landed;
+        int ownPiece = 0;  // that collectable's piece type; 0: none
         // The album's card packs: whether the album runs, whether its season does, and the draw.
         std::function<bool()> running;
         std::function<bool()> seasonRunning;
@@ -37,6 +38,8 @@ public:
     const Handlers& Of(int activity) const;
     // Every filled handler, in the order the modules installed them.
     const std::vector<std::pair<int, Handlers>>& All() const { return handlers_; }
+    // The handlers of the event whose own collectable is `pieceType`; null for none.
+    const Handlers* OwnerOf(int pieceType) const;
 
     // Whether an event board's energy runs, so producers may put out its energy.
     std::function<bool()> activityEnergyIng;

@@ -44,7 +44,7 @@ namespace {
 
 const engine::Vec3 kSpecialCardPlace{82, -56, 0};
 constexpr float kEmptyDelay = 0.1f;
-constexpr int kCastleTask = 36;
+constexpr int kOrderTask = 36;
 constexpr float kRoleMargin = 112;
 int Now() { return CheckerboardPanel::Now(); }
 
@@ -429,11 +429,15 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, const OrderPoints& 
     board_->IsTaskDisappear = true;
     player.CompleteTaskTime = now;
     if (Interface* hud = Interface::getInstance()) {
-        const EventHooks& s = hud->seams().events;
-        const auto& castle = s.Of(Id(Activity::Castle)).currency;
-        const auto& fruit = s.Of(Id(Activity::Fruit)).currency;
-        if (hud->CastleBtn && hud->CastleBtn->activeInHierarchy() && castle) castle(kCastleTask, 1);
-        else if (hud->FruitBtn && hud->FruitBtn->activeInHierarchy() && fruit) fruit(kCastleTask, 1);
+        // The order counts for the first task track, in number order, whose button shows.
+        for (const EventRow& track : EventRules::Rows()) {
+            const auto& count = hud->seams().events.Of(track.activity).currency;
+            const engine::Node* button = hud->eventButtons().Button(track.activity);
+            if (count && button && button->activeInHierarchy()) {
+                count(kOrderTask, 1);
+                break;
+            }
+        }
     }
     CheckerboardTasks::DestroyPiece(*board_, row.TargetIds, at.flightTarget);
     const int code = OrderList(player, *t).ReduceTaskItem(row, now);

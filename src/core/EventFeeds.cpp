@@ -1,11 +1,14 @@
 #include "core/EventFeeds.h"
 #include "core/Activity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/PKTaskItemInfoExcelItem.h"
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/data/PlayerData.h"
+#include "engine/Log.h"
 
 namespace game {
 namespace {
@@ -18,16 +21,33 @@ void Call(const EventFeeds::PlacedFeed& feed, int value, engine::Vec3 position) 
     if (feed) feed(value, position);
 }
 
-bool Doubles(const std::shared_ptr<HalloweenData>& record) { return record && record->IsDouble; }
+std::vector<EventFeeds::OrderRow>& Table() {
+    static std::vector<EventFeeds::OrderRow> rows;
+    return rows;
+}
 
 }  // namespace
+
+void EventFeeds::Add(OrderRow row) {
+    if (!row.amount) {
+        engine::Log::Error("EventFeeds: activity ", row.activity, "'s order row has no amount; it is dropped");
+        return;
+    }
+    std::vector<OrderRow>& rows = Table();
+    std::erase_if(rows, [&](const OrderRow& r) { return r.activity == row.activity; });
+    const auto at = std::upper_bound(rows.begin(), rows.end(), row.place, [](int place, const OrderRow& r) { return place < r.place; });
+    rows.insert(at, std::move(row));
+}
+
+const std::vector<EventFeeds::OrderRow>& EventFeeds::Rows() { return Table(); }
 
 int EventFeeds::OrderProgress(int missionStar) {
     return static_cast<int>(std::floor(static_cast<float>(missionStar) / 5.0f * 2.0f));
 }
 
 void EventFeeds::CollectionProgress(int value, engine::Vec3 position) const {
-    for (const int collection : {Id(Activity::Halloween), Id(Activity::ThanksGiving)}) Call(Of(collection).progress, value, position);
+    for (const OrderRow& row : Rows())
+        if (row.placed) Call(Of(row.activity).progress, value, position);
 }
 
 void EventFeeds::OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player,
@@ -47,20 +67,19 @@ void EventFeeds::FeedAll(const Amounts& a, const PlayerData& player, engine::Vec
     const auto placed = [this, &a, progressPosition](int activity, int points) {
         Call(Of(activity).progress, OrderProgress(a.plainOrder ? a.missionStar : points), progressPosition);
     };
-    const int halloween = Doubles(player.HalloweenData) ? 2 * a.islandCoin : a.islandCoin;
-    const int thanksGiving = Doubles(player.ThanksGivingData) ? 2 * a.islandCoin : a.islandCoin;
-    order(Id(Activity::Seabed), a.oTank);  // Seabed
-    order(Id(Activity::Sailboat), a.missionStar);  // Sailboat
-    order(Id(Activity::Halloween), halloween);
-    placed(Id(Activity::Halloween), halloween);
-    order(Id(Activity::ThanksGiving), thanksGiving);
-    placed(Id(Activity::ThanksGiving), thanksGiving);
-    order(Id(Activity::Treasure), a.candy);  // Treasure
-    order(Id(Activity::Monopoly), a.candy + 1);  // Monopoly
-    order(Id(Activity::Draw), a.candy - 1);  // Draw
-    if (a.plainOrder) Call(UpdateCardData, a.card);
-    order(Id(Activity::Garden), a.candy);  // Garden
-    if (a.plainOrder) order(Id(Activity::Cake), a.match);  // Cake
+    bool chestFed = false;
+    const auto chest = [&] {
+        if (a.plainOrder && !std::exchange(chestFed, true)) Call(UpdateCardData, a.card);
+    };
+    for (const OrderRow& row : Rows()) {
+        if (row.place > kChestPlace) chest();
+        if (row.stripOnly && !a.plainOrder) continue;
+        const int value = row.amount(a, player);
+        order(row.activity, value);
+        if (row.placed) placed(row.activity, value);
+    }
+    chest();
+    // The dig and pass events that follow keep their fixed order after every row.
     order(Id(Activity::Search), a.candy);  // Search
     if (!a.plainOrder) return;
     order(Id(Activity::Archaeology), a.pickaxe);  // Archaeology

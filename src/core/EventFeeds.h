@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -20,9 +21,33 @@ struct EventFeeds {
 
     // One event's feeds.
     struct Handlers {
-        Feed order;           // what a handed-in order gives it (the Sailboat's also feeds Bailey and Sand)
+        Feed order;           // what a handed-in order gives it (a race's may feed its sibling races)
         PlacedFeed progress;  // the collection events' progress, flying from where the order was
     };
+
+    // What a handed-in order pays the events.
+    struct Amounts {
+        int missionStar, oTank, islandCoin, candy;
+        bool plainOrder;  // an order of the strip, not a Sports PK order
+        int card, match, pickaxe;
+    };
+
+    // An event's place among a handed-in order's feeds, which its module hands over at install.
+    // The feeds run by place, lowest first: the order matters to the events that read each
+    // other's counts (the races' coins, the collections' doubled currency).
+    struct OrderRow {
+        int activity = 0;
+        int place = 0;
+        std::function<int(const Amounts&, const PlayerData&)> amount;
+        bool placed = false;     // also feeds its placed progress, by the same amount
+        bool stripOnly = false;  // a Sports PK order does not feed it
+    };
+    // Replaces an earlier row of the activity, so a second install changes nothing.
+    static void Add(OrderRow row);
+    // The rows by place.
+    static const std::vector<OrderRow>& Rows();
+    // The reward chest's place among the rows: it takes the order's card after the rows before.
+    static constexpr int kChestPlace = 75;
 
     // The feeds of `activity`, for its module to fill.
     Handlers& For(int activity) { return handlers_[activity]; }
@@ -47,17 +72,11 @@ struct EventFeeds {
 
     // The collection events' progress of an order: floor(coins / 5 × 2) in single precision.
     static int OrderProgress(int missionStar);
-    // Progress that is not an order's (a merge, diamonds spent): Halloween's, then
-    // ThanksGiving's, from `position` (world space).
+    // Progress that is not an order's (a merge, diamonds spent): every placed row's, by place,
+    // from `position` (world space).
     void CollectionProgress(int value, engine::Vec3 position) const;
 
 private:
-    // What an order pays the events; `plainOrder` for an order of the strip.
-    struct Amounts {
-        int missionStar, oTank, islandCoin, candy;
-        bool plainOrder;
-        int card, match, pickaxe;
-    };
     void FeedAll(const Amounts& amounts, const PlayerData& player, engine::Vec3 progressPosition) const;
 
     std::map<int, Handlers> handlers_;

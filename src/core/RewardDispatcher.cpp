@@ -47,8 +47,6 @@ std::map<CommodityType, int>& EventCounts() {
 int* Counter(PlayerData& p, CommodityType type) {
     if (const auto added = AddedCounters().find(type); added != AddedCounters().end() && added->second) return added->second(p);
     switch (type) {
-        case CommodityType::Snowball: return &RecordOf(p.MonopolyData).Snowball;
-        case CommodityType::Sieve: return &RecordOf(p.MonopolyData).Sieve;
         case CommodityType::Alice: return &RecordOf(p.AliceData).Count;
         case CommodityType::Wizard: return &RecordOf(p.WizardData).Count;
         case CommodityType::Easter: return &RecordOf(p.EasterData).Count;
@@ -170,8 +168,6 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
             return Unlock(toast, RecordOf(player.SettingData).GetHead, info.ItemId, kAvatarToast);
         case CommodityType::Frame:
             return Unlock(toast, RecordOf(player.SettingData).GetFrame, info.ItemId, kFrameToast);
-        case CommodityType::Halloween: return routes_.UpdateEventCount(Id(Activity::Halloween), info.Count, true);
-        case CommodityType::ThanksGiving: return routes_.UpdateEventCount(Id(Activity::ThanksGiving), info.Count, true);
         case CommodityType::Card: return Card(info);
         default: break;  // kinds that pay nothing
     }

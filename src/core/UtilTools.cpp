@@ -61,14 +61,10 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::Energy: return "icon/energy";
         case CommodityType::Diamond: return "icon/diamond";
         case CommodityType::Gold: return "icon/gold";
-        case CommodityType::Castle: return "icon/castle_icon";
-        case CommodityType::Fruit: return "icon/fruit_icon";
         case CommodityType::Magnifier: return "icon/magnifier_icon";
         case CommodityType::Snowball: return "icon/snowball_icon";
         case CommodityType::Sieve: return "icon/sieve_icon";
         case CommodityType::Hammer: return "icon/hammer_icon";
-        case CommodityType::Halloween: return "icon/halloween_icon";
-        case CommodityType::ThanksGiving: return "icon/thanksGiving_icon";
         case CommodityType::Scissors: return "icon/scissors_icon";
         case CommodityType::Ball: return "icon/ball_icon";
         case CommodityType::Alice: return "icon/alice_icon";

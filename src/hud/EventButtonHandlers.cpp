@@ -26,50 +26,7 @@ int MinLevel(int activity) {
     return row && director ? row->schedule(*director).Level : 0;
 }
 
-// Halloween and ThanksGiving share one record type and one shape of button.
-struct Collection {
-    int activity;
-    std::shared_ptr<HalloweenData> PlayerData::*record;
-    const char* queue;
-    void (CanvasMgr::*start)();
-    void (CanvasMgr::*panel)();
-    void (CanvasMgr::*cannot)();
-};
-
-constexpr Collection kHalloween{Id(A::Halloween), &PlayerData::HalloweenData, "HalloweenPanel", &CanvasMgr::ShowHalloweenStartPanel,
-                                &CanvasMgr::ShowHalloweenPanel, &CanvasMgr::ShowHalloweenCannotPanel};
-constexpr Collection kThanksGiving{Id(A::ThanksGiving), &PlayerData::ThanksGivingData, "ThanksGivingPanel",
-                                   &CanvasMgr::ShowThanksGivingStartPanel, &CanvasMgr::ShowThanksGivingPanel,
-                                   &CanvasMgr::ShowThanksGivingCannotPanel};
-
-// The first tap of a guided run starts it through the pop-up queue, once.
-template <const Collection& C>
-void CollectionRunning(Interface&, CanvasMgr& mgr) {
-    HalloweenData& data = RecordOf(Player().*C.record);
-    if (!data.IsStart || !data.IsGuide) return (mgr.*C.panel)();
-    data.IsStart = false;
-    const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
-    mgr.InsertBulletBox(C.queue, [held] {
-        if (CanvasMgr* m = held.get()) (m->*C.start)();
-    });
-}
-
-template <const Collection& C>
-void CollectionNotice(Interface&, CanvasMgr& mgr) {
-    if (Player().Level < MinLevel(C.activity)) (mgr.*C.cannot)();
-    else (mgr.*C.start)();
-}
-
-// The race panel opens from its list refresh, not as a start.
-void SailboatRace(Interface&, CanvasMgr& mgr) { mgr.RefreshSailboatListData(true, false); }
-
 void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
-
-void Sand(Interface& hud, CanvasMgr& mgr) {
-    if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
-    CallHook(hud.seams().events.Of(Id(Activity::Sand)).reload);
-    mgr.ShowSandPanel();
-}
 
 void Pushing(Interface&, CanvasMgr& mgr) {
     if (RecordOf(Player().PushingData).IsGuide) mgr.ShowPushingPanel();
@@ -80,30 +37,7 @@ using M = CanvasMgr;
 using I = Interface;
 
 const EventButtonRow kRows[] = {
-    {.handler = "OnClickedCastleBtn", .activity = Id(A::Castle), .open = OpenPanel<&M::ShowCastlePanel, nullptr>},
-    {.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = OpenPanel<&M::ShowCastlePickPanel>},
-    {.handler = "OnClickedFruitBtn", .activity = Id(A::Fruit), .open = OpenPanel<&M::ShowFruitPanel, nullptr>},
-    {.handler = "OnClickedFruitPickBtn", .path = "Left/EventLane/Events/FruitPickBtn", .open = OpenPanel<&M::ShowFruitPickPanel>},
-    {.handler = "OnClickedSailboatBtn", .activity = Id(A::Sailboat), .open = SailboatRace, .stage = &I::SailboatStage,
-     .notice = OpenPanel<&M::ShowSailboatNoticePanel>, .end = OpenPanel<&M::ShowSailboatEndPanel>},
-    {.handler = "OnClickedBaileyBtn", .activity = Id(A::Bailey), .open = OpenPanel<&M::ShowBaileyPanel, false>,
-     .stage = &I::BaileyStage, .notice = OpenPanel<&M::ShowBaileyNoticePanel>},
-    {.handler = "OnClickedSeabedBtn", .activity = Id(A::Seabed), .open = OpenPanel<&M::ShowSeabedPanel>, .stage = &I::SeabedStage,
-     .notice = OpenPanel<&M::ShowSeabedNoticePanel>},
-    {.handler = "OnClickedHalloweenBtn", .activity = Id(A::Halloween), .guideFirst = true, .open = CollectionRunning<kHalloween>,
-     .stage = &I::HalloweenStage, .notice = CollectionNotice<kHalloween>, .end = OpenPanel<&M::ShowHalloweenExtendPanel>},
-    {.handler = "OnClickedThanksGivingBtn", .activity = Id(A::ThanksGiving), .guideFirst = true,
-     .open = CollectionRunning<kThanksGiving>, .stage = &I::ThanksGivingStage,
-     .notice = CollectionNotice<kThanksGiving>, .end = OpenPanel<&M::ShowThanksGivingExtendPanel>},
-    {.handler = "OnClickedTreasureBtn", .activity = Id(A::Treasure), .open = OpenPanel<&M::ShowTreasurePanel>},
-    {.handler = "OnClickedFindBtn", .activity = Id(A::Find), .open = OpenPanel<&M::ShowFindPanel>},
-    {.handler = "OnClickedAnnaBtn", .activity = Id(A::Anna), .open = OpenPanel<&M::ShowAnnaPanel>},
-    {.handler = "OnClickedChristmasTreeBtn", .activity = Id(A::ChristmasTree), .guideFirst = true,
-     .open = OpenPanel<&M::ShowChristmasTreePanel>},
-    {.handler = "OnClickedMonopolyBtn", .activity = Id(A::Monopoly), .guideFirst = true, .open = OpenPanel<&M::ShowMonopolyPanel>,
-     .stage = &I::MonopolyStage, .notice = OpenPanel<&M::ShowMonopolyNoticePanel>},
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-    {.handler = "OnClickedSandBtn", .activity = Id(A::Sand), .open = Sand},
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},

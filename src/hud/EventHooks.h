@@ -20,12 +20,12 @@ struct EventHooks {
 
     // One event's answers.
     struct Handlers {
-        Step firstData;  // its first data, made at its start (Castle and Fruit: not as a refresh)
+        Step firstData;  // its first data, made at its start
         Step taskItem;   // its item on the main board's task bar, refreshed while the board shows
         Step finish;     // its clean-up on the board (or in the saved board) at its end
         Count rows;      // rows of its editor-set configuration that its completion gate counts
         Sections rewards;  // its end reward lists
-        Step reload;     // what its button runs before its panel (the Sand race's data again)
+        Step reload;     // what its button runs before its panel (a race's data again)
         Count boards;    // the boards it has (a pass board's button's way to its pass panel)
         Step payout;     // what it owes at its end, paid and recorded (saved by the caller)
         std::function<void(int time)> tick;    // every tick while its button shows
@@ -35,8 +35,9 @@ struct EventHooks {
         std::function<void(int value)> progress;  // coins gained, for its goal
         std::function<void(int spent)> energySpent;  // energy the player spent, for its track
         std::function<bool()> tip;                // whether its red dot shows
-        // Whether its pack button shows, writing the pack's countdown.
-        std::function<bool(int start, int time)> packShown;
+        // Every tick: its pack button shows while its button does and the pack is offered,
+        // writing the pack's countdown.
+        std::function<void(int start, int time, bool shown)> pack;
         // The board events: the first board, the size of the exchange track, the team ranking's
         // end (forced or when its time has passed) and start, and the main board's pieces
         // dropping their event-energy marks at the end.

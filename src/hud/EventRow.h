@@ -123,12 +123,7 @@ enum class Single {
     None,
     BoardEvent,   // Alice, Wizard, Easter: BoardEventUpdaters
     PiggyDiamond, // the bank's own driver; the ladder's end also ends it
-    Castle,       // pack button, first data only without configs
-    Fruit,
     Challenge,    // set-up recounts the goals
-    Anna,         // the board's Anna pieces finish
-    FeierPass,    // pieces removed, save before the panel
-    ChristmasTree,
 };
 
 // One activity: which records it reads and which options of the one rule it takes.
@@ -180,6 +175,7 @@ struct EventRow {
     bool textWhileShown = false;  // its countdown is written only while its button shows
     bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
     bool startsWhenQuiet = false;  // starts only while no panel shows
+    bool finishAfterEnd = false;  // its board clean-up comes after its end pop-up is queued, not before
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;
 };

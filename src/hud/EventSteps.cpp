@@ -50,13 +50,6 @@ bool EventSteps::BuildLoaded() const { return !hooks().IsBuildLoadComplete || ho
 
 void EventSteps::QueuePopUp(const EventRow& row, const EventPopUp& popUp) const { Queue(row, popUp, false, {}); }
 
-bool EventSteps::WantsFirstData(const EventRow& row) const {
-    PlayerData& player = Player();
-    if (row.single == Single::Castle) return RecordOf(player.CastleData).Configs.empty();
-    if (row.single == Single::Fruit) return RecordOf(player.FruitData).Configs.empty();
-    return true;
-}
-
 void EventSteps::Start(const EventRow& row, const EventFlags& data, int time) const {
     if (row.code) PlatfromMgr::getInstance()->SendUmengEvent(std::to_string(row.activity));
     *data.IsStart = false;
@@ -64,7 +57,7 @@ void EventSteps::Start(const EventRow& row, const EventFlags& data, int time) co
         *data.WelfareTime = Player().IsPaidPlayers ? 0 : time + kWelfareSeconds;
         *data.IsPopWelfare = true;
     }
-    if (WantsFirstData(row)) CallHook(hooks().Of(row.activity).firstData);
+    CallHook(hooks().Of(row.activity).firstData);
     Refresh(row, Refresh::Start);
     if (row.startPopUp.queue) Queue(row, row.startPopUp, false, {});
 }

@@ -48,7 +48,6 @@ public:
 
 private:
     void Queue(const EventRow& row, const EventPopUp& popUp, bool isEnd, EndState state) const;
-    bool WantsFirstData(const EventRow& row) const;
     EndState EndStateOf(const EventRow& row) const;
     void PayDice(CanvasMgr& mgr) const;
     // The step that clears the ending event's IsEnd once its owed rewards are paid.

@@ -61,7 +61,7 @@ void EventUpdaters::Update(int activity, int time) const {
     if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
     if (row->updatesItself) return CallHook(hud_.seams().events.Of(row->activity).second, time);
     if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
-    if (row->start == StartKind::Store) return DoubleStore(*row, time);
+    if (row->start == StartKind::Store) return StoreOffer(*row, time);
     Common(*row, time);
 }
 
@@ -191,13 +191,8 @@ void EventUpdaters::Common(const EventRow& row, int time) const {
 void EventUpdaters::EveryTick(const EventRow& row, const EventWindow& info, int time, bool shown) const {
     const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
     if (shown && row.whileShown) row.whileShown(Player(), info.Start, time);
+    CallHook(hooks.pack, info.Start, time, shown);
     switch (row.single) {
-        case Single::Castle:
-            NodeLookup::Show(hud_.offers().CastlePackBtn, shown && CallHook(hooks.packShown, info.Start, time));
-            break;
-        case Single::Fruit:
-            NodeLookup::Show(hud_.eventButtons().FruitPickBtn, shown && CallHook(hooks.packShown, info.Start, time));
-            break;
         default: break;
     }
 }
@@ -212,18 +207,17 @@ void EventUpdaters::TryEnd(const EventRow& row, const EventFlags& data, bool due
         return;
     }
     if (steps.EndQueued(row)) return;
-    // Anna's board clean-up follows its end pop-up; the others' come first.
     const EventHooks::Step& finish = hud_.seams().events.Of(row.activity).finish;
-    if (row.single != Single::Anna) CallHook(finish);
+    if (!row.finishAfterEnd) CallHook(finish);
     if (row.atEnd) row.atEnd(Player());
     NodeLookup::Show(hud_.eventButtons().Button(row.activity), false);
     steps.Refresh(row, Refresh::End);
     steps.QueueEnd(row);
-    if (row.single == Single::Anna) CallHook(finish);
+    if (row.finishAfterEnd) CallHook(finish);
 }
 
 // The double store has no button: it opens once inside its window.
-void EventUpdaters::DoubleStore(const EventRow& row, int time) const {
+void EventUpdaters::StoreOffer(const EventRow& row, int time) const {
     const EventWindow info = row.schedule(*GameMgr::getInstance());
     const EventFlags data = row.record(Player());
     if (!*data.IsStart || time < info.Start || time >= info.End || Player().Level < info.Level) return;

@@ -35,7 +35,7 @@ private:
     void EveryTick(const EventRow& row, const EventWindow& info, int time, bool shown) const;
     void TryEnd(const EventRow& row, const EventFlags& data, bool due, bool open) const;
     void OwedEnd(const EventRow& row, int time) const;
-    void DoubleStore(const EventRow& row, int time) const;
+    void StoreOffer(const EventRow& row, int time) const;
     void RoundOver(const EventRow& row) const;
     void LoadBundle(const EventRow& row) const;
     void WelfareInit(const EventRow& row, int time) const;

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "hud/HudFlights.h"
+#include "hud/EventRules.h"
 #include "hud/HookCall.h"
 #include "net/NetworkMgr.h"
 #include "ui/BasePanel.h"
@@ -50,9 +51,12 @@ void Interface::CountEnergySpend(int spent) const {
     seams_.events.Each([spent](const EventHooks::Handlers& hooks) { CallHook(hooks.energySpent, spent); });
 }
 
+// One task track counts the currencies at a time: the first, in number order, whose button shows.
 void Interface::CountCurrency(int type, int value) const {
-    if (NodeLookup::IsShown(CastleBtn)) CallHook(seams_.events.Of(Id(Activity::Castle)).currency, type, value);
-    else if (NodeLookup::IsShown(FruitBtn)) CallHook(seams_.events.Of(Id(Activity::Fruit)).currency, type, value);
+    for (const EventRow& row : EventRules::Rows()) {
+        const auto& count = seams_.events.Of(row.activity).currency;
+        if (count && eventButtons_.IsShown(row.activity)) return count(type, value);
+    }
 }
 
 void Interface::CheckEnergyPack(int value) {

@@ -7,9 +7,8 @@ namespace game {
 
 class Interface;
 
-// The events with a stage field on the HUD (the races, the prize draw, the dice board, the
-// collection events): their stage, button and countdown, and when their start, notice and end
-// steps run.
+// The events with a stage field on the HUD (their rows' `stageField`): their stage, button and
+// countdown, and when their start, notice and end steps run.
 class StagedEvents {
 public:
     explicit StagedEvents(Interface& hud) : hud_(hud) {}

@@ -10,6 +10,7 @@
 #include "store/PiggyDiamondItem.h"
 #include "store/StoreDoublePanel.h"
 #include "store/StorePanel.h"
+#include "store/StoreRows.h"
 #include "store/StrengthPackPanel.h"
 #include "ui/PanelRegistry.h"
 
@@ -27,6 +28,7 @@ void StoreRegistry::Register() {
     PanelRegistry::RegisterPanel<LimitedPickPanel>("LimitedPickPanel");
     PanelRegistry::RegisterPanel<DayPickPanel>("DayPickPanel");
     PanelRegistry::RegisterComponent<PiggyDiamondItem>("PiggyDiamondItem");
+    StoreRows::Add();
 }
 
 }  // namespace game

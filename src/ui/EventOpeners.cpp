@@ -33,14 +33,6 @@ const std::vector<Row>& Table() {
         Make("AlicePanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Alice),
         Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
         Make("EasterPanel", Layer::Bottom, Before::HideTown),
-        Fixed("SailboatNoticePanel", false),
-        Fixed("SailboatEndPanel", false),
-        Fixed("BaileyNoticePanel", false),
-        Fixed("SeabedNoticePanel", false),
-        Fixed("CastlePanel", true),
-        Fixed("CastleRefreshPanel", true),
-        Fixed("FruitPanel", true),
-        Fixed("FruitRefreshPanel", true),
         Make("SeekPanel", Layer::Panel, Before::HideArrow),
     };
     return table;
@@ -174,21 +166,6 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
     }
     using Open = void (*)(CanvasMgr&);
     static const std::pair<int, Open> jumps[] = {
-        {Id(Activity::FeierPass), [](CanvasMgr& m) { m.ShowFeierPassPanel(); }},
-        {Id(Activity::Castle), [](CanvasMgr& m) { m.ShowCastlePanel(nullptr); }},
-        {Id(Activity::Sailboat), [](CanvasMgr& m) { m.RefreshSailboatListData(true, false); }},
-        {Id(Activity::Bailey), [](CanvasMgr& m) { m.ShowBaileyPanel(false); }},
-        {Id(Activity::Fruit), [](CanvasMgr& m) { m.ShowFruitPanel(nullptr); }},
-        {Id(Activity::Seabed), [](CanvasMgr& m) { m.ShowSeabedPanel(); }},
-        {Id(Activity::Halloween), [](CanvasMgr& m) { m.ShowHalloweenPanel(); }},
-        {Id(Activity::Treasure), [](CanvasMgr& m) { m.ShowTreasurePanel(); }},
-        {Id(Activity::Find), [](CanvasMgr& m) { m.ShowFindPanel(); }},
-        {Id(Activity::Anna), [](CanvasMgr& m) { m.ShowAnnaPanel(); }},
-        {Id(Activity::ThanksGiving), [](CanvasMgr& m) { m.ShowThanksGivingPanel(); }},
-        {Id(Activity::ChristmasTree), [](CanvasMgr& m) { m.ShowChristmasTreePanel(); }},
-        {Id(Activity::Monopoly), [](CanvasMgr& m) { m.ShowMonopolyPanel(); }},
-        {Id(Activity::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); }},
-        {Id(Activity::Sand), [](CanvasMgr& m) { m.ShowSandPanel(); }},
         {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
         {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
         {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},

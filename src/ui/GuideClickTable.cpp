@@ -1,6 +1,7 @@
 #include "ui/GuideClickTable.h"
 
 #include <map>
+#include <utility>
 
 namespace game {
 namespace {
@@ -15,9 +16,6 @@ GuideClick Click(Kind kind, int next = 0, std::string name = {}, std::vector<std
 GuideClick Close() { return Click(Kind::Close); }
 GuideClick Next(int step) { return Click(Kind::Next, step); }
 GuideClick OnPanel(const char* panel, const char* operation) { return Click(Kind::Panel, 0, panel, {operation}); }
-GuideClick OnPanelOrNothing(const char* panel, const char* operation) {
-    return Click(Kind::Panel, 0, panel, {operation}, true);
-}
 GuideClick OnBoard(const char* operation) { return Click(Kind::Board, 0, "CheckerboardPanel", {operation}); }
 GuideClick CloseRemove(const char* entry) { return Click(Kind::CloseRemove, 0, entry); }
 
@@ -28,23 +26,8 @@ void Closes(std::map<int, GuideClick>& t, std::initializer_list<int> steps) {
 void AddStory(std::map<int, GuideClick>& t) {
     t[1] = Click(Kind::FirstBoardMerge, 2);
     t[54] = Click(Kind::CopyTalk, 55);
-    for (const int s : {25, 27, 28, 29}) t[s] = OnPanelOrNothing("SailboatPanel", "GuideInit");
-    t[31] = Click(Kind::Panel, 0, "SailboatPanel", {"ClearIsStart", "ShowSecondGuideInit"});
-    t[23] = OnPanel("CastlePanel", "FinishGuide");
-    t[38] = OnPanel("FruitPanel", "FinishGuide");
-    t[32] = OnPanelOrNothing("SeekPanel", "GuideTwoInit");
-    t[39] = OnPanel("SeabedPanel", "FinishGuide");
     t[41] = Next(42);
-    t[42] = CloseRemove("SeabedPanel");
-    t[44] = OnPanel("HalloweenPanel", "GuideTwoInit");
-    t[47] = OnBoard("HalloweenGuideInit");
-    t[48] = CloseRemove("HalloweenPanel");
     t[50] = Next(51);
-    t[53] = CloseRemove("AnnaPanel");
-    t[58] = OnPanel("ThanksGivingPanel", "GuideTwoInit");
-    t[59] = OnBoard("ThanksGivingGuideInit");
-    t[60] = CloseRemove("ThanksGivingPanel");
-    t[64] = OnPanel("MonopolyPanel", "GuideTwoInit");
     t[87] = OnPanel("PeakPanel", "TwoGuideInit");
     t[89] = OnBoard("PeakItemGuideInit");
     Closes(t, {22, 37, 51, 55, 62, 71, 73, 83, 96, 98});
@@ -53,10 +36,6 @@ void AddStory(std::map<int, GuideClick>& t) {
 }
 
 void AddEvents(std::map<int, GuideClick>& t) {
-    t[119] = OnPanel("SandPanel", "TwoGuideInit");
-    t[120] = OnPanel("SandPanel", "ThreeGuideInit");
-    t[121] = OnPanel("SandPanel", "FourGuideInit");
-    t[122] = OnPanel("SandPanel", "FiveGuideInit");
     t[129] = Click(Kind::ShowStep, 130);
     t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});
     Closes(t, {105, 108, 117, 118, 127, 130, 132, 141, 145, 147, 159, 171});

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
-#include "core/Activity.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -32,11 +32,21 @@ constexpr float kEdgeMargin = 64;
 constexpr float kBurstTime = 2;
 constexpr float kExpStarDelay = 0.6f;
 constexpr double kExpWaitLimit = 6;  // the HUD's slide-in, the stars' flight and their delay, with room
-constexpr int kChristmasTreeItem = 148;
-constexpr int kWateringCanItem = 135;
 const Vec3 kExpStartOffset{0, 217, 0};
 
+struct CardFlight {
+    int activity = 0;
+    int item = 0;
+};
+
+std::map<int, CardFlight>& CardFlights() {
+    static std::map<int, CardFlight> flights;
+    return flights;
+}
+
 }  // namespace
+
+void RewardFlights::AddCardFlight(int type, int activity, int item) { CardFlights()[type] = {activity, item}; }
 
 void RewardFlights::SetPool(PoolMgr* pool) { pool_ = pool ? pool->handle<PoolMgr>() : engine::Handle<PoolMgr>{}; }
 
@@ -48,8 +58,8 @@ Node* RewardFlights::PrefabParent() const {
 }
 
 void RewardFlights::IconBezier(Vec3 p1, int type, int num, Callback call, float interval, IconCall func) {
-    if (type == ChristmasTree) return FlyToCard(p1, targets_.CardAt(Id(Activity::ChristmasTree)), kChristmasTreeItem, num, call);
-    if (type == WateringCan) return FlyToCard(p1, targets_.CardAt(Id(Activity::FeierPass)), kWateringCanItem, num, call);
+    if (const auto card = CardFlights().find(type); card != CardFlights().end())
+        return FlyToCard(p1, targets_.CardAt(card->second.activity), card->second.item, num, call);
     if (call) call();
     const Vec3 p2 = targets_.CurrencyPosition(type);
     const int count = std::min(num, kMaxIcons);

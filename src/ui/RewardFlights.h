@@ -28,10 +28,12 @@ public:
     static constexpr int Gem = 22;
     static constexpr int Energy = 23;
     static constexpr int Star = 34;
-    static constexpr int WateringCan = 35;
-    static constexpr int ChristmasTree = 40;
     static constexpr int AliceEnergy = 61;
     static constexpr int kMaxIcons = 5;
+
+    // A piece type whose icons fly to an event's card (as that card's item), not to a currency;
+    // the event's module adds it at install, and a second one replaces the first.
+    static void AddCardFlight(int type, int activity, int item);
 
     FlightTargets& targets() { return targets_; }
     void SetTargets(FlightTargets targets) { targets_ = std::move(targets); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,7 +151,8 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Triple", "Different", "SeekGoods", "Treasuremap", "Draw", "Sports",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
-                                                   "Archaeology", "CatchGoose"};
+                                                   "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
+                                                   "Bailey", "Find"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -267,6 +269,19 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EventFeeds.cpp", "Archaeology"},
     // CatchGoose: its field among the day's resets, as Fortune's.
     {"ui/DailyReset.cpp", "CatchGoose"},
+    // The panel manager's pending checks keep their given names in their fixed order
+    // (CheckChristmasTree), and the board its given clean-up of the tree's pieces.
+    {"ui/CanvasMgr.cpp", "ChristmasTree"},
+    {"board/CheckerboardPanel.h", "ChristmasTree"},
+    // The top bar's given stage field (BaileyStage) and the buttons whose countdown text is
+    // <Event>Text; Bailey is also a story character, whose name the dialogue panel keeps.
+    {"hud/Interface.h", "Bailey"},
+    {"hud/EventButtons.cpp", "Bailey"},
+    {"ui/DialoguePanel.cpp", "Bailey"},
+    // The pending check CheckFind in the panel manager's fixed list, and the headless runner's
+    // opener of the hidden-object scene, which opens it as the Find event's panel plays it.
+    {"ui/CanvasMgr.cpp", "Find"},
+    {"game/PanelOpeners.cpp", "Find"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its
@@ -275,6 +290,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
 const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
     {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
               "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
+    {"Find", {"Activity::Find", "FindData", "FindPanel", "FindEvent", "FindModule", "FindRules", "FindRegistry", "FindBtn",
+              "CheckFind", "\"Find\""}},
 };
 
 bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -426,6 +443,20 @@ TEST(IncludeOrderTest, NoSharedTableNamesAnEventWhoseRowsComeFromItsModule) {
         for (const std::string& event : kModuleRowEvents)
             if (Names(text, event) && !NameAllowedIn(file, event))
                 ADD_FAILURE() << file << " names " << event << "; its module hands the table its rows at install";
+}
+
+// A common word that is an event's name counts only as that event's own identifiers.
+TEST(IncludeOrderTest, ACommonWordNamesItsEventOnlyAsTheEventsIdentifier) {
+    struct Case {
+        const char* text;
+        bool names;
+    } const cases[] = {
+        {"node->FindChild(\"Icon\")", false},  {"rows.Find(activity)", false},  {"void FindInfo();", false},
+        {"m.ShowFindPanel();", true},           {"Id(Activity::Find)", true},   {".name = \"Find\"", true},
+        {"RecordOf(p.FindData)", true},         {"FindDataOld", false},         {"\"CheckFind\",", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Names(c.text, "Find"), c.names) << c.text;
+    EXPECT_TRUE(Names("PinballPanel", "Pinball")) << "other names stay substrings";
 }
 
 // A name allowed in a file that no longer holds it hides nothing; drop it.

@@ -6,6 +6,7 @@
 #include "BoardFixture.h"
 #include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
+#include "core/EventFeeds.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -44,6 +45,26 @@ protected:
         game::UtilTools::getInstance().eventFeeds = {};
         engine::Prefs::Close();
         BoardFixture::TearDown();
+    }
+    // Every event's feeds record their name and value in the order they are fed.
+    using Fed = std::vector<std::pair<std::string, int>>;
+    static std::shared_ptr<Fed> RecordFeeds(std::vector<engine::Vec3>& progressFrom) {
+        auto fed = std::make_shared<Fed>();
+        game::EventFeeds& feeds = game::UtilTools::getInstance().eventFeeds;
+        const std::pair<const char*, int> plain[] = {
+            {"Seabed", 1006},  {"Sailboat", 1003},    {"Halloween", 1007}, {"ThanksGiving", 1011}, {"Treasure", 1008},
+            {"Monopoly", 1013}, {"Draw", 1021},       {"Garden", 1030},    {"Cake", 1032},         {"Search", 1036},
+            {"Archaeology", 1041}, {"Fortune", 1042}, {"Farm", 1045},      {"Dinosaur", 1046},     {"Dress", 1048}};
+        for (const auto& [name, activity] : plain)
+            feeds.For(activity).order = [fed, name](int value) { fed->emplace_back(name, value); };
+        feeds.UpdateCardData = [fed](int value) { fed->emplace_back("Card", value); };
+        const std::pair<const char*, int> placed[] = {{"HalloweenProgress", 1007}, {"ThanksGivingProgress", 1011}};
+        for (const auto& [name, activity] : placed)
+            feeds.For(activity).progress = [fed, &progressFrom, name](int value, engine::Vec3 at) {
+                fed->emplace_back(name, value);
+                progressFrom.push_back(at);
+            };
+        return fed;
     }
     static game::UserOperateData ClearedFlags() {
         game::UserOperateData flags;
@@ -250,23 +271,8 @@ TEST_F(TaskStripTest, AHandedInOrderFeedsEveryEventOnceInTheFixedOrder) {
     row.Pickaxe = 6;
     game::RecordOf(Player().HalloweenData).IsDouble = true;
 
-    using game::EventFeeds;
-    std::vector<std::pair<std::string, int>> fed;
-    EventFeeds& feeds = game::UtilTools::getInstance().eventFeeds;
-    const std::pair<const char*, int> plain[] = {
-        {"Seabed", 1006},  {"Sailboat", 1003},    {"Halloween", 1007}, {"ThanksGiving", 1011}, {"Treasure", 1008},
-        {"Monopoly", 1013}, {"Draw", 1021},       {"Garden", 1030},    {"Cake", 1032},         {"Search", 1036},
-        {"Archaeology", 1041}, {"Fortune", 1042}, {"Farm", 1045},      {"Dinosaur", 1046},     {"Dress", 1048}};
-    for (const auto& [name, activity] : plain)
-        feeds.For(activity).order = [&fed, name](int value) { fed.emplace_back(name, value); };
-    feeds.UpdateCardData = [&fed](int value) { fed.emplace_back("Card", value); };
     std::vector<engine::Vec3> progressFrom;
-    const std::pair<const char*, int> placed[] = {{"HalloweenProgress", 1007}, {"ThanksGivingProgress", 1011}};
-    for (const auto& [name, activity] : placed)
-        feeds.For(activity).progress = [&fed, &progressFrom, name](int value, engine::Vec3 at) {
-            fed.emplace_back(name, value);
-            progressFrom.push_back(at);
-        };
+    const auto fed = RecordFeeds(progressFrom);
 
     Lay({{0, 1011}, {5, 1011}});
     game::TaskItemMgr* card = Card(90001);
@@ -280,9 +286,19 @@ TEST_F(TaskStripTest, AHandedInOrderFeedsEveryEventOnceInTheFixedOrder) {
         {"ThanksGivingProgress", 4},       {"Treasure", 7},    {"Monopoly", 8},          {"Draw", 6},
         {"Card", 1003},  {"Garden", 7},    {"Cake", 2},        {"Search", 7},            {"Archaeology", 6},
         {"Fortune", 7},  {"Farm", 6},      {"Dinosaur", 2},    {"Dress", 1}};
-    EXPECT_EQ(fed, expected);
+    EXPECT_EQ(*fed, expected);
     ASSERT_EQ(progressFrom.size(), 2u);
     for (const engine::Vec3 at : progressFrom) EXPECT_EQ(at, shell) << "progress flies from the card's Shell badge";
+}
+
+// Progress that is no order's (a merge, diamonds spent) reaches the collections in their order,
+// from where it was made.
+TEST_F(TaskStripTest, OtherProgressReachesTheCollectionsInTheirOrder) {
+    std::vector<engine::Vec3> progressFrom;
+    const auto fed = RecordFeeds(progressFrom);
+    game::UtilTools::getInstance().eventFeeds.CollectionProgress(3, {4, 5, 0});
+    EXPECT_EQ(*fed, (Fed{{"HalloweenProgress", 3}, {"ThanksGivingProgress", 3}}));
+    EXPECT_EQ(progressFrom, (std::vector<engine::Vec3>{{4, 5, 0}, {4, 5, 0}}));
 }
 
 // The events' cards join the strip they stand on, and a recount hands that strip to the

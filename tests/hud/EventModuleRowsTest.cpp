@@ -7,13 +7,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "EventFixture.h"
 #include "board/BoardEventHooks.h"
+#include "board/PieceTapAction.h"
 #include "core/Activity.h"
 #include "core/CommodityItem.h"
+#include "core/EventFeeds.h"
+#include "core/data/PieceType.h"
+#include "core/data/PlayerData.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -26,6 +31,7 @@
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/EventUpdaters.h"
+#include "support/LogCapture.h"
 #include "ui/EventOpeners.h"
 #include "ui/DailyReset.h"
 #include "ui/GuideClickTable.h"
@@ -58,7 +64,10 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedTreasuremapBtn", "OnClickedDrawBtn", "OnClickedSportsBtn", "OnClickedMagicBtn", "OnClickedRacingBtn",
               "OnClickedBalloonBtn", "OnClickedFishingBtn", "OnClickedBlindboxBtn", "OnClickedCakeBtn", "OnClickedDinosaurBtn",
               "OnClickedFarmBtn", "OnClickedGardenBtn", "OnClickedSearchBtn", "OnClickedBabyBtn", "OnClickedFortuneBtn",
-              "OnClickedArchaeologyBtn", "OnClickedCatchGooseBtn"}) {
+              "OnClickedArchaeologyBtn", "OnClickedCatchGooseBtn", "OnClickedCastleBtn", "OnClickedCastlePickBtn",
+              "OnClickedFruitBtn", "OnClickedFruitPickBtn", "OnClickedSailboatBtn", "OnClickedBaileyBtn", "OnClickedSandBtn",
+              "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
+              "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -67,6 +76,17 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
     }
     EXPECT_EQ(game::EventRules::Find(Id(game::kLastActivity) + 1), nullptr);
     EXPECT_EQ(game::EventRules::Find(Id(game::kFirstActivity) - 1), nullptr);
+}
+
+// An order row that says nothing of its amount feeds nothing: it is refused with a log line and
+// the shipped rows stay as they were.
+TEST_F(EventModuleRowsTest, AnOrderRowWithoutAnAmountIsRefused) {
+    const size_t before = game::EventFeeds::Rows().size();
+    testing_support::LogCapture log;
+    game::EventFeeds::Add({.activity = Id(Activity::Seabed), .place = 1, .amount = nullptr});
+    EXPECT_TRUE(log.Saw("no amount"));
+    ASSERT_EQ(game::EventFeeds::Rows().size(), before);
+    EXPECT_EQ(game::EventFeeds::Rows().front().place, 10) << "the shipped row stays";
 }
 
 TEST_F(EventModuleRowsTest, ARowOutsideTheActivityListIsRefused) {
@@ -101,6 +121,16 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
     } const cases[] = {
         {136, "GardenPanel", "TwoGuideInit"},
         {140, "GardenPanel", "SixGuideInit"},
+        {23, "CastlePanel", "FinishGuide"},
+        {38, "FruitPanel", "FinishGuide"},
+        {39, "SeabedPanel", "FinishGuide"},
+        {44, "HalloweenPanel", "GuideTwoInit"},
+        {58, "ThanksGivingPanel", "GuideTwoInit"},
+        {64, "MonopolyPanel", "GuideTwoInit"},
+        {119, "SandPanel", "TwoGuideInit"},
+        {120, "SandPanel", "ThreeGuideInit"},
+        {121, "SandPanel", "FourGuideInit"},
+        {122, "SandPanel", "FiveGuideInit"},
         {144, "MazePanel", "FourGuideInit"},
         {154, "SearchPanel", "TwoGuideInit"},
         {158, "SearchPanel", "SixGuideInit"},
@@ -142,6 +172,37 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
     EXPECT_EQ(round.name, "RacingRoundPanel");
 }
 
+// The modules' steps of the other kinds: a panel's steps that wait for it, a board operation,
+// a queued pop-up dropped.
+TEST_F(EventModuleRowsTest, TheModulesOtherStepsReachTheOverlaysTable) {
+    using Kind = game::GuideClick::Kind;
+    struct Case {
+        int step;
+        Kind kind;
+        const char* name;
+        std::vector<std::string> operations;
+        bool elseNothing;
+    } const cases[] = {
+        {25, Kind::Panel, "SailboatPanel", {"GuideInit"}, true},
+        {29, Kind::Panel, "SailboatPanel", {"GuideInit"}, true},
+        {31, Kind::Panel, "SailboatPanel", {"ClearIsStart", "ShowSecondGuideInit"}, false},
+        {32, Kind::Panel, "SeekPanel", {"GuideTwoInit"}, true},
+        {42, Kind::CloseRemove, "SeabedPanel", {}, false},
+        {47, Kind::Board, "CheckerboardPanel", {"HalloweenGuideInit"}, false},
+        {48, Kind::CloseRemove, "HalloweenPanel", {}, false},
+        {53, Kind::CloseRemove, "AnnaPanel", {}, false},
+        {59, Kind::Board, "CheckerboardPanel", {"ThanksGivingGuideInit"}, false},
+        {60, Kind::CloseRemove, "ThanksGivingPanel", {}, false},
+    };
+    for (const Case& c : cases) {
+        const game::GuideClick click = game::GuideClickTable::For(c.step);
+        EXPECT_EQ(click.kind, c.kind) << c.step;
+        EXPECT_EQ(click.name, c.name) << c.step;
+        EXPECT_EQ(click.operations, c.operations) << c.step;
+        EXPECT_EQ(click.elseNothing, c.elseNothing) << c.step;
+    }
+}
+
 TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     using Layer = game::EventOpeners::Layer;
     for (const char* panel : {"LoongPanel", "LoongStartPanel", "LoongPickPanel", "LoongLifePanel", "LoongFinishPanel"})
@@ -149,6 +210,11 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     for (const char* panel : {"JigsawPanel", "MazePanel", "CakePanel", "DinosaurPanel", "FarmPanel",
                               "ArchaeologyPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).layer, Layer::Bottom) << panel;
+    // The races' notices and end open over their own flag; the task tracks always deal afresh.
+    for (const char* panel : {"SailboatNoticePanel", "SailboatEndPanel", "BaileyNoticePanel", "SeabedNoticePanel"})
+        EXPECT_EQ(game::EventOpeners::Find(panel).fixed, std::optional<bool>(false)) << panel;
+    for (const char* panel : {"CastlePanel", "CastleRefreshPanel", "FruitPanel", "FruitRefreshPanel"})
+        EXPECT_EQ(game::EventOpeners::Find(panel).fixed, std::optional<bool>(true)) << panel;
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
     struct Opener {
         const char* panel;
@@ -168,9 +234,16 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     for (const Activity a : {Activity::Pinball, Activity::Binggo, Activity::Jigsaw, Activity::Maze, Activity::Treasuremap,
                              Activity::Draw, Activity::Sports, Activity::Magic, Activity::Racing, Activity::Balloon,
                              Activity::Fishing, Activity::Cake, Activity::Dinosaur, Activity::Farm, Activity::Garden,
-                             Activity::Search, Activity::Baby, Activity::Fortune, Activity::Archaeology})
+                             Activity::Search, Activity::Baby, Activity::Fortune, Activity::Archaeology, Activity::FeierPass,
+                             Activity::Castle, Activity::Fruit, Activity::Sailboat, Activity::Bailey, Activity::Sand,
+                             Activity::Seabed, Activity::Halloween, Activity::ThanksGiving, Activity::Treasure, Activity::Anna,
+                             Activity::ChristmasTree, Activity::Monopoly})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
+    // The tree's coin is the tree's own collectable; a plain coin is no event's.
+    const game::PieceTapHooks& tap = game::PieceTapAction::InstalledHooks();
+    EXPECT_EQ(tap.OwnerOf(static_cast<int>(game::PieceType::ChristmasTree)), &tap.Of(Id(Activity::ChristmasTree)));
+    EXPECT_EQ(tap.OwnerOf(static_cast<int>(game::PieceType::Coin)), nullptr);
     engine::Node* node = engine::Node::Create("Icon");
     auto* icon = node->AddComponent<engine::Image>();
     struct Icon {
@@ -183,7 +256,11 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
                        {game::CommodityType::Scythe, "icon/scythe_icon"},
                        {game::CommodityType::Search, "icon/search_icon"},
                        {game::CommodityType::Baby, "icon/baby_icon"},
-                       {game::CommodityType::Fortune, "icon/fortune_icon"}};
+                       {game::CommodityType::Fortune, "icon/fortune_icon"},
+                       {game::CommodityType::Castle, "icon/castle_icon"},
+                       {game::CommodityType::Fruit, "icon/fruit_icon"},
+                       {game::CommodityType::Halloween, "icon/halloween_icon"},
+                       {game::CommodityType::ThanksGiving, "icon/thanksGiving_icon"}};
     for (const Icon& i : icons) {
         game::UtilTools::getInstance().SetSprite(icon, {i.type, 0, 1});
         EXPECT_EQ(icon->sprite(), i.sprite) << static_cast<int>(i.type);
@@ -214,6 +291,40 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     EXPECT_EQ(player.SeekGoodsData->VideoCount, 0);
     EXPECT_EQ(player.IllustratedData->Video + player.IllustratedData->Diamond, 0);
     EXPECT_EQ(player.DrawData->VideoCount, 0);
+}
+
+// A handed-in order feeds the events in one fixed order, each with its own amount of the order;
+// a module registered in another place, or with another amount, shows here.
+TEST_F(EventModuleRowsTest, TheOrderFeedsKeepTheirPlacesAndAmountsAlsoAfterASecondInstall) {
+    using A = Activity;
+    struct Case {
+        A activity;
+        int amount;  // of the order below, with Halloween's double window open
+        bool placed, stripOnly;
+    } const cases[] = {
+        {A::Seabed, 3, false, false},   {A::Sailboat, 12, false, false}, {A::Halloween, 10, true, false},
+        {A::ThanksGiving, 5, true, false}, {A::Treasure, 7, false, false}, {A::Monopoly, 8, false, false},
+        {A::Draw, 6, false, false},     {A::Garden, 7, false, false},    {A::Cake, 2, false, true},
+    };
+    const game::EventFeeds::Amounts order{.missionStar = 12, .oTank = 3, .islandCoin = 5, .candy = 7, .plainOrder = true,
+                                          .card = 1003, .match = 2, .pickaxe = 6};
+    game::PlayerData player;
+    player.HalloweenData->IsDouble = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "installed once" : "installed twice");
+        const auto& rows = game::EventFeeds::Rows();
+        ASSERT_EQ(rows.size(), std::size(cases));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Case& c = cases[i];
+            EXPECT_EQ(rows[i].activity, Id(c.activity)) << "place " << i;
+            EXPECT_EQ(rows[i].amount(order, player), c.amount) << rows[i].activity;
+            EXPECT_EQ(rows[i].placed, c.placed) << rows[i].activity;
+            EXPECT_EQ(rows[i].stripOnly, c.stripOnly) << rows[i].activity;
+            // The reward chest takes the order's card between Draw and Garden.
+            EXPECT_EQ(rows[i].place < game::EventFeeds::kChestPlace, i < 7) << rows[i].activity;
+        }
+        game::InstallSubsystems();
+    }
 }
 
 }  // namespace

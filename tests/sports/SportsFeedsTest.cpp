@@ -7,6 +7,7 @@
 #include "core/EventFeeds.h"
 #include "core/PKTaskItemInfoExcelItem.h"
 #include "core/data/PlayerData.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ TEST(SportsFeedsTest, APkOrderPaysTheRunningEventsOfAnOrderWithItsOwnAmounts) {
     row.OTank = 3;
     row.IslandCoin = 5;
     row.Candy = 2;
+    game::InstallSubsystems();  // the events' modules hand the feeds their places and amounts
     game::PlayerData player;
     player.HalloweenData->IsDouble = true;
 

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/PoolMgr.h"
 #include "engine/UiFixture.h"
 #include "engine/Resources.h"
+#include "core/data/PieceType.h"
 #include "engine/UiComponents.h"
+#include "game/Game.h"
+#include "ui/FlightTargets.h"
 #include "ui/RewardFlights.h"
 
 namespace {
@@ -95,6 +99,40 @@ TEST_F(RewardFlightsTest, CoinsArePaidBeforeAtMostFiveIconsFly) {
     }
     EXPECT_EQ(Pooled(game::ConfigMgr::OrdinaryIcon), 5u);
     EXPECT_EQ(Pooled(game::ConfigMgr::CoinPool), 5u);
+}
+
+// An event's own collectable flies to that event's card as the item its module names, and the
+// tap's payment waits for the last icon; a currency's flight is not asked.
+TEST_F(RewardFlightsTest, AnEventsOwnPieceFliesToItsCardAsItsItem) {
+    game::InstallSubsystems();
+    struct Case {
+        game::PieceType piece;
+        game::Activity card;
+        int item;
+    } const cases[] = {
+        {game::PieceType::WateringCan, game::Activity::FeierPass, 135},
+        {game::PieceType::ChristmasTree, game::Activity::ChristmasTree, 148},
+    };
+    game::FlightTargets& targets = flights_->targets();
+    std::vector<int> icons;
+    targets.MergeItemIcon = [&icons](int itemId) {
+        icons.push_back(itemId);
+        return std::string("icon/tree");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game::Id(c.card));
+        icons.clear();
+        log_.clear();
+        targets.CardPosition[game::Id(c.card)] = [] { return Vec3{250, 600, 0}; };
+        int paid = 0;
+        flights_->IconBezier({0, 0, 0}, static_cast<int>(c.piece), 2, [&paid] { ++paid; }, 0, nullptr);
+        EXPECT_EQ(icons, std::vector<int>{c.item});
+        EXPECT_EQ(FlyingIcons(), 2);
+        EXPECT_EQ(paid, 0) << "paid when the last icon lands";
+        RunFor(2.5);
+        EXPECT_EQ(paid, 1);
+        EXPECT_TRUE(log_.empty()) << "no currency bounced";
+    }
 }
 
 TEST_F(RewardFlightsTest, ActivityFlightRunsItsCallWhenTheLastIconLands) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
@@ -15,9 +16,14 @@
 #include "events/castle/CastleRow.h"
 #include "events/castle/CastleStripBtn.h"
 #include "events/common/StripCardJoin.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "ui/GuideClickTable.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 
@@ -28,11 +34,38 @@ void CastleModule::Install(EventStage& stage) {
             .Prices(2, {3, 10}));
         InitialiserRows::Add(Id(Activity::Fruit), InitialiserRowOf(&EventSchedules::FruitData, &PlayerData::FruitData)
             .Prices(2, {3, 4}));
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
     stage.AtDaily(&AddDailySteps);
+}
+
+void CastleModule::AddRows() {
+    using M = CanvasMgr;
+    // setUp keeps each track's slot in the top bar's fixed set-up order.
+    EventRules::Add({.activity = Id(Activity::Castle), .name = "Castle", .setUp = 20, .schedule = WindowOf<&EventSchedules::CastleData>,
+                     .record = FlagsOf<&PlayerData::CastleData>, .startPopUp = {"CastlePanel", "CastleStartPanel"},
+                     .end = EndKind::Payout, .endPopUp = {"CastleRewardPanel", "CastleRewardPanel", PanelArg::False}});
+    EventRules::Add({.activity = Id(Activity::Fruit), .name = "Fruit", .setUp = 60, .schedule = WindowOf<&EventSchedules::FruitData>,
+                     .record = FlagsOf<&PlayerData::FruitData>, .startPopUp = {"FruitPanel", "FruitStartPanel"},
+                     .end = EndKind::Payout, .endPopUp = {"FruitRewardPanel", "FruitRewardPanel", PanelArg::False}});
+    EventButtonHandlers::Add({.handler = "OnClickedCastleBtn", .activity = Id(Activity::Castle), .open = OpenPanel<&M::ShowCastlePanel, nullptr>});
+    EventButtonHandlers::Add({.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = OpenPanel<&M::ShowCastlePickPanel>});
+    EventButtonHandlers::Add({.handler = "OnClickedFruitBtn", .activity = Id(Activity::Fruit), .open = OpenPanel<&M::ShowFruitPanel, nullptr>});
+    EventButtonHandlers::Add(
+        {.handler = "OnClickedFruitPickBtn", .path = "Left/EventLane/Events/FruitPickBtn", .open = OpenPanel<&M::ShowFruitPickPanel>});
+    EventOpeners::AddJump(Id(Activity::Castle), [](M& m) { m.ShowCastlePanel(nullptr); });
+    EventOpeners::AddJump(Id(Activity::Fruit), [](M& m) { m.ShowFruitPanel(nullptr); });
+    for (const CastleRow* const* r = CastleRow::All(); *r; ++r) {
+        const CastleRow* row = *r;
+        // The track and its refresh always open as a fresh deal.
+        for (const std::string& panel : {row->Panel(), row->RefreshPanel()}) EventOpeners::Add({.panel = panel, .fixed = true});
+        GuideClickTable::AddPanelStep(row->firstGuide, row->Panel(), "FinishGuide");
+        BoardEventHooks::AddUpdater(row->activity);
+        UtilTools::AddRewardIcon(row->points, row->icon);
+    }
 }
 
 void CastleModule::ConnectRoutes() {
@@ -52,9 +85,15 @@ void CastleModule::ConnectInterface(Interface& hud) {
     for (const CastleRow* const* r = CastleRow::All(); *r; ++r) {
         const CastleRow* row = *r;
         EventHooks::Handlers& events = hud.seams().events.For(row->activity);
-        events.firstData = [row] { CastleEvent::RefreshData(*row, false, false); };
+        // The first data is made only once: a start over kept configurations keeps them.
+        events.firstData = [row] {
+            if (row->Data().Configs.empty()) CastleEvent::RefreshData(*row, false, false);
+        };
         events.currency = [row](int type, int value) { CastleEvent::Update(*row, type, value); };
-        events.packShown = [row, held = hud.handle<Interface>()](int start, int time) { return PickShown(*row, held.get(), start, time); };
+        events.pack = [row, held = hud.handle<Interface>()](int start, int time, bool shown) {
+            Interface* bar = held.get();
+            NodeLookup::Show(bar ? row->pickBtn(*bar) : nullptr, shown && PickShown(*row, bar, start, time));
+        };
     }
 }
 

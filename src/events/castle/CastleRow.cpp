@@ -42,7 +42,9 @@ const CastleRow& CastleRow::Castle() {
                                .pickTitleRow = 400,
                                .pickArt = "castle",
                                .firstGoodY = 35,
-                               .pickText = [](Interface& hud) { return hud.offers().CastlePackText; }};
+                               .pickText = [](Interface& hud) { return hud.offers().CastlePackText; },
+                               .pickBtn = [](Interface& hud) { return hud.offers().CastlePackBtn; },
+                               .icon = "icon/castle_icon"};
     return row;
 }
 
@@ -60,7 +62,9 @@ const CastleRow& CastleRow::Fruit() {
                                .pickTitleRow = 425,
                                .pickArt = "fruit",
                                .firstGoodY = 50,
-                               .pickText = [](Interface& hud) { return hud.eventButtons().FruitPickText; }};
+                               .pickText = [](Interface& hud) { return hud.eventButtons().FruitPickText; },
+                               .pickBtn = [](Interface& hud) { return hud.eventButtons().FruitPickBtn; },
+                               .icon = "icon/fruit_icon"};
     return row;
 }
 

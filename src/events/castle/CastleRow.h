@@ -5,6 +5,7 @@
 #include "core/CommodityType.h"
 
 namespace engine {
+class Node;
 class Text;
 }
 
@@ -35,6 +36,8 @@ struct CastleRow {
     std::string pickArt;    // its backgrounds: "icon/" + art + "_pick_" + number
     float firstGoodY = 0;  // the first good's height on an offer
     engine::Text* (*pickText)(Interface&) = nullptr;  // the HUD's pick countdown, which the panel copies
+    engine::Node* (*pickBtn)(Interface&) = nullptr;   // the HUD's pick button, shown while the pick is offered
+    std::string icon;  // its points' reward icon
 
     std::string Panel() const { return name + "Panel"; }
     std::string StartPanel() const { return name + "StartPanel"; }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
@@ -11,9 +12,13 @@
 #include "events/christmastree/ChristmasTreeRegistry.h"
 #include "events/christmastree/ChristmasTreeTaskItem.h"
 #include "events/common/EventStripCard.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "core/data/PieceType.h"
 #include "ui/RewardFlights.h"
 
 namespace game {
@@ -23,10 +28,28 @@ void ChristmasTreeModule::Install(EventStage& stage) {
         ChristmasTreeRegistry::Register();
         InitialiserRows::Add(Id(Activity::ChristmasTree), InitialiserRowOf(&EventSchedules::ChristmasTreeData, &PlayerData::ChristmasTreeData)
             .Fill(RewardItem<ChristmasTreeInfo>, 3));
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+}
+
+void ChristmasTreeModule::AddRows() {
+    constexpr int kTree = ChristmasTreeRules::kActivity;
+    // setUp keeps its slot in the top bar's fixed set-up order; the button and its countdown
+    // stay while trees are left to grow.
+    EventRules::Add({.activity = kTree, .name = "ChristmasTree", .setUp = 120, .schedule = WindowOf<&EventSchedules::ChristmasTreeData>,
+                     .record = FlagsOf<&PlayerData::ChristmasTreeData>, .start = StartKind::Elsewhere, .code = false,
+                     .end = EndKind::Payout, .endPopUp = {"ChristmasTreePanel", "ChristmasTreePanel"},
+                     .limitScope = LimitScope::ButtonAndText,
+                     .progress = ProgressOf<&PlayerData::ChristmasTreeData, &ChristmasTreeData::Round>, .rows = kTree});
+    EventButtonHandlers::Add({.handler = "OnClickedChristmasTreeBtn", .activity = kTree, .guideFirst = true,
+                              .open = OpenPanel<&CanvasMgr::ShowChristmasTreePanel>});
+    EventOpeners::AddJump(kTree, [](CanvasMgr& m) { m.ShowChristmasTreePanel(); });
+    BoardEventHooks::AddUpdater(kTree);
+    // A collected tree piece's icons fly to the card as the tree coin.
+    RewardFlights::AddCardFlight(static_cast<int>(PieceType::ChristmasTree), kTree, ChristmasTreeRules::kCoinItem);
 }
 
 // The board's and the strip's hooks live for the process, so they are chained once; other
@@ -42,6 +65,7 @@ void ChristmasTreeModule::ConnectRoutes() {
     PieceTapHooks::Handlers& tap = PieceTapAction::InstalledHooks().For(ChristmasTreeRules::kActivity);
     tap.collected = [](int value) { ChristmasTreeEvent::Collected(value); };
     tap.landed = [](int) { ChristmasTreeEvent::RefreshTaskItem(); };
+    tap.ownPiece = static_cast<int>(PieceType::ChristmasTree);
     // The card sits in the row of cards after the orders. A record whose start check never ran
     // gets no end from the top bar: its coins go at start-up, or when the board opens after an
     // end passed during the run.

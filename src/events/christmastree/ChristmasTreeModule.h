@@ -13,6 +13,7 @@ public:
     static void Install(EventStage& stage);
 
     // The stages' steps, also for fixtures that build only a part of the game.
+    static void AddRows();
     static void ConnectRoutes();
     static void ConnectInterface(Interface& hud);
     static void Connect(CanvasMgr& canvas);

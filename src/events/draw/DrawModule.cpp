@@ -65,6 +65,8 @@ void DrawModule::AddRows() {
 }
 
 void DrawModule::ConnectRoutes() {
+    EventFeeds::Add({.activity = DrawRules::kActivity, .place = 70,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy - 1; }});
     static bool joined = false;
     if (std::exchange(joined, true)) return;
     UtilTools::getInstance().eventFeeds.For(DrawRules::kActivity).order = [](int count) { DrawEvent::UpdateDrawData(count); };

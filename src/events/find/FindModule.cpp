@@ -5,10 +5,14 @@
 #include "events/find/FindEvent.h"
 #include "events/find/FindRegistry.h"
 #include "events/find/SeekPanel.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "store/BuyMagnifierPanel.h"
 #include "town/TownHooks.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "ui/GuideClickTable.h"
 
 namespace game {
 namespace {
@@ -28,12 +32,28 @@ SeekPanel* OpenScene(CanvasMgr* mgr) {
 }  // namespace
 
 void FindModule::Install(EventStage& stage) {
-    stage.AtInstall(&FindRegistry::Register);
     stage.AtInstall([] {
         InitialiserRows::Add(Id(Activity::Find), InitialiserRowOf(&EventSchedules::FindData, &PlayerData::FindData)
             .RequiredItem(2, &FindInfo::ItemId, "ItemId").Renew(ForgetRunFinds));
     });
+    stage.AtInstall([] {
+        FindRegistry::Register();
+        AddRows();
+    });
     stage.AtScene(&Connect);
+}
+
+void FindModule::AddRows() {
+    constexpr int kFind = Id(Activity::Find);
+    // setUp keeps its slot in the top bar's fixed set-up order; the pending checks start it.
+    EventRules::Add({.activity = kFind, .name = "Find", .setUp = 110, .schedule = WindowOf<&EventSchedules::FindData>,
+                     .record = FlagsOf<&PlayerData::FindData>, .start = StartKind::Elsewhere, .code = false,
+                     .end = EndKind::Payout, .endPopUp = {"FindPanel", "FindPanel"}});
+    EventButtonHandlers::Add({.handler = "OnClickedFindBtn", .activity = kFind, .open = OpenPanel<&CanvasMgr::ShowFindPanel>});
+    EventOpeners::AddJump(kFind, [](CanvasMgr& m) { m.ShowFindPanel(); });
+    // The scene's second step leaves the overlay be while the scene is not open.
+    GuideClickTable::Add(32, {.kind = GuideClick::Kind::Panel, .name = SeekPanel::kName, .operations = {"GuideTwoInit"},
+                                  .elseNothing = true});
 }
 
 void FindModule::Connect(CanvasMgr& canvas) {

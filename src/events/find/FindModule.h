@@ -13,6 +13,7 @@ public:
     static void Install(EventStage& stage);
 
 private:
+    static void AddRows();
     static void Connect(CanvasMgr& canvas);
 };
 

@@ -4,6 +4,7 @@
 
 #include "board/BoardEventHooks.h"
 #include "core/Activity.h"
+#include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
@@ -86,6 +87,9 @@ void DigModule::Install(EventStage& stage) {
 }
 
 void DigModule::ConnectRoutes() {
+    // The garden's scissors come after the reward chest has the order's card.
+    EventFeeds::Add({.activity = Id(Activity::Garden), .place = 80,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy; }});
     for (const DigRow* const* r = DigRow::All(); *r; ++r)
         StripCardJoin::Join<DigTaskItem>((*r)->TaskItem(), (*r)->activity, "prefab/" + (*r)->TaskItem());
 }

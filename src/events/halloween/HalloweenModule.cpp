@@ -1,11 +1,15 @@
 #include "events/halloween/HalloweenModule.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
+#include "core/PlayerDataManager.h"
+#include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "events/common/CollectionTrack.h"
 #include "events/common/StripCardJoin.h"
@@ -17,9 +21,14 @@
 #include "events/halloween/HalloweenRow.h"
 #include "events/halloween/HalloweenSides.h"
 #include "events/halloween/HalloweenTaskItem.h"
+#include "game/GameMgr.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "ui/GuideClickTable.h"
 #include "ui/EventPanelHooks.h"
 
 namespace game {
@@ -27,6 +36,75 @@ namespace {
 
 // Their names in the panel manager's fixed list of pending checks.
 const char* CheckName(const HalloweenRow& row) { return row.type == 0 ? "CheckHalloweenGuide" : "CheckThanksGiving"; }
+
+// The two events' openers by the names the panel manager gives them.
+struct Openers {
+    void (CanvasMgr::*start)();
+    void (CanvasMgr::*panel)();
+    void (CanvasMgr::*cannot)();
+    void (CanvasMgr::*extend)();
+};
+
+constexpr Openers kHalloween{&CanvasMgr::ShowHalloweenStartPanel, &CanvasMgr::ShowHalloweenPanel,
+                             &CanvasMgr::ShowHalloweenCannotPanel, &CanvasMgr::ShowHalloweenExtendPanel};
+constexpr Openers kThanksGiving{&CanvasMgr::ShowThanksGivingStartPanel, &CanvasMgr::ShowThanksGivingPanel,
+                                &CanvasMgr::ShowThanksGivingCannotPanel, &CanvasMgr::ShowThanksGivingExtendPanel};
+
+// The first tap of a guided run starts it through the pop-up queue, once.
+template <const HalloweenRow& (*Row)(), const Openers& O>
+void Running(Interface&, CanvasMgr& mgr) {
+    HalloweenData& data = Row().Data();
+    if (!data.IsStart || !data.IsGuide) return (mgr.*O.panel)();
+    data.IsStart = false;
+    const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
+    mgr.InsertBulletBox(Row().Panel(), [held] {
+        if (CanvasMgr* m = held.get()) (m->*O.start)();
+    });
+}
+
+// Below the schedule's level the notice says it cannot start yet.
+template <const HalloweenRow& (*Row)(), const Openers& O>
+void Notice(Interface&, CanvasMgr& mgr) {
+    const GameMgr* director = GameMgr::getInstance();
+    const EventRow* row = EventRules::Find(Row().activity);
+    const int level = row && director ? row->schedule(*director).Level : 0;
+    if (Player().Level < level) (mgr.*O.cannot)();
+    else (mgr.*O.start)();
+}
+
+// The rows' names, kept for the tables that point at them.
+struct Names {
+    std::string panel, start, end, button;
+};
+
+const Names& NamesOf(const HalloweenRow& row) {
+    static std::map<int, Names> names;
+    auto [it, fresh] = names.try_emplace(row.activity);
+    if (fresh) it->second = {row.Panel(), row.StartPanel(), row.EndPanel(), "OnClicked" + row.name + "Btn"};
+    return it->second;
+}
+
+// `setUp` keeps each twin's slot in the top bar's fixed set-up order.
+template <const HalloweenRow& (*Row)(), const Openers& O, auto Schedule, auto Record>
+void AddRowsOf(int setUp) {
+    const HalloweenRow& row = Row();
+    const Names& names = NamesOf(row);
+    EventRules::Add({.activity = row.activity, .name = row.name.c_str(), .setUp = setUp,
+                     .schedule = WindowOf<Schedule>, .record = FlagsOf<Record>, .start = StartKind::Elsewhere,
+                     .startPopUp = {names.panel.c_str(), names.start.c_str()}, .end = EndKind::Payout,
+                     .endPopUp = {names.end.c_str(), names.end.c_str()}, .refresh = Refresh::End, .townGate = true,
+                     .stage = StageRule::Collection, .stageField = row.stage, .collection = CollectionOf<Record>});
+    EventButtonHandlers::Add({.handler = names.button.c_str(), .activity = row.activity, .guideFirst = true, .open = Running<Row, O>,
+                              .stage = row.stage, .notice = Notice<Row, O>, .end = [](Interface&, CanvasMgr& m) { (m.*O.extend)(); }});
+    EventOpeners::AddJump(row.activity, [](CanvasMgr& m) { (m.*O.panel)(); });
+    GuideClickTable::AddPanelStep(row.panelGuide, row.Panel(), "GuideTwoInit");
+    GuideClickTable::Add(row.boardGuide, {.kind = GuideClick::Kind::Board, .name = "CheckerboardPanel",
+                                              .operations = {row.name + "GuideInit"}});
+    GuideClickTable::Add(row.lastGuide, {.kind = GuideClick::Kind::CloseRemove, .name = row.Panel(), .operations = {}});
+    BoardEventHooks::AddUpdater(row.activity);
+    RewardDispatcher::AddEventCount(row.currency, row.activity);
+    UtilTools::AddRewardIcon(row.currency, row.icon);
+}
 
 }  // namespace
 
@@ -39,13 +117,26 @@ void HalloweenModule::Install(EventStage& stage) {
         InitialiserRows::Add(Id(Activity::ThanksGiving), InitialiserRowOf(&EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData)
             .Required(2, &HalloweenInfo::PriceId)
             .Carry(KeepLimitedIndex<HalloweenData>).After(ExtendedEnd<HalloweenInfo, HalloweenData>));
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
 }
 
+void HalloweenModule::AddRows() {
+    AddRowsOf<&HalloweenRow::Halloween, kHalloween, &EventSchedules::HalloweenData, &PlayerData::HalloweenData>(70);
+    AddRowsOf<&HalloweenRow::ThanksGiving, kThanksGiving, &EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData>(80);
+}
+
 void HalloweenModule::ConnectRoutes() {
+    // The order's island coin, doubled in the double window, counts and moves the progress.
+    for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
+        EventFeeds::Add({.activity = (*r)->activity, .place = (*r)->orderPlace,
+                         .amount = [row = *r](const EventFeeds::Amounts& a, const PlayerData& player) {
+                             return row->doubles(player) ? 2 * a.islandCoin : a.islandCoin;
+                         },
+                         .placed = true});
     // The installed hooks outlive a scene, so the badges join them once.
     static bool joined = false;
     if (std::exchange(joined, true)) return;

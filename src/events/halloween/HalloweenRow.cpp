@@ -19,6 +19,8 @@ HalloweenInfo& ScheduleOf(std::shared_ptr<HalloweenInfo> EventSchedules::*field)
     return info && *info ? **info : none;
 }
 
+bool Doubles(const std::shared_ptr<HalloweenData>& record) { return record && record->IsDouble; }
+
 }  // namespace
 
 std::string HalloweenRow::Tag(const std::string& parts) const { return std::to_string(activity) + "_" + parts; }
@@ -29,6 +31,8 @@ const HalloweenRow& HalloweenRow::Halloween() {
         .name = "Halloween",
         .type = 0,
         .record = [](PlayerData& p) -> HalloweenData& { return RecordOf(p.HalloweenData); },
+        .doubles = [](const PlayerData& p) { return Doubles(p.HalloweenData); },
+        .orderPlace = 30,
         .schedule = []() -> HalloweenInfo& { return ScheduleOf(&EventSchedules::HalloweenData); },
         .stage = &Interface::HalloweenStage,
         .updateEnd = [](int added) {
@@ -41,6 +45,9 @@ const HalloweenRow& HalloweenRow::Halloween() {
         .completePlot = 80140,
         .hudGuide = 43,
         .panelGuide = 44,
+        .boardGuide = 47,
+        .lastGuide = 48,
+        .currency = CommodityType::Halloween,
         .completePanel = "HalloweenActivityCompletePanel",
         .pickTitleRow = 726,
         .progressTitleRow = 761,
@@ -60,6 +67,8 @@ const HalloweenRow& HalloweenRow::ThanksGiving() {
         .name = "ThanksGiving",
         .type = 1,
         .record = [](PlayerData& p) -> HalloweenData& { return RecordOf(p.ThanksGivingData); },
+        .doubles = [](const PlayerData& p) { return Doubles(p.ThanksGivingData); },
+        .orderPlace = 40,
         .schedule = []() -> HalloweenInfo& { return ScheduleOf(&EventSchedules::ThanksgivingData); },
         .stage = &Interface::ThanksGivingStage,
         .updateEnd = [](int added) {
@@ -72,6 +81,9 @@ const HalloweenRow& HalloweenRow::ThanksGiving() {
         .completePlot = 80139,
         .hudGuide = 57,
         .panelGuide = 58,
+        .boardGuide = 59,
+        .lastGuide = 60,
+        .currency = CommodityType::ThanksGiving,
         .completePanel = "ThanksGivingCompletePanel",
         .pickTitleRow = 807,
         .progressTitleRow = 805,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CommodityType.h"
 #include "hud/ActivityStage.h"
 
 namespace game {
@@ -19,6 +20,9 @@ struct HalloweenRow {
     std::string name;  // "Halloween": panels, pop-ups and the strip card are named after it
     int type = 0;      // the exchange and park-preview type
     HalloweenData& (*record)(PlayerData&) = nullptr;
+    // The saved record is in its double window; false before it has one.
+    bool (*doubles)(const PlayerData&) = nullptr;
+    int orderPlace = 0;  // its place among a handed-in order's feeds
     HalloweenInfo& (*schedule)() = nullptr;
     ActivityStage Interface::*stage = nullptr;
     void (*updateEnd)(int added) = nullptr;  // the director moves the end after an extension
@@ -29,6 +33,9 @@ struct HalloweenRow {
     int completePlot = 0;  // its end opens the complete panel
     int hudGuide = 0;      // the guide step on the HUD button
     int panelGuide = 0;    // the guide step when the main panel opens
+    int boardGuide = 0;    // the guide step on the board's card
+    int lastGuide = 0;     // the guide step that drops the main panel's queued pop-up
+    CommodityType currency = CommodityType::Energy;  // the reward kind of its currency
     std::string completePanel;
     // The side activities.
     int pickTitleRow = 0;

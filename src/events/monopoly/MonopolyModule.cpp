@@ -1,10 +1,12 @@
 #include "events/monopoly/MonopolyModule.h"
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "board/TaskMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "events/monopoly/MonopolyConfigs.h"
 #include "events/monopoly/MonopolyEvent.h"
@@ -12,14 +14,17 @@
 #include "events/monopoly/MonopolyPassRewards.h"
 #include "events/monopoly/MonopolyRegistry.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "ui/GuideClickTable.h"
 
 namespace game {
 
 void MonopolyModule::Install(EventStage& stage) {
-    stage.AtInstall(&MonopolyRegistry::Register);
     stage.AtInstall([] {
         InitialiserRows::Add(Id(Activity::Monopoly), InitialiserRowOf(&EventSchedules::MonopolyData, &PlayerData::MonopolyData)
             .Price(2, &MonopolyInfo::PassPriceId, 3, "PassPriceId")
@@ -28,8 +33,33 @@ void MonopolyModule::Install(EventStage& stage) {
             .Price(5, &MonopolyInfo::Pack3PriceId, 9, "Pack3PriceId")
             .Price(6, &MonopolyInfo::Pack4PriceId, 3, "Pack4PriceId"));
     });
+    stage.AtInstall([] {
+        MonopolyRegistry::Register();
+        AddRows();
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+}
+
+void MonopolyModule::AddRows() {
+    constexpr int kMonopoly = Id(Activity::Monopoly);
+    // setUp keeps its slot in the top bar's fixed set-up order.
+    EventRules::Add({.activity = kMonopoly, .name = "Monopoly", .setUp = 130, .schedule = WindowOf<&EventSchedules::MonopolyData>,
+                     .record = FlagsOf<&PlayerData::MonopolyData>, .start = StartKind::Elsewhere, .code = false,
+                     .endPopUp = {"MonopolyRewardPanel", "MonopolyRewardPanel", PanelArg::Dice}, .townGate = true,
+                     .stage = StageRule::Monopoly, .stageField = &Interface::MonopolyStage});
+    EventButtonHandlers::Add({.handler = "OnClickedMonopolyBtn", .activity = kMonopoly, .guideFirst = true,
+                              .open = OpenPanel<&CanvasMgr::ShowMonopolyPanel>, .stage = &Interface::MonopolyStage,
+                              .notice = OpenPanel<&CanvasMgr::ShowMonopolyNoticePanel>});
+    EventOpeners::AddJump(kMonopoly, [](CanvasMgr& m) { m.ShowMonopolyPanel(); });
+    GuideClickTable::AddPanelStep(64, MonopolyEvent::kPanel, "GuideTwoInit");
+    BoardEventHooks::AddUpdater(kMonopoly);
+    // The snowballs and sieves a reward pays go to the board's own counts.
+    RewardDispatcher::AddCounter(CommodityType::Snowball, [](PlayerData& p) { return &RecordOf(p.MonopolyData).Snowball; });
+    RewardDispatcher::AddCounter(CommodityType::Sieve, [](PlayerData& p) { return &RecordOf(p.MonopolyData).Sieve; });
+    // The order's candy and one more roll the dice.
+    EventFeeds::Add({.activity = kMonopoly, .place = 60,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy + 1; }});
 }
 
 void MonopolyModule::Connect(CanvasMgr& canvas) {

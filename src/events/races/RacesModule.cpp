@@ -3,12 +3,14 @@
 #include <any>
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/EventStripCard.h"
+#include "events/common/GuideSteps.h"
 #include "events/races/BaileyEvent.h"
 #include "events/races/RaceEvent.h"
 #include "events/races/RaceRow.h"
@@ -16,9 +18,13 @@
 #include "events/races/RacesRegistry.h"
 #include "events/races/SailboatPanel.h"
 #include "events/races/SandPanel.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
+#include "hud/HookCall.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 namespace {
@@ -40,6 +46,21 @@ void Operation(GuideHooks& guide, const char* operation, void (Panel::*step)()) 
     });
 }
 
+const GuideStep<SandPanel> kSandSteps[] = {
+    {119, "TwoGuideInit", &SandPanel::TwoGuideInit},
+    {120, "ThreeGuideInit", &SandPanel::ThreeGuideInit},
+    {121, "FourGuideInit", &SandPanel::FourGuideInit},
+    {122, "FiveGuideInit", &SandPanel::FiveGuideInit},
+};
+
+void SailboatRace(Interface&, CanvasMgr& mgr) { mgr.RefreshSailboatListData(true, false); }
+
+void SandRace(Interface& hud, CanvasMgr& mgr) {
+    if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
+    CallHook(hud.seams().events.Of(kSand).reload);
+    mgr.ShowSandPanel();
+}
+
 }  // namespace
 
 void RacesModule::Install(EventStage& stage) {
@@ -54,13 +75,55 @@ void RacesModule::Install(EventStage& stage) {
             .Fill(RewardItem<BaileyInfo>, 3));
         InitialiserRows::Add(Id(Activity::Sand), InitialiserRowOf(&EventSchedules::SandData, &PlayerData::SandData)
             .Fill(RewardItem<SeabedInfo>, 3));
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
 }
 
+void RacesModule::AddRows() {
+    using M = CanvasMgr;
+    using I = Interface;
+    // setUp keeps each race's slot in the top bar's fixed set-up order.
+    EventRules::Add({.activity = kSailboat, .name = "Sailboat", .setUp = 30, .schedule = WindowOf<&EventSchedules::SailboatData>,
+                     .record = FlagsOf<&PlayerData::SailboatData>,
+                     .startPopUp = {"SailboatPanel", "SailboatPanel", PanelArg::SailboatGuide},
+                     .endPopUp = {"SailboatEndPanel", "SailboatEndPanel"}, .stage = StageRule::Race,
+                     .stageField = &I::SailboatStage});
+    EventRules::Add({.activity = kBailey, .name = "Bailey", .setUp = 40, .schedule = WindowOf<&EventSchedules::BaileyData>,
+                     .record = FlagsOf<&PlayerData::BaileyData>, .startPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::False},
+                     .end = EndKind::Payout, .endPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::True}, .stage = StageRule::Race,
+                     .stageField = &I::BaileyStage});
+    EventRules::Add({.activity = kSand, .name = "Sand", .setUp = 280, .schedule = WindowOf<&EventSchedules::SandData>,
+                     .record = FlagsOf<&PlayerData::SandData>, .startPopUp = {"SandPanel", "SandPanel"},
+                     .endPopUp = {"SandEndPanel", "SandEndPanel"}, .stage = StageRule::Sand, .stageField = &I::SandStage});
+    // The race panel opens from its list refresh, not as a start.
+    EventButtonHandlers::Add({.handler = "OnClickedSailboatBtn", .activity = kSailboat, .open = SailboatRace,
+                              .stage = &I::SailboatStage, .notice = OpenPanel<&M::ShowSailboatNoticePanel>,
+                              .end = OpenPanel<&M::ShowSailboatEndPanel>});
+    EventButtonHandlers::Add({.handler = "OnClickedBaileyBtn", .activity = kBailey, .open = OpenPanel<&M::ShowBaileyPanel, false>,
+                              .stage = &I::BaileyStage, .notice = OpenPanel<&M::ShowBaileyNoticePanel>});
+    EventButtonHandlers::Add({.handler = "OnClickedSandBtn", .activity = kSand, .open = SandRace});
+    for (const char* panel : {"SailboatNoticePanel", "SailboatEndPanel", "BaileyNoticePanel"})
+        EventOpeners::Add({.panel = panel, .fixed = false});
+    EventOpeners::AddJump(kSailboat, [](M& m) { m.RefreshSailboatListData(true, false); });
+    EventOpeners::AddJump(kBailey, [](M& m) { m.ShowBaileyPanel(false); });
+    EventOpeners::AddJump(kSand, [](M& m) { m.ShowSandPanel(); });
+    // The race's first steps point into its panel, and leave the overlay be while it is not open.
+    for (const int step : {25, 27, 28, 29})
+        GuideClickTable::Add(step, {.kind = GuideClick::Kind::Panel, .name = SailboatPanel::kName, .operations = {"GuideInit"},
+                                        .elseNothing = true});
+    GuideClickTable::Add(31, {.kind = GuideClick::Kind::Panel, .name = SailboatPanel::kName,
+                                  .operations = {"ClearIsStart", "ShowSecondGuideInit"}});
+    AddGuideSteps<SandPanel>(SandPanel::kName, kSandSteps);
+    for (const int race : {kSailboat, kBailey, kSand}) BoardEventHooks::AddUpdater(race);
+}
+
 void RacesModule::ConnectRoutes() {
+    // The order's coins move the boat (and the races it feeds) before the collections count theirs.
+    EventFeeds::Add({.activity = kSailboat, .place = 20,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.missionStar; }});
     static bool joined = false;
     if (std::exchange(joined, true)) return;
     UtilTools::getInstance().eventFeeds.For(kSailboat).order = [](int amount) { RaceEvent::UpdateSailboatData(amount); };
@@ -100,10 +163,7 @@ void RacesModule::Connect(CanvasMgr& canvas) {
     guide.SetPanelOperation(SailboatPanel::kName, "ClearIsStart", [](BasePanel& panel) {
         if (auto* race = dynamic_cast<SailboatPanel*>(&panel)) race->SetStartStatus(false);
     });
-    Operation<SandPanel>(guide, "TwoGuideInit", &SandPanel::TwoGuideInit);
-    Operation<SandPanel>(guide, "ThreeGuideInit", &SandPanel::ThreeGuideInit);
-    Operation<SandPanel>(guide, "FourGuideInit", &SandPanel::FourGuideInit);
-    Operation<SandPanel>(guide, "FiveGuideInit", &SandPanel::FiveGuideInit);
+    ConnectGuideSteps<SandPanel>(canvas, SandPanel::kName, kSandSteps);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ public:
     static void Install(EventStage& stage);
 
 private:
+    static void AddRows();
     static void ConnectRoutes();
     static void ConnectInterface(Interface& hud);
     static void Connect(CanvasMgr& canvas);

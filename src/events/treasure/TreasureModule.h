@@ -13,6 +13,7 @@ public:
     static void Install(EventStage& stage);
 
     // The stages' steps, also for fixtures that build only a part of the game.
+    static void AddRows();
     static void Connect(CanvasMgr& canvas);
     static void ConnectInterface(Interface& hud);
 };

@@ -1,6 +1,7 @@
 #include "store/season/SeasonModule.h"
 
 #include "core/Activity.h"
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
@@ -8,6 +9,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "store/season/FeierPassEvents.h"
@@ -17,6 +19,8 @@
 #include "store/season/SignPanel.h"
 #include "store/season/SignRules.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "core/data/PieceType.h"
 #include "ui/RewardFlights.h"
 
 namespace game {
@@ -31,14 +35,29 @@ bool FeierPassItems(FeierPassInfo& s, const EntryRead& e) {
 }  // namespace
 
 void SeasonModule::Install(EventStage& stage) {
-    stage.AtInstall(&SeasonRegistry::Register);
     stage.AtInstall([] {
         InitialiserRows::Add(Id(Activity::FeierPass), InitialiserRowOf(&EventSchedules::FeierPassData, &PlayerData::FeierPassData)
             .CodeAt(3).Price(4, &FeierPassInfo::PriceId, 3).Fill(FeierPassItems));
     });
+    stage.AtInstall([] {
+        SeasonRegistry::Register();
+        AddRows();
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
     stage.AtDaily(&AddDailySteps);
+}
+
+void SeasonModule::AddRows() {
+    constexpr int kPass = Id(Activity::FeierPass);
+    // First in the top bar's fixed set-up order; the pending checks start it.
+    EventRules::Add({.activity = kPass, .name = "FeierPass", .setUp = 10, .schedule = WindowOf<&EventSchedules::FeierPassData>,
+                     .record = FlagsOf<&PlayerData::FeierPassData>, .start = StartKind::Elsewhere, .code = false,
+                     .endPopUp = {"FeierPassRewardPanel", "FeierPassRewardPanel", PanelArg::NotVip}});
+    EventOpeners::AddJump(kPass, [](CanvasMgr& m) { m.ShowFeierPassPanel(); });
+    BoardEventHooks::AddUpdater(kPass);
+    // A collected watering can's icons fly to the pass's card as the pass item.
+    RewardFlights::AddCardFlight(static_cast<int>(PieceType::WateringCan), kPass, FeierPassRules::kPassItem);
 }
 
 void SeasonModule::Connect(CanvasMgr& canvas) {
@@ -73,6 +92,7 @@ void SeasonModule::InstallBoardHooks() {
     PieceTapHooks::Handlers& tap = PieceTapAction::InstalledHooks().For(Id(Activity::FeierPass));
     tap.collected = [](int count) { FeierPassEvents::CollectPoints(count); };
     tap.landed = [](int) { FeierPassEvents::PointsLanded(); };
+    tap.ownPiece = static_cast<int>(PieceType::WateringCan);
 }
 
 void SeasonModule::ConnectInterface(Interface& hud) {

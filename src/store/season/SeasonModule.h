@@ -15,6 +15,7 @@ class SeasonModule {
 public:
     static void Install(EventStage& stage);
 
+    static void AddRows();
     static void Connect(CanvasMgr& canvas);
     static void ConnectInterface(Interface& hud);
     static void AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps);

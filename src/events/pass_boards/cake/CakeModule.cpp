@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
@@ -52,6 +53,9 @@ void CakeModule::Install(EventStage& stage) {
 }
 
 void CakeModule::Connect() {
+    // Only the strip's own orders carry matches.
+    EventFeeds::Add({.activity = Id(Activity::Cake), .place = 90,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.match; }, .stripOnly = true});
     UtilTools::getInstance().eventFeeds.For(Id(Activity::Cake)).order = [](int count) {
         CakeRules::UpdateCakeMatchData(RecordOf(Player().CakeData), count, EventRunning(Id(Activity::Cake)));
     };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
@@ -13,8 +14,13 @@
 #include "events/races/anna/AnnaPanel.h"
 #include "events/races/anna/AnnaPickPanel.h"
 #include "events/races/anna/AnnaRules.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "ui/GuideClickTable.h"
 #include "ui/PanelRegistry.h"
 
 namespace game {
@@ -37,9 +43,24 @@ void AnnaModule::Install(EventStage& stage) {
         InitialiserRows::Add(Id(Activity::Anna), InitialiserRowOf(&EventSchedules::AnnaData, &PlayerData::AnnaData)
             .Fill(RewardItem<AnnaInfo>, 3));
         PanelRegistry::RegisterPanel<AnnaPickPanel>(AnnaPickPanel::kName);
+        AddRows();
         ConnectRoutes();
     });
     stage.AtHud(&ConnectInterface);
+}
+
+void AnnaModule::AddRows() {
+    constexpr int kAnna = AnnaRules::kActivity;
+    // setUp keeps its slot in the top bar's fixed set-up order; the board's marks are cleared
+    // once the end pop-up is queued.
+    EventRules::Add({.activity = kAnna, .name = "Anna", .setUp = 100, .schedule = WindowOf<&EventSchedules::AnnaData>,
+                     .record = FlagsOf<&PlayerData::AnnaData>, .startPopUp = {AnnaPanel::kName, AnnaPanel::kName},
+                     .end = EndKind::Payout, .endPopUp = {AnnaPanel::kName, AnnaPanel::kName}, .finishAfterEnd = true});
+    EventButtonHandlers::Add({.handler = "OnClickedAnnaBtn", .activity = kAnna, .open = OpenPanel<&CanvasMgr::ShowAnnaPanel>});
+    EventOpeners::AddJump(kAnna, [](CanvasMgr& m) { m.ShowAnnaPanel(); });
+    // The last step drops the panel's queued pop-up.
+    GuideClickTable::Add(53, {.kind = GuideClick::Kind::CloseRemove, .name = AnnaPanel::kName, .operations = {}});
+    BoardEventHooks::AddUpdater(kAnna);
 }
 
 void AnnaModule::ConnectRoutes() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
@@ -11,9 +12,13 @@
 #include "events/races/RaceTaskItem.h"
 #include "events/races/seabed/SeabedEvent.h"
 #include "events/races/seabed/SeabedPanel.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
+#include "ui/GuideClickTable.h"
 #include "ui/PanelRegistry.h"
 
 namespace game {
@@ -23,13 +28,33 @@ void SeabedModule::Install(EventStage& stage) {
         PanelRegistry::RegisterPanel<SeabedPanel>(SeabedPanel::kName);
         InitialiserRows::Add(Id(Activity::Seabed), InitialiserRowOf(&EventSchedules::SeabedData, &PlayerData::SeabedData)
             .Fill(RewardItem<SeabedInfo>, 3));
+        AddRows();
         ConnectRoutes();
     });
     stage.AtScene(&Connect);
     stage.AtHud(&ConnectInterface);
 }
 
+void SeabedModule::AddRows() {
+    constexpr int kSeabed = SeabedRules::kActivity;
+    EventRules::Add({.activity = kSeabed, .name = "Seabed", .setUp = 50, .schedule = WindowOf<&EventSchedules::SeabedData>,
+                     .record = FlagsOf<&PlayerData::SeabedData>, .startPopUp = {SeabedPanel::kName, SeabedPanel::kName},
+                     .end = EndKind::Payout, .endPopUp = {"SeabedNoticePanel", "SeabedNoticePanel", PanelArg::SeabedChoice},
+                     .stage = StageRule::Race, .stageField = &Interface::SeabedStage});
+    EventButtonHandlers::Add({.handler = "OnClickedSeabedBtn", .activity = kSeabed, .open = OpenPanel<&CanvasMgr::ShowSeabedPanel>,
+                              .stage = &Interface::SeabedStage, .notice = OpenPanel<&CanvasMgr::ShowSeabedNoticePanel>});
+    EventOpeners::Add({.panel = "SeabedNoticePanel", .fixed = false});
+    EventOpeners::AddJump(kSeabed, [](CanvasMgr& m) { m.ShowSeabedPanel(); });
+    GuideClickTable::AddPanelStep(39, SeabedPanel::kName, "FinishGuide");
+    // The last step drops the panel's queued pop-up.
+    GuideClickTable::Add(42, {.kind = GuideClick::Kind::CloseRemove, .name = SeabedPanel::kName, .operations = {}});
+    BoardEventHooks::AddUpdater(kSeabed);
+}
+
 void SeabedModule::ConnectRoutes() {
+    // The order's oxygen, first of the order's feeds.
+    EventFeeds::Add({.activity = SeabedRules::kActivity, .place = 10,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.oTank; }});
     static bool joined = false;
     if (std::exchange(joined, true)) return;
     UtilTools::getInstance().eventFeeds.For(SeabedRules::kActivity).order = [](int count) { SeabedEvent::UpdateSeabedData(count); };

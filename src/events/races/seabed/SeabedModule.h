@@ -13,6 +13,7 @@ public:
     static void Install(EventStage& stage);
 
 private:
+    static void AddRows();
     static void ConnectRoutes();
     static void Connect(CanvasMgr& canvas);
     static void ConnectInterface(Interface& hud);
