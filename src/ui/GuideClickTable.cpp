@@ -17,7 +17,6 @@ GuideClick Close() { return Click(Kind::Close); }
 GuideClick Next(int step) { return Click(Kind::Next, step); }
 GuideClick OnPanel(const char* panel, const char* operation) { return Click(Kind::Panel, 0, panel, {operation}); }
 GuideClick OnBoard(const char* operation) { return Click(Kind::Board, 0, "CheckerboardPanel", {operation}); }
-GuideClick CloseRemove(const char* entry) { return Click(Kind::CloseRemove, 0, entry); }
 
 void Closes(std::map<int, GuideClick>& t, std::initializer_list<int> steps) {
     for (const int s : steps) t[s] = Close();
