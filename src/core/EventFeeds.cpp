@@ -79,14 +79,6 @@ void EventFeeds::FeedAll(const Amounts& a, const PlayerData& player, engine::Vec
         if (row.placed) placed(row.activity, value);
     }
     chest();
-    // The dig and pass events that follow keep their fixed order after every row.
-    order(Id(Activity::Search), a.candy);  // Search
-    if (!a.plainOrder) return;
-    order(Id(Activity::Archaeology), a.pickaxe);  // Archaeology
-    order(Id(Activity::Fortune), a.candy);  // Fortune
-    order(Id(Activity::Farm), a.pickaxe);  // Farm
-    order(Id(Activity::Dinosaur), a.match);  // Dinosaur
-    order(Id(Activity::Dress), 1);  // Dress
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ struct EventFeeds {
     // What a handed-in order pays the events.
     struct Amounts {
         int missionStar, oTank, islandCoin, candy;
-        bool plainOrder;  // an order of the strip, not a Sports PK order
+        bool plainOrder;  // an order of the strip, not a PK order
         int card, match, pickaxe;
     };
 
@@ -40,7 +40,7 @@ struct EventFeeds {
         int place = 0;
         std::function<int(const Amounts&, const PlayerData&)> amount;
         bool placed = false;     // also feeds its placed progress, by the same amount
-        bool stripOnly = false;  // a Sports PK order does not feed it
+        bool stripOnly = false;  // a PK order does not feed it
     };
     // Replaces an earlier row of the activity, so a second install changes nothing.
     static void Add(OrderRow row);
@@ -65,8 +65,8 @@ struct EventFeeds {
     // Feeds every event, in the fixed order, with what a handed-in order gives the events.
     // `progressPosition` is where the collection events' progress flights start (world space).
     void OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player, engine::Vec3 progressPosition) const;
-    // A Sports PK order feeds the same events in the same order, short of the chest and of the
-    // events that only the strip's own orders feed (Cake, the dig boards, Fortune, Dress); its
+    // A PK order feeds the same events in the same order, short of the chest and of the
+    // events that only the strip's own orders feed (the rows marked stripOnly); its
     // collection progress is counted from the points it gives.
     void OrderCompleted(const PKTaskItemInfoExcelItem& row, const PlayerData& player, engine::Vec3 progressPosition) const;
 

@@ -193,7 +193,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // the initialisers' rows are handed (their draw of a fresh edition).
     {"core/RandomSeekGoodsData.h", "SeekGoods"},
     {"game/GameMgr.h", "SeekGoods"},
-    {"game/EventServices.h", "SeekGoods"},
+    {"core/EventServices.h", "SeekGoods"},
     {"game/EventServices.cpp", "SeekGoods"},
     // The panel manager's pending checks in their fixed order, the main board's token flight
     // (TreasuremapAnimation), and the director's helpers the initialisers' rows call (the first
@@ -201,21 +201,19 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Treasuremap"},
     {"board/CheckerboardPanel.h", "Treasuremap"},
     {"game/GameMgr.cpp", "Treasuremap"},
-    {"game/EventHelpers.h", "Treasuremap"},
-    {"game/EventHelpers.cpp", "Treasuremap"},
+    {"core/EventHelpers.h", "Treasuremap"},
+    {"core/EventHelpers.cpp", "Treasuremap"},
     // The order card's badge keeps its prefab's node names (DrawItem, DrawIcon) and flies to the
-    // event's card; the order feeds keep their fixed order.
+    // event's card.
     {"board/TaskItemMgr.cpp", "Draw"},
-    {"core/EventFeeds.cpp", "Draw"},
     // The panel's opening reasons, the type of its given opener (ShowSportsPanel), which the
     // panel manager's header includes; the main board's guide step on its widget
-    // (SportsGuideInit); the director's end of the player's own day; the feeds' PK order.
+    // (SportsGuideInit); the director's end of the player's own day.
     {"ui/SportsPanelStatus.h", "Sports"},
     {"ui/CanvasMgr.h", "Sports"},
     {"board/BoardGuide.h", "Sports"},
     {"board/BoardGuide.cpp", "Sports"},
     {"game/GameMgr.h", "Sports"},
-    {"core/EventFeeds.h", "Sports"},
     // The main board's given names: the line board's tip and hand-in (CheckMagicCheckerboard,
     // CompleteMagicDestoryPiece).
     {"board/CheckerboardPanel.h", "Magic"},
@@ -229,27 +227,17 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "Fishing"},
     {"game/GameMgr.h", "Fishing"},
     {"game/GameMgr.cpp", "Fishing"},
-    {"game/EventHelpers.h", "Fishing"},
-    {"game/EventHelpers.cpp", "Fishing"},
-    {"game/EventServices.h", "Fishing"},
+    {"core/EventServices.h", "Fishing"},
     {"game/EventServices.cpp", "Fishing"},
     // The top bar's stage field (BlindboxStage), and the panel manager's pending checks in their
     // fixed order.
     {"hud/Interface.h", "Blindbox"},
     {"ui/CanvasMgr.cpp", "Blindbox"},
-    // Cake: its chest's order feed, which moves with the feeds' own registration.
-    {"core/EventFeeds.h", "Cake"},
-    {"core/EventFeeds.cpp", "Cake"},
-    // Dinosaur: its order feed, as Cake's; the strip's badge nodes, named so in its asset.
-    {"core/EventFeeds.cpp", "Dinosaur"},
+    // Dinosaur: the strip's badge nodes, named so in its asset.
     {"board/TaskItemMgr.cpp", "Dinosaur"},
-    // Farm: its order feed, as Cake's.
-    {"core/EventFeeds.cpp", "Farm"},
-    // Garden and Search: their order feeds, as Cake's; the strip's badge nodes, named so in its
-    // asset; Search's reward kind, whose number is saved and sent by the server.
-    {"core/EventFeeds.cpp", "Garden"},
+    // Garden and Search: the strip's badge nodes, named so in its asset; Search's reward kind,
+    // whose number is saved and sent by the server.
     {"board/TaskItemMgr.cpp", "Garden"},
-    {"core/EventFeeds.cpp", "Search"},
     {"board/TaskItemMgr.cpp", "Search"},
     {"core/CommodityType.h", "Search"},
     // Baby: its reward kind; the main board's token flight keeps its given name (BabyAnimation);
@@ -258,15 +246,11 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
     {"game/Loading.cpp", "Baby"},
-    // Fortune: its reward kind; its order feed, as Cake's; the strip's Fortune badge with its
+    // Fortune: its reward kind; the strip's Fortune badge with its
     // flight to the card; its field among the day's resets, which run and save as one.
     {"core/CommodityType.h", "Fortune"},
-    {"core/EventFeeds.cpp", "Fortune"},
-    {"core/EventFeeds.h", "Fortune"},
     {"board/TaskItemMgr.cpp", "Fortune"},
     {"ui/DailyReset.cpp", "Fortune"},
-    // Archaeology: its order feed, as Cake's.
-    {"core/EventFeeds.cpp", "Archaeology"},
     // CatchGoose: its field among the day's resets, as Fortune's.
     {"ui/DailyReset.cpp", "CatchGoose"},
     // The panel manager's pending checks keep their given names in their fixed order

@@ -217,7 +217,7 @@ TEST_F(UtilToolsPlayerTest, SetSpriteChoosesTheIconByKind) {
         {{CommodityType::Character, 2, 3}, "icon/role_2_3"},
         {{CommodityType::Avatar, 7, 1}, "icon/head_icon_7"},
         {{CommodityType::Frame, 8, 1}, "icon/frame_icon_8"},
-        {{CommodityType::ThanksGiving, 0, 1}, "icon/thanksGiving_icon"},
+        {{CommodityType::Hammer, 0, 1}, "icon/hammer_icon"},
         {{CommodityType::AliceEnergy, 0, 1}, "icon/alice_energy_icon"},
         {{CommodityType::Shovel, 0, 1}, "icon/shovel_icon"},
     };

@@ -305,6 +305,8 @@ TEST_F(EventModuleRowsTest, TheOrderFeedsKeepTheirPlacesAndAmountsAlsoAfterASeco
         {A::Seabed, 3, false, false},   {A::Sailboat, 12, false, false}, {A::Halloween, 10, true, false},
         {A::ThanksGiving, 5, true, false}, {A::Treasure, 7, false, false}, {A::Monopoly, 8, false, false},
         {A::Draw, 6, false, false},     {A::Garden, 7, false, false},    {A::Cake, 2, false, true},
+        {A::Search, 7, false, false},   {A::Archaeology, 6, false, true}, {A::Fortune, 7, false, true},
+        {A::Farm, 6, false, true},      {A::Dinosaur, 2, false, true},   {A::Dress, 1, false, true},
     };
     const game::EventFeeds::Amounts order{.missionStar = 12, .oTank = 3, .islandCoin = 5, .candy = 7, .plainOrder = true,
                                           .card = 1003, .match = 2, .pickaxe = 6};

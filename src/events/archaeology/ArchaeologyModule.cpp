@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
@@ -54,6 +55,10 @@ void ArchaeologyModule::Install(EventStage& stage) {
             .Prices(2, {1, 13, 9, 3, 3}));
     });
     stage.AtInstall(&AddRows);
+    stage.AtInstall([] {
+        EventFeeds::Add({.activity = Id(Activity::Archaeology), .place = 110,
+                         .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.pickaxe; }, .stripOnly = true});
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
     ArchaeologyPanels::Install(stage);

@@ -5,6 +5,7 @@
 
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
 #include "core/UtilTools.h"
 #include "events/common/StripCardJoin.h"
@@ -25,6 +26,10 @@ void DressModule::Install(EventStage& stage) {
         InitialiserRows::Add(Id(Activity::Dress), InitialiserRowOf(&EventSchedules::DressData, &PlayerData::DressData)
             .Kept().NeverRunning().Prices(2, {1, 13, 9}));
         ConnectRoutes();
+    });
+    stage.AtInstall([] {
+        EventFeeds::Add({.activity = Id(Activity::Dress), .place = 150,
+                         .amount = [](const EventFeeds::Amounts&, const PlayerData&) { return 1; }, .stripOnly = true});
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);

@@ -5,6 +5,7 @@
 #include "board/BoardEventHooks.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
@@ -57,6 +58,10 @@ void FortuneModule::Install(EventStage& stage) {
             .Prices(2, {1}));
         AddRows();
         ConnectRoutes();
+    });
+    stage.AtInstall([] {
+        EventFeeds::Add({.activity = Id(Activity::Fortune), .place = 120,
+                         .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy; }, .stripOnly = true});
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);

@@ -90,6 +90,9 @@ void DigModule::ConnectRoutes() {
     // The garden's scissors come after the reward chest has the order's card.
     EventFeeds::Add({.activity = Id(Activity::Garden), .place = 80,
                      .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy; }});
+    // The search's candies come after the cake's matches; a PK order feeds them too.
+    EventFeeds::Add({.activity = Id(Activity::Search), .place = 100,
+                     .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy; }});
     for (const DigRow* const* r = DigRow::All(); *r; ++r)
         StripCardJoin::Join<DigTaskItem>((*r)->TaskItem(), (*r)->activity, "prefab/" + (*r)->TaskItem());
 }

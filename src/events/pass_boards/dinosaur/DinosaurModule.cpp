@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
@@ -49,6 +50,10 @@ void DinosaurModule::Install(EventStage& stage) {
     });
     stage.AtInstall(&AddRows);
     stage.AtInstall(&Connect);
+    stage.AtInstall([] {
+        EventFeeds::Add({.activity = Id(Activity::Dinosaur), .place = 140,
+                         .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.match; }, .stripOnly = true});
+    });
     stage.AtHud(&ConnectInterface);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
@@ -58,6 +59,10 @@ void FarmModule::Install(EventStage& stage) {
     });
     stage.AtInstall(&AddRows);
     stage.AtInstall(&Connect);
+    stage.AtInstall([] {
+        EventFeeds::Add({.activity = Id(Activity::Farm), .place = 130,
+                         .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.pickaxe; }, .stripOnly = true});
+    });
     stage.AtHud(&ConnectInterface);
 }
 
