@@ -37,7 +37,8 @@ def board():
                for i, p in enumerate([[-62, 62], [62, 62], [-62, -62], [62, -62]])]
     choose = node("Choose", [CELL, CELL], [0, 0], [img("icon/fortune_choose")],
                   sides + repairs + [node("arrow", [60, 60], [0, 66], [img("icon/fortune_arrow")], active=False)])
-    return node("Board", [640, 640], [0, 60], [img("icon/fortune_board")], [
+    # Centred on the screen: the tutorial's hole is placed at the marker's board position.
+    return node("Board", [640, 640], [0, 0], [img("icon/fortune_board")], [
         node("PieceParent", [600, 600], [0, 0]),
         node("LineParent", [600, 600], [0, 0]),
         node("TripleParent", [600, 600], [0, 0]),
@@ -76,7 +77,7 @@ def panel():
         node("BallParent", [600, 200], [0, 0]),
         role(),
         board(),
-        node("DescText", [900, 120], [0, -380], [dict(text(28), wrap=True)]),
+        node("DescText", [900, 120], [0, -400], [dict(text(28), wrap=True)]),
         button("PickBtn", [200, 90], [320, -620], "icon/board_btn", children=[
             node("PickIcon", [60, 60], [-50, 0], [img("icon/fortune_icon")]),
             node("PickTimeText", [260, 30], [0, -65], [text(24)])]),
@@ -244,7 +245,7 @@ TEXTS = {
     3055: "Fire the marker across the board to hit fruits and fill the levels!",
     3056: "Every level is done! Open the box for your final reward.",
     3057: "Tap an arrow: the marker runs along the line and lands on a cell",
-    3058: "fruits give points, arrows hit their line and the star hits every fruit.",
+    3058: " fruits give points, arrows hit their line and the star hits every fruit.",  # the board joins it to 3057 after a comma
     3059: "Fill each level to win its reward",
     3060: "Out of shots",
     3061: "Get 5 shots now, or complete orders on the board to earn more.",
@@ -280,7 +281,9 @@ def language_rows(texts=None, path="assets/tables/LanguageExcelData.csv"):
 # The tutorial: the start pop-up's button, the marker, the refill and the reward list's button.
 GUIDES = {
     198: {"IsBlack": True, "IsFinger": True, "IsUp": True},
-    199: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30980, "IsBlack": True, "IsButton": True},
+    # No overlay button: its press does nothing at this step, and it would take the tap meant for
+    # the arrows in the hole (the shot itself ends the step).
+    199: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30980, "IsBlack": True, "IsButton": False},
     200: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30981, "IsBlack": True, "IsButton": True},
     201: {"IsTalk": True, "TalkPosition": [0, -150, 0], "LanguageId": 30982, "IsBlack": True, "IsFinger": True, "IsUp": True},
 }
