@@ -331,7 +331,7 @@ WIDE = [
     # The pass events' start, welfare and end panels; the welfare ladder's rows and its locks.
     (r"^(cake|dinosaur|jigsaw|farm|maze|fishing|treasuremap)_(start|welfare|reward)_bg\d?$",
      lambda n: frame("paper", 32, inner="wood", ribbon=True)),
-    (r"^(welfare_row_bg|level_row_bg)$", lambda n: frame("cream", 24, inner="paper")),
+    (r"^(welfare_row_bg|level_row_bg|treasure_track_bg)$", lambda n: frame("cream", 24, inner="paper")),
     (r"^welfare_lock$", lambda n: veil("stone")),
     (r"^(farm_grass_btn|(farm|dinosaur|cake|jigsaw|maze)_pass_btn)$", lambda n: button("leaf")),
     (r"^(farm|dinosaur|cake|jigsaw|maze)_pick_btn$", lambda n: button("sun")),

@@ -82,7 +82,8 @@ def board():
     # Its slots and bar sit low; the node itself stays at the centre, where the first tutorial
     # step's finger is measured from.
     bottom = node("bottom", [10, 10], [0, 0], None, [
-        node("img2", [50, 50], [-300, 820], [img("icon/piece_clock")]),
+        # The track's card, behind its bar and chests (the countdown draws its own clock).
+        node("img2", [900, 230], [0, -730], [img("icon/treasure_track_bg")]),
         node("ProgressBottom", [570, 16], [0, -660], [img("icon/bar_bg")]), top] +
         [reward_slot(k) for k in range(1, 6)])
     tip = node("CheckerboardTip", [680, 90], [0, 0], None, [
