@@ -13,6 +13,7 @@
 #include "hud/HookCall.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/PopUpPump.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,9 @@ void CollectionRunning(Interface&, CanvasMgr& mgr) {
     mgr.InsertBulletBox(C.queue, [held] {
         if (CanvasMgr* m = held.get()) (m->*C.start)();
     });
+    // Queued by the press itself: without this the arrival's pop-ups used up the share and the
+    // press showed nothing.
+    if (PopUpPump* pump = PopUpPump::Of(mgr)) pump->Asked();
 }
 
 template <const Collection& C>
