@@ -136,7 +136,7 @@ def pick_panel():
     goods = []
     for k in range(1, 7):
         x = -220 + 220 * ((k - 1) % 3)
-        y = 200 if k <= 3 else -80
+        y = 280 if k <= 3 else -80
         goods.append(node("icon%d" % k, [128, 128], [x, y], [img()]))
         goods.append(node("text%d" % k, [160, 36], [x, y - 80], [text(28)]))
     return {"name": "FortunePickPanel", "components": [{"type": "FortunePickPanel"}], "children": [
@@ -144,12 +144,13 @@ def pick_panel():
         node("bg", [860, 1040], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [640, 70], [0, 468], [text(44)]),  # both on the title band
             node("TimeText", [500, 40], [0, 414], [outlined(text(28))]),
-            node("PaidBg", [780, 260], [0, 170], [img("icon/fortune_pack_bg")]),
+            # The paid pack stands above its buy button, the free one (with the lock at its place) below.
+            node("PaidBg", [780, 260], [0, 250], [img("icon/fortune_pack_bg")]),
             node("FreeBg", [780, 260], [0, -110], [img("icon/fortune_pack_bg")]),
             *goods,
             node("Lock2", [90, 90], [63, -29], [img("icon/lock")]),
-            button("Btn", [260, 90], [0, 20], "icon/btn_green", children=[node("Btn1Text", [260, 90], [0, 0], [text(34)])]),
-            button("GrayBtn", [260, 90], [0, 20], "icon/btn_gray", children=[node("Gray1Text", [260, 90], [0, 0], [text(34)])],
+            button("Btn", [260, 90], [0, 75], "icon/btn_green", children=[node("Btn1Text", [260, 90], [0, 0], [text(34)])]),
+            button("GrayBtn", [260, 90], [0, 75], "icon/btn_gray", children=[node("Gray1Text", [260, 90], [0, 0], [text(34)])],
                    active=False),
             button("Btn2", [260, 90], [0, -300], "icon/btn_blue", children=[node("Btn2Text", [260, 90], [0, 0], [text(34)])]),
             node("DescText", [760, 60], [0, -400], [dict(text(26), wrap=True)]),
