@@ -379,6 +379,9 @@ void GuidePanel::UpInit() {
     if (!Data->IsUp) return;
     const engine::Vec2 canvas = CanvasSize();
     Place(Top, canvas, {0, -canvas.y / 2});
+    // Top alone dims the whole screen; a hole's other sides left up would dim their part twice
+    // and draw a seam across the panel under the lifted control.
+    for (engine::Node* n : {Left, Right, Bottom}) NodeLookup::Show(n, false);
     engine::Node* lifted = Data->UpTransfrom.get();
     if (!lifted) {
         engine::Log::Warning("GuidePanel: step ", Index, " lifts a control but none is set; the screen is only dimmed");

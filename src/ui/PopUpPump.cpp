@@ -72,6 +72,11 @@ void PopUpPump::Closing(const std::string& panel) {
     allowed_ = kAfterEachStep;
 }
 
+void PopUpPump::Asked() {
+    opened_ = 0;
+    allowed_ = kAfterEachStep;
+}
+
 void PopUpPump::Update() {
     CanvasMgr* mgr = node()->GetComponent<CanvasMgr>();
     sinceChecks_ += engine::Time::unscaledDeltaTime();

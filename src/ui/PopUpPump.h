@@ -55,6 +55,9 @@ public:
     void Shown(const std::string& panel, bool byPopUp);
     // A panel is closing: when it was the player's own, the next waiting pop-up may come.
     void Closing(const std::string& panel);
+    // The player's own press queued a pop-up (an event's first start): it is their step, so
+    // one waiting pop-up may come, as after a panel of theirs has closed.
+    void Asked();
 
     void Update() override;
 

@@ -82,6 +82,18 @@ protected:
     }
 };
 
+// The board's first tutorial step cuts its hole around the marker: a press on an arrow in it
+// reaches the arrow, fires and ends the step (an overlay button took every press before).
+TEST_F(FortunePanelsTest, TheBoardsFirstTutorialStepLetsAPressOnAnArrowInItsHoleThrough) {
+    BoardOf(1, 2);
+    Data().Count = 3;
+    Data().IsGuide = true;
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(mgr_->GuidePanelStatus());
+    Tap("Canvas/GameCanvas/panelParent/FortunePanel/bg/Board/Choose/right");
+    EXPECT_EQ(Data().Count, 2) << "the shot fired";
+}
+
 TEST_F(FortunePanelsTest, WithoutShotsADirectionOpensTheShortagePanelAndLeavesTheBoard) {
     BoardOf(1, 2);
     Data().Count = 0;

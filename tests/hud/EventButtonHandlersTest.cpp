@@ -20,6 +20,7 @@
 #include "ui/BasePanel.h"
 #include "ui/GuideItemConfigs.h"
 #include "ui/PanelRegistry.h"
+#include "ui/PopUpPump.h"
 
 namespace {
 
@@ -179,6 +180,33 @@ TEST_F(EventButtonHandlersTest, AGuidedCollectionEventStartsThroughThePopUpQueue
         if (game::BasePanel* start = mgr_->GetPanel(c.startPanel)) start->node()->SetActive(false);
         EXPECT_EQ(Opened(c.handler), c.panel);
         EXPECT_FALSE(Queued(c.queue)) << "the start is queued once";
+    }
+}
+
+// A returning player has met the day's pop-ups on arrival: the start a press queues is the
+// player's own step and opens, where before the press showed nothing.
+TEST_F(EventButtonHandlersTest, AGuidedCollectionEventsFirstPressOpensItsStartAfterTheArrivalsPopUps) {
+    struct Case {
+        const char* handler;
+        ActivityStage game::Interface::*stage;
+        const char* startPanel;
+    } const cases[] = {
+        {"OnClickedHalloweenBtn", &game::Interface::HalloweenStage, "HalloweenStartPanel"},
+        {"OnClickedThanksGivingBtn", &game::Interface::ThanksGivingStage, "ThanksGivingStartPanel"},
+    };
+    mgr_->IsPlot = false;  // the town is free: the queue runs at the player's pace
+    game::PopUpPump* pump = game::PopUpPump::Of(*mgr_);
+    ASSERT_NE(pump, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        hud_->*c.stage = ActivityStage::Ing;
+        for (int i = 0; i < game::PopUpPump::kOnArrival; ++i) pump->Ran("arrival", 1);
+        pump->Left("arrival");
+        Click(c.handler);
+        RunFrames(3);
+        EXPECT_TRUE(mgr_->IsPanelActive(c.startPanel));
+        if (game::BasePanel* start = mgr_->GetPanel(c.startPanel)) start->node()->SetActive(false);
+        while (!mgr_->bulletBoxes().Empty()) mgr_->RemoveBulletBox(mgr_->bulletBoxes().Names().front());
     }
 }
 

@@ -173,10 +173,12 @@ TEST_F(GuidePanelTest, LiftingGivesTheControlItsOwnCanvasUntilTheStepEndsAndClos
     WireHints();
     engine::Node* control = mgr().node()->AddChild("PlayBtn");
     GuideItemConfigs row;
-    row.IsUp = true;
+    row.IsUp = row.IsBlack = true;
     row.UpTransfrom = control->handle();
     GuidePanel& guide = Show(0, row);
     ExpectRect(guide.Top, {1080, 1920}, {0, -960});
+    // One even dim: the hole's other sides would darken their part a second time.
+    for (const engine::Node* side : {guide.Left, guide.Right, guide.Bottom}) EXPECT_FALSE(On(side)) << side->name();
     const auto* lifted = control->GetComponent<engine::Canvas>();
     ASSERT_NE(lifted, nullptr);
     EXPECT_TRUE(lifted->overrideSorting());

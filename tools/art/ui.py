@@ -270,7 +270,8 @@ WIDE = [
     (r"^(blindbox_list_row|christmas_tree_card|christmas_tree_strip)$", lambda n: frame("cream", 20, inner="paper")),
     (r"^blindbox_banner$", lambda n: frame("coral", 40, ribbon=True)),
     (r"^blindbox_(title_light|box_light|purple_light)$", lambda n: frame("sun" if "purple" not in n else "lavender", 40)),
-    (r"^sailboat_count_[12]$", lambda n: frame("sky" if n.endswith("1") else "sun", 16)),
+    # The rivals' white counts on a deep water pill, the player's brown count on white.
+    (r"^sailboat_count_[12]$", lambda n: frame("#245F86" if n.endswith("1") else "white", 16)),
     # The dive: the deep sea, its lighter layer and the sea floor, the header band and the nodes.
     (r"^seabed_bg$", lambda n: solid("#1F5F8B")),
     (r"^seabed_photo$", lambda n: solid("#3FA7D6", 40.0)),
@@ -330,7 +331,7 @@ WIDE = [
     # The pass events' start, welfare and end panels; the welfare ladder's rows and its locks.
     (r"^(cake|dinosaur|jigsaw|farm|maze|fishing|treasuremap)_(start|welfare|reward)_bg\d?$",
      lambda n: frame("paper", 32, inner="wood", ribbon=True)),
-    (r"^welfare_row_bg$", lambda n: frame("cream", 24, inner="paper")),
+    (r"^(welfare_row_bg|level_row_bg|treasure_track_bg)$", lambda n: frame("cream", 24, inner="paper")),
     (r"^welfare_lock$", lambda n: veil("stone")),
     (r"^(farm_grass_btn|(farm|dinosaur|cake|jigsaw|maze)_pass_btn)$", lambda n: button("leaf")),
     (r"^(farm|dinosaur|cake|jigsaw|maze)_pick_btn$", lambda n: button("sun")),

@@ -8,7 +8,7 @@ import csv
 import io
 import json
 
-from board_event_panels import node, img, text as plain_text, button, top, write, edit_guide_rows
+from board_event_panels import node, img, text as plain_text, button, top, write, edit_guide_rows, outlined
 
 EVENTS = {"Castle": {"title": 399, "extra": 226, "accent": [0.36, 0.45, 0.86, 1]},
           "Fruit": {"title": 425, "extra": 176, "accent": [0.86, 0.38, 0.45, 1]}}
@@ -116,11 +116,12 @@ def main_panel(ev, cfg):
         badge,
         node("Desc1Text", [560, 70], [-150, 540], [dict(text(26, wrap=True), color=INK)]),
         node("Desc3Text", [560, 70], [-150, 540], [dict(text(26, wrap=True), color=INK)], active=False),
+        # The button's glow shines from behind it, so its label stays on the green.
+        node("effect", [200, 200], [330, 540]),
         button("VipBtn", [220, 90], [330, 540], "icon/btn_green", children=[
             node("VipBg", [60, 60], [-75, 0], [img("icon/vip_icon_1")]),
-            node("BtnText", [150, 70], [25, 0], [text(28)])]),
+            node("BtnText", [150, 70], [25, 0], [outlined(text(28))])]),
         view, node("Desc2Text", [600, 40], [0, -392], [dict(text(28), color=INK)]), tasks,
-        node("effect", [200, 200], [330, 540]),
         button("CloseBtn", [90, 90], [470, 860], "icon/btn_close"),
     ])
     return {"name": ev + "Panel", "components": [{"type": ev + "Panel"}], "children": [dim(), bg]}

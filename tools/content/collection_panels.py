@@ -150,7 +150,7 @@ def level_card(ev):
         node("icon", [126, 126], [0, 20], [img()]),
         node("img", [120, 40], [0, -78], [img("icon/counter_bg")]),
         node("count", [120, 40], [0, -78], [text(28)]),
-        node("lock", [60, 60], [0, 20], [img("icon/lock")], active=False),
+        node("lock", [40, 40], [0, -78], [img("icon/lock")], active=False),  # in the price pill, which has no price while locked
         node("tip", [60, 60], [50, 70], [img("icon/piece_tick")], active=False),
     ])
     # The level's line reads in ink on the light row, left of where the card's lock rests.

@@ -37,7 +37,8 @@ def board():
                for i, p in enumerate([[-62, 62], [62, 62], [-62, -62], [62, -62]])]
     choose = node("Choose", [CELL, CELL], [0, 0], [img("icon/fortune_choose")],
                   sides + repairs + [node("arrow", [60, 60], [0, 66], [img("icon/fortune_arrow")], active=False)])
-    return node("Board", [640, 640], [0, 60], [img("icon/fortune_board")], [
+    # Centred on the screen: the tutorial's hole is placed at the marker's board position.
+    return node("Board", [640, 640], [0, 0], [img("icon/fortune_board")], [
         node("PieceParent", [600, 600], [0, 0]),
         node("LineParent", [600, 600], [0, 0]),
         node("TripleParent", [600, 600], [0, 0]),
@@ -76,7 +77,7 @@ def panel():
         node("BallParent", [600, 200], [0, 0]),
         role(),
         board(),
-        node("DescText", [900, 120], [0, -380], [dict(text(28), wrap=True)]),
+        node("DescText", [900, 120], [0, -400], [dict(text(28), wrap=True)]),
         button("PickBtn", [200, 90], [320, -620], "icon/board_btn", children=[
             node("PickIcon", [60, 60], [-50, 0], [img("icon/fortune_icon")]),
             node("PickTimeText", [260, 30], [0, -65], [text(24)])]),
@@ -135,7 +136,7 @@ def pick_panel():
     goods = []
     for k in range(1, 7):
         x = -220 + 220 * ((k - 1) % 3)
-        y = 200 if k <= 3 else -80
+        y = 280 if k <= 3 else -80
         goods.append(node("icon%d" % k, [128, 128], [x, y], [img()]))
         goods.append(node("text%d" % k, [160, 36], [x, y - 80], [text(28)]))
     return {"name": "FortunePickPanel", "components": [{"type": "FortunePickPanel"}], "children": [
@@ -143,12 +144,13 @@ def pick_panel():
         node("bg", [860, 1040], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [640, 70], [0, 468], [text(44)]),  # both on the title band
             node("TimeText", [500, 40], [0, 414], [outlined(text(28))]),
-            node("PaidBg", [780, 260], [0, 170], [img("icon/fortune_pack_bg")]),
+            # The paid pack stands above its buy button, the free one (with the lock at its place) below.
+            node("PaidBg", [780, 260], [0, 250], [img("icon/fortune_pack_bg")]),
             node("FreeBg", [780, 260], [0, -110], [img("icon/fortune_pack_bg")]),
             *goods,
             node("Lock2", [90, 90], [63, -29], [img("icon/lock")]),
-            button("Btn", [260, 90], [0, 20], "icon/btn_green", children=[node("Btn1Text", [260, 90], [0, 0], [text(34)])]),
-            button("GrayBtn", [260, 90], [0, 20], "icon/btn_gray", children=[node("Gray1Text", [260, 90], [0, 0], [text(34)])],
+            button("Btn", [260, 90], [0, 75], "icon/btn_green", children=[node("Btn1Text", [260, 90], [0, 0], [text(34)])]),
+            button("GrayBtn", [260, 90], [0, 75], "icon/btn_gray", children=[node("Gray1Text", [260, 90], [0, 0], [text(34)])],
                    active=False),
             button("Btn2", [260, 90], [0, -300], "icon/btn_blue", children=[node("Btn2Text", [260, 90], [0, 0], [text(34)])]),
             node("DescText", [760, 60], [0, -400], [dict(text(26), wrap=True)]),
@@ -244,7 +246,7 @@ TEXTS = {
     3055: "Fire the marker across the board to hit fruits and fill the levels!",
     3056: "Every level is done! Open the box for your final reward.",
     3057: "Tap an arrow: the marker runs along the line and lands on a cell",
-    3058: "fruits give points, arrows hit their line and the star hits every fruit.",
+    3058: " fruits give points, arrows hit their line and the star hits every fruit.",  # the board joins it to 3057 after a comma
     3059: "Fill each level to win its reward",
     3060: "Out of shots",
     3061: "Get 5 shots now, or complete orders on the board to earn more.",
@@ -280,7 +282,9 @@ def language_rows(texts=None, path="assets/tables/LanguageExcelData.csv"):
 # The tutorial: the start pop-up's button, the marker, the refill and the reward list's button.
 GUIDES = {
     198: {"IsBlack": True, "IsFinger": True, "IsUp": True},
-    199: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30980, "IsBlack": True, "IsButton": True},
+    # No overlay button: its press does nothing at this step, and it would take the tap meant for
+    # the arrows in the hole (the shot itself ends the step).
+    199: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30980, "IsBlack": True, "IsButton": False},
     200: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30981, "IsBlack": True, "IsButton": True},
     201: {"IsTalk": True, "TalkPosition": [0, -150, 0], "LanguageId": 30982, "IsBlack": True, "IsFinger": True, "IsUp": True},
 }

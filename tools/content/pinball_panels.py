@@ -150,10 +150,11 @@ def table():
 
 def start_panel():
     end = node("EndObj", [700, 300], [0, -60], None, [
-        node("EndDesc1Text", [680, 60], [0, 110], [text(30)]),
-        node("Icon", [90, 90], [-70, 20], [img("icon/energy")]),
-        node("EndCountText", [200, 60], [40, 20], [text(40)]),
-        node("EndDesc2Text", [680, 60], [0, -80], [text(26)]),
+        # Below the panel's own line ("the season is over"), which keeps its place in both modes.
+        node("EndDesc1Text", [680, 80], [0, 10], [text(30)]),
+        node("Icon", [90, 90], [-70, -90], [img("icon/energy")]),
+        node("EndCountText", [200, 60], [40, -90], [text(40)]),
+        node("EndDesc2Text", [680, 60], [0, -180], [text(26)]),
     ], active=False)
     return {"name": "PinballStartPanel", "components": [{"type": "PinballStartPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
@@ -216,6 +217,23 @@ def banded_texts(tree, desc_rect=None):
     return tree
 
 
+def below_band(tree):
+    """A reward list whose line is longer than the band is wide: the line goes in ink on the page
+    under the band, and the list gives it room."""
+    banded_texts(tree)
+    bg = next(c for c in tree["children"] if c["name"] == "bg")
+    for n in bg["children"]:
+        if n["name"] == "TitleText":
+            n["rect"] = dict(n["rect"], pos=[0, 640])
+            n["components"][0] = dict(text(44), color=INK)
+        elif n["name"] == "Desc1Text":
+            n["rect"] = {"size": [760, 70], "pos": [0, 500]}
+            n["components"][0] = dict(text(28), color=INK)
+        elif n["name"] == "Scroll":
+            n["rect"] = dict(n["rect"], size=[780, 810], pos=[0, 30])  # all five rows, none cut
+    return tree
+
+
 def effect(name, sprite, size, alpha=1.0):
     return {"name": name, "rect": {"size": size},
             "components": [{"type": "Image", "raycastTarget": False, "sprite": sprite, "color": [1, 1, 1, alpha]}]}
@@ -225,9 +243,7 @@ def main():
     write("assets/panel/PinballPanel.json", table())
     write("assets/panel/PinballStartPanel.json", start_panel())
     write("assets/panel/PinballPickPanel.json", banded_texts(retyped("assets/panel/BinggoPickPanel.json", "PinballPickPanel", icon_size=[110, 110])))
-    # Its line is longer than the band is wide: two lines on the band.
-    write("assets/panel/PinballRewardPanel.json", banded_texts(retyped("assets/panel/BinggoRewardPanel.json", "PinballRewardPanel"),
-                                                                {"size": [540, 70], "pos": [0, 566]}))
+    write("assets/panel/PinballRewardPanel.json", below_band(retyped("assets/panel/BinggoRewardPanel.json", "PinballRewardPanel")))
     write("assets/panel/PinballInfoPanel.json", retyped("assets/panel/BinggoInfoPanel.json", "PinballInfoPanel"))
     write("assets/prefab/PinballTaskItem.json", card())
     for name, sprite, size, alpha in [

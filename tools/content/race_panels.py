@@ -125,7 +125,7 @@ def bailey_panel():
                      label("ProgressText", [300, 50], [0, 0], 32),
                      node("ProgressIcon", [70, 70], [-290, 0], [img("icon/gold")])])
     icons = [node("img%d" % (4 + k), [90, 90], [110 - k * 110, 180], [img()]) for k in range(3)]
-    end = node("End", [600, 100], [0, -430], None, [node("EndText", [600, 90], [0, 0], [text(38)])], active=False)
+    end = node("End", [600, 100], [0, -400], None, [node("EndText", [600, 90], [0, 0], [text(38)])], active=False)  # above the frame's edge
     kids = [label("TitleText", [700, 80], [0, 440], 52), label("TimeText", [500, 46], [0, 345], 30),  # below the ribbon
             node("DescText", [780, 100], [0, 285], [text(30)]), role("Bailey", [130, 195], [335, 185])] + icons + [
             progress, track, end, button("Btn", [320, 100], [0, -430], "icon/btn_green", "BtnText"),
@@ -164,7 +164,7 @@ def end_panel(name):
     item = node("Item", [110, 110], [0, 0], [img("icon/race_place_bg")],
                 [node("icon", [96, 96], [0, 0], [img("icon/sailboat_icon_1")])], active=False)
     kids = [label("TitleText", [640, 80], [0, 400], 52),
-            node("Desc1Text", [680, 70], [0, 320], [text(30)]),
+            node("Desc1Text", [680, 70], [0, 280], [text(30)]),  # clear of the ribbon above it
             node("Scroll", [560, 420], [0, 20], None, [node("Content", [550, 306], [0, 0]), item]),
             node("Desc2Text", [680, 70], [0, -270], [text(28)]),
             node("Desc3Text", [680, 70], [0, -350], [text(28)]),

@@ -82,7 +82,8 @@ def board():
     # Its slots and bar sit low; the node itself stays at the centre, where the first tutorial
     # step's finger is measured from.
     bottom = node("bottom", [10, 10], [0, 0], None, [
-        node("img2", [50, 50], [-300, 820], [img("icon/piece_clock")]),
+        # The track's card, behind its bar and chests (the countdown draws its own clock).
+        node("img2", [900, 230], [0, -730], [img("icon/treasure_track_bg")]),
         node("ProgressBottom", [570, 16], [0, -660], [img("icon/bar_bg")]), top] +
         [reward_slot(k) for k in range(1, 6)])
     tip = node("CheckerboardTip", [680, 90], [0, 0], None, [
@@ -112,6 +113,17 @@ def pack():
     tree["name"] = "TreasurePackPanel"
     tree["components"] = [{"type": "TreasurePackPanel"}]
     tree["children"][1]["children"].append(label("BtnDescText", [760, 40], [0, -600], 24))
+    # The goods keep to the left of their row and the price to its right, so no price covers a count.
+    places = {1: (-250, 380), 2: (-50, 380), 3: (-330, 90), 4: (-120, 90), 5: (90, 90),
+              6: (-340, -200), 7: (-180, -200), 8: (-20, -200), 9: (140, -200)}
+    for c in tree["children"][1]["children"]:
+        name = c["name"]
+        if name[:4] in ("icon", "text") and name[4:].isdigit():
+            x, y = places[int(name[4:])]
+            c["rect"]["pos"] = [x, y if name.startswith("icon") else y - 70]
+        elif name in ("Buy1Btn", "Buy2Btn", "Buy3Btn"):
+            c["rect"] = {"size": [200, 90], "pos": [300, {"Buy1Btn": 345, "Buy2Btn": 55, "Buy3Btn": -235}[name]]}
+            c["children"][0]["rect"]["size"] = [180, 50]
     ribbon = next(c for c in tree["children"][1]["children"] if c["name"] == "Dese1Text")
     ribbon["components"][0].update(on_colour(ribbon["components"][0]))  # on the ribbon's coral
     return white_on_buttons(tree)

@@ -29,6 +29,7 @@
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
 #include "ui/GuideClickTable.h"
+#include "ui/PopUpPump.h"
 #include "ui/EventPanelHooks.h"
 
 namespace game {
@@ -60,6 +61,9 @@ void Running(Interface&, CanvasMgr& mgr) {
     mgr.InsertBulletBox(Row().Panel(), [held] {
         if (CanvasMgr* m = held.get()) (m->*O.start)();
     });
+    // Queued by the press itself: without this the arrival's pop-ups used up the share and the
+    // press showed nothing.
+    if (PopUpPump* pump = PopUpPump::Of(mgr)) pump->Asked();
 }
 
 // Below the schedule's level the notice says it cannot start yet.
