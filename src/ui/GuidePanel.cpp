@@ -377,8 +377,10 @@ void GuidePanel::ArrowInit() {
 
 void GuidePanel::UpInit() {
     if (!Data->IsUp) return;
+    // One sheet dims the whole screen; the hole's other sheets left on would dim twice below it.
     const engine::Vec2 canvas = CanvasSize();
     Place(Top, canvas, {0, -canvas.y / 2});
+    for (engine::Node* n : {Left, Right, Bottom}) NodeLookup::Show(n, false);
     engine::Node* lifted = Data->UpTransfrom.get();
     if (!lifted) {
         engine::Log::Warning("GuidePanel: step ", Index, " lifts a control but none is set; the screen is only dimmed");
