@@ -188,17 +188,20 @@ TEST_F(PassPanelTest, EveryRewardStandsInsideItsCell) {
             const std::pair<engine::Image*, std::vector<engine::Image*>*> cells[] = {
                 {row.Bg1, &row.Icon1}, {row.Bg2, &row.Icon2}, {row.Bg3, &row.Icon3}};
             for (const auto& [bg, icons] : cells) {
-                float lo = 0, hi = 0;
+                float lo = 1e9f, hi = -1e9f;
                 int shown = 0;
                 for (const engine::Image* icon : *icons) {
                     if (!icon->node()->activeSelf()) continue;
                     ++shown;
-                    const float x = icon->node()->localPosition().x, half = icon->node()->sizeDelta().x / 2;
+                    const float x = icon->node()->localPosition().x;
+                    const float half = icon->node()->sizeDelta().x * icon->node()->localScale().x / 2;
                     EXPECT_LE(std::abs(x) + half, bg->node()->sizeDelta().x / 2) << activity << " row " << i;
                     lo = std::min(lo, x - half);
                     hi = std::max(hi, x + half);
                 }
-                if (shown > 0) EXPECT_NEAR(lo + hi, 0, 1) << activity << " row " << i;
+                if (shown > 0) {
+                    EXPECT_NEAR(lo + hi, 0, 1) << activity << " row " << i;
+                }
                 three = three || shown == 3;
             }
         }

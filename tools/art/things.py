@@ -462,14 +462,13 @@ def film(p):
 
 
 def target(tier):
-    """A target to reach: rings in the tier's colour."""
+    """A target to reach: a disc in the tier's colour inside a white rim, plain in the middle, where
+    its number is written."""
     colour = ["coral", "sun", "leaf"][tier % 3]
 
     def draw(p):
         p.el("circle", "white", cx=64.0, cy=64.0, r=52.0)
-        p.el("circle", colour, soft=True, cx=64.0, cy=64.0, r=38.0, sw=3.0)
-        p.el("circle", "white", soft=True, cx=64.0, cy=64.0, r=24.0, sw=3.0)
-        p.el("circle", colour, soft=True, cx=64.0, cy=64.0, r=11.0, sw=3.0)
+        p.el("circle", colour, soft=True, cx=64.0, cy=64.0, r=40.0, sw=3.0)
         if tier:
             p.el("path", "sun", soft=True, d=star_path(100, 26, 18, 0.45), sw=3.0)
     return draw
