@@ -361,7 +361,7 @@ def exchange(ev):
                                              {"type": "ScrollRect", "content": "Content", "horizontal": False}],
              [top(node("Content", [660, 2100], [0, 0], None, [top(row, pivot_at_top=False)]))]),
         button("Btn", [260, 90], [-150, -470], "icon/btn_green", "BtnText"),
-        button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump", children=[node("Eye", [60, 60], [0, 0], [img("icon/skin_slot")])]),
+        button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump", children=[node("Eye", [64, 64], [0, 0], [img("icon/preview_eye")])]),
         button("InfoBtn", [70, 70], [-330, 500], "icon/info_tip"),
     ], (760, 1100))
 
