@@ -306,10 +306,10 @@ def strip(ev):
                  button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
                  button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
                  # Each countdown under its button, not on its edge nor into its neighbour's.
-                 button("GiftBtn", [90, 90], [360, 130], "icon/btn_gift", None,
-                        [node("GiftTimeText", [118, 30], [0, -62], [dict(text(20), alignment="MiddleCenter")])]),
-                 button("PickBtn", [90, 90], [480, 130], "icon/btn_pick", None,
-                        [node("PickTimeText", [118, 30], [0, -62], [dict(text(20), alignment="MiddleCenter")])])]
+                 button("GiftBtn", [90, 90], [340, 130], "icon/btn_gift", None,
+                        [node("GiftTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])]),
+                 button("PickBtn", [90, 90], [470, 130], "icon/btn_pick", None,
+                        [node("PickTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])])]
     return node("ContentSize", [1080, 300], [0, 0], None, kids)
 
 
