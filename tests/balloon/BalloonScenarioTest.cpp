@@ -75,6 +75,14 @@ TEST_F(BalloonScenarioTest, TheNoticesGuideLeadsToTheWallAndADartAtThePrizeClear
     ASSERT_EQ(GuideStep(), BalloonEvent::kBalloonGuideStep) << "step 126 points at the first balloon";
     Run(Balloon(0) + "wait 1.5");
     ASSERT_EQ(GuideStep(), BalloonEvent::kLastGuideStep) << "the first hit shows the store button";
+    {
+        const game::GuidePanel* guide = game::CanvasMgr::getInstance()->GetGuidePanel();
+        const game::BasePanel* panel = game::CanvasMgr::getInstance()->GetPanel(BalloonEvent::kPanel);
+        const engine::Node* store = panel ? panel->node()->Find("bg/StoreBtn") : nullptr;
+        ASSERT_TRUE(guide && guide->Data && store);
+        EXPECT_GE(guide->Data->Size.x, store->sizeDelta().x) << "the store button shows through the dim";
+        EXPECT_GE(guide->Data->Size.y, store->sizeDelta().y) << "the store button shows through the dim";
+    }
     Run(std::string("tap ") + kGuideButton + "\nwait 0.5");
     EXPECT_EQ(GuideStep(), -1);
     const int darts = game::Player().BalloonData->DartsCount;

@@ -8,6 +8,7 @@
 #include "core/RecordOf.h"
 #include "core/data/BlindboxData.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 #include "events/blindbox/BlindboxEvent.h"
 #include "events/blindbox/BlindboxModule.h"
 #include "events/blindbox/BlindboxPanel.h"
@@ -15,6 +16,7 @@
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "support/PanelCanvasTest.h"
+#include "ui/CanvasMgr.h"
 #include "ui/GuideConfigs.h"
 #include "ui/NodeLookup.h"
 #include "ui/RewardFlights.h"
@@ -143,6 +145,16 @@ TEST_F(BlindboxPanelsTest, ATenDrawFrom175PaysTenThenTheGuaranteeTakesTheMeterTo
     panel->OnClickedCloseLotteryPanelBtn();
     EXPECT_FALSE(panel->IsGuarantee);
     EXPECT_EQ(Data().GuaranteeCount, 5);
+}
+
+// The strip's heading names the prizes still to win; the reward pop-up's cheer over them would
+// say something was won before any draw.
+TEST_F(BlindboxPanelsTest, ThePrizeStripsHeadingIsNotTheRewardCheer) {
+    game::BlindboxPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Desc2Text, nullptr);
+    EXPECT_FALSE(panel->Desc2Text->text().empty());
+    EXPECT_NE(panel->Desc2Text->text(), game::CanvasMgr::getInstance()->LanguageText(18));
 }
 
 TEST_F(BlindboxPanelsTest, WithEveryGuaranteeWonNoGuaranteeFollowsAndTheMeterReadsItsOwnText) {

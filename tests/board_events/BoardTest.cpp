@@ -53,6 +53,25 @@ TEST_F(BoardTest, ADropHasExactlyOneOutcome) {
     }
 }
 
+// The info plate and the home button stand under the board's last row, with the item strip,
+// not over the cells of its bottom row.
+TEST_F(BoardTest, TheInfoPlateAndHomeStandUnderTheLastRow) {
+    for (const BoardEventRow* spec : {&BoardEventRow::Alice(), &BoardEventRow::Wizard(), &BoardEventRow::Easter()}) {
+        Open(*spec, {});
+        const float pitch = Centre(0).y - Centre(7).y;
+        const engine::Node* pieces = board_->node()->Find("bg/PieceParent");
+        ASSERT_NE(pieces, nullptr) << spec->panel;
+        const float lastRowBottom = pieces->localPosition().y + Centre(62).y - pitch / 2;
+        for (const char* part : {"bg/tip", "bg/home"}) {
+            const engine::Node* n = board_->node()->Find(part);
+            ASSERT_NE(n, nullptr) << spec->panel << " " << part;
+            EXPECT_LE(n->localPosition().y + n->sizeDelta().y / 2, lastRowBottom) << spec->panel << " " << part;
+        }
+        board_->node()->SetActive(false);
+        board_->Pieces = {};
+    }
+}
+
 TEST_F(BoardTest, OnAFullBoardAnExchangeSwapsTheTwoPieces) {
     std::vector<Cell> cells;
     for (int cell = 0; cell < 63; ++cell) cells.push_back({cell, cell == 8 ? 1911 : 1921});

@@ -133,6 +133,22 @@ TEST_F(MagicScenarioTest, TheFirstReadyCellsStepLiftsTheCellWithTheBoardsOwnText
     EXPECT_FALSE(game::RecordOf(game::Player().OperateData).magic1) << "shown once";
 }
 
+// The start panel's step speaks under the panel: its bubble leaves the title and the close in view.
+TEST_F(MagicScenarioTest, TheStartPanelsStepSpeaksUnderThePanel) {
+    game::PlayerData save = Save(game::PieceState::Normal);
+    game::RecordOf(save.MagicData).IsGuide = true;
+    ASSERT_TRUE(StartInTown(save));
+    Run("open MagicStartPanel\nwait 1.5");
+    const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+    ASSERT_TRUE(guide && guide->node()->activeInHierarchy() && guide->Talk && guide->TalkBg);
+    const game::BasePanel* start = Mgr()->GetPanel("MagicStartPanel");
+    const engine::Node* bg = start ? start->node()->Find("bg") : nullptr;
+    ASSERT_NE(bg, nullptr);
+    const float bubbleTop = guide->Talk->position().y + guide->TalkBg->node()->sizeDelta().y / 2 * guide->TalkBg->node()->lossyScale().y;
+    const float panelBottom = bg->position().y - bg->sizeDelta().y / 2 * bg->lossyScale().y;
+    EXPECT_LT(bubbleTop, panelBottom);
+}
+
 TEST_F(MagicScenarioTest, ABubbledPieceReadiesNoCellAndAHandInWithoutAPiecePaysNothing) {
     Start(Save(game::PieceState::Bubble));
     game::MagicPanel* board = Board();

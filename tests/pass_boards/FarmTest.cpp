@@ -375,5 +375,21 @@ TEST_F(FarmTest, TheSeedGuideBackFromTheOverlayPointsAtTheSeedOrClosesTheOverlay
     }
 }
 
+// The strip's step opens its hole over the strip as the board draws it: its pictures and the bar
+// under them, not the strip of another layout.
+TEST_F(FarmTest, TheStripGuideOpensItsHoleOverTheStrip) {
+    mgr_->GuideData = game::GuideConfigs::Load();
+    game::FarmPanel& farm = Open();
+    farm.GuideThreeInit();
+    const game::GuidePanel* guide = mgr_->GetGuidePanel();
+    ASSERT_TRUE(guide && guide->Data);
+    ASSERT_NE(farm.Content, nullptr);
+    const float strip = farm.Content->localPosition().y;
+    const float top = guide->Data->Position.y + guide->Data->Size.y / 2;
+    const float bottom = guide->Data->Position.y - guide->Data->Size.y / 2;
+    EXPECT_GE(top, strip + 35) << "the pictures' tops";
+    EXPECT_LE(bottom, strip - 50) << "the bar under them";
+}
+
 }  // namespace
 }  // namespace pass_boards_test

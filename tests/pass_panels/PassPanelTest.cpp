@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "PassPanelFixture.h"
 #include "core/PassTrack.h"
@@ -172,6 +175,39 @@ TEST_F(PassPanelTest, ClaimsAppendTheirCodesOnceAndOnlyWhenOwned) {
         Row(panel, 4).OnClickedGet1Btn();
         EXPECT_EQ(record.Get->size(), 3u) << "a row ahead pays nothing";
         panel.OnClickedCloseBtn();
+    }
+}
+
+// One, two or three rewards: each stands inside its cell, the row's middle between them.
+TEST_F(PassPanelTest, EveryRewardStandsInsideItsCell) {
+    for (const int activity : {1032, 1046, 1045}) {
+        PassPanel& panel = OpenPass(activity);
+        bool three = false;
+        for (int i = 0; i < panel.Rows(); ++i) {
+            game::PassItem& row = Row(panel, i);
+            const std::pair<engine::Image*, std::vector<engine::Image*>*> cells[] = {
+                {row.Bg1, &row.Icon1}, {row.Bg2, &row.Icon2}, {row.Bg3, &row.Icon3}};
+            for (const auto& [bg, icons] : cells) {
+                float lo = 1e9f, hi = -1e9f;
+                int shown = 0;
+                for (const engine::Image* icon : *icons) {
+                    if (!icon->node()->activeSelf()) continue;
+                    ++shown;
+                    const float x = icon->node()->localPosition().x;
+                    const float half = icon->node()->sizeDelta().x * icon->node()->localScale().x / 2;
+                    EXPECT_LE(std::abs(x) + half, bg->node()->sizeDelta().x / 2) << activity << " row " << i;
+                    lo = std::min(lo, x - half);
+                    hi = std::max(hi, x + half);
+                }
+                if (shown > 0) {
+                    EXPECT_NEAR(lo + hi, 0, 1) << activity << " row " << i;
+                }
+                three = three || shown == 3;
+            }
+        }
+        EXPECT_TRUE(three) << activity << " has a cell of three rewards";
+        panel.OnClickedCloseBtn();
+        RunFor(0.5);
     }
 }
 

@@ -17,11 +17,13 @@
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Scenes.h"
+#include "engine/Text.h"
 #include "events/racing/RacingConfigs.h"
 #include "events/racing/RacingTaskItem.h"
 #include "support/GameTest.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace {
@@ -92,6 +94,29 @@ protected:
         return true;
     }
 };
+
+// The first race's pop-up says what starts, not a button's "Sure!", and its step speaks under the
+// panel, leaving the title and the close in view.
+TEST_F(RacingScenarioTest, TheFirstRacesPopUpReadsAsOneAndItsStepSpeaksUnderIt) {
+    game::PlayerData save = Save(game::PieceState::Normal);
+    game::RecordOf(save.RacingData).IsGuide = true;
+    PutSave(save.ToString());
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    Run("wait 2\ntry close *\nopen RacingRoundPanel true\nwait 1.5");
+    const game::BasePanel* round = Mgr()->GetPanel("RacingRoundPanel");
+    ASSERT_TRUE(round && round->node()->activeInHierarchy());
+    const engine::Text* line = round->node()->Find("bg/Desc2Text")->GetComponent<engine::Text>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->text().empty());
+    EXPECT_NE(line->text(), Mgr()->LanguageText(232));
+    const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+    ASSERT_TRUE(guide && guide->node()->activeInHierarchy() && guide->Talk && guide->TalkBg);
+    const engine::Node* bg = round->node()->Find("bg");
+    const float bubbleTop = guide->Talk->position().y + guide->TalkBg->node()->sizeDelta().y / 2 * guide->TalkBg->node()->lossyScale().y;
+    const float panelBottom = bg->position().y - bg->sizeDelta().y / 2 * bg->lossyScale().y;
+    EXPECT_LT(bubbleTop, panelBottom);
+}
 
 TEST_F(RacingScenarioTest, TheLastHandInWinsTheRaceThroughItsPanelsAndMakesTheNext) {
     Start(Save(game::PieceState::Normal));

@@ -201,6 +201,19 @@ TEST_F(GuidePanelTest, LiftingGivesTheControlItsOwnCanvasUntilTheStepEndsAndClos
     EXPECT_EQ(control->GetComponent<engine::Canvas>(), own);
 }
 
+// A dimmed step that lifts its control dims the screen once: the rest of the hole's sheets
+// would lay a second shade over half of it.
+TEST_F(GuidePanelTest, ALiftingStepDimsTheScreenWithOneSheet) {
+    GuideItemConfigs row;
+    row.IsUp = row.IsBlack = true;
+    row.UpTransfrom = mgr().node()->AddChild("StartBtn")->handle();
+    GuidePanel& guide = Show(0, row);
+    ExpectRect(guide.Top, {1080, 1920}, {0, -960});
+    EXPECT_FALSE(On(guide.Left));
+    EXPECT_FALSE(On(guide.Right));
+    EXPECT_FALSE(On(guide.Bottom));
+}
+
 // A lifted HUD button left with its canvas is drawn and pressed over every later dialog.
 TEST_F(GuidePanelTest, NoControlStaysLiftedOnceItsStepIsGone) {
     for (const bool overAnother : {true, false}) {

@@ -260,6 +260,14 @@ def magnifier(p):
     magnifying_glass(p, "goldrim")
 
 
+def eye(p):
+    """An open eye: a look at what can be won."""
+    p.el("path", "white", d="M8 64Q64 10 120 64Q64 118 8 64Z", sw=5.0)
+    p.el("circle", "sky", soft=True, cx=64.0, cy=64.0, r=24.0, sw=3.0)
+    p.el("circle", "ink", soft=True, cx=64.0, cy=64.0, r=11.0, sw=2.0)
+    p.detail("circle", cx=56.0, cy=56.0, r=5.0, fill="#FFFFFF")
+
+
 def mask(p):
     p.el("path", "berry", d="M8 44Q64 28 120 44Q124 76 100 88Q82 94 64 78Q46 94 28 88Q4 76 8 44Z")
     p.el("ellipse", "ink", cx=40.0, cy=60.0, rx=14.0, ry=9.0, sw=3.0)
@@ -462,14 +470,13 @@ def film(p):
 
 
 def target(tier):
-    """A target to reach: rings in the tier's colour."""
+    """A target to reach: a disc in the tier's colour inside a white rim, plain in the middle, where
+    its number is written."""
     colour = ["coral", "sun", "leaf"][tier % 3]
 
     def draw(p):
         p.el("circle", "white", cx=64.0, cy=64.0, r=52.0)
-        p.el("circle", colour, soft=True, cx=64.0, cy=64.0, r=38.0, sw=3.0)
-        p.el("circle", "white", soft=True, cx=64.0, cy=64.0, r=24.0, sw=3.0)
-        p.el("circle", colour, soft=True, cx=64.0, cy=64.0, r=11.0, sw=3.0)
+        p.el("circle", colour, soft=True, cx=64.0, cy=64.0, r=40.0, sw=3.0)
         if tier:
             p.el("path", "sun", soft=True, d=star_path(100, 26, 18, 0.45), sw=3.0)
     return draw
@@ -518,7 +525,7 @@ THINGS = {
 # Whole names whose words would mislead, or that need a drawing of their own.
 NAMED = {
     "catchgoose_box_open": chest_open, "catchgoose_point_1": target(0), "catchgoose_point_2": target(1),
-    "catchgoose_spot": dot, "farm_cattle_tip": wish_bubble, "btn_pick": pack_button, "illustrated_season_badge": season_badge,
+    "catchgoose_spot": dot, "farm_cattle_tip": wish_bubble, "preview_eye": eye, "btn_pick": pack_button, "illustrated_season_badge": season_badge,
     "triple_gift": lambda p: body_gift(p, 1, {"base": PALETTE["berry"], "rim": PALETTE["sun"]}),
 }
 

@@ -97,6 +97,18 @@ def glow_rim(p, w, h):
     p.detail("rect", x=9, y=9, width=w - 18.0, height=h - 18.0, rx=22, fill="none", stroke=PALETTE["sun"], stroke_width=5)
 
 
+def grass_patch(p, w, h):
+    """A farm plot's grass: tufts on a bed of soil, so the field shows what the scythe cuts."""
+    p.el("ellipse", "#9C6B3F", cx=w / 2, cy=h * 0.74, rx=w * 0.46, ry=h * 0.2, sw=2.5)
+    b = h * 0.78
+    for dx, ht in ((-0.3, 0.42), (-0.12, 0.62), (0.08, 0.54), (0.27, 0.4)):
+        x, t, bw = w * (0.5 + dx), b - h * ht, w * 0.08
+        mid = b - (b - t) * 0.6
+        p.el("path", "leaf", d="M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (
+            num(x - bw), num(b), num(x - bw * 0.8), num(mid), num(x), num(t), num(x + bw * 0.8), num(mid), num(x + bw), num(b)),
+             sw=2.5)
+
+
 def slot_frame(p, w, h):
     p.el("rect", "#FBEBCB", x=8.0, y=8.0, width=w - 16.0, height=h - 16.0, rx=24.0)
     p.detail("rect", x=18, y=18, width=w - 36.0, height=h - 36.0, rx=18, fill="#EFD9AE")
@@ -323,7 +335,7 @@ WIDE = [
     (r"^(farm|dinosaur)_board_bg$", lambda n: solid({"farm": "#B8DE8C", "dinosaur": "#E8C99A"}[n.split("_")[0]])),
     (r"^dinosaur_bg\d$", lambda n: frame(["#C9E7A6", "#E3D3A8", "#D9C1A0", "#CDB8E6"][int(n[-1]) % 4], 32, inner="wood")),
     (r"^farm_field$", lambda n: frame("#A8D67A", 32, inner="darkleaf")),
-    (r"^farm_grass$", lambda n: frame("leaf", 16, inner="darkleaf")),
+    (r"^farm_grass$", lambda n: grass_patch),
     (r"^farm_cloud$", lambda n: frame("white", 40, inner="sky")),
     (r"^farm_bar_fill$", lambda n: bar("leaf")),
     (r"^farm_bar_bg$", lambda n: bar("darkwood", track=True)),

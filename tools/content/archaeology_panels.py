@@ -30,9 +30,10 @@ def board():
         node("ProgressTop", [446, 34], [0, -10], [dict(img("icon/bar_fill"), pivot=None)]),
         light(label("ProgressText", [300, 40], [0, -10], 26)),
         node("Box", [90, 90], [250, 0], [img("icon/task_chest")]),
-        # Where collected gems fly; the milestone number reads over it.
+        # Where collected gems fly; the milestone number stands at its top right, off the gem and
+        # its level badge.
         node("ProgressIcon", [80, 80], [-250, 0], [dict(img("icon/item_2231"), raycastTarget=False)]),
-        light(label("PointText", [60, 50], [-250, 0], 32))])
+        light(label("PointText", [56, 40], [-208, 32], 28))])
     bar["children"][0]["rect"].update(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], pos=[77, -10])
     bar["children"][0]["components"][0].pop("pivot")
     return node("ArchaeologyPanel", [1080, 1920], None, [{"type": "ArchaeologyPanel"}], [

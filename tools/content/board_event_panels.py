@@ -305,10 +305,11 @@ def strip(ev):
         kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/btn_quit"),
                  button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
                  button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
-                 button("GiftBtn", [90, 90], [380, 130], "icon/btn_gift", None,
-                        [node("GiftTimeText", [150, 30], [0, -62], [text(22)])]),  # under the button, not on its edge
-                 button("PickBtn", [90, 90], [480, 130], "icon/btn_pick", None,
-                        [node("PickTimeText", [150, 30], [0, -62], [text(22)])])]
+                 # Each countdown under its button, not on its edge nor into its neighbour's.
+                 button("GiftBtn", [90, 90], [340, 130], "icon/btn_gift", None,
+                        [node("GiftTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])]),
+                 button("PickBtn", [90, 90], [470, 130], "icon/btn_pick", None,
+                        [node("PickTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])])]
     return node("ContentSize", [1080, 300], [0, 0], None, kids)
 
 
@@ -331,11 +332,25 @@ def patch_board(ev):
     for c in bg["children"]:
         if c["name"] in BOARD_PLACES:
             c["rect"]["pos"] = BOARD_PLACES[c["name"]]
+    # The item's name reads on one line beside its tag; the description fills the rect the strip
+    # sizes for it beside the buttons.
+    name = next(c for c in st["children"] if c["name"] == "NameText")
+    name["rect"] = {"size": [560, 50], "pos": [120, 40]}
+    name["components"][0].update(fontSize=30, alignment="MiddleLeft")
+    desc = next(c for c in st["children"] if c["name"] == "DescRect")["children"][0]
+    desc["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+    desc["components"][0].update(fontSize=30, alignment="MiddleCenter")
+    # The info plate lies behind the strip, where the strip places it, not over the board's cells.
+    tip = next(c for c in bg["children"] if c["name"] == "tip")
+    tip["rect"]["size"] = [1000, 160]
+    tip["components"][0]["sprite"] = "icon/board_info_plate"
+    bg["children"].remove(tip)
+    bg["children"].insert(bg["children"].index(st), tip)
     write(path, tree)
 
 
 BOARD_PLACES = {"board": [0, -20], "PieceParent": [0, -20], "TaskParent": [0, 600], "Strip": [0, -670],
-                "home": [-475, -635], "tip": [0, -635], "QuitBtn": [-470, -200], "ExchangeBtn": [-470, 320],
+                "home": [-475, -670], "tip": [0, -672], "QuitBtn": [-470, -200], "ExchangeBtn": [-470, 320],
                 "RankBtn": [-470, 190], "GiftBtn": [-470, 60], "PickBtn": [-470, -70]}
 
 
@@ -361,7 +376,7 @@ def exchange(ev):
                                              {"type": "ScrollRect", "content": "Content", "horizontal": False}],
              [top(node("Content", [660, 2100], [0, 0], None, [top(row, pivot_at_top=False)]))]),
         button("Btn", [260, 90], [-150, -470], "icon/btn_green", "BtnText"),
-        button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump", children=[node("Eye", [60, 60], [0, 0], [img("icon/skin_slot")])]),
+        button("PreviewBtn", [220, 90], [150, -470], "icon/btn_jump", children=[node("Eye", [64, 64], [0, 0], [img("icon/preview_eye")])]),
         button("InfoBtn", [70, 70], [-330, 500], "icon/info_tip"),
     ], (760, 1100))
 

@@ -110,7 +110,7 @@ def magic_pack():
 def magic_start():
     return panel("MagicStartPanel", [820, 900], [
         label("TitleText", [640, 70], [0, 380], 44), label("TimeText", [500, 40], [0, 320], 28),
-        node("Icon", [300, 300], [0, 120], [img("icon/magic_board")]),
+        node("Icon", [300, 300], [0, 120], [img("icon/magic_start_art")]),
         ink(label("TipText", [700, 60], [0, -60], 30)), ink(label("DescText", [700, 120], [0, -160], 26, wrap=True)),
         button("Btn", [300, 100], [0, -330], "icon/btn_green", "BtnText"),
     ])
@@ -375,6 +375,12 @@ def figure(colour):
 PICTURES = {
     "icon/magic_bg": lambda: svg(1000, 1200, [rrect(4, 4, 992, 1192, 32)], ("#9B7FD1", "#3FA7D6")),
     "icon/magic_board": lambda: svg(520, 520, [rrect(4, 4, 512, 512, 32)], ("#FFF4DC", "#F7E6C4")),
+    # The start panel's picture: the board with a line of three made across it.
+    "icon/magic_start_art": lambda: svg(300, 300, [rrect(4, 4, 292, 292, 28)]
+                                        + [rrect(24 + 88 * c, 24 + 88 * r, 76, 76, 14, "#F7E6C4", 3) for r in range(3) for c in range(3)]
+                                        + [circle(62 + 88 * k, 62 + 88 * k, 26, "#FFC93C", 3) for k in range(3)]
+                                        + [shine(54 + 88 * k, 52 + 88 * k, 8, 4) for k in range(3)]
+                                        + [path("M40 40L260 260", "none", 8)], ("#DCD0F2", "#9B7FD1")),
     "icon/magic_icon_1": lambda: svg(96, 96, [rrect(4, 4, 88, 88, 16, "#F7E6C4", 3)], ("#F7E6C4", "#F7E6C4")),
     "icon/magic_icon_2": lambda: svg(96, 96, [rrect(4, 4, 88, 88, 16, "#EFD9AE", 3)], ("#EFD9AE", "#EFD9AE")),
     "icon/magic_curtain": lambda: svg(260, 520, [rrect(4, 4, 252, 512, 24), path("M60 20V500M130 20V500M200 20V500", "none", 3)],

@@ -27,11 +27,12 @@ FREE_X, TRACK_X, VIP_X, SUPER_X = -235, -98, 40, 249
 def cell(k, x, width, lock):
     # The reward pictures overlap by design: every count draws over all of them, white outlined
     # dark so it reads on any picture as on the light cell.
-    kids = [node("Icon%d%d" % (k, j), [90, 90], [72 * j, 0], [img()]) for j in range(3)]
-    kids += [node("Text%d%d" % (k, j), [70, 30], [72 * j, -28], [on_colour(text(22))])
+    kids = [node("Icon%d%d" % (k, j), [90, 90], [72 * j, 12], [img()]) for j in range(3)]
+    kids += [node("Text%d%d" % (k, j), [70, 30], [72 * j, -24], [on_colour(text(22))])
              for j in range(3)]
-    kids.append(button("Btn%d" % k, [130, 52], [0, -62], "icon/btn_green", None,
-                       [node("Btn%dText" % k, [120, 44], [0, 0], [text(24)])], active=False))
+    # Under the counts, not over them.
+    kids.append(button("Btn%d" % k, [130, 44], [0, -65], "icon/btn_green", None,
+                       [node("Btn%dText" % k, [120, 40], [0, 0], [text(24)])], active=False))
     kids.append(node("Complete%d" % k, [48, 48], [width / 2 - 30, 60], [img("icon/piece_tick")], active=False))
     if lock:
         kids.append(node("Lock%d" % k, [48, 48], [width / 2 - 30, 60], [img("icon/lock")]))
@@ -65,8 +66,10 @@ def pass_panel(ev, go, timer, bar):
     bar_fill = node("ProgressTop", [0, 30], [-bar / 2, 0], [img("icon/bar_fill")])
     bar_fill["rect"]["pivot"] = [0, 0.5]
     kids = [
-        node("effect1", [100, 100], [VIP_X - 120, -90]),
-        node("effect2", [100, 100], [SUPER_X - 120, -90]),
+        # The VIP badge (placed at 120, 610 in its effect) heads its column beside the column's name,
+        # clear of the price button.
+        dict(node("effect1", [100, 100], [VIP_X - 164, 196]), scale=[0.6, 0.6, 1]),
+        dict(node("effect2", [100, 100], [SUPER_X - 164, 196]), scale=[0.6, 0.6, 1]),
         node("TitleText", [600, 60], [0, 800], [dict(text(44), color=INK)]),  # on the sun ribbon
         node("Desc1Text", [760, 40], [0, 705], [on_colour(text(26))]),  # on the coral under the title
         node("Progress", [bar + 20, 44], [30, 615], [img("icon/bar_bg")], [

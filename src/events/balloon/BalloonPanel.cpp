@@ -37,6 +37,7 @@ constexpr float kDartLift = 85;
 constexpr float kEffectScale = 0.7f;
 constexpr float kEffectTime = 0.8f;
 constexpr float kIconGrow = 0.2f;
+constexpr float kStoreHoleMargin = 20;
 constexpr float kIconStay = 0.6f;
 constexpr int kMostDartIcons = 8;
 constexpr float kDartIconScale = 0.6f;
@@ -439,6 +440,8 @@ void BalloonPanel::ThreeGuideInit() {
         const Vec3 p = node()->InverseTransformPoint(at->position());
         row.Position = {p.x, p.y};
     }
+    // The step says where more darts are: the store button shows through the dim.
+    if (StoreBtn) row.Size = StoreBtn->sizeDelta() + engine::Vec2{kStoreHoleMargin, kStoreHoleMargin};
     mgr->ShowGuidePanel(BalloonEvent::kLastGuideStep, row);
 }
 

@@ -31,7 +31,9 @@ constexpr float kBarWidth = 572;
 constexpr float kBarHeight = 14;
 constexpr float kStripIcon = 90;
 
-enum Row { kTitle = 591, kDesc1 = 592, kMore = 593, kSingle = 594, kTen = 595, kDesc2 = 18, kBanner = 10437, kOk = 11, kAllWon = 30987 };
+// Row 18 is the reward pop-up's "Congratulations!"; the heading of the prizes still to win has a
+// row of its own.
+enum Row { kTitle = 591, kDesc1 = 592, kMore = 593, kSingle = 594, kTen = 595, kDesc2 = 30988, kBanner = 10437, kOk = 11, kAllWon = 30987 };
 
 struct Blink {
     float out, back, delay;

@@ -139,10 +139,13 @@ engine::Vec2 EventBoardPanel::CanvasSize() const {
     return mgr ? mgr->GetCanvasSize() : engine::Vec2{1080, 1920};
 }
 
+// The event boards stand lower than the main board: the home button and the info plate go with
+// the item strip under the board, where the main board's rule would lay them over its last row.
 void EventBoardPanel::BottomInit() {
     const engine::Vec2 size = CanvasSize();
     const float k = size.y <= 1624 ? 0.6f : 1.2f;
-    const float y = 120 - size.y / 2 - (1624 - size.y) * k;
+    const engine::Node* strip = node()->Find("bg/Strip");
+    const float y = strip ? strip->localPosition().y : 120 - size.y / 2 - (1624 - size.y) * k;
     if (engine::Node* home = node()->Find("bg/home")) home->SetLocalPosition({65 - size.x / 2, y, 0});
     if (engine::Node* tip = node()->Find("bg/tip")) tip->SetLocalPosition({0, y, 0});
 }

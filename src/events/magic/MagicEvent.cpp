@@ -77,7 +77,8 @@ int MagicEvent::TaskCoin(int itemId) {
     return row ? row->TaskCoin : 0;
 }
 
-void MagicEvent::ShowLiftedStep(CanvasMgr& mgr, engine::Node& lifted, engine::Vec3 finger, int textRow) {
+void MagicEvent::ShowLiftedStep(CanvasMgr& mgr, engine::Node& lifted, engine::Vec3 finger, int textRow,
+                                const engine::Vec3* talk) {
     const auto step = static_cast<size_t>(kStartGuideStep);
     if (mgr.GuideData.List.size() <= step) return;
     // The overlay keeps the row it shows, so the board's copy outlives the call.
@@ -86,6 +87,7 @@ void MagicEvent::ShowLiftedStep(CanvasMgr& mgr, engine::Node& lifted, engine::Ve
     row.LanguageId = textRow;
     row.UpTransfrom = lifted.handle();
     row.FingerPosition = finger;
+    if (talk) row.TalkPosition = *talk;
     mgr.ShowGuidePanel(kStartGuideStep, row);
 }
 

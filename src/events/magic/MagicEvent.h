@@ -58,7 +58,8 @@ public:
     static void SetItemIcon(engine::Image* icon, int itemId, float box);
 
     // Step 109 with `lifted` raised, the finger at `finger` and the text of row `textRow`.
-    static void ShowLiftedStep(CanvasMgr& mgr, engine::Node& lifted, engine::Vec3 finger, int textRow);
+    static void ShowLiftedStep(CanvasMgr& mgr, engine::Node& lifted, engine::Vec3 finger, int textRow,
+                               const engine::Vec3* talk = nullptr);
 
     // The strip card's progress and tip again, while the board shows.
     static void RefreshTaskItem();

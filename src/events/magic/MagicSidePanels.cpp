@@ -193,8 +193,10 @@ void MagicStartPanel::AwakeInit() {
 void MagicStartPanel::Init(const std::any&) {
     ShowAni();
     CanvasMgr* mgr = canvasMgr();
+    // The bubble speaks under the panel: at the step's own height it hid the title and the close.
+    static constexpr engine::Vec3 kTalkUnderPanel{0, -640, 0};
     if (MagicEvent::Data().IsGuide && mgr && Btn)
-        MagicEvent::ShowLiftedStep(*mgr, *Btn, Btn->localPosition(), MagicEvent::kStartGuideRow);
+        MagicEvent::ShowLiftedStep(*mgr, *Btn, Btn->localPosition(), MagicEvent::kStartGuideRow, &kTalkUnderPanel);
     StopCountDown();
     StartCountDown();
 }

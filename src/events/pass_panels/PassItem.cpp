@@ -28,9 +28,10 @@ namespace {
 
 constexpr int kButtonRow = 17;
 constexpr float kSlotPitch = 72;
-constexpr float kSlotShift = 36;
-constexpr float kCountY = -28;
+constexpr float kIconY = 12;
+constexpr float kCountY = -24;
 constexpr engine::Vec2 kIconFit{90, 90};
+constexpr float kCellMargin = 10;
 constexpr engine::Vec2 kBottomOfLast{34, 88};
 constexpr float kFillSeconds = 0.2f;
 constexpr float kPause = 0.3f;
@@ -169,7 +170,19 @@ void PassItem::CellInit(int cell, bool status) {
     const bool claimed = Claimed(cell);
     const bool owned = Owned(cell);
     const engine::Color tint{1, 1, 1, claimed ? kClaimedAlpha : 1};
-    const float shift = rewards.size() >= 2 ? kSlotShift : 0;
+    // The row of rewards is centred in its cell and closes up, smaller, where it would run past it.
+    const size_t count = std::min(rewards.size(), c.icons->size());
+    float pitch = kSlotPitch;
+    engine::Vec2 fit = kIconFit;
+    if (count > 1 && c.bg) {
+        const float row = pitch * static_cast<float>(count - 1) + fit.x;
+        const float room = c.bg->node()->size().x - kCellMargin;
+        if (row > room) {
+            pitch *= room / row;
+            fit = fit * (room / row);
+        }
+    }
+    const float shift = count == 0 ? 0 : pitch * static_cast<float>(count - 1) / 2;
     const UtilTools& tools = UtilTools::getInstance();
     for (size_t j = 0; j < c.icons->size(); ++j) {
         engine::Image* icon = (*c.icons)[j];
@@ -178,10 +191,10 @@ void PassItem::CellInit(int cell, bool status) {
         NodeLookup::Show(icon ? icon->node() : nullptr, shown);
         NodeLookup::Show(text ? text->node() : nullptr, shown);
         if (!shown || !icon) continue;
-        const float x = kSlotPitch * static_cast<float>(j) - shift;
-        icon->node()->SetLocalPosition({x, 0, 0});
+        const float x = pitch * static_cast<float>(j) - shift;
+        icon->node()->SetLocalPosition({x, kIconY, 0});
         tools.SetSprite(icon, rewards[j]);
-        UtilTools::SetAdaptIconSize(icon, kIconFit);
+        UtilTools::SetAdaptIconSize(icon, fit);
         icon->SetColor(tint);
         if (!text) continue;
         text->node()->SetLocalPosition({x, kCountY, 0});

@@ -29,6 +29,9 @@ namespace {
 using engine::Node;
 using engine::Text;
 
+// Row 232 is a button's "Sure!"; the first race's line under its description has a row of its own.
+constexpr int kFirstRaceRow = 30989;
+constexpr engine::Vec3 kTalkUnderPanel{0, -640, 0};
 constexpr float kRevealDelay = 0.5f;
 constexpr float kSlotTime = 0.4f;
 constexpr float kSlotStagger = 0.05f;
@@ -103,11 +106,13 @@ void RacingRoundPanel::Init(const std::any& data) {
         GuideItemConfigs& row = mgr->GuideData.List[static_cast<size_t>(RacingEvent::kRoundGuideStep)];
         row.UpTransfrom = Btn->handle();
         row.FingerPosition = Btn->localPosition();
+        // The bubble speaks under the panel: at the step's own height it hid the title and the close.
+        row.TalkPosition = kTalkUnderPanel;
         mgr->ShowGuidePanel(RacingEvent::kRoundGuideStep, row);
     }
     race.IsPop = false;
     PlayerDataManager::Save();
-    NodeLookup::Write(Desc2Text, Row(*this, isStart ? 232 : 736));
+    NodeLookup::Write(Desc2Text, Row(*this, isStart ? kFirstRaceRow : 736));
 }
 
 // While the tutorial runs the pop-up stays queued, so nothing opens over it before the card's step.

@@ -53,10 +53,12 @@ void FarmPanel::GuideTwoInit() {
 }
 
 void FarmPanel::GuideThreeInit() {
-    ShowGuideRow(228, [](GuideItemConfigs& row) {
+    // The hole lies on the strip where this board draws it: its pictures and the bar under them.
+    const engine::Vec3 strip = Content ? Content->localPosition() : engine::Vec3{0, 493, 0};
+    ShowGuideRow(228, [strip](GuideItemConfigs& row) {
         row.TalkPosition = {0, 193, 0};
-        row.Size = {600, 70};
-        row.Position = {0, 493};
+        row.Size = {840, 110};
+        row.Position = {0, strip.y - 12};
     });
 }
 
