@@ -99,10 +99,7 @@ const BoardEventWidget* BoardEventHooks::FindWidget(int activity) const {
 namespace {
 
 std::vector<int>& Updaters() {
-    using A = Activity;
-    static std::vector<int> list = {
-        Id(A::Alice), Id(A::Wizard), Id(A::Easter)
-    };
+    static std::vector<int> list;
     return list;
 }
 
@@ -135,16 +132,14 @@ void BoardEventHooks::TaskActivityInit(CheckerboardPanel& board) const {
 
 bool BoardEventHooks::CheckActivityEnergyIng() {
     const Interface* hud = Interface::getInstance();
-    return hud && (hud->AliceStage == ActivityStage::Ing || hud->WizardStage == ActivityStage::Ing ||
-                   hud->EasterStage == ActivityStage::Ing);
+    return hud && hud->IsActivityEnergyLive();
 }
 
 void BoardEventHooks::CheckPieceActivityEnergy(CheckerboardPanel& board) {
     for (const int cell : board.Pieces.Keys()) {
         Piece* piece = board.Pieces.Find(cell);
         if (!piece) continue;
-        piece->Data.IsAliceEnergy = false;
-        NodeLookup::Show(piece->AliceEnergy, false);
+        piece->HideActivityEnergy();
     }
 }
 

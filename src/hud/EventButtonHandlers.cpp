@@ -41,12 +41,6 @@ const EventButtonRow kRows[] = {
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
     // The push game's button is the bottom zone's PushBtn.
     {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
-    {.handler = "OnClickedAliceBtn", .activity = Id(A::Alice), .guideFirst = true, .open = OpenPanel<&M::ShowAliceExchangePanel>,
-     .below = OpenPanel<&M::ShowAliceCompletePanel, false, nullptr>},
-    {.handler = "OnClickedWizardBtn", .activity = Id(A::Wizard), .guideFirst = true, .open = OpenPanel<&M::ShowWizardExchangePanel>,
-     .below = OpenPanel<&M::ShowWizardCompletePanel, false, nullptr>},
-    {.handler = "OnClickedEasterBtn", .activity = Id(A::Easter), .guideFirst = true, .open = OpenPanel<&M::ShowEasterExchangePanel>,
-     .below = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>},
     {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 

@@ -11,7 +11,6 @@
 #include "core/UtilTools.h"
 #include "engine/AssetBundle.h"
 #include "game/GameMgr.h"
-#include "hud/BoardEventUpdaters.h"
 #include "hud/EventRules.h"
 #include "hud/HookCall.h"
 #include "hud/EventSteps.h"
@@ -58,7 +57,7 @@ void EventUpdaters::Update(int activity, int time) const {
     const EventRow* row = EventRules::Find(activity);
     if (!row) return;
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
-    if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
+    if (row->ownUpdate) return row->ownUpdate(hud_, *row, time);
     if (row->updatesItself) return CallHook(hud_.seams().events.Of(row->activity).second, time);
     if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
     if (row->start == StartKind::Store) return StoreOffer(*row, time);
@@ -93,10 +92,7 @@ void EventUpdaters::SetUp(int activity, int time) const {
     const EventRow& row = *EventRules::Find(activity);
     if (row.setUpPopUpDue && row.setUpPopUpDue(Player())) EventSteps(hud_).QueuePopUp(row, row.setUpPopUp);
     if (row.welfarePanel) WelfareInit(row, time);
-    switch (row.single) {
-        case Single::BoardEvent: return BoardEventUpdaters(hud_).SetUp(row, time);
-        default: break;
-    }
+    if (row.ownSetUp) return row.ownSetUp(hud_, row, time);
     if (HasOwnBundle(row)) BundleInit(row);
     Update(activity, time);
     if (row.endOnceDone) OwedEnd(row, time);

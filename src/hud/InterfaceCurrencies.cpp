@@ -79,7 +79,9 @@ void Interface::UpdateStrengthPack(int time) { offers_.UpdateStrengthPack(time);
 // --- event energy
 
 bool Interface::IsActivityEnergyLive() const {
-    return AliceStage == ActivityStage::Ing || WizardStage == ActivityStage::Ing || EasterStage == ActivityStage::Ing;
+    for (const EventRow& row : EventRules::Rows())
+        if (row.eventEnergy && row.stageField && this->*row.stageField == ActivityStage::Ing) return true;
+    return false;
 }
 
 void Interface::ActivityEnergyInit() {

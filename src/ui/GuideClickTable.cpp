@@ -42,19 +42,6 @@ void AddEvents(std::map<int, GuideClick>& t) {
 }
 
 void AddBoardEvents(std::map<int, GuideClick>& t) {
-    t[179] = OnPanel("AliceExchangePanel", "GuideTwoInit");
-    t[182] = OnPanel("AlicePanel", "TwoGuideInit");
-    t[184] = OnPanel("AlicePanel", "ThreeGuideInit");
-    t[185] = OnPanel("AlicePanel", "FourGuideInit");
-    t[187] = OnPanel("AlicePanel", "TwoGuide1959");
-    t[189] = OnPanel("AlicePanel", "TwoGuide1960");
-    t[203] = OnPanel("WizardExchangePanel", "GuideTwoInit");
-    t[206] = OnPanel("WizardPanel", "TwoGuideInit");
-    t[208] = OnPanel("WizardPanel", "ThreeGuideInit");
-    t[209] = OnPanel("WizardPanel", "FourGuideInit");
-    t[213] = OnPanel("EasterExchangePanel", "GuideTwoInit");
-    t[216] = OnPanel("EasterPanel", "TwoGuideInit");
-    t[218] = OnPanel("EasterPanel", "ThreeGuideInit");
     Closes(t, {183, 188, 190, 195, 207, 211, 219, 221, 222, 223, 228, 233});
 }
 

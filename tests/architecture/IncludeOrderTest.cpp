@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -282,6 +282,50 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // opener of the hidden-object scene, which opens it as the Find event's panel plays it.
     {"ui/CanvasMgr.cpp", "Find"},
     {"game/PanelOpeners.cpp", "Find"},
+    // The board events (Alice, Wizard, Easter): the reward kinds (their tokens and the event
+    // energy, AliceEnergy); the top bar's given stage fields, its event energy's button
+    // (OnClickedAliceEnergyBtn, with its fixed handler in HudButtons) and its gauge's nodes as the
+    // asset names them; the event energy's piece type among the currencies the flights and the
+    // top bar's icons know (PieceType::AliceEnergy, RewardFlights::AliceEnergy, its pay);
+    // the wipe's given looks (CheckerboardType); the piece's given node and saved field
+    // (AliceEnergy, IsAliceEnergy) with the output's chance of it (PieceAliceEnergyRandom); the
+    // panel manager's pending checks in their fixed order; their fields among the day's resets,
+    // as Fortune's; and their order tables with their row types, which the tables load by name.
+    {"core/CommodityType.h", "Alice"},
+    {"core/CommodityType.h", "Wizard"},
+    {"core/CommodityType.h", "Easter"},
+    {"hud/Interface.h", "Alice"},
+    {"hud/Interface.h", "Wizard"},
+    {"hud/Interface.h", "Easter"},
+    {"hud/Interface.cpp", "Alice"},
+    {"hud/HudButtons.h", "Alice"},
+    {"hud/HudButtons.cpp", "Alice"},
+    {"hud/EnergyGauge.cpp", "Alice"},
+    {"hud/InterfaceCurrencies.cpp", "Alice"},
+    {"ui/RewardFlights.h", "Alice"},
+    {"ui/RewardFlights.cpp", "Alice"},
+    {"core/RewardDispatcher.cpp", "Alice"},
+    {"ui/CheckerboardType.h", "Alice"},
+    {"ui/CheckerboardType.h", "Wizard"},
+    {"ui/CheckerboardType.h", "Easter"},
+    {"board/Piece.h", "Alice"},
+    {"board/Piece.cpp", "Alice"},
+    {"board/PieceTapAction.cpp", "Alice"},
+    {"ui/CanvasMgr.cpp", "Alice"},
+    {"ui/CanvasMgr.cpp", "Wizard"},
+    {"ui/CanvasMgr.cpp", "Easter"},
+    {"ui/DailyReset.cpp", "Alice"},
+    {"ui/DailyReset.cpp", "Wizard"},
+    {"ui/DailyReset.cpp", "Easter"},
+    {"core/GameDataMgr.h", "Alice"},
+    {"core/GameDataMgr.h", "Wizard"},
+    {"core/GameDataMgr.h", "Easter"},
+    {"core/GameDataMgr.cpp", "Alice"},
+    {"core/GameDataMgr.cpp", "Wizard"},
+    {"core/GameDataMgr.cpp", "Easter"},
+    {"core/AliceTaskItemInfoExcelItem.h", "Alice"},
+    {"core/WizardTaskItemInfoExcelItem.h", "Wizard"},
+    {"core/EasterTaskItemInfoExcelItem.h", "Easter"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its
