@@ -28,19 +28,12 @@ int MinLevel(int activity) {
 
 void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
 
-void Pushing(Interface&, CanvasMgr& mgr) {
-    if (RecordOf(Player().PushingData).IsGuide) mgr.ShowPushingPanel();
-    else mgr.ShowPushingPointPanel(false);
-}
-
 using M = CanvasMgr;
 using I = Interface;
 
 const EventButtonRow kRows[] = {
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
     {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
-    // The push game's button is the bottom zone's PushBtn.
-    {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
     {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 

@@ -29,6 +29,9 @@ struct InterfaceSeams {
     std::function<std::string()> limitedIcon;
     // The board's boost, switched on at its release level.
     std::function<void()> releaseBoost;
+    // The push duel's button: whether it stands, and whether its dot shows.
+    std::function<bool()> pushShown;
+    std::function<bool()> pushTip;
 };
 
 }  // namespace game

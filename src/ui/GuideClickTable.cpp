@@ -37,7 +37,6 @@ void AddStory(std::map<int, GuideClick>& t) {
 
 void AddEvents(std::map<int, GuideClick>& t) {
     t[129] = Click(Kind::ShowStep, 130);
-    t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});
     Closes(t, {105, 108, 117, 118, 127, 130, 132, 141, 145, 147, 159, 171});
 }
 

@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find", "Alice", "Wizard", "Easter"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -326,6 +326,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/AliceTaskItemInfoExcelItem.h", "Alice"},
     {"core/WizardTaskItemInfoExcelItem.h", "Wizard"},
     {"core/EasterTaskItemInfoExcelItem.h", "Easter"},
+    // The headless runner's opener of the duel's ladder, with the argument its button gives.
+    {"game/PanelOpeners.cpp", "Pushing"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its

@@ -70,7 +70,7 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedFruitBtn", "OnClickedFruitPickBtn", "OnClickedSailboatBtn", "OnClickedBaileyBtn", "OnClickedSandBtn",
               "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
               "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn",
-              "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn"}) {
+              "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -209,6 +209,7 @@ TEST_F(EventModuleRowsTest, TheModulesOtherStepsReachTheOverlaysTable) {
         {53, Kind::CloseRemove, "AnnaPanel", {}, false},
         {59, Kind::Board, "CheckerboardPanel", {"ThanksGivingGuideInit"}, false},
         {60, Kind::CloseRemove, "ThanksGivingPanel", {}, false},
+        {172, Kind::ClosePanel, "PushingPanel", {"RobotBeginMove"}, false},
     };
     for (const Case& c : cases) {
         const game::GuideClick click = game::GuideClickTable::For(c.step);
