@@ -33,7 +33,6 @@ using I = Interface;
 
 const EventButtonRow kRows[] = {
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-    {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
     {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 

@@ -117,7 +117,6 @@ enum class Refresh { Never, Start, End, Both };
 enum class Single {
     None,
     PiggyDiamond, // the bank's own driver; the ladder's end also ends it
-    Challenge,    // set-up recounts the goals
 };
 
 // One activity: which records it reads and which options of the one rule it takes.
@@ -174,6 +173,7 @@ struct EventRow {
     void (*ownUpdate)(Interface& hud, const EventRow& row, int time) = nullptr;
     bool endClearsItself = false;  // its end panel clears the end flag itself, when it pays or closes
     bool eventEnergy = false;  // while it runs (its stage Ing) its board spends the top bar's event energy
+    bool recountAtSetUp = false;  // set-up recounts its goals (its progress hook) while its button shows
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;
 };

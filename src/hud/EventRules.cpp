@@ -15,9 +15,6 @@ namespace {
 #define MG_PROGRESS(P, F) .progress = ProgressOf<&PlayerData::P, &P::F>
 
 const EventRow kRows[] = {
-    {.activity = Id(Activity::Challenge), .name = "Challenge", .setUp = 370, MG_RECORDS(ChallengeData, ChallengeData),
-     .startPopUp = {"ChallengePanel", "ChallengePanel"}, .end = EndKind::Payout, .endPopUp = {"ChallengePanel", "ChallengePanel"},
-     .refresh = Refresh::Both, .strip = false, .single = Single::Challenge},
     {.activity = Id(Activity::Dress), .name = "Dress", .setUp = 500, MG_RECORDS(DressData, DressData), .end = EndKind::Silent,
      .refresh = Refresh::Both, .limitScope = LimitScope::Everything,
      MG_PROGRESS(DressData, Level), .rows = Id(Activity::Dress), .bundle = AssetBundleType::Dress},

@@ -96,7 +96,7 @@ void EventUpdaters::SetUp(int activity, int time) const {
     if (HasOwnBundle(row)) BundleInit(row);
     Update(activity, time);
     if (row.endOnceDone) OwedEnd(row, time);
-    if (row.single == Single::Challenge && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
+    if (row.recountAtSetUp && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
         CallHook(hud_.seams().events.Of(activity).progress, 0);
 }
 

@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -328,6 +328,23 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EasterTaskItemInfoExcelItem.h", "Easter"},
     // The headless runner's opener of the duel's ladder, with the argument its button gives.
     {"game/PanelOpeners.cpp", "Pushing"},
+    // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip) and
+    // its place among the buttons that keep theirs; the board's given widget (bg/Challenge, its
+    // follow flag, UpdateChallengePosition, UpdateChallengeData) with its gap past the orders;
+    // its configuration in core and the services the initialisers' rows are handed, as
+    // SeekGoods' are.
+    {"hud/Interface.h", "Challenge"},
+    {"hud/Interface.cpp", "Challenge"},
+    {"hud/EventButtons.cpp", "Challenge"},
+    {"board/CheckerboardPanel.h", "Challenge"},
+    {"board/CheckerboardPanel.cpp", "Challenge"},
+    {"board/BoardEventHooks.h", "Challenge"},
+    {"board/BoardEventHooks.cpp", "Challenge"},
+    {"board/TaskMgr.cpp", "Challenge"},
+    {"core/ChallengeConfigs.h", "Challenge"},
+    {"core/ChallengeConfigs.cpp", "Challenge"},
+    {"core/EventServices.h", "Challenge"},
+    {"game/EventServices.cpp", "Challenge"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its

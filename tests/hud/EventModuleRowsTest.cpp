@@ -70,7 +70,8 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedFruitBtn", "OnClickedFruitPickBtn", "OnClickedSailboatBtn", "OnClickedBaileyBtn", "OnClickedSandBtn",
               "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
               "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn",
-              "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn"}) {
+              "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn",
+              "OnClickedChallengeBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
