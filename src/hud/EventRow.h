@@ -113,12 +113,6 @@ enum class StageRule {
 // When the board's task-bar item (and the order strip) refresh.
 enum class Refresh { Never, Start, End, Both };
 
-// Rules that belong to one event only.
-enum class Single {
-    None,
-    PiggyDiamond, // the bank's own driver; the ladder's end also ends it
-};
-
 // One activity: which records it reads and which options of the one rule it takes.
 struct EventRow {
     int activity = 0;
@@ -146,7 +140,6 @@ struct EventRow {
     StageRule stage = StageRule::None;
     ActivityStage Interface::*stageField = nullptr;
     const char* welfarePanel = nullptr;  // its welfare offer, popped at set-up while the offer lasts
-    Single single = Single::None;
     // A pop-up queued at set-up while the record asks for it (a round the last run left waiting).
     EventPopUp setUpPopUp{};
     bool (*setUpPopUpDue)(PlayerData&) = nullptr;

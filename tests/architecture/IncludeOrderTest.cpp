@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -345,6 +345,21 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/ChallengeConfigs.cpp", "Challenge"},
     {"core/EventServices.h", "Challenge"},
     {"game/EventServices.cpp", "Challenge"},
+    // PiggyDiamond: the top bar's given button, dot and their steps (OnClickedPiggyDiamondBtn,
+    // with its fixed handler in HudButtons, UpdatePiggyDiamondTime, SetPiggyDiamondTip, which
+    // forward to the store) and its place among the buttons that keep theirs; the board's given
+    // widget (bg/PiggyDiamond, its follow flag, UpdatePiggyDiamondPosition, UpdatePiggyDiamondData)
+    // with its gap past the orders and the bank's share of a handed-in order.
+    {"hud/Interface.h", "PiggyDiamond"},
+    {"hud/Interface.cpp", "PiggyDiamond"},
+    {"hud/HudButtons.h", "PiggyDiamond"},
+    {"hud/HudButtons.cpp", "PiggyDiamond"},
+    {"hud/EventButtons.cpp", "PiggyDiamond"},
+    {"board/CheckerboardPanel.h", "PiggyDiamond"},
+    {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
+    {"board/BoardEventHooks.h", "PiggyDiamond"},
+    {"board/BoardEventHooks.cpp", "PiggyDiamond"},
+    {"board/TaskMgr.cpp", "PiggyDiamond"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its
