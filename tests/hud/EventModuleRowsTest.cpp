@@ -247,7 +247,9 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
         const game::EventOpeners::Row row = game::EventOpeners::Find(b.panel);
         EXPECT_EQ(row.layer, Layer::Bottom) << b.panel;
         EXPECT_EQ(row.before, b.before) << b.panel;
-        if (b.before == Before::Wipe) EXPECT_EQ(row.board, b.look) << b.panel;
+        if (b.before == Before::Wipe) {
+            EXPECT_EQ(row.board, b.look) << b.panel;
+        }
         EXPECT_TRUE(game::EventBoards::Is(b.panel)) << b.panel;
     }
     EXPECT_FALSE(game::EventBoards::Is("CheckerboardPanel")) << "the main board is no event's";
