@@ -66,7 +66,7 @@ struct EventFeeds {
     // `progressPosition` is where the collection events' progress flights start (world space).
     void OrderCompleted(const TaskItemInfoExcelItem& row, const PlayerData& player, engine::Vec3 progressPosition) const;
     // A Sports PK order feeds the same events in the same order, short of the chest and of the
-    // events that only the strip's own orders feed (Cake, the dig boards, Fortune, Dress); its
+    // events that only the strip's own orders feed (Cake, the dig boards, Fortune and the like); its
     // collection progress is counted from the points it gives.
     void OrderCompleted(const PKTaskItemInfoExcelItem& row, const PlayerData& player, engine::Vec3 progressPosition) const;
 

@@ -17,8 +17,6 @@
 namespace game {
 namespace {
 
-using A = Activity;
-
 // The minimum player level of an event's schedule; 0 when there is none.
 int MinLevel(int activity) {
     const EventRow* row = EventRules::Find(activity);
@@ -28,12 +26,8 @@ int MinLevel(int activity) {
 
 void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
 
-using M = CanvasMgr;
-using I = Interface;
-
 const EventButtonRow kRows[] = {
     {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-    {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
 };
 
 std::deque<EventButtonRow>& Registered() {

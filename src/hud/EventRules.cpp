@@ -10,22 +10,9 @@
 namespace game {
 namespace {
 
-// The schedule record and the player record of an event.
-#define MG_RECORDS(S, P) .schedule = WindowOf<&EventSchedules::S>, .record = FlagsOf<&PlayerData::P>
-#define MG_PROGRESS(P, F) .progress = ProgressOf<&PlayerData::P, &P::F>
-
-const EventRow kRows[] = {
-    {.activity = Id(Activity::Dress), .name = "Dress", .setUp = 500, MG_RECORDS(DressData, DressData), .end = EndKind::Silent,
-     .refresh = Refresh::Both, .limitScope = LimitScope::Everything,
-     MG_PROGRESS(DressData, Level), .rows = Id(Activity::Dress), .bundle = AssetBundleType::Dress},
-};
-
-#undef MG_RECORDS
-#undef MG_PROGRESS
-
-// In number order, the table's rows and those the modules added.
+// In number order, the rows the modules added.
 std::vector<EventRow>& Registered() {
-    static std::vector<EventRow> rows(std::begin(kRows), std::end(kRows));
+    static std::vector<EventRow> rows;
     return rows;
 }
 

@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond", "Dress"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -360,6 +360,20 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/BoardEventHooks.h", "PiggyDiamond"},
     {"board/BoardEventHooks.cpp", "PiggyDiamond"},
     {"board/TaskMgr.cpp", "PiggyDiamond"},
+    // Dress: the type of its given opener's argument (ShowDressMapPanel), which the panel
+    // manager's header includes, and that opener's body; the headless runner's opener of its map
+    // with that argument; its own asset bundle among those loaded at start-up; its order feed, as
+    // Cake's; the strip's badge nodes, named so in its asset; its field among the day's resets,
+    // as Fortune's.
+    {"ui/DressMapStatus.h", "Dress"},
+    {"ui/CanvasMgr.h", "Dress"},
+    {"ui/EventOpeners.cpp", "Dress"},
+    {"game/PanelOpeners.cpp", "Dress"},
+    {"core/AssetBundleMgr.h", "Dress"},
+    {"game/Loading.cpp", "Dress"},
+    {"core/EventFeeds.cpp", "Dress"},
+    {"board/TaskItemMgr.cpp", "Dress"},
+    {"ui/DailyReset.cpp", "Dress"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its
@@ -368,6 +382,11 @@ const std::vector<NameAllowed> kNamesAllowed = {
 const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
     {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
               "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
+    // Dress is also what the board's figures put on (RoleFigure::Dress, DressRoles).
+    {"Dress", {"Activity::Dress", "A::Dress", "AssetBundleType::Dress", "DressData", "DressMapStatus", "DressMapPanel",
+               "DressPanel", "DressPickPanel", "DressRevivePanel", "DressModule", "DressEvent", "DressRules", "DressHooks",
+               "DressConfigs", "DressTaskItem", "DressBtn", "DressBoxAnimationId", "DressCoincideCount",
+               "DressDowncountTime", "\"Dress\""}},
     {"Find", {"Activity::Find", "FindData", "FindPanel", "FindEvent", "FindModule", "FindRules", "FindRegistry", "FindBtn",
               "CheckFind", "\"Find\""}},
 };
@@ -568,6 +587,15 @@ TEST(IncludeOrderTest, AnEventWithACommonNameIsMatchedByItsOwnIdentifiers) {
     };
     for (const Case& c : cases) EXPECT_EQ(Names(c.text, "Draw"), c.names) << c.text;
     EXPECT_TRUE(Names("MagicRules::kActivity", "Magic"));
+    const Case dress[] = {
+        {"Role = RoleFigure::Dress(RoleNode, type, kRolePlace, kRoleScale);", false},
+        {"void DressRoles() const;", false},
+        {"m.ShowDressMapPanel(DressMapStatus::None);", true},
+        {"RecordOf(p.DressData).Video", true},
+        {"AssetBundleType::Dress,", true},
+        {"{\"Match\", match}, {\"Dress\", \"x1\"}", true},
+    };
+    for (const Case& c : dress) EXPECT_EQ(Names(c.text, "Dress"), c.names) << c.text;
 }
 
 }  // namespace
