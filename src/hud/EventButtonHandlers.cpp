@@ -24,14 +24,8 @@ int MinLevel(int activity) {
     return row && director ? row->schedule(*director).Level : 0;
 }
 
-void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
-
-const EventButtonRow kRows[] = {
-    {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-};
-
 std::deque<EventButtonRow>& Registered() {
-    static std::deque<EventButtonRow> rows(std::begin(kRows), std::end(kRows));
+    static std::deque<EventButtonRow> rows;
     return rows;
 }
 

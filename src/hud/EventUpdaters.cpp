@@ -24,7 +24,6 @@ namespace game {
 namespace {
 
 // Set-up steps of the HUD's own widgets, between the events at their places in the walk.
-constexpr int kPeakInit = -1;
 constexpr int kStrengthPack = -2;
 constexpr int kIllustratedInit = -3;
 
@@ -35,7 +34,7 @@ struct Widget {
 };
 
 std::vector<Widget>& Widgets() {
-    static std::vector<Widget> widgets = {{190, kPeakInit}, {200, kStrengthPack}, {250, kIllustratedInit}};
+    static std::vector<Widget> widgets = {{200, kStrengthPack}, {250, kIllustratedInit}};
     return widgets;
 }
 
@@ -90,8 +89,6 @@ void EventUpdaters::SetUpAll(int time) const {
         switch (step) {
             case kStrengthPack: hud_.UpdateStrengthPack(time); break;
             case kIllustratedInit: hud_.IllustratedTimeInit(time); break;
-            // Set up with the Peak button.
-            case kPeakInit: CallHook(hud_.seams().peakInit, time); break;
             default:
                 if (step >= 0) {
                     SetUp(step, time);

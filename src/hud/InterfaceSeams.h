@@ -14,7 +14,6 @@ struct InterfaceSeams {
     EventHooks events;
     // The Peak race: its join request, its per-second updater and its start check.
     std::function<void()> joinPeak;
-    std::function<void(int time)> peakInit;
     std::function<void(int time)> updatePeakTime;
     std::function<void()> checkPeakOpen;
     // The album button shown or hidden.

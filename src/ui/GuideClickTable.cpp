@@ -15,8 +15,6 @@ GuideClick Click(Kind kind, int next = 0, std::string name = {}, std::vector<std
 
 GuideClick Close() { return Click(Kind::Close); }
 GuideClick Next(int step) { return Click(Kind::Next, step); }
-GuideClick OnPanel(const char* panel, const char* operation) { return Click(Kind::Panel, 0, panel, {operation}); }
-GuideClick OnBoard(const char* operation) { return Click(Kind::Board, 0, "CheckerboardPanel", {operation}); }
 GuideClick CloseRemove(const char* entry) { return Click(Kind::CloseRemove, 0, entry); }
 
 void Closes(std::map<int, GuideClick>& t, std::initializer_list<int> steps) {
@@ -28,8 +26,6 @@ void AddStory(std::map<int, GuideClick>& t) {
     t[54] = Click(Kind::CopyTalk, 55);
     t[41] = Next(42);
     t[50] = Next(51);
-    t[87] = OnPanel("PeakPanel", "TwoGuideInit");
-    t[89] = OnBoard("PeakItemGuideInit");
     Closes(t, {22, 37, 51, 55, 62, 71, 73, 83, 96, 98});
     // The first pass item: the step points at it and a tap anywhere closes it.
     t[20] = Close();

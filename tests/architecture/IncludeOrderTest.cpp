@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond", "Dress"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond", "Dress", "Peak"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -374,6 +374,30 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EventFeeds.cpp", "Dress"},
     {"board/TaskItemMgr.cpp", "Dress"},
     {"ui/DailyReset.cpp", "Dress"},
+    // Peak, which has no activity number to key its hooks by: the top bar's named hooks of the
+    // race (joinPeak, updatePeakTime, checkPeakOpen) and the flight target that runs the last; its
+    // given button and texts (PeakBtn) and the gold's given Peak flag (ChangeGold's isPeak) with
+    // the count it feeds; the mission button's opener after the last mission; the main board's
+    // given guide steps (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose
+    // badge and coins follow the top bar's button; the headless runner's opener of its ranking.
+    {"hud/InterfaceSeams.h", "Peak"},
+    {"hud/Interface.h", "Peak"},
+    {"hud/Interface.cpp", "Peak"},
+    {"hud/InterfaceCurrencies.cpp", "Peak"},
+    {"hud/HudButtons.cpp", "Peak"},
+    {"hud/HudFlights.cpp", "Peak"},
+    {"ui/FlightTargets.h", "Peak"},
+    {"ui/FlightTargets.cpp", "Peak"},
+    {"ui/RewardFlights.cpp", "Peak"},
+    {"core/RewardRoutes.h", "Peak"},
+    {"game/RewardWiring.cpp", "Peak"},
+    {"board/BoardGuide.h", "Peak"},
+    {"board/BoardGuide.cpp", "Peak"},
+    {"board/BoardGuideStrip.h", "Peak"},
+    {"board/TaskItemMgr.cpp", "Peak"},
+    {"board/TaskMgr.cpp", "Peak"},
+    {"game/TutorialWiring.cpp", "Peak"},
+    {"game/PanelOpeners.cpp", "Peak"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its

@@ -71,7 +71,7 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
               "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn",
               "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn",
-              "OnClickedChallengeBtn"}) {
+              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -162,6 +162,7 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         {116, "MagicPanel", "TwoGuideInit"},
         {125, "BalloonPanel", "TwoGuideInit"},
         {134, "FishingPanel", "FourGuideInit"},
+        {87, "PeakPanel", "TwoGuideInit"},
         {179, "AliceExchangePanel", "GuideTwoInit"},
         {182, "AlicePanel", "TwoGuideInit"},
         {184, "AlicePanel", "ThreeGuideInit"},
@@ -211,6 +212,7 @@ TEST_F(EventModuleRowsTest, TheModulesOtherStepsReachTheOverlaysTable) {
         {59, Kind::Board, "CheckerboardPanel", {"ThanksGivingGuideInit"}, false},
         {60, Kind::CloseRemove, "ThanksGivingPanel", {}, false},
         {172, Kind::ClosePanel, "PushingPanel", {"RobotBeginMove"}, false},
+        {89, Kind::Board, "CheckerboardPanel", {"PeakItemGuideInit"}, false},
     };
     for (const Case& c : cases) {
         const game::GuideClick click = game::GuideClickTable::For(c.step);
