@@ -63,7 +63,7 @@ enum class PanelArg {
     None,
     True,
     False,
-    NotVip,         // true while the pass is not bought (the offer form)
+    NotVip,         // the row's panelFlag, read after a save (the pass: true while not bought)
     SailboatGuide,  // the race's guide flag, cleared once the panel opens
     Rewards,        // the end rewards counted when the end step ran
     Dice,           // the leftover dice become gold first
@@ -167,6 +167,7 @@ struct EventRow {
     bool endClearsItself = false;  // its end panel clears the end flag itself, when it pays or closes
     bool eventEnergy = false;  // while it runs (its stage Ing) its board spends the top bar's event energy
     bool recountAtSetUp = false;  // set-up recounts its goals (its progress hook) while its button shows
+    bool (*panelFlag)(PlayerData&) = nullptr;  // what its PanelArg::NotVip pop-ups take; false when unset
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;
 };

@@ -131,7 +131,7 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
         case PanelArg::False: return EventPanels::Show(*mgr, popUp.panel, false);
         case PanelArg::NotVip:
             PlayerDataManager::Save();
-            return EventPanels::Show(*mgr, popUp.panel, !RecordOf(player.FeierPassData).IsVip);
+            return EventPanels::Show(*mgr, popUp.panel, row.panelFlag && row.panelFlag(player));
         case PanelArg::SailboatGuide: {
             // The rank view comes with its lanes, from the race's refresh.
             auto& sailboat = RecordOf(player.SailboatData);

@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond", "Dress", "Peak"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond", "Dress", "Peak", "FeierPass"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -398,6 +398,30 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/TaskMgr.cpp", "Peak"},
     {"game/TutorialWiring.cpp", "Peak"},
     {"game/PanelOpeners.cpp", "Peak"},
+    // FeierPass: the top bar's given button and text (FeierPassBtn, OnClickedFeierPassBtn, with
+    // its fixed handler in HudButtons) and its place among the buttons that keep theirs and
+    // whose countdown is <Event>Text; the panel manager's pending checks in their fixed order;
+    // the board's given guide steps and the strip's card node as its asset names it; the
+    // piece's given coin check (CheckFeierPassCoin); the shared reward-track row type, which
+    // keeps the name of its first user; the director's given IsInFeierPass and the guide flags
+    // it copies at start; the headless runner's openers of its panels.
+    {"hud/Interface.h", "FeierPass"},
+    {"hud/Interface.cpp", "FeierPass"},
+    {"hud/HudButtons.h", "FeierPass"},
+    {"hud/HudButtons.cpp", "FeierPass"},
+    {"hud/OfferButtons.h", "FeierPass"},
+    {"hud/OfferButtons.cpp", "FeierPass"},
+    {"hud/EventButtons.cpp", "FeierPass"},
+    {"ui/CanvasMgr.cpp", "FeierPass"},
+    {"board/BoardGuide.h", "FeierPass"},
+    {"board/BoardGuide.cpp", "FeierPass"},
+    {"board/StripRow.cpp", "FeierPass"},
+    {"board/Piece.h", "FeierPass"},
+    {"board/Piece.cpp", "FeierPass"},
+    {"core/FeierPassItemConfigs.h", "FeierPass"},
+    {"game/GameMgr.h", "FeierPass"},
+    {"game/GameMgr.cpp", "FeierPass"},
+    {"game/PanelOpeners.cpp", "FeierPass"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its
