@@ -26,7 +26,6 @@ Row Make(std::string_view panel, Layer layer, Before before = Before::None, std:
     return Row{panel, layer, before, fixed, board};
 }
 
-Row Fixed(std::string_view panel, bool value, Layer layer = Layer::Panel) { return Make(panel, layer, Before::None, value); }
 
 const std::vector<Row>& Table() {
     static const std::vector<Row> table = {

@@ -15,7 +15,6 @@ GuideClick Click(Kind kind, int next = 0, std::string name = {}, std::vector<std
 
 GuideClick Close() { return Click(Kind::Close); }
 GuideClick Next(int step) { return Click(Kind::Next, step); }
-GuideClick CloseRemove(const char* entry) { return Click(Kind::CloseRemove, 0, entry); }
 
 void Closes(std::map<int, GuideClick>& t, std::initializer_list<int> steps) {
     for (const int s : steps) t[s] = Close();
