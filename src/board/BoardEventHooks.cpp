@@ -99,10 +99,7 @@ const BoardEventWidget* BoardEventHooks::FindWidget(int activity) const {
 namespace {
 
 std::vector<int>& Updaters() {
-    using A = Activity;
-    static std::vector<int> list = {
-        Id(A::Alice), Id(A::Wizard), Id(A::Easter)
-    };
+    static std::vector<int> list;
     return list;
 }
 
@@ -135,16 +132,14 @@ void BoardEventHooks::TaskActivityInit(CheckerboardPanel& board) const {
 
 bool BoardEventHooks::CheckActivityEnergyIng() {
     const Interface* hud = Interface::getInstance();
-    return hud && (hud->AliceStage == ActivityStage::Ing || hud->WizardStage == ActivityStage::Ing ||
-                   hud->EasterStage == ActivityStage::Ing);
+    return hud && hud->IsActivityEnergyLive();
 }
 
 void BoardEventHooks::CheckPieceActivityEnergy(CheckerboardPanel& board) {
     for (const int cell : board.Pieces.Keys()) {
         Piece* piece = board.Pieces.Find(cell);
         if (!piece) continue;
-        piece->Data.IsAliceEnergy = false;
-        NodeLookup::Show(piece->AliceEnergy, false);
+        piece->HideActivityEnergy();
     }
 }
 
@@ -165,27 +160,28 @@ void BoardEventHooks::UpdatePiggyDiamondData(CheckerboardPanel& board, engine::V
     }
     piggy.Count = std::min(bank->Max, piggy.Count + 4);
     board.IsUpdatePiggyDiamond = false;
-    FeedFlight(board, Id(Activity::PiggyDiamond), "icon/diamond", 2 + engine::Random::Range(0, 4), point);
+    FeedFlight(board, Id(Activity::PiggyDiamond), board.PiggyDiamond, &CheckerboardPanel::IsUpdatePiggyDiamond, "icon/diamond",
+               2 + engine::Random::Range(0, 4), point);
 }
 
 void BoardEventHooks::UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const {
     board.IsUpdateChallenge = false;
-    FeedFlight(board, Id(Activity::Challenge), "icon/gold", std::clamp(count, 0, kMaxGold), point);
+    FeedFlight(board, Id(Activity::Challenge), board.Challenge, &CheckerboardPanel::IsUpdateChallenge, "icon/gold",
+               std::clamp(count, 0, kMaxGold), point);
 }
 
 // The widget waits at the feed point while `count` icons fly into it, then follows the cards
 // again and refreshes. With nothing to fly it follows again at once.
-void BoardEventHooks::FeedFlight(CheckerboardPanel& board, int activity, const std::string& sprite, int count,
+void BoardEventHooks::FeedFlight(CheckerboardPanel& board, int activity, engine::Node* widget,
+                                 bool CheckerboardPanel::*following, const std::string& sprite, int count,
                                  engine::Vec3 point) const {
-    const bool piggy = activity == Id(Activity::PiggyDiamond);
-    engine::Node* widget = piggy ? board.PiggyDiamond : board.Challenge;
     const engine::Vec2 size = CanvasSize(board);
     if (widget) PlaceInBoard(board, *widget, size.x * 0.5f - kFeedX, size.y * 0.5f - kPiggyY);
     const engine::Handle<CheckerboardPanel> held = board.handle<CheckerboardPanel>();
-    auto arrived = [held, piggy, activity] {
+    auto arrived = [held, following, activity] {
         CheckerboardPanel* b = held.get();
         if (!b) return;
-        (piggy ? b->IsUpdatePiggyDiamond : b->IsUpdateChallenge) = true;
+        b->*following = true;
         const BoardEventWidget* slot = b->eventHooks.FindWidget(activity);
         if (slot && slot->init) slot->init(1);
     };

@@ -30,6 +30,11 @@ public:
     // The slot of an activity's widget, made on first use.
     BoardEventWidget& Widget(int activity) { return widgets_[activity]; }
     const BoardEventWidget* FindWidget(int activity) const;
+    // Every filled slot, in activity order.
+    template <class F>
+    void ForEachWidget(F&& f) const {
+        for (const auto& [activity, widget] : widgets_) f(activity, widget);
+    }
 
     // The activities whose widgets tick on the board: the board's own list, then those the events'
     // modules added.
@@ -67,7 +72,8 @@ private:
 
     void CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, bool merge) const;
     void ClearTips(int activity, const TipList& tips) const;
-    void FeedFlight(CheckerboardPanel& board, int activity, const std::string& sprite, int count, engine::Vec3 point) const;
+    void FeedFlight(CheckerboardPanel& board, int activity, engine::Node* widget, bool CheckerboardPanel::*following,
+                    const std::string& sprite, int count, engine::Vec3 point) const;
 
     std::map<int, BoardEventWidget> widgets_;
     TipList CastleTipList;

@@ -15,8 +15,11 @@ namespace game {
 struct BoardEventWidget {
     // The per-tick refresh while the event's window is open (UpdateTime, UpdateStatus, ...).
     std::function<void()> update;
-    // The piggy bank's and the Challenge widget's refresh (their Init(status)).
+    // The widget's refresh (its Init(status)): 0 when the board sets up, 1 when a feed has landed.
     std::function<void(int status)> init;
+    // A handed-in order while the event's button shows: its coins fly from `coin`, its card
+    // from `card`; `stars` is the order's reward.
+    std::function<void(engine::Vec3 coin, engine::Vec3 card, int stars)> handedIn;
     // World point of the widget's icon, where tokens fly; empty means the board's own node.
     std::function<engine::Vec3()> iconPosition;
     // The widget's bounce when a token lands.

@@ -142,8 +142,9 @@ void CheckerboardPanel::Init(const std::any& data) {
     IsTaskDisappear = false;
     IsTaskUpdate = true;
     if (TaskMgr* strip = Strip()) strip->Init();
-    for (const int widget : {Id(Activity::PiggyDiamond), Id(Activity::Challenge)})
-        if (const BoardEventWidget* slot = eventHooks.FindWidget(widget); slot && slot->init) slot->init(0);
+    eventHooks.ForEachWidget([](int, const BoardEventWidget& slot) {
+        if (slot.init) slot.init(0);
+    });
     AppearNewPieceCheck(1);
     SetFingerStatus(true);
     BoardGuide* guide = BoardGuide::Of(*this);

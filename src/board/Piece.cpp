@@ -105,6 +105,11 @@ void Piece::SetPieceDataStatus(PieceState type) {
     RefreshPersistentEffects();
 }
 
+void Piece::HideActivityEnergy() {
+    Data.IsAliceEnergy = false;
+    NodeLookup::Show(AliceEnergy, false);
+}
+
 void Piece::SetPieceDataTime(int value) {
     if (value == -1) {
         Data.Time = -1;

@@ -63,6 +63,8 @@ public:
     void ChangeItem(const MergeItemInfoExcelItem& row);
     // Stops the bubble bob and any move, leaving the piece at its cell.
     void StopAnimation();
+    // The event energy it would pay is gone with its event.
+    void HideActivityEnergy();
 
     // Merging.
     bool IsMerge(int itemId) const;

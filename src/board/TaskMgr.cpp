@@ -447,7 +447,9 @@ void TaskMgr::CompleteTask(const TaskItemInfoExcelItem& row, const OrderPoints& 
     UtilTools::getInstance().eventFeeds.OrderCompleted(row, player, at.progress);
     if (const Interface* hud = Interface::getInstance()) {
         if (hud->eventButtons().IsShown(Id(Activity::PiggyDiamond))) board_->UpdatePiggyDiamondData(at.card);
-        if (hud->eventButtons().IsShown(Id(Activity::Challenge))) board_->UpdateChallengeData(at.coin, row.MissionStar);
+        board_->eventHooks.ForEachWidget([&](int activity, const BoardEventWidget& slot) {
+            if (slot.handedIn && hud->eventButtons().IsShown(activity)) slot.handedIn(at.coin, at.card, row.MissionStar);
+        });
     }
     // Everything the order changed reaches storage in this one save.
     Save();

@@ -69,7 +69,7 @@ void TaskMgr::TipInit() {
     }, kMissionGuideDelay);
 }
 
-// The same as the top bar's mission button: the next mission, or the Peak race after the last.
+// The same as the top bar's mission button: the next mission, or the ranking race after the last.
 void TaskMgr::OnClickedMissionBtn() {
     if (Interface* hud = Interface::getInstance()) hud->OnClickedMissionBtn();
 }

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The order row shared by the Alice, Wizard and Easter boards; each board has its own table.
+// The order row shared by the three event boards; each board has its own table.
 struct BoardEventTaskExcelItem : ExcelItemBase {
     std::vector<int> TargetIds;  // one entry per wanted piece; ids may repeat
     std::vector<int> TargetNum;  // kept in the row, read by nothing

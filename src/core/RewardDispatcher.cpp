@@ -46,12 +46,7 @@ std::map<CommodityType, int>& EventCounts() {
 // The counters a reward adds its Count to, by kind; null for every other kind.
 int* Counter(PlayerData& p, CommodityType type) {
     if (const auto added = AddedCounters().find(type); added != AddedCounters().end() && added->second) return added->second(p);
-    switch (type) {
-        case CommodityType::Alice: return &RecordOf(p.AliceData).Count;
-        case CommodityType::Wizard: return &RecordOf(p.WizardData).Count;
-        case CommodityType::Easter: return &RecordOf(p.EasterData).Count;
-        default: return nullptr;
-    }
+    return nullptr;
 }
 
 // Which variants pay the kinds that are neither currencies nor board items.

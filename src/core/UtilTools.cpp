@@ -67,10 +67,6 @@ std::optional<std::string> FixedIcon(CommodityType type) {
         case CommodityType::Hammer: return "icon/hammer_icon";
         case CommodityType::Scissors: return "icon/scissors_icon";
         case CommodityType::Ball: return "icon/ball_icon";
-        case CommodityType::Alice: return "icon/alice_icon";
-        case CommodityType::AliceEnergy: return "icon/alice_energy_icon";
-        case CommodityType::Wizard: return "icon/wizard_icon";
-        case CommodityType::Easter: return "icon/easter_icon";
         case CommodityType::Shovel: return "icon/shovel_icon";
         default: return std::nullopt;
     }

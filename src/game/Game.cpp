@@ -75,6 +75,7 @@
 #include "net/NetworkMgr.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventBoards.h"
 #include "ui/DailyReset.h"
 #include "hud/Interface.h"
 #include "ui/RewardFlights.h"
@@ -250,8 +251,7 @@ void ConnectCanvas(CanvasMgr& canvas, engine::Node& director) {
         const bool previewing = canvas.IsPanelActive("ExchangePanel") || canvas.IsPanelActive("PreviewParkPanel") ||
                                 canvas.IsPanelActive("SkinPanel");
         if (board.empty()) return previewing ? void() : hud->ShowNodeAnimation(nullptr, false);
-        const bool energyOnTop = board == CanvasMgr::kCheckerboardPanel || board == "AlicePanel" || board == "WizardPanel" ||
-                                 board == "EasterPanel";
+        const bool energyOnTop = board == CanvasMgr::kCheckerboardPanel || EventBoards::Is(board);
         hud->HideNodeAnimation(energyOnTop ? std::function<void()>([] {
             if (Interface* h = Interface::getInstance()) h->ShowNodeAnimation(nullptr, true);
         })

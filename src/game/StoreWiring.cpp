@@ -3,7 +3,6 @@
 #include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "hud/Interface.h"
-#include "store/PiggyDiamondItem.h"
 #include "store/StoreActions.h"
 #include "store/StoreTables.h"
 #include "ui/CanvasMgr.h"
@@ -17,7 +16,6 @@ void StoreWiring::Connect(CanvasMgr& canvas) {
 
 void StoreWiring::ConnectInterface(Interface& hud) {
     InterfaceSeams& seams = hud.seams();
-    seams.events.For(Id(Activity::PiggyDiamond)).taskItem = [] { PiggyDiamondItem::InitOnBoard(0); };
     seams.limitedIcon = [] {
         const LimitedItemConfigs* art = StoreTables::Shipped().LimitedRow(ConfigMgr::LimitedId);
         return art ? art->Icon : std::string();

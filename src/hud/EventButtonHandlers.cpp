@@ -17,8 +17,6 @@
 namespace game {
 namespace {
 
-using A = Activity;
-
 // The minimum player level of an event's schedule; 0 when there is none.
 int MinLevel(int activity) {
     const EventRow* row = EventRules::Find(activity);
@@ -26,32 +24,8 @@ int MinLevel(int activity) {
     return row && director ? row->schedule(*director).Level : 0;
 }
 
-void PeakRace(Interface& hud, CanvasMgr&) { CallHook(hud.seams().events.ShowPeakPanel); }
-
-void Pushing(Interface&, CanvasMgr& mgr) {
-    if (RecordOf(Player().PushingData).IsGuide) mgr.ShowPushingPanel();
-    else mgr.ShowPushingPointPanel(false);
-}
-
-using M = CanvasMgr;
-using I = Interface;
-
-const EventButtonRow kRows[] = {
-    {.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn", .open = PeakRace},
-    {.handler = "OnClickedChallengeBtn", .activity = Id(A::Challenge), .open = OpenPanel<&M::ShowChallengePanel>},
-    // The push game's button is the bottom zone's PushBtn.
-    {.handler = "OnClickedPushingBtn", .path = "Bottom/PushBtn", .open = Pushing},
-    {.handler = "OnClickedAliceBtn", .activity = Id(A::Alice), .guideFirst = true, .open = OpenPanel<&M::ShowAliceExchangePanel>,
-     .below = OpenPanel<&M::ShowAliceCompletePanel, false, nullptr>},
-    {.handler = "OnClickedWizardBtn", .activity = Id(A::Wizard), .guideFirst = true, .open = OpenPanel<&M::ShowWizardExchangePanel>,
-     .below = OpenPanel<&M::ShowWizardCompletePanel, false, nullptr>},
-    {.handler = "OnClickedEasterBtn", .activity = Id(A::Easter), .guideFirst = true, .open = OpenPanel<&M::ShowEasterExchangePanel>,
-     .below = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>},
-    {.handler = "OnClickedDressBtn", .activity = Id(A::Dress), .open = OpenPanel<&M::ShowDressMapPanel, DressMapStatus::None>},
-};
-
 std::deque<EventButtonRow>& Registered() {
-    static std::deque<EventButtonRow> rows(std::begin(kRows), std::end(kRows));
+    static std::deque<EventButtonRow> rows;
     return rows;
 }
 

@@ -65,8 +65,6 @@ struct EventHooks {
 
     // The order strip of the main board.
     Step UpdateTaskItem;
-    // The Peak panel, its join request first (the Peak race has no activity number).
-    Step ShowPeakPanel;
     // The town: park loaded, buildings loaded.
     std::function<bool()> IsParkLoadComplete;
     std::function<bool()> IsBuildLoadComplete;

@@ -49,11 +49,6 @@ EventFlags FlagsOf(PlayerData& player) {
 }
 
 template <auto Member>
-AliceData& BoardDataOf(PlayerData& player) {
-    return RecordOf(player.*Member);
-}
-
-template <auto Member>
 HalloweenData& CollectionOf(PlayerData& player) {
     return RecordOf(player.*Member);
 }
@@ -68,7 +63,7 @@ enum class PanelArg {
     None,
     True,
     False,
-    NotVip,         // true while the pass is not bought (the offer form)
+    NotVip,         // the row's panelFlag, read after a save (the pass: true while not bought)
     SailboatGuide,  // the race's guide flag, cleared once the panel opens
     Rewards,        // the end rewards counted when the end step ran
     Dice,           // the leftover dice become gold first
@@ -118,14 +113,6 @@ enum class StageRule {
 // When the board's task-bar item (and the order strip) refresh.
 enum class Refresh { Never, Start, End, Both };
 
-// Rules that belong to one event only.
-enum class Single {
-    None,
-    BoardEvent,   // Alice, Wizard, Easter: BoardEventUpdaters
-    PiggyDiamond, // the bank's own driver; the ladder's end also ends it
-    Challenge,    // set-up recounts the goals
-};
-
 // One activity: which records it reads and which options of the one rule it takes.
 struct EventRow {
     int activity = 0;
@@ -153,11 +140,9 @@ struct EventRow {
     StageRule stage = StageRule::None;
     ActivityStage Interface::*stageField = nullptr;
     const char* welfarePanel = nullptr;  // its welfare offer, popped at set-up while the offer lasts
-    Single single = Single::None;
     // A pop-up queued at set-up while the record asks for it (a round the last run left waiting).
     EventPopUp setUpPopUp{};
     bool (*setUpPopUpDue)(PlayerData&) = nullptr;
-    AliceData& (*board)(PlayerData&) = nullptr;  // the board events' record
     HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record
     bool opensBeforeStart = false;  // open on the level alone, without waiting for the start time
     bool (*closed)(PlayerData&) = nullptr;  // closed for good once this holds
@@ -176,6 +161,13 @@ struct EventRow {
     bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
     bool startsWhenQuiet = false;  // starts only while no panel shows
     bool finishAfterEnd = false;  // its board clean-up comes after its end pop-up is queued, not before
+    // Its own set-up and update, in place of the one rule's.
+    void (*ownSetUp)(Interface& hud, const EventRow& row, int time) = nullptr;
+    void (*ownUpdate)(Interface& hud, const EventRow& row, int time) = nullptr;
+    bool endClearsItself = false;  // its end panel clears the end flag itself, when it pays or closes
+    bool eventEnergy = false;  // while it runs (its stage Ing) its board spends the top bar's event energy
+    bool recountAtSetUp = false;  // set-up recounts its goals (its progress hook) while its button shows
+    bool (*panelFlag)(PlayerData&) = nullptr;  // what its PanelArg::NotVip pop-ups take; false when unset
     // Its panels' own bundle: downloaded again when its file is gone, loaded while it runs.
     AssetBundleType bundle = AssetBundleType::None;
 };

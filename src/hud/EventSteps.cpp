@@ -120,9 +120,9 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
     PlayerData& player = Player();
     const EventFlags data = row.record(player);
     // The owed rewards (and the pass's payout) keep the end open until they are collected, so
-    // a quit before that offers them again at the next start. A board event's end layout and a
-    // pass event's end panel clear it themselves, when they pay or close.
-    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards && popUp.arg != PanelArg::NotVip && row.single != Single::BoardEvent &&
+    // a quit before that offers them again at the next start. Some end panels and a pass
+    // event's end panel clear it themselves, when they pay or close.
+    if (isEnd && data.IsEnd && popUp.arg != PanelArg::Rewards && popUp.arg != PanelArg::NotVip && !row.endClearsItself &&
         row.end != EndKind::Payout)
         *data.IsEnd = false;
     switch (popUp.arg) {
@@ -131,7 +131,7 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
         case PanelArg::False: return EventPanels::Show(*mgr, popUp.panel, false);
         case PanelArg::NotVip:
             PlayerDataManager::Save();
-            return EventPanels::Show(*mgr, popUp.panel, !RecordOf(player.FeierPassData).IsVip);
+            return EventPanels::Show(*mgr, popUp.panel, row.panelFlag && row.panelFlag(player));
         case PanelArg::SailboatGuide: {
             // The rank view comes with its lanes, from the race's refresh.
             auto& sailboat = RecordOf(player.SailboatData);

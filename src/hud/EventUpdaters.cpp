@@ -11,7 +11,6 @@
 #include "core/UtilTools.h"
 #include "engine/AssetBundle.h"
 #include "game/GameMgr.h"
-#include "hud/BoardEventUpdaters.h"
 #include "hud/EventRules.h"
 #include "hud/HookCall.h"
 #include "hud/EventSteps.h"
@@ -25,16 +24,19 @@ namespace game {
 namespace {
 
 // Set-up steps of the HUD's own widgets, between the events at their places in the walk.
-constexpr int kPeakInit = -1;
 constexpr int kStrengthPack = -2;
 constexpr int kIllustratedInit = -3;
-constexpr int kPiggyBankTip = -4;
 
 struct Widget {
     int place;
     int step;
+    EventUpdaters::WidgetStep run = nullptr;  // null: one of the HUD's own, below
 };
-constexpr Widget kWidgets[] = {{190, kPeakInit}, {200, kStrengthPack}, {250, kIllustratedInit}, {290, kPiggyBankTip}};
+
+std::vector<Widget>& Widgets() {
+    static std::vector<Widget> widgets = {{200, kStrengthPack}, {250, kIllustratedInit}};
+    return widgets;
+}
 
 bool OwnBundleReady(AssetBundleType type) {
     for (const DownloadAssetBundleData& record : Player().DownloadAssetBundleList)
@@ -58,9 +60,8 @@ void EventUpdaters::Update(int activity, int time) const {
     const EventRow* row = EventRules::Find(activity);
     if (!row) return;
     if (row->stage != StageRule::None) return StagedEvents(hud_).Update(*row, time);
-    if (row->single == Single::BoardEvent) return BoardEventUpdaters(hud_).Update(*row, time);
+    if (row->ownUpdate) return row->ownUpdate(hud_, *row, time);
     if (row->updatesItself) return CallHook(hud_.seams().events.Of(row->activity).second, time);
-    if (row->single == Single::PiggyDiamond) return hud_.UpdatePiggyDiamondTime(time);
     if (row->start == StartKind::Store) return StoreOffer(*row, time);
     Common(*row, time);
 }
@@ -69,11 +70,18 @@ std::vector<int> EventUpdaters::SetUpOrder() {
     std::vector<std::pair<int, int>> walk;
     for (const EventRow& row : EventRules::Rows())
         if (row.setUp > 0) walk.emplace_back(row.setUp, row.activity);
-    for (const Widget& widget : kWidgets) walk.emplace_back(widget.place, widget.step);
+    for (const Widget& widget : Widgets()) walk.emplace_back(widget.place, widget.step);
     std::ranges::stable_sort(walk, {}, &std::pair<int, int>::first);
     std::vector<int> steps;
     for (const auto& [place, step] : walk) steps.push_back(step);
     return steps;
+}
+
+void EventUpdaters::AddWidget(int place, int step, WidgetStep run) {
+    auto& widgets = Widgets();
+    const auto it = std::ranges::find(widgets, step, &Widget::step);
+    if (it != widgets.end()) *it = {place, step, run};
+    else widgets.push_back({place, step, run});
 }
 
 void EventUpdaters::SetUpAll(int time) const {
@@ -81,10 +89,13 @@ void EventUpdaters::SetUpAll(int time) const {
         switch (step) {
             case kStrengthPack: hud_.UpdateStrengthPack(time); break;
             case kIllustratedInit: hud_.IllustratedTimeInit(time); break;
-            case kPiggyBankTip: hud_.SetPiggyDiamondTip(); break;
-            // Set up with the Peak button.
-            case kPeakInit: CallHook(hud_.seams().peakInit, time); break;
-            default: SetUp(step, time);
+            default:
+                if (step >= 0) {
+                    SetUp(step, time);
+                    break;
+                }
+                for (const Widget& widget : Widgets())
+                    if (widget.step == step && widget.run) widget.run(hud_, time);
         }
     }
 }
@@ -93,14 +104,11 @@ void EventUpdaters::SetUp(int activity, int time) const {
     const EventRow& row = *EventRules::Find(activity);
     if (row.setUpPopUpDue && row.setUpPopUpDue(Player())) EventSteps(hud_).QueuePopUp(row, row.setUpPopUp);
     if (row.welfarePanel) WelfareInit(row, time);
-    switch (row.single) {
-        case Single::BoardEvent: return BoardEventUpdaters(hud_).SetUp(row, time);
-        default: break;
-    }
+    if (row.ownSetUp) return row.ownSetUp(hud_, row, time);
     if (HasOwnBundle(row)) BundleInit(row);
     Update(activity, time);
     if (row.endOnceDone) OwedEnd(row, time);
-    if (row.single == Single::Challenge && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
+    if (row.recountAtSetUp && NodeLookup::IsShown(hud_.eventButtons().Button(activity)))
         CallHook(hud_.seams().events.Of(activity).progress, 0);
 }
 
@@ -192,9 +200,6 @@ void EventUpdaters::EveryTick(const EventRow& row, const EventWindow& info, int 
     const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
     if (shown && row.whileShown) row.whileShown(Player(), info.Start, time);
     CallHook(hooks.pack, info.Start, time, shown);
-    switch (row.single) {
-        default: break;
-    }
 }
 
 void EventUpdaters::TryEnd(const EventRow& row, const EventFlags& data, bool due, bool open) const {

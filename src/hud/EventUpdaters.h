@@ -25,6 +25,10 @@ public:
     void SetUpAll(int time) const;
     // That order: activity numbers, and the HUD's own widgets' steps (negative) between them.
     static std::vector<int> SetUpOrder();
+    // A widget of the top bar that an event's module brings: its step, under its own negative
+    // number, at `place` in the walk; a second one of a number replaces the first.
+    using WidgetStep = void (*)(Interface& hud, int time);
+    static void AddWidget(int place, int step, WidgetStep run);
 
 private:
     void SetUp(int activity, int time) const;

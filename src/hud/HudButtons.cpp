@@ -7,6 +7,7 @@
 #include "hud/account/AccountOpeners.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventBoards.h"
 
 namespace game {
 namespace {
@@ -40,9 +41,8 @@ void HudButtons::OnClickedShopBtn(Interface& hud) {
     CanvasMgr* mgr = hud.canvasMgr();
     if (!mgr) return;
     mgr->CloseGuidePanel();
-    if (mgr->IsPanelActive("WizardPanel")) mgr->ShowWizardStorePanel();
-    else if (mgr->IsPanelActive("EasterPanel")) mgr->ShowEasterStorePanel();
-    else mgr->ShowStorePanel(false);
+    // An event board with a shop of its own opens that shop.
+    if (!EventBoards::OpenStore(*mgr)) mgr->ShowStorePanel(false);
 }
 
 void HudButtons::OnClickedUpDownBtn(Interface& hud) {

@@ -13,7 +13,6 @@
 #include "hud/HudButtons.h"
 #include "hud/EventRules.h"
 #include "hud/HookCall.h"
-#include "hud/PiggyDiamondDriver.h"
 #include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 #include "ui/Countdown.h"
@@ -186,8 +185,9 @@ void Interface::BottomInit() {
         QueuePanel("SpecialCompletePanel");
 }
 
-void Interface::UpdatePiggyDiamondTime(int time) { PiggyDiamondDriver(*this).UpdatePiggyDiamondTime(time); }
-void Interface::SetPiggyDiamondTip() { PiggyDiamondDriver(*this).SetPiggyDiamondTip(); }
+// The bank's driver and dot come with the store.
+void Interface::UpdatePiggyDiamondTime(int time) { CallHook(seams_.events.Of(Id(Activity::PiggyDiamond)).second, time); }
+void Interface::SetPiggyDiamondTip() { NodeLookup::Show(PiggyDiamondTip, CallHook(seams_.events.Of(Id(Activity::PiggyDiamond)).tip)); }
 
 void Interface::SetChallengeTip(int num) {
     NodeLookup::Show(ChallengeTip, num > 0);

@@ -79,7 +79,9 @@ void Interface::UpdateStrengthPack(int time) { offers_.UpdateStrengthPack(time);
 // --- event energy
 
 bool Interface::IsActivityEnergyLive() const {
-    return AliceStage == ActivityStage::Ing || WizardStage == ActivityStage::Ing || EasterStage == ActivityStage::Ing;
+    for (const EventRow& row : EventRules::Rows())
+        if (row.eventEnergy && row.stageField && this->*row.stageField == ActivityStage::Ing) return true;
+    return false;
 }
 
 void Interface::ActivityEnergyInit() {
@@ -120,7 +122,9 @@ void Interface::ChangeGold(int value, bool isArrow, bool isRevoke, bool isPeak, 
     ArrowStatus(isArrow);
     if (value >= 1 && !isRevoke) {
         CountCurrency(static_cast<int>(PieceType::Coin), value);
-        if (NodeLookup::IsShown(ChallengeBtn)) CallHook(seams_.events.Of(Id(Activity::Challenge)).progress, value);
+        // The coins feed the goals of the events whose buttons show.
+        for (const EventRow& row : EventRules::Rows())
+            if (eventButtons().IsShown(row.activity)) CallHook(seams_.events.Of(row.activity).progress, value);
     }
 }
 

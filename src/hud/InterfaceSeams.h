@@ -14,7 +14,6 @@ struct InterfaceSeams {
     EventHooks events;
     // The Peak race: its join request, its per-second updater and its start check.
     std::function<void()> joinPeak;
-    std::function<void(int time)> peakInit;
     std::function<void(int time)> updatePeakTime;
     std::function<void()> checkPeakOpen;
     // The album button shown or hidden.
@@ -29,6 +28,9 @@ struct InterfaceSeams {
     std::function<std::string()> limitedIcon;
     // The board's boost, switched on at its release level.
     std::function<void()> releaseBoost;
+    // The push duel's button: whether it stands, and whether its dot shows.
+    std::function<bool()> pushShown;
+    std::function<bool()> pushTip;
 };
 
 }  // namespace game

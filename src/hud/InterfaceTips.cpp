@@ -66,7 +66,7 @@ void Interface::SpecialBtnInit() {
     if (show && SpecialIcon && seams_.specialIcon) SpecialIcon->SetSprite(seams_.specialIcon(special.Id));
 }
 
-void Interface::UpdatePushStatus() { dots_.ShowPush(); }
+void Interface::UpdatePushStatus() { dots_.ShowPush(CallHook(seams_.pushShown), CallHook(seams_.pushTip)); }
 void Interface::FbInit() { OfferButtons::ShowFbButton(*node(), RecordOf(Player().OperateData).firstFbReward); }
 void Interface::LimitedInit() { OfferButtons::SetLimitedIcon(*node(), seams_.limitedIcon); }
 void Interface::NoviceInit() { offers_.NoviceInit(Now()); }

@@ -52,16 +52,8 @@ void RedDots::ShowMissionTip(int cost) {
     NodeLookup::Show(MissionTip, cost >= 0 && Player().Gold >= cost && open);
 }
 
-void RedDots::ShowPush() {
-    static constexpr int kPushLevels[] = {4, 8, 13, 20};
-    static constexpr int kPlayerLevels[] = {1, 4, 8, 10};
-    static constexpr int kPushLast = 20;
-    const PlayerData& player = Player();
-    const int push = player.PushingData ? player.PushingData->Level : 0;
-    NodeLookup::Show(PushBtn, push < kPushLast && !player.IsOldPlayer);
-    bool tip = false;
-    for (size_t k = 0; k < std::size(kPushLevels); ++k)
-        tip = tip || (push <= kPushLevels[k] && player.Level >= kPlayerLevels[k]);
+void RedDots::ShowPush(bool shown, bool tip) {
+    NodeLookup::Show(PushBtn, shown);
     if (PushBtn) NodeLookup::Show(PushBtn->Find("tip"), tip);
 }
 

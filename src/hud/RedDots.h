@@ -31,7 +31,7 @@ public:
     bool ShowMailTip(const std::vector<NotiveInfo>& list);
     // `cost` is the current mission's price, or negative when there is none.
     void ShowMissionTip(int cost);
-    void ShowPush();
+    void ShowPush(bool shown, bool tip);
 };
 
 }  // namespace game

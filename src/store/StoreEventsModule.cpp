@@ -3,6 +3,9 @@
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
 #include "hud/EventStage.h"
+#include "hud/Interface.h"
+#include "store/PiggyDiamondDriver.h"
+#include "store/PiggyDiamondItem.h"
 
 namespace game {
 namespace {
@@ -31,6 +34,16 @@ void StoreEventsModule::Install(EventStage& stage) {
         InitialiserRows::Add(Id(Activity::PiggyDiamond),
             InitialiserRowOf(&EventSchedules::PiggyDiamondData, &PlayerData::PiggyDiamondData).Kept());
     });
+    stage.AtHud(&ConnectInterface);
+}
+
+void StoreEventsModule::ConnectInterface(Interface& hud) {
+    EventHooks::Handlers& bank = hud.seams().events.For(Id(Activity::PiggyDiamond));
+    bank.second = [held = hud.handle<Interface>()](int time) {
+        if (Interface* h = held.get()) PiggyDiamondDriver(*h).UpdatePiggyDiamondTime(time);
+    };
+    bank.tip = [] { return PiggyDiamondDriver::TipShown(); };
+    bank.taskItem = [] { PiggyDiamondItem::InitOnBoard(0); };
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "net/PlatfromMgr.h"
 #include "ui/BasePanel.h"
 #include "ui/DialoguePanel.h"
+#include "ui/EventBoards.h"
 #include "ui/GuidePanel.h"
 #include "ui/PopUpPump.h"
 
@@ -49,7 +50,6 @@ const char* const kPendingChecks[] = {
     "CheckHalloweenGuide", "CheckFeierPass",  "CheckFind",         "CheckThanksGiving",
     "CheckChristmasTree",  "CheckMonopoly",   "CheckBlindbox",     "CheckTreasuremap",
 };
-const char* const kEventBoards[] = {"AlicePanel", "WizardPanel", "EasterPanel"};
 constexpr int kSailboat = Id(Activity::Sailboat);  // the race whose list the panel manager refreshes
 constexpr int kMonopoly = Id(Activity::Monopoly);  // the event whose HUD state follows the panels
 
@@ -375,8 +375,7 @@ engine::Vec3 CanvasMgr::PrefabSpacePosition(const engine::Node* n) const {
 bool CanvasMgr::IsCheckerboardPanelStatus() const { return IsPanelActive(kCheckerboardPanel); }
 
 bool CanvasMgr::BoardShowing() const {
-    return IsCheckerboardPanelStatus() ||
-           std::any_of(std::begin(kEventBoards), std::end(kEventBoards), [this](const char* n) { return IsPanelActive(n); });
+    return IsCheckerboardPanelStatus() || EventBoards::AnyShowing(*this);
 }
 
 bool CanvasMgr::AnyOtherPanelActive(const std::string& name) const {

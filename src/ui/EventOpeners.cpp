@@ -29,9 +29,6 @@ Row Make(std::string_view panel, Layer layer, Before before = Before::None, std:
 
 const std::vector<Row>& Table() {
     static const std::vector<Row> table = {
-        Make("AlicePanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Alice),
-        Make("WizardPanel", Layer::Bottom, Before::Wipe, std::nullopt, CheckerboardType::Wizard),
-        Make("EasterPanel", Layer::Bottom, Before::HideTown),
         Make("SeekPanel", Layer::Panel, Before::HideArrow),
     };
     return table;
@@ -163,14 +160,6 @@ void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
         engine::Log::Warning("CanvasMgr: the event code \"", str, "\" names no activity; nothing opens");
         return;
     }
-    using Open = void (*)(CanvasMgr&);
-    static const std::pair<int, Open> jumps[] = {
-        {Id(Activity::Alice), [](CanvasMgr& m) { m.ShowAlicePanel(); }},
-        {Id(Activity::Wizard), [](CanvasMgr& m) { m.ShowWizardPanel(); }},
-        {Id(Activity::Easter), [](CanvasMgr& m) { m.ShowEasterPanel(); }},
-    };
-    for (const auto& [number, open] : jumps)
-        if (number == *activity) return open(*this);
     if (const auto added = Jumps().find(*activity); added != Jumps().end() && added->second) added->second(*this);
 }
 

@@ -15,8 +15,6 @@ GuideClick Click(Kind kind, int next = 0, std::string name = {}, std::vector<std
 
 GuideClick Close() { return Click(Kind::Close); }
 GuideClick Next(int step) { return Click(Kind::Next, step); }
-GuideClick OnPanel(const char* panel, const char* operation) { return Click(Kind::Panel, 0, panel, {operation}); }
-GuideClick OnBoard(const char* operation) { return Click(Kind::Board, 0, "CheckerboardPanel", {operation}); }
 
 void Closes(std::map<int, GuideClick>& t, std::initializer_list<int> steps) {
     for (const int s : steps) t[s] = Close();
@@ -27,8 +25,6 @@ void AddStory(std::map<int, GuideClick>& t) {
     t[54] = Click(Kind::CopyTalk, 55);
     t[41] = Next(42);
     t[50] = Next(51);
-    t[87] = OnPanel("PeakPanel", "TwoGuideInit");
-    t[89] = OnBoard("PeakItemGuideInit");
     Closes(t, {22, 37, 51, 55, 62, 71, 73, 83, 96, 98});
     // The first pass item: the step points at it and a tap anywhere closes it.
     t[20] = Close();
@@ -36,24 +32,10 @@ void AddStory(std::map<int, GuideClick>& t) {
 
 void AddEvents(std::map<int, GuideClick>& t) {
     t[129] = Click(Kind::ShowStep, 130);
-    t[172] = Click(Kind::ClosePanel, 0, "PushingPanel", {"RobotBeginMove"});
     Closes(t, {105, 108, 117, 118, 127, 130, 132, 141, 145, 147, 159, 171});
 }
 
 void AddBoardEvents(std::map<int, GuideClick>& t) {
-    t[179] = OnPanel("AliceExchangePanel", "GuideTwoInit");
-    t[182] = OnPanel("AlicePanel", "TwoGuideInit");
-    t[184] = OnPanel("AlicePanel", "ThreeGuideInit");
-    t[185] = OnPanel("AlicePanel", "FourGuideInit");
-    t[187] = OnPanel("AlicePanel", "TwoGuide1959");
-    t[189] = OnPanel("AlicePanel", "TwoGuide1960");
-    t[203] = OnPanel("WizardExchangePanel", "GuideTwoInit");
-    t[206] = OnPanel("WizardPanel", "TwoGuideInit");
-    t[208] = OnPanel("WizardPanel", "ThreeGuideInit");
-    t[209] = OnPanel("WizardPanel", "FourGuideInit");
-    t[213] = OnPanel("EasterExchangePanel", "GuideTwoInit");
-    t[216] = OnPanel("EasterPanel", "TwoGuideInit");
-    t[218] = OnPanel("EasterPanel", "ThreeGuideInit");
     Closes(t, {183, 188, 190, 195, 207, 211, 219, 221, 222, 223, 228, 233});
 }
 

@@ -21,7 +21,7 @@ struct MergeItemInfoExcelItem;
 
 // Explains one merge item: its chain as a row of icons (levels not yet found show a
 // placeholder), the producers of the chain's first item, and for boxes what they hold.
-// The shop id names the board whose items are meant (1 main, 2 Alice, 3 Wizard, 4 Easter).
+// The shop id names the board whose items are meant (1 the main board, 2 to 4 the event boards by their shop number).
 class InfoPanel : public BasePanel {
 public:
     static constexpr const char* kName = "InfoPanel";

@@ -152,7 +152,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond", "Dress", "Peak", "FeierPass"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -266,6 +266,144 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // opener of the hidden-object scene, which opens it as the Find event's panel plays it.
     {"ui/CanvasMgr.cpp", "Find"},
     {"game/PanelOpeners.cpp", "Find"},
+    // The board events (Alice, Wizard, Easter): the reward kinds (their tokens and the event
+    // energy, AliceEnergy); the top bar's given stage fields, its event energy's button
+    // (OnClickedAliceEnergyBtn, with its fixed handler in HudButtons) and its gauge's nodes as the
+    // asset names them; the event energy's piece type among the currencies the flights and the
+    // top bar's icons know (PieceType::AliceEnergy, RewardFlights::AliceEnergy, its pay);
+    // the wipe's given looks (CheckerboardType); the piece's given node and saved field
+    // (AliceEnergy, IsAliceEnergy) with the output's chance of it (PieceAliceEnergyRandom); the
+    // panel manager's pending checks in their fixed order; their fields among the day's resets,
+    // as Fortune's; and their order tables with their row types, which the tables load by name.
+    {"core/CommodityType.h", "Alice"},
+    {"core/CommodityType.h", "Wizard"},
+    {"core/CommodityType.h", "Easter"},
+    {"hud/Interface.h", "Alice"},
+    {"hud/Interface.h", "Wizard"},
+    {"hud/Interface.h", "Easter"},
+    {"hud/Interface.cpp", "Alice"},
+    {"hud/HudButtons.h", "Alice"},
+    {"hud/HudButtons.cpp", "Alice"},
+    {"hud/EnergyGauge.cpp", "Alice"},
+    {"hud/InterfaceCurrencies.cpp", "Alice"},
+    {"ui/RewardFlights.h", "Alice"},
+    {"ui/RewardFlights.cpp", "Alice"},
+    {"core/RewardDispatcher.cpp", "Alice"},
+    {"ui/CheckerboardType.h", "Alice"},
+    {"ui/CheckerboardType.h", "Wizard"},
+    {"ui/CheckerboardType.h", "Easter"},
+    {"board/Piece.h", "Alice"},
+    {"board/Piece.cpp", "Alice"},
+    {"board/PieceTapAction.cpp", "Alice"},
+    {"ui/CanvasMgr.cpp", "Alice"},
+    {"ui/CanvasMgr.cpp", "Wizard"},
+    {"ui/CanvasMgr.cpp", "Easter"},
+    {"ui/DailyReset.cpp", "Alice"},
+    {"ui/DailyReset.cpp", "Wizard"},
+    {"ui/DailyReset.cpp", "Easter"},
+    {"core/GameDataMgr.h", "Alice"},
+    {"core/GameDataMgr.h", "Wizard"},
+    {"core/GameDataMgr.h", "Easter"},
+    {"core/GameDataMgr.cpp", "Alice"},
+    {"core/GameDataMgr.cpp", "Wizard"},
+    {"core/GameDataMgr.cpp", "Easter"},
+    {"core/AliceTaskItemInfoExcelItem.h", "Alice"},
+    {"core/WizardTaskItemInfoExcelItem.h", "Wizard"},
+    {"core/EasterTaskItemInfoExcelItem.h", "Easter"},
+    // The headless runner's opener of the duel's ladder, with the argument its button gives.
+    {"game/PanelOpeners.cpp", "Pushing"},
+    // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip) and
+    // its place among the buttons that keep theirs; the board's given widget (bg/Challenge, its
+    // follow flag, UpdateChallengePosition, UpdateChallengeData) with its gap past the orders;
+    // its configuration in core and the services the initialisers' rows are handed, as
+    // SeekGoods' are.
+    {"hud/Interface.h", "Challenge"},
+    {"hud/Interface.cpp", "Challenge"},
+    {"hud/EventButtons.cpp", "Challenge"},
+    {"board/CheckerboardPanel.h", "Challenge"},
+    {"board/CheckerboardPanel.cpp", "Challenge"},
+    {"board/BoardEventHooks.h", "Challenge"},
+    {"board/BoardEventHooks.cpp", "Challenge"},
+    {"board/TaskMgr.cpp", "Challenge"},
+    {"core/ChallengeConfigs.h", "Challenge"},
+    {"core/ChallengeConfigs.cpp", "Challenge"},
+    {"core/EventServices.h", "Challenge"},
+    {"game/EventServices.cpp", "Challenge"},
+    // PiggyDiamond: the top bar's given button, dot and their steps (OnClickedPiggyDiamondBtn,
+    // with its fixed handler in HudButtons, UpdatePiggyDiamondTime, SetPiggyDiamondTip, which
+    // forward to the store) and its place among the buttons that keep theirs; the board's given
+    // widget (bg/PiggyDiamond, its follow flag, UpdatePiggyDiamondPosition, UpdatePiggyDiamondData)
+    // with its gap past the orders and the bank's share of a handed-in order.
+    {"hud/Interface.h", "PiggyDiamond"},
+    {"hud/Interface.cpp", "PiggyDiamond"},
+    {"hud/HudButtons.h", "PiggyDiamond"},
+    {"hud/HudButtons.cpp", "PiggyDiamond"},
+    {"hud/EventButtons.cpp", "PiggyDiamond"},
+    {"board/CheckerboardPanel.h", "PiggyDiamond"},
+    {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
+    {"board/BoardEventHooks.h", "PiggyDiamond"},
+    {"board/BoardEventHooks.cpp", "PiggyDiamond"},
+    {"board/TaskMgr.cpp", "PiggyDiamond"},
+    // Dress: the type of its given opener's argument (ShowDressMapPanel), which the panel
+    // manager's header includes, and that opener's body; the headless runner's opener of its map
+    // with that argument; its own asset bundle among those loaded at start-up; the strip's badge
+    // nodes, named so in its asset; its field among the day's resets, as Fortune's.
+    {"ui/DressMapStatus.h", "Dress"},
+    {"ui/CanvasMgr.h", "Dress"},
+    {"ui/EventOpeners.cpp", "Dress"},
+    {"game/PanelOpeners.cpp", "Dress"},
+    {"core/AssetBundleMgr.h", "Dress"},
+    {"game/Loading.cpp", "Dress"},
+    {"board/TaskItemMgr.cpp", "Dress"},
+    {"ui/DailyReset.cpp", "Dress"},
+    // Peak, which has no activity number to key its hooks by: the top bar's named hooks of the
+    // race (joinPeak, updatePeakTime, checkPeakOpen) and the flight target that runs the last; its
+    // given button and texts (PeakBtn) and the gold's given Peak flag (ChangeGold's isPeak) with
+    // the count it feeds; the mission button's opener after the last mission; the main board's
+    // given guide steps (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose
+    // badge and coins follow the top bar's button; the headless runner's opener of its ranking.
+    {"hud/InterfaceSeams.h", "Peak"},
+    {"hud/Interface.h", "Peak"},
+    {"hud/Interface.cpp", "Peak"},
+    {"hud/InterfaceCurrencies.cpp", "Peak"},
+    {"hud/HudButtons.cpp", "Peak"},
+    {"hud/HudFlights.cpp", "Peak"},
+    {"ui/FlightTargets.h", "Peak"},
+    {"ui/FlightTargets.cpp", "Peak"},
+    {"ui/RewardFlights.cpp", "Peak"},
+    {"core/RewardRoutes.h", "Peak"},
+    {"game/RewardWiring.cpp", "Peak"},
+    {"board/BoardGuide.h", "Peak"},
+    {"board/BoardGuide.cpp", "Peak"},
+    {"board/BoardGuideStrip.h", "Peak"},
+    {"board/TaskItemMgr.cpp", "Peak"},
+    {"board/TaskMgr.cpp", "Peak"},
+    {"game/TutorialWiring.cpp", "Peak"},
+    {"game/PanelOpeners.cpp", "Peak"},
+    // FeierPass: the top bar's given button and text (FeierPassBtn, OnClickedFeierPassBtn, with
+    // its fixed handler in HudButtons) and its place among the buttons that keep theirs and
+    // whose countdown is <Event>Text; the panel manager's pending checks in their fixed order;
+    // the board's given guide steps and the strip's card node as its asset names it; the
+    // piece's given coin check (CheckFeierPassCoin); the shared reward-track row type, which
+    // keeps the name of its first user; the director's given IsInFeierPass and the guide flags
+    // it copies at start; the headless runner's openers of its panels.
+    {"hud/Interface.h", "FeierPass"},
+    {"hud/Interface.cpp", "FeierPass"},
+    {"hud/HudButtons.h", "FeierPass"},
+    {"hud/HudButtons.cpp", "FeierPass"},
+    {"hud/OfferButtons.h", "FeierPass"},
+    {"hud/OfferButtons.cpp", "FeierPass"},
+    {"hud/EventButtons.cpp", "FeierPass"},
+    {"ui/CanvasMgr.cpp", "FeierPass"},
+    {"board/BoardGuide.h", "FeierPass"},
+    {"board/BoardGuide.cpp", "FeierPass"},
+    {"board/StripRow.cpp", "FeierPass"},
+    {"board/Piece.h", "FeierPass"},
+    {"board/Piece.cpp", "FeierPass"},
+    {"core/FeierPassItemConfigs.h", "FeierPass"},
+    {"game/GameMgr.h", "FeierPass"},
+    {"game/GameMgr.cpp", "FeierPass"},
+    {"game/PanelOpeners.cpp", "FeierPass"},
 };
 
 // An event whose plain name is also a common word is named only by these identifiers of its
@@ -274,6 +412,11 @@ const std::vector<NameAllowed> kNamesAllowed = {
 const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
     {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
               "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
+    // Dress is also what the board's figures put on (RoleFigure::Dress, DressRoles).
+    {"Dress", {"Activity::Dress", "A::Dress", "AssetBundleType::Dress", "DressData", "DressMapStatus", "DressMapPanel",
+               "DressPanel", "DressPickPanel", "DressRevivePanel", "DressModule", "DressEvent", "DressRules", "DressHooks",
+               "DressConfigs", "DressTaskItem", "DressBtn", "DressBoxAnimationId", "DressCoincideCount",
+               "DressDowncountTime", "\"Dress\""}},
     {"Find", {"Activity::Find", "FindData", "FindPanel", "FindEvent", "FindModule", "FindRules", "FindRegistry", "FindBtn",
               "CheckFind", "\"Find\""}},
 };
@@ -474,6 +617,15 @@ TEST(IncludeOrderTest, AnEventWithACommonNameIsMatchedByItsOwnIdentifiers) {
     };
     for (const Case& c : cases) EXPECT_EQ(Names(c.text, "Draw"), c.names) << c.text;
     EXPECT_TRUE(Names("MagicRules::kActivity", "Magic"));
+    const Case dress[] = {
+        {"Role = RoleFigure::Dress(RoleNode, type, kRolePlace, kRoleScale);", false},
+        {"void DressRoles() const;", false},
+        {"m.ShowDressMapPanel(DressMapStatus::None);", true},
+        {"RecordOf(p.DressData).Video", true},
+        {"AssetBundleType::Dress,", true},
+        {"{\"Match\", match}, {\"Dress\", \"x1\"}", true},
+    };
+    for (const Case& c : dress) EXPECT_EQ(Names(c.text, "Dress"), c.names) << c.text;
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "hud/EventStage.h"
 #include "hud/EventUpdaters.h"
 #include "support/LogCapture.h"
+#include "ui/CheckerboardType.h"
+#include "ui/EventBoards.h"
 #include "ui/EventOpeners.h"
 #include "ui/DailyReset.h"
 #include "ui/GuideClickTable.h"
@@ -67,7 +69,9 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedArchaeologyBtn", "OnClickedCatchGooseBtn", "OnClickedCastleBtn", "OnClickedCastlePickBtn",
               "OnClickedFruitBtn", "OnClickedFruitPickBtn", "OnClickedSailboatBtn", "OnClickedBaileyBtn", "OnClickedSandBtn",
               "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
-              "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn"}) {
+              "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn",
+              "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn",
+              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -158,6 +162,20 @@ TEST_F(EventModuleRowsTest, TheModulesStepsReachTheOverlaysTable) {
         {116, "MagicPanel", "TwoGuideInit"},
         {125, "BalloonPanel", "TwoGuideInit"},
         {134, "FishingPanel", "FourGuideInit"},
+        {87, "PeakPanel", "TwoGuideInit"},
+        {179, "AliceExchangePanel", "GuideTwoInit"},
+        {182, "AlicePanel", "TwoGuideInit"},
+        {184, "AlicePanel", "ThreeGuideInit"},
+        {185, "AlicePanel", "FourGuideInit"},
+        {187, "AlicePanel", "TwoGuide1959"},
+        {189, "AlicePanel", "TwoGuide1960"},
+        {203, "WizardExchangePanel", "GuideTwoInit"},
+        {206, "WizardPanel", "TwoGuideInit"},
+        {208, "WizardPanel", "ThreeGuideInit"},
+        {209, "WizardPanel", "FourGuideInit"},
+        {213, "EasterExchangePanel", "GuideTwoInit"},
+        {216, "EasterPanel", "TwoGuideInit"},
+        {218, "EasterPanel", "ThreeGuideInit"},
     };
     for (const Case& c : cases) {
         const game::GuideClick click = game::GuideClickTable::For(c.step);
@@ -193,6 +211,8 @@ TEST_F(EventModuleRowsTest, TheModulesOtherStepsReachTheOverlaysTable) {
         {53, Kind::CloseRemove, "AnnaPanel", {}, false},
         {59, Kind::Board, "CheckerboardPanel", {"ThanksGivingGuideInit"}, false},
         {60, Kind::CloseRemove, "ThanksGivingPanel", {}, false},
+        {172, Kind::ClosePanel, "PushingPanel", {"RobotBeginMove"}, false},
+        {89, Kind::Board, "CheckerboardPanel", {"PeakItemGuideInit"}, false},
     };
     for (const Case& c : cases) {
         const game::GuideClick click = game::GuideClickTable::For(c.step);
@@ -216,6 +236,25 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     for (const char* panel : {"CastlePanel", "CastleRefreshPanel", "FruitPanel", "FruitRefreshPanel"})
         EXPECT_EQ(game::EventOpeners::Find(panel).fixed, std::optional<bool>(true)) << panel;
     EXPECT_EQ(game::EventOpeners::Find("PinballPanel").layer, Layer::Panel);
+    // The energy boards open behind the wipe in their own look, the Easter board over the town.
+    using Before = game::EventOpeners::Before;
+    struct Board {
+        const char* panel;
+        Before before;
+        game::CheckerboardType look;
+    } const boards[] = {{"AlicePanel", Before::Wipe, game::CheckerboardType::Alice},
+                        {"WizardPanel", Before::Wipe, game::CheckerboardType::Wizard},
+                        {"EasterPanel", Before::HideTown, game::CheckerboardType::Easter}};
+    for (const Board& b : boards) {
+        const game::EventOpeners::Row row = game::EventOpeners::Find(b.panel);
+        EXPECT_EQ(row.layer, Layer::Bottom) << b.panel;
+        EXPECT_EQ(row.before, b.before) << b.panel;
+        if (b.before == Before::Wipe) {
+            EXPECT_EQ(row.board, b.look) << b.panel;
+        }
+        EXPECT_TRUE(game::EventBoards::Is(b.panel)) << b.panel;
+    }
+    EXPECT_FALSE(game::EventBoards::Is("CheckerboardPanel")) << "the main board is no event's";
     struct Opener {
         const char* panel;
         Layer layer;
@@ -237,7 +276,8 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
                              Activity::Search, Activity::Baby, Activity::Fortune, Activity::Archaeology, Activity::FeierPass,
                              Activity::Castle, Activity::Fruit, Activity::Sailboat, Activity::Bailey, Activity::Sand,
                              Activity::Seabed, Activity::Halloween, Activity::ThanksGiving, Activity::Treasure, Activity::Anna,
-                             Activity::ChristmasTree, Activity::Monopoly})
+                             Activity::ChristmasTree, Activity::Monopoly, Activity::Alice, Activity::Wizard,
+                             Activity::Easter})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
     // The tree's coin is the tree's own collectable; a plain coin is no event's.
@@ -260,7 +300,11 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
                        {game::CommodityType::Castle, "icon/castle_icon"},
                        {game::CommodityType::Fruit, "icon/fruit_icon"},
                        {game::CommodityType::Halloween, "icon/halloween_icon"},
-                       {game::CommodityType::ThanksGiving, "icon/thanksGiving_icon"}};
+                       {game::CommodityType::ThanksGiving, "icon/thanksGiving_icon"},
+                       {game::CommodityType::Alice, "icon/alice_icon"},
+                       {game::CommodityType::AliceEnergy, "icon/alice_energy_icon"},
+                       {game::CommodityType::Wizard, "icon/wizard_icon"},
+                       {game::CommodityType::Easter, "icon/easter_icon"}};
     for (const Icon& i : icons) {
         game::UtilTools::getInstance().SetSprite(icon, {i.type, 0, 1});
         EXPECT_EQ(icon->sprite(), i.sprite) << static_cast<int>(i.type);

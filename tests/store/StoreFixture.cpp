@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "net/PlatfromMgr.h"
+#include "store/StoreEventsModule.h"
 #include "support/GameServices.h"
 #include "ui/BasePanel.h"
 
@@ -29,6 +30,8 @@ void StoreFixture::SetUp() {
     hud_ = made.hud;
     ASSERT_NE(mgr_, nullptr);
     ASSERT_NE(hud_, nullptr);
+    // The bank's driver and dot, which the store hands the top bar.
+    game::StoreEventsModule::ConnectInterface(*hud_);
     RunFrames(1);
 }
 

@@ -7,6 +7,16 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
+namespace {
+
+using M = CanvasMgr;
+
+template <auto Member>
+int* TokenCount(PlayerData& player) {
+    return &RecordOf(player.*Member).Count;
+}
+
+}  // namespace
 
 const BoardEventRow& BoardEventRow::Alice() {
     static const BoardEventRow spec = [] {
@@ -53,6 +63,21 @@ const BoardEventRow& BoardEventRow::Alice() {
         s.rankGuide = 183;
         s.firstGuideFlag = &UserOperateData::alice2;
         s.rankGuideFlag = &UserOperateData::alice3;
+        s.setUp = 420;
+        s.townGate = false;
+        s.window = WindowOf<&EventSchedules::AliceData>;
+        s.flags = FlagsOf<&PlayerData::AliceData>;
+        s.buttonHandler = "OnClickedAliceBtn";
+        s.openTrack = OpenPanel<&M::ShowAliceExchangePanel>;
+        s.belowLevel = OpenPanel<&M::ShowAliceCompletePanel, false, nullptr>;
+        s.boardBefore = EventOpeners::Before::Wipe;
+        s.jump = [](CanvasMgr& m) { m.ShowAlicePanel(); };
+        s.jump = [](CanvasMgr& m) { m.ShowWizardPanel(); };
+        s.jump = [](CanvasMgr& m) { m.ShowEasterPanel(); };
+        s.boardGuideClicks = {{182, "TwoGuideInit"}, {184, "ThreeGuideInit"}, {185, "FourGuideInit"}, {187, "TwoGuide1959"}, {189, "TwoGuide1960"}};
+        s.token = CommodityType::Alice;
+        s.tokenIcon = "icon/alice_icon";
+        s.tokenCounter = TokenCount<&PlayerData::AliceData>;
         return s;
     }();
     return spec;
@@ -111,6 +136,19 @@ const BoardEventRow& BoardEventRow::Wizard() {
         s.rankGuide = 207;
         s.firstGuideFlag = &UserOperateData::wizard2;
         s.rankGuideFlag = &UserOperateData::wizard3;
+        s.setUp = 450;
+        s.townGate = false;
+        s.window = WindowOf<&EventSchedules::WizardData>;
+        s.flags = FlagsOf<&PlayerData::WizardData>;
+        s.buttonHandler = "OnClickedWizardBtn";
+        s.openTrack = OpenPanel<&M::ShowWizardExchangePanel>;
+        s.belowLevel = OpenPanel<&M::ShowWizardCompletePanel, false, nullptr>;
+        s.boardBefore = EventOpeners::Before::Wipe;
+        s.boardGuideClicks = {{206, "TwoGuideInit"}, {208, "ThreeGuideInit"}, {209, "FourGuideInit"}};
+        s.token = CommodityType::Wizard;
+        s.tokenIcon = "icon/wizard_icon";
+        s.tokenCounter = TokenCount<&PlayerData::WizardData>;
+        s.showStorePanel = &CanvasMgr::ShowWizardStorePanel;
         return s;
     }();
     return spec;
@@ -167,6 +205,19 @@ const BoardEventRow& BoardEventRow::Easter() {
         s.rankTitleRow = 365;
         s.firstGuide = 216;
         s.firstGuideFlag = &UserOperateData::easter2;
+        s.setUp = 460;
+        s.townGate = true;
+        s.window = WindowOf<&EventSchedules::EasterData>;
+        s.flags = FlagsOf<&PlayerData::EasterData>;
+        s.buttonHandler = "OnClickedEasterBtn";
+        s.openTrack = OpenPanel<&M::ShowEasterExchangePanel>;
+        s.belowLevel = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>;
+        s.boardBefore = EventOpeners::Before::HideTown;
+        s.boardGuideClicks = {{216, "TwoGuideInit"}, {218, "ThreeGuideInit"}};
+        s.token = CommodityType::Easter;
+        s.tokenIcon = "icon/easter_icon";
+        s.tokenCounter = TokenCount<&PlayerData::EasterData>;
+        s.showStorePanel = &CanvasMgr::ShowEasterStorePanel;
         return s;
     }();
     return spec;

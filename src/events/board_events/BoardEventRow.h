@@ -2,15 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/CommodityType.h"
+#include "core/RewardDispatcher.h"
 #include "core/data/AliceData.h"
 #include "core/data/PlayerData.h"
 #include "core/data/UserOperateData.h"
 #include "core/schedule/EventSchedules.h"
 #include "core/schedule/GardenInfo.h"
 #include "hud/ActivityStage.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRow.h"
 #include "ui/CheckerboardType.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 
@@ -75,6 +81,21 @@ struct BoardEventRow {
     int rankGuide = 0;  // 0: no ranking step
     bool UserOperateData::*firstGuideFlag = nullptr;
     bool UserOperateData::*rankGuideFlag = nullptr;
+    // Its rows in the shared tables, handed to them at install.
+    int setUp = 0;  // its place in the top bar's set-up walk
+    bool townGate = false;  // its button waits for the park
+    EventWindow (*window)(const EventSchedules&) = nullptr;
+    EventFlags (*flags)(PlayerData&) = nullptr;
+    std::string buttonHandler;
+    EventButtonRow::Step openTrack = nullptr;  // the button's exchange track
+    EventButtonRow::Step belowLevel = nullptr;  // below the level gate: the complete panel
+    EventOpeners::Before boardBefore = EventOpeners::Before::None;
+    EventOpeners::Jump jump = nullptr;  // an event code's jump: the board
+    std::vector<std::pair<int, std::string>> boardGuideClicks;  // the overlay's steps on the board
+    CommodityType token{};  // the reward kind the exchange track counts
+    std::string tokenIcon;
+    RewardDispatcher::RecordCounter tokenCounter = nullptr;
+    void (CanvasMgr::*showStorePanel)() = nullptr;
 
     static const BoardEventRow& Alice();
     static const BoardEventRow& Wizard();

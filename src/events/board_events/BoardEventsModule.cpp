@@ -6,11 +6,15 @@
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
+#include "core/RewardDispatcher.h"
+#include "core/UtilTools.h"
+#include "board/BoardEventHooks.h"
 #include "engine/Log.h"
 #include "events/board_events/AliceConfigs.h"
 #include "events/board_events/BoardEventLife.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/BoardEventsRegistry.h"
+#include "events/board_events/BoardEventUpdaters.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "events/board_events/EventBoardGuides.h"
@@ -20,10 +24,15 @@
 #include "events/board_events/PreviewParkPanel.h"
 #include "events/board_events/EventRanking.h"
 #include "events/board_events/EventMainCard.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventBoards.h"
+#include "ui/EventOpeners.h"
 #include "ui/EventPanelHooks.h"
+#include "ui/GuideClickTable.h"
 
 namespace game {
 namespace {
@@ -104,6 +113,7 @@ void BoardEventsModule::Install(EventStage& stage) {
             .Prices(2, {1, 13, 9, 3}));
         InitialiserRows::Add(Id(Activity::Easter), InitialiserRowOf(&EventSchedules::EasterData, &PlayerData::EasterData)
             .Prices(2, {1, 13, 9, 3}));
+        AddRows();
         EventPanelHooks& panels = EventPanelHooks::Installed();
         panels.showExchange = [](CanvasMgr& mgr, const HalloweenItemDataConfigs& item, int index, int type) {
             ExchangePanel::Show(mgr, item, index, type);
@@ -115,6 +125,33 @@ void BoardEventsModule::Install(EventStage& stage) {
     stage.AtHud(&ConnectInterface);
     stage.AtCanvas(&Connect);
     stage.AtDaily(&AddDailySteps);
+}
+
+void BoardEventsModule::AddRows() {
+    // The set-up and the update are the boards' own; the end panel clears its flag when it pays.
+    constexpr auto kSetUp = [](Interface& hud, const EventRow& row, int time) { BoardEventUpdaters(hud).SetUp(row, time); };
+    constexpr auto kUpdate = [](Interface& hud, const EventRow& row, int time) { BoardEventUpdaters(hud).Update(row, time); };
+    for (const BoardEventRow* spec : BoardEventRow::All()) {
+        const int activity = spec->activity;
+        EventRules::Add({.activity = activity, .name = spec->name.c_str(), .setUp = spec->setUp, .schedule = spec->window,
+                         .record = spec->flags, .start = StartKind::Elsewhere, .code = false,
+                         .endPopUp = {spec->startPanel.c_str(), spec->startPanel.c_str(), PanelArg::False},
+                         .townGate = spec->townGate, .stageField = spec->stage, .ownSetUp = kSetUp, .ownUpdate = kUpdate,
+                         .endClearsItself = true, .eventEnergy = true});
+        EventButtonHandlers::Add({.handler = spec->buttonHandler.c_str(), .activity = activity, .guideFirst = true,
+                                  .open = spec->openTrack, .below = spec->belowLevel});
+        EventOpeners::Add({.panel = spec->panel, .layer = EventOpeners::Layer::Bottom, .before = spec->boardBefore,
+                           .board = spec->boardType});
+        EventOpeners::AddJump(activity, spec->jump);
+        GuideClickTable::AddPanelStep(spec->exchangeGuideStep, spec->exchangePanel, "GuideTwoInit");
+        for (const auto& [step, operation] : spec->boardGuideClicks) GuideClickTable::AddPanelStep(step, spec->panel, operation);
+        BoardEventHooks::AddUpdater(activity);
+        RewardDispatcher::AddCounter(spec->token, spec->tokenCounter);
+        UtilTools::AddRewardIcon(spec->token, spec->tokenIcon);
+        void (CanvasMgr::*store)() = spec->showStorePanel;
+        EventBoards::Add(spec->panel, store ? EventBoards::Store([store](CanvasMgr& mgr) { (mgr.*store)(); }) : nullptr);
+    }
+    UtilTools::AddRewardIcon(CommodityType::AliceEnergy, "icon/alice_energy_icon");
 }
 
 void BoardEventsModule::Connect(CanvasMgr& canvas) {

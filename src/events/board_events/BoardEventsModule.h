@@ -14,6 +14,9 @@ class Interface;
 class BoardEventsModule {
 public:
     static void Install(EventStage& stage);
+    // Their rows in the shared tables: the top bar's, the buttons', the openers', the overlay's
+    // steps, the board's ticks, the reward kinds' and the event boards'.
+    static void AddRows();
 
     // The stages' steps, also for fixtures that build only a part of the game.
     static void Connect(CanvasMgr& canvas);

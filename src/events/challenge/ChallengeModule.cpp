@@ -9,8 +9,11 @@
 #include "events/challenge/ChallengeEvent.h"
 #include "events/challenge/ChallengeRegistry.h"
 #include "events/challenge/ChallengeRules.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
+#include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
@@ -29,8 +32,21 @@ void ChallengeModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         InitialiserRows::Add(Id(Activity::Challenge), InitialiserRowOf(&EventSchedules::ChallengeData, &PlayerData::ChallengeData)
             .NeverRunning().Carry(ChallengeLevel));
+        AddRows();
     });
     stage.AtHud(&ConnectInterface);
+}
+
+void ChallengeModule::AddRows() {
+    constexpr int kChallenge = ChallengeRules::kActivity;
+    // The coins the player gains count for its goals, recounted at set-up.
+    EventRules::Add({.activity = kChallenge, .name = "Challenge", .setUp = 370,
+                     .schedule = WindowOf<&EventSchedules::ChallengeData>, .record = FlagsOf<&PlayerData::ChallengeData>,
+                     .startPopUp = {"ChallengePanel", "ChallengePanel"}, .end = EndKind::Payout,
+                     .endPopUp = {"ChallengePanel", "ChallengePanel"}, .refresh = Refresh::Both, .strip = false,
+                     .recountAtSetUp = true});
+    EventButtonHandlers::Add({.handler = "OnClickedChallengeBtn", .activity = kChallenge,
+                              .open = OpenPanel<&CanvasMgr::ShowChallengePanel>});
 }
 
 void ChallengeModule::ConnectInterface(Interface& hud) {

@@ -19,6 +19,9 @@ void ChallengeTaskItem::Awake() {
     slot.init = [held](int status) {
         if (ChallengeTaskItem* item = held.get()) item->Init(status);
     };
+    slot.handedIn = [board = board->handle<CheckerboardPanel>()](engine::Vec3 coin, engine::Vec3, int stars) {
+        if (CheckerboardPanel* b = board.get()) b->UpdateChallengeData(coin, stars);
+    };
     slot.iconPosition = [held] {
         const ChallengeTaskItem* item = held.get();
         const engine::Node* at = item ? (item->Icon ? item->Icon : item->node()) : nullptr;

@@ -14,6 +14,8 @@
 #include "events/dress/DressRegistry.h"
 #include "events/dress/DressRules.h"
 #include "events/dress/DressTaskItem.h"
+#include "hud/EventButtonHandlers.h"
+#include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
@@ -25,6 +27,7 @@ void DressModule::Install(EventStage& stage) {
         DressRegistry::Register();
         InitialiserRows::Add(Id(Activity::Dress), InitialiserRowOf(&EventSchedules::DressData, &PlayerData::DressData)
             .Kept().NeverRunning().Prices(2, {1, 13, 9}));
+        AddRows();
         ConnectRoutes();
     });
     stage.AtInstall([] {
@@ -33,6 +36,17 @@ void DressModule::Install(EventStage& stage) {
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+}
+
+void DressModule::AddRows() {
+    constexpr int kDress = DressRules::kActivity;
+    // Its levels are its whole progress; its panels are in its own bundle.
+    EventRules::Add({.activity = kDress, .name = "Dress", .setUp = 500, .schedule = WindowOf<&EventSchedules::DressData>,
+                     .record = FlagsOf<&PlayerData::DressData>, .end = EndKind::Silent, .refresh = Refresh::Both,
+                     .limitScope = LimitScope::Everything, .progress = ProgressOf<&PlayerData::DressData, &DressData::Level>,
+                     .rows = kDress, .bundle = AssetBundleType::Dress});
+    EventButtonHandlers::Add({.handler = "OnClickedDressBtn", .activity = kDress,
+                              .open = OpenPanel<&CanvasMgr::ShowDressMapPanel, DressMapStatus::None>});
 }
 
 void DressModule::ConnectRoutes() {

@@ -10,6 +10,8 @@ class Interface;
 class DressModule {
 public:
     static void Install(EventStage& stage);
+    // Its rows in the shared tables: the top bar's and its button's.
+    static void AddRows();
 
 private:
     static void ConnectRoutes();

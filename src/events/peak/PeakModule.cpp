@@ -7,32 +7,47 @@
 #include "events/peak/PeakPanel.h"
 #include "events/peak/PeakRegistry.h"
 #include "events/peak/PeakRewardPanel.h"
+#include "hud/EventButtonHandlers.h"
 #include "hud/EventStage.h"
+#include "hud/EventUpdaters.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideClickTable.h"
 
 namespace game {
 
+namespace {
+
+constexpr int kPeakInit = -1;  // the race's button among the top bar's widget steps
+
+}  // namespace
+
 void PeakModule::Install(EventStage& stage) {
-    stage.AtInstall(&PeakRegistry::Register);
+    stage.AtInstall([] {
+        PeakRegistry::Register();
+        AddRows();
+    });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+}
+
+void PeakModule::AddRows() {
+    // The button opens the ranking, its join request first; it sets up at its place in the walk.
+    EventButtonHandlers::Add({.handler = "OnClickedPeakBtn", .path = "Left/PeakBtn",
+                              .open = [](Interface&, CanvasMgr& mgr) { PeakEvent::ShowPeakPanel(mgr); }});
+    EventUpdaters::AddWidget(190, kPeakInit, [](Interface& hud, int time) { PeakEvent::PeakInit(hud, time); });
+    GuideClickTable::AddPanelStep(87, PeakPanel::kName, "TwoGuideInit");
+    GuideClickTable::Add(89, {.kind = GuideClick::Kind::Board, .name = "CheckerboardPanel", .operations = {"PeakItemGuideInit"}});
 }
 
 void PeakModule::ConnectInterface(Interface& hud) {
     InterfaceSeams& seams = hud.seams();
     const engine::Handle<Interface> held = hud.handle<Interface>();
     seams.joinPeak = [] { PeakEvent::JoinPeak(); };
-    seams.peakInit = [held](int time) {
-        if (Interface* h = held.get()) PeakEvent::PeakInit(*h, time);
-    };
     seams.updatePeakTime = [held](int time) {
         if (Interface* h = held.get()) PeakEvent::UpdatePeakTime(*h, time);
     };
     seams.checkPeakOpen = [] { PeakEvent::CheckPeakOpen(); };
-    seams.events.ShowPeakPanel = [] {
-        if (CanvasMgr* mgr = CanvasMgr::getInstance()) PeakEvent::ShowPeakPanel(*mgr);
-    };
 }
 
 void PeakModule::Connect(CanvasMgr& canvas) {

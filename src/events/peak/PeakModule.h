@@ -6,11 +6,12 @@ class CanvasMgr;
 class EventStage;
 class Interface;
 
-// The Peak ranking race, which has no activity number: its classes, the top bar's Peak hooks,
-// the panels' second steps and the ranking's tutorial step.
+// The Peak ranking race, which has no activity number: its classes, its button and set-up step,
+// the top bar's Peak hooks, the panels' second steps and the ranking's tutorial steps.
 class PeakModule {
 public:
     static void Install(EventStage& stage);
+    static void AddRows();
 
 private:
     static void ConnectInterface(Interface& hud);

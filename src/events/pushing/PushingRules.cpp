@@ -179,6 +179,14 @@ int PushingRules::Gate(int level) {
     return -1;
 }
 
+bool PushingRules::ButtonShows(int level, bool oldPlayer) { return level < kLevels && !oldPlayer; }
+
+// The dot shows where the next game's gate is open.
+bool PushingRules::ButtonTip(int level, int playerLevel) {
+    const int gate = Gate(level);
+    return gate >= 0 && playerLevel >= gate;
+}
+
 CommodityItem PushingRules::WinReward(int levelAfterWin) {
     return {CommodityType::Energy, 0, levelAfterWin >= kLevels ? kLastReward : 1};
 }

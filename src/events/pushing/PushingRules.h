@@ -66,6 +66,11 @@ public:
     // The robot's column.
     static int RobotChoice(const PushingGame& game);
 
+    // The top bar's push button stands until the last level is won, for a new player only; its
+    // dot shows while a level band is open to the player's level.
+    static bool ButtonShows(int level, bool oldPlayer);
+    static bool ButtonTip(int level, int playerLevel);
+
     // The player level the next game of `level` needs; -1 past the last level.
     static int Gate(int level);
     // A won game: the level after the win and its energy (1, or 100 for the last level).

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// One avatar or frame: free ("0") or given by the event edition it names (a code such as kActivityCode<Activity::Alice, 1>).
+// One avatar or frame: free ("0") or given by the event edition it names (an event code, kActivityCode<activity, edition>).
 struct HeadFrameItemConfig {
     int Index = 0;
     std::string ActiveityId;

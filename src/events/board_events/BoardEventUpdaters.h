@@ -6,7 +6,7 @@ namespace game {
 
 class Interface;
 
-// The updaters of the three board events (Alice, Wizard, Easter): the button stays up for a
+// The updaters of the three board events: the button stays up for a
 // grace day after the end, the end pop-up comes after that day or at once when the exchange
 // track is complete, and the updater drives the first board, the pack offer and the ranking.
 class BoardEventUpdaters {

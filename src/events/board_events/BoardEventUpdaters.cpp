@@ -1,7 +1,8 @@
-#include "hud/BoardEventUpdaters.h"
+#include "events/board_events/BoardEventUpdaters.h"
 
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
+#include "events/board_events/BoardEventRow.h"
 #include "game/GameMgr.h"
 #include "hud/EventPanels.h"
 #include "hud/EventSteps.h"
@@ -12,7 +13,10 @@
 namespace game {
 namespace {
 
-AliceData& DataOf(const EventRow& row) { return row.board(Player()); }
+AliceData& DataOf(const EventRow& row) {
+    // Only the board events' rows name these updaters, so the row is always found.
+    return BoardEventRow::ByActivity(row.activity)->Data(Player());
+}
 
 }  // namespace
 

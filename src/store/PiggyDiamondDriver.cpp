@@ -1,4 +1,4 @@
-#include "hud/PiggyDiamondDriver.h"
+#include "store/PiggyDiamondDriver.h"
 
 #include <algorithm>
 
@@ -47,11 +47,10 @@ void PiggyDiamondDriver::UpdatePiggyDiamondTime(int t) const {
     }
 }
 
-void PiggyDiamondDriver::SetPiggyDiamondTip() const {
-    engine::Node* tip = hud_.PiggyDiamondTip;
+bool PiggyDiamondDriver::TipShown() {
     const PiggyDiamondData& data = RecordOf(Player().PiggyDiamondData);
     const PiggyBankItemConfigs* bank = PiggyBankConfigs::Shipped().Row(data.Level);
-    NodeLookup::Show(tip, bank && data.Count <= bank->Max && data.Count >= bank->Min);
+    return bank && data.Count <= bank->Max && data.Count >= bank->Min;
 }
 
 void PiggyDiamondDriver::QueuePanel(bool ending) const {

@@ -13,7 +13,8 @@ public:
     explicit PiggyDiamondDriver(Interface& hud) : hud_(hud) {}
 
     void UpdatePiggyDiamondTime(int t) const;
-    void SetPiggyDiamondTip() const;
+    // Whether the bank's red dot shows: its count inside the bank's band.
+    static bool TipShown();
 
 private:
     void QueuePanel(bool ending) const;
