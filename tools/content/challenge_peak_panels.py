@@ -134,7 +134,7 @@ def podium(name, x, y, fit):
     # The name and the points sit on the podium's blue: white, outlined.
     kids = [outline_node(n) if n["name"] == "name" else n for n in person("name", [0, 80])]
     kids += [outline_node(label("count", [200, 34], [0, -28], 26))]
-    kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * (fit + 6), -95]) for n in range(3)]
+    kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * fit, -95]) for n in range(3)]
     return node(name, [260, 360], [x, y], [img("icon/peak_podium")], kids)
 
 
@@ -177,7 +177,7 @@ def small(name, comp, texts, size):
     y = size[1] / 2 - 60
     kids.append(label("TitleText", [700, 70], [0, y], 46, INK))
     for i, t in enumerate(texts):
-        kids.append(node(t, [700, 110], [0, size[1] / 2 - 400 - i * 120], [text(30, "", INK)]))
+        kids.append(node(t, [700, 110], [0, size[1] / 2 - 420 - i * 120], [text(30, "", INK)]))
     kids += [button("Btn", [300, 100], [0, -size[1] / 2 + 90], "icon/btn_green", "BtnText"),
              close_btn(size[0] / 2 - 50, size[1] / 2 - 50)]
     return node(name, None, None, [{"type": comp}],
@@ -297,7 +297,9 @@ def peak_rivals():
         f.write("{\n" + ",\n".join(parts) + "\n}\n")
 
 
-GUIDES = {87: (621, True), 88: (622, True), 91: (623, True), 92: (624, True)}
+# Step: its text and where its finger points (none for the welcome, which points at nothing):
+# the ranking's start button, its store button, the store's buy button, as the layouts place them.
+GUIDES = {87: (621, None), 88: (622, [0, -760, 0]), 91: (623, [79 - W // 2, H // 2 - 90, 0]), 92: (624, [0, -330, 0])}
 
 
 def guide_rows():
@@ -309,7 +311,8 @@ def guide_rows():
         tail = "," if line.endswith(",") else ""
         row = json.loads(line.rstrip(","))
         assert row["Index"] == step
-        row.update({"IsTalk": True, "LanguageId": language, "TalkPosition": [0, -500, 0], "IsFinger": finger})
+        row.update({"IsTalk": True, "LanguageId": language, "TalkPosition": [0, -500, 0], "IsFinger": finger is not None,
+                    "FingerPosition": finger or [0, 0, 0]})
         lines[step + 1] = json.dumps(row, separators=(",", ":")) + tail
     with open(path, "w") as f:
         f.write("\n".join(lines))
