@@ -116,11 +116,12 @@ def peak_configs():
     return {"List": [{"MaxRanking": hi, "MinRanking": lo, "Reward": r} for lo, hi, r in BANDS]}
 
 
-def slot(name, size, pos):
-    # The slot is scaled to fit its reward, its count with it: the count sits under the icon,
-    # white outlined, so it covers neither its own icon nor the next slot's.
-    count = outline_node(label("text", [size * 1.25, 40], [0, -size / 2 - 18], 34))
-    return node(name, [size, size], pos, [img()], [count])
+def slot(name, size, pos, on_colour=False):
+    # The slot is scaled to fit its reward, its count with it: the count sits under the icon, so it
+    # covers neither its own icon nor the next slot's, large enough to read at the smallest scale;
+    # ink on the light rows, white outlined on the podium's blue.
+    count = label("text", [size * 1.6, 48], [0, -size / 2 - 22], 44, None if on_colour else INK)
+    return node(name, [size, size], pos, [img()], [outline_node(count, width=4) if on_colour else count])
 
 
 def person(name, pos, head="head/icon"):
@@ -134,7 +135,7 @@ def podium(name, x, y, fit):
     # The name and the points sit on the podium's blue: white, outlined.
     kids = [outline_node(n) if n["name"] == "name" else n for n in person("name", [0, 80])]
     kids += [outline_node(label("count", [200, 34], [0, -28], 26))]
-    kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * fit, -95]) for n in range(3)]
+    kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * fit, -85], on_colour=True) for n in range(3)]
     return node(name, [260, 360], [x, y], [img("icon/peak_podium")], kids)
 
 
