@@ -36,6 +36,7 @@
 #include "net/PlatfromMgr.h"
 #include "town/CharacterConfigs.h"
 #include "ui/CanvasMgr.h"
+#include "ui/IconBox.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -332,13 +333,7 @@ void TaskItemMgr::TipsInit() {
 
 int TaskItemMgr::MonopolyDice() const { return Info ? Info->Candy + 1 : 0; }
 
-void TaskItemMgr::UpdateGoldIcon() {
-    engine::Node* icon = TipItem ? TipItem->Find("icon") : nullptr;
-    auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    image->SetSprite(HudPeak() ? "icon/badge_icon" : "icon/gold");
-    image->SetNativeSize();
-}
+void TaskItemMgr::UpdateGoldIcon() { IconBox::CoinOrBadge(TipItem ? TipItem->Find("icon") : nullptr, HudPeak()); }
 
 void TaskItemMgr::InterfaceInit() {
     if (!BottomBg) return;

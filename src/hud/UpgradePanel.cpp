@@ -19,6 +19,7 @@
 #include "ui/CanvasMgr.h"
 #include "ui/InfoPanel.h"
 #include "ui/NodeLookup.h"
+#include "ui/PanelSkeleton.h"
 #include "ui/RewardSlotRow.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void UpgradePanel::AwakeInit() {
     const engine::Node& root = *node();
     Parts().Bind(*this, root);
     for (int i = 0; i < kSlots; ++i) ItemList.push_back(root.Find(SlotPath(i)));
+    PanelSkeleton::On(Role, kFigureData, kName);
     // The glows sit first under the background, so the reward icons draw over them.
     engine::Node* bg = node()->Find("bg");
     for (int i = 0; i < kSlots; ++i) {

@@ -21,6 +21,7 @@ public:
     static constexpr const char* kName = "UpgradePanel";
     static constexpr const char* kGlowPrefab = "prefab/UpgradItem";
     static constexpr const char* kBurstPrefab = "prefab/Upgrade";
+    static constexpr const char* kFigureData = "UpgradeFigure";  // the cheering figure's skeleton
 
     engine::Node* Role = nullptr;
     engine::Text* LevelText = nullptr;

@@ -1,10 +1,13 @@
 #include "ui/RewardSlotRow.h"
 
+#include <string>
+
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 
 namespace game {
 
@@ -12,6 +15,17 @@ float RewardSlotRow::SlotX(int index, int count, const Spacing& spacing) {
     if (count <= 1) return 0;
     if (count == 2) return -spacing.pair / 2 + spacing.pair * static_cast<float>(index);
     return -spacing.many + spacing.many * static_cast<float>(index);
+}
+
+// The item's level, readable, over the pip its picture carries (only a chain of several levels
+// has one): at a slot's size the pip's own digit is a few pixels high.
+void RewardSlotRow::ShowLevel(engine::Node* badge, const MergeItemInfoExcelItem* row) {
+    if (!badge) return;
+    const bool shown = row && row->MaxLevel > 1;
+    badge->SetActive(shown);
+    if (!shown) return;
+    engine::Node* text = badge->Find("text");
+    if (auto* label = text ? text->GetComponent<engine::Text>() : nullptr) label->SetText(std::to_string(row->Level));
 }
 
 void RewardSlotRow::Lay(const std::vector<engine::Node*>& slots, const std::vector<int>& itemIds,
@@ -29,6 +43,7 @@ void RewardSlotRow::Lay(const std::vector<engine::Node*>& slots, const std::vect
         engine::Node* iconNode = slot->Find("icon");
         if (auto* icon = iconNode ? iconNode->GetComponent<engine::Image>() : nullptr; icon && row)
             ExtendTools::SetSprite(icon, row->Icon, true);
+        ShowLevel(slot->Find("level"), row);
         // Cleared first, so a panel shown again binds each slot once.
         ExtendTools::RemoveAllListener(slot);
         ExtendTools::AddListener(slot, [onClick, itemId] {

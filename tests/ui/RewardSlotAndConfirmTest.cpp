@@ -64,6 +64,34 @@ TEST_F(RewardSlotAndConfirmTest, EachRewardSlotOpensTheInformationOfItsOwnItem) 
     }
 }
 
+// The same rows: each slot's badge carries its item's level, at a size that reads beside the
+// other reward counts, over the pip the item's picture draws too small.
+TEST_F(RewardSlotAndConfirmTest, EachRewardSlotShowsItsItemsLevelReadably) {
+    struct Case {
+        const char* panel;
+        std::function<void()> open;
+        std::vector<std::string> levels;
+    } const cases[] = {
+        {"LevelPanel", [this] { mgr().ShowLevelPanel(0.5f); }, {"2", "1", "2"}},
+        {"UpgradePanel", [this] { mgr().ShowUpgradePanel(); }, {"2", "2", "1"}},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        game::BasePanel* panel = mgr().GetPanel(c.panel);
+        ASSERT_TRUE(panel) << c.panel;
+        for (size_t i = 0; i < c.levels.size(); ++i) {
+            const std::string slot = "bg/ItemList" + std::to_string(i);
+            const engine::Node* badge = panel->node()->Find(slot + "/level");
+            ASSERT_TRUE(badge && badge->activeInHierarchy()) << c.panel << " slot " << i;
+            const engine::Node* label = badge->Find("text");
+            const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+            ASSERT_TRUE(text) << c.panel << " slot " << i;
+            EXPECT_EQ(text->text(), c.levels[i]) << c.panel << " slot " << i;
+            EXPECT_GE(text->fontSize(), 28) << c.panel << " slot " << i;
+        }
+    }
+}
+
 TEST_F(RewardSlotAndConfirmTest, TheToolConfirmationSaysUseOnItsConfirmAndCancelOnItsClose) {
     mgr().ShowPanel("DecomposePanel", [](game::BasePanel* panel) { panel->Init({}); });
     ASSERT_TRUE(mgr().GetPanel("DecomposePanel"));

@@ -87,8 +87,9 @@ def town_picture(role):
     return svg
 
 
-# Figures whose picture is a character's town picture: Anna on her pick pack.
-TOWN_PICTURES = {"anna_pick_figure": town_picture("Anna_0")}
+# Figures whose picture is a character's town picture: Anna on her pick pack, the Queen cheering
+# a level-up.
+TOWN_PICTURES = {"anna_pick_figure": town_picture("Anna_0"), "upgrade_figure": town_picture("Queen_0")}
 
 
 # ---- the dig boards' animals and ghosts, drawn to fill their block of tiles -----------------------

@@ -83,6 +83,7 @@ for i in range(1, 5):  # the board events' ranking medals, places 1 to 3 and the
 for code in (6, 7):  # the limited pack's backgrounds, one a look, at its panel's size
     NAMED_IN_CODE["icon/limited_bg_%d" % code] = (800, 1000)
 NAMED_IN_CODE["icon/store_tool_bg"] = (200, 270)  # the event shop's cell of a tool
+NAMED_IN_CODE["icon/loong_header"] = (914, 300)  # the Loong map's header band, named by its bundle
 # Pictures the code swaps into a node that shows another: they take that node's size.
 NAMED_IN_CODE["icon/language_item_chosen"] = (260, 100)
 for end in (1, 3):  # the found bar's first and last pieces, sized as its middle ones

@@ -291,6 +291,8 @@ WIDE = [
     # Its ribbon under the title, which sits below the top bar's row.
     (r"^seabed_header$", lambda n: frame("sky", 32, inner="water", ribbon=True, ribbon_at=(60 / 330, 100 / 330))),
     (r"^seabed_node$", lambda n: frame("#CFE8F7", 60, inner="sky")),
+    # The Loong map's header band: its ribbon under the title, the lives and the countdown below.
+    (r"^loong_header$", lambda n: frame("cream", 32, inner="leaf", ribbon=True, ribbon_at=(47 / 300, 90 / 300))),
     # The Anna ladder's rows (reached in sun, ahead in stone), their reward frame, the pack's backs.
     (r"^anna_row_1$", lambda n: frame("sun", 32, inner="wood")),
     (r"^anna_row_2$", lambda n: frame("stone", 32, inner="darkwood")),
@@ -408,6 +410,8 @@ WIDE = [
                                                                "dialogue_frame_1": "#DCDDF2"}.get(n, "cream"),
                                                               "right" if n.endswith("_1") and n.startswith("dialogue") else "left")),
     (r"^empty_task$|^mission_empty$|^down_bg$|^counter_bg$|^time_bg$|^appear_stage$", lambda n: frame("#FBEBCB", 24, inner="wood")),
+    # A reward slot's level badge: the merge item's pip, drawn large enough for its number to read.
+    (r"^level_badge$", lambda n: frame("cream", 16)),
     (r"^column_bg$", lambda n: frame("paper", 32)),
     (r"^switch_(on|off)$", lambda n: switch(n.endswith("on"))),
     (r"^btn_green$|^boost_on$", lambda n: button("leaf")),
@@ -931,7 +935,9 @@ def icon_stage(p):
 
 
 def icon_coin(p):
-    body_coin(p, 1, {"base": PALETTE["gold"], "rim": PALETTE["goldrim"]})
+    # Grown to fill the item circle as the gem does, so a coin reads as large as the other rewards.
+    p.group("translate(64 64) scale(1.2) translate(-64 -55)",
+            lambda: body_coin(p, 1, {"base": PALETTE["gold"], "rim": PALETTE["goldrim"]}))
 
 
 def icon_gem(p):

@@ -376,11 +376,11 @@ def info_panel():
     return node("IllustratedInfoPanel", None, None, [{"type": "IllustratedInfoPanel"}], [
         dim(0.85),
         node("bg", [1080, 1920], [0, 0], [img("icon/illustrated_screen_bg")], [
-            # The cover lands at the top left (the opening moves it there); beside it the name,
-            # under that the reward and its claim, so nothing stands on the name.
+            # The cover lands at the top left (the opening moves it there), beside it the reward
+            # and its claim; the theme's name is the page's title, on the screen's ribbon.
             node("item", [200, 200], [-150, 507], None, [
-                node("ItemIcon", [168, 168], [0, 0], [img("icon/illustrated_info_3")]),
-                node("ItemDescText", [340, 56], [260, 53], [text(38)])]),
+                node("ItemIcon", [168, 168], [0, 0], [img("icon/illustrated_info_3")])]),
+            node("ItemDescText", [600, 70], [0, 906], [text(44, color=INK)]),
             node("DescText", [520, 50], [240, 680], [text(26, wrap=True)]),
             node("RewardIcon1", [128, 128], [0, 455], [img("icon/diamond")]),
             node("RewardCount1Text", [120, 40], [0, 370], [text(28)]),
@@ -452,8 +452,8 @@ def theme_panel():
     entry = node("Item", [860, 220], [0, 0], [img("icon/illustrated_row", True), {"type": "Button"}], [
         node("mask", [180, 180], [-320, 0], [{"type": "RectMask"}], [node("icon", [168, 168], [0, 0],
                                                                           [img("icon/illustrated_info_3")])]),
-        node("desc", [420, 60], [60, 40], [text(36)]),
-        node("complete", [300, 50], [60, -40], [text(30)], active=False),
+        node("desc", [420, 60], [60, 40], [text(36, color=INK)]),
+        node("complete", [300, 50], [60, -40], [text(30, color=INK)], active=False),
         node("progress", [300, 40], [60, -40], None, [
             left_pivot(node("bg", [160, 22], [-80, 0], [img("icon/bar_bg")])),
             left_pivot(node("top", [0, 22], [-80, 0], [img("icon/bar_fill")])),
@@ -465,7 +465,7 @@ def theme_panel():
     return node("IllustratedThemePanel", None, None, [{"type": "IllustratedThemePanel"}], [
         dim(0.8),
         node("bg", [960, 1400], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [700, 70], [0, 630], [text(46)]),
+            node("TitleText", [700, 70], [0, 630], [text(46, color=INK)]),
             node("Icon", [860, 300], [0, 420], [img("icon/illustrated_photo_1")]),
             node("DescText", [800, 50], [0, 250], [text(28)]),
             node("View", [900, 880], [0, -220], [{"type": "ScrollRect", "content": "Content", "horizontal": False},

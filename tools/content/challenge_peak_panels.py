@@ -116,12 +116,12 @@ def peak_configs():
     return {"List": [{"MaxRanking": hi, "MinRanking": lo, "Reward": r} for lo, hi, r in BANDS]}
 
 
-def slot(name, size, pos):
-    # The slot is scaled to fit its reward, its count with it: the count sits on the icon's
-    # lower right corner, as a badge outlined to read on any icon, so a large icon does not push
-    # it onto the next slot.
-    count = outline_node(label("text", [size * 1.2, 46], [size / 2 - 4, -size / 2 + 8], 36), width=4)
-    return node(name, [size, size], pos, [img()], [count])
+def slot(name, size, pos, on_colour=False):
+    # The slot is scaled to fit its reward, its count with it: the count sits under the icon, so it
+    # covers neither its own icon nor the next slot's, large enough to read at the smallest scale;
+    # ink on the light rows, white outlined on the podium's blue.
+    count = label("text", [size * 1.6, 48], [0, -size / 2 - 22], 44, None if on_colour else INK)
+    return node(name, [size, size], pos, [img()], [outline_node(count, width=4) if on_colour else count])
 
 
 def person(name, pos, head="head/icon"):
@@ -133,9 +133,9 @@ def person(name, pos, head="head/icon"):
 
 def podium(name, x, y, fit):
     # The name and the points sit on the podium's blue: white, outlined.
-    kids = [outline_node(n) if n["name"] == "name" else n for n in person("name", [0, 40])]
-    kids += [outline_node(label("count", [200, 34], [0, -70], 26))]
-    kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * (fit + 6), -140]) for n in range(3)]
+    kids = [outline_node(n) if n["name"] == "name" else n for n in person("name", [0, 80])]
+    kids += [outline_node(label("count", [200, 34], [0, -28], 26))]
+    kids += [slot("icon%d" % (n + 1), fit, [(n - 1) * fit, -85], on_colour=True) for n in range(3)]
     return node(name, [260, 360], [x, y], [img("icon/peak_podium")], kids)
 
 
@@ -146,7 +146,7 @@ def peak_row():
             node("Frame", [86, 86], [-270, 0], [img("icon/frame_icon_0")]),
             label("NameText", [220, 40], [-110, 14], 28, INK),
             label("CountText", [200, 34], [-110, -24], 24, INK)]
-    kids += [slot("Icon%d" % k, 64, [150 + k * 80, 0]) for k in range(3)]
+    kids += [slot("Icon%d" % k, 64, [150 + k * 80, 14]) for k in range(3)]
     return top(node("Row", [820, 110], [0, 0], None, kids))
 
 
@@ -159,7 +159,7 @@ def peak_panel():
                      [node("avater", [80, 80], [0, 0], [img("icon/head_icon_0")]),
                       node("frame", [86, 86], [0, 0], [img("icon/frame_icon_0")])]),
                 label("name", [220, 40], [-110, 14], 28, INK), label("count", [200, 34], [-110, -24], 24, INK)]
-               + [slot("icon%d" % (k + 1), 64, [150 + k * 80, 0]) for k in range(3)])
+               + [slot("icon%d" % (k + 1), 64, [150 + k * 80, 14]) for k in range(3)])
     kids = [label("TitleText", [700, 80], [0, 820], 52, INK), label("TimeText", [500, 44], [0, 690], 30, INK),
             podium("One", 0, 470, 84), podium("Two", -290, 420, 75), podium("Three", 290, 420, 75),
             view, own,
@@ -171,12 +171,14 @@ def peak_panel():
                  node("bg", [W, H], [0, 0], [img("icon/panel_bg", True)], kids)])
 
 
-def small(name, comp, texts, size=(800, 1000)):
-    kids = [node("Role", [220, 220], [0, size[1] / 2 - 200], [img("portrait/Queen")])]
+def small(name, comp, texts, size):
+    # The figure stands below the title's ribbon, the texts below her, the button under the last
+    # of them: the frame's height is what its texts need.
+    kids = [node("Role", [220, 220], [0, size[1] / 2 - 235], [img("portrait/Queen")])]
     y = size[1] / 2 - 60
     kids.append(label("TitleText", [700, 70], [0, y], 46, INK))
     for i, t in enumerate(texts):
-        kids.append(node(t, [700, 110], [0, size[1] / 2 - 380 - i * 120], [text(30, "", INK)]))
+        kids.append(node(t, [700, 110], [0, size[1] / 2 - 420 - i * 120], [text(30, "", INK)]))
     kids += [button("Btn", [300, 100], [0, -size[1] / 2 + 90], "icon/btn_green", "BtnText"),
              close_btn(size[0] / 2 - 50, size[1] / 2 - 50)]
     return node(name, None, None, [{"type": comp}],
@@ -296,7 +298,9 @@ def peak_rivals():
         f.write("{\n" + ",\n".join(parts) + "\n}\n")
 
 
-GUIDES = {87: (621, True), 88: (622, True), 91: (623, True), 92: (624, True)}
+# Step: its text and where its finger points (none for the welcome, which points at nothing):
+# the ranking's start button, its store button, the store's buy button, as the layouts place them.
+GUIDES = {87: (621, None), 88: (622, [0, -760, 0]), 91: (623, [79 - W // 2, H // 2 - 90, 0]), 92: (624, [0, -330, 0])}
 
 
 def guide_rows():
@@ -308,7 +312,8 @@ def guide_rows():
         tail = "," if line.endswith(",") else ""
         row = json.loads(line.rstrip(","))
         assert row["Index"] == step
-        row.update({"IsTalk": True, "LanguageId": language, "TalkPosition": [0, -500, 0], "IsFinger": finger})
+        row.update({"IsTalk": True, "LanguageId": language, "TalkPosition": [0, -500, 0], "IsFinger": finger is not None,
+                    "FingerPosition": finger or [0, 0, 0]})
         lines[step + 1] = json.dumps(row, separators=(",", ":")) + tail
     with open(path, "w") as f:
         f.write("\n".join(lines))
@@ -341,8 +346,8 @@ def main():
     write("assets/configs/ChallengeConfigs.json", challenge_configs())
     write("assets/configs/PeakConfigs.json", peak_configs())
     for p in (challenge_panel(), peak_panel(),
-              small("PeakStartPanel", "PeakStartPanel", ["DescText"]),
-              small("PeakNoticePanel", "PeakNoticePanel", ["Desc1Text", "Desc2Text", "Desc3Text", "Desc4Text"], (800, 1200)),
+              small("PeakStartPanel", "PeakStartPanel", ["DescText"], (800, 840)),
+              small("PeakNoticePanel", "PeakNoticePanel", ["Desc1Text", "Desc2Text", "Desc3Text", "Desc4Text"], (800, 1080)),
               peak_store(), peak_reward()):
         write("assets/panel/%s.json" % p["name"], p)
     write("assets/prefab/HalloweenEffect.json", effect("HalloweenEffect", 4))

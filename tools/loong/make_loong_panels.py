@@ -16,11 +16,13 @@ import make_triple as base  # noqa: E402  (node-tree helpers)
 node, image, text, write_json = base.node, base.image, base.text, base.write_json
 BUNDLE = "bundles/loong/"
 W, H = 914, 1624
+HEADER = 300  # the start panel's header band, from the top edge
 BUTTON = {"type": "Button"}
 
 
 def button(name, size, pos, sprite, label=None, font=40):
-    kids = [node(label, size, (0, 0), [text(font)])] if label else ()
+    # White with the dark outline, so the label reads on every button colour.
+    kids = [node(label, size, (0, 0), [dict(text(font), outlineColor=base.TEXT_OUTLINE, outlineWidth=2)])] if label else ()
     return node(name, size, pos, [image(sprite, True), BUTTON], kids)
 
 
@@ -44,18 +46,20 @@ def start_panel():
     ])
     top = node("top", (W, 110), (0, 640), [], [
         node("LifeIcon", (60, 60), (-372, 0), [image("icon/life")]),
-        node("LifeText", (70, 52), (-320, 0), [dict(text(40), outlineWidth=2)]),
+        node("LifeText", (70, 52), (-320, 0), [dict(text(40), color=base.INK)]),
         node("LifeTimeBg", (150, 44), (-215, 0), [image("icon/bar_bg")], [node("LifeTimeText", (150, 44), (0, 0), [text(30)])]),
         node("LifeAdd", (34, 34), (-346, -26), [image("icon/add")]),
         node("LifeBtn", (260, 80), (-280, 0), [image(None, True, [1, 1, 1, 0]), BUTTON]),
     ])
+    # The header band holds the title, the lives and the countdown; the path scrolls below it.
     return panel("LoongStartPanel", "LoongStartPanel", (W, H), [
-        node("Scroll", (W, H), (0, 0), [{"type": "Mask"}], [
+        node("Scroll", (W, H - HEADER), (0, -HEADER // 2), [{"type": "Mask"}], [
             node("Content", (W, 10000), (0, -94), [], [node("NodeParent", (W, 10000), (0, 4380), [], [item])]),
         ]),
+        node("Header", (W, HEADER), (0, (H - HEADER) // 2), [image("icon/loong_header")]),
         top,
-        node("TitleText", (520, 70), (0, 720), [dict(text(48), outlineWidth=2)]),
-        node("TimeText", (360, 44), (0, 560), [text(32)]),
+        node("TitleText", (520, 70), (0, 720), [dict(text(48), color=base.INK)]),
+        node("TimeText", (360, 44), (0, 560), [dict(text(32), color=base.INK)]),
         button("QuitBtn", (76, 76), (372, 720), "icon/btn_close"),
         button("Btn", (310, 104), (0, -660), "icon/btn_green", "BtnText", 42),
     ], bg_sprite="icon/triple_map_bg")

@@ -55,7 +55,7 @@ const PartTable<IllustratedInfoPanel>& IllustratedInfoPanel::Parts() {
     static const PartTable<P> table(kOwner, {
         NodePart("bg/item", &P::CoverItem),
         ComponentPart<engine::Image>("bg/item/ItemIcon", &P::ItemIcon, PartKind::Image),
-        ComponentPart<engine::Text>("bg/item/ItemDescText", &P::ItemDescText, PartKind::Text),
+        ComponentPart<engine::Text>("bg/ItemDescText", &P::ItemDescText, PartKind::Text),
         ComponentPart<engine::Text>("bg/DescText", &P::DescText, PartKind::Text),
         ComponentPart<engine::Image>("bg/RewardIcon1", &P::RewardIcon1, PartKind::Image),
         ComponentPart<engine::Image>("bg/RewardIcon2", &P::RewardIcon2, PartKind::Image),

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <string>
-
-namespace engine {
-class Node;
-class SkeletonAnimation;
-}  // namespace engine
+#include "ui/PanelSkeleton.h"
 
 namespace game {
 
 // An event's own figure: the shipped skeleton "skeleton/<name>.json" on a node of its panel or
-// card, loaded the first time the node asks.
-class EventSkeleton {
-public:
-    // The figure on `at` (added when missing); null without a node. A skeleton that is missing
-    // or unreadable logs for `owner` and leaves the figure without data.
-    static engine::SkeletonAnimation* On(engine::Node* at, const std::string& name, const char* owner);
-};
+// card, loaded the first time the node asks (the panels' loader).
+using EventSkeleton = PanelSkeleton;
 
 }  // namespace game

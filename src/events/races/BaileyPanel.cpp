@@ -24,6 +24,7 @@
 #include "events/races/RaceEvent.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/IconBox.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -111,7 +112,7 @@ void BaileyPanel::Init(const std::any& data) {
     isEnd_ = isEnd && *isEnd;
     const Interface* hud = Interface::getInstance();
     const bool peak = hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
-    NodeLookup::SetIcon(ProgressIcon, peak ? "icon/badge_icon" : "icon/gold");
+    IconBox::CoinOrBadge(ProgressIcon, peak);
     ShowAni();
     StartCountDown();
     // Dressed first: taking a skin starts the figure over, so the description's clip plays on.

@@ -31,6 +31,7 @@
 #include "events/races/seabed/SeabedEvent.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/IconBox.h"
 #include "ui/NodeLookup.h"
 #include "ui/PanelParts.h"
 
@@ -235,7 +236,7 @@ void RaceTaskItem::ProgressIconInit() {
     if (row_ && row_->milestone && row_->milestone->icon) return NodeLookup::SetIcon(ProgressIcon, row_->milestone->icon);
     const Interface* hud = Interface::getInstance();
     const bool peak = hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
-    NodeLookup::SetIcon(ProgressIcon, peak ? "icon/badge_icon" : "icon/gold");
+    IconBox::CoinOrBadge(ProgressIcon, peak);
 }
 
 void RaceTaskItem::ShowClaim(bool shown) {

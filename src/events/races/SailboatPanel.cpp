@@ -20,6 +20,7 @@
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
+#include "ui/IconBox.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -112,7 +113,7 @@ void SailboatPanel::Init(const std::any& data) {
     }
     const Interface* hud = Interface::getInstance();
     const bool peak = hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
-    NodeLookup::SetIcon(ProgressIcon, peak ? "icon/badge_icon" : "icon/gold");
+    IconBox::CoinOrBadge(ProgressIcon, peak);
 }
 
 // The race opens at once, without the common pop.

@@ -34,6 +34,7 @@
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/GuideItemConfigs.h"
+#include "ui/IconBox.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -192,7 +193,7 @@ void SportsTaskItem::TipsInit() {
     const bool peak = HudPeak();
     if (Node* tip = node()->Find("TipItem")) {
         NodeLookup::WriteText(tip->Find("text"), "+" + std::to_string(Info ? Info->MissionStar : 0));
-        NodeLookup::SetIcon(tip->Find("icon"), peak ? "icon/badge_icon" : "icon/gold");
+        IconBox::CoinOrBadge(tip->Find("icon"), peak);
     }
     const CheckerboardPanel* board = CheckerboardPanel::Find();
     const TaskMgr* strip = board ? board->Strip() : nullptr;

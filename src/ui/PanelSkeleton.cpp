@@ -1,4 +1,4 @@
-#include "events/common/EventSkeleton.h"
+#include "ui/PanelSkeleton.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@
 
 namespace game {
 
-engine::SkeletonAnimation* EventSkeleton::On(engine::Node* at, const std::string& name, const char* owner) {
+engine::SkeletonAnimation* PanelSkeleton::On(engine::Node* at, const std::string& name, const char* owner) {
     if (!at) return nullptr;
     auto* figure = at->GetComponent<engine::SkeletonAnimation>();
     if (!figure) figure = at->AddComponent<engine::SkeletonAnimation>();
