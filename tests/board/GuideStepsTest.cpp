@@ -240,7 +240,7 @@ TEST_F(GuideStepsTest, TheFingerTapsTheFirstThingToDo) {
         ASSERT_TRUE(FingerShows());
         engine::Vec3 expected = CellLocal(17);
         if (c.target == Target::CompleteCard) expected = LocalOf(*strip_->Find("Content/Card8/Btn"));
-        if (c.target == Target::MissionButton) expected = LocalOf(*strip_->Find("MissionBtn")) + engine::Vec3{0, -116, 0};
+        if (c.target == Target::MissionButton) expected = LocalOf(*strip_->Find("MissionBtn"));
         ExpectNear(Finger()->localPosition(), expected + BoardGuide::kFingerTip, "tap target");
     }
 }

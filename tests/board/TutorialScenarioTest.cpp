@@ -207,6 +207,10 @@ TEST_F(TutorialScenarioTest, WithGoldForAMissionStepSixLeadsToTheMissionAndTheBo
     const std::string missionBtn = BoardPath("MissionBtn");
     ASSERT_FALSE(missionBtn.empty());
     EXPECT_TRUE(app::ScriptRunner::Resolve(missionBtn)->GetComponent<engine::Canvas>()) << "the mission button is lifted";
+    const engine::Node* press = Mgr()->GetGuidePanel()->FingerCir;
+    ASSERT_TRUE(press);
+    EXPECT_TRUE(engine::Canvas::RectContainsScreenPoint(*app::ScriptRunner::Resolve(missionBtn), press->position().xy()))
+        << "the finger presses the mission button, not the card under it";
 
     Run("tap " + missionBtn + "\nwait 1\n");
     EXPECT_EQ(Step(), -1);
