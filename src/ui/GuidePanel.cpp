@@ -385,6 +385,9 @@ void GuidePanel::UpInit() {
     if (!Data->IsUp) return;
     const engine::Vec2 canvas = CanvasSize();
     Place(Top, canvas, {0, -canvas.y / 2});
+    // The whole screen is dimmed once: the frame around a hole would dim all but the band
+    // above the hole a second time, and that band would seem to stand over the dim.
+    for (engine::Node* n : {Left, Right, Bottom}) NodeLookup::Show(n, false);
     engine::Node* lifted = Data->UpTransfrom.get();
     if (!lifted) {
         engine::Log::Warning("GuidePanel: step ", Index, " lifts a control but none is set; the screen is only dimmed");
