@@ -143,8 +143,7 @@ TEST_F(GuideStepsTest, StepsOnStripControlsWaitForThem) {
     EXPECT_FALSE(Flags().firstBox);
     engine::Node* chest = strip_->Find("Chest");
     EXPECT_EQ(Row(11).UpTransfrom.get(), chest);
-    ExpectNear(Row(11).FingerPosition,
-               mgr().PrefabParent->InverseTransformPoint(chest->position()) + engine::Vec3{0, -113, 0}, "chest finger");
+    ExpectNear(Row(11).FingerPosition, mgr().PrefabParent->InverseTransformPoint(chest->position()), "chest finger");
 }
 
 // Step 21 lifts the tip button it points at; pressing it opens step 22, whose button closes.

@@ -231,6 +231,10 @@ TEST_F(TutorialScenarioTest, ATapOnTheFirstBoxShowsTheChestStepAndTheBoardStaysU
     const std::string chest = BoardPath("Chest");
     ASSERT_FALSE(chest.empty());
     EXPECT_EQ(Mgr()->GuideData.List[11].UpTransfrom.get(), app::ScriptRunner::Resolve(chest));
+    ASSERT_TRUE(Mgr()->GetGuidePanel()->FingerCir);
+    EXPECT_TRUE(engine::Canvas::RectContainsScreenPoint(*app::ScriptRunner::Resolve(chest),
+                                                        Mgr()->GetGuidePanel()->FingerCir->position().xy()))
+        << "the finger presses the chest, not the board under it";
 
     Run("tap " + chest + "/ChestBtn\nwait 1\n");
     EXPECT_EQ(Step(), -1);
