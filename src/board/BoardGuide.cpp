@@ -35,8 +35,6 @@ constexpr float kLimitedDelay = 1.0f;
 constexpr int kLimitedFirstId = 400000;
 constexpr int kLimitedLastId = 500000;
 constexpr engine::Vec3 kCardFinger{-71, -5, 0};
-constexpr engine::Vec3 kChestFinger{0, -113, 0};
-constexpr engine::Vec3 kMissionFinger{0, -116, 0};
 constexpr const char* kFirstCard = "FirstCard";
 constexpr int kTutorialBox = 132;
 constexpr int kSeasonPassItem = 135;
@@ -194,7 +192,8 @@ void BoardGuide::PieceGuideInit() {
         return;
     }
     Flags().firstBox = false;
-    row->PointAt(*chest, *mgr->PrefabParent, kChestFinger);
+    // On the chest itself: dropped below it, the finger would point at the board's edge.
+    row->PointAt(*chest, *mgr->PrefabParent);
     ShowStep(11);
 }
 
@@ -307,7 +306,9 @@ void BoardGuide::FingerAnimation() {
         FingerInit();
         return;
     }
-    FingerClick(Local(missionBtn->position()) + kMissionFinger);
+    // On the button itself: our strip stands its orders right under it, so a finger dropped
+    // below the button would point at them.
+    FingerClick(Local(missionBtn->position()));
 }
 
 bool BoardGuide::FingerOnPieces() {

@@ -45,9 +45,15 @@ constexpr int kBubbleRow = 42;
 constexpr int kUndoCoinsRow = 1950;
 constexpr int kTipGuideStep = 22;
 constexpr int kCoin = 21;
-constexpr float kDescWidth = 450;
+// The description fills the plate under the name row, from the plate's left edge (after the
+// undo icon while that shows) to the shown buttons, which stand 78 apart from the right:
+// three lines of its font fit, so no text of the bar runs into the name or off the plate.
 constexpr float kButtonWidth = 78;
-constexpr float kUndoIconWidth = 85;
+constexpr float kDescHeight = 130;
+constexpr float kDescDrop = 30;
+constexpr float kDescLeft = -395;
+constexpr float kDescLeftAfterIcon = -285;
+constexpr float kDescRightOfNoButton = 394;
 constexpr float kRevokeIconScale = 0.75f;
 
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
@@ -155,8 +161,10 @@ int CheckerboardInfoBar::BackBtnShowCount() const {
 void CheckerboardInfoBar::DescInit(const std::string& text, int sum, float y) {
     const bool icon = RevokeIcon && NodeLookup::IsShown(RevokeIcon->node());
     if (DescRect) {
-        DescRect->SetSizeDelta({kDescWidth - kButtonWidth * static_cast<float>(sum) - (icon ? kUndoIconWidth : 0), 80});
-        DescRect->SetAnchoredPosition({icon ? -129.0f : -214.0f, y});
+        const float left = icon ? kDescLeftAfterIcon : kDescLeft;
+        const float width = kDescRightOfNoButton - kButtonWidth * static_cast<float>(sum) - left;
+        DescRect->SetSizeDelta({width, kDescHeight});
+        DescRect->SetAnchoredPosition({left + width / 2, y - kDescDrop});
     }
     NodeLookup::Write(DescText, text);
 }

@@ -33,7 +33,6 @@ constexpr float kChestLoopWait = 3;
 constexpr float kChestLoopScale = 1.15f;
 constexpr float kChestLoopStep = 0.3f;
 constexpr float kChestGuideDelay = 0.7f;
-constexpr float kGuideFingerDrop = 113;
 constexpr float kTalkRise = 220;
 constexpr int kEnergyItem = 1003;
 constexpr int kSpeedItem = 132;
@@ -83,7 +82,7 @@ void TaskChest::FirstOpenGuide(TaskMgr& strip) {
         RecordOf(Player().OperateData).firstOpenChest = false;
         GuideItemConfigs& step = m->GuideData.List[8];
         step.UpTransfrom = held->Chest->handle();
-        step.FingerPosition = held->EffectPosition(held->Chest) + engine::Vec3{0, -kGuideFingerDrop, 0};
+        step.FingerPosition = held->EffectPosition(held->Chest);
         m->ShowGuidePanel(8, step);
     }, kChestGuideDelay);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,12 @@ constexpr float kReturnDelay = 0.35f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kSettleDelay = 0.9f;
 constexpr float kShowDelay = 0.5f;
+// The running events' badges stand in turn on the card, four to a row: under its targets,
+// under the coins, then over the targets; more than twelve draw closer together.
+constexpr size_t kBadgesPerRow = 4;
+constexpr float kBadgeStep = 55;
+constexpr float kBadgeSpan = kBadgeStep * (kBadgesPerRow - 1);  // first centre to last
+constexpr float kBadgeRows[] = {-15, -94, 100};
 constexpr int kAlbumGuideStep = 105;
 const engine::Vec2 kAlbumGuideSize{224, 300};
 constexpr float kAlbumGuideScrollDelay = 1;
@@ -302,6 +309,7 @@ void TaskItemMgr::TipsInit() {
     SetText(TipItem, "+" + std::to_string(Info ? Info->MissionStar : 0));
     const auto& shown = strip_ ? strip_->hooks.shown : nullptr;
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
+    LayBadges();
     for (const char* mark : {"HalloweenDoubleItem", "ThanksGivingDoubleItem"}) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(MonopolyDice()));
     // The colour-code game takes one point less than the order's candy; below one it takes none.
@@ -329,6 +337,21 @@ void TaskItemMgr::TipsInit() {
     const MergeItemInfoExcelItem* row = strip_ && strip_->board() ? strip_->board()->Row(Info->Card) : nullptr;
     CardIcon->SetSprite(row ? row->Icon : std::string());
     UtilTools::SetAdaptIconSize(CardIcon, kCardIconBox);
+}
+
+void TaskItemMgr::LayBadges() {
+    std::vector<engine::Node*> running;
+    for (const std::string& badge : EventBadges())
+        if (engine::Node* n = node()->Find(badge); n && n->activeSelf()) running.push_back(n);
+    constexpr size_t rows = std::size(kBadgeRows);
+    const size_t perRow = std::max(kBadgesPerRow, (running.size() + rows - 1) / rows);
+    const float step = std::min(kBadgeStep, kBadgeSpan / static_cast<float>(perRow - 1));
+    for (size_t i = 0; i < running.size(); ++i) {
+        const size_t row = i / perRow;
+        const size_t inRow = std::min(perRow, running.size() - row * perRow);
+        const float x = (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2) * step;
+        running[i]->SetLocalPosition({x, kBadgeRows[row], 0});
+    }
 }
 
 int TaskItemMgr::MonopolyDice() const { return Info ? Info->Candy + 1 : 0; }

@@ -93,6 +93,8 @@ private:
     void BtnInit(bool flag);
     void InterfaceInit();
     void UpdateGoldIcon();
+    // The shown badges side by side in their order, so no two share a place.
+    void LayBadges();
     void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
     void CollectionFlights();

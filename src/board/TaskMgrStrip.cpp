@@ -28,7 +28,6 @@ namespace game {
 namespace {
 
 constexpr float kMoveSeconds = 0.3f;
-constexpr float kMissionFingerDrop = 116;
 constexpr float kMissionGuideDelay = 0.1f;
 constexpr size_t kMissionGuideStep = 6;
 constexpr int kMaxIcons = 7;
@@ -64,7 +63,8 @@ void TaskMgr::TipInit() {
         }
         GuideItemConfigs& step = m->GuideData.List[kMissionGuideStep];
         step.UpTransfrom = MissionBtn->handle();
-        step.FingerPosition = EffectPosition(MissionBtn) + engine::Vec3{0, -kMissionFingerDrop, 0};
+        // The finger presses the button's centre; below it stand the strip's other cards.
+        step.FingerPosition = EffectPosition(MissionBtn);
         m->ShowGuidePanel(static_cast<int>(kMissionGuideStep), step);
     }, kMissionGuideDelay);
 }

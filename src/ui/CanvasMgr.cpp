@@ -290,7 +290,9 @@ void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowC
         const GuidePanel::Acting acting(panel);
         showCall(panel);
     }
-    SetShowPanelList(name, true);
+    // A panel that closed itself in its show call (an update notice with nothing to say) is
+    // not shown: kept in the list, it would take the backdrop from the dialog under it.
+    SetShowPanelList(name, panel->node()->activeSelf());
     BlackStatus();
     CheckMonopolyPanelStatus();
     CheckBoardCover();
@@ -344,7 +346,7 @@ void CanvasMgr::BlackStatus() {
         BasePanel* panel = GetPanel(*it);
         if (!panel) continue;
         const engine::Node* parent = panel->node()->parent();
-        if (!parent || parent->name() != kPanelParentName) continue;
+        if (!parent || parent->name() != kPanelParentName || !panel->node()->activeSelf()) continue;
         engine::Node* black = panel->node()->Find("black");
         if (black) black->SetActive(!met);
         else engine::Log::Warning("CanvasMgr: the dialog ", *it, " has no black backdrop");

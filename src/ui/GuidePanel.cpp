@@ -94,6 +94,12 @@ const PartTable<GuidePanel>& GuidePanel::Parts() {
 void GuidePanel::Awake() {
     Parts().Bind(*this, *node());
     if (Button) Button->onClick().Add([this] { OnClickedBtn(); });
+    for (engine::Node* pointer : {Finger, Arrow}) {
+        if (!pointer || pointer->GetComponent<engine::Canvas>()) continue;
+        auto* above = pointer->AddComponent<engine::Canvas>();
+        above->SetOverrideSorting(true);
+        above->SetSortingOrder(kPointerSortingOrder);
+    }
     talkClips_ = ClipsWith(Talk, "GuideTalk", kTalkClipSeconds, false);
     fingerClips_ = ClipsWith(Finger, "FingerClick", kFingerClipSeconds, true);
     if (talkClips_) {

@@ -29,6 +29,8 @@ struct GuideItemConfigs;
 class GuidePanel : public engine::Behaviour {
 public:
     static constexpr int kLiftedSortingOrder = 1014;
+    // The finger and the arrow draw above the control they point at, lifted or not.
+    static constexpr int kPointerSortingOrder = kLiftedSortingOrder + 1;
     static constexpr float kFingerSpeed = 600;
     static constexpr float kFingerMinSeconds = 0.3f;
     static constexpr engine::Vec3 kFingerOffset{50, -75, 0};

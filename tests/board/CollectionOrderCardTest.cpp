@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 #include "SpecialFixture.h"
 
 #include "board/CheckerboardPanel.h"
@@ -148,6 +153,56 @@ TEST_F(CollectionOrderCardTest, EachEventBadgeShowsWhatTheOrderBringsItsEvent) {
         const engine::Node* shown = card->node()->Find(std::string(badge) + "/text");
         ASSERT_NE(shown, nullptr) << badge;
         EXPECT_EQ(shown->GetComponent<engine::Text>()->text(), text) << badge;
+    }
+}
+
+// Events that run together each have a badge of their own on the card, side by side and on
+// the card, whichever of them run.
+TEST_F(CollectionOrderCardTest, TheBadgesOfEventsRunningTogetherNeverShareAPlace) {
+    Open({});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card && card->BottomBg);
+    using Set = std::vector<std::string>;
+    const Set cases[] = {
+        {"MonopolyItem", "Fortune"},
+        {"HalloweenItem", "DrawItem"},
+        {"SeaItem", "MonopolyItem", "GardenItem", "Fortune", "Dress"},
+        game::TaskItemMgr::EventBadges(),
+    };
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 corners[4];
+        n.GetWorldCorners(corners);
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto card_box = box(*card->BottomBg->node());
+    for (const Set& running : cases) {
+        SCOPED_TRACE(running.front() + " and " + std::to_string(running.size() - 1) + " more");
+        Strip().hooks.shown = [&running](const std::string& badge) {
+            return std::find(running.begin(), running.end(), badge) != running.end();
+        };
+        card->TipsInit();
+        std::vector<std::pair<std::string, std::array<float, 4>>> shown;
+        for (const std::string& badge : running) {
+            const engine::Node* n = card->node()->Find(badge);
+            ASSERT_TRUE(n && n->activeSelf()) << badge;
+            // Two badges may touch at their rounded ends; their counts stay apart.
+            const engine::Node* count = n->Find("text");
+            ASSERT_NE(count, nullptr) << badge;
+            const auto b = box(*n);
+            EXPECT_GE(b[0], card_box[0]) << badge;
+            EXPECT_LE(b[2], card_box[2]) << badge;
+            EXPECT_GE(b[1], card_box[1]) << badge;
+            const auto* text = count->GetComponent<engine::Text>();
+            const float half = text->preferredWidth() / 2, middle = (b[0] + b[2]) / 2;
+            shown.push_back({badge, {middle - half, b[1], middle + half, b[3]}});
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const auto& a = shown[i].second;
+                const auto& b = shown[j].second;
+                const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+                EXPECT_TRUE(apart) << shown[i].first << " over " << shown[j].first;
+            }
     }
 }
 

@@ -43,15 +43,16 @@ TEST_F(DropTest, TheInfoLineLiesOnTheFrameUnderTheCells) {
     game::CheckerboardInfoBar::Of(*board_)->BtnInit(-1);
     const engine::Node* bg = board_->node()->Find("bg");
     ASSERT_NE(bg, nullptr);
-    engine::Vec3 line[4], cells[4], frame[4];
+    engine::Vec3 line[4], cells[4], plate[4];
     bg->Find("DescText")->GetWorldCorners(line);
     bg->Find("Grid")->GetWorldCorners(cells);
-    bg->Find("board")->GetWorldCorners(frame);
+    // The info plate lies over the frame's lower edge and reaches below it; the line is on it.
+    bg->Find("tip")->GetWorldCorners(plate);
     EXPECT_FALSE(bg->Find("DescText")->GetComponent<engine::Text>()->text().empty());
     EXPECT_LE(line[2].y, cells[0].y) << "the line's top against the cells' bottom";
-    EXPECT_GE(line[0].y, frame[0].y) << "the line's bottom against the frame's";
-    EXPECT_GE(line[0].x, frame[0].x);
-    EXPECT_LE(line[2].x, frame[2].x);
+    EXPECT_GE(line[0].y, plate[0].y) << "the line's bottom against the plate's";
+    EXPECT_GE(line[0].x, plate[0].x);
+    EXPECT_LE(line[2].x, plate[2].x);
 }
 
 // A merge above level 3 earns the collection events a point a level past it, Halloween's first.

@@ -143,8 +143,7 @@ TEST_F(GuideStepsTest, StepsOnStripControlsWaitForThem) {
     EXPECT_FALSE(Flags().firstBox);
     engine::Node* chest = strip_->Find("Chest");
     EXPECT_EQ(Row(11).UpTransfrom.get(), chest);
-    ExpectNear(Row(11).FingerPosition,
-               mgr().PrefabParent->InverseTransformPoint(chest->position()) + engine::Vec3{0, -113, 0}, "chest finger");
+    ExpectNear(Row(11).FingerPosition, mgr().PrefabParent->InverseTransformPoint(chest->position()), "chest finger");
 }
 
 // Step 21 lifts the tip button it points at; pressing it opens step 22, whose button closes.
@@ -240,7 +239,7 @@ TEST_F(GuideStepsTest, TheFingerTapsTheFirstThingToDo) {
         ASSERT_TRUE(FingerShows());
         engine::Vec3 expected = CellLocal(17);
         if (c.target == Target::CompleteCard) expected = LocalOf(*strip_->Find("Content/Card8/Btn"));
-        if (c.target == Target::MissionButton) expected = LocalOf(*strip_->Find("MissionBtn")) + engine::Vec3{0, -116, 0};
+        if (c.target == Target::MissionButton) expected = LocalOf(*strip_->Find("MissionBtn"));
         ExpectNear(Finger()->localPosition(), expected + BoardGuide::kFingerTip, "tap target");
     }
 }

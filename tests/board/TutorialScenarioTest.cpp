@@ -207,6 +207,10 @@ TEST_F(TutorialScenarioTest, WithGoldForAMissionStepSixLeadsToTheMissionAndTheBo
     const std::string missionBtn = BoardPath("MissionBtn");
     ASSERT_FALSE(missionBtn.empty());
     EXPECT_TRUE(app::ScriptRunner::Resolve(missionBtn)->GetComponent<engine::Canvas>()) << "the mission button is lifted";
+    const engine::Node* press = Mgr()->GetGuidePanel()->FingerCir;
+    ASSERT_TRUE(press);
+    EXPECT_TRUE(engine::Canvas::RectContainsScreenPoint(*app::ScriptRunner::Resolve(missionBtn), press->position().xy()))
+        << "the finger presses the mission button, not the card under it";
 
     Run("tap " + missionBtn + "\nwait 1\n");
     EXPECT_EQ(Step(), -1);
@@ -227,6 +231,10 @@ TEST_F(TutorialScenarioTest, ATapOnTheFirstBoxShowsTheChestStepAndTheBoardStaysU
     const std::string chest = BoardPath("Chest");
     ASSERT_FALSE(chest.empty());
     EXPECT_EQ(Mgr()->GuideData.List[11].UpTransfrom.get(), app::ScriptRunner::Resolve(chest));
+    ASSERT_TRUE(Mgr()->GetGuidePanel()->FingerCir);
+    EXPECT_TRUE(engine::Canvas::RectContainsScreenPoint(*app::ScriptRunner::Resolve(chest),
+                                                        Mgr()->GetGuidePanel()->FingerCir->position().xy()))
+        << "the finger presses the chest, not the board under it";
 
     Run("tap " + chest + "/ChestBtn\nwait 1\n");
     EXPECT_EQ(Step(), -1);

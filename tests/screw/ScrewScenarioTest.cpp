@@ -37,7 +37,8 @@ TEST_F(ScrewScenarioTest, TheHudButtonOpensLevelZeroAndTapsWinIt) {
     const game::PlayerData start = Player();
     ASSERT_TRUE(StartInTown(start));
     // The start's pop-ups open in turn, past the events that have no panel yet.
-    for (const char* panel : {"CastleStartPanel", "FruitStartPanel", "FishingStartPanel", "CakeStartPanel", "UpdatePanel"})
+    // (The update notice closes itself: the server's version is no newer than the game's.)
+    for (const char* panel : {"CastleStartPanel", "FruitStartPanel", "FishingStartPanel", "CakeStartPanel"})
         EXPECT_TRUE(ShowedAtStart(panel)) << panel;
     const game::GameMgr* director = game::GameMgr::getInstance();
     ASSERT_TRUE(director && director->ScrewData);

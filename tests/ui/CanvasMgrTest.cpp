@@ -47,6 +47,21 @@ TEST_F(CanvasMgrTest, TheBackdropFollowsTheTopmostDialogAndSkipsTheBoardLayer) {
     EXPECT_EQ(mgr().GetShowPanelList(), (Events{"CheckerboardPanel", "DialogB"}));
 }
 
+// A dialog that has nothing to show closes itself in its show call, as the update notice
+// does; it leaves the show list, so the dialog under it keeps the dim backdrop.
+TEST_F(CanvasMgrTest, ADialogThatClosesItselfWhileOpeningLeavesTheBackdropToTheDialogUnderIt) {
+    Open("DialogA");
+    mgr().ShowPanel("DialogB", [](game::BasePanel* p) {
+        p->DisableInit();
+        p->node()->SetActive(false);
+    });
+    EXPECT_TRUE(Black("DialogA")->activeSelf());
+    EXPECT_EQ(mgr().GetShowPanelList(), (Events{"DialogA"}));
+    Open("DialogB");
+    EXPECT_TRUE(Black("DialogB")->activeSelf()) << "opened again, it shows and takes the backdrop";
+    EXPECT_FALSE(Black("DialogA")->activeSelf());
+}
+
 TEST_F(CanvasMgrTest, TheBaseCloseHidesTheMaskRunsTheHideCallbackBeforeHidingAndSaves) {
     bool activeDuringHideCall = false;
     Open("DialogB");

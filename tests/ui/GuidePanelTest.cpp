@@ -201,17 +201,25 @@ TEST_F(GuidePanelTest, LiftingGivesTheControlItsOwnCanvasUntilTheStepEndsAndClos
     EXPECT_EQ(control->GetComponent<engine::Canvas>(), own);
 }
 
-// A dimmed step that lifts its control dims the screen once: the rest of the hole's sheets
-// would lay a second shade over half of it.
-TEST_F(GuidePanelTest, ALiftingStepDimsTheScreenWithOneSheet) {
+// A lifting step that also frames a hole dims the screen evenly once, and its finger and
+// arrow draw above the control it lifts.
+TEST_F(GuidePanelTest, ALiftingStepDimsTheScreenOnceAndPointsAboveTheLiftedControl) {
+    engine::Node* control = mgr().node()->AddChild("FreeChest");
     GuideItemConfigs row;
-    row.IsUp = row.IsBlack = true;
-    row.UpTransfrom = mgr().node()->AddChild("StartBtn")->handle();
+    row.IsUp = row.IsBlack = row.IsFinger = row.IsArrow = true;
+    row.Size = {200, 100};
+    row.UpTransfrom = control->handle();
     GuidePanel& guide = Show(0, row);
     ExpectRect(guide.Top, {1080, 1920}, {0, -960});
-    EXPECT_FALSE(On(guide.Left));
-    EXPECT_FALSE(On(guide.Right));
-    EXPECT_FALSE(On(guide.Bottom));
+    for (const engine::Node* frame : {guide.Left, guide.Right, guide.Bottom}) EXPECT_FALSE(On(frame)) << frame->name();
+    const auto* lifted = control->GetComponent<engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    for (const engine::Node* pointer : {guide.Finger, guide.Arrow}) {
+        const auto* above = pointer->GetComponent<engine::Canvas>();
+        ASSERT_NE(above, nullptr) << pointer->name();
+        EXPECT_TRUE(above->overrideSorting()) << pointer->name();
+        EXPECT_GT(above->sortingOrder(), lifted->sortingOrder()) << pointer->name();
+    }
 }
 
 // A lifted HUD button left with its canvas is drawn and pressed over every later dialog.
