@@ -193,7 +193,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // the initialisers' rows are handed (their draw of a fresh edition).
     {"core/RandomSeekGoodsData.h", "SeekGoods"},
     {"game/GameMgr.h", "SeekGoods"},
-    {"game/EventServices.h", "SeekGoods"},
+    {"core/EventServices.h", "SeekGoods"},
     {"game/EventServices.cpp", "SeekGoods"},
     // The panel manager's pending checks in their fixed order, the main board's token flight
     // (TreasuremapAnimation), and the director's helpers the initialisers' rows call (the first
@@ -201,12 +201,11 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Treasuremap"},
     {"board/CheckerboardPanel.h", "Treasuremap"},
     {"game/GameMgr.cpp", "Treasuremap"},
-    {"game/EventHelpers.h", "Treasuremap"},
-    {"game/EventHelpers.cpp", "Treasuremap"},
+    {"core/EventHelpers.h", "Treasuremap"},
+    {"core/EventHelpers.cpp", "Treasuremap"},
     // The order card's badge keeps its prefab's node names (DrawItem, DrawIcon) and flies to the
-    // event's card; the order feeds keep their fixed order.
+    // event's card.
     {"board/TaskItemMgr.cpp", "Draw"},
-    {"core/EventFeeds.cpp", "Draw"},
     // The panel's opening reasons, the type of its given opener (ShowSportsPanel), which the
     // panel manager's header includes; the main board's guide step on its widget
     // (SportsGuideInit); the director's end of the player's own day; the feeds' PK order.
@@ -229,9 +228,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "Fishing"},
     {"game/GameMgr.h", "Fishing"},
     {"game/GameMgr.cpp", "Fishing"},
-    {"game/EventHelpers.h", "Fishing"},
-    {"game/EventHelpers.cpp", "Fishing"},
-    {"game/EventServices.h", "Fishing"},
+    {"core/EventServices.h", "Fishing"},
     {"game/EventServices.cpp", "Fishing"},
     // The top bar's stage field (BlindboxStage), and the panel manager's pending checks in their
     // fixed order.
@@ -239,7 +236,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Blindbox"},
     // Cake: its chest's order feed, which moves with the feeds' own registration.
     {"core/EventFeeds.h", "Cake"},
-    {"core/EventFeeds.cpp", "Cake"},
     // Dinosaur: its order feed, as Cake's; the strip's badge nodes, named so in its asset.
     {"core/EventFeeds.cpp", "Dinosaur"},
     {"board/TaskItemMgr.cpp", "Dinosaur"},
@@ -247,7 +243,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EventFeeds.cpp", "Farm"},
     // Garden and Search: their order feeds, as Cake's; the strip's badge nodes, named so in its
     // asset; Search's reward kind, whose number is saved and sent by the server.
-    {"core/EventFeeds.cpp", "Garden"},
     {"board/TaskItemMgr.cpp", "Garden"},
     {"core/EventFeeds.cpp", "Search"},
     {"board/TaskItemMgr.cpp", "Search"},
