@@ -17,7 +17,7 @@ namespace {
 const EventRow kRows[] = {
     {.activity = Id(Activity::Challenge), .name = "Challenge", .setUp = 370, MG_RECORDS(ChallengeData, ChallengeData),
      .startPopUp = {"ChallengePanel", "ChallengePanel"}, .end = EndKind::Payout, .endPopUp = {"ChallengePanel", "ChallengePanel"},
-     .refresh = Refresh::Both, .strip = false, .single = Single::Challenge},
+     .refresh = Refresh::Both, .strip = false, .single = Single::Challenge, .leftColumn = true},
     {.activity = Id(Activity::Alice), .name = "Alice", .setUp = 420, MG_RECORDS(AliceData, AliceData), .start = StartKind::Elsewhere, .code = false,
      .endPopUp = {"AliceStartPanel", "AliceStartPanel", PanelArg::False}, .townGate = false,
      .stageField = &Interface::AliceStage, .single = Single::BoardEvent,

@@ -16,7 +16,7 @@ void StoreRows::Add() {
                      .end = EndKind::None});
     EventRules::Add({.activity = Id(Activity::PiggyDiamond), .name = "PiggyDiamond", .setUp = 210,
                      .schedule = WindowOf<&EventSchedules::PiggyDiamondData>, .record = FlagsOf<&PlayerData::PiggyDiamondData>,
-                     .single = Single::PiggyDiamond});
+                     .single = Single::PiggyDiamond, .leftColumn = true});
     EventOpeners::AddJump(Id(Activity::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); });
 }
 

@@ -19,8 +19,8 @@ public:
     struct Steps {
         std::function<void(int64_t day)> refreshSignData;  // runs at every check
         std::function<void()> updateStoreData;
-        // The events' own renewals by activity (Castle's and Fruit's data, Wizard's and Easter's
-        // shop), run in activity order.
+        // The events' own renewals by activity (a task track's fresh deal, a board event's shop),
+        // run in activity order.
         std::map<int, std::function<void()>> events;
         std::function<void(int64_t day)> refreshLimitedTask;
         std::function<void()> save;

@@ -53,7 +53,8 @@ void SeasonModule::AddRows() {
     // First in the top bar's fixed set-up order; the pending checks start it.
     EventRules::Add({.activity = kPass, .name = "FeierPass", .setUp = 10, .schedule = WindowOf<&EventSchedules::FeierPassData>,
                      .record = FlagsOf<&PlayerData::FeierPassData>, .start = StartKind::Elsewhere, .code = false,
-                     .endPopUp = {"FeierPassRewardPanel", "FeierPassRewardPanel", PanelArg::NotVip}});
+                     .endPopUp = {"FeierPassRewardPanel", "FeierPassRewardPanel", PanelArg::NotVip},
+                     .leftColumn = true, .shortText = true});
     EventOpeners::AddJump(kPass, [](CanvasMgr& m) { m.ShowFeierPassPanel(); });
     BoardEventHooks::AddUpdater(kPass);
     // A collected watering can's icons fly to the pass's card as the pass item.
