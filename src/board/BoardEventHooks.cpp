@@ -223,19 +223,18 @@ void BoardEventHooks::FeedFlight(CheckerboardPanel& board, int activity, engine:
 }
 
 void BoardEventHooks::CreateCaseleChild(CheckerboardPanel& board, int chain) {
-    CreateTip(board, Id(Activity::Castle), CastleTipList, chain, chain == kCastleMergeChain);
+    const bool merge = chain == kCastleMergeChain;
+    CreateTip(board, Id(Activity::Castle), CastleTipList, chain, merge ? ConfigMgr::CastleMergeItem : ConfigMgr::CastleOtherItem);
 }
 
 void BoardEventHooks::CreateFruitChild(CheckerboardPanel& board, int chain) {
-    CreateTip(board, Id(Activity::Fruit), FruitTipList, chain, chain == kCastleMergeChain);
+    const bool merge = chain == kCastleMergeChain;
+    CreateTip(board, Id(Activity::Fruit), FruitTipList, chain, merge ? ConfigMgr::FruitMergeItem : ConfigMgr::FruitOtherItem);
 }
 
-void BoardEventHooks::CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, bool merge) const {
+void BoardEventHooks::CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, const std::string& pool) const {
     engine::Node* tip = tips[chain].get();
     if (!tip) {
-        const bool castle = activity == Id(Activity::Castle);
-        const std::string& pool = castle ? (merge ? ConfigMgr::CastleMergeItem : ConfigMgr::CastleOtherItem)
-                                         : (merge ? ConfigMgr::FruitMergeItem : ConfigMgr::FruitOtherItem);
         tip = board.TakeFromPool(pool);
         if (!tip || !board.CastleContent) {
             engine::Log::Warning("BoardEventHooks: no tip from pool ", pool, " for chain ", chain);

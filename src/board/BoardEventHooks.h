@@ -70,7 +70,8 @@ public:
 private:
     using TipList = std::map<int, engine::NodeHandle>;
 
-    void CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, bool merge) const;
+    // `pool`: the tip's prefab, from the merge chain's pool or the others'.
+    void CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, const std::string& pool) const;
     void ClearTips(int activity, const TipList& tips) const;
     void FeedFlight(CheckerboardPanel& board, int activity, engine::Node* widget, bool CheckerboardPanel::*following,
                     const std::string& sprite, int count, engine::Vec3 point) const;

@@ -26,7 +26,7 @@ struct BoardEventWidget {
     std::function<void()> iconAnimation;
     // The widget's tip, lit while the board holds a piece its event asks for.
     std::function<void(bool shown)> checkTipStatus;
-    // The Castle and Fruit tips on the board: set one up for a chain, and put one away.
+    // The task tracks' tips on the board: set one up for a chain, and put one away.
     std::function<void(engine::Node& tip, int chain)> tipInit;
     std::function<void(engine::Node& tip)> tipDestory;
     // The widget's own guide step (the season pass's scrolls to itself and shows step 19).

@@ -100,7 +100,7 @@ void Piece::SetPieceDataStatus(PieceState type) {
     NodeLookup::Show(Clock, type == PieceState::Burial);
     NodeLookup::Show(Bubble, type == PieceState::Bubble);
     NodeLookup::Show(Tip, type == PieceState::Unlock && Category() == PieceFunctionType::Box);
-    NodeLookup::Show(Bat, false);  // shown only while the Anna event runs, which sets it itself
+    NodeLookup::Show(Bat, false);  // shown only while its event runs, which sets it itself
     NodeLookup::Show(AliceEnergy, false);
     RefreshPersistentEffects();
 }

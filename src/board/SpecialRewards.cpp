@@ -1,5 +1,4 @@
 #include "board/SpecialRewards.h"
-#include "core/Activity.h"
 
 #include "core/ExtendTools.h"
 #include "core/UtilTools.h"
@@ -13,8 +12,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kSailboat = Id(Activity::Sailboat);  // the race that a reward's coins also feed
 
 constexpr float kChestFlightSeconds = 0.3f;
 
@@ -72,7 +69,7 @@ bool SpecialRewards::Pay(const CommodityItem& reward, engine::Vec3 from, bool wi
             break;
         case CommodityType::Gold:
             flight = static_cast<int>(PieceType::Coin);
-            credit = [f = routes.ChangeGold, race = withRace ? tools.eventFeeds.Of(kSailboat).order : nullptr, count] {
+            credit = [f = routes.ChangeGold, race = withRace ? tools.eventFeeds.rewardGold : nullptr, count] {
                 if (race) race(count);
                 if (f) f(count, true, false, false, true);
             };

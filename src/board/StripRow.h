@@ -7,7 +7,7 @@ class Node;
 namespace game {
 
 // The strip's band from its left end: the buttons left of the orders (mission, special, chest,
-// Monopoly: two to a column, top then bottom; the season pass in a column of its own), the
+// the dice board's: two to a column, top then bottom; the season pass in a column of its own), the
 // order cards, the running special order's card, then the event widgets in one row in sibling
 // order, each just past the one before. Any of them may show or hide and any number of events
 // can run at once, so nothing has a fixed place; the band grows to take them in and scrolls.

@@ -22,7 +22,6 @@
 #include "core/RecordOf.h"
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
-#include "core/data/HalloweenData.h"
 #include "core/data/PlayerData.h"
 #include "core/data/PieceType.h"
 #include "engine/Image.h"
@@ -72,24 +71,6 @@ constexpr int kAlbumGuideStep = 105;
 const engine::Vec2 kAlbumGuideSize{224, 300};
 constexpr float kAlbumGuideScrollDelay = 1;
 constexpr float kAlbumGuideStepDelay = 0.3f;
-
-// The collection events whose badges a delivered order pays: their activity, stage, record
-// and the badge's icon that flies to their strip card.
-struct CollectionBadge {
-    Activity activity;
-    ActivityStage Interface::*stage;
-    std::shared_ptr<HalloweenData> PlayerData::*record;
-    const char* icon;
-};
-constexpr CollectionBadge kCollectionBadges[] = {
-    {Activity::Halloween, &Interface::HalloweenStage, &PlayerData::HalloweenData, "HalloweenIcon"},
-    {Activity::ThanksGiving, &Interface::ThanksGivingStage, &PlayerData::ThanksGivingData, "ThanksGivingIcon"},
-};
-
-bool Runs(const CollectionBadge& badge) {
-    const Interface* hud = Interface::getInstance();
-    return hud && hud->*badge.stage == ActivityStage::Ing;
-}
 
 void SetText(engine::Node* n, const std::string& text) {
     engine::Text* t = n ? n->GetComponent<engine::Text>() : nullptr;
@@ -311,7 +292,7 @@ void TaskItemMgr::TipsInit() {
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
     LayBadges();
     for (const char* mark : {"HalloweenDoubleItem", "ThanksGivingDoubleItem"}) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
-    SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(MonopolyDice()));
+    SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(OrderDice()));
     // The colour-code game takes one point less than the order's candy; below one it takes none.
     SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
     SetText(node()->Find(kFortuneBadge), "x" + std::to_string(Info ? Info->Candy : 0));
@@ -354,7 +335,7 @@ void TaskItemMgr::LayBadges() {
     }
 }
 
-int TaskItemMgr::MonopolyDice() const { return Info ? Info->Candy + 1 : 0; }
+int TaskItemMgr::OrderDice() const { return Info ? Info->Candy + 1 : 0; }
 
 void TaskItemMgr::UpdateGoldIcon() { IconBox::CoinOrBadge(TipItem ? TipItem->Find("icon") : nullptr, HudPeak()); }
 
@@ -375,10 +356,8 @@ void TaskItemMgr::InterfaceInit() {
 }
 
 std::string TaskItemMgr::SeasonBackground() {
-    const Interface* hud = Interface::getInstance();
-    const bool halloween = hud && hud->HalloweenStage == ActivityStage::Ing;
-    const bool thanks = hud && hud->ThanksGivingStage == ActivityStage::Ing;
-    return InterfaceBackground(halloween ? 1 : thanks ? 2 : 0);
+    const auto& look = TaskMgr::InstalledHooks().cardLook;
+    return InterfaceBackground(look ? look() : 0);
 }
 
 // The album chain's first card, once: the strip scrolls to it and the tutorial points at it.
@@ -424,15 +403,11 @@ void TaskItemMgr::UpdateTime(int time) {
         return;
     }
     if (id >= OrderList::kSeasonEnd && id < OrderList::kEventLimitedEnd) {
-        // A collection event's limited order counts to its event's window; when both events
-        // run, the later one in the list has the last word.
-        bool shown = false;
-        for (const CollectionBadge& badge : kCollectionBadges) {
-            if (!Runs(badge)) continue;
-            shown = true;
-            TimeText->SetText(UtilTools::TimeCountDown(RecordOf(PlayerDataManager::playerData().*badge.record).LimitedTime - time));
-        }
-        text->SetActive(shown);
+        // An event's limited order counts down to its own end while its event runs.
+        const auto& limited = strip_ ? strip_->hooks.limitedEnd : nullptr;
+        const std::optional<int> end = limited ? limited() : std::nullopt;
+        if (end) TimeText->SetText(UtilTools::TimeCountDown(*end - time));
+        text->SetActive(end.has_value());
         return;
     }
     text->SetActive(false);
@@ -485,25 +460,17 @@ void TaskItemMgr::DoneInit() {
 void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
     const auto& shown = strip_->hooks.shown;
     const engine::Node* dice = node()->Find(std::string(kMonopolyBadge) + "/icon");
-    if (dice && shown && shown(kMonopolyBadge)) strip_->MonopolyFlight(strip_->EffectPosition(dice), MonopolyDice());
+    if (dice && shown && shown(kMonopolyBadge)) strip_->MonopolyFlight(strip_->EffectPosition(dice), OrderDice());
     if (Info && Info->Card > 0 && CardIcon && strip_->ChestIcon)
         strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),
                                 CardIcon->sprite(), 1);
-    CollectionFlights();
-    // The oxygen was counted with the order; its icons only show it reaching the dive's card.
-    if (Info && shown && shown(kSeaBadge))
-        BadgeFlight(node()->Find(kSeaBadge), Id(Activity::Seabed), Info->OTank);
+    // What the order paid was counted with it; the badges' icons only show it reaching the cards.
+    if (Info)
+        for (const TaskStripHooks::BadgeFlight& flight : strip_->hooks.badgeFlights)
+            if (flight.count) BadgeFlight(node()->Find(flight.icon), flight.activity, flight.count(*Info));
     PointFlights();
     DestroyAnimation();
     Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
-}
-
-// The currency was paid with the order; its icons fly the plain amount to each running event's
-// strip card.
-void TaskItemMgr::CollectionFlights() {
-    if (!Info || Info->IslandCoin < 1) return;
-    for (const CollectionBadge& badge : kCollectionBadges)
-        if (Runs(badge)) BadgeFlight(node()->Find(badge.icon), Id(badge.activity), Info->IslandCoin);
 }
 
 // `count` copies of a badge's icon fly to the strip card of `activity`.

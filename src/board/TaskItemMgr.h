@@ -82,7 +82,7 @@ public:
 
 private:
     // What the order pays the dice event: every order at least one die.
-    int MonopolyDice() const;
+    int OrderDice() const;
     void BindFields();
     void RoleInit();
     void RoleSkinInit();
@@ -97,7 +97,6 @@ private:
     void LayBadges();
     void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
-    void CollectionFlights();
     // `sprite` empty: the badge's own picture flies.
     void BadgeFlight(const engine::Node* icon, int activity, int count, const std::string& sprite = {});
     void PointFlights();

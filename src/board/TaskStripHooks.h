@@ -1,18 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
 class TaskMgr;
+struct TaskItemInfoExcelItem;
 
 // Where the orders strip meets the events, which build their own widgets, badges and
 // progress. The composition floor fills them; every hook may stay empty, and then no widget or
 // badge shows and no event is fed.
 struct TaskStripHooks {
-    // Whether a strip widget ("Seabed", "Halloween", ...) or a card badge ("SeaItem", ...) shows.
+    // Whether a strip widget (by its event's name) or a card badge (by its node's name) shows.
     std::function<bool(const std::string& name)> shown;
     // The event widgets' set-up when the strip opens, in the events' fixed order.
     std::function<void()> widgetsInit;
@@ -21,6 +25,19 @@ struct TaskStripHooks {
     std::function<void(TaskMgr& strip, const std::map<int, int>& counts)> checkTask;
     // The event cards whose badges follow the order cards' when the running events change.
     std::function<void(TaskMgr& strip)> tipsInit;
+    // The badges whose icons fly from a handed-in order to their event's card, in the modules'
+    // order: the icon's node on the order card, its event, and how many fly (none below 1).
+    struct BadgeFlight {
+        std::string icon;
+        int activity = 0;
+        std::function<int(const TaskItemInfoExcelItem& order)> count;
+    };
+    std::vector<BadgeFlight> badgeFlights;
+    // Which of the board's interface rows gives the cards their background (a running event's
+    // look); 0, or empty, the plain one.
+    std::function<size_t()> cardLook;
+    // What an event's limited order counts down to while its event runs; none hides the countdown.
+    std::function<std::optional<int>()> limitedEnd;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/Activity.h"
@@ -20,15 +21,17 @@ struct ActivityInfo {
     std::string ios_version;
 
     // Whether its widgets and buttons are kept up to date at `now`: from three days before the
-    // start to a day and a half after the end, both ends included. The two collection events
-    // (Halloween, ThanksGiving) keep four and a half days for their extension.
+    // start to a day and a half after the end (or the event's own longer tail), both ends included.
     bool InUpdateWindow(int64_t now) const {
-        constexpr int64_t kLead = 259200, kTail = 129600, kCollectionTail = 388800;
-        const bool collection = activity_number == Id(Activity::Halloween) || activity_number == Id(Activity::ThanksGiving);
-        const int64_t tail = collection ? kCollectionTail : kTail;
+        constexpr int64_t kLead = 259200, kTail = 129600;
+        const auto own = LongerTails().find(activity_number);
+        const int64_t tail = own == LongerTails().end() ? kTail : own->second;
         // Moved to the side of `now`, so a server time near the ends of 64 bits cannot overflow.
         return start_time <= now + kLead && now - tail <= end_time;
     }
+
+    // An event kept up to date for longer after its end (an extension it sells), set by its module.
+    static void KeepAfterEnd(int activity, int64_t seconds) { LongerTails()[activity] = seconds; }
 
     template <class V>
     void Fields(V& v) {
@@ -40,6 +43,12 @@ struct ActivityInfo {
         v("id", id);
         v("android_version", android_version);
         v("ios_version", ios_version);
+    }
+
+private:
+    static std::map<int, int64_t>& LongerTails() {
+        static std::map<int, int64_t> tails;
+        return tails;
     }
 };
 

@@ -61,6 +61,8 @@ struct EventFeeds {
     // The orders strip has already put the order's item into the reward chest with the order;
     // the chest is no event.
     Feed UpdateCardData;
+    // A reward's gold, paid from the board's special rewards, also moves the race its coins feed.
+    Feed rewardGold;
 
     // Feeds every event, in the fixed order, with what a handed-in order gives the events.
     // `progressPosition` is where the collection events' progress flights start (world space).

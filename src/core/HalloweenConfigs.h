@@ -34,7 +34,7 @@ struct HalloweenItemConfigs {
     }
 };
 
-// The item track of a collection event (Halloween, ThanksGiving).
+// The item track of a collection event; both events read this one type.
 struct HalloweenConfigs {
     std::vector<HalloweenItemConfigs> List;
 

@@ -20,8 +20,6 @@
 #include "events/find/FindEvent.h"
 #include "events/find/FindPanel.h"
 #include "events/find/SeekRules.h"
-#include "events/halloween/HalloweenRow.h"
-#include "events/halloween/HalloweenSides.h"
 #include "events/peak/PeakEvent.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
@@ -159,8 +157,8 @@ const std::map<std::string, Opener>& Table() {
         // The Peak ranking as its button opens it: once the join has answered, or the own row alone
         // without a stored user id.
         t["PeakPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { PeakEvent::ShowPeakPanel(m); }, true};
-        for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
-            t[(*r)->RankPanel()] = {Arg::None, [row = *r](CanvasMgr& m, bool, int, float) { HalloweenSides::ShowRankPanel(*row, m); }, true};
+        for (const auto& [name, runner] : EventOpeners::RunnerOpeners())
+            t[name] = {Arg::None, [open = runner.open](CanvasMgr& m, bool, int, float) { open(m); }, runner.later};
         // The event openers that take a flag or a number, their close calls left out.
 #define MG_RUNNER_FLAG(name, arg) t[std::string(#name).substr(4)] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.name(b); }};
 #define MG_RUNNER_INT(name, arg) t[std::string(#name).substr(4)] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.name(i); }};

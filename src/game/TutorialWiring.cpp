@@ -46,8 +46,6 @@ void TutorialWiring::Connect(CanvasMgr& mgr) {
         if (!m || !m->LoginBtn) return;
         m->LoginBtn->SetActive(RecordOf(Player().MissionData).MissionId < kSecondMission);
     };
-    BoardOperation(hooks, "HalloweenGuideInit", &BoardGuide::HalloweenGuideInit);
-    BoardOperation(hooks, "ThanksGivingGuideInit", &BoardGuide::ThanksGivingGuideInit);
     BoardOperation(hooks, "PeakItemGuideInit", &BoardGuide::PeakItemGuideInit);
 }
 

@@ -1,6 +1,5 @@
 #include "hud/EventButtons.h"
 
-#include <string_view>
 #include <vector>
 
 #include "engine/Text.h"
@@ -11,19 +10,6 @@ namespace {
 
 // The event buttons stand in the left zone's scrolling lane; a few older ones keep their places.
 constexpr const char* kZone = "Left/EventLane/Events/";
-
-bool KeepsItsPlace(std::string_view button) {
-    for (std::string_view b : {"FeierPassBtn", "CastleBtn", "FruitBtn", "ChallengeBtn", "PiggyDiamondBtn", "IllustratedBtn"})
-        if (b == button) return true;
-    return false;
-}
-
-// These countdowns drop the "Btn" of their button's name.
-bool ShortText(std::string_view name) {
-    for (std::string_view e : {"FeierPass", "Castle", "Sailboat", "Bailey", "Seabed", "Fruit", "Halloween", "Treasure"})
-        if (e == name) return true;
-    return false;
-}
 
 int Index(int activity) { return activity - EventRules::kFirst; }
 
@@ -38,13 +24,13 @@ std::string EventButtons::ButtonName(int activity) {
 std::string EventButtons::ButtonPath(int activity) {
     const std::string name = ButtonName(activity);
     if (name.empty()) return name;
-    return (KeepsItsPlace(name) ? std::string("Left/") : std::string(kZone)) + name;
+    return (EventRules::Find(activity)->leftColumn ? std::string("Left/") : std::string(kZone)) + name;
 }
 
 std::string EventButtons::TextName(int activity) {
     const EventRow* row = EventRules::Find(activity);
     if (!row || row->start == StartKind::Store || row->updatesItself) return {};
-    return std::string(row->name) + (ShortText(row->name) ? "Text" : "BtnText");
+    return std::string(row->name) + (row->shortText ? "Text" : "BtnText");
 }
 
 const PartTable<EventButtons>& EventButtons::Parts() {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class CanvasMgr;
+
 // What the event updaters and buttons call outside the HUD. Each event's module fills the
 // answers of its own activity; the HUD looks them up by the activity of the row it runs, so an
 // event adds no member here. An empty step does nothing, an empty count reads 0 and an empty
@@ -30,7 +32,7 @@ struct EventHooks {
         Step payout;     // what it owes at its end, paid and recorded (saved by the caller)
         std::function<void(int time)> tick;    // every tick while its button shows
         std::function<void(int time)> second;  // the top bar's every second, shown or not
-        // A kind of currency the player gained or spent, for its task track (Castle, Fruit).
+        // A kind of currency the player gained or spent, for its task track.
         std::function<void(int type, int value)> currency;
         std::function<void(int value)> progress;  // coins gained, for its goal
         std::function<void(int spent)> energySpent;  // energy the player spent, for its track
@@ -46,6 +48,13 @@ struct EventHooks {
         std::function<void(int time, bool forced)> rankFinish;
         std::function<void(int time)> rank;
         Step boardEnergy;
+        Step levelsRisen;  // after the player's level has risen (an offer from a level on)
+        // Right after its countdown is written (a race's rank beside it).
+        Step countdown;
+        // Its pop-ups of PanelArg::Own: what the end step saw (read when the end is queued), and
+        // the opening, with that answer.
+        std::function<bool()> endState;
+        std::function<void(CanvasMgr& mgr, const char* panel, bool isEnd, bool endState)> openPopUp;
     };
 
     // The answers of `activity`, for its module to fill.

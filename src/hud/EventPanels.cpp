@@ -12,11 +12,6 @@ void EventPanels::Show(CanvasMgr& mgr, const std::string& panel, std::any data) 
     EventOpeners::Open(mgr, panel, std::move(data), {});
 }
 
-void EventPanels::ShowMonopolySupplementPanel(CanvasMgr& mgr, std::vector<CommodityItem> list, int type,
-                                              std::function<void()> call) {
-    mgr.ShowMonopolySupplementPanel(std::move(list), type, std::move(call));
-}
-
 void EventPanels::ShowActivityRewardPanel(CanvasMgr& mgr, std::vector<CommodityItem> list,
                                           std::function<void()> paid) {
     mgr.ShowActivityRewardPanel(std::move(list), std::move(paid));

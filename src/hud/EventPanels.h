@@ -16,8 +16,6 @@ class CanvasMgr;
 class EventPanels {
 public:
     static void Show(CanvasMgr& mgr, const std::string& panel, std::any data = {});
-    static void ShowMonopolySupplementPanel(CanvasMgr& mgr, std::vector<CommodityItem> list, int type,
-                                            std::function<void()> call);
     // `paid` runs when the rewards are paid out.
     static void ShowActivityRewardPanel(CanvasMgr& mgr, std::vector<CommodityItem> list, std::function<void()> paid);
 };

@@ -48,9 +48,23 @@ EventFlags FlagsOf(PlayerData& player) {
     return flags;
 }
 
+// The fields of a collection record (a decoration track bought piece by piece, extendable
+// at its end) that its stage rule reads and clears.
+struct CollectionFlags {
+    bool* IsStart = nullptr;
+    bool* IsEnd = nullptr;
+    bool* IsNotice = nullptr;
+    bool* IsExtend = nullptr;
+    bool* IsRefreshStart = nullptr;
+    int ExtendTime = 0;
+    size_t bought = 0;  // pieces of the track already bought
+};
+
 template <auto Member>
-HalloweenData& CollectionOf(PlayerData& player) {
-    return RecordOf(player.*Member);
+CollectionFlags CollectionOf(PlayerData& player) {
+    auto& record = RecordOf(player.*Member);
+    return {&record.IsStart, &record.IsEnd, &record.IsNotice, &record.IsExtend, &record.IsRefreshStart,
+            record.ExtendTime, record.GetList.size()};
 }
 
 template <auto Member, auto Field>
@@ -64,10 +78,8 @@ enum class PanelArg {
     True,
     False,
     NotVip,         // the row's panelFlag, read after a save (the pass: true while not bought)
-    SailboatGuide,  // the race's guide flag, cleared once the panel opens
     Rewards,        // the end rewards counted when the end step ran
-    Dice,           // the leftover dice become gold first
-    SeabedChoice,   // the notice panel when the event panel showed at the end step
+    Own,            // its module opens it (`openPopUp`), told what `endState` saw at the end step
 };
 
 // A pop-up: the queue's name, the panel its callback opens, the finish-list key when it
@@ -105,9 +117,9 @@ enum class StageRule {
     None,
     Race,
     LongNotice,  // a race's stages with a two-day notice; its end waits for the player's level
-    Sand,
-    Monopoly,
-    Collection,  // Halloween, ThanksGiving: notice below the level gate, a two-day end for the extension
+    ThroughEnd,  // no level gate on the notice; it still runs, showing "0s", in the second of its end
+    NoNotice,    // no notice stage; its end waits for the player's level
+    Collection,  // a decoration track: notice below the level gate, a two-day end for the extension
 };
 
 // When the board's task-bar item (and the order strip) refresh.
@@ -143,7 +155,7 @@ struct EventRow {
     // A pop-up queued at set-up while the record asks for it (a round the last run left waiting).
     EventPopUp setUpPopUp{};
     bool (*setUpPopUpDue)(PlayerData&) = nullptr;
-    HalloweenData& (*collection)(PlayerData&) = nullptr;  // the collection events' record
+    CollectionFlags (*collection)(PlayerData&) = nullptr;  // the collection events' record
     bool opensBeforeStart = false;  // open on the level alone, without waiting for the start time
     bool (*closed)(PlayerData&) = nullptr;  // closed for good once this holds
     // Starts the player's own clock at its start (its window then runs from there); the button
@@ -158,6 +170,12 @@ struct EventRow {
     const char* roundPanel = nullptr;
     void (*atEnd)(PlayerData&) = nullptr;  // at its end, after its board's clean-up
     bool textWhileShown = false;  // its countdown is written only while its button shows
+    bool leftColumn = false;  // its button keeps its own place on the left, outside the events' lane
+    bool shortText = false;  // its countdown's node drops the "Btn": <name>Text, not <name>BtnText
+    // A pop-up at its notice stage, once per record: the record's flag, cleared when it is queued.
+    EventPopUp noticePopUp{};
+    bool* (*noticeOwed)(PlayerData&) = nullptr;
+    bool endHidesButton = false;  // its button and its strip step out as soon as its end is queued
     bool endAtLimit = false;  // ends as soon as the progress reaches the limit, not only at the end time
     bool startsWhenQuiet = false;  // starts only while no panel shows
     bool finishAfterEnd = false;  // its board clean-up comes after its end pop-up is queued, not before

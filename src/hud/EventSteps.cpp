@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "hud/EventPanels.h"
 #include "hud/EventRules.h"
@@ -17,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr int kWelfareSeconds = 86400;
-constexpr int kSupplementForm = 1;
 
 bool Contains(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
@@ -77,10 +75,7 @@ EventSteps::EndState EventSteps::EndStateOf(const EventRow& row) const {
         const int level = row.progress ? row.progress(player) : 0;
         state.rewards = EndRewards(CallHook(hooks().Of(row.activity).rewards), level, row.claimed ? row.claimed(player) : none);
     }
-    if (row.endPopUp.arg == PanelArg::SeabedChoice) {
-        const CanvasMgr* mgr = hud_.canvasMgr();
-        state.seabedShowing = mgr && mgr->IsPanelActive("SeabedPanel");
-    }
+    if (row.endPopUp.arg == PanelArg::Own) state.own = CallHook(hooks().Of(row.activity).endState);
     return state;
 }
 
@@ -132,40 +127,9 @@ void EventSteps::Open(const EventRow& row, const EventPopUp& popUp, bool isEnd, 
         case PanelArg::NotVip:
             PlayerDataManager::Save();
             return EventPanels::Show(*mgr, popUp.panel, row.panelFlag && row.panelFlag(player));
-        case PanelArg::SailboatGuide: {
-            // The rank view comes with its lanes, from the race's refresh.
-            auto& sailboat = RecordOf(player.SailboatData);
-            const bool isStart = sailboat.IsGuide;
-            if (isStart) EventPanels::Show(*mgr, popUp.panel, true);
-            else mgr->RefreshSailboatListData(true, false);
-            sailboat.IsGuide = false;
-            return;
-        }
         case PanelArg::Rewards: return EventPanels::ShowActivityRewardPanel(*mgr, state.rewards, EndClosed(row, isEnd));
-        case PanelArg::Dice: return PayDice(*mgr);
-        case PanelArg::SeabedChoice:
-            // Over the open map there is no end walk to settle the end, so it settles here.
-            if (isEnd && state.seabedShowing) CallHook(hooks().Of(row.activity).payout);
-            return EventPanels::Show(*mgr, state.seabedShowing ? "SeabedNoticePanel" : "SeabedPanel");
+        case PanelArg::Own: return CallHook(hooks().Of(row.activity).openPopUp, *mgr, popUp.panel, isEnd, state.own);
     }
-}
-
-// Every die left at the end becomes one gold, and the reached pass rewards are paid. IsEnd is
-// cleared, both paid and the state saved in one step, so a kill before this leaves the end to
-// queue again and a kill after it cannot pay twice; the panels that follow only show them.
-void EventSteps::PayDice(CanvasMgr& mgr) const {
-    CallHook(hooks().Of(Id(Activity::Monopoly)).payout);
-    const int dice = RecordOf(Player().MonopolyData).Sieve;
-    if (dice < 1) {
-        PlayerDataManager::Save();
-        return EventPanels::Show(mgr, "MonopolyRewardPanel");
-    }
-    hud_.ChangeGold(dice, true, false, false, true);
-    PlayerDataManager::Save();
-    const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
-    EventPanels::ShowMonopolySupplementPanel(mgr, {CommodityItem{CommodityType::Gold, 0, dice}}, kSupplementForm, [held] {
-        if (CanvasMgr* m = held.get()) EventPanels::Show(*m, "MonopolyRewardPanel");
-    });
 }
 
 }  // namespace game

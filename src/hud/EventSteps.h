@@ -19,7 +19,7 @@ public:
     // What an end step knows when it runs and its callback uses later.
     struct EndState {
         std::vector<CommodityItem> rewards;
-        bool seabedShowing = false;
+        bool own = false;  // the event's own `endState`
     };
 
     explicit EventSteps(Interface& hud) : hud_(hud) {}
@@ -49,7 +49,6 @@ public:
 private:
     void Queue(const EventRow& row, const EventPopUp& popUp, bool isEnd, EndState state) const;
     EndState EndStateOf(const EventRow& row) const;
-    void PayDice(CanvasMgr& mgr) const;
     // The step that clears the ending event's IsEnd once its owed rewards are paid.
     static std::function<void()> EndClosed(const EventRow& row, bool isEnd);
 

@@ -112,10 +112,6 @@ void HudButtons::OnClickedFeierPassBtn(Interface& hud) {
     mgr->ShowFeierPassPanel();
 }
 
-void HudButtons::OnClickedAnnaPickBtn(Interface& hud) {
-    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowAnnaPickPanel();
-}
-
 void HudButtons::OnClickedFbBtn(Interface&) {
     RecordOf(Player().OperateData).firstEventFb = true;
     PlatfromMgr::getInstance()->JumpFb();

@@ -27,7 +27,6 @@ public:
     static void OnClickedStrengthBtn(Interface& hud);
     static void OnClickedPiggyDiamondBtn(Interface& hud);
     static void OnClickedFeierPassBtn(Interface& hud);
-    static void OnClickedAnnaPickBtn(Interface& hud);
     static void OnClickedFbBtn(Interface& hud);
 
 private:

@@ -67,7 +67,6 @@ const PartTable<Interface>& Interface::Parts() {
         ButtonPart("Left/StrengthPackBtn", &Interface::OnClickedStrengthBtn),
         ButtonPart("Left/PiggyDiamondBtn", &Interface::OnClickedPiggyDiamondBtn),
         ButtonPart("Left/FeierPassBtn", &Interface::OnClickedFeierPassBtn),
-        ButtonPart("Left/AnnaPickBtn", &Interface::OnClickedAnnaPickBtn),
         PathPart<Interface>("Left/AnnaPickBtn/AnnaPickBtnText", PartKind::Text),
         ButtonPart("Bottom/MissionBtn", &Interface::OnClickedMissionBtn),
         ButtonPart("Bottom/PlayBtn", &Interface::OnClickedPlayBtn),
@@ -261,7 +260,6 @@ void Interface::OnClickedLimitedPickBtn() { HudButtons::OnClickedLimitedPickBtn(
 void Interface::OnClickedStrengthBtn() { HudButtons::OnClickedStrengthBtn(*this); }
 void Interface::OnClickedPiggyDiamondBtn() { HudButtons::OnClickedPiggyDiamondBtn(*this); }
 void Interface::OnClickedFeierPassBtn() { HudButtons::OnClickedFeierPassBtn(*this); }
-void Interface::OnClickedAnnaPickBtn() { HudButtons::OnClickedAnnaPickBtn(*this); }
 void Interface::OnClickedFbBtn() { HudButtons::OnClickedFbBtn(*this); }
 
 }  // namespace game

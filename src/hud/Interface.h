@@ -228,7 +228,6 @@ public:
     void OnClickedStrengthBtn();
     void OnClickedPiggyDiamondBtn();
     void OnClickedFeierPassBtn();
-    void OnClickedAnnaPickBtn();
     void OnClickedFbBtn();
 
 private:

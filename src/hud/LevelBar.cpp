@@ -10,8 +10,8 @@
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "hud/HookCall.h"
 #include "hud/Interface.h"
-#include "net/NetworkMgr.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kLevelBar = "Top/LevelUpBtn/LevelBar";
 constexpr const char* kLevelWave = "Top/LevelUpBtn/LevelWave";
-constexpr int kAnnaPickSeconds = 4000;
-constexpr int kAnnaPickLevel = 6;
 
 }  // namespace
 
@@ -72,11 +70,7 @@ void LevelBar::Rise(Interface& hud) {
     while (CanLeave()) Leave(hud);
     Show();
     ShowNextLevelUp(hud);
-    PlayerData& player = Player();
-    if (player.Level >= kAnnaPickLevel) {
-        player.AnnaPickTime = NetworkMgr::GetTime() + kAnnaPickSeconds;
-        hud.QueuePanel("AnnaPickPanel");
-    }
+    hud.seams().events.Each([](const EventHooks::Handlers& event) { CallHook(event.levelsRisen); });
 }
 
 void LevelBar::Leave(Interface& hud) {

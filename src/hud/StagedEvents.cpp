@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "core/Activity.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "game/GameMgr.h"
 #include "hud/EventRules.h"
 #include "hud/EventSteps.h"
+#include "hud/HookCall.h"
 #include "hud/Interface.h"
 
 namespace game {
@@ -20,7 +20,7 @@ constexpr int kLongNoticeSeconds = 172800;
 
 bool InNotice(int toStart, int notice) { return toStart >= 1 && toStart <= notice; }
 
-// The collection events' pop-up names, from the event's name ("HalloweenNoticePanel").
+// The collection events' pop-up names, from the event's name (<name>NoticePanel).
 const char* Named(const EventRow& row, const char* suffix) {
     static std::map<std::string, std::string> names;
     const std::string key = std::string(row.name) + suffix;
@@ -49,12 +49,11 @@ ActivityStage StagedEvents::StageOf(StageRule rule, const EventWindow& info, int
             if (InNotice(toStart, notice)) return ActivityStage::Notice;
             return toStart <= 0 && toEnd >= 1 ? ActivityStage::Ing : ActivityStage::None;
         }
-        // Sand still runs, showing "0s", in the second of its end.
-        case StageRule::Sand:
+        case StageRule::ThroughEnd:
             if (toEnd < 0) return ActivityStage::None;
             if (InNotice(toStart, kNoticeSeconds)) return ActivityStage::Notice;
             return toStart <= 0 ? ActivityStage::Ing : ActivityStage::None;
-        case StageRule::Monopoly: return toStart <= 0 && toEnd >= 1 ? ActivityStage::Ing : ActivityStage::None;
+        case StageRule::NoNotice: return toStart <= 0 && toEnd >= 1 ? ActivityStage::Ing : ActivityStage::None;
         case StageRule::None:
         case StageRule::Collection: break;
     }
@@ -84,26 +83,23 @@ void StagedEvents::Update(const EventRow& row, int time) const {
     NodeLookup::Show(button, stage != ActivityStage::None);
     const int shownTime = stage == ActivityStage::Notice ? info.Start - time : info.End - time;
     NodeLookup::Write(hud_.eventButtons().Text(row.activity), UtilTools::TimeCountDown(shownTime));
-    if (row.activity == Id(Activity::Sailboat))
-        NodeLookup::Write(hud_.eventButtons().SailboatRankText, std::to_string(RecordOf(Player().SailboatData).Ranking + 1));
+    CallHook(hud_.seams().events.Of(row.activity).countdown);
     if (stage == ActivityStage::Ing && *data.IsStart && row.start == StartKind::Hud) steps.Start(row, data, time);
     Notice(row, stage);
     if (info.End - time <= 0) End(row, data, gate);
 }
 
-// Sand's notice pop-up, once per player record.
 void StagedEvents::Notice(const EventRow& row, ActivityStage stage) const {
-    if (row.stage != StageRule::Sand || stage != ActivityStage::Notice) return;
-    auto& sand = RecordOf(Player().SandData);
-    if (!sand.IsPopNotice) return;
-    sand.IsPopNotice = false;
-    EventSteps(hud_).QueuePopUp(row, {"SandNoticePanel", "SandNoticePanel"});
+    if (!row.noticeOwed || stage != ActivityStage::Notice) return;
+    bool* owed = row.noticeOwed(Player());
+    if (!owed || !std::exchange(*owed, false)) return;
+    EventSteps(hud_).QueuePopUp(row, row.noticePopUp);
 }
 
 void StagedEvents::End(const EventRow& row, const EventFlags& data, bool gate) const {
     if (!*data.IsEnd || *data.IsStart) return;
     // Only the prize draw and the dice board test the level at the end.
-    const bool gated = row.stage == StageRule::LongNotice || row.stage == StageRule::Monopoly;
+    const bool gated = row.stage == StageRule::LongNotice || row.stage == StageRule::NoNotice;
     if (gated && !gate) return;
     if (row.end == EndKind::Silent) {
         *data.IsEnd = false;
@@ -112,7 +108,7 @@ void StagedEvents::End(const EventRow& row, const EventFlags& data, bool gate) c
     const EventSteps steps(hud_);
     if (steps.EndQueued(row)) return;
     steps.QueueEnd(row);
-    if (row.endPopUp.arg == PanelArg::SeabedChoice) {
+    if (row.endHidesButton) {
         hud_.*row.stageField = ActivityStage::None;
         steps.UpdateTaskItem();
     }
@@ -129,30 +125,30 @@ void StagedEvents::Collection(const EventRow& row, int time) const {
     const EventSteps steps(hud_);
     stage = ActivityStage::None;
     if (!steps.ParkLoaded()) return NodeLookup::Show(button, false);
-    HalloweenData& data = row.collection(Player());
+    const CollectionFlags data = row.collection(Player());
     if (CollectedEnd(row, data, time)) return NodeLookup::Show(button, false);
     const EventWindow info = row.schedule(*GameMgr::getInstance());
     const bool gate = Player().Level >= info.Level;
-    stage = StageOf(row.stage, info, time, Player().Level, data.ExtendTime <= 0 && !data.IsStart);
+    stage = StageOf(row.stage, info, time, Player().Level, data.ExtendTime <= 0 && !*data.IsStart);
     NodeLookup::Show(button, stage != ActivityStage::None);
     NodeLookup::Write(hud_.eventButtons().Text(row.activity), UtilTools::TimeCountDown(CollectionCountdown(stage, info, time)));
-    if (stage == ActivityStage::Notice && gate && std::exchange(data.IsNotice, false))
+    if (stage == ActivityStage::Notice && gate && std::exchange(*data.IsNotice, false))
         steps.QueuePopUp(row, {NoticeName(row), StartName(row)});
-    if (stage == ActivityStage::End && std::exchange(data.IsExtend, false))
+    if (stage == ActivityStage::End && std::exchange(*data.IsExtend, false))
         steps.QueuePopUp(row, {ExtendName(row), ExtendName(row)});
-    if (stage == ActivityStage::Ing && std::exchange(data.IsRefreshStart, false)) steps.UpdateTaskItem();
+    if (stage == ActivityStage::Ing && std::exchange(*data.IsRefreshStart, false)) steps.UpdateTaskItem();
     if (previous == ActivityStage::Ing && stage == ActivityStage::None) steps.Refresh(row, Refresh::End);
-    if (info.End - time <= 0 && stage == ActivityStage::None && data.IsEnd && !data.IsStart && gate && !steps.EndQueued(row))
+    if (info.End - time <= 0 && stage == ActivityStage::None && *data.IsEnd && !*data.IsStart && gate && !steps.EndQueued(row))
         steps.QueueEnd(row);
     if (stage == ActivityStage::Ing && hooks.tick) hooks.tick(time);
 }
 
-bool StagedEvents::CollectedEnd(const EventRow& row, HalloweenData& data, int time) const {
+bool StagedEvents::CollectedEnd(const EventRow& row, const CollectionFlags& data, int time) const {
     const EventHooks::Handlers& hooks = hud_.seams().events.Of(row.activity);
     const int whole = hooks.rows ? hooks.rows() : 0;
-    if (whole < 1 || static_cast<int>(data.GetList.size()) < whole) return false;
+    if (whole < 1 || static_cast<int>(data.bought) < whole) return false;
     const EventSteps steps(hud_);
-    if (data.IsEnd && !data.IsStart && !steps.EndQueued(row)) {
+    if (*data.IsEnd && !*data.IsStart && !steps.EndQueued(row)) {
         if (hooks.rankFinish) hooks.rankFinish(time, true);
         steps.QueueEnd(row);
     }

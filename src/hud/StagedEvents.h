@@ -29,7 +29,7 @@ private:
     void End(const EventRow& row, const EventFlags& data, bool gate) const;
     void Collection(const EventRow& row, int time) const;
     // Past the configuration's count of decorations the event ends at once; true when it has.
-    bool CollectedEnd(const EventRow& row, HalloweenData& data, int time) const;
+    bool CollectedEnd(const EventRow& row, const CollectionFlags& data, int time) const;
 
     Interface& hud_;
 };

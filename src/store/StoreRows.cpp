@@ -23,6 +23,7 @@ void StoreRows::Add() {
                      .end = EndKind::None});
     EventRules::Add({.activity = Id(Activity::PiggyDiamond), .name = "PiggyDiamond", .setUp = 210,
                      .schedule = WindowOf<&EventSchedules::PiggyDiamondData>, .record = FlagsOf<&PlayerData::PiggyDiamondData>,
+                     .leftColumn = true,
                      .ownUpdate = [](Interface& hud, const EventRow&, int time) { hud.UpdatePiggyDiamondTime(time); }});
     // The bank's dot sets up at its place among the top bar's widgets.
     EventUpdaters::AddWidget(290, kPiggyBankTip, [](Interface& hud, int) { hud.SetPiggyDiamondTip(); });

@@ -36,8 +36,6 @@ bool DailyReset::Run(PlayerData& player, int64_t time, int64_t& nextRefreshTime)
 void DailyReset::ResetDay(PlayerData& player, int64_t day) const {
     player.RefreshTime = static_cast<int>(day * kDaySeconds);
     Call(steps_.updateStoreData);
-    RecordOf(player.CastleData).IsRefreshData = true;
-    RecordOf(player.FruitData).IsRefreshData = true;
     for (const auto& entry : steps_.events) Call(entry.second);
     Call(steps_.refreshLimitedTask, day);
     ResetDailyFields(player);
@@ -47,9 +45,7 @@ void DailyReset::ResetDay(PlayerData& player, int64_t day) const {
 void DailyReset::ResetDailyFields(PlayerData& player) {
     player.EvaluateCount += 1;
     player.OutLineCount = 0;
-    RecordOf(player.TreasureData).VideoCount = 0;
     RecordOf(player.InterstitialData).Count = 0;
-    RecordOf(player.MonopolyData).VideoCount = 0;
     RecordOf(player.StrengthPackData).IsBuy = false;
     player.StrengthPackData->IsRefresh = true;
     RecordOf(player.CatchGooseData).Level = 0;

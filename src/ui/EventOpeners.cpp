@@ -67,6 +67,19 @@ void EventOpeners::Add(Row row) {
 
 void EventOpeners::AddJump(int activity, Jump jump) { Jumps()[activity] = jump; }
 
+namespace {
+
+std::map<std::string, EventOpeners::RunnerOpener>& Runner() {
+    static std::map<std::string, EventOpeners::RunnerOpener> openers;
+    return openers;
+}
+
+}  // namespace
+
+void EventOpeners::AddRunnerOpener(const std::string& panel, RunnerOpener opener) { Runner()[panel] = std::move(opener); }
+
+const std::map<std::string, EventOpeners::RunnerOpener>& EventOpeners::RunnerOpeners() { return Runner(); }
+
 Row EventOpeners::Find(std::string_view panel) {
     if (const auto added = Added().find(panel); added != Added().end()) return added->second;
     const auto& table = Table();

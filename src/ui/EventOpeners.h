@@ -50,6 +50,15 @@ public:
                      std::any stepArgs = {});
     // Every opener that takes no argument, by panel name, for the runner.
     static std::vector<std::pair<std::string, void (CanvasMgr::*)()>> PlainOpeners();
+    // A panel the runner opens by name as the game opens it, where the panel manager has no
+    // opener of that name (a ranking that opens as its button does); `later`: it is made once
+    // the server has answered.
+    struct RunnerOpener {
+        std::function<void(CanvasMgr&)> open;
+        bool later = false;
+    };
+    static void AddRunnerOpener(const std::string& panel, RunnerOpener opener);
+    static const std::map<std::string, RunnerOpener>& RunnerOpeners();
 
     void SetStep(const std::string& panel, Step step);
     void RunStep(const std::string& panel, BasePanel& target, const std::any& args) const;

@@ -24,7 +24,7 @@ struct GuideHooks {
     std::function<void()> setLoginBtnStatus;         // the game screen's login button
 
     // The overlay button's actions on cached panels, by panel name and operation name
-    // ("SailboatPanel", "GuideInit"); the main board registers as "CheckerboardPanel".
+    // (an event's panel and "GuideInit"); the main board registers as "CheckerboardPanel".
     void SetPanelOperation(const std::string& panel, const std::string& operation, PanelOperation call) {
         panelOperations[panel + "." + operation] = std::move(call);
     }

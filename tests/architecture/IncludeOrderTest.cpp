@@ -152,7 +152,10 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Magic", "Racing", "Balloon", "Fishing", "Blindbox", "Cake",
                                                    "Dinosaur", "Farm", "Garden", "Search", "Baby", "Fortune",
                                                    "Archaeology", "CatchGoose", "ChristmasTree", "DoubleStore",
-                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge", "PiggyDiamond", "Dress", "Peak", "FeierPass"};
+                                                   "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge",
+                                                   "PiggyDiamond", "Dress", "Peak", "FeierPass", "Halloween", "ThanksGiving",
+                                                   "Castle", "Fruit", "Sailboat", "Sand", "Seabed", "Anna", "Monopoly",
+                                                   "Treasure"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -257,10 +260,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // (CheckChristmasTree), and the board its given clean-up of the tree's pieces.
     {"ui/CanvasMgr.cpp", "ChristmasTree"},
     {"board/CheckerboardPanel.h", "ChristmasTree"},
-    // The top bar's given stage field (BaileyStage) and the buttons whose countdown text is
-    // <Event>Text; Bailey is also a story character, whose name the dialogue panel keeps.
+    // The top bar's given stage field (BaileyStage); Bailey is also a story character, whose name
+    // the dialogue panel keeps.
     {"hud/Interface.h", "Bailey"},
-    {"hud/EventButtons.cpp", "Bailey"},
     {"ui/DialoguePanel.cpp", "Bailey"},
     // The pending check CheckFind in the panel manager's fixed list, and the headless runner's
     // opener of the hidden-object scene, which opens it as the Find event's panel plays it.
@@ -404,11 +406,123 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/GameMgr.h", "FeierPass"},
     {"game/GameMgr.cpp", "FeierPass"},
     {"game/PanelOpeners.cpp", "FeierPass"},
+    // Halloween and ThanksGiving: the top bar's given stage fields; the panel manager's pending
+    // checks in their fixed order (CheckHalloweenGuide, CheckThanksGiving); the exchange's hook
+    // takes the track's item as the configuration gives its type (HalloweenItemDataConfigs, with
+    // the track's tables in core); the main board's given guide steps on their widgets and cards
+    // (HalloweenItemGuideInit, ...); the strip's given removal of the daily limited order
+    // (TimeOutReduceHalloweenLimitedTask) and that order's given pop-up (HalloweenLimitedPanel);
+    // the order card's badge nodes as its prefab names them, with their given double buttons
+    // (OnClickedHalloweenDoubleBtn); the reward kinds; the director's given end after an
+    // extension (UpdateHalloween) and its copy of the guide flags (ActivityGuideInit).
+    {"hud/Interface.h", "Halloween"},
+    {"hud/Interface.h", "ThanksGiving"},
+    {"ui/CanvasMgr.cpp", "Halloween"},
+    {"ui/CanvasMgr.cpp", "ThanksGiving"},
+    {"ui/EventPanelHooks.h", "Halloween"},
+    {"core/HalloweenConfigs.h", "Halloween"},
+    {"board/BoardGuide.h", "Halloween"},
+    {"board/BoardGuide.h", "ThanksGiving"},
+    {"board/BoardGuide.cpp", "Halloween"},
+    {"board/BoardGuide.cpp", "ThanksGiving"},
+    {"board/TaskMgr.h", "Halloween"},
+    {"board/TaskMgr.cpp", "Halloween"},
+    {"game/TaskWiring.cpp", "Halloween"},
+    {"board/TaskItemMgr.h", "Halloween"},
+    {"board/TaskItemMgr.h", "ThanksGiving"},
+    {"board/TaskItemMgr.cpp", "Halloween"},
+    {"board/TaskItemMgr.cpp", "ThanksGiving"},
+    {"core/CommodityType.h", "Halloween"},
+    {"core/CommodityType.h", "ThanksGiving"},
+    {"game/GameMgr.h", "Halloween"},
+    {"game/GameMgr.h", "ThanksGiving"},
+    {"game/GameMgr.cpp", "Halloween"},
+    {"game/GameMgr.cpp", "ThanksGiving"},
+    // Castle and Fruit: the top bar's given buttons (CastleBtn, FruitBtn, CastlePackBtn,
+    // FruitPickBtn with its text); the panel manager's given openers that take the complete
+    // call (ShowCastleCompletePanel), beside its other openers; the main board's given tips of
+    // the tracks (CastleContent, CastleTipList, CreateFruitChild, ClearCastleContent) with the
+    // hooks they forward to; the reward kinds.
+    {"hud/Interface.h", "Castle"},
+    {"hud/Interface.h", "Fruit"},
+    {"hud/Interface.cpp", "Castle"},
+    {"hud/Interface.cpp", "Fruit"},
+    {"hud/OfferButtons.h", "Castle"},
+    {"hud/OfferButtons.cpp", "Castle"},
+    {"hud/EventButtons.h", "Fruit"},
+    {"hud/EventButtons.cpp", "Fruit"},
+    {"ui/CanvasMgr.h", "Castle"},
+    {"ui/CanvasMgr.h", "Fruit"},
+    {"ui/EventOpeners.cpp", "Castle"},
+    {"ui/EventOpeners.cpp", "Fruit"},
+    {"board/CheckerboardPanel.h", "Castle"},
+    {"board/CheckerboardPanel.h", "Fruit"},
+    {"board/CheckerboardPanel.cpp", "Castle"},
+    {"board/CheckerboardPanel.cpp", "Fruit"},
+    {"board/BoardEventHooks.h", "Castle"},
+    {"board/BoardEventHooks.h", "Fruit"},
+    {"board/BoardEventHooks.cpp", "Castle"},
+    {"board/BoardEventHooks.cpp", "Fruit"},
+    {"core/CommodityType.h", "Castle"},
+    {"core/CommodityType.h", "Fruit"},
+    // Sailboat: the top bar's given stage field and its rank beside the countdown
+    // (SailboatRankText); the panel manager's given list refresh (RefreshSailboatListData), which
+    // forwards to the module; the director's given window check (IsInSailboat).
+    {"hud/Interface.h", "Sailboat"},
+    {"hud/EventButtons.h", "Sailboat"},
+    {"hud/EventButtons.cpp", "Sailboat"},
+    {"ui/CanvasMgr.h", "Sailboat"},
+    {"ui/CanvasMgr.cpp", "Sailboat"},
+    {"game/GameMgr.h", "Sailboat"},
+    {"game/GameMgr.cpp", "Sailboat"},
+    // Sand: the top bar's given stage field; the main board's given guide step (SandGuideInit);
+    // a box cover's breaking sound, named so in the sounds ("SandBreak").
+    {"hud/Interface.h", "Sand"},
+    {"board/BoardGuide.h", "Sand"},
+    {"board/BoardGuide.cpp", "Sand"},
+    {"board/CheckerboardPanel.cpp", "Sand"},
+    // Seabed: the top bar's given stage field; the main board's given guide step
+    // (SeabedGuideInit); the director's copy of the guide flags (ActivityGuideInit).
+    {"hud/Interface.h", "Seabed"},
+    {"board/BoardGuide.h", "Seabed"},
+    {"board/BoardGuide.cpp", "Seabed"},
+    {"game/GameMgr.cpp", "Seabed"},
+    // Anna: the top bar's pack text as its asset names it (AnnaPickBtnText) and its given
+    // per-second step in the fixed order (UpdateAnnaPickTime, the module's); the main board's
+    // given clean-up (AnnaActiveityFinish) and guide step (AnnaGuideInit); the director's copy of
+    // the guide flags; Anna is also a story character, whose name and face the dialogue and
+    // guide panels keep.
+    {"hud/Interface.cpp", "Anna"},
+    {"board/CheckerboardPanel.h", "Anna"},
+    {"board/BoardEventHooks.h", "Anna"},
+    {"board/BoardEventHooks.cpp", "Anna"},
+    {"board/BoardGuide.h", "Anna"},
+    {"board/BoardGuide.cpp", "Anna"},
+    {"game/GameMgr.cpp", "Anna"},
+    {"ui/DialoguePanel.cpp", "Anna"},
+    {"ui/GuidePanel.cpp", "Anna"},
+    // Monopoly: the top bar's given stage field; the panel manager's given opener that takes the
+    // dice's list and form (ShowMonopolySupplementPanel), beside its other openers, and its
+    // pending checks in their fixed order (CheckMonopoly, CheckMonopolyPanelStatus); the strip's
+    // given button with its texts and step (MonopolyBtn, MonopolyInit, OnClickedMonopolyBtn) and
+    // its dice flying to it, its band's nodes as the strip's asset names them, and the order
+    // card's dice badge (MonopolyItem).
+    {"hud/Interface.h", "Monopoly"},
+    {"ui/CanvasMgr.h", "Monopoly"},
+    {"ui/CanvasMgr.cpp", "Monopoly"},
+    {"ui/EventOpeners.cpp", "Monopoly"},
+    {"board/TaskMgr.h", "Monopoly"},
+    {"board/TaskMgr.cpp", "Monopoly"},
+    {"board/TaskMgrStrip.cpp", "Monopoly"},
+    {"board/StripRow.cpp", "Monopoly"},
+    {"board/TaskItemMgr.cpp", "Monopoly"},
+    // Treasure: the order card's badge node, as its prefab names it (TreasureItem).
+    {"board/TaskItemMgr.cpp", "Treasure"},
 };
 
-// An event whose plain name is also a common word is named only by these identifiers of its
-// own, each also as the last CamelCase piece of a longer one (ShowDrawPanel names DrawPanel);
-// every other event by its name anywhere.
+// An event whose plain name is also a common word, or begins another event's name (Treasure,
+// Treasuremap), is named only by these identifiers of its own, each also as the last CamelCase
+// piece of a longer one (ShowDrawPanel names DrawPanel); every other event by its name anywhere.
 const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
     {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
               "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
@@ -419,6 +533,10 @@ const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
                "DressDowncountTime", "\"Dress\""}},
     {"Find", {"Activity::Find", "FindData", "FindPanel", "FindEvent", "FindModule", "FindRules", "FindRegistry", "FindBtn",
               "CheckFind", "\"Find\""}},
+    {"Treasure", {"Activity::Treasure", "A::Treasure", "TreasureData", "TreasureInfo", "TreasurePanel", "TreasurePackPanel",
+                  "TreasureEvent", "TreasureRules", "TreasureModule", "TreasureRegistry", "TreasureConfigs",
+                  "TreasureItemsConfigs", "TreasureItemsGridConfigs", "TreasureWall", "TreasureTaskItem", "TreasureItem",
+                  "TreasureBtn", "\"Treasure\""}},
 };
 
 bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -599,23 +717,34 @@ TEST(IncludeOrderTest, EveryAllowedEventNameIsStillThere) {
     }
 }
 
-// A common word in another sense is no name of the event; its own identifiers are.
+// A common word in another sense, or another event's name that begins with this one's (Treasure,
+// Treasuremap), is no name of the event; its own identifiers are.
 TEST(IncludeOrderTest, AnEventWithACommonNameIsMatchedByItsOwnIdentifiers) {
     struct Case {
+        const char* event;
         const char* text;
         bool names;
     } const cases[] = {
-        {"mgr.ShowDrawPanel();", true},
-        {"Id(Activity::Draw)", true},
-        {"RecordOf(p.DrawData).Count", true},
-        {"{.handler = \"OnClickedDrawBtn\"}", true},
-        {"DrawSwitches();", false},
-        {"WeightRandom::DrawOrder(weights, 2)", false},
-        {"return CardPackGate::Draw;", false},
-        {"SpotEvent::DrawSeekGoods(fresh)", false},
-        {"// Draws several distinct entries", false},
+        {"Draw", "mgr.ShowDrawPanel();", true},
+        {"Draw", "Id(Activity::Draw)", true},
+        {"Draw", "RecordOf(p.DrawData).Count", true},
+        {"Draw", "{.handler = \"OnClickedDrawBtn\"}", true},
+        {"Draw", "DrawSwitches();", false},
+        {"Draw", "WeightRandom::DrawOrder(weights, 2)", false},
+        {"Draw", "return CardPackGate::Draw;", false},
+        {"Draw", "SpotEvent::DrawSeekGoods(fresh)", false},
+        {"Draw", "// Draws several distinct entries", false},
+        {"Treasure", "Id(Activity::Treasure)", true},
+        {"Treasure", "Id(Activity::Treasuremap)", false},
+        {"Treasure", "RecordOf(p.TreasureData).VideoCount", true},
+        {"Treasure", "RecordOf(p.TreasuremapData)", false},
+        {"Treasure", "EventHelpers::InitTreasureCheckboardData(map)", false},
+        {"Treasure", "mgr.ShowTreasurePanel();", true},
+        {"Treasure", "mgr.ShowTreasuremapPanel();", false},
+        {"Treasure", "{\"TreasureItem\", candy}", true},
+        {"Treasure", "ConfigMgr::TreasurePiecePool", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Names(c.text, "Draw"), c.names) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Names(c.text, c.event), c.names) << c.event << ": " << c.text;
     EXPECT_TRUE(Names("MagicRules::kActivity", "Magic"));
     const Case dress[] = {
         {"Role = RoleFigure::Dress(RoleNode, type, kRolePlace, kRoleScale);", false},

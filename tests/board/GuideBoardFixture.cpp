@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "events/halloween/HalloweenModule.h"
 #include "ui/GuidePanel.h"
 #include "ui/PanelRegistry.h"
 #include "game/TutorialWiring.h"
@@ -35,6 +36,7 @@ void GuideBoardFixture::SetUp() {
     mgr_->SetGameDataMgr(&tables_);
     mgr_->DataInit();
     game::TutorialWiring::Connect(*mgr_);
+    game::HalloweenModule::ConnectBoardSteps(*mgr_);
 }
 
 void GuideBoardFixture::TearDown() {

@@ -25,8 +25,12 @@
 #include "game/Game.h"
 #include "hud/EventButtonHandlers.h"
 #include "events/album/AlbumModule.h"
+#include "events/castle/CastleModule.h"
 #include "events/draw/DrawModule.h"
+#include "events/halloween/HalloweenModule.h"
+#include "events/monopoly/MonopolyModule.h"
 #include "events/puzzles/spot/SpotModule.h"
+#include "events/treasure/TreasureModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
@@ -280,6 +284,7 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
                              Activity::Easter})
         EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(a)), 1) << Id(a);
     EXPECT_EQ(std::count(ticking.begin(), ticking.end(), Id(Activity::Loong)), 0);
+    EXPECT_TRUE(game::UtilTools::getInstance().eventFeeds.rewardGold) << "a reward's gold also moves the boat race";
     // The tree's coin is the tree's own collectable; a plain coin is no event's.
     const game::PieceTapHooks& tap = game::PieceTapAction::InstalledHooks();
     EXPECT_EQ(tap.OwnerOf(static_cast<int>(game::PieceType::ChristmasTree)), &tap.Of(Id(Activity::ChristmasTree)));
@@ -312,6 +317,23 @@ TEST_F(EventModuleRowsTest, TheModulesOpenersTicksAndIconsAreInTheirTables) {
     engine::Node::DestroyImmediate(node);
 }
 
+// The collection events bring the board's guide steps on their widgets and their rankings'
+// openers for the runner, which open once the server has answered.
+TEST_F(EventModuleRowsTest, TheCollectionEventsBringTheirWidgetStepsAndRankingOpeners) {
+    game::EventStage stage;
+    game::HalloweenModule::Install(stage);
+    stage.RunScene(*mgr_);
+    for (const char* step : {"HalloweenGuideInit", "ThanksGivingGuideInit"})
+        EXPECT_NE(mgr_->guideHooks().FindPanelOperation("CheckerboardPanel", step), nullptr) << step;
+    const auto& runner = game::EventOpeners::RunnerOpeners();
+    for (const char* panel : {"HalloweenRankPanel", "ThanksGivingRankPanel"}) {
+        const auto it = runner.find(panel);
+        ASSERT_NE(it, runner.end()) << panel;
+        EXPECT_TRUE(it->second.open) << panel;
+        EXPECT_TRUE(it->second.later) << panel;
+    }
+}
+
 // The events' own per-day fields are renewed by their modules' daily steps.
 TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     game::PlayerData& player = Player();
@@ -321,10 +343,15 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     player.IllustratedData->Video = 1;
     player.IllustratedData->Diamond = 1;
     player.DrawData->VideoCount = 3;
+    player.CastleData = nullptr;  // a stored null is renewed as a fresh record
+    player.FruitData->IsRefreshData = false;
+    player.MonopolyData->VideoCount = 2;
+    player.TreasureData->VideoCount = 3;
     player.RefreshTime = 0;
     game::EventStage stage;
-    for (const game::EventModule install :
-         {&game::TripleModule::Install, &game::SpotModule::Install, &game::AlbumModule::Install, &game::DrawModule::Install})
+    for (const game::EventModule install : {&game::TripleModule::Install, &game::SpotModule::Install, &game::AlbumModule::Install,
+                                            &game::DrawModule::Install, &game::CastleModule::Install,
+                                            &game::MonopolyModule::Install, &game::TreasureModule::Install})
         install(stage);
     game::DailyReset::Steps steps;
     stage.RunDaily(*mgr_, steps);
@@ -335,6 +362,11 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     EXPECT_EQ(player.SeekGoodsData->VideoCount, 0);
     EXPECT_EQ(player.IllustratedData->Video + player.IllustratedData->Diamond, 0);
     EXPECT_EQ(player.DrawData->VideoCount, 0);
+    EXPECT_EQ(player.MonopolyData->VideoCount, 0);
+    EXPECT_EQ(player.TreasureData->VideoCount, 0);
+    // The task tracks owe a fresh deal, shown or not.
+    ASSERT_TRUE(player.CastleData);
+    EXPECT_TRUE(player.CastleData->IsRefreshData && player.FruitData->IsRefreshData);
 }
 
 // A handed-in order feeds the events in one fixed order, each with its own amount of the order;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@
 #include "core/UtilTools.h"
 #include "core/data/SportsData.h"
 #include "core/schedule/BaileyInfo.h"
+#include "engine/Text.h"
+#include "events/monopoly/MonopolyModule.h"
+#include "events/races/RacesModule.h"
 #include "game/Game.h"
+#include "hud/EventStage.h"
 #include "hud/EventSteps.h"
 #include "hud/EventUpdaters.h"
 #include "hud/StagedEvents.h"
@@ -23,6 +28,7 @@ using hud_test::EventFixture;
 constexpr int kNow = 1'800'000'000;
 constexpr int kCake = 1032;
 constexpr int kSand = 1026;
+constexpr int kSailboat = 1003;
 constexpr int kMonopoly = 1013;
 
 game::ActivityInfo Info(int activity, int start, int end) {
@@ -169,10 +175,10 @@ TEST(EventStageTest, NoticeComesADayBeforeTheStartAndTwoForTheBlindbox) {
         {StageRule::Race, end, ActivityStage::None},
         {StageRule::LongNotice, start - 172800, ActivityStage::Notice},
         {StageRule::LongNotice, start - 172801, ActivityStage::None},
-        {StageRule::Sand, end, ActivityStage::Ing},
-        {StageRule::Sand, end + 1, ActivityStage::None},
-        {StageRule::Monopoly, start - 1, ActivityStage::None},
-        {StageRule::Monopoly, start, ActivityStage::Ing},
+        {StageRule::ThroughEnd, end, ActivityStage::Ing},
+        {StageRule::ThroughEnd, end + 1, ActivityStage::None},
+        {StageRule::NoNotice, start - 1, ActivityStage::None},
+        {StageRule::NoNotice, start, ActivityStage::Ing},
     };
     for (const Case& c : cases)
         EXPECT_EQ(game::StagedEvents::StageOf(c.rule, info, c.time, 1), c.want)
@@ -196,7 +202,35 @@ TEST_F(EventUpdatersTest, SandAtItsEndStillRunsShowingNoTimeLeft) {
     EXPECT_TRUE(Queued("SandEndPanel"));
 }
 
+TEST_F(EventUpdatersTest, SandsNoticeComesOncePerRecordAndTheBoatsRankStandsBesideItsCountdown) {
+    game::SeabedInfo& sand = *Director().SandData;
+    sand.Start = kNow + 3600;
+    sand.End = kNow + 7200;
+    Player().Level = std::max(Player().Level, sand.Level);
+    hud_->UpdateEventTime(kSand, kNow);
+    EXPECT_EQ(hud_->SandStage, ActivityStage::Notice);
+    EXPECT_TRUE(Queued("SandNoticePanel"));
+    EXPECT_FALSE(RecordOf(Player().SandData).IsPopNotice);
+    mgr_->RemoveBulletBox("SandNoticePanel");
+    hud_->UpdateEventTime(kSand, kNow + 1);
+    EXPECT_FALSE(Queued("SandNoticePanel")) << "once per record";
+
+    game::EventStage stage;
+    game::RacesModule::Install(stage);
+    stage.RunHud(*hud_);
+    game::SailboatInfo& boat = *Director().SailboatData;
+    boat.Start = kNow - 100;
+    boat.End = kNow + 3600;
+    RecordOf(Player().SailboatData).Ranking = 2;
+    hud_->UpdateEventTime(kSailboat, kNow);
+    ASSERT_TRUE(hud_->eventButtons().SailboatRankText);
+    EXPECT_EQ(hud_->eventButtons().SailboatRankText->text(), "3");
+}
+
 TEST_F(EventUpdatersTest, MonopolyPaysItsLeftoverDiceOnceAlsoAfterAKillBeforeThePayout) {
+    game::EventStage stage;
+    game::MonopolyModule::Install(stage);
+    stage.RunHud(*hud_);
     game::MonopolyInfo& dice = *Director().MonopolyData;
     dice.Start = kNow - 100;
     dice.End = kNow;

@@ -241,6 +241,7 @@ TEST_F(InterfaceTest, ThreeLevelsAtOncePayAndTriggerEachLevelOnceAndShowEachPane
     EXPECT_EQ(Player().ChestData, paid);
     EXPECT_EQ(orders, (std::vector<int>{1, 2, 3}));
     EXPECT_GT(Player().NoviceTime, Now());  // the level-3 trigger ran though level 3 was passed
+    EXPECT_FALSE(Canvas().bulletBoxes().Contains("AnnaPickPanel")) << "the Anna pack waits for level 6";
 
     std::vector<int> shown;
     for (int i = 0; i < 3; ++i) {
@@ -270,6 +271,9 @@ TEST_F(InterfaceTest, LevelSixOpensTheRatingPromptWhichHoldsTheQueueUntilItClose
     hud->ChangeExp(50);
     hud->ChangeShowExp(50);
     ASSERT_EQ(Player().Level, 6);
+    // From level 6 on, a rise also offers the Anna pack for a while, queued after the level-up.
+    EXPECT_TRUE(Canvas().bulletBoxes().Contains("AnnaPickPanel"));
+    EXPECT_GT(Player().AnnaPickTime, Now());
     RunFor(0.5);
     auto* upgrade = dynamic_cast<game::UpgradePanel*>(Canvas().GetPanel("UpgradePanel"));
     ASSERT_TRUE(upgrade);

@@ -66,9 +66,7 @@ TEST_F(DailyResetTest, AStoredDayLaterThanTodayAlsoResets) {
 TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     player_.EvaluateCount = 6;
     player_.OutLineCount = 500;
-    player_.TreasureData->VideoCount = 3;
     player_.InterstitialData->Count = 4;
-    player_.MonopolyData->VideoCount = 2;
     player_.StrengthPackData->IsBuy = true;
     player_.StrengthPackData->IsRefresh = false;
     player_.CatchGooseData->Level = 7;
@@ -76,15 +74,13 @@ TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     player_.FortuneData->DiamondCount = 2;
     player_.WizardData->DiamondCount = 3;
     player_.EasterData->DiamondCount = 3;
-    player_.SignData->IsPop = false;
     player_.DressData->Video = {1, 1, 1, 5};
-    player_.CastleData = nullptr;  // a stored null is renewed as a fresh record
+    player_.SignData = nullptr;  // a stored null is renewed as a fresh record
 
     ASSERT_TRUE(Run(kToday));
     EXPECT_EQ(player_.EvaluateCount, 7);
     EXPECT_EQ(player_.OutLineCount, 0);
-    EXPECT_EQ(player_.TreasureData->VideoCount, 0);
-    EXPECT_EQ(player_.InterstitialData->Count + player_.MonopolyData->VideoCount, 0);
+    EXPECT_EQ(player_.InterstitialData->Count, 0);
     EXPECT_FALSE(player_.StrengthPackData->IsBuy);
     EXPECT_TRUE(player_.StrengthPackData->IsRefresh);
     EXPECT_EQ(player_.CatchGooseData->Level, 0);
@@ -94,11 +90,9 @@ TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     EXPECT_EQ(player_.EasterData->DiamondCount, 0);
     EXPECT_TRUE(player_.AliceData->IsPopPick && player_.WizardData->IsPopPick && player_.EasterData->IsPopPick);
     EXPECT_EQ(player_.FortuneData->DiamondCount, 0);
+    ASSERT_TRUE(player_.SignData);
     EXPECT_TRUE(player_.SignData->IsPop);
     EXPECT_EQ(player_.DressData->Video, (std::vector<int>{1, 1, 1, 0}));
-    ASSERT_TRUE(player_.CastleData);
-    EXPECT_TRUE(player_.CastleData->IsRefreshData);
-    EXPECT_TRUE(player_.FruitData->IsRefreshData);
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ void AlbumModule::Install(EventStage& stage) {
 void AlbumModule::AddRows() {
     // The season's own update runs every second; the top bar sets it up with its own widgets.
     EventRules::Add({.activity = AlbumRules::kActivity, .name = "Illustrated", .schedule = WindowOf<&EventSchedules::IllustratedData>,
-                     .record = FlagsOf<&PlayerData::IllustratedSeasonData>, .updatesItself = true});
+                     .record = FlagsOf<&PlayerData::IllustratedSeasonData>, .updatesItself = true,
+                     .leftColumn = true});
     AddGuideSteps<IllustratedPanel>(AlbumEvent::kPanel, kGuideSteps);
     // The stars a reward pays go to the album's count.
     RewardDispatcher::AddCounter(CommodityType::Star, [](PlayerData& p) { return &RecordOf(p.IllustratedData).Star; });

@@ -47,10 +47,12 @@ void CastleModule::AddRows() {
     // setUp keeps each track's slot in the top bar's fixed set-up order.
     EventRules::Add({.activity = Id(Activity::Castle), .name = "Castle", .setUp = 20, .schedule = WindowOf<&EventSchedules::CastleData>,
                      .record = FlagsOf<&PlayerData::CastleData>, .startPopUp = {"CastlePanel", "CastleStartPanel"},
-                     .end = EndKind::Payout, .endPopUp = {"CastleRewardPanel", "CastleRewardPanel", PanelArg::False}});
+                     .end = EndKind::Payout, .endPopUp = {"CastleRewardPanel", "CastleRewardPanel", PanelArg::False},
+                     .leftColumn = true, .shortText = true});
     EventRules::Add({.activity = Id(Activity::Fruit), .name = "Fruit", .setUp = 60, .schedule = WindowOf<&EventSchedules::FruitData>,
                      .record = FlagsOf<&PlayerData::FruitData>, .startPopUp = {"FruitPanel", "FruitStartPanel"},
-                     .end = EndKind::Payout, .endPopUp = {"FruitRewardPanel", "FruitRewardPanel", PanelArg::False}});
+                     .end = EndKind::Payout, .endPopUp = {"FruitRewardPanel", "FruitRewardPanel", PanelArg::False},
+                     .leftColumn = true, .shortText = true});
     EventButtonHandlers::Add({.handler = "OnClickedCastleBtn", .activity = Id(Activity::Castle), .open = OpenPanel<&M::ShowCastlePanel, nullptr>});
     EventButtonHandlers::Add({.handler = "OnClickedCastlePickBtn", .path = "Left/CastlePackBtn", .open = OpenPanel<&M::ShowCastlePickPanel>});
     EventButtonHandlers::Add({.handler = "OnClickedFruitBtn", .activity = Id(Activity::Fruit), .open = OpenPanel<&M::ShowFruitPanel, nullptr>});
@@ -123,7 +125,11 @@ void CastleModule::Connect(CanvasMgr& canvas) {
 void CastleModule::AddDailySteps(CanvasMgr&, DailyReset::Steps& steps) {
     for (const CastleRow* const* r = CastleRow::All(); *r; ++r) {
         const CastleRow* row = *r;
-        steps.events[row->activity] = [row] { CastleEvent::RefreshDataInit(*row, true); };
+        // A new day owes a fresh deal, also to a track that is not shown today.
+        steps.events[row->activity] = [row] {
+            row->Data().IsRefreshData = true;
+            CastleEvent::RefreshDataInit(*row, true);
+        };
     }
 }
 

@@ -44,7 +44,7 @@ void ChallengeModule::AddRows() {
                      .schedule = WindowOf<&EventSchedules::ChallengeData>, .record = FlagsOf<&PlayerData::ChallengeData>,
                      .startPopUp = {"ChallengePanel", "ChallengePanel"}, .end = EndKind::Payout,
                      .endPopUp = {"ChallengePanel", "ChallengePanel"}, .refresh = Refresh::Both, .strip = false,
-                     .recountAtSetUp = true});
+                     .leftColumn = true, .recountAtSetUp = true});
     EventButtonHandlers::Add({.handler = "OnClickedChallengeBtn", .activity = kChallenge,
                               .open = OpenPanel<&CanvasMgr::ShowChallengePanel>});
 }

@@ -1,16 +1,21 @@
 #include "events/halloween/HalloweenModule.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "board/BoardEventHooks.h"
+#include "board/BoardGuide.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/ActivityInfo.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RewardDispatcher.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
+#include "engine/Node.h"
 #include "events/common/CollectionTrack.h"
 #include "events/common/StripCardJoin.h"
 #include "events/halloween/HalloweenEvent.h"
@@ -26,6 +31,7 @@
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
+#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
 #include "ui/GuideClickTable.h"
@@ -34,6 +40,14 @@
 
 namespace game {
 namespace {
+
+// The widgets and buttons stay up to date four and a half days past the end, for the extension.
+constexpr int64_t kExtendedTail = 388800;
+
+// The board's guide step on each event's widget, by the names the board gives them.
+void (BoardGuide::*WidgetGuide(const HalloweenRow& row))() {
+    return row.type == 0 ? &BoardGuide::HalloweenGuideInit : &BoardGuide::ThanksGivingGuideInit;
+}
 
 // Their names in the panel manager's fixed list of pending checks.
 const char* CheckName(const HalloweenRow& row) { return row.type == 0 ? "CheckHalloweenGuide" : "CheckThanksGiving"; }
@@ -97,15 +111,18 @@ void AddRowsOf(int setUp) {
                      .schedule = WindowOf<Schedule>, .record = FlagsOf<Record>, .start = StartKind::Elsewhere,
                      .startPopUp = {names.panel.c_str(), names.start.c_str()}, .end = EndKind::Payout,
                      .endPopUp = {names.end.c_str(), names.end.c_str()}, .refresh = Refresh::End, .townGate = true,
-                     .stage = StageRule::Collection, .stageField = row.stage, .collection = CollectionOf<Record>});
+                     .stage = StageRule::Collection, .stageField = row.stage, .collection = CollectionOf<Record>,
+                     .shortText = row.shortText});
     EventButtonHandlers::Add({.handler = names.button.c_str(), .activity = row.activity, .guideFirst = true, .open = Running<Row, O>,
                               .stage = row.stage, .notice = Notice<Row, O>, .end = [](Interface&, CanvasMgr& m) { (m.*O.extend)(); }});
     EventOpeners::AddJump(row.activity, [](CanvasMgr& m) { (m.*O.panel)(); });
+    EventOpeners::AddRunnerOpener(row.RankPanel(), {[&row](CanvasMgr& m) { HalloweenSides::ShowRankPanel(row, m); }, true});
     GuideClickTable::AddPanelStep(row.panelGuide, row.Panel(), "GuideTwoInit");
     GuideClickTable::Add(row.boardGuide, {.kind = GuideClick::Kind::Board, .name = "CheckerboardPanel",
                                               .operations = {row.name + "GuideInit"}});
     GuideClickTable::Add(row.lastGuide, {.kind = GuideClick::Kind::CloseRemove, .name = row.Panel(), .operations = {}});
     BoardEventHooks::AddUpdater(row.activity);
+    ActivityInfo::KeepAfterEnd(row.activity, kExtendedTail);
     RewardDispatcher::AddEventCount(row.currency, row.activity);
     UtilTools::AddRewardIcon(row.currency, row.icon);
 }
@@ -171,6 +188,24 @@ void HalloweenModule::ConnectRoutes() {
             else if (name == (*r)->DoubleMark()) return HalloweenEvent::Runs(**r) && (*r)->Data().IsDouble;
         return before && before(name);
     };
+    // A handed-in order's currency flies, in its plain amount, to each running event's card.
+    for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
+        strip.badgeFlights.push_back({(*r)->name + "Icon", (*r)->activity, [row = *r](const TaskItemInfoExcelItem& order) {
+                                          return HalloweenEvent::Runs(*row) ? order.IslandCoin : 0;
+                                      }});
+    // The cards take the first running event's look.
+    strip.cardLook = [before = strip.cardLook]() -> size_t {
+        for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
+            if (HalloweenEvent::Runs(**r)) return (*r)->cardLook;
+        return before ? before() : 0;
+    };
+    // The limited order counts down to its event's end; when both run, the later one's.
+    strip.limitedEnd = [before = strip.limitedEnd]() -> std::optional<int> {
+        std::optional<int> end = before ? before() : std::nullopt;
+        for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
+            if (HalloweenEvent::Runs(**r)) end = (*r)->Data().LimitedTime;
+        return end;
+    };
 }
 
 void HalloweenModule::ConnectInterface(Interface& hud) {
@@ -194,6 +229,15 @@ void HalloweenModule::Connect(CanvasMgr& canvas) {
             if (auto* main = dynamic_cast<HalloweenPanel*>(&panel)) main->GuideTwoInit();
         });
     }
+    ConnectBoardSteps(canvas);
+}
+
+void HalloweenModule::ConnectBoardSteps(CanvasMgr& canvas) {
+    for (const HalloweenRow* const* r = HalloweenRow::All(); *r; ++r)
+        canvas.guideHooks().SetPanelOperation(CanvasMgr::kCheckerboardPanel, (*r)->name + "GuideInit",
+                                              [step = WidgetGuide(**r)](BasePanel& panel) {
+            if (BoardGuide* guide = panel.node()->GetComponent<BoardGuide>()) (guide->*step)();
+        });
 }
 
 }  // namespace game

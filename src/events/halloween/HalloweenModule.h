@@ -12,6 +12,9 @@ class Interface;
 class HalloweenModule {
 public:
     static void Install(EventStage& stage);
+    // The tutorial's steps on the board's widgets of the two events (HalloweenGuideInit, ...),
+    // also for fixtures that build only the board and its guide.
+    static void ConnectBoardSteps(CanvasMgr& canvas);
 
 private:
     static void AddRows();

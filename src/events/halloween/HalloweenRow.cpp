@@ -35,6 +35,7 @@ const HalloweenRow& HalloweenRow::Halloween() {
         .orderPlace = 30,
         .schedule = []() -> HalloweenInfo& { return ScheduleOf(&EventSchedules::HalloweenData); },
         .stage = &Interface::HalloweenStage,
+        .shortText = true,
         .updateEnd = [](int added) {
             if (GameMgr* director = GameMgr::getInstance()) director->UpdateHalloween(added);
         },
@@ -57,7 +58,8 @@ const HalloweenRow& HalloweenRow::Halloween() {
         .rankTitleRow = 31898,  // 898 "This code has been used" stays the gift code's
         .rankId = 10010,
         .pop = "Shell",
-        .icon = "icon/halloween_icon"};
+        .icon = "icon/halloween_icon",
+        .cardLook = 1};
     return row;
 }
 
@@ -93,7 +95,8 @@ const HalloweenRow& HalloweenRow::ThanksGiving() {
         .rankTitleRow = 808,
         .rankId = 10016,
         .pop = "Shoe",
-        .icon = "icon/thanksGiving_icon"};
+        .icon = "icon/thanksGiving_icon",
+        .cardLook = 2};
     return row;
 }
 

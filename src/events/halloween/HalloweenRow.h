@@ -25,6 +25,7 @@ struct HalloweenRow {
     int orderPlace = 0;  // its place among a handed-in order's feeds
     HalloweenInfo& (*schedule)() = nullptr;
     ActivityStage Interface::*stage = nullptr;
+    bool shortText = false;  // its countdown's node in the top bar drops the "Btn" (<name>Text)
     void (*updateEnd)(int added) = nullptr;  // the director moves the end after an extension
     int titleRow = 0;
     int startDescRow = 0;
@@ -47,6 +48,7 @@ struct HalloweenRow {
     int rankId = 0;  // the ranking's number on the server
     std::string pop;  // the plus-count pop's pool
     std::string icon;  // the currency's sprite, flown for a reached progress row
+    size_t cardLook = 0;  // the board's interface row that gives the order cards their look while it runs
 
     std::string Panel() const { return name + "Panel"; }
     std::string StartPanel() const { return name + "StartPanel"; }

@@ -15,6 +15,7 @@
 #include "events/monopoly/MonopolyRegistry.h"
 #include "events/monopoly/MonopolySupplementPanel.h"
 #include "hud/EventButtonHandlers.h"
+#include "hud/EventPanels.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -39,6 +40,7 @@ void MonopolyModule::Install(EventStage& stage) {
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+    stage.AtDaily(&AddDailySteps);
 }
 
 void MonopolyModule::AddRows() {
@@ -46,8 +48,8 @@ void MonopolyModule::AddRows() {
     // setUp keeps its slot in the top bar's fixed set-up order.
     EventRules::Add({.activity = kMonopoly, .name = "Monopoly", .setUp = 130, .schedule = WindowOf<&EventSchedules::MonopolyData>,
                      .record = FlagsOf<&PlayerData::MonopolyData>, .start = StartKind::Elsewhere, .code = false,
-                     .endPopUp = {"MonopolyRewardPanel", "MonopolyRewardPanel", PanelArg::Dice}, .townGate = true,
-                     .stage = StageRule::Monopoly, .stageField = &Interface::MonopolyStage});
+                     .endPopUp = {"MonopolyRewardPanel", "MonopolyRewardPanel", PanelArg::Own}, .townGate = true,
+                     .stage = StageRule::NoNotice, .stageField = &Interface::MonopolyStage});
     EventButtonHandlers::Add({.handler = "OnClickedMonopolyBtn", .activity = kMonopoly, .guideFirst = true,
                               .open = OpenPanel<&CanvasMgr::ShowMonopolyPanel>, .stage = &Interface::MonopolyStage,
                               .notice = OpenPanel<&CanvasMgr::ShowMonopolyNoticePanel>});
@@ -89,10 +91,38 @@ void MonopolyModule::Connect(CanvasMgr& canvas) {
 }
 
 void MonopolyModule::ConnectInterface(Interface& hud) {
-    hud.seams().events.For(Id(Activity::Monopoly)).payout = [] {
-        MonopolyPassRewards::PaidAtEnd() =
-            MonopolyPassRewards::PayOwed(MonopolyConfigs::Shipped().Vip, RecordOf(Player().MonopolyData));
+    EventHooks::Handlers& events = hud.seams().events.For(Id(Activity::Monopoly));
+    events.payout = &PayPass;
+    events.openPopUp = [held = hud.handle<Interface>()](CanvasMgr& mgr, const char* panel, bool, bool) {
+        if (Interface* bar = held.get()) PayDice(*bar, mgr, panel);
     };
+}
+
+void MonopolyModule::PayPass() {
+    MonopolyPassRewards::PaidAtEnd() = MonopolyPassRewards::PayOwed(MonopolyConfigs::Shipped().Vip, RecordOf(Player().MonopolyData));
+}
+
+// Every die left at the end becomes one gold, and the reached pass rewards are paid. IsEnd is
+// cleared (before the pop-up opens), both paid and the state saved in one step, so a kill before
+// this leaves the end to queue again and a kill after it cannot pay twice; the panels that
+// follow only show them.
+void MonopolyModule::PayDice(Interface& hud, CanvasMgr& mgr, const std::string& rewardPanel) {
+    PayPass();
+    const int dice = RecordOf(Player().MonopolyData).Sieve;
+    if (dice < 1) {
+        PlayerDataManager::Save();
+        return EventPanels::Show(mgr, rewardPanel);
+    }
+    hud.ChangeGold(dice, true, false, false, true);
+    PlayerDataManager::Save();
+    const engine::Handle<CanvasMgr> held = mgr.handle<CanvasMgr>();
+    mgr.ShowMonopolySupplementPanel({CommodityItem{CommodityType::Gold, 0, dice}}, kSupplementForm, [held, rewardPanel] {
+        if (CanvasMgr* m = held.get()) EventPanels::Show(*m, rewardPanel);
+    });
+}
+
+void MonopolyModule::AddDailySteps(CanvasMgr&, DailyReset::Steps& steps) {
+    steps.events[Id(Activity::Monopoly)] = [] { RecordOf(Player().MonopolyData).VideoCount = 0; };
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "ui/DailyReset.h"
+
 namespace game {
 
 class CanvasMgr;
@@ -16,6 +20,13 @@ public:
     static void AddRows();
     static void Connect(CanvasMgr& canvas);
     static void ConnectInterface(Interface& hud);
+    static void AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps);
+
+private:
+    // The end's payouts: the pass rewards owed, then the leftover dice as gold.
+    static void PayPass();
+    static void PayDice(Interface& hud, CanvasMgr& mgr, const std::string& rewardPanel);
+    static constexpr int kSupplementForm = 1;  // the supplement panel's form that shows the dice's gold
 };
 
 }  // namespace game

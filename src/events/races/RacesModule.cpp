@@ -1,6 +1,7 @@
 #include "events/races/RacesModule.h"
 
 #include <any>
+#include <string>
 #include <utility>
 
 #include "board/BoardEventHooks.h"
@@ -8,6 +9,8 @@
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "events/common/EventStripCard.h"
 #include "events/common/GuideSteps.h"
@@ -19,12 +22,14 @@
 #include "events/races/SailboatPanel.h"
 #include "events/races/SandPanel.h"
 #include "hud/EventButtonHandlers.h"
+#include "hud/EventPanels.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/HookCall.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
+#include "ui/NodeLookup.h"
 
 namespace game {
 namespace {
@@ -54,6 +59,15 @@ const GuideStep<SandPanel> kSandSteps[] = {
 };
 
 void SailboatRace(Interface&, CanvasMgr& mgr) { mgr.RefreshSailboatListData(true, false); }
+
+// The race's start pop-up: its guided first view, or the rank view with its lanes from the
+// race's refresh; the guide is done once either has opened.
+void SailboatStart(CanvasMgr& mgr, const char* panel, bool, bool) {
+    SailboatData& sailboat = RecordOf(Player().SailboatData);
+    if (sailboat.IsGuide) EventPanels::Show(mgr, panel, true);
+    else mgr.RefreshSailboatListData(true, false);
+    sailboat.IsGuide = false;
+}
 
 void SandRace(Interface& hud, CanvasMgr& mgr) {
     if (hud.SandStage == ActivityStage::Notice) return mgr.ShowSandNoticePanel();
@@ -88,16 +102,18 @@ void RacesModule::AddRows() {
     // setUp keeps each race's slot in the top bar's fixed set-up order.
     EventRules::Add({.activity = kSailboat, .name = "Sailboat", .setUp = 30, .schedule = WindowOf<&EventSchedules::SailboatData>,
                      .record = FlagsOf<&PlayerData::SailboatData>,
-                     .startPopUp = {"SailboatPanel", "SailboatPanel", PanelArg::SailboatGuide},
+                     .startPopUp = {"SailboatPanel", "SailboatPanel", PanelArg::Own},
                      .endPopUp = {"SailboatEndPanel", "SailboatEndPanel"}, .stage = StageRule::Race,
-                     .stageField = &I::SailboatStage});
+                     .stageField = &I::SailboatStage, .shortText = true});
     EventRules::Add({.activity = kBailey, .name = "Bailey", .setUp = 40, .schedule = WindowOf<&EventSchedules::BaileyData>,
                      .record = FlagsOf<&PlayerData::BaileyData>, .startPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::False},
                      .end = EndKind::Payout, .endPopUp = {"BaileyPanel", "BaileyPanel", PanelArg::True}, .stage = StageRule::Race,
-                     .stageField = &I::BaileyStage});
+                     .stageField = &I::BaileyStage, .shortText = true});
     EventRules::Add({.activity = kSand, .name = "Sand", .setUp = 280, .schedule = WindowOf<&EventSchedules::SandData>,
                      .record = FlagsOf<&PlayerData::SandData>, .startPopUp = {"SandPanel", "SandPanel"},
-                     .endPopUp = {"SandEndPanel", "SandEndPanel"}, .stage = StageRule::Sand, .stageField = &I::SandStage});
+                     .endPopUp = {"SandEndPanel", "SandEndPanel"}, .stage = StageRule::ThroughEnd, .stageField = &I::SandStage,
+                     .noticePopUp = {"SandNoticePanel", "SandNoticePanel"},
+                     .noticeOwed = [](PlayerData& p) { return &RecordOf(p.SandData).IsPopNotice; }});
     // The race panel opens from its list refresh, not as a start.
     EventButtonHandlers::Add({.handler = "OnClickedSailboatBtn", .activity = kSailboat, .open = SailboatRace,
                               .stage = &I::SailboatStage, .notice = OpenPanel<&M::ShowSailboatNoticePanel>,
@@ -127,6 +143,7 @@ void RacesModule::ConnectRoutes() {
     static bool joined = false;
     if (std::exchange(joined, true)) return;
     UtilTools::getInstance().eventFeeds.For(kSailboat).order = [](int amount) { RaceEvent::UpdateSailboatData(amount); };
+    UtilTools::getInstance().eventFeeds.rewardGold = [](int amount) { RaceEvent::UpdateSailboatData(amount); };
     PieceTapAction::InstalledHooks().For(kSailboat).coins = [](engine::Vec3, int amount) {
         RaceEvent::UpdateSailboatData(amount);
     };
@@ -139,6 +156,11 @@ void RacesModule::ConnectRoutes() {
 
 void RacesModule::ConnectInterface(Interface& hud) {
     EventHooks& events = hud.seams().events;
+    events.For(kSailboat).openPopUp = &SailboatStart;
+    events.For(kSailboat).countdown = [held = hud.handle<Interface>()] {
+        if (Interface* bar = held.get())
+            NodeLookup::Write(bar->eventButtons().SailboatRankText, std::to_string(RecordOf(Player().SailboatData).Ranking + 1));
+    };
     events.For(kSand).firstData = [] { RaceEvent::Refresh(RaceRows::Sand(), true); };
     events.For(kSand).reload = [] { RaceEvent::Refresh(RaceRows::Sand(), false); };
     // The cards' coin icon follows the Peak race's button (badge while it runs).

@@ -4,6 +4,8 @@
 #include "core/Activity.h"
 #include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "events/common/DigOrders.h"
 #include "events/common/StripCardJoin.h"
 #include "events/treasure/TreasureEvent.h"
@@ -28,6 +30,7 @@ void TreasureModule::Install(EventStage& stage) {
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+    stage.AtDaily(&AddDailySteps);
 }
 
 void TreasureModule::AddRows() {
@@ -35,7 +38,8 @@ void TreasureModule::AddRows() {
     // setUp keeps its slot in the top bar's fixed set-up order.
     EventRules::Add({.activity = kTreasure, .name = "Treasure", .setUp = 90, .schedule = WindowOf<&EventSchedules::TreasureData>,
                      .record = FlagsOf<&PlayerData::TreasureData>, .startPopUp = {"TreasurePanel", "TreasurePanel"},
-                     .end = EndKind::Payout, .endPopUp = {"TreasurePanel", "TreasurePanel"}, .refresh = Refresh::Both});
+                     .end = EndKind::Payout, .endPopUp = {"TreasurePanel", "TreasurePanel"}, .refresh = Refresh::Both,
+                     .shortText = true});
     EventButtonHandlers::Add({.handler = "OnClickedTreasureBtn", .activity = kTreasure, .open = OpenPanel<&CanvasMgr::ShowTreasurePanel>});
     EventOpeners::AddJump(kTreasure, [](CanvasMgr& m) { m.ShowTreasurePanel(); });
     BoardEventHooks::AddUpdater(kTreasure);
@@ -51,6 +55,11 @@ void TreasureModule::ConnectInterface(Interface& hud) {
 void TreasureModule::Connect(CanvasMgr&) {
     DigOrders::Install();
     DigOrders::OnPaid(Id(Activity::Treasure), [] { TreasureEvent::RefreshCardCount(); });
+}
+
+// The videos that refill its hammers count again each day.
+void TreasureModule::AddDailySteps(CanvasMgr&, DailyReset::Steps& steps) {
+    steps.events[Id(Activity::Treasure)] = [] { RecordOf(Player().TreasureData).VideoCount = 0; };
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DailyReset.h"
+
 namespace game {
 
 class CanvasMgr;
@@ -16,6 +18,7 @@ public:
     static void AddRows();
     static void Connect(CanvasMgr& canvas);
     static void ConnectInterface(Interface& hud);
+    static void AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps);
 };
 
 }  // namespace game

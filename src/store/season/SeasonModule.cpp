@@ -54,6 +54,7 @@ void SeasonModule::AddRows() {
     EventRules::Add({.activity = kPass, .name = "FeierPass", .setUp = 10, .schedule = WindowOf<&EventSchedules::FeierPassData>,
                      .record = FlagsOf<&PlayerData::FeierPassData>, .start = StartKind::Elsewhere, .code = false,
                      .endPopUp = {"FeierPassRewardPanel", "FeierPassRewardPanel", PanelArg::NotVip},
+                     .leftColumn = true, .shortText = true,
                      .panelFlag = [](PlayerData& p) { return !RecordOf(p.FeierPassData).IsVip; }});
     EventOpeners::AddJump(kPass, [](CanvasMgr& m) { m.ShowFeierPassPanel(); });
     BoardEventHooks::AddUpdater(kPass);

@@ -8,6 +8,7 @@
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
+#include "core/PlayerDataManager.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/RaceTaskItem.h"
 #include "events/races/anna/AnnaEvent.h"
@@ -21,10 +22,14 @@
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
 #include "ui/GuideClickTable.h"
+#include "net/NetworkMgr.h"
 #include "ui/PanelRegistry.h"
 
 namespace game {
 namespace {
+
+constexpr int kPickLevel = 6;
+constexpr int kPickSeconds = 4000;
 
 void CardInit() {
     RaceTaskItem* card = EventStripCard::Make<RaceTaskItem>(AnnaEvent::kCard, AnnaRules::kActivity, true);
@@ -57,6 +62,7 @@ void AnnaModule::AddRows() {
                      .record = FlagsOf<&PlayerData::AnnaData>, .startPopUp = {AnnaPanel::kName, AnnaPanel::kName},
                      .end = EndKind::Payout, .endPopUp = {AnnaPanel::kName, AnnaPanel::kName}, .finishAfterEnd = true});
     EventButtonHandlers::Add({.handler = "OnClickedAnnaBtn", .activity = kAnna, .open = OpenPanel<&CanvasMgr::ShowAnnaPanel>});
+    EventButtonHandlers::Add({.handler = "OnClickedAnnaPickBtn", .path = AnnaPickPanel::kButton, .open = OpenPanel<&CanvasMgr::ShowAnnaPickPanel>});
     EventOpeners::AddJump(kAnna, [](CanvasMgr& m) { m.ShowAnnaPanel(); });
     // The last step drops the panel's queued pop-up.
     GuideClickTable::Add(53, {.kind = GuideClick::Kind::CloseRemove, .name = AnnaPanel::kName, .operations = {}});
@@ -88,6 +94,13 @@ void AnnaModule::ConnectInterface(Interface& hud) {
         if (CheckerboardPanel* board = CheckerboardPanel::Find()) board->AnnaActiveityFinish();
     };
     events.second = [](int time) { AnnaPickPanel::UpdateAnnaPickTime(time); };
+    // From its level on, every rise of the player's level offers the pack for a while.
+    events.levelsRisen = [held = hud.handle<Interface>()] {
+        PlayerData& player = Player();
+        if (player.Level < kPickLevel) return;
+        player.AnnaPickTime = NetworkMgr::GetTime() + kPickSeconds;
+        if (Interface* bar = held.get()) bar->QueuePanel(AnnaPickPanel::kName);
+    };
 }
 
 }  // namespace game

@@ -7,12 +7,14 @@
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/RaceTaskItem.h"
 #include "events/races/seabed/SeabedEvent.h"
 #include "events/races/seabed/SeabedPanel.h"
 #include "hud/EventButtonHandlers.h"
+#include "hud/EventPanels.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
@@ -39,8 +41,8 @@ void SeabedModule::AddRows() {
     constexpr int kSeabed = SeabedRules::kActivity;
     EventRules::Add({.activity = kSeabed, .name = "Seabed", .setUp = 50, .schedule = WindowOf<&EventSchedules::SeabedData>,
                      .record = FlagsOf<&PlayerData::SeabedData>, .startPopUp = {SeabedPanel::kName, SeabedPanel::kName},
-                     .end = EndKind::Payout, .endPopUp = {"SeabedNoticePanel", "SeabedNoticePanel", PanelArg::SeabedChoice},
-                     .stage = StageRule::Race, .stageField = &Interface::SeabedStage});
+                     .end = EndKind::Payout, .endPopUp = {"SeabedNoticePanel", "SeabedNoticePanel", PanelArg::Own},
+                     .stage = StageRule::Race, .stageField = &Interface::SeabedStage, .shortText = true, .endHidesButton = true});
     EventButtonHandlers::Add({.handler = "OnClickedSeabedBtn", .activity = kSeabed, .open = OpenPanel<&CanvasMgr::ShowSeabedPanel>,
                               .stage = &Interface::SeabedStage, .notice = OpenPanel<&CanvasMgr::ShowSeabedNoticePanel>});
     EventOpeners::Add({.panel = "SeabedNoticePanel", .fixed = false});
@@ -63,6 +65,10 @@ void SeabedModule::ConnectRoutes() {
         if (name == SeabedEvent::kBadge) return SeabedEvent::BadgeShown();
         return before && before(name);
     };
+    // The oxygen was counted with the order; its icons only show it reaching the dive's card.
+    strip.badgeFlights.push_back({SeabedEvent::kBadge, SeabedRules::kActivity, [](const TaskItemInfoExcelItem& order) {
+                                      return SeabedEvent::BadgeShown() ? order.OTank : 0;
+                                  }});
     strip.widgetsInit = [before = strip.widgetsInit] {
         if (before) before();
         RaceTaskItem* card = EventStripCard::Make<RaceTaskItem>(SeabedEvent::kCard, SeabedRules::kActivity, true);
@@ -72,7 +78,19 @@ void SeabedModule::ConnectRoutes() {
 }
 
 void SeabedModule::ConnectInterface(Interface& hud) {
-    hud.seams().events.For(SeabedRules::kActivity).payout = &SeabedEvent::SettleEnd;
+    EventHooks::Handlers& events = hud.seams().events.For(SeabedRules::kActivity);
+    events.payout = &SeabedEvent::SettleEnd;
+    // The end finds the map open or not; over the open map there is no end walk to settle the
+    // end, so it settles when the pop-up opens, and the notice shows instead of the map.
+    events.endState = [held = hud.handle<Interface>()] {
+        Interface* bar = held.get();
+        const CanvasMgr* mgr = bar ? bar->canvasMgr() : nullptr;
+        return mgr && mgr->IsPanelActive(SeabedPanel::kName);
+    };
+    events.openPopUp = [](CanvasMgr& mgr, const char*, bool isEnd, bool mapShown) {
+        if (isEnd && mapShown) SeabedEvent::SettleEnd();
+        EventPanels::Show(mgr, mapShown ? "SeabedNoticePanel" : SeabedPanel::kName);
+    };
 }
 
 void SeabedModule::Connect(CanvasMgr& canvas) {
