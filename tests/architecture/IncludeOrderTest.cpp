@@ -743,18 +743,15 @@ TEST(IncludeOrderTest, AnEventWithACommonNameIsMatchedByItsOwnIdentifiers) {
         {"Treasure", "mgr.ShowTreasuremapPanel();", false},
         {"Treasure", "{\"TreasureItem\", candy}", true},
         {"Treasure", "ConfigMgr::TreasurePiecePool", false},
+        {"Dress", "Role = RoleFigure::Dress(RoleNode, type, kRolePlace, kRoleScale);", false},
+        {"Dress", "void DressRoles() const;", false},
+        {"Dress", "m.ShowDressMapPanel(DressMapStatus::None);", true},
+        {"Dress", "RecordOf(p.DressData).Video", true},
+        {"Dress", "AssetBundleType::Dress,", true},
+        {"Dress", "{\"Match\", match}, {\"Dress\", \"x1\"}", true},
     };
     for (const Case& c : cases) EXPECT_EQ(Names(c.text, c.event), c.names) << c.event << ": " << c.text;
     EXPECT_TRUE(Names("MagicRules::kActivity", "Magic"));
-    const Case dress[] = {
-        {"Role = RoleFigure::Dress(RoleNode, type, kRolePlace, kRoleScale);", false},
-        {"void DressRoles() const;", false},
-        {"m.ShowDressMapPanel(DressMapStatus::None);", true},
-        {"RecordOf(p.DressData).Video", true},
-        {"AssetBundleType::Dress,", true},
-        {"{\"Match\", match}, {\"Dress\", \"x1\"}", true},
-    };
-    for (const Case& c : dress) EXPECT_EQ(Names(c.text, "Dress"), c.names) << c.text;
 }
 
 }  // namespace
