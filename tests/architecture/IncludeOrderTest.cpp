@@ -314,14 +314,12 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EasterTaskItemInfoExcelItem.h", "Easter"},
     // The headless runner's opener of the duel's ladder, with the argument its button gives.
     {"game/PanelOpeners.cpp", "Pushing"},
-    // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip) and
-    // its place among the buttons that keep theirs; the board's given widget (bg/Challenge, its
-    // follow flag, UpdateChallengePosition, UpdateChallengeData) with its gap past the orders;
-    // its configuration in core and the services the initialisers' rows are handed, as
-    // SeekGoods' are.
+    // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip); the
+    // board's given widget (bg/Challenge, its follow flag, UpdateChallengePosition,
+    // UpdateChallengeData) with its gap past the orders; its configuration in core and the
+    // services the initialisers' rows are handed, as SeekGoods' are.
     {"hud/Interface.h", "Challenge"},
     {"hud/Interface.cpp", "Challenge"},
-    {"hud/EventButtons.cpp", "Challenge"},
     {"board/CheckerboardPanel.h", "Challenge"},
     {"board/CheckerboardPanel.cpp", "Challenge"},
     {"board/BoardEventHooks.h", "Challenge"},
@@ -333,14 +331,13 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/EventServices.cpp", "Challenge"},
     // PiggyDiamond: the top bar's given button, dot and their steps (OnClickedPiggyDiamondBtn,
     // with its fixed handler in HudButtons, UpdatePiggyDiamondTime, SetPiggyDiamondTip, which
-    // forward to the store) and its place among the buttons that keep theirs; the board's given
-    // widget (bg/PiggyDiamond, its follow flag, UpdatePiggyDiamondPosition, UpdatePiggyDiamondData)
-    // with its gap past the orders and the bank's share of a handed-in order.
+    // forward to the store); the board's given widget (bg/PiggyDiamond, its follow flag,
+    // UpdatePiggyDiamondPosition, UpdatePiggyDiamondData) with its gap past the orders and the
+    // bank's share of a handed-in order.
     {"hud/Interface.h", "PiggyDiamond"},
     {"hud/Interface.cpp", "PiggyDiamond"},
     {"hud/HudButtons.h", "PiggyDiamond"},
     {"hud/HudButtons.cpp", "PiggyDiamond"},
-    {"hud/EventButtons.cpp", "PiggyDiamond"},
     {"board/CheckerboardPanel.h", "PiggyDiamond"},
     {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
     {"board/BoardEventHooks.h", "PiggyDiamond"},
@@ -383,8 +380,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/TutorialWiring.cpp", "Peak"},
     {"game/PanelOpeners.cpp", "Peak"},
     // FeierPass: the top bar's given button and text (FeierPassBtn, OnClickedFeierPassBtn, with
-    // its fixed handler in HudButtons) and its place among the buttons that keep theirs and
-    // whose countdown is <Event>Text; the panel manager's pending checks in their fixed order;
+    // its fixed handler in HudButtons); the panel manager's pending checks in their fixed order;
     // the board's given guide steps and the strip's card node as its asset names it; the
     // piece's given coin check (CheckFeierPassCoin); the shared reward-track row type, which
     // keeps the name of its first user; the director's given IsInFeierPass and the guide flags
@@ -395,7 +391,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"hud/HudButtons.cpp", "FeierPass"},
     {"hud/OfferButtons.h", "FeierPass"},
     {"hud/OfferButtons.cpp", "FeierPass"},
-    {"hud/EventButtons.cpp", "FeierPass"},
     {"ui/CanvasMgr.cpp", "FeierPass"},
     {"board/BoardGuide.h", "FeierPass"},
     {"board/BoardGuide.cpp", "FeierPass"},

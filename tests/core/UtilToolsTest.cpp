@@ -218,7 +218,7 @@ TEST_F(UtilToolsPlayerTest, SetSpriteChoosesTheIconByKind) {
         {{CommodityType::Avatar, 7, 1}, "icon/head_icon_7"},
         {{CommodityType::Frame, 8, 1}, "icon/frame_icon_8"},
         {{CommodityType::Hammer, 0, 1}, "icon/hammer_icon"},
-        {{CommodityType::AliceEnergy, 0, 1}, "icon/alice_energy_icon"},
+        {{CommodityType::Scissors, 0, 1}, "icon/scissors_icon"},
         {{CommodityType::Shovel, 0, 1}, "icon/shovel_icon"},
     };
     for (const auto& c : cases) {
