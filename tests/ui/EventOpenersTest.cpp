@@ -187,5 +187,14 @@ TEST_F(EventOpenersTest, AnEventCodeJumpsToItsEventsOpenerAndAMissingPanelIsOnly
     EXPECT_TRUE(log.Contains("HalloweenPickPanel"));
 }
 
+// The three board events share one row type: each one's code opens its own board.
+TEST_F(EventOpenersTest, EachBoardEventsCodeOpensItsOwnBoard) {
+    for (const auto& [code, panel] : {std::pair{"1040_1", "AlicePanel"}, {"1043_1", "WizardPanel"}, {"1044_1", "EasterPanel"}}) {
+        mgr().ShowGoodsActivityPanel(code);
+        RunFor(2);
+        EXPECT_TRUE(Active(panel)) << code;
+    }
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -72,8 +72,6 @@ const BoardEventRow& BoardEventRow::Alice() {
         s.belowLevel = OpenPanel<&M::ShowAliceCompletePanel, false, nullptr>;
         s.boardBefore = EventOpeners::Before::Wipe;
         s.jump = [](CanvasMgr& m) { m.ShowAlicePanel(); };
-        s.jump = [](CanvasMgr& m) { m.ShowWizardPanel(); };
-        s.jump = [](CanvasMgr& m) { m.ShowEasterPanel(); };
         s.boardGuideClicks = {{182, "TwoGuideInit"}, {184, "ThreeGuideInit"}, {185, "FourGuideInit"}, {187, "TwoGuide1959"}, {189, "TwoGuide1960"}};
         s.token = CommodityType::Alice;
         s.tokenIcon = "icon/alice_icon";
@@ -144,6 +142,7 @@ const BoardEventRow& BoardEventRow::Wizard() {
         s.openTrack = OpenPanel<&M::ShowWizardExchangePanel>;
         s.belowLevel = OpenPanel<&M::ShowWizardCompletePanel, false, nullptr>;
         s.boardBefore = EventOpeners::Before::Wipe;
+        s.jump = [](CanvasMgr& m) { m.ShowWizardPanel(); };
         s.boardGuideClicks = {{206, "TwoGuideInit"}, {208, "ThreeGuideInit"}, {209, "FourGuideInit"}};
         s.token = CommodityType::Wizard;
         s.tokenIcon = "icon/wizard_icon";
@@ -213,6 +212,7 @@ const BoardEventRow& BoardEventRow::Easter() {
         s.openTrack = OpenPanel<&M::ShowEasterExchangePanel>;
         s.belowLevel = OpenPanel<&M::ShowEasterCompletePanel, false, nullptr>;
         s.boardBefore = EventOpeners::Before::HideTown;
+        s.jump = [](CanvasMgr& m) { m.ShowEasterPanel(); };
         s.boardGuideClicks = {{216, "TwoGuideInit"}, {218, "ThreeGuideInit"}};
         s.token = CommodityType::Easter;
         s.tokenIcon = "icon/easter_icon";
