@@ -26,7 +26,7 @@ public:
 
 private:
     static uint32_t Below(uint32_t bound);
-    static inline std::mt19937 engine_{5489u};
+    static inline std::mt19937 engine_{std::mt19937::default_seed};
 };
 
 }  // namespace engine

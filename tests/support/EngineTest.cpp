@@ -8,6 +8,7 @@
 #include "app/UiProbe.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 
 namespace testing_support {
 
@@ -29,6 +30,8 @@ int ActiveWithSprite(const engine::Node& root, const std::string& sprite) {
 
 void EngineTest::SetUp() {
     ResetEngine();
+    // Each test draws the stream a fresh process would, whatever ran before it in this one.
+    engine::Random::InitState(std::mt19937::default_seed);
     loop_ = std::make_unique<app::FrameLoop>(1767225600.0);
     std::random_device rd;
     dataDir_ = std::filesystem::temp_directory_path() / ("mergegame-test-" + std::to_string(rd()));
