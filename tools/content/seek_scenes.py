@@ -69,7 +69,9 @@ def scene(scene_id):
         if children:
             item["children"] = children
         items.append(item)
-    change = {"ChangeIndex": [0], "ChangeSprite": ["icon/seek_umbrella_card"]} if scene_id == 6001 else {}
+    # The clock's own sprite is the countdown's small clock: its card gets a full-size one.
+    change = ({"ChangeIndex": [0, 5], "ChangeSprite": ["icon/seek_umbrella_card", "icon/seek_clock_card"]}
+              if scene_id == 6001 else {})
     mgr = dict({"type": "SeekItemMgr", "Shifting": 1, "FocusPosition": focus, "List": names}, **change)
     assert count == len(names)
     return {"name": "Seek%d" % scene_id, "components": [mgr], "children": items}
