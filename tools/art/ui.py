@@ -197,7 +197,8 @@ def peak_scene(p, w, h):
              d="M%s %s L%s %s L%s %s Z" % (num(x - 18), num(y), num(x + 18), num(y), num(x), num(y + 40)))
     # The podium: second, first and third steps, the first tallest.
     step_w = w * 0.2
-    for dx, height, colour in ((-1, 0.1, "stone"), (0, 0.15, "sun"), (1, 0.07, "wood")):
+    # Low, so the first three's trophy stands on the top step.
+    for dx, height, colour in ((-1, 0.045, "stone"), (0, 0.065, "sun"), (1, 0.03, "wood")):
         x = cx + dx * step_w - step_w / 2
         y = base - h * height
         p.el("rect", colour, x=x, y=y, width=step_w, height=h * height, rx=12.0)

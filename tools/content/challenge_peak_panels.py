@@ -213,8 +213,9 @@ def peak_reward():
                 [node("icon", [128, 128], [0, 16], [img()]), label("text", [150, 36], [0, -66], 28, INK)], active=False)
     content = node("Content", [760, 180], [0, -180], [{"type": "HorizontalLayoutGroup", "spacing": 16}])
     kids = [node("Scene", [840, 1200], [0, 0], [img("icon/peak_reward_scene")]),
-            node("Aperture", [560, 560], [0, 250], [img("icon/light_guang")]),
-            node("Light", [10, 10], [0, 250]),
+            # The light stays within the scene's band, clear of the title and the place text.
+            node("Aperture", [360, 360], [0, 250], [img("icon/light_guang")]),
+            dict(node("Light", [10, 10], [0, 250]), scale=[0.6, 0.6, 1]),
             node("Trophy", [220, 220], [0, 250], [img("icon/peak_1_0")]),
             node("Decoration1", [90, 90], [-200, 250], [img("icon/peak_1_1")]),
             node("Decoration2", [90, 90], [200, 250], [img("icon/peak_1_1")]),
