@@ -63,10 +63,23 @@ constexpr float kSettleDelay = 0.9f;
 constexpr float kShowDelay = 0.5f;
 // The running events' badges stand in turn on the card, four to a row: under its targets,
 // under the coins, then over the targets; more than twelve draw closer together.
-constexpr size_t kBadgesPerRow = 4;
-constexpr float kBadgeStep = 55;
-constexpr float kBadgeSpan = kBadgeStep * (kBadgesPerRow - 1);  // first centre to last
-constexpr float kBadgeRows[] = {-15, -94, 100};
+const TaskItemMgr::BadgeRows kCardBadges{{-15, -94, 100}, 4, 55};
+constexpr const char* kDoubleMarks[] = {"HalloweenDoubleItem", "ThanksGivingDoubleItem"};
+
+// A collection event's double mark stands in the badge row beside its event's badge, so it
+// says which currency doubles and never lies over another badge.
+const std::vector<std::string>& LaidBadges() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const std::string& badge : TaskItemMgr::EventBadges()) {
+            list.push_back(badge);
+            if (badge == "HalloweenItem" || badge == "ThanksGivingItem")
+                list.push_back(badge.substr(0, badge.size() - 4) + "DoubleItem");
+        }
+        return list;
+    }();
+    return names;
+}
 constexpr int kAlbumGuideStep = 105;
 const engine::Vec2 kAlbumGuideSize{224, 300};
 constexpr float kAlbumGuideScrollDelay = 1;
@@ -290,8 +303,8 @@ void TaskItemMgr::TipsInit() {
     SetText(TipItem, "+" + std::to_string(Info ? Info->MissionStar : 0));
     const auto& shown = strip_ ? strip_->hooks.shown : nullptr;
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
-    LayBadges();
-    for (const char* mark : {"HalloweenDoubleItem", "ThanksGivingDoubleItem"}) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
+    for (const char* mark : kDoubleMarks) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
+    LayBadges(*node(), LaidBadges(), kCardBadges);
     SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(OrderDice()));
     // The colour-code game takes one point less than the order's candy; below one it takes none.
     SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
@@ -320,18 +333,20 @@ void TaskItemMgr::TipsInit() {
     UtilTools::SetAdaptIconSize(CardIcon, kCardIconBox);
 }
 
-void TaskItemMgr::LayBadges() {
+void TaskItemMgr::LayBadges(engine::Node& card, const std::vector<std::string>& names, const BadgeRows& rows) {
     std::vector<engine::Node*> running;
-    for (const std::string& badge : EventBadges())
-        if (engine::Node* n = node()->Find(badge); n && n->activeSelf()) running.push_back(n);
-    constexpr size_t rows = std::size(kBadgeRows);
-    const size_t perRow = std::max(kBadgesPerRow, (running.size() + rows - 1) / rows);
-    const float step = std::min(kBadgeStep, kBadgeSpan / static_cast<float>(perRow - 1));
+    for (const std::string& badge : names)
+        if (engine::Node* n = card.Find(badge); n && n->activeSelf()) running.push_back(n);
+    if (running.empty() || rows.ys.empty()) return;
+    const size_t count = rows.ys.size();
+    const size_t perRow = std::max(rows.perRow, (running.size() + count - 1) / count);
+    const float span = rows.step * static_cast<float>(std::max<size_t>(rows.perRow, 2) - 1);  // first centre to last
+    const float step = perRow > 1 ? std::min(rows.step, span / static_cast<float>(perRow - 1)) : 0;
     for (size_t i = 0; i < running.size(); ++i) {
         const size_t row = i / perRow;
         const size_t inRow = std::min(perRow, running.size() - row * perRow);
         const float x = (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2) * step;
-        running[i]->SetLocalPosition({x, kBadgeRows[row], 0});
+        running[i]->SetLocalPosition({x, rows.ys[row], 0});
     }
 }
 

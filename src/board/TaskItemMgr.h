@@ -57,6 +57,17 @@ public:
     // The badges of the events an order also feeds, by node name; each event shows its own.
     static const std::vector<std::string>& EventBadges();
 
+    // Where a card's shown badges stand: rows from first to last, each centred on x 0, at most
+    // `perRow` a row `step` apart; more than the rows hold draw closer together in their rows.
+    struct BadgeRows {
+        std::vector<float> ys;
+        size_t perRow = 1;
+        float step = 0;
+    };
+    // Puts the active badges of `names` under `card` side by side in their order, so no two
+    // share a place.
+    static void LayBadges(engine::Node& card, const std::vector<std::string>& names, const BadgeRows& rows);
+
     void Awake() override;
 
     void SetStrip(TaskMgr* strip) { strip_ = strip; }
@@ -93,8 +104,6 @@ private:
     void BtnInit(bool flag);
     void InterfaceInit();
     void UpdateGoldIcon();
-    // The shown badges side by side in their order, so no two share a place.
-    void LayBadges();
     void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
     // `sprite` empty: the badge's own picture flies.

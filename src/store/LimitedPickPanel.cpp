@@ -31,7 +31,8 @@ const StoreItem* Current() { return StoreTables::Shipped().StoreRow(RecordOf(Pla
 
 void LimitedPickPanel::AwakeInit() {
     const engine::Node& root = *node();
-    EffectParent = NodeLookup::NodeAt(root, "bg/EffectParent", kName);
+    // The rays stand behind the card, so they shine around it and never over its goods.
+    EffectParent = NodeLookup::NodeAt(root, "EffectParent", kName);
     Content = NodeLookup::NodeAt(root, "bg/Content", kName);
     Items = NodeLookup::NodeAt(root, "bg/Items", kName);
     BtnText = NodeLookup::TextAt(root, "bg/BuyBtn/BtnText", kName);

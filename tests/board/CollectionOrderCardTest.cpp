@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SpecialFixture.h"
@@ -203,6 +204,47 @@ TEST_F(CollectionOrderCardTest, TheBadgesOfEventsRunningTogetherNeverShareAPlace
                 const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
                 EXPECT_TRUE(apart) << shown[i].first << " over " << shown[j].first;
             }
+    }
+}
+
+// A collection event's double mark stands beside its badge in the badge rows, so it touches
+// neither another badge nor the coins, with up to two rows of events running.
+TEST_F(CollectionOrderCardTest, TheDoubleMarksStandBesideTheBadgesAndTheCoins) {
+    Open({});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card && card->BottomBg);
+    using Set = std::vector<std::string>;
+    const Set marks = {"HalloweenDoubleItem", "ThanksGivingDoubleItem"};
+    const Set cases[] = {
+        {"HalloweenItem", "HalloweenDoubleItem"},
+        {"SeaItem", "HalloweenItem", "ThanksGivingItem", "MonopolyItem", "DrawItem", "HalloweenDoubleItem",
+         "ThanksGivingDoubleItem"},
+    };
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 corners[4];
+        n.GetWorldCorners(corners);
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    for (const Set& running : cases) {
+        SCOPED_TRACE(std::to_string(running.size()) + " shown");
+        Strip().hooks.shown = [&running](const std::string& badge) {
+            return std::find(running.begin(), running.end(), badge) != running.end();
+        };
+        card->TipsInit();
+        std::vector<std::pair<std::string, std::array<float, 4>>> others;
+        for (const std::string& name : running)
+            if (std::find(marks.begin(), marks.end(), name) == marks.end()) others.push_back({name, box(*card->node()->Find(name))});
+        others.push_back({"TipItem", box(*card->TipItem)});
+        for (const std::string& mark : marks) {
+            if (std::find(running.begin(), running.end(), mark) == running.end()) continue;
+            const engine::Node* n = card->node()->Find(mark);
+            ASSERT_TRUE(n && n->activeSelf()) << mark;
+            const auto a = box(*n);
+            for (const auto& [name, b] : others) {
+                const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+                EXPECT_TRUE(apart) << mark << " over " << name;
+            }
+        }
     }
 }
 

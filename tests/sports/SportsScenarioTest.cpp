@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
@@ -189,6 +192,42 @@ TEST_F(SportsWithHalloweenTest, AHandInFliesTheCurrencyFromItsBadgeToTheEventsCa
         flying += child->activeInHierarchy() && image && image->sprite() == sprite;
     }
     EXPECT_EQ(flying, 4) << "row 6 pays 4 Halloween coins";
+}
+
+}  // namespace
+
+namespace {
+
+// With Halloween, the dice game and the garden running, the card shows four badges: the
+// coins' and each event's. Each keeps a place of its own.
+class SportsWithCollectionsTest : public SportsScenarioTest {
+protected:
+    void SetUp() override { Serve({1022, 1007, 1013, 1030}); }
+};
+
+TEST_F(SportsWithCollectionsTest, TheCoinsAndEveryRunningEventsBadgeStandApart) {
+    Start(Save(1));
+    Run("open CheckerboardPanel\nwait 1.5");
+    game::SportsTaskItem* card = game::SportsTaskItem::Find();
+    ASSERT_NE(card, nullptr);
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 corners[4];
+        n.GetWorldCorners(corners);
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    std::vector<std::pair<std::string, std::array<float, 4>>> shown;
+    for (const char* badge : {"TipItem", "HalloweenItem", "MonopolyItem", "GardenItem"}) {
+        const engine::Node* n = card->node()->Find(badge);
+        ASSERT_TRUE(n && n->activeInHierarchy()) << badge;
+        shown.push_back({badge, box(*n)});
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const auto& a = shown[i].second;
+            const auto& b = shown[j].second;
+            const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+            EXPECT_TRUE(apart) << shown[i].first << " and " << shown[j].first << " share a place";
+        }
 }
 
 }  // namespace

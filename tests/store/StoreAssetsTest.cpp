@@ -112,7 +112,7 @@ TEST_F(StoreAssetsTest, EveryPartTheStoresCodeFindsIsInItsAsset) {
                }());
     if (engine::Node* t = Load("LimitedPickPanel"))
         Expect(*t, "LimitedPickPanel",
-               {{"bg/EffectParent", Kind::Node}, {"bg/Items/6/time", Kind::Text}, {"bg/Items/6/title", Kind::Text},
+               {{"EffectParent", Kind::Node}, {"bg/Items/6/time", Kind::Text}, {"bg/Items/6/title", Kind::Text},
                 {"bg/Content/Item0/icon", Kind::Node}, {"bg/BuyBtn/BtnText", Kind::Text}, {"bg/CloseBtn", Kind::Button}});
     if (engine::Node* t = Load("DayPickPanel"))
         Expect(*t, "DayPickPanel",

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Pictures of the Dress event: the house rooms, the goods that furnish them and their finished
-art, the box, the key token, the three props, the map's house pictures and the help circle.
+art, the box, the key token, the three props, the zoom button's two faces, the map's house pictures and the help circle.
 Written into assets/dress/ (the bundle's pictures) and assets/icon/ (the panels'). Deterministic,
 in the house style."""
 import os
@@ -23,11 +23,28 @@ def write(name, text):
 
 
 def room(colour):
+    """An empty room to furnish: papered wall, cornice, skirting and a boarded floor, a doorway at
+    the side, so the slots read as places in a room and not in a bare box."""
     def draw(p):
         p.el("rect", colour, x=6, y=6, width=116, height=150, rx=14)
+        # Wallpaper: soft stripes of the wall's own colour, with a dotted border under the cornice.
+        for x in range(18, 122, 16):
+            p.detail("rect", x=x, y=14, width=6, height=104, fill="#FFFFFF", opacity=0.22)
+        p.flat("rect", "cream", x=6, y=10, width=116, height=8, opacity=0.8)
+        p.line("M 6 18 L 122 18", width=2)
+        for x in range(14, 120, 10):
+            p.detail("circle", cx=x, cy=24, r=1.6, fill="#FFFFFF", opacity=0.55)
+        # A doorway at the right, ajar, so the room has a way in.
+        p.el("rect", "darkwood", x=92, y=62, width=22, height=58, rx=4)
+        p.el("rect", "wood", x=95, y=66, width=16, height=54, rx=3, soft=True)
+        p.detail("circle", cx=107, cy=94, r=2, fill="#FFC93C")
+        # The floor: boards in two woods, a skirting board along the wall.
         p.el("rect", "wood", x=6, y=120, width=116, height=36, rx=8)
-        p.line("M 6 120 L 122 120", width=2)
-        p.highlight(34, 30, 22, 8)
+        for x in range(26, 122, 20):
+            p.line("M %d 122 L %d 154" % (x, x - 6), colour="darkwood", width=1.5, opacity=0.6)
+        p.line("M 8 138 L 120 138", colour="darkwood", width=1.2, opacity=0.5)
+        p.el("rect", "darkwood", x=6, y=114, width=116, height=7, rx=3, soft=True)
+        p.highlight(34, 40, 22, 8)
     return draw
 
 
@@ -123,11 +140,27 @@ def hourglass(p):
     p.el("path", "sun", d="M 46 104 L 82 104 L 64 80 Z", soft=True)
 
 
-def lens(p):
-    p.el("rect", "wood", x=76, y=78, width=18, height=44, rx=8, transform="rotate(-45 85 100)")
-    p.el("circle", "water", cx=54, cy=54, r=38)
-    p.el("circle", "sky", cx=54, cy=54, r=26, soft=True)
-    p.highlight(44, 42, 12, 6)
+def ring(p):
+    """Help: it rings the slot a floating good fits, so its picture is a ringed slot and a pointer."""
+    p.el("rect", "paper", x=30, y=30, width=58, height=58, rx=10, soft=True)
+    p.line("M 40 40 L 78 40 L 78 78 L 40 78 Z", colour="stone", width=3)
+    p.el("circle", "none", cx=59, cy=59, r=40, sw=12, outline=True)
+    p.detail("circle", cx=59, cy=59, r=40, fill="none", stroke="#FFC93C", stroke_width=7)
+    p.el("path", "coral", d="M 84 84 L 118 96 L 104 102 L 116 116 L 108 122 L 96 108 L 90 120 Z")
+    p.highlight(46, 44, 10, 5)
+
+
+def lens(sign):
+    """The zoom button's two faces: a magnifier with a plus to zoom in, a minus to zoom out."""
+    def draw(p):
+        p.el("rect", "wood", x=76, y=78, width=18, height=44, rx=8, transform="rotate(-45 85 100)")
+        p.el("circle", "sun", cx=54, cy=54, r=38)
+        p.el("circle", "sky", cx=54, cy=54, r=27, soft=True)
+        p.line("M 40 54 L 68 54", width=8)
+        if sign == "+":
+            p.line("M 54 40 L 54 68", width=8)
+        p.highlight(42, 38, 10, 5)
+    return draw
 
 
 def house(colour, done):
@@ -163,7 +196,9 @@ def main():
     write("icon/dress_token", picture(90, 90, 128, 128, key))
     write("icon/dress_tip", picture(90, 90, 128, 128, tip))
     write("icon/dress_time", picture(90, 90, 128, 128, hourglass))
-    write("icon/dress_help", picture(90, 90, 128, 128, lens))
+    write("icon/dress_help", picture(90, 90, 128, 128, ring))
+    write("icon/dress_zoom_in", picture(90, 90, 128, 128, lens("+")))
+    write("icon/dress_zoom_out", picture(90, 90, 128, 128, lens("-")))
     write("icon/dress_lock", picture(90, 90, 128, 128, lock))
     write("icon/dress_circle", picture(184, 184, 184, 184, circle, shadow=False))
 

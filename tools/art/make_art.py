@@ -142,6 +142,9 @@ LEFT_ELSEWHERE = re.compile(r"^icon/(racing_|sports_|magic_|draw_(?!icon$)|dress
                             r"illustrated_(fire|ball)$|peak_1_|peak_podium$|peak_store$|challenge_row_)|^propIcon/|^town/")
 
 ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units
+# The Cake board's strip shows its cakes at half their native size, 70 apart: at 140 they stand
+# nearly edge to edge there and read as cakes. Pieces fit their cells whatever the size.
+STRIP_ITEM_SIZE = {"cake": (140, 140)}
 
 
 def layout_sizes():
@@ -248,7 +251,8 @@ def main():
         top = max(int(r["MaxLevel"] or 1) for r in members)
         props = chain == "props"
         for i, row in enumerate(sorted(members, key=lambda r: int(r["Id"]))):
-            items[row["Icon"]] = chains.item_svg(row, top, ITEM_SIZE, prop_index=i if props else None)
+            size = STRIP_ITEM_SIZE.get(chain, ITEM_SIZE)
+            items[row["Icon"]] = chains.item_svg(row, top, size, prop_index=i if props else None)
 
     names = collect()
     listing = "--list" in sys.argv

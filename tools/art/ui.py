@@ -179,6 +179,43 @@ def switch(on):
     return draw
 
 
+def peak_scene(p, w, h):
+    """The Peak reward's scene: a winners' podium under bunting, with confetti, in the band
+    between the title ribbon and the place text; the rest of the panel stays clear for the texts
+    and rewards. The trophy of the first three stands on it."""
+    top, base = h * 0.12, h * 0.42            # the band the scene fills
+    cx = w / 2
+    # Bunting: a cord across the band with pennants in turn.
+    cord = "M%s %s Q%s %s %s %s" % (num(w * 0.06), num(top), num(cx), num(top + h * 0.06), num(w * 0.94), num(top))
+    p.line(cord, "darkwood", 4.0)
+    colours = ["coral", "sun", "sky", "leaf", "berry", "lavender"]
+    for i in range(11):
+        t = (i + 0.5) / 11
+        x = w * 0.06 + t * w * 0.88
+        y = top + 4 * h * 0.06 * t * (1 - t) * 0.5 + 2
+        p.el("path", colours[i % len(colours)], sw=3.0, soft=True,
+             d="M%s %s L%s %s L%s %s Z" % (num(x - 18), num(y), num(x + 18), num(y), num(x), num(y + 40)))
+    # The podium: second, first and third steps, the first tallest.
+    step_w = w * 0.2
+    # Low, so the first three's trophy stands on the top step.
+    for dx, height, colour in ((-1, 0.045, "stone"), (0, 0.065, "sun"), (1, 0.03, "wood")):
+        x = cx + dx * step_w - step_w / 2
+        y = base - h * height
+        p.el("rect", colour, x=x, y=y, width=step_w, height=h * height, rx=12.0)
+        p.detail("rect", x=x + 14, y=y + 10, width=step_w * 0.45, height=10, rx=5, fill="#FFFFFF", opacity=0.4)
+    p.el("rect", "darkwood", x=cx - step_w * 1.7, y=base - 6, width=step_w * 3.4, height=16.0, rx=8.0)
+    # Confetti over the podium, in the palette.
+    for i, (fx, fy) in enumerate(((0.18, 0.2), (0.3, 0.27), (0.74, 0.21), (0.84, 0.29), (0.12, 0.33),
+                                  (0.9, 0.36), (0.24, 0.38), (0.78, 0.35), (0.4, 0.22), (0.62, 0.25))):
+        x, y = fx * w, fy * h
+        colour = colours[(i + 2) % len(colours)]
+        if i % 2:
+            p.el("circle", colour, sw=2.5, soft=True, cx=x, cy=y, r=9.0)
+        else:
+            p.el("rect", colour, sw=2.5, soft=True, x=x - 6, y=y - 12, width=12.0, height=24.0, rx=4.0,
+                 transform="rotate(%d %s %s)" % (25 + 20 * i, num(x), num(y)))
+
+
 def solid(fill, radius=0.0):
     def draw(p, w, h):
         p.flat("rect", fill, x=0.0, y=0.0, width=float(w), height=float(h), rx=radius)
@@ -260,6 +297,7 @@ def bubble_frame(fill, tail="left"):
 
 
 WIDE = [
+    (r"^peak_reward_scene$", lambda n: peak_scene),
     # The races: the sea and the dunes, the lanes and the line, the score tags, the Bailey bar.
     (r"^sailboat_bg$", lambda n: solid("#7CC6E8")),
     (r"^sand_bg$", lambda n: solid("#F2D49B")),

@@ -212,16 +212,18 @@ def peak_reward():
     item = node("Item", [150, 170], [0, 0], None,
                 [node("icon", [128, 128], [0, 16], [img()]), label("text", [150, 36], [0, -66], 28, INK)], active=False)
     content = node("Content", [760, 180], [0, -180], [{"type": "HorizontalLayoutGroup", "spacing": 16}])
-    kids = [node("Scene", [840, 1200], [0, 0], None),
-            node("Aperture", [560, 560], [0, 250], [img("icon/light_guang")]),
-            node("Light", [10, 10], [0, 250]),
+    kids = [node("Scene", [840, 1200], [0, 0], [img("icon/peak_reward_scene")]),
+            # The light stays within the scene's band, clear of the title and the place text.
+            node("Aperture", [360, 360], [0, 250], [img("icon/light_guang")]),
+            dict(node("Light", [10, 10], [0, 250]), scale=[0.6, 0.6, 1]),
             node("Trophy", [220, 220], [0, 250], [img("icon/peak_1_0")]),
             node("Decoration1", [90, 90], [-200, 250], [img("icon/peak_1_1")]),
             node("Decoration2", [90, 90], [200, 250], [img("icon/peak_1_1")]),
             label("TitleText", [700, 80], [0, 500], 52, INK),
             label("DescText", [700, 60], [0, 40], 32, INK),
             content, item,
-            button("CloseBtn", [300, 100], [0, -400], "icon/btn_green")]
+            button("CloseBtn", [300, 100], [0, -400], "icon/btn_green",
+                   children=[node("Mark", [64, 64], [0, 0], [img("icon/ok_mark")])])]
     return node("PeakRewardPanel", None, None, [{"type": "PeakRewardPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
                  node("bg", [840, 1200], [0, 0], [img("icon/panel_bg", True)], kids)])
@@ -352,7 +354,7 @@ def main():
         write("assets/panel/%s.json" % p["name"], p)
     write("assets/prefab/HalloweenEffect.json", effect("HalloweenEffect", 4))
     write("assets/prefab/PeakStoreEffect.json", effect("PeakStoreEffect", 120))
-    write("assets/skeleton/PeakReward.json", skeleton("PeakReward", [("stand", 1.5)]))
+    write("assets/skeleton/PeakReward.json", skeleton("PeakReward", [("stand", 1.5)], attachments={"scene": "icon/peak_reward_scene"}))
     patch_hud()
     patch_board()
     peak_rivals()

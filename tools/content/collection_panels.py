@@ -176,7 +176,7 @@ def main_panel(ev, cfg):
             node("Icon", [50, 50], [-70, 0], [img("icon/%s_icon" % ev.lower() if ev == "Halloween" else "icon/thanksGiving_icon")]),
             node("CountText", [120, 50], [15, 0], [text(32)])]),
         view,
-        button("PreviewBtn", [120, 100], [-280, -420], "icon/btn_blue", children=[node("Eye", [60, 60], [0, 0], [img("icon/skin_slot")])]),
+        button("PreviewBtn", [120, 100], [-280, -420], "icon/btn_blue", children=[node("Eye", [60, 60], [0, 0], [img("icon/preview_eye")])]),
         button("PickBtn", [120, 100], [280, -420], "icon/btn_pick", children=[node("PickText", [160, 30], [0, -64], [text(22)])],
                active=False),
         btn(pos=(0, -420)),

@@ -145,8 +145,8 @@ def play_panel():
         node("CirItem", [184, 184], [0, 0], [img("icon/dress_circle")], active=False),
     ])
     scale = button("ScaleBtn", [130, 130], [420, -770], "icon/board_btn", children=[
-        node("Amplify", [90, 90], [0, 0], [img("icon/magnifier_icon")]),
-        node("Reduce", [90, 90], [0, 0], [img("icon/dress_help")], active=False),
+        node("Amplify", [90, 90], [0, 0], [img("icon/dress_zoom_in")]),
+        node("Reduce", [90, 90], [0, 0], [img("icon/dress_zoom_out")], active=False),
     ])
     return {"name": "DressPanel", "components": [{"type": "DressPanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [colour(0.97, 0.9, 0.77, 1, True)]),

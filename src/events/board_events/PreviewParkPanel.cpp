@@ -5,6 +5,7 @@
 #include "core/HalloweenConfigs.h"
 #include "engine/Resources.h"
 #include "engine/Node.h"
+#include "engine/Tweens.h"
 #include "events/board_events/BoardEventLife.h"
 #include "events/board_events/BoardEventRow.h"
 #include "events/board_events/EventBoardPanel.h"
@@ -19,6 +20,18 @@
 #include "ui/CanvasMgr.h"
 
 namespace game {
+namespace {
+
+constexpr float kShowSeconds = 0.3f;
+constexpr float kHideSeconds = 0.25f;
+constexpr float kCaptionAbove = 80;   // off screen over the top edge
+constexpr float kCaptionShown = 178;  // under the top edge
+constexpr float kButtonX = 113;       // from the left edge
+constexpr float kButtonBelow = 65;    // off screen under the bottom edge
+constexpr float kButtonShown = 110;   // over the bottom edge
+
+}  // namespace
+
 const PartTable<PreviewParkPanel>& PreviewParkPanel::Parts() {
     using P = PreviewParkPanel;
     static const PartTable<P> table("PreviewParkPanel", {NodePart("Desc", &P::Desc), NodePart("Btn", &P::Btn),
@@ -126,10 +139,67 @@ void PreviewParkPanel::ClosePanel() {
     else mgr->RemoveBulletBox("");
 }
 
+void PreviewParkPanel::ShowAni(std::function<void()> call) {
+    const CanvasMgr* mgr = canvasMgr();
+    const engine::Vec2 size = mgr ? mgr->GetCanvasSize() : engine::Vec2{};
+    const float captionEnd = 0.5f * size.y - kCaptionShown;
+    const engine::Vec3 buttonEnd{kButtonX - 0.5f * size.x, -0.5f * size.y + kButtonShown, 0};
+    if (Desc) {
+        engine::Tweens::Kill(Desc);
+        Desc->SetLocalPosition({0, 0.5f * size.y + kCaptionAbove, 0});
+        engine::Tweens::LocalMoveY(Desc, captionEnd, kShowSeconds).SetEase(engine::Ease::OutBack);
+    }
+    if (!Btn) {
+        if (call) call();
+        return;
+    }
+    engine::Tweens::Kill(Btn);
+    Btn->SetLocalPosition({buttonEnd.x, -0.5f * size.y - kButtonBelow, 0});
+    const engine::Handle<PreviewParkPanel> self = handle<PreviewParkPanel>();
+    engine::Tweens::LocalMoveY(Btn, buttonEnd.y, kShowSeconds).SetEase(engine::Ease::OutBack).OnComplete([self, captionEnd, buttonEnd, call] {
+        PreviewParkPanel* panel = self.get();
+        if (!panel) return;
+        if (panel->Desc) {
+            engine::Tweens::Kill(panel->Desc);
+            panel->Desc->SetLocalPosition({0, captionEnd, 0});
+        }
+        if (panel->Btn) {
+            engine::Tweens::Kill(panel->Btn);
+            panel->Btn->SetLocalPosition(buttonEnd);
+        }
+        if (call) call();
+    });
+}
+
+void PreviewParkPanel::HideAni(std::function<void()> call) {
+    CanvasMgr* mgr = canvasMgr();
+    if (mgr) mgr->ShowTopMask();
+    const engine::Vec2 size = mgr ? mgr->GetCanvasSize() : engine::Vec2{};
+    const engine::Handle<PreviewParkPanel> self = handle<PreviewParkPanel>();
+    auto finish = [self, call] {
+        PreviewParkPanel* panel = self.get();
+        if (!panel) return;
+        if (CanvasMgr* m = panel->canvasMgr()) {
+            m->HideTopMask();
+            m->DisablePanelInit(panel->node()->name());
+        }
+        if (Interface* hud = Interface::getInstance()) hud->ShowNodeAnimation(nullptr, false);
+        if (panel->Desc) engine::Tweens::Kill(panel->Desc);
+        if (panel->Btn) engine::Tweens::Kill(panel->Btn);
+        if (call) call();
+    };
+    if (Desc) {
+        engine::Tweens::Kill(Desc);
+        engine::Tweens::LocalMoveY(Desc, 0.5f * size.y + kCaptionAbove, kHideSeconds).SetEase(engine::Ease::InBack);
+    }
+    if (!Btn) return finish();
+    engine::Tweens::Kill(Btn);
+    engine::Tweens::LocalMoveY(Btn, -kButtonBelow - 0.5f * size.y, kHideSeconds).SetEase(engine::Ease::InBack).OnComplete(std::move(finish));
+}
+
 void PreviewParkPanel::OnClickedCloseBtn() {
     ClosePanel();
     BasePanel::OnClickedCloseBtn();
-    if (Interface* hud = Interface::getInstance()) hud->ShowNodeAnimation(nullptr, false);
 }
 
 }  // namespace game

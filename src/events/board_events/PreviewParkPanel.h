@@ -44,6 +44,9 @@ public:
     void AwakeInit() override;
     void DataInit(int type);
     void Init(const std::any& data) override;
+    // The caption slides down from the top and the close button up from the bottom left.
+    void ShowAni(std::function<void()> call = nullptr) override;
+    void HideAni(std::function<void()> call = nullptr) override;
     void OnClickedCloseBtn() override;
     void ListInit();
     void ClosePanel();

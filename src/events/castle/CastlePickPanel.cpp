@@ -26,6 +26,7 @@ constexpr float kEnterDelay = 0.75f;
 constexpr float kSlotDelay = 0.15f;
 const engine::Vec3 kEnterAt{582, -509, 0};
 constexpr const char* kClock = "<sprite=0> ";
+constexpr float kCountY = -50;
 
 engine::Vec3 Place(int slot) {
     const engine::Vec2 at = CastlePickPanel::kVectorsList[static_cast<size_t>(slot)];
@@ -63,6 +64,9 @@ const PickOfferLook& CastlePickPanel::Look(const CastleRow& row) {
         look.goodsShown = 2;
         const float y = r.firstGoodY;
         look.places = {{{{{0, y}, {}, {}}}, {{{-68, y}, {68, y}, {}}}, {{{-68, y}, {68, y}, {}}}}};
+        // The counts stand low in the goods' window, under the lock's rest place beside the
+        // second good, so the lock of a waiting offer never covers a count.
+        look.countBelow = y - kCountY;
         look.firstBgIndex = 2;
         look.points = false;
         return look;

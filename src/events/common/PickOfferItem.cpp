@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 // Count texts sit below their goods.
-constexpr float kCountBelow = 30;
 
 }  // namespace
 
@@ -94,7 +93,7 @@ void PickOfferItem::GoodsInit(const PickOfferLook& look) {
             UtilTools::SetAdaptIconSize(icon, {kIconFit, kIconFit});
         }
         if (count) {
-            count->node()->SetLocalPosition({at.x, at.y - kCountBelow, 0});
+            count->node()->SetLocalPosition({at.x, at.y - look.countBelow, 0});
             UtilTools::SetText(count, good, "");
         }
     }

@@ -27,6 +27,7 @@ struct PickOfferLook {
     int goodsShown = kGoods;
     // places[n - 1][k]: good k of an offer showing n goods.
     std::array<std::array<engine::Vec2, kGoods>, kGoods> places{};
+    float countBelow = 30;  // a good's count under its picture's centre
     int firstBgIndex = 1;  // the template's; copies alternate with the next
     bool points = true;    // the offer shows the points it adds
 };

@@ -7,6 +7,7 @@
 #include "board/BoardPanels.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
+#include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "board/UseKnapsackPanel.h"
 #include "core/Activity.h"
@@ -46,6 +47,18 @@ constexpr float kPulseTime = 0.8f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kShade = 0.2f;
 constexpr float kGuideScroll = 224;
+// The coins and the running events' badges, two to a row: the coins and the first event under
+// the targets, the others in rows over the card.
+const TaskItemMgr::BadgeRows kBadgeRows{{-46, 80, 108, 136, 164}, 2, 80};
+
+const std::vector<std::string>& LaidBadges() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list{"TipItem"};
+        for (const char* badge : SportsTaskItem::Badges()) list.emplace_back(badge);
+        return list;
+    }();
+    return names;
+}
 
 bool Ing() { return SportsEvent::Data().Status == SportsStatus::Ing; }
 
@@ -215,6 +228,7 @@ void SportsTaskItem::TipsInit() {
     SetBadge(node()->Find("Shoe"), ing && on("Shoe"), "x" + std::to_string(Doubled(player.ThanksGivingData, coin)));
     SetDoubleBadge(node()->Find("HalloweenItem"), player.HalloweenData && player.HalloweenData->IsDouble, ing);
     SetDoubleBadge(node()->Find("ThanksGivingItem"), player.ThanksGivingData && player.ThanksGivingData->IsDouble, ing);
+    TaskItemMgr::LayBadges(*node(), LaidBadges(), kBadgeRows);
 }
 
 void SportsTaskItem::UpdateTime() {
