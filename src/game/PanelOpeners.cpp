@@ -15,12 +15,9 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
-#include "events/board_events/BoardEventRow.h"
-#include "events/board_events/EventRanking.h"
 #include "events/find/FindEvent.h"
 #include "events/find/FindPanel.h"
 #include "events/find/SeekRules.h"
-#include "events/peak/PeakEvent.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpenerList.h"
@@ -144,21 +141,14 @@ const std::map<std::string, Opener>& Table() {
         }};
         t["SkinPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSkinPanelOnItem(m, i); }};
         t["InfoPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { InfoPanel::Show(m, i, 1); }};
-        t["DressMapPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) {
-            m.ShowDressMapPanel(static_cast<DressMapStatus>(std::clamp(i, 0, 2)));
-        }};
         t["GuidePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.ShowGuidePanel(i); }};
         t["MailPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowMailPanel(m); }, true};
         t["WorldRankPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { AccountOpeners::ShowWorldRankPanel(m); }, true};
         t["DialoguePanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowPlotDialogue(m, i); }};
-        // The board events' rankings open as their buttons do: local view or the team's list.
-        for (const BoardEventRow* spec : BoardEventRow::All())
-            t[spec->rankPanel] = {Arg::None, [spec](CanvasMgr& m, bool, int, float) { EventRanking::ShowRankPanel(*spec, m); }, true};
-        // The Peak ranking as its button opens it: once the join has answered, or the own row alone
-        // without a stored user id.
-        t["PeakPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { PeakEvent::ShowPeakPanel(m); }, true};
         for (const auto& [name, runner] : EventOpeners::RunnerOpeners())
             t[name] = {Arg::None, [open = runner.open](CanvasMgr& m, bool, int, float) { open(m); }, runner.later};
+        for (const auto& [name, open] : EventOpeners::RunnerNumberOpeners())
+            t[name] = {Arg::Int, [open = open](CanvasMgr& m, bool, int i, float) { open(m, i); }};
         // The event openers that take a flag or a number, their close calls left out.
 #define MG_RUNNER_FLAG(name, arg) t[std::string(#name).substr(4)] = {Arg::Bool, [](CanvasMgr& m, bool b, int, float) { m.name(b); }};
 #define MG_RUNNER_INT(name, arg) t[std::string(#name).substr(4)] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { m.name(i); }};

@@ -1,25 +1,17 @@
 #include "game/TutorialWiring.h"
 
-#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
 #include "hud/Interface.h"
-#include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
 
 namespace game {
 namespace {
 
 constexpr int kSecondMission = 6002;
-
-void BoardOperation(GuideHooks& hooks, const char* name, void (BoardGuide::*step)()) {
-    hooks.SetPanelOperation(CanvasMgr::kCheckerboardPanel, name, [step](BasePanel& panel) {
-        if (BoardGuide* guide = panel.node()->GetComponent<BoardGuide>()) (guide->*step)();
-    });
-}
 
 }  // namespace
 
@@ -46,7 +38,6 @@ void TutorialWiring::Connect(CanvasMgr& mgr) {
         if (!m || !m->LoginBtn) return;
         m->LoginBtn->SetActive(RecordOf(Player().MissionData).MissionId < kSecondMission);
     };
-    BoardOperation(hooks, "PeakItemGuideInit", &BoardGuide::PeakItemGuideInit);
 }
 
 }  // namespace game

@@ -31,8 +31,8 @@ void HudFlights::Connect(FlightTargets& targets, const engine::Handle<Interface>
     targets.ChangeShowExp = with([](Interface& h, int amount) { h.ChangeShowExp(amount); });
     targets.MissionButtonPosition = with([](Interface& h) { return h.GetMissionBtnPosition(); });
     targets.ShowNodeAnimation = with([](Interface& h) { h.ShowNodeAnimation(nullptr, false); });
-    targets.CheckPeakOpen = with([](Interface& h) {
-        if (h.seams().checkPeakOpen) h.seams().checkPeakOpen();
+    targets.ExpShown = with([](Interface& h) {
+        if (h.seams().expShown) h.seams().expShown();
     });
 }
 

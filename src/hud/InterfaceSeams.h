@@ -12,10 +12,11 @@ namespace game {
 struct InterfaceSeams {
     // What the event updaters call in the events and the floors above, by activity.
     EventHooks events;
-    // The Peak race: its join request, its per-second updater and its start check.
+    // The Peak race: its join request and its per-second updater.
     std::function<void()> joinPeak;
     std::function<void(int time)> updatePeakTime;
-    std::function<void()> checkPeakOpen;
+    // After each experience star has landed: a start that waits for the last mission (the race's).
+    std::function<void()> expShown;
     // The album button shown or hidden.
     std::function<void(bool show)> updateIllustrated;
     // The board's atlas red-dot check.

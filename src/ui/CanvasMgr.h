@@ -19,7 +19,6 @@
 #include "ui/DownSpeed.h"
 #include "ui/CheckerboardType.h"
 #include "ui/DialogueHooks.h"
-#include "ui/DressMapStatus.h"
 #include "ui/EventOpenerList.h"
 #include "ui/EventOpeners.h"
 #include "ui/GuideConfigs.h"
@@ -35,6 +34,8 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+enum class DressMapStatus : int;  // the Dress map's entry, told in its folder
 
 class BasePanel;
 class GameDataMgr;

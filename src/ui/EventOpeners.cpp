@@ -74,11 +74,20 @@ std::map<std::string, EventOpeners::RunnerOpener>& Runner() {
     return openers;
 }
 
+std::map<std::string, EventOpeners::NumberOpener>& RunnerNumber() {
+    static std::map<std::string, EventOpeners::NumberOpener> openers;
+    return openers;
+}
+
 }  // namespace
 
 void EventOpeners::AddRunnerOpener(const std::string& panel, RunnerOpener opener) { Runner()[panel] = std::move(opener); }
 
 const std::map<std::string, EventOpeners::RunnerOpener>& EventOpeners::RunnerOpeners() { return Runner(); }
+
+void EventOpeners::AddRunnerOpener(const std::string& panel, NumberOpener opener) { RunnerNumber()[panel] = std::move(opener); }
+
+const std::map<std::string, EventOpeners::NumberOpener>& EventOpeners::RunnerNumberOpeners() { return RunnerNumber(); }
 
 Row EventOpeners::Find(std::string_view panel) {
     if (const auto added = Added().find(panel); added != Added().end()) return added->second;
@@ -149,8 +158,6 @@ std::vector<std::pair<std::string, void (CanvasMgr::*)()>> EventOpeners::PlainOp
 
 MG_EVENT_OPENERS(MG_OPENER_NONE_DEF, MG_OPENER_FLAG_DEF, MG_OPENER_INT_DEF, MG_OPENER_FLAG_CALL_DEF, MG_OPENER_INT_CALL_DEF,
                  MG_OPENER_CALL_DEF)
-
-void CanvasMgr::ShowDressMapPanel(DressMapStatus value) { EventOpeners::Open(*this, "ShowDressMapPanel", value, nullptr); }
 
 // These two hand their callback to Init, not to the close.
 void CanvasMgr::ShowCastleCompletePanel(CompleteCall call) {

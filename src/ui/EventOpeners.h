@@ -59,6 +59,10 @@ public:
     };
     static void AddRunnerOpener(const std::string& panel, RunnerOpener opener);
     static const std::map<std::string, RunnerOpener>& RunnerOpeners();
+    // The same for an opener that takes a whole number (a status, a page).
+    using NumberOpener = std::function<void(CanvasMgr&, int)>;
+    static void AddRunnerOpener(const std::string& panel, NumberOpener opener);
+    static const std::map<std::string, NumberOpener>& RunnerNumberOpeners();
 
     void SetStep(const std::string& panel, Step step);
     void RunStep(const std::string& panel, BasePanel& target, const std::any& args) const;

@@ -36,7 +36,7 @@ FlightTargets::FlightTargets()
       MissionButtonPosition(Unconnected<engine::Vec3>("MissionButtonPosition")),
       HideTopMask(Unconnected<void>("HideTopMask")),
       ShowNodeAnimation(Unconnected<void>("ShowNodeAnimation")),
-      CheckPeakOpen(Unconnected<void>("CheckPeakOpen")),
+      ExpShown(Unconnected<void>("ExpShown")),
       UiCamera([]() -> engine::Camera* { return nullptr; }) {}
 
 engine::Vec3 FlightTargets::CardAt(int activity) const {

@@ -42,7 +42,7 @@ struct FlightTargets {
     // Steps the HUD takes after each experience star.
     std::function<void()> HideTopMask;
     std::function<void()> ShowNodeAnimation;
-    std::function<void()> CheckPeakOpen;
+    std::function<void()> ExpShown;
     // The camera that draws the UI; null for a screen-overlay canvas.
     std::function<engine::Camera*()> UiCamera;
 };

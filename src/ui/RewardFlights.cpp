@@ -184,7 +184,7 @@ void RewardFlights::ExpStarLanded(int share) {
     targets_.HideTopMask();
     targets_.ChangeShowExp(share);
     targets_.ShowNodeAnimation();
-    targets_.CheckPeakOpen();
+    targets_.ExpShown();
 }
 
 Node* RewardFlights::CreateAppear(engine::Vec2 p1, Callback call) {

@@ -183,7 +183,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // The turret game's own bundle among those loaded at start-up, its levels' table and row type,
     // and the panel manager's own canvas and parent for its panels.
     {"core/AssetBundleMgr.h", "Loong"},
-    {"game/Loading.cpp", "Loong"},
     {"core/GameDataMgr.h", "Loong"},
     {"core/GameDataMgr.cpp", "Loong"},
     {"core/LoongGameConfigsExcelItem.h", "Loong"},
@@ -191,7 +190,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Loong"},
     // The spot twins' bundle among those loaded at start-up.
     {"core/AssetBundleMgr.h", "Different"},
-    {"game/Loading.cpp", "Different"},
     // The goods table's row type, the director's list of the edition's goods, and the services
     // the initialisers' rows are handed (their draw of a fresh edition).
     {"core/RandomSeekGoodsData.h", "SeekGoods"},
@@ -248,7 +246,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/CommodityType.h", "Baby"},
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
-    {"game/Loading.cpp", "Baby"},
     // Fortune: its reward kind; the strip's Fortune badge with its
     // flight to the card; its field among the day's resets, which run and save as one.
     {"core/CommodityType.h", "Fortune"},
@@ -275,8 +272,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // top bar's icons know (PieceType::AliceEnergy, RewardFlights::AliceEnergy, its pay);
     // the wipe's given looks (CheckerboardType); the piece's given node and saved field
     // (AliceEnergy, IsAliceEnergy) with the output's chance of it (PieceAliceEnergyRandom); the
-    // panel manager's pending checks in their fixed order; their fields among the day's resets,
-    // as Fortune's; and their order tables with their row types, which the tables load by name.
+    // panel manager's pending checks in their fixed order; and their order tables with their row
+    // types, which the tables load by name.
     {"core/CommodityType.h", "Alice"},
     {"core/CommodityType.h", "Wizard"},
     {"core/CommodityType.h", "Easter"},
@@ -300,9 +297,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Alice"},
     {"ui/CanvasMgr.cpp", "Wizard"},
     {"ui/CanvasMgr.cpp", "Easter"},
-    {"ui/DailyReset.cpp", "Alice"},
-    {"ui/DailyReset.cpp", "Wizard"},
-    {"ui/DailyReset.cpp", "Easter"},
     {"core/GameDataMgr.h", "Alice"},
     {"core/GameDataMgr.h", "Wizard"},
     {"core/GameDataMgr.h", "Easter"},
@@ -343,33 +337,23 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/BoardEventHooks.h", "PiggyDiamond"},
     {"board/BoardEventHooks.cpp", "PiggyDiamond"},
     {"board/TaskMgr.cpp", "PiggyDiamond"},
-    // Dress: the type of its given opener's argument (ShowDressMapPanel), which the panel
-    // manager's header includes, and that opener's body; the headless runner's opener of its map
-    // with that argument; its own asset bundle among those loaded at start-up; the strip's badge
-    // nodes, named so in its asset; its field among the day's resets, as Fortune's.
-    {"ui/DressMapStatus.h", "Dress"},
+    // Dress: its given opener (ShowDressMapPanel) with its argument's type declared in the panel
+    // manager's header; its own asset bundle among those loaded at start-up; the strip's badge
+    // nodes, named so in its asset.
     {"ui/CanvasMgr.h", "Dress"},
-    {"ui/EventOpeners.cpp", "Dress"},
-    {"game/PanelOpeners.cpp", "Dress"},
     {"core/AssetBundleMgr.h", "Dress"},
-    {"game/Loading.cpp", "Dress"},
     {"board/TaskItemMgr.cpp", "Dress"},
-    {"ui/DailyReset.cpp", "Dress"},
     // Peak, which has no activity number to key its hooks by: the top bar's named hooks of the
-    // race (joinPeak, updatePeakTime, checkPeakOpen) and the flight target that runs the last; its
-    // given button and texts (PeakBtn) and the gold's given Peak flag (ChangeGold's isPeak) with
-    // the count it feeds; the mission button's opener after the last mission; the main board's
-    // given guide steps (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose
-    // badge and coins follow the top bar's button; the headless runner's opener of its ranking.
+    // race (joinPeak, updatePeakTime); its given button and texts (PeakBtn) and the gold's given
+    // Peak flag (ChangeGold's isPeak) with the count it feeds and the reward routes that carry
+    // it; the mission button's opener after the last mission; the main board's given guide steps
+    // (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose badge and coins
+    // follow the top bar's button.
     {"hud/InterfaceSeams.h", "Peak"},
     {"hud/Interface.h", "Peak"},
     {"hud/Interface.cpp", "Peak"},
     {"hud/InterfaceCurrencies.cpp", "Peak"},
     {"hud/HudButtons.cpp", "Peak"},
-    {"hud/HudFlights.cpp", "Peak"},
-    {"ui/FlightTargets.h", "Peak"},
-    {"ui/FlightTargets.cpp", "Peak"},
-    {"ui/RewardFlights.cpp", "Peak"},
     {"core/RewardRoutes.h", "Peak"},
     {"game/RewardWiring.cpp", "Peak"},
     {"board/BoardGuide.h", "Peak"},
@@ -377,8 +361,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/BoardGuideStrip.h", "Peak"},
     {"board/TaskItemMgr.cpp", "Peak"},
     {"board/TaskMgr.cpp", "Peak"},
-    {"game/TutorialWiring.cpp", "Peak"},
-    {"game/PanelOpeners.cpp", "Peak"},
     // FeierPass: the top bar's given button and text (FeierPassBtn, OnClickedFeierPassBtn, with
     // its fixed handler in HudButtons); the panel manager's pending checks in their fixed order;
     // the board's given guide steps and the strip's card node as its asset names it; the

@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "events/halloween/HalloweenModule.h"
+#include "events/peak/PeakModule.h"
 #include "ui/GuidePanel.h"
 #include "ui/PanelRegistry.h"
 #include "game/TutorialWiring.h"
@@ -37,6 +38,7 @@ void GuideBoardFixture::SetUp() {
     mgr_->DataInit();
     game::TutorialWiring::Connect(*mgr_);
     game::HalloweenModule::ConnectBoardSteps(*mgr_);
+    game::PeakModule::Connect(*mgr_);
 }
 
 void GuideBoardFixture::TearDown() {

@@ -25,16 +25,20 @@
 #include "game/Game.h"
 #include "hud/EventButtonHandlers.h"
 #include "events/album/AlbumModule.h"
+#include "events/board_events/BoardEventsModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/draw/DrawModule.h"
+#include "events/dress/DressModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/monopoly/MonopolyModule.h"
+#include "events/peak/PeakModule.h"
 #include "events/puzzles/spot/SpotModule.h"
 #include "events/treasure/TreasureModule.h"
 #include "events/puzzles/triple/TripleModule.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/EventUpdaters.h"
+#include "hud/Interface.h"
 #include "support/LogCapture.h"
 #include "ui/CheckerboardType.h"
 #include "ui/EventBoards.h"
@@ -347,11 +351,17 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     player.FruitData->IsRefreshData = false;
     player.MonopolyData->VideoCount = 2;
     player.TreasureData->VideoCount = 3;
+    player.AliceData->DiamondCount = 4;
+    player.WizardData->DiamondCount = 3;
+    player.EasterData->DiamondCount = 3;
+    player.WizardData->IsPopPick = false;
+    player.DressData->Video = {1, 1, 1, 5};
     player.RefreshTime = 0;
     game::EventStage stage;
     for (const game::EventModule install : {&game::TripleModule::Install, &game::SpotModule::Install, &game::AlbumModule::Install,
                                             &game::DrawModule::Install, &game::CastleModule::Install,
-                                            &game::MonopolyModule::Install, &game::TreasureModule::Install})
+                                            &game::MonopolyModule::Install, &game::TreasureModule::Install,
+                                            &game::BoardEventsModule::Install, &game::DressModule::Install})
         install(stage);
     game::DailyReset::Steps steps;
     stage.RunDaily(*mgr_, steps);
@@ -364,9 +374,40 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     EXPECT_EQ(player.DrawData->VideoCount, 0);
     EXPECT_EQ(player.MonopolyData->VideoCount, 0);
     EXPECT_EQ(player.TreasureData->VideoCount, 0);
+    // The first event energy of the day: 20 diamonds for Alice, 10 for Wizard and Easter.
+    EXPECT_EQ(player.AliceData->DiamondCount, 1);
+    EXPECT_EQ(player.WizardData->DiamondCount, 0);
+    EXPECT_EQ(player.EasterData->DiamondCount, 0);
+    EXPECT_TRUE(player.AliceData->IsPopPick && player.WizardData->IsPopPick && player.EasterData->IsPopPick);
+    EXPECT_EQ(player.DressData->Video, (std::vector<int>{1, 1, 1, 0}));
     // The task tracks owe a fresh deal, shown or not.
     ASSERT_TRUE(player.CastleData);
     EXPECT_TRUE(player.CastleData->IsRefreshData && player.FruitData->IsRefreshData);
+}
+
+// The board events, the Peak race and Dress bring the runner's openers of their rankings and
+// map, the race its board step on the Peak button and its start check after each experience star.
+TEST_F(EventModuleRowsTest, TheBoardEventsPeakAndDressBringTheirRunnerOpenersAndHooks) {
+    game::EventStage stage;
+    for (const game::EventModule install : {&game::BoardEventsModule::Install, &game::PeakModule::Install,
+                                            &game::DressModule::Install})
+        install(stage);
+    stage.RunInstall();
+    stage.RunHud(*hud_);
+    stage.RunScene(*mgr_);
+    const auto& runner = game::EventOpeners::RunnerOpeners();
+    for (const char* panel : {"AliceRankPanel", "WizardRankPanel", "EasterRankPanel", "PeakPanel"}) {
+        const auto it = runner.find(panel);
+        ASSERT_NE(it, runner.end()) << panel;
+        EXPECT_TRUE(it->second.open) << panel;
+        EXPECT_TRUE(it->second.later) << panel;
+    }
+    const auto& numbered = game::EventOpeners::RunnerNumberOpeners();
+    const auto map = numbered.find("DressMapPanel");
+    ASSERT_NE(map, numbered.end());
+    EXPECT_TRUE(map->second);
+    EXPECT_NE(mgr_->guideHooks().FindPanelOperation("CheckerboardPanel", "PeakItemGuideInit"), nullptr);
+    EXPECT_TRUE(hud_->seams().expShown);
 }
 
 // A handed-in order feeds the events in one fixed order, each with its own amount of the order;

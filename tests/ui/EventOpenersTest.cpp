@@ -9,6 +9,7 @@
 #include "core/AssetBundleMgr.h"
 #include "engine/AssetBundle.h"
 #include "engine/Node.h"
+#include "events/dress/DressMapStatus.h"
 #include "support/LogCapture.h"
 #include "ui/PanelRegistry.h"
 #include "ui/Transition.h"

@@ -38,6 +38,7 @@ const BoardEventRow& BoardEventRow::Alice() {
         s.stage = &Interface::AliceStage;
         s.boardType = CheckerboardType::Alice;
         s.showEnergyPanel = &CanvasMgr::ShowAliceEnergyPanel;
+        s.dayEnergyCount = 1;
         s.shopId = 2;
         s.previewType = 2;
         s.titleRow = 557;

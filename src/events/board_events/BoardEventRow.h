@@ -52,6 +52,7 @@ struct BoardEventRow {
     ActivityStage Interface::*stage = nullptr;
     CheckerboardType boardType = CheckerboardType::Normal;
     void (CanvasMgr::*showEnergyPanel)() = nullptr;
+    int dayEnergyCount = 0;  // the energy price's count at a new day: Alice's first costs 20 diamonds, the others' 10
     // The orders, the exchange track and the small panels.
     int shopId = 0;  // the board's number in the merge table's Shop column
     int previewType = 0;  // PreviewType of the skin dialog and the town preview

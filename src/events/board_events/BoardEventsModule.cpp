@@ -6,6 +6,7 @@
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
+#include "core/PlayerDataManager.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "board/BoardEventHooks.h"
@@ -143,6 +144,8 @@ void BoardEventsModule::AddRows() {
         EventOpeners::Add({.panel = spec->panel, .layer = EventOpeners::Layer::Bottom, .before = spec->boardBefore,
                            .board = spec->boardType});
         EventOpeners::AddJump(activity, spec->jump);
+        // The runner opens the ranking as its button does: local view or the team's list.
+        EventOpeners::AddRunnerOpener(spec->rankPanel, {[spec](CanvasMgr& m) { EventRanking::ShowRankPanel(*spec, m); }, true});
         GuideClickTable::AddPanelStep(spec->exchangeGuideStep, spec->exchangePanel, "GuideTwoInit");
         for (const auto& [step, operation] : spec->boardGuideClicks) GuideClickTable::AddPanelStep(step, spec->panel, operation);
         BoardEventHooks::AddUpdater(activity);
@@ -171,10 +174,14 @@ void BoardEventsModule::Connect(CanvasMgr& canvas) {
 
 void BoardEventsModule::AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps) {
     CanvasMgr* mgr = &canvas;
-    // The shops that renew each day.
-    for (const BoardEventRow* spec : {&BoardEventRow::Wizard(), &BoardEventRow::Easter()})
+    for (const BoardEventRow* spec : BoardEventRow::All())
         steps.events[spec->activity] = [mgr, spec] {
-            WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
+            // The shops renew each day, whose boards have one.
+            if (!spec->storePanel.empty())
+                WithLife(mgr, *spec, [mgr](const BoardEventLife& life) { life.RefreshStore(mgr, true); });
+            AliceData& data = spec->Data(Player());
+            data.IsPopPick = true;
+            data.DiamondCount = spec->dayEnergyCount;
         };
 }
 

@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "ui/BasePanel.h"
-#include "ui/DressMapStatus.h"
+#include "events/dress/DressMapStatus.h"
 #include "ui/NodeLookup.h"
 
 namespace engine {

@@ -1,16 +1,21 @@
 #include "events/dress/DressModule.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
 #include "core/UtilTools.h"
 #include "events/common/StripCardJoin.h"
 #include "events/dress/DressConfigs.h"
 #include "events/dress/DressHooks.h"
+#include "events/dress/DressMapStatus.h"
 #include "events/dress/DressRegistry.h"
 #include "events/dress/DressRules.h"
 #include "events/dress/DressTaskItem.h"
@@ -19,6 +24,7 @@
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 
 namespace game {
 
@@ -36,6 +42,7 @@ void DressModule::Install(EventStage& stage) {
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+    stage.AtDaily(&AddDailySteps);
 }
 
 void DressModule::AddRows() {
@@ -47,6 +54,18 @@ void DressModule::AddRows() {
                      .rows = kDress, .bundle = AssetBundleType::Dress});
     EventButtonHandlers::Add({.handler = "OnClickedDressBtn", .activity = kDress,
                               .open = OpenPanel<&CanvasMgr::ShowDressMapPanel, DressMapStatus::None>});
+    // The runner opens the map with any of its statuses; a number past them is the nearest one.
+    EventOpeners::AddRunnerOpener("DressMapPanel", EventOpeners::NumberOpener([](CanvasMgr& m, int status) {
+        m.ShowDressMapPanel(static_cast<DressMapStatus>(std::clamp(status, 0, 2)));
+    }));
+}
+
+void DressModule::AddDailySteps(CanvasMgr&, DailyReset::Steps& steps) {
+    steps.events[DressRules::kActivity] = [] {
+        std::vector<int>& video = RecordOf(Player().DressData).Video;
+        if (video.size() < 4) video.resize(4, 0);
+        video[3] = 0;
+    };
 }
 
 void DressModule::ConnectRoutes() {
@@ -73,5 +92,7 @@ void DressModule::ConnectInterface(Interface& hud) {
 void DressModule::Connect(CanvasMgr&) {
     UtilTools::getInstance().eventFeeds.For(DressRules::kActivity).order = [](int count) { DressHooks::UpdateDressData(count); };
 }
+
+void CanvasMgr::ShowDressMapPanel(DressMapStatus value) { EventOpeners::Open(*this, "ShowDressMapPanel", value, nullptr); }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DailyReset.h"
+
 namespace game {
 
 class CanvasMgr;
@@ -12,6 +14,8 @@ public:
     static void Install(EventStage& stage);
     // Its rows in the shared tables: the top bar's and its button's.
     static void AddRows();
+    // Its renewal at a new day: the videos watched for the pick panel's fourth pick.
+    static void AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps);
 
 private:
     static void ConnectRoutes();

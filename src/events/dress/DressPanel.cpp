@@ -1,3 +1,4 @@
+#include "events/dress/DressMapStatus.h"
 #include "events/dress/DressPanel.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@
 #include "events/dress/DressRules.h"
 #include "events/dress/DressUIButtonAnimation.h"
 #include "ui/CanvasMgr.h"
-#include "ui/DressMapStatus.h"
 
 namespace game {
 namespace {

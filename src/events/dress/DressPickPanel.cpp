@@ -1,3 +1,4 @@
+#include "events/dress/DressMapStatus.h"
 #include "events/dress/DressPickPanel.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "store/StoreTables.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
-#include "ui/DressMapStatus.h"
 #include "ui/PanelParts.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "events/common/EventStripCard.h"
 #include "events/dress/DressConfigs.h"
 #include "events/dress/DressHooks.h"
+#include "events/dress/DressMapStatus.h"
 #include "events/dress/DressRules.h"
 #include "ui/CanvasMgr.h"
 

@@ -3,6 +3,8 @@
 #include <any>
 #include <vector>
 
+#include "board/BoardGuide.h"
+#include "engine/Node.h"
 #include "events/peak/PeakEvent.h"
 #include "events/peak/PeakPanel.h"
 #include "events/peak/PeakRegistry.h"
@@ -12,6 +14,7 @@
 #include "hud/EventUpdaters.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/EventOpeners.h"
 #include "ui/GuideClickTable.h"
 
 namespace game {
@@ -38,6 +41,9 @@ void PeakModule::AddRows() {
     EventUpdaters::AddWidget(190, kPeakInit, [](Interface& hud, int time) { PeakEvent::PeakInit(hud, time); });
     GuideClickTable::AddPanelStep(87, PeakPanel::kName, "TwoGuideInit");
     GuideClickTable::Add(89, {.kind = GuideClick::Kind::Board, .name = "CheckerboardPanel", .operations = {"PeakItemGuideInit"}});
+    // The runner opens the ranking as its button does: once the join has answered, or the own row
+    // alone without a stored user id.
+    EventOpeners::AddRunnerOpener(PeakPanel::kName, {[](CanvasMgr& m) { PeakEvent::ShowPeakPanel(m); }, true});
 }
 
 void PeakModule::ConnectInterface(Interface& hud) {
@@ -47,7 +53,7 @@ void PeakModule::ConnectInterface(Interface& hud) {
     seams.updatePeakTime = [held](int time) {
         if (Interface* h = held.get()) PeakEvent::UpdatePeakTime(*h, time);
     };
-    seams.checkPeakOpen = [] { PeakEvent::CheckPeakOpen(); };
+    seams.expShown = [] { PeakEvent::CheckPeakOpen(); };
 }
 
 void PeakModule::Connect(CanvasMgr& canvas) {
@@ -62,6 +68,9 @@ void PeakModule::Connect(CanvasMgr& canvas) {
     });
     canvas.guideHooks().SetPanelOperation(PeakPanel::kName, "TwoGuideInit", [](BasePanel& panel) {
         if (auto* ranking = dynamic_cast<PeakPanel*>(&panel)) ranking->TwoGuideInit();
+    });
+    canvas.guideHooks().SetPanelOperation(CanvasMgr::kCheckerboardPanel, "PeakItemGuideInit", [](BasePanel& panel) {
+        if (BoardGuide* guide = panel.node()->GetComponent<BoardGuide>()) guide->PeakItemGuideInit();
     });
 }
 

@@ -12,10 +12,11 @@ class PeakModule {
 public:
     static void Install(EventStage& stage);
     static void AddRows();
+    // Its panels' second steps and its tutorial operations, on the ranking and the main board.
+    static void Connect(CanvasMgr& canvas);
 
 private:
     static void ConnectInterface(Interface& hud);
-    static void Connect(CanvasMgr& canvas);
 };
 
 }  // namespace game
