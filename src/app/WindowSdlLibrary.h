@@ -87,6 +87,7 @@
     X(SDL_SetTextureAlphaMod) \
     X(SDL_SetTextureBlendMode) \
     X(SDL_SetTextureColorMod) \
+    X(SDL_SetTextureScaleMode) \
     X(SDL_SetWindowMinimumSize) \
     X(SDL_SetWindowSize) \
     X(SDL_ShowMessageBox) \
@@ -102,6 +103,7 @@
     X(TTF_OpenFont) \
     X(TTF_Quit) \
     X(TTF_RenderUTF8_Blended) \
+    X(TTF_SetFontHinting) \
     X(TTF_SetFontOutline) \
     X(TTF_SetFontStyle) \
     X(TTF_WasInit)

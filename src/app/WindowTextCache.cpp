@@ -24,7 +24,12 @@ TTF_Font* WindowTextCache::Font(const std::string& file, int pixelSize, int outl
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     SdlPtr<TTF_Font> font(TTF_OpenFont(file.c_str(), pixelSize));
     if (!font) engine::Log::Warning("window: cannot open font ", file, ": ", TTF_GetError(), "; its texts are not drawn");
-    else TTF_SetFontOutline(font.get(), outline);
+    else {
+        TTF_SetFontOutline(font.get(), outline);
+        // Unrounded advances: the glyphs then run as wide as the layout measured them, so the
+        // texture is hardly scaled when drawn at the measured width.
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    }
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
@@ -59,6 +64,9 @@ WindowTextCache::Entry WindowTextCache::Make(TTF_Font* font, const Style& s, con
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!e.texture) return e;
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    // What scaling is left blends neighbouring columns: picking the nearest drops whole columns,
+    // and at 11 or 12 pixels a column is a letter's only stem.
+    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
     e.width = surface->w;
     e.height = surface->h;
     e.ascent = TTF_FontAscent(font) + s.outline;
