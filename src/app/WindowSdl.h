@@ -96,7 +96,6 @@
 #define TTF_OpenFont (::app::WindowSdl().TTF_OpenFont)
 #define TTF_Quit (::app::WindowSdl().TTF_Quit)
 #define TTF_RenderUTF8_Blended (::app::WindowSdl().TTF_RenderUTF8_Blended)
-#define TTF_SetFontHinting (::app::WindowSdl().TTF_SetFontHinting)
 #define TTF_SetFontOutline (::app::WindowSdl().TTF_SetFontOutline)
 #define TTF_SetFontStyle (::app::WindowSdl().TTF_SetFontStyle)
 #define TTF_WasInit (::app::WindowSdl().TTF_WasInit)

@@ -103,7 +103,6 @@
     X(TTF_OpenFont) \
     X(TTF_Quit) \
     X(TTF_RenderUTF8_Blended) \
-    X(TTF_SetFontHinting) \
     X(TTF_SetFontOutline) \
     X(TTF_SetFontStyle) \
     X(TTF_WasInit)

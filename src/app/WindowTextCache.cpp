@@ -24,12 +24,7 @@ TTF_Font* WindowTextCache::Font(const std::string& file, int pixelSize, int outl
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     SdlPtr<TTF_Font> font(TTF_OpenFont(file.c_str(), pixelSize));
     if (!font) engine::Log::Warning("window: cannot open font ", file, ": ", TTF_GetError(), "; its texts are not drawn");
-    else {
-        TTF_SetFontOutline(font.get(), outline);
-        // Unrounded advances: the glyphs then run as wide as the layout measured them, so the
-        // texture is hardly scaled when drawn at the measured width.
-        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    }
+    else TTF_SetFontOutline(font.get(), outline);
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 

@@ -129,8 +129,9 @@ def slot(name, size, pos, on_colour=False):
     # covers neither its own icon nor the next slot's, large enough to read at the smallest scale;
     # ink on the light rows, white outlined on the podium's blue.
     count = label("text", [size * 1.6, 48], [0, -size / 2 - 22], 44, None if on_colour else INK)
-    # The badge is placed on the item picture's own 100 units, which the slot is scaled from.
-    badge = level_badge([28, -28], (48, 38), 30)
+    # The badge is placed on the item picture's own 100 units, which the slot is scaled from to as
+    # little as 64: its number stays 12 pixels high there.
+    badge = level_badge([30, -30], (56, 46), 38)
     return node(name, [size, size], pos, [img()], [outline_node(count, width=4) if on_colour else count, badge])
 
 
