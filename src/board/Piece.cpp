@@ -18,6 +18,7 @@
 #include "engine/Tweens.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardSlotRow.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,11 @@ void Piece::Init(const PieceData& info, const MergeItemInfoExcelItem& item) {
     SetRaycastEnabled(false);
 }
 
-void Piece::SetIcon() { FitIcon(100); }
+void Piece::SetIcon() {
+    FitIcon(100);
+    // The level reads on its badge: the picture's own pip is a few pixels high on a cell.
+    if (Icon) RewardSlotRow::ShowLevel(Icon->node()->Find("level"), MergeInfo);
+}
 
 void Piece::SetBoxIcon() {
     if (!BoxIcon) return;

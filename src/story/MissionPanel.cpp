@@ -15,6 +15,7 @@
 #include "engine/Tweens.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardSlotRow.h"
 
 namespace game {
 namespace {
@@ -65,11 +66,16 @@ std::string MissionPanel::Language(int row) const {
     return mgr ? mgr->LanguageText(row) : std::string();
 }
 
-std::string MissionPanel::ItemIcon(int itemId) const {
+const MergeItemInfoExcelItem* MissionPanel::ItemRow(int itemId) const {
     const CanvasMgr* mgr = canvasMgr();
     const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
     const auto* row = tables ? tables->MergeItemInfoExcelData.GetExcelItem(itemId) : nullptr;
     if (!row) engine::Log::Warning("MissionPanel: no merge item ", itemId, "; its icon stays empty");
+    return row;
+}
+
+std::string MissionPanel::ItemIcon(int itemId) const {
+    const auto* row = ItemRow(itemId);
     return row ? row->Icon : std::string();  // the table names the sprite in full ("icon/item_1301")
 }
 
@@ -120,7 +126,9 @@ void MissionPanel::RewardSlots() {
         engine::Node* slot = content->GetChild(i);
         slot->SetActive(i <= n);
         if (i > n) continue;
-        NodeLookup::SetIcon(slot->Find("icon"), i == 0 ? std::string("icon/exp") : ItemIcon(Data->RewardId[i - 1]));
+        const MergeItemInfoExcelItem* row = i == 0 ? nullptr : ItemRow(Data->RewardId[i - 1]);
+        NodeLookup::SetIcon(slot->Find("icon"), i == 0 ? std::string("icon/exp") : row ? row->Icon : std::string());
+        RewardSlotRow::ShowLevel(slot->Find("level"), row);
         NodeLookup::WriteText(slot->Find("text"), i == 0 ? std::to_string(Data->Exp) : std::string("1"));
     }
 }

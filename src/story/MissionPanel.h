@@ -14,6 +14,7 @@ class Text;
 
 namespace game {
 
+struct MergeItemInfoExcelItem;
 struct MissionInfoExcelItem;
 
 // The next story mission: who asks, what it costs, what it pays, and a bar of the missions of
@@ -72,6 +73,7 @@ public:
 private:
     void RewardSlots();
     std::string Language(int row) const;
+    const MergeItemInfoExcelItem* ItemRow(int itemId) const;  // null, with a log line, for an unknown item
     std::string ItemIcon(int itemId) const;
 };
 

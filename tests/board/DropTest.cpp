@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "BoardFixture.h"
 #include "board/CheckerboardInfoBar.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
 #include "engine/Text.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -89,6 +92,30 @@ TEST_F(DropTest, EqualPiecesMergeIntoTheNextLevelAndTheFindIsRecorded) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].ItemId, 1001);
     EXPECT_EQ(saved[0].Index, 8);
+}
+
+// A piece reads its level on a badge, over the pip its picture draws a few pixels high on a
+// cell: a chain's items (1000 and 1001, the toolbox's first two levels), and the merged piece its
+// new level; an item of one level (107) has none.
+TEST_F(DropTest, PiecesOfAChainShowTheirLevelOnABadge) {
+    Lay({{0, 1000}, {8, 1000}, {20, 1001}, {30, 107}});
+    auto badge = [this](int cell) -> const engine::Node* {
+        const game::Piece* piece = At(cell);
+        return piece && piece->Icon ? piece->Icon->node()->Find("level") : nullptr;
+    };
+    auto shown = [&](int cell) {
+        const engine::Node* b = badge(cell);
+        if (!b || !b->activeInHierarchy()) return std::string();
+        const engine::Node* label = b->Find("text");
+        const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("<no text>");
+    };
+    ASSERT_NE(badge(30), nullptr);
+    EXPECT_EQ(shown(0), "1");
+    EXPECT_EQ(shown(20), "2");
+    EXPECT_EQ(shown(30), "");
+    Drop(0, Centre(8));
+    EXPECT_EQ(shown(8), "2");
 }
 
 TEST_F(DropTest, MergeRefusals) {

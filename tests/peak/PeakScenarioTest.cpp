@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerDataManager.h"
@@ -72,6 +73,16 @@ TEST_F(PeakScenarioTest, AtTheLastMissionTheRaceStartsShowsTheServersRankingAndO
     auto* ranking = Panel<game::PeakPanel>("PeakPanel");
     EXPECT_EQ(TextOf(ranking->One, "name"), engine::RichText::Escape("Ash1")) << "the fixture's best rival";
     EXPECT_EQ(TextOf(ranking->One, "count"), "6000");
+    // The first place's merge items (122, 112: the last of three levels each) read their level on
+    // a badge; its diamonds have none.
+    for (const auto& [slot, level] : std::vector<std::pair<std::string, std::string>>{{"icon1", ""}, {"icon2", "3"}, {"icon3", "3"}}) {
+        engine::Node* badge = ranking->One->Find(slot + "/level");
+        ASSERT_NE(badge, nullptr) << slot;
+        EXPECT_EQ(badge->activeInHierarchy(), !level.empty()) << slot;
+        if (!level.empty()) {
+            EXPECT_EQ(TextOf(badge, "text"), level) << slot;
+        }
+    }
     ASSERT_TRUE(game::NodeLookup::IsShown(ranking->View));
     EXPECT_EQ(ranking->Content->mCount, 150u) << "201 places: the podium, then ranks 4 to 153";
     EXPECT_EQ(Peak().Ranking, 201) << "the server's current_user_act_ranking: the new player is last";

@@ -67,6 +67,28 @@ TEST_F(MissionPanelTest, TheDayBarSplitsItsWidthAndMirrorsTheLastSegment) {
     }
 }
 
+// Mission 6005 rewards two chest levels (1301, 1302): each reads its level on a badge at a size
+// beside the counts, over the pip its picture draws a few pixels high; the experience has none.
+TEST_F(MissionPanelTest, EachRewardItemShowsItsLevelOnABadge) {
+    game::MissionPanel& panel = Open(6005, 0);
+    const engine::Node* content = panel.Item->Find("content");
+    ASSERT_NE(content, nullptr);
+    const std::vector<std::string> levels = {"", "1", "2"};  // "": no badge
+    ASSERT_GE(content->childCount(), static_cast<int>(levels.size()));
+    for (size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Node* badge = content->GetChild(static_cast<int>(i))->Find("level");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->activeInHierarchy(), !levels[i].empty());
+        if (levels[i].empty()) continue;
+        const engine::Node* label = badge->Find("text");
+        const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), levels[i]);
+        EXPECT_GE(text->fontSize(), 28);
+    }
+}
+
 TEST_F(MissionPanelTest, TheCoverAndTheFirstOpenStepFollowTheGold) {
     const int price = CostOf(6005);
     struct Case {

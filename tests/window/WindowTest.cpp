@@ -355,6 +355,53 @@ TEST_F(WindowDisplayTest, DrawsImagesTextsMasksAndPlaceholdersWhereTheCanvasPuts
     EXPECT_GT(whiteX / whites, 350);
 }
 
+// Small texts keep every letter: eight one-stem letters at 10 to 14 pixels show eight stems,
+// however far their texture is scaled to the width the layout measured (picking the nearest
+// pixel dropped a column that was some letter's only one).
+TEST_F(WindowDisplayTest, SmallTextsShowAStemForEveryLetter) {
+    struct Case {
+        std::string letters;
+        int fontSize;  // reference units: twice the window's pixels
+    };
+    std::vector<Case> cases;
+    for (char c : std::string("1l!|:i.,'"))
+        for (int size : {20, 21, 22, 23, 24, 25, 26, 27, 28}) cases.push_back({std::string(8, c), size});
+    // A grid of cells 216 x 80 reference units, five across, from the top left.
+    auto centre = [](size_t i) { return Vec2{-432 + 216 * static_cast<float>(i % 5), 900 - 80 * static_cast<float>(i / 5)}; };
+    Box("Paper", {0, 0}, {1080, 1920}, engine::Color::White());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        engine::Node* row = canvas_->AddChild("Row");
+        row->SetSize({200, 60});
+        row->SetAnchoredPosition(centre(i));
+        auto* text = row->AddComponent<engine::Text>();
+        text->SetFontSize(cases[i].fontSize);
+        text->SetColor({0, 0, 0, 1});
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetText(cases[i].letters);
+    }
+    const Picture shot = Shot();
+    ASSERT_TRUE(shot.ok());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Vec2 c = centre(i);
+        const int middleX = 350 + static_cast<int>(c.x / 2), middleY = 480 - static_cast<int>(c.y / 2);
+        // A column's ink: its darkest pixel in the cell; a stem is a run of inked columns.
+        int stems = 0;
+        bool inked = false;
+        for (int x = middleX - 50; x < middleX + 50; ++x) {
+            int darkest = 0;
+            for (int y = middleY - 15; y <= middleY + 15; ++y) {
+                const Rgb p = shot.At(x, y);
+                darkest = std::max(darkest, 255 - std::min({p.r, p.g, p.b}));
+            }
+            const bool now = darkest >= 90;
+            stems += now && !inked;
+            inked = now;
+        }
+        EXPECT_EQ(stems, static_cast<int>(cases[i].letters.size()))
+            << cases[i].letters.front() << " at " << cases[i].fontSize / 2.0 << " px";
+    }
+}
+
 // Camera of half-height 10 over the 960-pixel game area: 48 pixels a unit, world (0, 0) at window (350, 480).
 TEST_F(WindowDisplayTest, WorldPicturesStandWhereTheirNodesAreAndFaceTheirWay) {
     const std::filesystem::path assets = dataDir() / "assets";

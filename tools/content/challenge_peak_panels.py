@@ -116,12 +116,23 @@ def peak_configs():
     return {"List": [{"MaxRanking": hi, "MinRanking": lo, "Reward": r} for lo, hi, r in BANDS]}
 
 
+def level_badge(pos, size=(44, 34), font=28):
+    # A merge item's level over the pip its picture carries, whose digit is a few pixels high at a
+    # slot's size: ink on the cream badge at the picture's bottom right, shown for a chain's items only.
+    quiet = {"raycastTarget": False}
+    number = node("text", list(size), [0, 0], [dict(text(font, "", INK), **quiet)])
+    return node("level", list(size), list(pos), [dict(img("icon/level_badge"), **quiet)], [number], active=False)
+
+
 def slot(name, size, pos, on_colour=False):
     # The slot is scaled to fit its reward, its count with it: the count sits under the icon, so it
     # covers neither its own icon nor the next slot's, large enough to read at the smallest scale;
     # ink on the light rows, white outlined on the podium's blue.
     count = label("text", [size * 1.6, 48], [0, -size / 2 - 22], 44, None if on_colour else INK)
-    return node(name, [size, size], pos, [img()], [outline_node(count, width=4) if on_colour else count])
+    # The badge is placed on the item picture's own 100 units, which the slot is scaled from to as
+    # little as 64: its number stays 12 pixels high there.
+    badge = level_badge([30, -30], (56, 46), 38)
+    return node(name, [size, size], pos, [img()], [outline_node(count, width=4) if on_colour else count, badge])
 
 
 def person(name, pos, head="head/icon"):

@@ -10,6 +10,7 @@
 #include "events/common/PeakConfigs.h"
 #include "events/peak/PeakRules.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardSlotRow.h"
 
 namespace game {
 
@@ -43,6 +44,8 @@ void ShowBandRewards(const PeakItemConfigs* band, engine::Node* const* slots, in
         UtilTools::SetAdaptIconSize(image, {fit, fit});
         engine::Node* text = slot->Find("text");
         UtilTools::SetText(text ? text->GetComponent<engine::Text>() : nullptr, reward, "");
+        const bool piece = reward.Type == CommodityType::Piece && tools.MergeItemInfo;
+        RewardSlotRow::ShowLevel(slot->Find("level"), piece ? tools.MergeItemInfo(reward.ItemId) : nullptr);
     }
 }
 
