@@ -22,6 +22,7 @@
 #include "hud/Interface.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -49,7 +50,10 @@ void TaskMgr::TipInit() {
     NodeLookup::Show(MissionBtnTip, missionId < ConfigMgr::MaxMissionId);
     UserOperateData& flags = RecordOf(PlayerDataManager::playerData().OperateData);
     CanvasMgr* mgr = canvasMgr();
+    // A button under another panel, a wipe or another step is not one the player sees: the step
+    // waits for the board to be theirs again.
     if (!(MissionBtn && MissionBtn->activeInHierarchy()) || !flags.firstMission || !mgr) return;
+    if (!GuidePanel::MayStart(*mgr, board_)) return;
     if (PlatfromMgr* bridge = PlatfromMgr::getInstance()) bridge->SendUmengEvent("2005");
     mgr->ShowTopMask();
     flags.firstMission = false;
@@ -57,6 +61,10 @@ void TaskMgr::TipInit() {
         CanvasMgr* m = canvasMgr();
         if (!m || !MissionBtn) return;
         m->HideTopMask();
+        if (!GuidePanel::MayStart(*m, board_)) {
+            RecordOf(PlayerDataManager::playerData().OperateData).firstMission = true;
+            return;
+        }
         if (m->GuideData.List.size() <= kMissionGuideStep) {
             engine::Log::Error("TaskMgr: the tutorial has no step ", kMissionGuideStep, "; the mission button shows none");
             return;

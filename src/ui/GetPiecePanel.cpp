@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
+#include "ui/TextPalette.h"
 
 namespace game {
 namespace {
@@ -116,8 +117,9 @@ void GetPiecePanel::Init(const std::any& data) {
 void GetPiecePanel::FadeInTitle() {
     if (!TitleText) return;
     engine::Tweens::Kill(TitleText);
-    TitleText->SetColor({1, 1, 1, 0});
-    engine::Tweens::ColorTo(TitleText, engine::Color::White(), kTitleSeconds).SetDelay(kTitleDelay);
+    // The title stands on the light ribbon, so it fades in as ink: white would not read there.
+    TitleText->SetColor({kTextInk.r, kTextInk.g, kTextInk.b, 0});
+    engine::Tweens::ColorTo(TitleText, kTextInk, kTitleSeconds).SetDelay(kTitleDelay);
 }
 
 void GetPiecePanel::MatchRows(int count) {

@@ -184,6 +184,17 @@ bool GuidePanel::PanelOver(const CanvasMgr& mgr, const BasePanel* owner) {
     return false;
 }
 
+bool GuidePanel::MayStart(const CanvasMgr& mgr, const BasePanel* owner) {
+    const GuidePanel* guide = mgr.GetGuidePanel();
+    if (guide && guide->node()->activeInHierarchy()) return false;
+    return !WipeRunning(mgr) && !PanelOver(mgr, owner);
+}
+
+bool GuidePanel::WipeRunning(const CanvasMgr& mgr) {
+    const engine::Node* wipe = mgr.node()->Find("Transition");
+    return wipe && wipe->activeInHierarchy();
+}
+
 void GuidePanel::LateUpdate() {
     if (const CanvasMgr* mgr = canvasMgr_.get()) FollowOwner(PanelOver(*mgr, Owner.get()));
 }

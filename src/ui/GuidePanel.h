@@ -84,6 +84,12 @@ public:
     static BasePanel* OwnerOf(const CanvasMgr& mgr, const GuideItemConfigs& data);
     // Whether an open panel other than `owner` stands over it (over the town, for none).
     static bool PanelOver(const CanvasMgr& mgr, const BasePanel* owner);
+    // Whether a step that a panel (the town, for none) starts by itself may start now: no other
+    // step is up or waiting, no panel lies over its own and no wipe crosses the screen. One
+    // that may not waits for a later check instead of spending its one-time flag unseen.
+    static bool MayStart(const CanvasMgr& mgr, const BasePanel* owner);
+    // Whether the screen wipe between the town and a board is crossing the screen now.
+    static bool WipeRunning(const CanvasMgr& mgr);
     // A closed owner ends the step; a covered one has it stand aside (hidden, its control
     // dropped back) until the owner is on top again, when the step is built anew.
     void FollowOwner(bool covered);

@@ -218,6 +218,41 @@ TEST_F(TutorialScenarioTest, WithGoldForAMissionStepSixLeadsToTheMissionAndTheBo
     ExpectTheBoardTakesADrag(40, 41);
 }
 
+// The mission step starts by itself only on a board the player has in front of them: under a
+// panel, another feature's step or the wipe it waits, keeping its flag, and it starts once the
+// board is theirs again.
+TEST_F(TutorialScenarioTest, StepSixWaitsForTheBoardToBeUncovered) {
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+        std::function<void()> uncover;
+    };
+    const std::vector<Case> cases{
+        {"a pop-up over the board", [this] { Run("open SignPanel\nwait 0.5\n"); }, [this] { Run("close *\n"); }},
+        {"another step up", [this] { Run("open GuidePanel 22\n"); }, [this] { Mgr()->CloseGuidePanel(); }},
+        {"the wipe crossing the screen", [this] { Mgr()->BehindWipe(game::CheckerboardType::Normal, [] {}); },
+         [this] { ASSERT_TRUE(RunUntil([this] { return !game::GuidePanel::WipeRunning(*Mgr()); }, 3)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOnBoard({{40, 1011}}, [](game::PlayerData& save) { save.Gold = 500; });
+        ASSERT_EQ(Step(), -1);
+        c.cover();
+        Flags().firstMission = true;
+        for (int frame = 0; frame < 40 && (game::GuidePanel::WipeRunning(*Mgr()) || frame < 20); ++frame) {
+            RunFor(1.0 / 30);
+            const game::GuidePanel* guide = Mgr()->GetGuidePanel();
+            ASSERT_FALSE(guide && guide->node()->activeInHierarchy() && guide->Index == 6) << "step 6 under the cover";
+        }
+        EXPECT_TRUE(Flags().firstMission) << "the flag is kept for when the board is free";
+        c.uncover();
+        EXPECT_TRUE(RunUntil([this] { return Step() == 6; }, 3)) << "step 6 starts on the uncovered board";
+        EXPECT_FALSE(Flags().firstMission);
+        TearDown();
+        SetUp();
+    }
+}
+
 // The first tap on the first box ends its step and points at the chest; the chest's own
 // button ends that step, and the board goes on taking moves.
 TEST_F(TutorialScenarioTest, ATapOnTheFirstBoxShowsTheChestStepAndTheBoardStaysUsable) {

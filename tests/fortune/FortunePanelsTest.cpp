@@ -188,6 +188,8 @@ TEST_F(FortunePanelsTest, TheBoxPanelPlaysItsSceneOnceAndItsBoxIsTheWayOn) {
     RunFrames(1);
     auto* box = dynamic_cast<game::FortuneBoxPanel*>(Panel("FortuneBoxPanel"));
     ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Desc2Text, nullptr);
+    EXPECT_EQ(box->Desc2Text->text(), "Your rewards have been added.") << "the box holds diamonds, energy, coins and shots, no item";
     ASSERT_NE(box->Spine, nullptr);
     EXPECT_TRUE(box->Spine->IsPlaying("stand"));
     RunFor(1.5);
@@ -292,16 +294,21 @@ TEST_F(FortunePanelsTest, TheEndPopUpConvertsShotsOnceAndTheCloseButtonDeclines)
     }
 }
 
-// The second button reads as what it does in each mode, never as the asset's bare mark.
-TEST_F(FortunePanelsTest, TheStartPopUpsSecondButtonIsLabelledForItsMode) {
-    for (const auto& [isStart, label] : {std::pair{true, "Not now"}, std::pair{false, "OK"}}) {
+// The second button reads as what it does at the start, never as the asset's bare mark; at the
+// end it would only pay as the main button does, so the end shows one button.
+TEST_F(FortunePanelsTest, TheStartPopUpsSecondButtonIsLabelledAtTheStartAndGoneAtTheEnd) {
+    for (const bool isStart : {true, false, true}) {
         Data().IsEnd = !isStart;
         mgr_->ShowFortuneStartPanel(isStart);
         RunFrames(30);
         auto* panel = dynamic_cast<game::FortuneStartPanel*>(Panel(FortuneEvent::kStartPanel));
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->HideText, nullptr);
-        EXPECT_EQ(panel->HideText->text(), label) << isStart;
+        EXPECT_EQ(game::NodeLookup::IsShown(panel->HideBtn), isStart) << isStart;
+        EXPECT_TRUE(game::NodeLookup::IsShown(panel->Btn)) << isStart;
+        if (isStart) {
+            EXPECT_EQ(panel->HideText->text(), "Not now");
+        }
         panel->OnClickedCloseBtn();
         RunFor(1);
     }

@@ -125,8 +125,9 @@ def start_panel():
             node("DescText", [700, 120], [0, 40], [dict(text(30), wrap=True)]),
             node("Desc2Text", [700, 80], [0, -200], [dict(text(26), wrap=True)]),
             end,
-            button("Btn", [300, 100], [0, -330], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
-            button("HideBtn", [200, 70], [0, -425], "icon/btn_gray", children=[node("HideText", [200, 70], [0, 0], [text(28, "")])]),
+            # Both buttons inside the frame's inner line.
+            button("Btn", [300, 100], [0, -310], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
+            button("HideBtn", [200, 64], [0, -400], "icon/btn_gray", children=[node("HideText", [200, 64], [0, 0], [text(28, "")])]),
             button("CloseBtn", [90, 90], [360, 420], "icon/btn_close"),
         ]),
     ]}

@@ -115,8 +115,10 @@ def sand_panel():
 def bailey_panel():
     segment = left(node("Item", [100, 26], [0, 0], [img("icon/bailey_icon_4")], active=False))
     mark = node("BoardItem", [8, 44], [0, 0], [img("icon/bailey_mark")], active=False)
-    reward = node("RewardItem", [58, 106], [0, 0], [img("icon/bailey_reward_bg")],
-                  [node("img%d" % (k + 1), [51, 51], [0, 26 - k * 22], [img()]) for k in range(3)], active=False)
+    # Each reward a row of its picture and its amount; the panel sizes the card to its rows.
+    reward = node("RewardItem", [100, 152], [0, 0], [img("icon/bailey_reward_bg")],
+                  [node("img%d" % (k + 1), [42, 42], [-22, 46 - k * 46], [img()]) for k in range(3)] +
+                  [label("count%d" % (k + 1), [50, 34], [24, 46 - k * 46], 24, INK) for k in range(3)], active=False)
     track = node("Track", [630, 26], [0, -80], [img("icon/bailey_track")],
                  [node("Content", [630, 26], [0, 0]), segment, node("BoardContent", [630, 26], [0, 0]), mark,
                   node("RewardContent", [630, 26], [0, 0]), reward])
@@ -125,6 +127,7 @@ def bailey_panel():
                      label("ProgressText", [300, 50], [0, 0], 32),
                      node("ProgressIcon", [70, 70], [-290, 0], [img("icon/gold")])])
     icons = [node("img%d" % (4 + k), [90, 90], [110 - k * 110, 180], [img()]) for k in range(3)]
+    icons += [label("count%d" % (4 + k), [110, 34], [110 - k * 110, 116], 28, INK) for k in range(3)]
     end = node("End", [600, 100], [0, -400], None, [node("EndText", [600, 90], [0, 0], [text(38)])], active=False)  # above the frame's edge
     kids = [label("TitleText", [700, 80], [0, 440], 52), label("TimeText", [500, 46], [0, 345], 30),  # below the ribbon
             node("DescText", [780, 100], [0, 285], [text(30)]), role("Bailey", [130, 195], [335, 185])] + icons + [

@@ -29,10 +29,11 @@ void MiniGameStartPanel::AwakeInit() {
         NodeLookup::Write(EndDesc1Text, StoreUi::Text(*this, Row().endDesc1));
         NodeLookup::Write(EndDesc2Text, StoreUi::Text(*this, Row().endDesc2));
     }
-    if (Row().startHideBtn || Row().endHideBtn) HideText = NodeLookup::TextAt(root, "bg/HideBtn/HideText", owner);
+    if (Row().startHideBtn) HideText = NodeLookup::TextAt(root, "bg/HideBtn/HideText", owner);
+    HideBtn = root.Find("bg/HideBtn");
     if (Row().startDesc2) Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", owner);
     StoreUi::OnClick(Btn, [this] { OnClickedStartBtn(); });
-    StoreUi::OnClick(root.Find("bg/HideBtn"), [this] { OnClickedHideBtn(); });
+    StoreUi::OnClick(HideBtn, [this] { OnClickedHideBtn(); });
     if (engine::Node* close = root.Find("bg/CloseBtn")) StoreUi::OnClick(close, [this] { OnClickedCloseBtn(); });
 }
 
@@ -45,7 +46,8 @@ void MiniGameStartPanel::Init(const std::any& data) {
         if (MiniGameStartPanel* panel = held.get()) panel->GuideInit();
     });
     NodeLookup::Show(EndObj, !IsStrat);
-    if (const int hideRow = IsStrat ? row.startHideBtn : row.endHideBtn) NodeLookup::Write(HideText, StoreUi::Text(*this, hideRow));
+    if (IsStrat && row.startHideBtn) NodeLookup::Write(HideText, StoreUi::Text(*this, row.startHideBtn));
+    NodeLookup::Show(HideBtn, IsStrat || !row.endHidesSecond);
     NodeLookup::Show(Desc2Text ? Desc2Text->node() : nullptr, IsStrat);
     if (IsStrat) {
         NodeLookup::Write(TitleText, StoreUi::Text(*this, row.startTitle));

@@ -26,9 +26,11 @@ struct MiniGameStartRow {
     int startDesc2 = 0;   // 0: no second line in start mode
     int startBtn = 0;
     int endBtn = 0;
-    // The second button's label by mode; 0 keeps the asset's.
+    // The second button's label at the start; 0 keeps the asset's.
     int startHideBtn = 0;
-    int endHideBtn = 0;
+    // At the end the second button pays as the main one does: only the main one shows, so the
+    // pop-up does not offer the same choice twice.
+    bool endHidesSecond = false;
     int endDesc1 = 0;
     int endDesc2 = 0;
     const char* countPrefix = "";  // before the energy on the end count
@@ -58,6 +60,7 @@ public:
     engine::Node* EndObj = nullptr;
     engine::Node* Icon = nullptr;
     engine::Node* Btn = nullptr;
+    engine::Node* HideBtn = nullptr;
     bool IsStrat = true;
 
     void AwakeInit() override;

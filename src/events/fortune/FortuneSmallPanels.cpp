@@ -19,6 +19,7 @@
 #include "hud/Interface.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -99,7 +100,6 @@ void FortuneBoxPanel::AwakeInit() {
     if (Node* scene = NodeLookup::NodeAt(root, "bg/Spine", kBox)) Spine = scene->GetComponent<engine::ClipPlayer>();
     NodeLookup::Write(TitleText, StoreUi::Text(*this, 10437));
     NodeLookup::Write(Desc1Text, StoreUi::Text(*this, 3056));
-    NodeLookup::Write(Desc2Text, StoreUi::Text(*this, 88));
     if (Node* light = root.Find("bg/LightParent")) engine::Resources::Instantiate("prefab/Guang", light);
     StoreUi::OnClick(Icon, [this] { OnClickedHideBtn(); });
 }
@@ -107,6 +107,8 @@ void FortuneBoxPanel::AwakeInit() {
 // Its own entrance: the frame springs in under the top mask, then the title fades in.
 void FortuneBoxPanel::Init(const std::any&) {
     CanvasMgr* mgr = canvasMgr();
+    // Where the box's reward went: the gift box holds only its pieces, the rest is added at once.
+    NodeLookup::Write(Desc2Text, StoreUi::Text(*this, GetPiecePanel::DescRow(FortuneEvent::Configs().Reward)));
     if (Node* bg = node()->Find("bg"); bg && mgr) {
         mgr->ShowTopMask();
         Tweens::Kill(bg);

@@ -21,7 +21,7 @@ const MiniGameStartRow& FortuneStartPanel::Row() const {
         .startBtn = 233,
         .endBtn = 46,
         .startHideBtn = 52,
-        .endHideBtn = 46,
+        .endHidesSecond = true,
         .endDesc1 = 299,
         .endDesc2 = 3064,
         .countPrefix = "x",

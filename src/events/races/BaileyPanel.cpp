@@ -31,10 +31,12 @@ namespace game {
 namespace {
 
 constexpr engine::Vec2 kBigIcon{90, 90};
-constexpr engine::Vec2 kSmallIcon{51, 51};
-constexpr float kRewardWidth = 58;
-constexpr float kRewardRow = 20;
-constexpr float kRewardBase = 46;
+constexpr engine::Vec2 kSmallIcon{42, 42};
+constexpr float kRewardWidth = 100;
+constexpr float kRewardRow = 46;
+constexpr float kRewardBase = 14;
+constexpr float kRewardIconX = -22;
+constexpr float kRewardCountX = 24;
 
 int Steps() { return static_cast<int>(BaileyEvent::Steps().size()); }
 float SegmentWidth() { return BaileyPanel::kBarWidth / static_cast<float>(std::max(1, Steps())); }
@@ -57,15 +59,33 @@ std::string SegmentSprite(int i, int base) {
     return "icon/bailey_icon_" + std::to_string(a + base);
 }
 
-void ShowIcons(const engine::Node& root, const std::vector<CommodityItem>& items, const std::array<const char*, 3>& paths,
-               engine::Vec2 fit) {
-    for (size_t i = 0; i < paths.size(); ++i) {
-        engine::Node* slot = root.Find(paths[i]);
+// Each reward's picture at `icons[i]` and its amount at `counts[i]` (shown as the other reward
+// rows show it); slots without a reward are hidden.
+void ShowRewards(const engine::Node& root, const std::vector<CommodityItem>& items, const std::array<const char*, 3>& icons,
+                 const std::array<const char*, 3>& counts, engine::Vec2 fit) {
+    for (size_t i = 0; i < icons.size(); ++i) {
+        engine::Node* slot = root.Find(icons[i]);
+        engine::Node* count = root.Find(counts[i]);
         NodeLookup::Show(slot, i < items.size());
+        NodeLookup::Show(count, false);
         auto* icon = slot ? slot->GetComponent<engine::Image>() : nullptr;
         if (i >= items.size() || !icon) continue;
         UtilTools::getInstance().SetSprite(icon, items[i]);
         UtilTools::SetAdaptIconSize(icon, fit);
+        UtilTools::SetText(count ? count->GetComponent<engine::Text>() : nullptr, items[i], "");
+    }
+}
+
+// A reward card's rows, first reward on top, centred on the card; a picture without an amount
+// stands in the middle of its row.
+void LayRewardRows(engine::Node& card, int rows) {
+    for (int i = 0; i < rows; ++i) {
+        const float y = (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(i)) * kRewardRow;
+        engine::Node* icon = card.Find("img" + std::to_string(3 - i));
+        engine::Node* count = card.Find("count" + std::to_string(3 - i));
+        const bool counted = count && count->activeSelf();
+        if (icon) icon->SetLocalPosition({counted ? kRewardIconX : 0, y, 0});
+        if (count) count->SetLocalPosition({kRewardCountX, y, 0});
     }
 }
 
@@ -88,6 +108,7 @@ const PartTable<BaileyPanel>& BaileyPanel::Parts() {
          NodePart("bg/Progress/Top", &P::Top), NodePart("bg/End", &P::End), NodePart("bg/Btn", &P::Btn),
          NodePart("bg/Progress/ProgressIcon", &P::ProgressIcon), NodePart("bg/Role", &P::RoleNode),
          PathPart<P>("bg/img4", PartKind::Image), PathPart<P>("bg/img5", PartKind::Image), PathPart<P>("bg/img6", PartKind::Image),
+         PathPart<P>("bg/count4", PartKind::Text), PathPart<P>("bg/count5", PartKind::Text), PathPart<P>("bg/count6", PartKind::Text),
          ButtonPart("bg/Btn", &P::OnClickedStartBtn), ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn)});
     return table;
 }
@@ -142,8 +163,8 @@ void BaileyPanel::IconInit() {
     const auto& steps = BaileyEvent::Steps();
     const int next = Next();
     if (next < 0 || next >= Steps()) return;
-    ShowIcons(*node(), MilestoneClaim::Resolve(steps[static_cast<size_t>(next)].Items, BaileyEvent::Network()),
-              {"bg/img6", "bg/img5", "bg/img4"}, kBigIcon);
+    ShowRewards(*node(), MilestoneClaim::Resolve(steps[static_cast<size_t>(next)].Items, BaileyEvent::Network()),
+                {"bg/img6", "bg/img5", "bg/img4"}, {"bg/count6", "bg/count5", "bg/count4"}, kBigIcon);
 }
 
 void BaileyPanel::DescInit() {
@@ -196,7 +217,8 @@ void BaileyPanel::RewardInit() {
         const int shown = std::min(3, static_cast<int>(items.size()));
         reward->SetLocalPosition({SegmentWidth() * 0.5f + SegmentX(i), kRewardY, 0});
         reward->SetSizeDelta({kRewardWidth, static_cast<float>(shown) * kRewardRow + kRewardBase});
-        ShowIcons(*reward, items, {"img3", "img2", "img1"}, kSmallIcon);
+        ShowRewards(*reward, items, {"img3", "img2", "img1"}, {"count3", "count2", "count1"}, kSmallIcon);
+        LayRewardRows(*reward, shown);
     }
 }
 
