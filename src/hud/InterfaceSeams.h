@@ -16,8 +16,6 @@ struct InterfaceSeams {
     std::function<void()> joinPeak;
     std::function<void(int time)> updatePeakTime;
     std::function<void()> checkPeakOpen;
-    // The album button shown or hidden.
-    std::function<void(bool show)> updateIllustrated;
     // The board's atlas red-dot check.
     std::function<void()> atlasTips;
     // Orders: add one, and rebuild the main board's order strip and chest icon when it shows.

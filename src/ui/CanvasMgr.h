@@ -39,7 +39,6 @@ namespace game {
 class BasePanel;
 class GameDataMgr;
 class GuidePanel;
-struct IllustratedItemConfigs;
 
 // The panel manager on the game canvas: opens panels by name from "panel/" + name, keeps each
 // one for the life of the scene, layers them, moves the dim backdrop, runs the pop-up queue
