@@ -180,10 +180,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // The main board's token flights keep their given names (JigsawAnimation, MazeAnimation).
     {"board/CheckerboardPanel.h", "Jigsaw"},
     {"board/CheckerboardPanel.h", "Maze"},
-    // The turret game's own bundle among those loaded at start-up, its levels' table and row type,
+    // The turret game's own bundle in the download queue's given order, its levels' table and row type,
     // and the panel manager's own canvas and parent for its panels.
     {"core/AssetBundleMgr.h", "Loong"},
-    {"game/Loading.cpp", "Loong"},
     {"core/GameDataMgr.h", "Loong"},
     {"core/GameDataMgr.cpp", "Loong"},
     {"core/LoongGameConfigsExcelItem.h", "Loong"},
@@ -191,7 +190,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Loong"},
     // The spot twins' bundle among those loaded at start-up.
     {"core/AssetBundleMgr.h", "Different"},
-    {"game/Loading.cpp", "Different"},
     // The goods table's row type, the director's list of the edition's goods, and the services
     // the initialisers' rows are handed (their draw of a fresh edition).
     {"core/RandomSeekGoodsData.h", "SeekGoods"},
@@ -248,7 +246,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/CommodityType.h", "Baby"},
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
-    {"game/Loading.cpp", "Baby"},
     // Fortune: its reward kind; the strip's Fortune badge with its
     // flight to the card; its field among the day's resets, which run and save as one.
     {"core/CommodityType.h", "Fortune"},
@@ -352,7 +349,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/EventOpeners.cpp", "Dress"},
     {"game/PanelOpeners.cpp", "Dress"},
     {"core/AssetBundleMgr.h", "Dress"},
-    {"game/Loading.cpp", "Dress"},
     {"board/TaskItemMgr.cpp", "Dress"},
     {"ui/DailyReset.cpp", "Dress"},
     // Peak, which has no activity number to key its hooks by: the top bar's named hooks of the
