@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "BenchCanvas.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/RecordOf.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/IllustratedSeasonData.h"

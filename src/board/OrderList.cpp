@@ -54,6 +54,16 @@ int OrderList::RemoveFirstInRange(std::vector<int>& list, int from, int to) {
     return id;
 }
 
+OrderList::SeasonLookup& OrderList::SeasonOf() {
+    static SeasonLookup lookup = nullptr;
+    return lookup;
+}
+
+OrderList::SeasonFields OrderList::Season(PlayerData& player) {
+    const SeasonLookup lookup = SeasonOf();
+    return lookup ? lookup(player) : SeasonFields{};
+}
+
 bool OrderList::CheckSeasonCardTask() const {
     const auto& list = RecordOf(player_.TaskData).List;
     return std::none_of(list.begin(), list.end(), [](int id) { return id >= kAlbumEnd && id <= kSeasonEnd; });
@@ -67,8 +77,9 @@ int OrderList::ReduceTaskItem(const TaskItemInfoExcelItem& row, int now) const {
         return -1;
     }
     if (id >= kAlbumEnd) {
-        RecordOf(player_.IllustratedData).TaskId = id;
-        RecordOf(player_.IllustratedSeasonData).Count = 0;
+        const SeasonFields season = Season(player_);
+        if (season.lastOrder) *season.lastOrder = id;
+        if (season.count) *season.count = 0;
         Remove(task.List, id);
         return id;
     }
@@ -85,14 +96,15 @@ int OrderList::ReduceTaskItem(const TaskItemInfoExcelItem& row, int now) const {
 }
 
 void OrderList::SeasonCardTask(int now) const {
-    IllustratedSeasonData& season = RecordOf(player_.IllustratedSeasonData);
-    if (season.ActivityTime < 0 || !CheckSeasonCardTask()) return;
-    if (++season.Count <= kSeasonEvery) return;
-    season.Count = 0;
-    const TaskItemInfoExcelItem* next = Row(RecordOf(player_.IllustratedData).TaskId + 1);
+    const SeasonFields season = Season(player_);
+    if (!season.running || !season.lastOrder || !season.count || !season.end || !season.armed) return;
+    if (!CheckSeasonCardTask()) return;
+    if (++*season.count <= kSeasonEvery) return;
+    *season.count = 0;
+    const TaskItemInfoExcelItem* next = Row(*season.lastOrder + 1);
     UtilTools::AddTaskItem(RecordOf(player_.TaskData), next ? next->Id : kSeasonFirst);
-    season.IsPop = true;
-    season.Time = now + (next && next->Card == kLongCardItem ? 3600 : 1800);
+    *season.armed = true;
+    *season.end = now + (next && next->Card == kLongCardItem ? 3600 : 1800);
 }
 
 void OrderList::NextNormalTask() const {

@@ -29,6 +29,19 @@ public:
 
     OrderList(PlayerData& player, const GameDataMgr& tables) : player_(player), tables_(tables) {}
 
+    // The album season's fields that its orders count on, in the player's record. The album's
+    // module hands them in; without it no season order comes and none counts down.
+    struct SeasonFields {
+        int* lastOrder = nullptr;  // the last completed season order
+        int* count = nullptr;      // completions towards the next season order
+        int* end = nullptr;        // the open season order's end
+        bool* armed = nullptr;     // its timer runs
+        bool running = false;      // the season runs
+    };
+    using SeasonLookup = SeasonFields (*)(PlayerData& player);
+    static SeasonLookup& SeasonOf();
+    static SeasonFields Season(PlayerData& player);
+
     const TaskItemInfoExcelItem* Row(int id) const;
 
     // Removes the first occurrence of `id`; false when it is not open.

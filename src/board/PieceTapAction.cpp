@@ -33,8 +33,6 @@ constexpr int kInfiniteEnergySeconds = 60;
 constexpr int kUnlimitedSeconds = 1800;
 constexpr int kCardLevelRow = 551;
 constexpr int kSeasonCardRow = 723;
-// The album whose card packs a tap opens.
-constexpr int kAlbum = Id(Activity::Illustrated);
 
 const RewardRoutes& Routes() { return UtilTools::getInstance().rewardRoutes; }
 
@@ -104,6 +102,12 @@ const PieceTapHooks::Handlers* PieceTapHooks::OwnerOf(int pieceType) const {
     if (pieceType == 0) return nullptr;
     for (const auto& [id, handlers] : handlers_)
         if (handlers.ownPiece == pieceType) return &handlers;
+    return nullptr;
+}
+
+const PieceTapHooks::Handlers* PieceTapHooks::PackOwner() const {
+    for (const auto& [id, handlers] : handlers_)
+        if (handlers.packLevel > 0) return &handlers;
     return nullptr;
 }
 
@@ -296,10 +300,11 @@ void PieceTapAction::PieceAccelerate(Piece& piece) {
 // --- cards and pick boxes
 
 CardPackGate PieceTapAction::CardGate(const MergeItemInfoExcelItem& row, const PieceTapHooks& hooks) {
-    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) return CardPackGate::Locked;
-    const PieceTapHooks::Handlers& album = hooks.Of(kAlbum);
-    if (row.Level != row.MaxLevel || !(album.running && album.running())) return CardPackGate::Nothing;
-    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(album.seasonRunning && album.seasonRunning()))
+    const PieceTapHooks::Handlers* album = hooks.PackOwner();
+    if (!album) return CardPackGate::Nothing;
+    if (Player().Level < album->packLevel) return CardPackGate::Locked;
+    if (row.Level != row.MaxLevel || !(album->running && album->running())) return CardPackGate::Nothing;
+    if (row.MergeType == static_cast<int>(PieceType::SeasonCard) && !(album->seasonRunning && album->seasonRunning()))
         return CardPackGate::NoSeason;
     return CardPackGate::Draw;
 }
@@ -315,7 +320,7 @@ void PieceTapAction::OpenCardPack(const MergeItemInfoExcelItem& row, const Piece
     if (mgr) mgr->CloseGuidePanel();
     const int chain = row.MergeType;
     usePack();
-    if (const auto& draw = hooks.Of(kAlbum).draw) draw(chain);
+    if (const PieceTapHooks::Handlers* album = hooks.PackOwner(); album && album->draw) album->draw(chain);
 }
 
 void PieceTapAction::CardClick(Piece& piece) {

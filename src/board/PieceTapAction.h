@@ -26,7 +26,9 @@ public:
         std::function<void(int count)> collected;
         std::function<void(int count)> landed;
         int ownPiece = 0;  // that collectable's piece type; 0: none
-        // The album's card packs: whether the album runs, whether its season does, and the draw.
+        // The album's card packs: the player level they open at (0: this event has none), whether
+        // the album runs, whether its season does, and the draw.
+        int packLevel = 0;
         std::function<bool()> running;
         std::function<bool()> seasonRunning;
         std::function<void(int mergeType)> draw;
@@ -40,6 +42,8 @@ public:
     const std::vector<std::pair<int, Handlers>>& All() const { return handlers_; }
     // The handlers of the event whose own collectable is `pieceType`; null for none.
     const Handlers* OwnerOf(int pieceType) const;
+    // The handlers of the event whose card packs the taps open; null for none.
+    const Handlers* PackOwner() const;
 
     // Whether an event board's energy runs, so producers may put out its energy.
     std::function<bool()> activityEnergyIng;

@@ -7,6 +7,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/ChestContents.h"
 #include "board/Piece.h"
+#include "board/PieceTapAction.h"
 #include "board/TaskMgr.h"
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
@@ -188,7 +189,8 @@ void TaskChest::ChestGuide(const TaskMgr& strip, int itemId, engine::Vec3 at, co
         flags.secondClickChest = false;
         return pointAt(12);
     }
-    if (itemId == kCardItem && flags.card1 && Player().Level >= ConfigMgr::IllustratedUnlockLevel) {
+    const PieceTapHooks::Handlers* packs = PieceTapAction::InstalledHooks().PackOwner();
+    if (itemId == kCardItem && flags.card1 && packs && Player().Level >= packs->packLevel) {
         flags.card1 = false;
         return pointAt(100);
     }

@@ -408,11 +408,12 @@ void TaskItemMgr::UpdateTime(int time) {
         return;
     }
     if (id >= 300000 && id <= 399999) {
-        IllustratedSeasonData& season = RecordOf(PlayerDataManager::playerData().IllustratedSeasonData);
+        const OrderList::SeasonFields season = OrderList::Season(PlayerDataManager::playerData());
+        const int end = season.end ? *season.end : 0;
         text->SetActive(true);
-        TimeText->SetText(UtilTools::TimeCountDown(season.Time - time));
-        if (season.Time - time < 0 && season.IsPop && strip_) {
-            season.IsPop = false;
+        TimeText->SetText(UtilTools::TimeCountDown(end - time));
+        if (end - time < 0 && season.armed && *season.armed && strip_) {
+            *season.armed = false;
             strip_->TimeOutReduceTask();
         }
         return;

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/IllustratedConfigs.h"
 #include "core/MergeItemInfoExcelItem.h"
-#include "core/data/IllustratedData.h"
 #include "core/data/PieceFunctionType.h"
 #include "core/data/TreasuremapData.h"
 
@@ -15,12 +13,6 @@ namespace {
 
 constexpr int kTreasuremapChest = 157;
 constexpr int kTreasuremapCells[] = {6, 13, 20};
-
-template <class T>
-void RemoveOnce(std::vector<T>& list, const T& value) {
-    const auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
-}
 
 }  // namespace
 
@@ -32,24 +24,6 @@ void EventHelpers::InitTreasureCheckboardData(TreasuremapData& map) {
         piece.Index = cell;
         map.List.push_back(piece);
     }
-}
-
-void EventHelpers::ClearIllustratedData(IllustratedData& album, const IllustratedConfigs& configs, int id) {
-    const std::string season = std::to_string(id);
-    for (size_t i = 0; i < configs.List.size(); ++i) {
-        const IllustratedItemConfigs& theme = configs.List[i];
-        if (!theme.IsSeason || theme.Code != season) continue;
-        for (size_t k = 1; k <= theme.Items.size(); ++k) {
-            const std::string key = std::to_string(theme.Index) + "_" + std::to_string(k);
-            RemoveOnce(album.NewList, key);
-            LoopClearGetList(album, key);
-        }
-        RemoveOnce(album.RewardList, static_cast<int>(i));
-    }
-}
-
-void EventHelpers::LoopClearGetList(IllustratedData& album, const std::string& key) {
-    std::erase(album.GetList, key);
 }
 
 bool EventHelpers::IsInWindow(int start, int end, int level, int now, int playerLevel) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <map>
 
 #include "core/EventHelpers.h"
 
@@ -20,12 +22,14 @@ struct EventServices {
     std::function<const MissionInfoExcelItem*(int missionId)> missionInfo;
     EventHelpers::MergeLookup mergeInfo;
     const FishingConfigs* fishing = nullptr;
-    const IllustratedConfigs* album = nullptr;
     const ChallengeConfigs* challenge = nullptr;
     // Whether a player can reach the level, and whether the price table holds the id; empty:
     // anything that is not negative passes.
     std::function<bool(int level)> levelKnown;
     std::function<bool(int priceId)> priceKnown;
+    // An event's own configuration by activity, where a test hands its row another than the
+    // shipped one (which the row reads when none is here).
+    std::map<int, std::any> configs;
     // The goods of a new SeekGoods edition drawn into its fresh record, and saved.
     std::function<void(SeekGoodsData&)> drawSeekGoods;
 

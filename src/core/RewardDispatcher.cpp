@@ -22,7 +22,6 @@ using Variant = RewardDispatcher::Variant;
 
 constexpr float kItemFlightTime = 0.4f;
 constexpr float kItemFlightStagger = 0.1f;
-constexpr int kCameraToast = 601;
 constexpr int kCharacterToast = 602;
 constexpr int kAvatarToast = 603;
 constexpr int kFrameToast = 604;
@@ -36,6 +35,11 @@ void AddClamped(int& field, int value) {
 std::map<CommodityType, RewardDispatcher::RecordCounter>& AddedCounters() {
     static std::map<CommodityType, RewardDispatcher::RecordCounter> counters;
     return counters;
+}
+
+std::map<CommodityType, RewardDispatcher::Payment>& Payments() {
+    static std::map<CommodityType, RewardDispatcher::Payment> payments;
+    return payments;
 }
 
 std::map<CommodityType, int>& EventCounts() {
@@ -81,6 +85,8 @@ bool KnownCharacter(int type) {
 void RewardDispatcher::AddCounter(CommodityType type, RecordCounter counter) { AddedCounters()[type] = counter; }
 
 void RewardDispatcher::AddEventCount(CommodityType type, int activity) { EventCounts()[type] = activity; }
+
+void RewardDispatcher::AddPayment(CommodityType type, Payment pay) { Payments()[type] = pay; }
 
 void RewardDispatcher::Pay(Variant variant, engine::Vec3 position, const CommodityItem& info, int index) const {
     if (!Known(info.Type)) {
@@ -150,6 +156,8 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
     if (int* counter = Counter(player, info.Type)) return AddClamped(*counter, info.Count);
     if (const auto event = EventCounts().find(info.Type); event != EventCounts().end())
         return routes_.UpdateEventCount(event->second, info.Count, true);
+    if (const auto own = Payments().find(info.Type); own != Payments().end() && own->second)
+        return own->second(info, toast, routes_);
     switch (info.Type) {
         case CommodityType::Build:
             Call(routes_.SaveSkinBuildItemData, info.ItemId, info.Count);
@@ -157,25 +165,13 @@ void RewardDispatcher::Other(Variant variant, const CommodityItem& info) const {
             if (variant == Variant::Reward)
                 Call(routes_.ShowGetPiecePanel, std::vector<CommodityItem>{info}, RewardRoutes::Callback{}, kBuildTitleRow);
             break;
-        case CommodityType::Camera: return Camera(toast, info);
         case CommodityType::Character: return Character(toast, info);
         case CommodityType::Avatar:
             return Unlock(toast, RecordOf(player.SettingData).GetHead, info.ItemId, kAvatarToast);
         case CommodityType::Frame:
             return Unlock(toast, RecordOf(player.SettingData).GetFrame, info.ItemId, kFrameToast);
-        case CommodityType::Card: return Card(info);
         default: break;  // kinds that pay nothing
     }
-}
-
-void RewardDispatcher::Camera(bool toast, const CommodityItem& info) const {
-    auto& lottery = RecordOf(PlayerDataManager::playerData().IllustratedData).LotteryList;
-    if (info.ItemId < 1 || info.ItemId > static_cast<int>(lottery.size())) {
-        engine::Log::Warning("Rewards: album camera ", info.ItemId, " is not one of the ", lottery.size(), " kinds");
-        return;
-    }
-    AddClamped(lottery[static_cast<size_t>(info.ItemId - 1)], 1);
-    Toast(toast, kCameraToast);
 }
 
 void RewardDispatcher::Character(bool toast, const CommodityItem& info) const {
@@ -198,14 +194,6 @@ void RewardDispatcher::Unlock(bool toast, std::vector<int>& owned, int id, int t
     if (std::find(owned.begin(), owned.end(), id) != owned.end()) return;
     owned.push_back(id);
     Toast(toast, toastRow);
-}
-
-void RewardDispatcher::Card(const CommodityItem& info) const {
-    auto& album = RecordOf(PlayerDataManager::playerData().IllustratedData);
-    const std::string key = std::to_string(info.ItemId) + "_" + std::to_string(info.Count);
-    if (std::find(album.GetList.begin(), album.GetList.end(), key) == album.GetList.end()) album.NewList.push_back(key);
-    album.GetList.push_back(key);
-    Call(routes_.IllustratedTipStatus);
 }
 
 void RewardDispatcher::Toast(bool toast, int row) const {

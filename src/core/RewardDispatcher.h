@@ -32,6 +32,10 @@ public:
     using RecordCounter = int* (*)(PlayerData& player);
     static void AddCounter(CommodityType type, RecordCounter counter);
     static void AddEventCount(CommodityType type, int activity);
+    // A kind whose payment changes an event's own collection; `toast` says whether it may show
+    // its toast (routes.ShowText), as the variant allows.
+    using Payment = void (*)(const CommodityItem& info, bool toast, const RewardRoutes& routes);
+    static void AddPayment(CommodityType type, Payment pay);
 
     void Pay(Variant variant, engine::Vec3 position, const CommodityItem& info, int index) const;
 
@@ -40,10 +44,8 @@ private:
     void Piece(Variant variant, engine::Vec3 position, const CommodityItem& info, int index) const;
     // The kinds whose payment is a change of the player's collections or counters.
     void Other(Variant variant, const CommodityItem& info) const;
-    void Camera(bool toast, const CommodityItem& info) const;
     void Character(bool toast, const CommodityItem& info) const;
     void Unlock(bool toast, std::vector<int>& owned, int id, int toastRow) const;
-    void Card(const CommodityItem& info) const;
     void Toast(bool toast, int row) const;
 
     const RewardRoutes& routes_;

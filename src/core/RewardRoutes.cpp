@@ -44,7 +44,6 @@ RewardRoutes::RewardRoutes() {
     ChangeActivityEnergy = [](int value, bool, bool) {
         engine::Log::Info("Rewards: no HUD; ", value, " event energy not paid");
     };
-    IllustratedTipStatus = [] {};
 
     IconBezier = [](engine::Vec3, int, int, Callback call) {
         engine::Log::Debug("Rewards: no reward flights in the scene; paying without icons");
@@ -89,6 +88,10 @@ void RewardRoutes::UpdateEventCount(int activity, int value, bool isBuy) const {
     if (found != EventCounters.end() && found->second) return found->second(value, isBuy);
     // A reward row naming an event whose module keeps no counter pays nothing, and says so.
     engine::Log::Warning("Rewards: event ", activity, " keeps no counter; ", value, " not paid");
+}
+
+void RewardRoutes::RefreshEventTip(int activity) const {
+    if (const auto found = EventTips.find(activity); found != EventTips.end() && found->second) found->second();
 }
 
 }  // namespace game

@@ -25,7 +25,6 @@ struct RewardRoutes {
     std::function<void(int value, bool isUpdate)> ChangeDiamond;
     std::function<void(int value, bool isUp, bool isUpdate)> ChangeEnergy;
     std::function<void(int value, bool isUp, bool isUpdate)> ChangeActivityEnergy;
-    Callback IllustratedTipStatus;
 
     // The panel manager. A currency flight runs `call` before any icon moves; with no flights
     // in the scene `call` runs at once, so nothing goes unpaid.
@@ -50,6 +49,10 @@ struct RewardRoutes {
     using EventCounter = std::function<void(int value, bool isBuy)>;
     std::map<int, EventCounter> EventCounters;
     void UpdateEventCount(int activity, int value, bool isBuy) const;
+    // The events' red dots in the top bar that a payment changes, by activity; a dot nobody
+    // filled stays as it is.
+    std::map<int, Callback> EventTips;
+    void RefreshEventTip(int activity) const;
 };
 
 }  // namespace game

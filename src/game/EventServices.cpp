@@ -6,7 +6,6 @@
 #include "events/pass_boards/fishing/FishingConfigs.h"
 #include "events/puzzles/spot/SpotEvent.h"
 #include "core/GameDataMgr.h"
-#include "core/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "net/NetworkMgr.h"
 #include "store/StoreTables.h"
@@ -26,7 +25,6 @@ EventServices EventServices::Game(const GameDataMgr* tables) {
         };
     }
     services.fishing = &FishingConfigs::Shipped();
-    services.album = &IllustratedConfigs::Shipped();
     services.challenge = &ChallengeConfigs::Shipped();
     services.priceKnown = [](int id) {
         const auto& prices = StoreTables::Shipped().PriceData.List;

@@ -28,7 +28,6 @@
 #include "game/EventInitialisers.h"
 #include "events/pass_boards/fishing/FishingConfigs.h"
 #include "events/pass_boards/fishing/FishingRules.h"
-#include "core/IllustratedConfigs.h"
 #include "hud/Interface.h"
 #include "town/BuildMgr.h"
 #include "town/RoleMgr.h"
@@ -47,10 +46,6 @@ namespace {
 constexpr int kSecondMission = 6002;
 constexpr int kFullEnergy = 100;
 constexpr int kFbRewardDiamonds = 5;
-constexpr int kAlbumOrder = 200001;
-constexpr int kAlbumGift = 170;
-constexpr int kAlbumLevel = 15;
-constexpr int kStarsPerGift = 20;
 constexpr int kDaySeconds = 86400;
 constexpr float kRebaseDelay = 0.2f;
 // A failed bundle is asked for again after 2 s, then twice as long each time, at most 60 s.
@@ -256,14 +251,6 @@ void GameMgr::InitTreasureCheckboardData() const {
     EventHelpers::InitTreasureCheckboardData(RecordOf(Player().TreasuremapData));
 }
 
-void GameMgr::ClearIllustratedData(int id) const {
-    EventHelpers::ClearIllustratedData(RecordOf(Player().IllustratedData), IllustratedConfigs::Shipped(), id);
-}
-
-void GameMgr::LoopClearGetList(const std::string& key) const {
-    EventHelpers::LoopClearGetList(RecordOf(Player().IllustratedData), key);
-}
-
 void GameMgr::UpdateHalloween(int added) {
     UpdateCollectionEnd(Id(Activity::Halloween), *HalloweenData, RecordOf(Player().HalloweenData).ExtendTime, added);
 }
@@ -307,20 +294,13 @@ void GameMgr::SetSceneRoleStatus(bool value) const {
 void GameMgr::SpecityHandle() {
     PlayerData& player = Player();
     if (player.CompleteTaskTime < 0) player.CompleteTaskTime = NetworkMgr::GetTime();
-    UserOperateData& flags = RecordOf(player.OperateData);
-    if (!flags.illustratedSeason) return;
-    flags.illustratedSeason = false;
-    game::IllustratedData& album = RecordOf(player.IllustratedData);
-    if (player.Level >= kAlbumLevel) {
-        RecordOf(player.TaskData).List.push_back(kAlbumOrder);
-        player.ChestData.push_back(kAlbumGift);
-    } else {
-        album.LotteryList = {0, 0, 0};
-    }
-    int stars = album.Star;
-    const int weights[] = {30, 60, 100};
-    for (size_t i = 0; i < 3 && i < album.LotteryList.size(); ++i) stars += album.LotteryList[i] * weights[i];
-    for (int i = 0; i < stars / kStarsPerGift; ++i) player.ChestData.push_back(kAlbumGift);
+    for (const auto& [activity, repair] : StartRepairs())
+        if (repair) repair(player);
+}
+
+std::map<int, GameMgr::StartRepair>& GameMgr::StartRepairs() {
+    static std::map<int, StartRepair> repairs;
+    return repairs;
 }
 
 // Pieces of finished special orders' chains turn into item 100; the save runs either way.
@@ -430,7 +410,8 @@ void GameMgr::FinishDownloads() {
     IsAssetBundleComplete = true;
     if (InterfaceDown* widget = InterfaceDown::getInstance()) widget->SetStatus(false);
     if (parkSectionInit) parkSectionInit();
-    if (updateIllustrated) updateIllustrated(true);
+    for (const auto& [activity, show] : bundlesIn)
+        if (show) show();
     DeleteRedundantBundle();
 }
 

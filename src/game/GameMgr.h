@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace game {
 
 class CanvasMgr;
 class GameDataMgr;
+struct PlayerData;
 
 // The director of the game scene: runs its start-up in a fixed order, repairs older saves
 // once, sets up a first game, and handles the app being paused, resumed and closed. It holds
@@ -42,9 +44,10 @@ public:
     PresenceReport reportPresence;
     // Begins a mission's plot; the mission flow installs it.
     std::function<void(int missionId)> missionPlotBegin;
-    // Run once every bundle is in: the town's park section set-up and the HUD's album button.
+    // Run once every bundle is in: the town's park section set-up, then what the events show
+    // only then (the album's button), by activity.
     std::function<void()> parkSectionInit;
-    std::function<void(bool)> updateIllustrated;
+    std::map<int, std::function<void()>> bundlesIn;
     // The town camera's and the town scene's set-up; the game scene installs them.
     std::function<void()> cameraInit;
     std::function<void()> sceneInit;
@@ -82,6 +85,10 @@ public:
     void ActivityGuideInit();
     void ActivityInit();
     void SpecityHandle();
+    // The one-time conversions of an older save at start, by activity, that the events' modules
+    // add at install (the album's); each clears its own flag.
+    using StartRepair = void (*)(PlayerData& player);
+    static std::map<int, StartRepair>& StartRepairs();
     void SpecialTaskPieceDestory();
     void HandleSpecialSystem();
     void GetFbReward();

@@ -7,7 +7,6 @@
 
 #include "core/AssetBundleMgr.h"
 #include "core/GameScenes.h"
-#include "core/ConfigMgr.h"
 #include "game/LoadingFailPanel.h"
 #include "game/LoadingHost.h"
 #include "game/LoadingNetworkErrorPanel.h"
@@ -241,6 +240,7 @@ void Loading::StopWatchdog() {
 
 void Loading::DownStatusInit() {
     NetworkMgr* net = NetworkMgr::getInstance();
+    // The kinds the director's queue fetches: an interrupted one starts again.
     for (const AssetBundleType type : AssetBundleMgr::kDownloadOrder)
         if (net->GetDownloadAssetBundleData(type).Status == DownloadStatus::Ing)
             net->SetDownloadAssetBundleData(type, DownloadStatus::None);

@@ -43,9 +43,6 @@ void ConnectRewardRoutes(RewardRoutes& routes) {
         if (Interface* hud = Interface::getInstance()) hud->ChangeActivityEnergy(value, isUp, isUpdate);
         else f(value, isUp, isUpdate);
     };
-    routes.IllustratedTipStatus = [] {
-        if (Interface* hud = Interface::getInstance()) hud->IllustratedTipStatus();
-    };
 
     routes.IconBezier = [f = fallback.IconBezier](engine::Vec3 p1, int type, int num, RewardRoutes::Callback call) {
         if (RewardFlights* flights = Flights()) return flights->IconBezier(p1, type, num, std::move(call), 0, nullptr);

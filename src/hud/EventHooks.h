@@ -75,6 +75,8 @@ struct EventHooks {
     // The order strip of the main board.
     Step UpdateTaskItem;
     // The town: park loaded, buildings loaded.
+    // The card album's button shows (what an event that waits for the album waits for).
+    std::function<bool()> IsAlbumShown;
     std::function<bool()> IsParkLoadComplete;
     std::function<bool()> IsBuildLoadComplete;
 

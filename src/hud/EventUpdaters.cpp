@@ -25,7 +25,6 @@ namespace {
 
 // Set-up steps of the HUD's own widgets, between the events at their places in the walk.
 constexpr int kStrengthPack = -2;
-constexpr int kIllustratedInit = -3;
 
 struct Widget {
     int place;
@@ -34,7 +33,7 @@ struct Widget {
 };
 
 std::vector<Widget>& Widgets() {
-    static std::vector<Widget> widgets = {{200, kStrengthPack}, {250, kIllustratedInit}};
+    static std::vector<Widget> widgets = {{200, kStrengthPack}};
     return widgets;
 }
 
@@ -88,7 +87,6 @@ void EventUpdaters::SetUpAll(int time) const {
     for (const int step : SetUpOrder()) {
         switch (step) {
             case kStrengthPack: hud_.UpdateStrengthPack(time); break;
-            case kIllustratedInit: hud_.IllustratedTimeInit(time); break;
             default:
                 if (step >= 0) {
                     SetUp(step, time);
@@ -143,7 +141,7 @@ bool EventUpdaters::Waits(const EventRow& row) const {
     const EventSteps steps(hud_);
     switch (row.wait) {
         case Wait::Bundles: return !GameMgr::getInstance()->IsAssetBundleComplete;
-        case Wait::Album: return !NodeLookup::IsShown(hud_.IllustratedBtn);
+        case Wait::Album: return !CallHook(hud_.seams().events.IsAlbumShown);
         case Wait::Town: return !steps.ParkLoaded() || !steps.BuildLoaded();
         case Wait::None: break;
     }

@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int kAlbumLockedRow = 551;
 
 }  // namespace
 
@@ -62,17 +61,6 @@ void HudButtons::OnClickedRankBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) AccountOpeners::ShowWorldRankPanel(*mgr);
 }
 void HudButtons::OnClickedAtlasBtn(Interface& hud) { Show(hud, "AtlasPanel"); }
-
-void HudButtons::OnClickedIllustratedBtn(Interface& hud) {
-    CanvasMgr* mgr = hud.canvasMgr();
-    if (!mgr) return;
-    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) {
-        mgr->ShowText(kAlbumLockedRow);
-        return;
-    }
-    mgr->CloseGuidePanel();
-    mgr->ShowIllustratedPanel();
-}
 
 void HudButtons::OnClickedMissionBtn(Interface& hud) {
     CanvasMgr* mgr = hud.canvasMgr();

@@ -17,7 +17,6 @@ public:
     static void OnClickedMailBtn(Interface& hud);
     static void OnClickedRankBtn(Interface& hud);
     static void OnClickedAtlasBtn(Interface& hud);
-    static void OnClickedIllustratedBtn(Interface& hud);
     static void OnClickedMissionBtn(Interface& hud);
     static void OnClickedPlayBtn(Interface& hud);
     static void OnClickedSpecialBtn(Interface& hud);

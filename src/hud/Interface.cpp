@@ -33,6 +33,7 @@ const PartTable<Interface>& Interface::Parts() {
     static const PartTable<Interface> table("Interface", {
         NodePart("right/StoreBtn", &Interface::StoreBtn),
         NodePart("Left/IllustratedBtn", &Interface::IllustratedBtn),
+        NodePart("Left/IllustratedBtn/IllustratedTip", &Interface::IllustratedTip),
         NodePart("Left/PiggyDiamondBtn/PiggyDiamondTip", &Interface::PiggyDiamondTip),
         NodePart("Bottom/MissionBtn", &Interface::MissionBtn),
         NodePart("Bottom/PlayBtn", &Interface::PlayBtn),
@@ -178,7 +179,7 @@ void Interface::BottomInit() {
     SpecialBtnInit();
     MissionTipStatus();
     UpdatePushStatus();
-    CallHook(seams_.updateIllustrated, false);
+    UpdateIllustrated(false);
     const auto& special = RecordOf(Player().SpecialTaskData);
     if (special.Id != 0 && special.Status == SpecialTaskStatus::Reward)
         QueuePanel("SpecialCompletePanel");
@@ -196,6 +197,12 @@ void Interface::SetChallengeTip(int num) {
 void Interface::IllustratedTimeInit(int time) {
     RecordOf(Player().IllustratedSeasonData).ActivityTime = -1;
     CallHook(seams_.events.Of(Id(Activity::Illustrated)).second, time);
+}
+
+void Interface::UpdateIllustrated(bool status) { NodeLookup::Show(IllustratedBtn, status); }
+
+void Interface::IllustratedTipStatus() {
+    NodeLookup::Show(IllustratedTip, CallHook(seams_.events.Of(Id(Activity::Illustrated)).tip));
 }
 
 // --- the one-second driver
@@ -250,7 +257,6 @@ void Interface::OnClickedSettingBtn() { HudButtons::OnClickedSettingBtn(*this); 
 void Interface::OnClickedMailBtn() { HudButtons::OnClickedMailBtn(*this); }
 void Interface::OnClickedRankBtn() { HudButtons::OnClickedRankBtn(*this); }
 void Interface::OnClickedAtlasBtn() { HudButtons::OnClickedAtlasBtn(*this); }
-void Interface::OnClickedIllustratedBtn() { HudButtons::OnClickedIllustratedBtn(*this); }
 void Interface::OnClickedMissionBtn() { HudButtons::OnClickedMissionBtn(*this); }
 void Interface::OnClickedPlayBtn() { HudButtons::OnClickedPlayBtn(*this); }
 void Interface::OnClickedSpecialBtn() { HudButtons::OnClickedSpecialBtn(*this); }

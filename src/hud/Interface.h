@@ -51,6 +51,7 @@ public:
     engine::Node* StoreBtn = nullptr;
     engine::Text* ShopText = nullptr;
     engine::Node* IllustratedBtn = nullptr;
+    engine::Node* IllustratedTip = nullptr;
     engine::Node* PiggyDiamondTip = nullptr;
     // Bottom and story.
     engine::Node* MissionBtn = nullptr;
@@ -113,6 +114,8 @@ public:
     void LanguageInit();
     void SetMissionBtnStatus(bool value);
     void IllustratedTimeInit(int time);
+    // Shows or hides the album button.
+    void UpdateIllustrated(bool status);
     // The piggy bank's button and its red dot.
     void UpdatePiggyDiamondTime(int time);
     void SetPiggyDiamondTip();

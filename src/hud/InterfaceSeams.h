@@ -17,8 +17,6 @@ struct InterfaceSeams {
     std::function<void(int time)> updatePeakTime;
     // After each experience star has landed: a start that waits for the last mission (the race's).
     std::function<void()> expShown;
-    // The album button shown or hidden.
-    std::function<void(bool show)> updateIllustrated;
     // The board's atlas red-dot check.
     std::function<void()> atlasTips;
     // Orders: add one, and rebuild the main board's order strip and chest icon when it shows.

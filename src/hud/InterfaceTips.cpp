@@ -52,10 +52,6 @@ void Interface::MailDataSuccess(const std::vector<NotiveInfo>& list) {
 
 void Interface::AtlasTipStatus(bool status) { NodeLookup::Show(dots_.AtlasTip, status); }
 
-void Interface::IllustratedTipStatus() {
-    NodeLookup::Show(dots_.IllustratedTip, CallHook(seams_.events.Of(Id(Activity::Illustrated)).tip));
-}
-
 void Interface::MissionTipStatus() { dots_.ShowMissionTip(MissionCost()); }
 
 void Interface::SpecialBtnInit() {

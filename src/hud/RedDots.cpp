@@ -18,7 +18,6 @@ const PartTable<RedDots>& RedDots::Parts() {
         NodePart("right/setof/MailBtn/MailTip", &RedDots::MailTip),
         NodePart("right/setof/RankBtn/RankTip", &RedDots::RankTip),
         NodePart("right/setof/AtlasBtn/AtlasTip", &RedDots::AtlasTip),
-        NodePart("Left/IllustratedBtn/IllustratedTip", &RedDots::IllustratedTip),
         NodePart("Bottom/MissionBtn/MissionTip", &RedDots::MissionTip),
         NodePart("Bottom/PushBtn", &RedDots::PushBtn),
         PathPart<RedDots>("Bottom/PushBtn/tip"),

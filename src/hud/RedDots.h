@@ -22,7 +22,6 @@ public:
     engine::Node* MailTip = nullptr;
     engine::Node* RankTip = nullptr;
     engine::Node* AtlasTip = nullptr;
-    engine::Node* IllustratedTip = nullptr;
     engine::Node* MissionTip = nullptr;
     engine::Node* PushBtn = nullptr;
 

@@ -40,7 +40,6 @@ enum class DressMapStatus : int;  // the Dress map's entry, told in its folder
 class BasePanel;
 class GameDataMgr;
 class GuidePanel;
-struct IllustratedItemConfigs;
 
 // The panel manager on the game canvas: opens panels by name from "panel/" + name, keeps each
 // one for the life of the scene, layers them, moves the dim backdrop, runs the pop-up queue

@@ -5,6 +5,11 @@
 // opening are in the table of EventOpeners.cpp; openers with a shape of their own are declared
 // by hand on CanvasMgr.
 
+namespace game {
+// The argument of an opener of a shape of its own, declared with it.
+struct IllustratedItemConfigs;
+}  // namespace game
+
 // No argument; Init gets nothing (or the table's fixed flag).
 #define MG_EVENT_OPENERS_NONE(X)                                                                                      \
     X(ShowFeierPassPanel) X(ShowPiggyBankDiamondPanel)                                                                 \

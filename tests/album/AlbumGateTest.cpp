@@ -34,6 +34,7 @@ TEST(AlbumGateTest, APackDrawsOnlyAtItsTopAtLevelFiveWithTheAlbumThereAndASeason
     for (const Case& c : cases) {
         PieceTapHooks hooks;
         PieceTapHooks::Handlers& album = hooks.For(AlbumRules::kActivity);
+        album.packLevel = 5;
         album.running = [&c] { return c.shown; };
         album.seasonRunning = [&c] { return c.season; };
         MergeItemInfoExcelItem row;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/IllustratedSeasonData.h"
 #include "core/data/PlayerData.h"
@@ -223,7 +223,7 @@ TEST(AlbumRulesTest, ANewSeasonCodeClearsOnlyItsOwnSeasonAndTheSameCodeTwiceChan
     EventServices services;
     services.now = [] { return 2000; };
     services.save = [&saves] { ++saves; };
-    services.album = &album;
+    services.configs[AlbumRules::kActivity] = static_cast<const IllustratedConfigs*>(&album);
     const auto init = [&](const std::string& param) {
         ActivityInfo entry;
         entry.activity_number = AlbumRules::kActivity;

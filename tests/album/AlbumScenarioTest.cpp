@@ -9,7 +9,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "core/AssetBundleMgr.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/TaskData.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ConfigAsset.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/IllustratedSeasonData.h"
 #include "core/schedule/IllustratedInfo.h"

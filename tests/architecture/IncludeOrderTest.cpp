@@ -155,7 +155,7 @@ const std::vector<std::string> kModuleRowEvents = {"Pinball", "Binggo", "Loong",
                                                    "Bailey", "Find", "Alice", "Wizard", "Easter", "Pushing", "Challenge",
                                                    "PiggyDiamond", "Dress", "Peak", "FeierPass", "Halloween", "ThanksGiving",
                                                    "Castle", "Fruit", "Sailboat", "Sand", "Seabed", "Anna", "Monopoly",
-                                                   "Treasure"};
+                                                   "Treasure", "Illustrated"};
 const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "game"};
 // The player's records and the server's schedules carry the names they were given: the save
 // format and the server's keys.
@@ -180,7 +180,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // The main board's token flights keep their given names (JigsawAnimation, MazeAnimation).
     {"board/CheckerboardPanel.h", "Jigsaw"},
     {"board/CheckerboardPanel.h", "Maze"},
-    // The turret game's own bundle among those loaded at start-up, its levels' table and row type,
+    // The turret game's own bundle in the download queue's given order, its levels' table and row type,
     // and the panel manager's own canvas and parent for its panels.
     {"core/AssetBundleMgr.h", "Loong"},
     {"core/GameDataMgr.h", "Loong"},
@@ -495,6 +495,14 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/TaskItemMgr.cpp", "Monopoly"},
     // Treasure: the order card's badge node, as its prefab names it (TreasureItem).
     {"board/TaskItemMgr.cpp", "Treasure"},
+    // Illustrated: the top bar's given album button and dot (IllustratedBtn, IllustratedTip) with
+    // their given steps (IllustratedTimeInit, UpdateIllustrated, IllustratedTipStatus, in the
+    // set-up's fixed order, and OnClickedIllustratedBtn, whose body the module holds) and the
+    // season timer armed at set-up; the director's given album clean-ups (ClearIllustratedData,
+    // LoopClearGetList), which the module defines.
+    {"hud/Interface.h", "Illustrated"},
+    {"hud/Interface.cpp", "Illustrated"},
+    {"game/GameMgr.h", "Illustrated"},
 };
 
 // An event whose plain name is also a common word, or begins another event's name (Treasure,

@@ -9,6 +9,7 @@
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
 #include "engine/Random.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ TEST_F(OrderListTest, OrdersThatOnlyLeaveAndTheAlbumChain) {
 TEST_F(OrderListTest, EveryThirdOrderOfTheAlbumSeasonAddsOneSeasonOrder) {
     Add(1, 1, 1, 0);
     Add(300001, 1, 1, 0, 173);
+    game::InstallSubsystems();  // the album hands the orders its season's fields
     auto& season = game::RecordOf(player_.IllustratedSeasonData);
     season.ActivityTime = 100;
     game::RecordOf(player_.IllustratedData).TaskId = 300000;

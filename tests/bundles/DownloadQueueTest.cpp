@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bundles/BundleFixture.h"
+#include "core/Activity.h"
 #include "game/GameMgr.h"
 #include "engine/Text.h"
 #include "support/LogCapture.h"
@@ -23,7 +24,7 @@ protected:
         auto* director = engine::Node::Create("GameMgr")->AddComponent<GameMgr>();
         director->reportPresence = [](int, int, int) {};
         director->parkSectionInit = [this] { events_.push_back("park section"); };
-        director->updateIllustrated = [this](bool show) { events_.push_back(show ? "album shown" : "album hidden"); };
+        director->bundlesIn[game::Id(game::Activity::Illustrated)] = [this] { events_.push_back("album shown"); };
         return director;
     }
     std::string Count() const { return widget_->node()->Find("CountText")->GetComponent<engine::Text>()->text(); }

@@ -10,6 +10,7 @@
 
 #include "core/ConfigMgr.h"
 #include "core/GameDataMgr.h"
+#include "game/Game.h"
 #include "game/GameMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
@@ -147,6 +148,7 @@ TEST_F(GameMgrTest, TheAlbumSeasonRepairWeighsTheLotteryAboveLevel15) {
         std::vector<int> lotteryAfter;
         size_t gifts;
     };
+    game::InstallSubsystems();  // the conversion is the album's, added by its module
     // Star 45 alone gives 2 gifts; at level 15 the lottery [1, 1, 1] adds 190 stars: 11 gifts + 1.
     for (const Case& c : {Case{14, {}, {0, 0, 0}, 2}, Case{15, {200001}, {1, 1, 1}, 12}}) {
         SCOPED_TRACE(c.level);

@@ -83,7 +83,7 @@ protected:
         r.ChangeActivityEnergy = [this](int v, bool up, bool u) {
             Log("event energy " + std::to_string(v) + " " + Flag(up) + Flag(u));
         };
-        r.IllustratedTipStatus = [this] { Log("album tip"); };
+        r.EventTips[Id(Activity::Illustrated)] = [this] { Log("album tip"); };
         r.IconBezier = [this](Vec3 p, int type, int num, RewardRoutes::Callback call) {
             EXPECT_EQ(p, kFrom);
             Log("fly " + std::to_string(type) + " x" + std::to_string(num));

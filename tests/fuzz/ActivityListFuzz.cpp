@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "core/ChallengeConfigs.h"
-#include "core/IllustratedConfigs.h"
 #include "core/data/PlayerData.h"
 #include "core/schedule/EventSchedules.h"
 #include "engine/Json.h"
@@ -24,7 +23,6 @@ game::EventServices Services() {
     s.now = [] { return 1700000000; };
     s.save = [] {};
     s.fishing = &game::FishingConfigs::Shipped();
-    s.album = &game::IllustratedConfigs::Shipped();
     s.challenge = &game::ChallengeConfigs::Shipped();
     s.levelKnown = [](int level) { return level <= 45; };
     s.priceKnown = [](int id) { return id >= 1 && id <= 20; };

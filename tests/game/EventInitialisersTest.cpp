@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/ChallengeConfigs.h"
 #include "events/pass_boards/fishing/FishingConfigs.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/MissionInfoExcelItem.h"
 #include "core/data/PlayerData.h"
@@ -51,7 +52,7 @@ protected:
         s.missionInfo = [this](int id) { return id == mission.Id ? &mission : nullptr; };
         s.mergeInfo = [this](int id) { return id == box.Id ? &box : nullptr; };
         s.fishing = &fishing;
-        s.album = &album;
+        s.configs[Id(Activity::Illustrated)] = static_cast<const IllustratedConfigs*>(&album);
         s.challenge = &challenge;
         return s;
     }

@@ -1,7 +1,7 @@
 #include "events/album/AlbumEvent.h"
 
 #include "core/ConfigAsset.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"

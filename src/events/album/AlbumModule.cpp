@@ -1,5 +1,7 @@
 #include "events/album/AlbumModule.h"
 
+#include <any>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,14 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "board/OrderList.h"
 #include "board/PieceTapAction.h"
 #include "core/Activity.h"
+#include "core/ConfigMgr.h"
 #include "core/EventCode.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
+#include "core/RewardRoutes.h"
 #include "core/UtilTools.h"
 #include "core/data/PieceType.h"
 #include "core/data/PlayerData.h"
@@ -32,6 +37,7 @@
 #include "ui/NodeLookup.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
+#include "hud/EventUpdaters.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
@@ -57,9 +63,70 @@ bool AlbumSeason(IllustratedInfo& s, const EntryRead& e) {
     return true;
 }
 
+constexpr int kCameraToast = 601;
+constexpr int kLockedToast = 551;
+constexpr int kSeasonClock = -3;  // the season's clock among the top bar's widget steps
+
+// A camera adds one shot of its kind (1 to 3) to the lottery's counters.
+void PayCamera(const CommodityItem& info, bool toast, const RewardRoutes& routes) {
+    auto& lottery = RecordOf(Player().IllustratedData).LotteryList;
+    if (info.ItemId < 1 || info.ItemId > static_cast<int>(lottery.size())) {
+        engine::Log::Warning("Rewards: album camera ", info.ItemId, " is not one of the ", lottery.size(), " kinds");
+        return;
+    }
+    int& shots = lottery[static_cast<size_t>(info.ItemId - 1)];
+    if (shots < std::numeric_limits<int>::max()) ++shots;
+    if (toast && routes.ShowText) routes.ShowText(kCameraToast);
+}
+
+// A card is theme and number; a first copy is also new to the player.
+void PayCard(const CommodityItem& info, bool, const RewardRoutes& routes) {
+    AlbumRules::Record(RecordOf(Player().IllustratedData), AlbumRules::Key(info.ItemId, info.Count));
+    routes.RefreshEventTip(AlbumRules::kActivity);
+}
+
+// The season's fields its orders on the main board count on.
+OrderList::SeasonFields SeasonOrders(PlayerData& p) {
+    IllustratedSeasonData& season = RecordOf(p.IllustratedSeasonData);
+    return {.lastOrder = &RecordOf(p.IllustratedData).TaskId, .count = &season.Count, .end = &season.Time,
+            .armed = &season.IsPop, .running = season.ActivityTime >= 0};
+}
+
+constexpr int kOldAlbumOrder = 200001;
+constexpr int kOldAlbumGift = 170;
+constexpr int kOldAlbumLevel = 15;
+constexpr int kStarsPerGift = 20;
+
+// An album of the older kind: its stars and cameras turn into gift boxes, and a player far
+// enough along gets the album's first order.
+void ConvertOldAlbum(PlayerData& player) {
+    UserOperateData& flags = RecordOf(player.OperateData);
+    if (!flags.illustratedSeason) return;
+    flags.illustratedSeason = false;
+    IllustratedData& album = RecordOf(player.IllustratedData);
+    if (player.Level >= kOldAlbumLevel) {
+        RecordOf(player.TaskData).List.push_back(kOldAlbumOrder);
+        player.ChestData.push_back(kOldAlbumGift);
+    } else {
+        album.LotteryList = {0, 0, 0};
+    }
+    int stars = album.Star;
+    const int weights[] = {30, 60, 100};
+    for (size_t i = 0; i < 3 && i < album.LotteryList.size(); ++i) stars += album.LotteryList[i] * weights[i];
+    for (int i = 0; i < stars / kStarsPerGift; ++i) player.ChestData.push_back(kOldAlbumGift);
+}
+
 void ClearAlbumSeason(IllustratedSeasonData&, const IllustratedInfo& s, const EntryRead& e) {
-    if (e.services.album)
-        EventHelpers::ClearIllustratedData(RecordOf(e.player.IllustratedData), *e.services.album, s.Id);
+    const IllustratedConfigs* configs = &IllustratedConfigs::Shipped();
+    if (const auto given = e.services.configs.find(AlbumRules::kActivity); given != e.services.configs.end()) {
+        const auto* handed = std::any_cast<const IllustratedConfigs*>(&given->second);
+        if (!handed || !*handed) {
+            engine::Log::Warning(e.params.Name(), ": the album's configuration handed in is not one; no season cleared");
+            return;
+        }
+        configs = *handed;
+    }
+    AlbumRules::ClearIllustratedData(RecordOf(e.player.IllustratedData), *configs, s.Id);
 }
 
 }  // namespace
@@ -90,13 +157,25 @@ void AlbumModule::AddRows() {
                      .record = FlagsOf<&PlayerData::IllustratedSeasonData>, .updatesItself = true,
                      .leftColumn = true});
     AddGuideSteps<IllustratedPanel>(AlbumEvent::kPanel, kGuideSteps);
+    // The season's clock starts unset before its first second, among the top bar's widgets.
+    EventUpdaters::AddWidget(250, kSeasonClock, [](Interface& hud, int time) { hud.IllustratedTimeInit(time); });
     // The stars a reward pays go to the album's count.
     RewardDispatcher::AddCounter(CommodityType::Star, [](PlayerData& p) { return &RecordOf(p.IllustratedData).Star; });
     UtilTools::AddRewardIcon(CommodityType::Star, "icon/star_icon");
+    RewardDispatcher::AddPayment(CommodityType::Camera, &PayCamera);
+    RewardDispatcher::AddPayment(CommodityType::Card, &PayCard);
+    // The season's timed orders on the main board, and the older album's one-time conversion.
+    OrderList::SeasonOf() = &SeasonOrders;
+    GameMgr::StartRepairs()[AlbumRules::kActivity] = &ConvertOldAlbum;
 }
 
 void AlbumModule::ConnectRoutes() {
     PieceTapHooks::Handlers& packs = PieceTapAction::InstalledHooks().For(AlbumRules::kActivity);
+    packs.packLevel = ConfigMgr::IllustratedUnlockLevel;
+    // A card paid redraws the album button's dot.
+    UtilTools::getInstance().rewardRoutes.EventTips[AlbumRules::kActivity] = [] {
+        if (Interface* hud = Interface::getInstance()) hud->IllustratedTipStatus();
+    };
     packs.running = [] { return AlbumEvent::IsShown(); };
     packs.seasonRunning = [] { return AlbumEvent::SeasonRunning(); };
     packs.draw = [](int mergeType) {
@@ -116,13 +195,13 @@ void AlbumModule::ConnectInterface(Interface& hud) {
         return AlbumEvent::Tip();
     };
     const engine::Handle<Interface> held = hud.handle<Interface>();
-    hud.seams().updateIllustrated = [held](bool show) {
-        if (Interface* bar = held.get()) NodeLookup::Show(bar->IllustratedBtn, show);
+    hud.seams().events.IsAlbumShown = [held] {
+        const Interface* bar = held.get();
+        return bar && NodeLookup::IsShown(bar->IllustratedBtn);
     };
     if (GameMgr* director = GameMgr::getInstance())
-        director->updateIllustrated = [held](bool show) {
-            Interface* bar = held.get();
-            if (bar && bar->seams().updateIllustrated) bar->seams().updateIllustrated(show);
+        director->bundlesIn[AlbumRules::kActivity] = [held] {
+            if (Interface* bar = held.get()) bar->UpdateIllustrated(true);
         };
 }
 
@@ -142,6 +221,32 @@ void AlbumModule::Connect(CanvasMgr& canvas) {
         auto* shown = dynamic_cast<IllustratedRewardPanel*>(&panel);
         if (shown && cards) shown->DataInit(std::get<0>(*cards), std::get<1>(*cards), std::get<2>(*cards));
     });
+}
+
+}  // namespace game
+
+// --- the album button's tap, and the director's album clean-ups by the album's rules
+
+namespace game {
+
+void Interface::OnClickedIllustratedBtn() {
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr) return;
+    if (Player().Level < ConfigMgr::IllustratedUnlockLevel) {
+        mgr->ShowText(kLockedToast);
+        return;
+    }
+    mgr->CloseGuidePanel();
+    mgr->ShowIllustratedPanel();
+}
+
+
+void GameMgr::ClearIllustratedData(int id) const {
+    AlbumRules::ClearIllustratedData(RecordOf(Player().IllustratedData), IllustratedConfigs::Shipped(), id);
+}
+
+void GameMgr::LoopClearGetList(const std::string& key) const {
+    AlbumRules::LoopClearGetList(RecordOf(Player().IllustratedData), key);
 }
 
 }  // namespace game

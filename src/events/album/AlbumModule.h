@@ -12,7 +12,8 @@ class Interface;
 class AlbumModule {
 public:
     static void Install(EventStage& stage);
-    // Its rows in the shared tables: the season's row, its guide step and the stars a reward pays.
+    // Its rows in the shared tables: the season's row and clock, its guide step, the stars,
+    // cameras and cards a reward pays, the season's orders and the older album's conversion.
     static void AddRows();
 
     // The stages' steps, also for fixtures that build only a part of the game.

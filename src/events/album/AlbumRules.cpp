@@ -170,6 +170,24 @@ bool AlbumRules::Look(IllustratedData& album, const std::string& key) {
     return true;
 }
 
+void AlbumRules::ClearIllustratedData(IllustratedData& album, const IllustratedConfigs& configs, int id) {
+    const std::string season = std::to_string(id);
+    for (size_t i = 0; i < configs.List.size(); ++i) {
+        const IllustratedItemConfigs& theme = configs.List[i];
+        if (!theme.IsSeason || theme.Code != season) continue;
+        for (size_t k = 1; k <= theme.Items.size(); ++k) {
+            const std::string key = Key(theme.Index, static_cast<int>(k));
+            Look(album, key);
+            LoopClearGetList(album, key);
+        }
+        if (const auto claim = std::find(album.RewardList.begin(), album.RewardList.end(), static_cast<int>(i));
+            claim != album.RewardList.end())
+            album.RewardList.erase(claim);
+    }
+}
+
+void AlbumRules::LoopClearGetList(IllustratedData& album, const std::string& key) { std::erase(album.GetList, key); }
+
 // A theme missing from the list would otherwise claim position 0, another theme's claim.
 std::optional<std::vector<CommodityItem>> AlbumRules::Claim(const IllustratedConfigs& configs, IllustratedData& album,
                                                             std::optional<int> position) {

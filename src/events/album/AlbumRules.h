@@ -9,7 +9,7 @@
 #include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/FeierPassItemConfigs.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/data/PieceType.h"
 #include "engine/Math.h"
 
@@ -77,6 +77,9 @@ public:
     static bool Record(IllustratedData& album, const std::string& key);
     // Spends a card's new mark; true when it had one.
     static bool Look(IllustratedData& album, const std::string& key);
+    // Removes every card of the season's themes, their unseen marks and their claims.
+    static void ClearIllustratedData(IllustratedData& album, const IllustratedConfigs& configs, int id);
+    static void LoopClearGetList(IllustratedData& album, const std::string& key);
 
     // The claim of the theme at `position`: records it and gives the reward to pay; none (and
     // nothing recorded) when the position names no complete, unclaimed theme.

@@ -7,7 +7,7 @@
 
 #include "core/CommodityItem.h"
 #include "core/FeierPassItemConfigs.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 
 namespace game {
 

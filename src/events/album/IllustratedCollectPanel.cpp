@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ExtendTools.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"

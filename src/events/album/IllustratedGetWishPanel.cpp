@@ -1,6 +1,6 @@
 #include "events/album/IllustratedGetWishPanel.h"
 
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"

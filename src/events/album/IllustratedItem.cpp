@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "core/data/PlayerData.h"

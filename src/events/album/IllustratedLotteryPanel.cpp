@@ -1,7 +1,7 @@
 #include "events/album/IllustratedLotteryPanel.h"
 
 #include "core/ConfigMgr.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"

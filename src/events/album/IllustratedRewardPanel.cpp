@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #include "events/album/IllustratedSeekPanel.h"
 
 #include "core/ExtendTools.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/IllustratedSeasonData.h"
 #include "core/data/PlayerData.h"

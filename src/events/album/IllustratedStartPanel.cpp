@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ExtendTools.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/UtilTools.h"
 #include "core/schedule/IllustratedInfo.h"
 #include "engine/Image.h"

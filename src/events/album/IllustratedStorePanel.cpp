@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ExtendTools.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
 #include "core/schedule/IllustratedInfo.h"

@@ -4,7 +4,7 @@
 
 #include "core/EventCode.h"
 #include "core/ExtendTools.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"

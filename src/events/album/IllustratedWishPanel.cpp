@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/ExtendTools.h"
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/PlayerData.h"

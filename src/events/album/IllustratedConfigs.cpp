@@ -1,4 +1,4 @@
-#include "core/IllustratedConfigs.h"
+#include "events/album/IllustratedConfigs.h"
 
 #include "core/ConfigAsset.h"
 
