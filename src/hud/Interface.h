@@ -227,7 +227,6 @@ public:
     void OnClickedLimitedPickBtn();
     void OnClickedStrengthBtn();
     void OnClickedPiggyDiamondBtn();
-    void OnClickedFeierPassBtn();
     void OnClickedFbBtn();
 
 private:

@@ -152,19 +152,6 @@ MG_EVENT_OPENERS(MG_OPENER_NONE_DEF, MG_OPENER_FLAG_DEF, MG_OPENER_INT_DEF, MG_O
 
 void CanvasMgr::ShowDressMapPanel(DressMapStatus value) { EventOpeners::Open(*this, "ShowDressMapPanel", value, nullptr); }
 
-// These two hand their callback to Init, not to the close.
-void CanvasMgr::ShowCastleCompletePanel(CompleteCall call) {
-    EventOpeners::Open(*this, "ShowCastleCompletePanel", std::move(call), nullptr);
-}
-
-void CanvasMgr::ShowFruitCompletePanel(CompleteCall call) {
-    EventOpeners::Open(*this, "ShowFruitCompletePanel", std::move(call), nullptr);
-}
-
-void CanvasMgr::ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call) {
-    EventOpeners::Open(*this, "ShowMonopolySupplementPanel", std::move(list), std::move(call), type);
-}
-
 // --- the jump from an event code
 
 void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {
