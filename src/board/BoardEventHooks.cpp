@@ -27,17 +27,11 @@
 namespace game {
 namespace {
 
-constexpr int kCastleMergeChain = static_cast<int>(PieceType::CastleMerge);
 constexpr float kPiggyY = 325;
 constexpr float kChallengeY = 360;
 constexpr float kFeedX = 82;
 constexpr int kPathPoints = 12;
 constexpr int kMaxGold = 7;
-
-bool HudShows(int activity) {
-    const Interface* hud = Interface::getInstance();
-    return hud && hud->eventButtons().IsShown(activity);
-}
 
 engine::Vec2 CanvasSize(const CheckerboardPanel& board) {
     const CanvasMgr* mgr = board.canvasMgr();
@@ -222,27 +216,18 @@ void BoardEventHooks::FeedFlight(CheckerboardPanel& board, int activity, engine:
     }
 }
 
-void BoardEventHooks::CreateCaseleChild(CheckerboardPanel& board, int chain) {
-    const bool merge = chain == kCastleMergeChain;
-    CreateTip(board, Id(Activity::Castle), CastleTipList, chain, merge ? ConfigMgr::CastleMergeItem : ConfigMgr::CastleOtherItem);
-}
-
-void BoardEventHooks::CreateFruitChild(CheckerboardPanel& board, int chain) {
-    const bool merge = chain == kCastleMergeChain;
-    CreateTip(board, Id(Activity::Fruit), FruitTipList, chain, merge ? ConfigMgr::FruitMergeItem : ConfigMgr::FruitOtherItem);
-}
-
-void BoardEventHooks::CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, const std::string& pool) const {
+void BoardEventHooks::CreateTip(CheckerboardPanel& board, engine::Node* parent, int activity, TipList& tips, int chain,
+                                const std::string& pool) const {
     engine::Node* tip = tips[chain].get();
     if (!tip) {
         tip = board.TakeFromPool(pool);
-        if (!tip || !board.CastleContent) {
+        if (!tip || !parent) {
             engine::Log::Warning("BoardEventHooks: no tip from pool ", pool, " for chain ", chain);
             tips.erase(chain);
             return;
         }
         tip->SetActive(true);
-        tip->SetParent(board.CastleContent, false);
+        tip->SetParent(parent, false);
         tip->SetLocalScale({1, 1, 1});
         tip->SetLocalEulerAngles({});
         tip->SetLocalPosition({0, 0, 0});
@@ -251,10 +236,6 @@ void BoardEventHooks::CreateTip(CheckerboardPanel& board, int activity, TipList&
     const BoardEventWidget* slot = FindWidget(activity);
     if (slot && slot->tipInit) slot->tipInit(*tip, chain);
 }
-
-void BoardEventHooks::ClearCastleContent() const { ClearTips(Id(Activity::Castle), CastleTipList); }
-
-void BoardEventHooks::ClearFruitContent() const { ClearTips(Id(Activity::Fruit), FruitTipList); }
 
 void BoardEventHooks::ClearTips(int activity, const TipList& tips) const {
     const BoardEventWidget* slot = FindWidget(activity);
@@ -294,11 +275,9 @@ void BoardEventHooks::CompleteSpecityDestoryPiece(CheckerboardPanel& board, cons
     board.ApplicationPause();
 }
 
-void BoardEventHooks::AnnaActiveityFinish(CheckerboardPanel& board) {
-    const bool anna = HudShows(Id(Activity::Anna));
-    for (const int cell : board.Pieces.Keys())
-        if (Piece* piece = board.Pieces.Find(cell))
-            NodeLookup::Show(piece->Bat, anna && piece->Data.Additional == AdditionalType::Bat);
+void BoardEventHooks::Finish(CheckerboardPanel& board, int activity) {
+    const auto& finish = board.hooks.finish;
+    if (const auto found = finish.find(activity); found != finish.end() && found->second) found->second(board);
 }
 
 void BoardEventHooks::TokenFlight(CheckerboardPanel& board, int activity, engine::Vec3 point,

@@ -17,7 +17,7 @@ class CheckerboardPanel;
 struct ActivityInfo;
 
 // The board's side of the timed events: which strip widgets tick while their event's window is
-// open, the piggy bank and Challenge feeds of handed-in orders, the Castle and Fruit tips, the
+// open, the piggy bank and Challenge feeds of handed-in orders, the task tracks' tips, the
 // hand-in and the removal of event pieces, and the token flights to the widgets. The widgets
 // themselves come with their events, through one slot per activity.
 class BoardEventHooks {
@@ -52,33 +52,31 @@ public:
     void UpdatePiggyDiamondData(CheckerboardPanel& board, engine::Vec3 point) const;
     void UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const;
 
-    void CreateCaseleChild(CheckerboardPanel& board, int chain);
-    void CreateFruitChild(CheckerboardPanel& board, int chain);
-    void ClearCastleContent() const;
-    void ClearFruitContent() const;
+    // A task track's tips on the board, by chain, kept by the board.
+    using TipList = std::map<int, engine::NodeHandle>;
+    // The tip of a chain: the one shown before, else one from `pool` (the track's prefab for
+    // that chain) under `parent`; the event's widget sets it up.
+    void CreateTip(CheckerboardPanel& board, engine::Node* parent, int activity, TipList& tips, int chain,
+                   const std::string& pool) const;
+    // Every tip put away, as the event's widget puts them away (else hidden).
+    void ClearTips(int activity, const TipList& tips) const;
 
     // A hand-in of one piece: the first Normal piece of `itemId` in the board map's walk order
     // goes (pieces in a bubble, a box or any other state stay), and its position in the board
     // panel's space; with none, nothing changes.
     static std::optional<engine::Vec3> HandIn(CheckerboardPanel& board, int itemId);
     static void CompleteSpecityDestoryPiece(CheckerboardPanel& board, const std::vector<int>& chains);
-    static void AnnaActiveityFinish(CheckerboardPanel& board);
+    // The event's clean-up of the pieces' marks, from the installed hooks; none, nothing changes.
+    static void Finish(CheckerboardPanel& board, int activity);
 
     // A token from `point` (world) to the widget of `activity`.
     void TokenFlight(CheckerboardPanel& board, int activity, engine::Vec3 point, const std::string& sprite) const;
 
 private:
-    using TipList = std::map<int, engine::NodeHandle>;
-
-    // `pool`: the tip's prefab, from the merge chain's pool or the others'.
-    void CreateTip(CheckerboardPanel& board, int activity, TipList& tips, int chain, const std::string& pool) const;
-    void ClearTips(int activity, const TipList& tips) const;
     void FeedFlight(CheckerboardPanel& board, int activity, engine::Node* widget, bool CheckerboardPanel::*following,
                     const std::string& sprite, int count, engine::Vec3 point) const;
 
     std::map<int, BoardEventWidget> widgets_;
-    TipList CastleTipList;
-    TipList FruitTipList;
 };
 
 }  // namespace game

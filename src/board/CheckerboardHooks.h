@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 namespace game {
 
+class CheckerboardPanel;
 class Piece;
 
 // Where the board calls the events, which stand on floors above it. The
@@ -15,6 +17,8 @@ struct CheckerboardHooks {
     std::function<void(Piece& piece)> levelUpEvents;
     // Season pass / Christmas-tree drops may be made: (item id) -> allowed.
     std::function<bool(int itemId)> eventDropAllowed;
+    // An event's clean-up of the pieces' marks when it ends, by activity (a ladder's bats).
+    std::map<int, std::function<void(CheckerboardPanel& board)>> finish;
 };
 
 }  // namespace game

@@ -575,6 +575,19 @@ void CheckerboardPanel::GiveToPool(const std::string& name, engine::Node* node) 
     if (pool_) pool_->PutPool(name, node);
 }
 
+// The tracks' tips: the merge chain's come from a pool of their own.
+void CheckerboardPanel::CreateCaseleChild(int chain) {
+    const bool merge = chain == static_cast<int>(PieceType::CastleMerge);
+    eventHooks.CreateTip(*this, CastleContent, Id(Activity::Castle), CastleTipList, chain,
+                         merge ? ConfigMgr::CastleMergeItem : ConfigMgr::CastleOtherItem);
+}
+
+void CheckerboardPanel::CreateFruitChild(int chain) {
+    const bool merge = chain == static_cast<int>(PieceType::CastleMerge);
+    eventHooks.CreateTip(*this, CastleContent, Id(Activity::Fruit), FruitTipList, chain,
+                         merge ? ConfigMgr::FruitMergeItem : ConfigMgr::FruitOtherItem);
+}
+
 bool CheckerboardPanel::RunnerCellPoint(int cell, float& x, float& y) {
     const CheckerboardPanel* board = Find();
     if (!board || !board->PieceParent || !board->node()->activeInHierarchy() || cell < 0 || cell >= kCells) return false;

@@ -72,6 +72,9 @@ public:
     static CheckerboardHooks& InstalledHooks();
     // The events' side of the board; their widgets fill its slots.
     BoardEventHooks eventHooks;
+    // The task tracks' tips shown on the board, by chain.
+    BoardEventHooks::TipList CastleTipList;
+    BoardEventHooks::TipList FruitTipList;
 
     // The parts bound from the panel's asset.
     static const PartTable<CheckerboardPanel>& Parts();
@@ -155,10 +158,10 @@ public:
     void UpdateChallengePosition() { BoardEventHooks::UpdateChallengePosition(*this); }
     void UpdatePiggyDiamondData(engine::Vec3 point) { eventHooks.UpdatePiggyDiamondData(*this, point); }
     void UpdateChallengeData(engine::Vec3 point, int count) { eventHooks.UpdateChallengeData(*this, point, count); }
-    void ClearCastleContent() const { eventHooks.ClearCastleContent(); }
-    void ClearFruitContent() const { eventHooks.ClearFruitContent(); }
-    void CreateCaseleChild(int chain) { eventHooks.CreateCaseleChild(*this, chain); }
-    void CreateFruitChild(int chain) { eventHooks.CreateFruitChild(*this, chain); }
+    void ClearCastleContent() const { eventHooks.ClearTips(Id(Activity::Castle), CastleTipList); }
+    void ClearFruitContent() const { eventHooks.ClearTips(Id(Activity::Fruit), FruitTipList); }
+    void CreateCaseleChild(int chain);
+    void CreateFruitChild(int chain);
     // The line board's tip from the board's counts; the line board defines it.
     void CheckMagicCheckerboard(const std::map<int, int>& counts) const;
     // A hand-in: false, or (0, 0, 0), when the board has no such piece.
@@ -167,7 +170,7 @@ public:
     void CompleteFeierDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::WateringCan)}); }
     void CompleteChristmasTreeDestoryPiece() { CompleteSpecityDestoryPiece({static_cast<int>(PieceType::ChristmasTree)}); }
     void CompleteSpecityDestoryPiece(const std::vector<int>& chains) { BoardEventHooks::CompleteSpecityDestoryPiece(*this, chains); }
-    void AnnaActiveityFinish() { BoardEventHooks::AnnaActiveityFinish(*this); }
+    void AnnaActiveityFinish() { BoardEventHooks::Finish(*this, Id(Activity::Anna)); }
     void TreasuremapAnimation(engine::Vec3 p, const std::string& sprite) {
         eventHooks.TokenFlight(*this, Id(Activity::Treasuremap), p, sprite);
     }

@@ -1,7 +1,7 @@
 #include "board/StripRow.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,15 +11,32 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 4> kPaired{"MissionBtn", "SpecialBtn", "Chest", "MonopolyBtn"};
-constexpr std::string_view kPass = "FeierPass";
 constexpr std::string_view kSpecial = "SpecityContent";
 constexpr std::string_view kOrders = "Content";
+
+// The buttons left of the orders, paired in turn: the strip's own, then those the events add.
+std::vector<std::string>& Paired() {
+    static std::vector<std::string> names{"MissionBtn", "SpecialBtn", "Chest"};
+    return names;
+}
+
+// The events' cards between those buttons and the orders, each in a column of its own.
+std::vector<std::string>& Cards() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void AddOnce(std::vector<std::string>& names, std::string name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+}
 
 bool Shown(const engine::Node* n) { return n && n->activeSelf() && n->size().x > 0; }
 
 bool BeforeTheOrders(std::string_view name) {
-    return name == kPass || name == kSpecial || name == kOrders || std::find(kPaired.begin(), kPaired.end(), name) != kPaired.end();
+    const auto named = [name](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    return name == kSpecial || name == kOrders || named(Paired()) || named(Cards());
 }
 
 // Where each part goes, set once the band has its width: a part anchored to the band's middle
@@ -36,8 +53,8 @@ float LayOutButtons(engine::Node& band, Places& places) {
     const float row = band.size().y / 4;
     float x = StripRow::kGap;
     std::vector<engine::Node*> shown;
-    for (std::string_view name : kPaired)
-        if (engine::Node* n = band.Find(std::string(name)); Shown(n)) shown.push_back(n);
+    for (const std::string& name : Paired())
+        if (engine::Node* n = band.Find(name); Shown(n)) shown.push_back(n);
     for (size_t i = 0; i < shown.size(); i += 2) {
         const bool pair = i + 1 < shown.size();
         const float width = std::max(shown[i]->size().x, pair ? shown[i + 1]->size().x : 0.0f);
@@ -45,14 +62,19 @@ float LayOutButtons(engine::Node& band, Places& places) {
         if (pair) Place(places, *shown[i + 1], x + (width - shown[i + 1]->size().x) / 2, -row);
         x += width + StripRow::kGap;
     }
-    if (engine::Node* pass = band.Find(std::string(kPass)); Shown(pass)) {
-        Place(places, *pass, x, 0);
-        x += pass->size().x + StripRow::kGap;
-    }
+    for (const std::string& name : Cards())
+        if (engine::Node* card = band.Find(name); Shown(card)) {
+            Place(places, *card, x, 0);
+            x += card->size().x + StripRow::kGap;
+        }
     return x;
 }
 
 }  // namespace
+
+void StripRow::AddButton(std::string name) { AddOnce(Paired(), std::move(name)); }
+
+void StripRow::AddCard(std::string name) { AddOnce(Cards(), std::move(name)); }
 
 void StripRow::LayOut(engine::Node& band, float least_width, float reserved, float empty_width) {
     engine::Node* content = band.Find(std::string(kOrders));

@@ -50,7 +50,6 @@ const engine::Vec2 kCardIconBox{50, 50};
 constexpr float kTargetY = -5;
 constexpr float kButtonPulse = 0.8f;
 constexpr float kScrollBack = 224;
-constexpr const char* kMonopolyBadge = "MonopolyItem";
 constexpr const char* kSeaBadge = "SeaItem";
 constexpr const char* kFortuneBadge = "Fortune";
 constexpr const char* kFortuneShot = "icon/fortune_icon";
@@ -68,17 +67,15 @@ constexpr const char* kDoubleMarks[] = {"HalloweenDoubleItem", "ThanksGivingDoub
 
 // A collection event's double mark stands in the badge row beside its event's badge, so it
 // says which currency doubles and never lies over another badge.
-const std::vector<std::string>& LaidBadges() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const std::string& badge : TaskItemMgr::EventBadges()) {
-            list.push_back(badge);
-            if (badge == "HalloweenItem" || badge == "ThanksGivingItem")
-                list.push_back(badge.substr(0, badge.size() - 4) + "DoubleItem");
-        }
-        return list;
-    }();
-    return names;
+// The modules hand their badges in at install, so the list is read afresh.
+std::vector<std::string> LaidBadges() {
+    std::vector<std::string> list;
+    for (const std::string& badge : TaskItemMgr::EventBadges()) {
+        list.push_back(badge);
+        if (badge == "HalloweenItem" || badge == "ThanksGivingItem")
+            list.push_back(badge.substr(0, badge.size() - 4) + "DoubleItem");
+    }
+    return list;
 }
 constexpr int kAlbumGuideStep = 105;
 const engine::Vec2 kAlbumGuideSize{224, 300};
@@ -113,15 +110,43 @@ std::string InterfaceBackground(size_t row) {
     return row < backgrounds.size() ? backgrounds[row] : std::string();
 }
 
-}  // namespace
+// The modules' badge rows, by node.
+std::map<std::string, TaskItemMgr::BadgeRow>& BadgeRows() {
+    static std::map<std::string, TaskItemMgr::BadgeRow> rows;
+    return rows;
+}
 
-const std::vector<std::string>& TaskItemMgr::EventBadges() {
-    static const std::vector<std::string> badges = {"SeaItem", "HalloweenItem", "TreasureItem", "ThanksGivingItem",
-                                                    "MonopolyItem", "DrawItem", "Shell", "Shoe", "GardenItem",
+// The card's badges of the events whose modules hand in no row of their own.
+const std::vector<std::string>& OwnBadges() {
+    static const std::vector<std::string> badges = {"SeaItem", "DrawItem", "Shell", "Shoe", "GardenItem",
                                                     "Match", "SearchItem", "Hammer", "Fortune", "Scythe",
                                                     "Dinosaur", "Dress"};
     return badges;
 }
+
+// Every badge in its place.
+std::vector<std::string>& Badges() {
+    static std::vector<std::string> badges = OwnBadges();
+    return badges;
+}
+
+}  // namespace
+
+void TaskItemMgr::AddBadge(BadgeRow row) {
+    std::map<std::string, BadgeRow>& rows = BadgeRows();
+    const std::string node = row.node;
+    rows.insert_or_assign(node, std::move(row));
+    // The rows go in by place, so each stands at its own whatever order the modules install in.
+    std::vector<const BadgeRow*> byPlace;
+    for (const auto& entry : rows) byPlace.push_back(&entry.second);
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const BadgeRow* a, const BadgeRow* b) { return a->place < b->place; });
+    std::vector<std::string>& badges = Badges();
+    badges = OwnBadges();
+    for (const BadgeRow* r : byPlace)
+        badges.insert(badges.begin() + static_cast<std::ptrdiff_t>(std::min(r->place, badges.size())), r->node);
+}
+
+const std::vector<std::string>& TaskItemMgr::EventBadges() { return Badges(); }
 
 // --- set-up
 
@@ -305,13 +330,11 @@ void TaskItemMgr::TipsInit() {
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
     for (const char* mark : kDoubleMarks) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     LayBadges(*node(), LaidBadges(), kCardBadges);
-    SetText(node()->Find(kMonopolyBadge), "+" + std::to_string(OrderDice()));
     // The colour-code game takes one point less than the order's candy; below one it takes none.
     SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
     SetText(node()->Find(kFortuneBadge), "x" + std::to_string(Info ? Info->Candy : 0));
-    // The collection events' badges show the plain currency; the double mark says it doubles.
-    for (const char* badge : {"HalloweenItem", "ThanksGivingItem"})
-        SetText(node()->Find(badge), "+" + std::to_string(Info ? Info->IslandCoin : 0));
+    for (const auto& [badge, row] : BadgeRows())
+        if (row.text) SetText(node()->Find(badge), row.text(Info));
     // What the order brings each of the other events: its candy, tools, matches or oxygen.
     const auto count = [this](int TaskItemInfoExcelItem::*field) { return Info ? Info->*field : 0; };
     const std::string candy = "+" + std::to_string(count(&TaskItemInfoExcelItem::Candy));
@@ -320,7 +343,7 @@ void TaskItemMgr::TipsInit() {
     const std::string shells = "x" + std::to_string(static_cast<int>(std::floor(count(&TaskItemInfoExcelItem::MissionStar) / 5.0 * 2)));
     const std::pair<const char*, std::string> counts[] = {
         {kSeaBadge, "+" + std::to_string(count(&TaskItemInfoExcelItem::OTank))},
-        {"TreasureItem", candy}, {"GardenItem", candy}, {"SearchItem", candy}, {"Shell", shells}, {"Shoe", shells},
+        {"GardenItem", candy}, {"SearchItem", candy}, {"Shell", shells}, {"Shoe", shells},
         {"Match", match}, {"Dinosaur", match}, {"Hammer", pickaxe}, {"Scythe", pickaxe}, {"Dress", "x1"}};
     for (const auto& [badge, text] : counts) SetText(node()->Find(badge), text);
     const bool card = Info && Info->Card > 0;
@@ -349,8 +372,6 @@ void TaskItemMgr::LayBadges(engine::Node& card, const std::vector<std::string>& 
         running[i]->SetLocalPosition({x, rows.ys[row], 0});
     }
 }
-
-int TaskItemMgr::OrderDice() const { return Info ? Info->Candy + 1 : 0; }
 
 void TaskItemMgr::UpdateGoldIcon() { IconBox::CoinOrBadge(TipItem ? TipItem->Find("icon") : nullptr, HudPeak()); }
 
@@ -475,8 +496,8 @@ void TaskItemMgr::DoneInit() {
 
 void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
     const auto& shown = strip_->hooks.shown;
-    const engine::Node* dice = node()->Find(std::string(kMonopolyBadge) + "/icon");
-    if (dice && shown && shown(kMonopolyBadge)) strip_->MonopolyFlight(strip_->EffectPosition(dice), OrderDice());
+    for (const auto& [badge, row] : BadgeRows())
+        if (const engine::Node* n = node()->Find(badge); n && row.handedIn && shown && shown(badge)) row.handedIn(*strip_, *n, Info);
     if (Info && Info->Card > 0 && CardIcon && strip_->ChestIcon)
         strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),
                                 CardIcon->sprite(), 1);

@@ -54,7 +54,20 @@ public:
     bool IsDestory = false;
     bool IsShowAnimation = false;
 
-    // The badges of the events an order also feeds, by node name; each event shows its own.
+    // An event's badge on the cards, handed in by its module at install: its node as the card's
+    // prefab names it, its place among the card's badges counted from the first, what it reads
+    // for the card's order (null before the card has one) and, where it has one, what it does as
+    // the order is handed in while the badge shows.
+    struct BadgeRow {
+        std::string node = {};
+        size_t place = 0;
+        std::function<std::string(const TaskItemInfoExcelItem* order)> text = nullptr;
+        std::function<void(TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order)> handedIn = nullptr;
+    };
+    // A second row of one node replaces the first.
+    static void AddBadge(BadgeRow row);
+    // The badges of the events an order also feeds, by node name, in their places; each event
+    // shows its own.
     static const std::vector<std::string>& EventBadges();
 
     // Where a card's shown badges stand: rows from first to last, each centred on x 0, at most
@@ -93,7 +106,6 @@ public:
 
 private:
     // What the order pays the dice event: every order at least one die.
-    int OrderDice() const;
     void BindFields();
     void RoleInit();
     void RoleSkinInit();

@@ -119,10 +119,7 @@ void TaskMgr::BindBoard() {
     board_ = node()->GetComponentInParent<CheckerboardPanel>();
     if (board_) {
         board_->SetStrip(*this);
-        const engine::Handle<TaskMgr> self = handle<TaskMgr>();
-        board_->eventHooks.Widget(Id(Activity::Monopoly)).update = [self] {
-            if (TaskMgr* strip = self.get()) strip->MonopolyInit();
-        };
+        if (hooks.bound) hooks.bound(*this, *board_);
     } else engine::Log::Error("TaskMgr: not on a board panel; the strip stays idle");
 }
 

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class CheckerboardPanel;
 class TaskMgr;
 struct TaskItemInfoExcelItem;
 
@@ -18,6 +19,8 @@ struct TaskItemInfoExcelItem;
 struct TaskStripHooks {
     // Whether a strip widget (by its event's name) or a card badge (by its node's name) shows.
     std::function<bool(const std::string& name)> shown;
+    // The strip has joined its board: the events' buttons on the strip tick with the board.
+    std::function<void(TaskMgr& strip, CheckerboardPanel& board)> bound;
     // The event widgets' set-up when the strip opens, in the events' fixed order.
     std::function<void()> widgetsInit;
     // The event widgets that follow the held items (the duel and the race), given the strip

@@ -11,6 +11,7 @@
 #include "core/ConfigMgr.h"
 #include "core/ExtendTools.h"
 #include "core/GameDataMgr.h"
+#include "core/GuideFlagRows.h"
 #include "core/InitSceneInfo.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -212,12 +213,8 @@ void GameMgr::PlayTimeHandle() {
 
 void GameMgr::ActivityGuideInit() {
     PlayerData& player = Player();
-    UserOperateData& flags = RecordOf(player.OperateData);
-    flags.halloween = RecordOf(player.HalloweenData).IsGuide;
-    flags.thanksgiving = RecordOf(player.ThanksGivingData).IsGuide;
-    flags.anna = RecordOf(player.AnnaData).IsGuide;
-    flags.seabed = RecordOf(player.SeabedData).IsGuide;
-    flags.feierpass = RecordOf(player.FeierPassData).IsGuide;
+    RecordOf(player.OperateData).seabed = RecordOf(player.SeabedData).IsGuide;
+    GuideFlagRows::CopyAll(player);
 }
 
 void GameMgr::ActivityInit() {

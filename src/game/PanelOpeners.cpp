@@ -116,8 +116,7 @@ const std::map<std::string, Opener>& Table() {
         for (const char* name : {"StoreDoublePanel", "KnapsackPanel", "AtlasPanel", "NotEnoughEnergyPanel", "HeadPanel",
                                  "LanguagePanel", "MoreGamePanel", "NovicePanel", "SpecialPanel", "SpecialCompletePanel",
                                  "UpdatePanel", "RestorePanel", "EvaluatePanel", "QuestionPanel", "BoostPanel",
-                                 "StrengthPackPanel", "ExchangeCodePanel", "LogoffPanel", "SignPanel",
-                                 "FeierPassInfoPanel"})
+                                 "StrengthPackPanel", "ExchangeCodePanel", "LogoffPanel", "SignPanel"})
             t[name] = Plain(name);
         t["UpgradePanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowUpgradePanel(); }};
         t["MissionPanel"] = {Arg::None, [](CanvasMgr& m, bool, int, float) { m.ShowMissionPanel(); }};

@@ -93,13 +93,6 @@ void HudButtons::OnClickedPiggyDiamondBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowPiggyBankDiamondPanel();
 }
 
-void HudButtons::OnClickedFeierPassBtn(Interface& hud) {
-    CanvasMgr* mgr = hud.canvasMgr();
-    if (!mgr) return;
-    mgr->CloseGuidePanel();
-    mgr->ShowFeierPassPanel();
-}
-
 void HudButtons::OnClickedFbBtn(Interface&) {
     RecordOf(Player().OperateData).firstEventFb = true;
     PlatfromMgr::getInstance()->JumpFb();

@@ -67,7 +67,6 @@ const PartTable<Interface>& Interface::Parts() {
         ButtonPart("Left/LimitedPickBtn", &Interface::OnClickedLimitedPickBtn),
         ButtonPart("Left/StrengthPackBtn", &Interface::OnClickedStrengthBtn),
         ButtonPart("Left/PiggyDiamondBtn", &Interface::OnClickedPiggyDiamondBtn),
-        ButtonPart("Left/FeierPassBtn", &Interface::OnClickedFeierPassBtn),
         PathPart<Interface>("Left/AnnaPickBtn/AnnaPickBtnText", PartKind::Text),
         ButtonPart("Bottom/MissionBtn", &Interface::OnClickedMissionBtn),
         ButtonPart("Bottom/PlayBtn", &Interface::OnClickedPlayBtn),
@@ -265,7 +264,6 @@ void Interface::OnClickedDayPickBtn() { HudButtons::OnClickedDayPickBtn(*this); 
 void Interface::OnClickedLimitedPickBtn() { HudButtons::OnClickedLimitedPickBtn(*this); }
 void Interface::OnClickedStrengthBtn() { HudButtons::OnClickedStrengthBtn(*this); }
 void Interface::OnClickedPiggyDiamondBtn() { HudButtons::OnClickedPiggyDiamondBtn(*this); }
-void Interface::OnClickedFeierPassBtn() { HudButtons::OnClickedFeierPassBtn(*this); }
 void Interface::OnClickedFbBtn() { HudButtons::OnClickedFbBtn(*this); }
 
 }  // namespace game

@@ -230,7 +230,6 @@ public:
     void OnClickedLimitedPickBtn();
     void OnClickedStrengthBtn();
     void OnClickedPiggyDiamondBtn();
-    void OnClickedFeierPassBtn();
     void OnClickedFbBtn();
 
 private:

@@ -221,9 +221,6 @@ public:
     MG_EVENT_OPENER_DECLARATIONS
     MG_EVENT_OPENERS_OWN
     void ShowDressMapPanel(DressMapStatus value);
-    void ShowCastleCompletePanel(CompleteCall call);
-    void ShowFruitCompletePanel(CompleteCall call);
-    void ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call);
     // The jump from an item's event code (activity number, "_", edition) to its event's panel.
     void ShowGoodsActivityPanel(const std::string& str);
     EventOpeners& eventOpeners() { return eventOpeners_; }

@@ -127,7 +127,10 @@ struct IllustratedItemConfigs;
     void ShowIllustratedRewardPanel(std::vector<std::string> list, bool isComplete, int index, Callback call);         \
     void ShowIllustratedGetWishPanel(std::string str1, std::string str2, Callback call);                               \
     void ShowMagicRewardPanel(std::vector<CommodityItem> list, int index, Callback call, bool isGray);                 \
-    void ShowRacingRankingPanel(int headIndex, std::string name);
+    void ShowRacingRankingPanel(int headIndex, std::string name);                                                      \
+    void ShowCastleCompletePanel(CompleteCall call);                                                                   \
+    void ShowFruitCompletePanel(CompleteCall call);                                                                    \
+    void ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call);
 
 // Every group at once, each expanded with its own macro.
 #define MG_EVENT_OPENERS(NONE, FLAG, INT, FLAG_CALL, INT_CALL, CALL)                                             \

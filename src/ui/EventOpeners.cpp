@@ -159,19 +159,6 @@ std::vector<std::pair<std::string, void (CanvasMgr::*)()>> EventOpeners::PlainOp
 MG_EVENT_OPENERS(MG_OPENER_NONE_DEF, MG_OPENER_FLAG_DEF, MG_OPENER_INT_DEF, MG_OPENER_FLAG_CALL_DEF, MG_OPENER_INT_CALL_DEF,
                  MG_OPENER_CALL_DEF)
 
-// These two hand their callback to Init, not to the close.
-void CanvasMgr::ShowCastleCompletePanel(CompleteCall call) {
-    EventOpeners::Open(*this, "ShowCastleCompletePanel", std::move(call), nullptr);
-}
-
-void CanvasMgr::ShowFruitCompletePanel(CompleteCall call) {
-    EventOpeners::Open(*this, "ShowFruitCompletePanel", std::move(call), nullptr);
-}
-
-void CanvasMgr::ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call) {
-    EventOpeners::Open(*this, "ShowMonopolySupplementPanel", std::move(list), std::move(call), type);
-}
-
 // --- the jump from an event code
 
 void CanvasMgr::ShowGoodsActivityPanel(const std::string& str) {

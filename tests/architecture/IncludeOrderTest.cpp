@@ -361,28 +361,21 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/BoardGuideStrip.h", "Peak"},
     {"board/TaskItemMgr.cpp", "Peak"},
     {"board/TaskMgr.cpp", "Peak"},
-    // FeierPass: the top bar's given button and text (FeierPassBtn, OnClickedFeierPassBtn, with
-    // its fixed handler in HudButtons); the panel manager's pending checks in their fixed order;
-    // the board's given guide steps and the strip's card node as its asset names it; the
+    // FeierPass: the top bar's given button and text among the offers (FeierPassBtn,
+    // FeierPassText); the panel manager's pending checks in their fixed order;
+    // the board's given guide steps; the
     // piece's given coin check (CheckFeierPassCoin); the shared reward-track row type, which
-    // keeps the name of its first user; the director's given IsInFeierPass and the guide flags
-    // it copies at start; the headless runner's openers of its panels.
-    {"hud/Interface.h", "FeierPass"},
-    {"hud/Interface.cpp", "FeierPass"},
-    {"hud/HudButtons.h", "FeierPass"},
-    {"hud/HudButtons.cpp", "FeierPass"},
+    // keeps the name of its first user; the director's given IsInFeierPass.
     {"hud/OfferButtons.h", "FeierPass"},
     {"hud/OfferButtons.cpp", "FeierPass"},
     {"ui/CanvasMgr.cpp", "FeierPass"},
     {"board/BoardGuide.h", "FeierPass"},
     {"board/BoardGuide.cpp", "FeierPass"},
-    {"board/StripRow.cpp", "FeierPass"},
     {"board/Piece.h", "FeierPass"},
     {"board/Piece.cpp", "FeierPass"},
     {"core/FeierPassItemConfigs.h", "FeierPass"},
     {"game/GameMgr.h", "FeierPass"},
     {"game/GameMgr.cpp", "FeierPass"},
-    {"game/PanelOpeners.cpp", "FeierPass"},
     // Halloween and ThanksGiving: the top bar's given stage fields; the panel manager's pending
     // checks in their fixed order (CheckHalloweenGuide, CheckThanksGiving); the exchange's hook
     // takes the track's item as the configuration gives its type (HalloweenItemDataConfigs, with
@@ -391,7 +384,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // (TimeOutReduceHalloweenLimitedTask) and that order's given pop-up (HalloweenLimitedPanel);
     // the order card's badge nodes as its prefab names them, with their given double buttons
     // (OnClickedHalloweenDoubleBtn); the reward kinds; the director's given end after an
-    // extension (UpdateHalloween) and its copy of the guide flags (ActivityGuideInit).
+    // extension (UpdateHalloween).
     {"hud/Interface.h", "Halloween"},
     {"hud/Interface.h", "ThanksGiving"},
     {"ui/CanvasMgr.cpp", "Halloween"},
@@ -416,10 +409,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/GameMgr.cpp", "Halloween"},
     {"game/GameMgr.cpp", "ThanksGiving"},
     // Castle and Fruit: the top bar's given buttons (CastleBtn, FruitBtn, CastlePackBtn,
-    // FruitPickBtn with its text); the panel manager's given openers that take the complete
-    // call (ShowCastleCompletePanel), beside its other openers; the main board's given tips of
-    // the tracks (CastleContent, CastleTipList, CreateFruitChild, ClearCastleContent) with the
-    // hooks they forward to; the reward kinds.
+    // FruitPickBtn with its text); the main board's given tips of the tracks (CastleContent,
+    // CastleTipList, CreateFruitChild, ClearCastleContent); the reward kinds.
     {"hud/Interface.h", "Castle"},
     {"hud/Interface.h", "Fruit"},
     {"hud/Interface.cpp", "Castle"},
@@ -428,18 +419,10 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"hud/OfferButtons.cpp", "Castle"},
     {"hud/EventButtons.h", "Fruit"},
     {"hud/EventButtons.cpp", "Fruit"},
-    {"ui/CanvasMgr.h", "Castle"},
-    {"ui/CanvasMgr.h", "Fruit"},
-    {"ui/EventOpeners.cpp", "Castle"},
-    {"ui/EventOpeners.cpp", "Fruit"},
     {"board/CheckerboardPanel.h", "Castle"},
     {"board/CheckerboardPanel.h", "Fruit"},
     {"board/CheckerboardPanel.cpp", "Castle"},
     {"board/CheckerboardPanel.cpp", "Fruit"},
-    {"board/BoardEventHooks.h", "Castle"},
-    {"board/BoardEventHooks.h", "Fruit"},
-    {"board/BoardEventHooks.cpp", "Castle"},
-    {"board/BoardEventHooks.cpp", "Fruit"},
     {"core/CommodityType.h", "Castle"},
     {"core/CommodityType.h", "Fruit"},
     // Sailboat: the top bar's given stage field and its rank beside the countdown
@@ -466,35 +449,23 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/GameMgr.cpp", "Seabed"},
     // Anna: the top bar's pack text as its asset names it (AnnaPickBtnText) and its given
     // per-second step in the fixed order (UpdateAnnaPickTime, the module's); the main board's
-    // given clean-up (AnnaActiveityFinish) and guide step (AnnaGuideInit); the director's copy of
-    // the guide flags; Anna is also a story character, whose name and face the dialogue and
-    // guide panels keep.
+    // given clean-up (AnnaActiveityFinish, which runs the module's) and guide step
+    // (AnnaGuideInit). The story character of that name (CharacterType::Anna) is no name of the
+    // event.
     {"hud/Interface.cpp", "Anna"},
     {"board/CheckerboardPanel.h", "Anna"},
-    {"board/BoardEventHooks.h", "Anna"},
-    {"board/BoardEventHooks.cpp", "Anna"},
     {"board/BoardGuide.h", "Anna"},
     {"board/BoardGuide.cpp", "Anna"},
-    {"game/GameMgr.cpp", "Anna"},
-    {"ui/DialoguePanel.cpp", "Anna"},
-    {"ui/GuidePanel.cpp", "Anna"},
-    // Monopoly: the top bar's given stage field; the panel manager's given opener that takes the
-    // dice's list and form (ShowMonopolySupplementPanel), beside its other openers, and its
-    // pending checks in their fixed order (CheckMonopoly, CheckMonopolyPanelStatus); the strip's
-    // given button with its texts and step (MonopolyBtn, MonopolyInit, OnClickedMonopolyBtn) and
-    // its dice flying to it, its band's nodes as the strip's asset names them, and the order
-    // card's dice badge (MonopolyItem).
+    // Monopoly: the top bar's given stage field; the panel manager's pending checks in their
+    // fixed order (CheckMonopoly, CheckMonopolyPanelStatus); the strip's given button with its
+    // texts and step (MonopolyBtn, MonopolyInit, OnClickedMonopolyBtn), its nodes as the strip's
+    // asset names them, and the dice flying to it.
     {"hud/Interface.h", "Monopoly"},
     {"ui/CanvasMgr.h", "Monopoly"},
     {"ui/CanvasMgr.cpp", "Monopoly"},
-    {"ui/EventOpeners.cpp", "Monopoly"},
     {"board/TaskMgr.h", "Monopoly"},
     {"board/TaskMgr.cpp", "Monopoly"},
     {"board/TaskMgrStrip.cpp", "Monopoly"},
-    {"board/StripRow.cpp", "Monopoly"},
-    {"board/TaskItemMgr.cpp", "Monopoly"},
-    // Treasure: the order card's badge node, as its prefab names it (TreasureItem).
-    {"board/TaskItemMgr.cpp", "Treasure"},
     // Illustrated: the top bar's given album button and dot (IllustratedBtn, IllustratedTip) with
     // their given steps (IllustratedTimeInit, UpdateIllustrated, IllustratedTipStatus, in the
     // set-up's fixed order, and OnClickedIllustratedBtn, whose body the module holds) and the
@@ -505,9 +476,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/GameMgr.h", "Illustrated"},
 };
 
-// An event whose plain name is also a common word, or begins another event's name (Treasure,
-// Treasuremap), is named only by these identifiers of its own, each also as the last CamelCase
-// piece of a longer one (ShowDrawPanel names DrawPanel); every other event by its name anywhere.
+// An event whose plain name is also a common word or a story character's, or begins another
+// event's name (Treasure, Treasuremap), is named only by these identifiers of its own, each also
+// as the last CamelCase piece of a longer one (ShowDrawPanel names DrawPanel); every other event by its name anywhere.
 const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
     {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
               "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
@@ -518,6 +489,10 @@ const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
                "DressDowncountTime", "\"Dress\""}},
     {"Find", {"Activity::Find", "FindData", "FindPanel", "FindEvent", "FindModule", "FindRules", "FindRegistry", "FindBtn",
               "CheckFind", "\"Find\""}},
+    // Anna is also a story character (CharacterType::Anna), who speaks in the dialogues.
+    {"Anna", {"Activity::Anna", "A::Anna", "kAnna", "AnnaData", "AnnaInfo", "AnnaPanel", "AnnaPickPanel", "AnnaPickBtn",
+              "AnnaPickBtnText", "AnnaPickTime", "AnnaEvent", "AnnaRules", "AnnaModule", "AnnaConfigs", "AnnaBtn",
+              "AnnaTaskItem", "AnnaGuideInit", "AnnaActiveityFinish"}},
     {"Treasure", {"Activity::Treasure", "A::Treasure", "TreasureData", "TreasureInfo", "TreasurePanel", "TreasurePackPanel",
                   "TreasureEvent", "TreasureRules", "TreasureModule", "TreasureRegistry", "TreasureConfigs",
                   "TreasureItemsConfigs", "TreasureItemsGridConfigs", "TreasureWall", "TreasureTaskItem", "TreasureItem",
@@ -728,6 +703,11 @@ TEST(IncludeOrderTest, AnEventWithACommonNameIsMatchedByItsOwnIdentifiers) {
         {"Treasure", "mgr.ShowTreasuremapPanel();", false},
         {"Treasure", "{\"TreasureItem\", candy}", true},
         {"Treasure", "ConfigMgr::TreasurePiecePool", false},
+        {"Anna", "{CharacterType::Anna, \"Anna\", 220, 76},", false},
+        {"Anna", "case CharacterType::Anna: return \"icon/guide_talk_3\";", false},
+        {"Anna", "PathPart<Interface>(\"Left/AnnaPickBtn/AnnaPickBtnText\", PartKind::Text),", true},
+        {"Anna", "void AnnaActiveityFinish() { BoardEventHooks::Finish(*this, Id(Activity::Anna)); }", true},
+        {"Anna", "&BoardGuide::AnnaGuideInit", true},
         {"Dress", "Role = RoleFigure::Dress(RoleNode, type, kRolePlace, kRoleScale);", false},
         {"Dress", "void DressRoles() const;", false},
         {"Dress", "m.ShowDressMapPanel(DressMapStatus::None);", true},

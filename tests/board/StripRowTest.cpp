@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/StripRow.h"
+#include "game/Game.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/UiComponents.h"
@@ -84,6 +85,8 @@ TEST_F(StripRowTest, ShownWidgetsStandInOneRowPastTheOrdersAndTheBandTakesThemIn
 // inside the band's height, and the band reaches past the last part, so it scrolls to each.
 TEST_F(StripRowTest, NoPartStandsOverAnotherWhateverTheNumberOfOrderCards) {
     engine::RegisterUiComponents();
+    // The dice board's button and the season pass's card join the band's parts with their events.
+    game::InstallSubsystems();
     struct Case {
         int cards;
         bool special;
@@ -130,6 +133,34 @@ TEST_F(StripRowTest, NoPartStandsOverAnotherWhateverTheNumberOfOrderCards) {
         EXPECT_EQ(band->sizeDelta().x, width);
         for (size_t i = 0; i < parts.size(); ++i) EXPECT_FLOAT_EQ(BoxOf(*parts[i], *band).left, boxes[i].left) << parts[i]->name();
         Node::DestroyImmediate(strip);
+    }
+}
+
+// An event's button joins the strip's own left of the orders, paired in turn under the last one
+// alone in its column; an event's card stands between the buttons and the orders; any other
+// part is a widget past the orders. Adding them again changes nothing.
+TEST_F(StripRowTest, TheEventsButtonsAndCardsStandLeftOfTheOrders) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "added once" : "added twice");
+        game::StripRow::AddButton("TestDiceBtn");
+        game::StripRow::AddCard("TestPassCard");
+        Node* band = Band();
+        Node* chest = Widget(*band, "Chest", 110, {0, 0, 0});
+        Node* dice = Widget(*band, "TestDiceBtn", 90, {0, 0, 0});
+        Node* card = Widget(*band, "TestPassCard", 160, {0, 0, 0});
+        Node* other = Widget(*band, "TestOtherItem", 120, {0, 0, 0});
+        game::StripRow::LayOut(*band, 1080, 0);
+        const Node& mission = *band->Find("MissionBtn");
+        const Node& content = *band->Find("Content");
+        const float row = band->size().y / 4;
+        EXPECT_FLOAT_EQ(mission.localPosition().y, row);
+        EXPECT_FLOAT_EQ(chest->localPosition().y, -row) << "the chest pairs under the mission button";
+        EXPECT_EQ(dice->localPosition().y, 0) << "the dice button alone in the next column";
+        EXPECT_FLOAT_EQ(Left(*dice), Right(mission) + game::StripRow::kGap);
+        EXPECT_FLOAT_EQ(Left(*card), Right(*dice) + game::StripRow::kGap);
+        EXPECT_FLOAT_EQ(Left(content), Right(*card) + game::StripRow::kGap);
+        EXPECT_FLOAT_EQ(Left(*other), Right(content) + game::StripRow::kGap);
+        Node::DestroyImmediate(band);
     }
 }
 

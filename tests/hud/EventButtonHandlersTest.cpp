@@ -64,8 +64,8 @@ protected:
     std::set<std::string> candidates_;
 };
 
-// The fixed buttons (season pass, piggy bank, album) keep their own handlers.
-bool FixedButton(int activity) { return activity == 1001 || activity == 1019 || activity == 1023; }
+// The fixed buttons (piggy bank, album) keep their own handlers.
+bool FixedButton(int activity) { return activity == 1019 || activity == 1023; }
 
 TEST_F(EventButtonHandlersTest, EveryEventButtonOfTheHudHasOneBoundHandlerNamedAfterIt) {
     std::set<std::string> handlers;
@@ -109,6 +109,7 @@ TEST_F(EventButtonHandlersTest, EachKindOfRowOpensThePanelItsStateNames) {
     } const cases[] = {
         {"plain", "OnClickedCastleBtn", [] {}, "CastlePanel"},
         {"plain, a pack button", "OnClickedFruitPickBtn", [] {}, "FruitPickPanel"},
+        {"plain, the season pass", "OnClickedFeierPassBtn", [] {}, "FeierPassPanel"},
         {"plain with its state", "OnClickedDressBtn", [] {}, "DressMapPanel"},
         {"Bailey running", "OnClickedBaileyBtn", [this] { hud_->BaileyStage = ActivityStage::Ing; }, "BaileyPanel"},
         {"Bailey announced", "OnClickedBaileyBtn", [this] { hud_->BaileyStage = ActivityStage::Notice; },

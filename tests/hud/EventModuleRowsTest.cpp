@@ -14,9 +14,11 @@
 #include "EventFixture.h"
 #include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
+#include "board/TaskItemMgr.h"
 #include "core/Activity.h"
 #include "core/CommodityItem.h"
 #include "core/EventFeeds.h"
+#include "core/GuideFlagRows.h"
 #include "core/data/PieceType.h"
 #include "core/data/PlayerData.h"
 #include "core/UtilTools.h"
@@ -79,7 +81,7 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
               "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn",
               "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn",
-              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn"}) {
+              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn", "OnClickedFeierPassBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -408,6 +410,48 @@ TEST_F(EventModuleRowsTest, TheBoardEventsPeakAndDressBringTheirRunnerOpenersAnd
     EXPECT_TRUE(map->second);
     EXPECT_NE(mgr_->guideHooks().FindPanelOperation("CheckerboardPanel", "PeakItemGuideInit"), nullptr);
     EXPECT_TRUE(hud_->seams().expShown);
+}
+
+// The order cards' badges stand in one fixed order, the modules' among the card's own at their
+// places, whatever order they install in and however often.
+TEST_F(EventModuleRowsTest, TheOrderCardsBadgesStandInTheirPlacesAlsoAfterASecondInstall) {
+    const std::vector<std::string> expected = {"SeaItem", "HalloweenItem", "TreasureItem", "ThanksGivingItem",
+                                               "MonopolyItem", "DrawItem", "Shell", "Shoe", "GardenItem",
+                                               "Match", "SearchItem", "Hammer", "Fortune", "Scythe",
+                                               "Dinosaur", "Dress"};
+    EXPECT_EQ(game::TaskItemMgr::EventBadges(), expected);
+    game::EventStage stage;
+    for (const game::EventModule install : {&game::TreasureModule::Install, &game::MonopolyModule::Install,
+                                            &game::HalloweenModule::Install})
+        install(stage);
+    stage.RunInstall();
+    EXPECT_EQ(game::TaskItemMgr::EventBadges(), expected) << "installed again in another order";
+}
+
+// At every start the director copies each event's IsGuide into its one-time flag, by the row its
+// module handed in.
+TEST_F(EventModuleRowsTest, TheGuideFlagsAreCopiedFromTheRecordsTheirModulesName) {
+    game::PlayerData& player = Player();
+    struct Flag {
+        const char* event;
+        bool game::UserOperateData::*flag;
+        bool* guide;
+    } const flags[] = {{"Halloween", &game::UserOperateData::halloween, &player.HalloweenData->IsGuide},
+                       {"ThanksGiving", &game::UserOperateData::thanksgiving, &player.ThanksGivingData->IsGuide},
+                       {"Anna", &game::UserOperateData::anna, &player.AnnaData->IsGuide},
+                       {"FeierPass", &game::UserOperateData::feierpass, &player.FeierPassData->IsGuide}};
+    for (const bool guide : {false, true})
+        for (const Flag& f : flags) {
+            for (const Flag& other : flags) {
+                *other.guide = !guide;
+                player.OperateData.get()->*other.flag = guide;
+            }
+            *f.guide = guide;
+            game::GuideFlagRows::CopyAll(player);
+            for (const Flag& other : flags)
+                EXPECT_EQ(player.OperateData.get()->*other.flag, &other == &f ? guide : !guide)
+                    << f.event << " guide " << guide << ", " << other.event;
+        }
 }
 
 // A handed-in order feeds the events in one fixed order, each with its own amount of the order;

@@ -15,6 +15,8 @@
 #include "core/data/UserOperateData.h"
 #include "engine/Node.h"
 #include "events/races/anna/AnnaEvent.h"
+#include "hud/EventButtons.h"
+#include "hud/Interface.h"
 #include "roadplayer/StartingSave.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
@@ -124,6 +126,33 @@ TEST_F(AnnaScenarioTest, TheFirstBatEverOpensItsTutorialBelowThePieceOnce) {
     mgr->CloseGuidePanel();
     marked(61);
     EXPECT_FALSE(mgr->GuidePanelStatus()) << "only the first bat ever";
+}
+
+// The board's clean-up at the ladder's end shows the bats on their pieces only while its button
+// shows, and never on a piece without one.
+TEST_F(AnnaScenarioTest, TheBatsShowOnTheirPiecesOnlyWhileTheLaddersButtonShows) {
+    ASSERT_TRUE(StartInTown(Climber()));
+    Run("open CheckerboardPanel\nwait 1");
+    game::CheckerboardPanel* board = game::CheckerboardPanel::Find();
+    ASSERT_NE(board, nullptr);
+    game::Piece* pieces[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        game::PieceData info;
+        info.ItemId = 1001;
+        info.Additional = i == 0 ? game::AdditionalType::Bat : game::AdditionalType::None;
+        pieces[i] = board->CreatePiece(info, 60 + i, false, false, -1);
+        ASSERT_TRUE(pieces[i] && pieces[i]->Bat) << i;
+    }
+    game::Interface* hud = game::Interface::getInstance();
+    engine::Node* button = hud ? hud->eventButtons().Button(Id(game::Activity::Anna)) : nullptr;
+    ASSERT_NE(button, nullptr);
+    for (const bool shown : {true, false}) {
+        button->SetActive(shown);
+        for (game::Piece* piece : pieces) piece->Bat->SetActive(!shown);
+        board->AnnaActiveityFinish();
+        EXPECT_EQ(pieces[0]->Bat->activeSelf(), shown) << "button shown " << shown;
+        EXPECT_FALSE(pieces[1]->Bat->activeSelf()) << "button shown " << shown;
+    }
 }
 
 }  // namespace

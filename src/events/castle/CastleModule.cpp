@@ -27,6 +27,15 @@
 
 namespace game {
 
+// The complete panels hand their callback to Init, not to the close.
+void CanvasMgr::ShowCastleCompletePanel(CompleteCall call) {
+    EventOpeners::Open(*this, "ShowCastleCompletePanel", std::move(call), nullptr);
+}
+
+void CanvasMgr::ShowFruitCompletePanel(CompleteCall call) {
+    EventOpeners::Open(*this, "ShowFruitCompletePanel", std::move(call), nullptr);
+}
+
 void CastleModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         CastleRegistry::Register();

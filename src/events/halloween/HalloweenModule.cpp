@@ -7,9 +7,11 @@
 
 #include "board/BoardEventHooks.h"
 #include "board/BoardGuide.h"
+#include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/ActivityInfo.h"
+#include "core/GuideFlagRows.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RewardDispatcher.h"
@@ -102,9 +104,10 @@ const Names& NamesOf(const HalloweenRow& row) {
     return it->second;
 }
 
-// `setUp` keeps each twin's slot in the top bar's fixed set-up order.
+// `setUp` keeps each twin's slot in the top bar's fixed set-up order; `guideFlag` is the one-time
+// flag of its widget's guide step; `badgePlace` its badge's place on the order cards.
 template <const HalloweenRow& (*Row)(), const Openers& O, auto Schedule, auto Record>
-void AddRowsOf(int setUp) {
+void AddRowsOf(int setUp, bool UserOperateData::*guideFlag, size_t badgePlace) {
     const HalloweenRow& row = Row();
     const Names& names = NamesOf(row);
     EventRules::Add({.activity = row.activity, .name = row.name.c_str(), .setUp = setUp,
@@ -122,6 +125,11 @@ void AddRowsOf(int setUp) {
                                               .operations = {row.name + "GuideInit"}});
     GuideClickTable::Add(row.lastGuide, {.kind = GuideClick::Kind::CloseRemove, .name = row.Panel(), .operations = {}});
     BoardEventHooks::AddUpdater(row.activity);
+    GuideFlagRows::Add(row.activity, GuideFlagOf<Record>(guideFlag));
+    // The badge shows the plain currency; the double mark says it doubles.
+    TaskItemMgr::AddBadge({.node = row.name + "Item", .place = badgePlace, .text = [](const TaskItemInfoExcelItem* order) {
+                               return "+" + std::to_string(order ? order->IslandCoin : 0);
+                           }});
     ActivityInfo::KeepAfterEnd(row.activity, kExtendedTail);
     RewardDispatcher::AddEventCount(row.currency, row.activity);
     UtilTools::AddRewardIcon(row.currency, row.icon);
@@ -146,8 +154,8 @@ void HalloweenModule::Install(EventStage& stage) {
 }
 
 void HalloweenModule::AddRows() {
-    AddRowsOf<&HalloweenRow::Halloween, kHalloween, &EventSchedules::HalloweenData, &PlayerData::HalloweenData>(70);
-    AddRowsOf<&HalloweenRow::ThanksGiving, kThanksGiving, &EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData>(80);
+    AddRowsOf<&HalloweenRow::Halloween, kHalloween, &EventSchedules::HalloweenData, &PlayerData::HalloweenData>(70, &UserOperateData::halloween, 1);
+    AddRowsOf<&HalloweenRow::ThanksGiving, kThanksGiving, &EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData>(80, &UserOperateData::thanksgiving, 3);
 }
 
 void HalloweenModule::ConnectRoutes() {

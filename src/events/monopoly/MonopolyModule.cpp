@@ -1,13 +1,19 @@
 #include "events/monopoly/MonopolyModule.h"
 
+#include <utility>
+
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "board/CheckerboardPanel.h"
+#include "board/StripRow.h"
+#include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
+#include "engine/Node.h"
 #include "events/monopoly/MonopolyConfigs.h"
 #include "events/monopoly/MonopolyEvent.h"
 #include "events/monopoly/MonopolyPanel.h"
@@ -24,6 +30,11 @@
 #include "ui/GuideClickTable.h"
 
 namespace game {
+
+// The supplement's form is its panel's second step.
+void CanvasMgr::ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call) {
+    EventOpeners::Open(*this, "ShowMonopolySupplementPanel", std::move(list), std::move(call), type);
+}
 
 void MonopolyModule::Install(EventStage& stage) {
     stage.AtInstall([] {
@@ -56,12 +67,36 @@ void MonopolyModule::AddRows() {
     EventOpeners::AddJump(kMonopoly, [](CanvasMgr& m) { m.ShowMonopolyPanel(); });
     GuideClickTable::AddPanelStep(64, MonopolyEvent::kPanel, "GuideTwoInit");
     BoardEventHooks::AddUpdater(kMonopoly);
+    ConnectStrip();
+    // The order cards' badge shows the dice the order rolls; they fly to the strip's button as it
+    // is handed in.
+    const auto dice = [](const TaskItemInfoExcelItem* order) { return order ? order->Candy + 1 : 0; };
+    TaskItemMgr::AddBadge({.node = MonopolyEvent::kBadge, .place = 4,
+                           .text = [dice](const TaskItemInfoExcelItem* order) { return "+" + std::to_string(dice(order)); },
+                           .handedIn = [dice](TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order) {
+                               if (const engine::Node* icon = badge.Find("icon")) strip.MonopolyFlight(strip.EffectPosition(icon), dice(order));
+                           }});
     // The snowballs and sieves a reward pays go to the board's own counts.
     RewardDispatcher::AddCounter(CommodityType::Snowball, [](PlayerData& p) { return &RecordOf(p.MonopolyData).Snowball; });
     RewardDispatcher::AddCounter(CommodityType::Sieve, [](PlayerData& p) { return &RecordOf(p.MonopolyData).Sieve; });
     // The order's candy and one more roll the dice.
     EventFeeds::Add({.activity = kMonopoly, .place = 60,
                      .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy + 1; }});
+}
+
+// The strip's dice button stands among its buttons and ticks with its board; the installed hooks
+// outlive a scene, so it joins them once.
+void MonopolyModule::ConnectStrip() {
+    static bool joined = false;
+    if (std::exchange(joined, true)) return;
+    StripRow::AddButton("MonopolyBtn");
+    TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    strip.bound = [before = strip.bound](TaskMgr& bound, CheckerboardPanel& board) {
+        if (before) before(bound, board);
+        board.eventHooks.Widget(Id(Activity::Monopoly)).update = [held = bound.handle<TaskMgr>()] {
+            if (TaskMgr* s = held.get()) s->MonopolyInit();
+        };
+    };
 }
 
 void MonopolyModule::Connect(CanvasMgr& canvas) {

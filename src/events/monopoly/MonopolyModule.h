@@ -18,6 +18,7 @@ public:
 
     // The stages' steps, also for fixtures that build only a part of the game.
     static void AddRows();
+    static void ConnectStrip();
     static void Connect(CanvasMgr& canvas);
     static void ConnectInterface(Interface& hud);
     static void AddDailySteps(CanvasMgr& canvas, DailyReset::Steps& steps);

@@ -1,6 +1,9 @@
 #include "events/treasure/TreasureModule.h"
 
+#include <string>
+
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "core/Activity.h"
 #include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
@@ -43,9 +46,12 @@ void TreasureModule::AddRows() {
     EventButtonHandlers::Add({.handler = "OnClickedTreasureBtn", .activity = kTreasure, .open = OpenPanel<&CanvasMgr::ShowTreasurePanel>});
     EventOpeners::AddJump(kTreasure, [](CanvasMgr& m) { m.ShowTreasurePanel(); });
     BoardEventHooks::AddUpdater(kTreasure);
-    // The order's candy pays hammers.
+    // The order's candy pays hammers, and its badge on the order cards says how many.
     EventFeeds::Add({.activity = kTreasure, .place = 50,
                      .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy; }});
+    TaskItemMgr::AddBadge({.node = "TreasureItem", .place = 2, .text = [](const TaskItemInfoExcelItem* order) {
+                               return "+" + std::to_string(order ? order->Candy : 0);
+                           }});
 }
 
 void TreasureModule::ConnectInterface(Interface& hud) {

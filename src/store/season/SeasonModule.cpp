@@ -4,15 +4,19 @@
 #include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "board/PieceTapAction.h"
+#include "board/StripRow.h"
 #include "board/TaskMgr.h"
+#include "core/GuideFlagRows.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "engine/Node.h"
+#include "hud/EventButtonHandlers.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "store/season/FeierPassEvents.h"
+#include "store/season/FeierPassInfoPanel.h"
 #include "store/season/FeierPassRules.h"
 #include "store/season/FeierPassTaskItem.h"
 #include "store/season/SeasonRegistry.h"
@@ -56,8 +60,16 @@ void SeasonModule::AddRows() {
                      .endPopUp = {"FeierPassRewardPanel", "FeierPassRewardPanel", PanelArg::NotVip},
                      .leftColumn = true, .shortText = true,
                      .panelFlag = [](PlayerData& p) { return !RecordOf(p.FeierPassData).IsVip; }});
+    EventButtonHandlers::Add({.handler = "OnClickedFeierPassBtn", .activity = kPass, .guideFirst = true,
+                              .open = OpenPanel<&CanvasMgr::ShowFeierPassPanel>});
     EventOpeners::AddJump(kPass, [](CanvasMgr& m) { m.ShowFeierPassPanel(); });
+    // The runner opens the information panel plainly, as the pass panel does.
+    EventOpeners::AddRunnerOpener(FeierPassInfoPanel::kName, {.open = [](CanvasMgr& m) { m.ShowPlainPanel(FeierPassInfoPanel::kName); }});
     BoardEventHooks::AddUpdater(kPass);
+    // The pass's card, as the strip's asset names it, stands between the strip's buttons and the
+    // orders.
+    StripRow::AddCard("FeierPass");
+    GuideFlagRows::Add(kPass, GuideFlagOf<&PlayerData::FeierPassData>(&UserOperateData::feierpass));
     // A collected watering can's icons fly to the pass's card as the pass item.
     RewardFlights::AddCardFlight(static_cast<int>(PieceType::WateringCan), kPass, FeierPassRules::kPassItem);
 }

@@ -7,6 +7,7 @@
 #include "board/Piece.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/GuideFlagRows.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "events/common/EventStripCard.h"
@@ -18,10 +19,12 @@
 #include "hud/EventButtonHandlers.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
+#include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
 #include "ui/EventOpeners.h"
 #include "ui/GuideClickTable.h"
+#include "ui/NodeLookup.h"
 #include "net/NetworkMgr.h"
 #include "ui/PanelRegistry.h"
 
@@ -38,6 +41,15 @@ void CardInit() {
     // The bats fly to the card's icon; the pieces show their marks again while the ladder runs.
     if (card) card->AimFlights(*board, AnnaRules::kActivity);
     board->AnnaActiveityFinish();
+}
+
+// The bats show on their pieces while the ladder's button shows.
+void ShowBats(CheckerboardPanel& board) {
+    const Interface* hud = Interface::getInstance();
+    const bool running = hud && hud->eventButtons().IsShown(AnnaRules::kActivity);
+    for (const int cell : board.Pieces.Keys())
+        if (Piece* piece = board.Pieces.Find(cell))
+            NodeLookup::Show(piece->Bat, running && piece->Data.Additional == AdditionalType::Bat);
 }
 
 }  // namespace
@@ -67,12 +79,14 @@ void AnnaModule::AddRows() {
     // The last step drops the panel's queued pop-up.
     GuideClickTable::Add(53, {.kind = GuideClick::Kind::CloseRemove, .name = AnnaPanel::kName, .operations = {}});
     BoardEventHooks::AddUpdater(kAnna);
+    GuideFlagRows::Add(kAnna, GuideFlagOf<&PlayerData::AnnaData>(&UserOperateData::anna));
 }
 
 void AnnaModule::ConnectRoutes() {
     static bool joined = false;
     if (std::exchange(joined, true)) return;
     CheckerboardHooks& board = CheckerboardPanel::InstalledHooks();
+    board.finish[AnnaRules::kActivity] = &ShowBats;
     board.mergeEvents = [before = board.mergeEvents](Piece& dragged, Piece& target) {
         if (before) before(dragged, target);
         AnnaEvent::OnMerge(dragged, target);
