@@ -48,11 +48,9 @@ void DailyReset::ResetDailyFields(PlayerData& player) {
     RecordOf(player.InterstitialData).Count = 0;
     RecordOf(player.StrengthPackData).IsBuy = false;
     player.StrengthPackData->IsRefresh = true;
-    RecordOf(player.CatchGooseData).Level = 0;
     RecordOf(player.AliceData).IsPopPick = true;
     // The first energy of the day costs 20 diamonds on the Alice board, 10 on the other two.
     player.AliceData->DiamondCount = 1;
-    RecordOf(player.FortuneData).DiamondCount = 0;
     RecordOf(player.WizardData).IsPopPick = true;
     player.WizardData->DiamondCount = 0;
     RecordOf(player.SignData).IsPop = true;

@@ -250,12 +250,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/AssetBundleMgr.h", "Baby"},
     {"game/Loading.cpp", "Baby"},
     // Fortune: its reward kind; the strip's Fortune badge with its
-    // flight to the card; its field among the day's resets, which run and save as one.
+    // flight to the card.
     {"core/CommodityType.h", "Fortune"},
     {"board/TaskItemMgr.cpp", "Fortune"},
-    {"ui/DailyReset.cpp", "Fortune"},
-    // CatchGoose: its field among the day's resets, as Fortune's.
-    {"ui/DailyReset.cpp", "CatchGoose"},
     // The panel manager's pending checks keep their given names in their fixed order
     // (CheckChristmasTree), and the board its given clean-up of the tree's pieces.
     {"ui/CanvasMgr.cpp", "ChristmasTree"},

@@ -27,8 +27,10 @@
 #include "events/album/AlbumModule.h"
 #include "events/castle/CastleModule.h"
 #include "events/draw/DrawModule.h"
+#include "events/fortune/FortuneModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/monopoly/MonopolyModule.h"
+#include "events/puzzles/catchgoose/CatchGooseModule.h"
 #include "events/puzzles/spot/SpotModule.h"
 #include "events/treasure/TreasureModule.h"
 #include "events/puzzles/triple/TripleModule.h"
@@ -347,11 +349,14 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     player.FruitData->IsRefreshData = false;
     player.MonopolyData->VideoCount = 2;
     player.TreasureData->VideoCount = 3;
+    player.FortuneData->DiamondCount = 2;
+    player.CatchGooseData->Level = 7;
     player.RefreshTime = 0;
     game::EventStage stage;
     for (const game::EventModule install : {&game::TripleModule::Install, &game::SpotModule::Install, &game::AlbumModule::Install,
                                             &game::DrawModule::Install, &game::CastleModule::Install,
-                                            &game::MonopolyModule::Install, &game::TreasureModule::Install})
+                                            &game::MonopolyModule::Install, &game::TreasureModule::Install,
+                                            &game::FortuneModule::Install, &game::CatchGooseModule::Install})
         install(stage);
     game::DailyReset::Steps steps;
     stage.RunDaily(*mgr_, steps);
@@ -364,6 +369,8 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     EXPECT_EQ(player.DrawData->VideoCount, 0);
     EXPECT_EQ(player.MonopolyData->VideoCount, 0);
     EXPECT_EQ(player.TreasureData->VideoCount, 0);
+    EXPECT_EQ(player.FortuneData->DiamondCount, 0);
+    EXPECT_EQ(player.CatchGooseData->Level, 0);
     // The task tracks owe a fresh deal, shown or not.
     ASSERT_TRUE(player.CastleData);
     EXPECT_TRUE(player.CastleData->IsRefreshData && player.FruitData->IsRefreshData);

@@ -69,9 +69,7 @@ TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     player_.InterstitialData->Count = 4;
     player_.StrengthPackData->IsBuy = true;
     player_.StrengthPackData->IsRefresh = false;
-    player_.CatchGooseData->Level = 7;
     player_.AliceData->DiamondCount = 4;
-    player_.FortuneData->DiamondCount = 2;
     player_.WizardData->DiamondCount = 3;
     player_.EasterData->DiamondCount = 3;
     player_.DressData->Video = {1, 1, 1, 5};
@@ -83,13 +81,11 @@ TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     EXPECT_EQ(player_.InterstitialData->Count, 0);
     EXPECT_FALSE(player_.StrengthPackData->IsBuy);
     EXPECT_TRUE(player_.StrengthPackData->IsRefresh);
-    EXPECT_EQ(player_.CatchGooseData->Level, 0);
     // The first event energy of the day: 20 diamonds for Alice, 10 for Wizard and Easter.
     EXPECT_EQ(player_.AliceData->DiamondCount, 1);
     EXPECT_EQ(player_.WizardData->DiamondCount, 0);
     EXPECT_EQ(player_.EasterData->DiamondCount, 0);
     EXPECT_TRUE(player_.AliceData->IsPopPick && player_.WizardData->IsPopPick && player_.EasterData->IsPopPick);
-    EXPECT_EQ(player_.FortuneData->DiamondCount, 0);
     ASSERT_TRUE(player_.SignData);
     EXPECT_TRUE(player_.SignData->IsPop);
     EXPECT_EQ(player_.DressData->Video, (std::vector<int>{1, 1, 1, 0}));
