@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/AssetBundleMgr.h"
 #include "core/GameScenes.h"
-#include "core/ConfigMgr.h"
 #include "game/LoadingFailPanel.h"
 #include "game/LoadingHost.h"
 #include "game/LoadingNetworkErrorPanel.h"
@@ -31,11 +31,6 @@ namespace {
 constexpr float kBarWidth = 500;
 constexpr float kBarHeight = 40;
 constexpr std::array<int, 4> kTipRows = {755, 756, 757, 758};
-constexpr std::array<AssetBundleType, ConfigMgr::BundleCount> kDownloadTypes = {
-    AssetBundleType::Role,  AssetBundleType::Park_1, AssetBundleType::Park_2,    AssetBundleType::Park_4,
-    AssetBundleType::Park_5, AssetBundleType::Atlas, AssetBundleType::Different, AssetBundleType::Seek,
-    AssetBundleType::Baby,  AssetBundleType::Loong,  AssetBundleType::Dress,     AssetBundleType::Park_3,
-    AssetBundleType::Park_6};
 
 LoadingHost& Host() { return LoadingHost::Get(); }
 
@@ -245,7 +240,7 @@ void Loading::StopWatchdog() {
 
 void Loading::DownStatusInit() {
     NetworkMgr* net = NetworkMgr::getInstance();
-    for (const AssetBundleType type : kDownloadTypes)
+    for (const AssetBundleType type : AssetBundleMgr::kDownloadOrder)
         if (net->GetDownloadAssetBundleData(type).Status == DownloadStatus::Ing)
             net->SetDownloadAssetBundleData(type, DownloadStatus::None);
 }

@@ -183,7 +183,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // The turret game's own bundle among those loaded at start-up, its levels' table and row type,
     // and the panel manager's own canvas and parent for its panels.
     {"core/AssetBundleMgr.h", "Loong"},
-    {"game/Loading.cpp", "Loong"},
     {"core/GameDataMgr.h", "Loong"},
     {"core/GameDataMgr.cpp", "Loong"},
     {"core/LoongGameConfigsExcelItem.h", "Loong"},
@@ -191,9 +190,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Loong"},
     // The spot twins' bundle among those loaded at start-up.
     {"core/AssetBundleMgr.h", "Different"},
-    {"game/Loading.cpp", "Different"},
-    // The goods table's row type, the director's list of the edition's goods, and the services
-    // the initialisers' rows are handed (their draw of a fresh edition).
+    // The goods table's row type and the director's list of the edition's goods.
     {"core/RandomSeekGoodsData.h", "SeekGoods"},
     {"game/GameMgr.h", "SeekGoods"},
     {"core/EventServices.h", "SeekGoods"},
@@ -248,7 +245,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/CommodityType.h", "Baby"},
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
-    {"game/Loading.cpp", "Baby"},
     // Fortune: its reward kind; the strip's Fortune badge with its
     // flight to the card.
     {"core/CommodityType.h", "Fortune"},
@@ -349,7 +345,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/EventOpeners.cpp", "Dress"},
     {"game/PanelOpeners.cpp", "Dress"},
     {"core/AssetBundleMgr.h", "Dress"},
-    {"game/Loading.cpp", "Dress"},
     {"board/TaskItemMgr.cpp", "Dress"},
     {"ui/DailyReset.cpp", "Dress"},
     // Peak, which has no activity number to key its hooks by: the top bar's named hooks of the
