@@ -27,7 +27,6 @@
 #include "ui/MagnifierType.h"
 #include "ui/PlotDialogueEdit.h"
 #include "ui/NodeLookup.h"
-#include "ui/SportsPanelStatus.h"
 
 namespace engine {
 class Node;

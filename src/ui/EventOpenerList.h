@@ -5,6 +5,8 @@
 // opening are in the table of EventOpeners.cpp; openers with a shape of their own are declared
 // by hand on CanvasMgr.
 
+#include "ui/SportsPanelStatus.h"  // the argument of ShowSportsPanel
+
 // No argument; Init gets nothing (or the table's fixed flag).
 #define MG_EVENT_OPENERS_NONE(X)                                                                                      \
     X(ShowFeierPassPanel) X(ShowPiggyBankDiamondPanel)                                                                 \

@@ -207,12 +207,10 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // event's card.
     {"board/TaskItemMgr.cpp", "Draw"},
     // The panel's opening reasons, the type of its given opener (ShowSportsPanel), which the
-    // panel manager's header includes; the main board's guide step on its widget
-    // (SportsGuideInit); the director's end of the player's own day.
+    // openers' list includes; the main board's guide step on its widget (SportsGuideInit); the
+    // director's end of the player's own day.
     {"ui/SportsPanelStatus.h", "Sports"},
-    {"ui/CanvasMgr.h", "Sports"},
     {"board/BoardGuide.h", "Sports"},
-    {"board/BoardGuide.cpp", "Sports"},
     {"game/GameMgr.h", "Sports"},
     // The main board's given names: the line board's tip and hand-in (CheckMagicCheckerboard,
     // CompleteMagicDestoryPiece).
@@ -466,13 +464,11 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // a box cover's breaking sound, named so in the sounds ("SandBreak").
     {"hud/Interface.h", "Sand"},
     {"board/BoardGuide.h", "Sand"},
-    {"board/BoardGuide.cpp", "Sand"},
     {"board/CheckerboardPanel.cpp", "Sand"},
     // Seabed: the top bar's given stage field; the main board's given guide step
     // (SeabedGuideInit); the director's copy of the guide flags (ActivityGuideInit).
     {"hud/Interface.h", "Seabed"},
     {"board/BoardGuide.h", "Seabed"},
-    {"board/BoardGuide.cpp", "Seabed"},
     {"game/GameMgr.cpp", "Seabed"},
     // Anna: the top bar's pack text as its asset names it (AnnaPickBtnText) and its given
     // per-second step in the fixed order (UpdateAnnaPickTime, the module's); the main board's
