@@ -8,13 +8,9 @@
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/data/IllustratedData.h"
 #include "core/data/PieceFunctionType.h"
-#include "core/data/TreasuremapData.h"
 
 namespace game {
 namespace {
-
-constexpr int kTreasuremapChest = 157;
-constexpr int kTreasuremapCells[] = {6, 13, 20};
 
 template <class T>
 void RemoveOnce(std::vector<T>& list, const T& value) {
@@ -23,16 +19,6 @@ void RemoveOnce(std::vector<T>& list, const T& value) {
 }
 
 }  // namespace
-
-void EventHelpers::InitTreasureCheckboardData(TreasuremapData& map) {
-    map.Chest.push_back(kTreasuremapChest);
-    for (const int cell : kTreasuremapCells) {
-        PieceData piece;
-        piece.ItemId = kTreasuremapChest;
-        piece.Index = cell;
-        map.List.push_back(piece);
-    }
-}
 
 void EventHelpers::ClearIllustratedData(IllustratedData& album, const IllustratedConfigs& configs, int id) {
     const std::string season = std::to_string(id);

@@ -12,15 +12,13 @@ namespace game {
 struct IllustratedConfigs;
 struct IllustratedData;
 struct MergeItemInfoExcelItem;
-struct TreasuremapData;
 
-// What the director and the initialiser rows lend the events around their schedules: the map's
-// first board, the album's season clean-up and the time sums. None of these saves; the caller does.
+// What the director and the initialiser rows lend the events around their schedules: the album's
+// season clean-up and the time sums. None of these saves; the caller does.
 class EventHelpers {
 public:
     using MergeLookup = std::function<const MergeItemInfoExcelItem*(int itemId)>;
 
-    static void InitTreasureCheckboardData(TreasuremapData& map);
     // Removes every card of the season's themes, their unseen marks and their claims.
     static void ClearIllustratedData(IllustratedData& album, const IllustratedConfigs& configs, int id);
     static void LoopClearGetList(IllustratedData& album, const std::string& key);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <utility>
 
 #include "board/SpecialOrders.h"
 #include "core/Activity.h"
@@ -26,8 +28,6 @@
 #include "engine/Tweens.h"
 #include "core/EventHelpers.h"
 #include "game/EventInitialisers.h"
-#include "events/pass_boards/fishing/FishingConfigs.h"
-#include "events/pass_boards/fishing/FishingRules.h"
 #include "core/IllustratedConfigs.h"
 #include "hud/Interface.h"
 #include "town/BuildMgr.h"
@@ -247,13 +247,27 @@ CommodityItem GameMgr::CheckItemExist(const std::string& text) const {
     return EventInitialisers::CheckItemExist(text, EventServices::Game(gameDataMgr).missionInfo);
 }
 
-void GameMgr::InitFishingCheckboardData() const {
-    FishingRules::InitFishingCheckboardData(RecordOf(Player().FishingData), FishingConfigs::Shipped(),
-                                            EventServices::Game(gameDataMgr).mergeInfo);
+namespace {
+
+std::map<int, std::function<void(const EventServices&)>>& FirstBoards() {
+    static std::map<int, std::function<void(const EventServices&)>> lays;
+    return lays;
 }
 
-void GameMgr::InitTreasureCheckboardData() const {
-    EventHelpers::InitTreasureCheckboardData(RecordOf(Player().TreasuremapData));
+}  // namespace
+
+void GameMgr::AddFirstBoard(int activity, std::function<void(const EventServices&)> lay) {
+    FirstBoards()[activity] = std::move(lay);
+}
+
+void GameMgr::LayFirstBoard(int activity) const {
+    const EventServices services = EventServices::Game(gameDataMgr);  // the modules install first, and add their boards
+    const auto found = FirstBoards().find(activity);
+    if (found == FirstBoards().end()) {
+        engine::Log::Warning("GameMgr: activity ", activity, " lays no first board of its own; its board stays as it is");
+        return;
+    }
+    found->second(services);
 }
 
 void GameMgr::ClearIllustratedData(int id) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/GameSingleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -19,6 +20,7 @@ namespace game {
 
 class CanvasMgr;
 class GameDataMgr;
+struct EventServices;
 
 // The director of the game scene: runs its start-up in a fixed order, repairs older saves
 // once, sets up a first game, and handles the app being paused, resumed and closed. It holds
@@ -97,8 +99,12 @@ public:
     // True while the edition `code` of a skin's or frame's event runs for this player.
     bool GetActivityStatus(const std::string& code) const;
     CommodityItem CheckItemExist(const std::string& text) const;
-    void InitFishingCheckboardData() const;
-    void InitTreasureCheckboardData() const;
+    // A new edition's first board, laid as the event's module lays it.
+    void InitFishingCheckboardData() const { LayFirstBoard(Id(Activity::Fishing)); }
+    void InitTreasureCheckboardData() const { LayFirstBoard(Id(Activity::Treasuremap)); }
+    void LayFirstBoard(int activity) const;
+    // The module's way of laying its first board; a later one for the same activity replaces it.
+    static void AddFirstBoard(int activity, std::function<void(const EventServices&)> lay);
     void ClearIllustratedData(int id) const;
     void LoopClearGetList(const std::string& key) const;
     void SetSportsDataEnd(int time) { SportsData->End = time; }

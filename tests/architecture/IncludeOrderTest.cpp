@@ -193,16 +193,12 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // The goods table's row type and the director's list of the edition's goods.
     {"core/RandomSeekGoodsData.h", "SeekGoods"},
     {"game/GameMgr.h", "SeekGoods"},
-    {"core/EventServices.h", "SeekGoods"},
-    {"game/EventServices.cpp", "SeekGoods"},
     // The panel manager's pending checks in their fixed order, the main board's token flight
-    // (TreasuremapAnimation), and the director's helpers the initialisers' rows call (the first
-    // board of a new edition).
+    // (TreasuremapAnimation), and the director's given first board of a new edition
+    // (InitTreasureCheckboardData), which forwards to the module.
     {"ui/CanvasMgr.cpp", "Treasuremap"},
     {"board/CheckerboardPanel.h", "Treasuremap"},
-    {"game/GameMgr.cpp", "Treasuremap"},
-    {"core/EventHelpers.h", "Treasuremap"},
-    {"core/EventHelpers.cpp", "Treasuremap"},
+    {"game/GameMgr.h", "Treasuremap"},
     // The order card's badge keeps its prefab's node names (DrawItem, DrawIcon) and flies to the
     // event's card.
     {"board/TaskItemMgr.cpp", "Draw"},
@@ -220,13 +216,10 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "Racing"},
     {"board/BoardGuide.h", "Racing"},
     {"board/BoardGuide.cpp", "Racing"},
-    // The main board's token flight (FishingAnimation), and the director's helpers and the
-    // services the initialisers' rows call (the first board of a new edition).
+    // The main board's token flight (FishingAnimation), and the director's given first board of
+    // a new edition (InitFishingCheckboardData), which forwards to the module.
     {"board/CheckerboardPanel.h", "Fishing"},
     {"game/GameMgr.h", "Fishing"},
-    {"game/GameMgr.cpp", "Fishing"},
-    {"core/EventServices.h", "Fishing"},
-    {"game/EventServices.cpp", "Fishing"},
     // The top bar's stage field (BlindboxStage), and the panel manager's pending checks in their
     // fixed order.
     {"hud/Interface.h", "Blindbox"},

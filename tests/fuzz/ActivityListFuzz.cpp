@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "core/Activity.h"
 #include "core/ChallengeConfigs.h"
 #include "core/IllustratedConfigs.h"
 #include "core/data/PlayerData.h"
@@ -23,7 +24,7 @@ game::EventServices Services() {
     game::EventServices s;
     s.now = [] { return 1700000000; };
     s.save = [] {};
-    s.fishing = &game::FishingConfigs::Shipped();
+    s.Lend(Id(game::Activity::Fishing), &game::FishingConfigs::Shipped());
     s.album = &game::IllustratedConfigs::Shipped();
     s.challenge = &game::ChallengeConfigs::Shipped();
     s.levelKnown = [](int level) { return level <= 45; };

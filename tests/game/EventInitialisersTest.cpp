@@ -50,7 +50,7 @@ protected:
         s.save = [this] { ++saves; };
         s.missionInfo = [this](int id) { return id == mission.Id ? &mission : nullptr; };
         s.mergeInfo = [this](int id) { return id == box.Id ? &box : nullptr; };
-        s.fishing = &fishing;
+        s.Lend<const FishingConfigs*>(Id(Activity::Fishing), &fishing);
         s.album = &album;
         s.challenge = &challenge;
         return s;

@@ -376,6 +376,20 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     EXPECT_TRUE(player.CastleData->IsRefreshData && player.FruitData->IsRefreshData);
 }
 
+// The director's given first boards of a new edition are laid as the events' modules lay them.
+TEST_F(EventModuleRowsTest, TheDirectorLaysTheFirstBoardsTheModulesAdded) {
+    game::PlayerData& player = Player();
+    player.FishingData->List.clear();
+    player.TreasuremapData->List.clear();
+    player.TreasuremapData->Chest.clear();
+    Director().InitFishingCheckboardData();
+    Director().InitTreasureCheckboardData();
+    EXPECT_FALSE(player.FishingData->List.empty()) << "the shipped configuration's first board";
+    EXPECT_EQ(player.TreasuremapData->Chest, std::vector<int>{157});
+    ASSERT_EQ(player.TreasuremapData->List.size(), 3u);
+    EXPECT_EQ(player.TreasuremapData->List[1].Index, 13);
+}
+
 // A handed-in order feeds the events in one fixed order, each with its own amount of the order;
 // a module registered in another place, or with another amount, shows here.
 TEST_F(EventModuleRowsTest, TheOrderFeedsKeepTheirPlacesAndAmountsAlsoAfterASecondInstall) {
