@@ -299,14 +299,10 @@ void GameMgr::UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int ext
     if (Interface* hud = Interface::getInstance()) hud->UpdateEventTime(activity, NetworkMgr::GetTime());
 }
 
-bool GameMgr::IsInFeierPass() const {
-    return EventHelpers::IsInWindow(FeierPassData->Start, FeierPassData->End, FeierPassData->Level, NetworkMgr::GetTime(),
-                                    Player().Level);
-}
+bool GameMgr::IsInFeierPass() const { return IsInWindow(FeierPassData->Start, FeierPassData->End, FeierPassData->Level); }
 
-bool GameMgr::IsInSailboat() const {
-    return EventHelpers::IsInWindow(SailboatData->Start, SailboatData->End, SailboatData->Level, NetworkMgr::GetTime(),
-                                    Player().Level);
+bool GameMgr::IsInWindow(int start, int end, int level) const {
+    return EventHelpers::IsInWindow(start, end, level, NetworkMgr::GetTime(), Player().Level);
 }
 
 void GameMgr::SetSceneRoleStatus(bool value) const {

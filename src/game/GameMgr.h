@@ -114,7 +114,9 @@ public:
     void UpdateHalloween(int added = 0);
     void UpdateThanksGiving(int added = 0);
     bool IsInFeierPass() const;
-    bool IsInSailboat() const;
+    bool IsInSailboat() const { return IsInWindow(SailboatData->Start, SailboatData->End, SailboatData->Level); }
+    // The game clock within start..end, both included, and the player's level at least `level`.
+    bool IsInWindow(int start, int end, int level) const;
     // The town's buildings and characters on (true) or off while a full-screen board covers them;
     // coming back, the characters start their idle delays again.
     void SetSceneRoleStatus(bool value) const;

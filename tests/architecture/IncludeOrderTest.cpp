@@ -444,15 +444,14 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/CommodityType.h", "Castle"},
     {"core/CommodityType.h", "Fruit"},
     // Sailboat: the top bar's given stage field and its rank beside the countdown
-    // (SailboatRankText); the panel manager's given list refresh (RefreshSailboatListData), which
-    // forwards to the module; the director's given window check (IsInSailboat).
+    // (SailboatRankText) with its node's path; the panel manager's given list refresh
+    // (RefreshSailboatListData), which forwards to the module; the director's given window check
+    // (IsInSailboat).
     {"hud/Interface.h", "Sailboat"},
     {"hud/EventButtons.h", "Sailboat"},
     {"hud/EventButtons.cpp", "Sailboat"},
     {"ui/CanvasMgr.h", "Sailboat"},
-    {"ui/CanvasMgr.cpp", "Sailboat"},
     {"game/GameMgr.h", "Sailboat"},
-    {"game/GameMgr.cpp", "Sailboat"},
     // Sand: the top bar's given stage field; the main board's given guide step (SandGuideInit);
     // a box cover's breaking sound, named so in the sounds ("SandBreak").
     {"hud/Interface.h", "Sand"},
