@@ -101,9 +101,6 @@ void HudButtons::OnClickedLimitedPickBtn(Interface& hud) {
 void HudButtons::OnClickedStrengthBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowStrengthPackPanel();
 }
-void HudButtons::OnClickedPiggyDiamondBtn(Interface& hud) {
-    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowPiggyBankDiamondPanel();
-}
 
 void HudButtons::OnClickedFeierPassBtn(Interface& hud) {
     CanvasMgr* mgr = hud.canvasMgr();

@@ -65,7 +65,6 @@ const PartTable<Interface>& Interface::Parts() {
         ButtonPart("Left/DayPickBtn", &Interface::OnClickedDayPickBtn),
         ButtonPart("Left/LimitedPickBtn", &Interface::OnClickedLimitedPickBtn),
         ButtonPart("Left/StrengthPackBtn", &Interface::OnClickedStrengthBtn),
-        ButtonPart("Left/PiggyDiamondBtn", &Interface::OnClickedPiggyDiamondBtn),
         ButtonPart("Left/FeierPassBtn", &Interface::OnClickedFeierPassBtn),
         PathPart<Interface>("Left/AnnaPickBtn/AnnaPickBtnText", PartKind::Text),
         ButtonPart("Bottom/MissionBtn", &Interface::OnClickedMissionBtn),
@@ -258,7 +257,6 @@ void Interface::OnClickedNoviceBtn() { HudButtons::OnClickedNoviceBtn(*this); }
 void Interface::OnClickedDayPickBtn() { HudButtons::OnClickedDayPickBtn(*this); }
 void Interface::OnClickedLimitedPickBtn() { HudButtons::OnClickedLimitedPickBtn(*this); }
 void Interface::OnClickedStrengthBtn() { HudButtons::OnClickedStrengthBtn(*this); }
-void Interface::OnClickedPiggyDiamondBtn() { HudButtons::OnClickedPiggyDiamondBtn(*this); }
 void Interface::OnClickedFeierPassBtn() { HudButtons::OnClickedFeierPassBtn(*this); }
 void Interface::OnClickedFbBtn() { HudButtons::OnClickedFbBtn(*this); }
 

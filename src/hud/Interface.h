@@ -226,7 +226,6 @@ public:
     void OnClickedDayPickBtn();
     void OnClickedLimitedPickBtn();
     void OnClickedStrengthBtn();
-    void OnClickedPiggyDiamondBtn();
     void OnClickedFeierPassBtn();
     void OnClickedFbBtn();
 

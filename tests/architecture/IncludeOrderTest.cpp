@@ -313,19 +313,14 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/ChallengeConfigs.cpp", "Challenge"},
     {"core/EventServices.h", "Challenge"},
     {"game/EventServices.cpp", "Challenge"},
-    // PiggyDiamond: the top bar's given button, dot and their steps (OnClickedPiggyDiamondBtn,
-    // with its fixed handler in HudButtons, UpdatePiggyDiamondTime, SetPiggyDiamondTip, which
-    // forward to the store); the board's given widget (bg/PiggyDiamond, its follow flag,
-    // UpdatePiggyDiamondPosition, UpdatePiggyDiamondData) with its gap past the orders and the
-    // bank's share of a handed-in order.
+    // PiggyDiamond: the top bar's given dot and its steps (PiggyDiamondTip, UpdatePiggyDiamondTime,
+    // SetPiggyDiamondTip, which forward to the store); the board's given widget (bg/PiggyDiamond,
+    // its follow flag, UpdatePiggyDiamondPosition, UpdatePiggyDiamondData, which forward to the
+    // board's widget hooks) with its gap past the orders and the bank's share of a handed-in order.
     {"hud/Interface.h", "PiggyDiamond"},
     {"hud/Interface.cpp", "PiggyDiamond"},
-    {"hud/HudButtons.h", "PiggyDiamond"},
-    {"hud/HudButtons.cpp", "PiggyDiamond"},
     {"board/CheckerboardPanel.h", "PiggyDiamond"},
     {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
-    {"board/BoardEventHooks.h", "PiggyDiamond"},
-    {"board/BoardEventHooks.cpp", "PiggyDiamond"},
     {"board/TaskMgr.cpp", "PiggyDiamond"},
     // Dress: the type of its given opener's argument (ShowDressMapPanel), which the panel
     // manager's header includes, and that opener's body; the headless runner's opener of its map

@@ -77,7 +77,7 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
               "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn",
               "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn",
-              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn"}) {
+              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn", "OnClickedPiggyDiamondBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
