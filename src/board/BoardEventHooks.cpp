@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
@@ -10,7 +11,6 @@
 #include "core/ActivityInfo.h"
 #include "core/Bezier.h"
 #include "core/ConfigMgr.h"
-#include "core/PiggyBankConfigs.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/UtilTools.h"
@@ -27,11 +27,15 @@
 namespace game {
 namespace {
 
-constexpr float kPiggyY = 325;
 constexpr float kChallengeY = 360;
 constexpr float kFeedX = 82;
 constexpr int kPathPoints = 12;
 constexpr int kMaxGold = 7;
+
+std::map<int, BoardEventHooks::WidgetFeedRow>& WidgetFeeds() {
+    static std::map<int, BoardEventHooks::WidgetFeedRow> rows;
+    return rows;
+}
 
 engine::Vec2 CanvasSize(const CheckerboardPanel& board) {
     const CanvasMgr* mgr = board.canvasMgr();
@@ -41,17 +45,6 @@ engine::Vec2 CanvasSize(const CheckerboardPanel& board) {
 // Places `widget` at a point of the board panel's own space.
 void PlaceInBoard(const CheckerboardPanel& board, engine::Node& widget, float x, float y) {
     widget.SetPosition(board.node()->TransformPoint({x, y, 0}));
-}
-
-// The widgets sit after the last order card: the special card's when it shows, else the cards'.
-void Follow(const CheckerboardPanel& board, engine::Node* widget, bool follows, float gap, float y) {
-    if (!follows || !NodeLookup::IsShown(widget)) return;
-    const TaskMgr* strip = board.Strip();
-    if (!strip) return;
-    const engine::Node* container = NodeLookup::IsShown(strip->SpecityContent) ? strip->SpecityContent : strip->Content;
-    if (!container) return;
-    const float x = board.node()->InverseTransformPoint(container->position()).x + container->size().x + gap;
-    PlaceInBoard(board, *widget, x, CanvasSize(board).y * 0.5f - y);
 }
 
 engine::Vec3 IconOf(const engine::Node* widget) {
@@ -137,25 +130,31 @@ void BoardEventHooks::CheckPieceActivityEnergy(CheckerboardPanel& board) {
     }
 }
 
-void BoardEventHooks::UpdatePiggyDiamondPosition(CheckerboardPanel& board) {
-    Follow(board, board.PiggyDiamond, board.IsUpdatePiggyDiamond, BoardEventHooks::kPiggyGap, kPiggyY);
+// The widgets sit after the last order card: the special card's when it shows, else the cards'.
+void BoardEventHooks::Follow(const CheckerboardPanel& board, engine::Node* widget, bool follows, float gap, float y) {
+    if (!follows || !NodeLookup::IsShown(widget)) return;
+    const TaskMgr* strip = board.Strip();
+    if (!strip) return;
+    const engine::Node* container = NodeLookup::IsShown(strip->SpecityContent) ? strip->SpecityContent : strip->Content;
+    if (!container) return;
+    const float x = board.node()->InverseTransformPoint(container->position()).x + container->size().x + gap;
+    PlaceInBoard(board, *widget, x, CanvasSize(board).y * 0.5f - y);
 }
 
 void BoardEventHooks::UpdateChallengePosition(CheckerboardPanel& board) {
     Follow(board, board.Challenge, board.IsUpdateChallenge, BoardEventHooks::kChallengeGap, kChallengeY);
 }
 
-void BoardEventHooks::UpdatePiggyDiamondData(CheckerboardPanel& board, engine::Vec3 point) const {
-    PiggyDiamondData& piggy = RecordOf(PlayerDataManager::playerData().PiggyDiamondData);
-    const PiggyBankItemConfigs* bank = PiggyBankConfigs::Shipped().Row(piggy.Level);
-    if (!bank) {
-        engine::Log::Warning("BoardEventHooks: piggy level ", piggy.Level, " is past the ladder; the order adds nothing");
-        return;
-    }
-    piggy.Count = std::min(bank->Max, piggy.Count + 4);
-    board.IsUpdatePiggyDiamond = false;
-    FeedFlight(board, Id(Activity::PiggyDiamond), board.PiggyDiamond, &CheckerboardPanel::IsUpdatePiggyDiamond, "icon/diamond",
-               2 + engine::Random::Range(0, 4), point);
+void BoardEventHooks::AddWidgetFeed(int activity, WidgetFeedRow row) { WidgetFeeds()[activity] = std::move(row); }
+
+void BoardEventHooks::FeedWidget(CheckerboardPanel& board, int activity, engine::Node* widget,
+                                 bool CheckerboardPanel::*following, engine::Vec3 point) const {
+    const auto found = WidgetFeeds().find(activity);
+    if (found == WidgetFeeds().end() || !found->second.pay) return;
+    const std::optional<int> icons = found->second.pay();
+    if (!icons) return;
+    board.*following = false;
+    FeedFlight(board, activity, widget, following, found->second.sprite, *icons, point);
 }
 
 void BoardEventHooks::UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,15 +18,17 @@ class CheckerboardPanel;
 struct ActivityInfo;
 
 // The board's side of the timed events: which strip widgets tick while their event's window is
-// open, the piggy bank and Challenge feeds of handed-in orders, the task tracks' tips, the
+// open, the feeds of handed-in orders into the board's widgets, the task tracks' tips, the
 // hand-in and the removal of event pieces, and the token flights to the widgets. The widgets
 // themselves come with their events, through one slot per activity.
 class BoardEventHooks {
 public:
     static constexpr int kRemovedItem = 100;
-    // How far past the order cards the piggy bank and the challenge widgets stand.
+    // How far past the order cards the piggy bank and the challenge widgets stand, and the piggy
+    // bank's height below the board's top.
     static constexpr float kPiggyGap = 80;
     static constexpr float kChallengeGap = 55;
+    static constexpr float kPiggyY = 325;
 
     // The slot of an activity's widget, made on first use.
     BoardEventWidget& Widget(int activity) { return widgets_[activity]; }
@@ -47,10 +50,24 @@ public:
     static bool CheckActivityEnergyIng();
     static void CheckPieceActivityEnergy(CheckerboardPanel& board);
 
-    static void UpdatePiggyDiamondPosition(CheckerboardPanel& board);
+    // A widget that stands `gap` past the last order card, `y` below the board's top, while it
+    // follows the cards.
+    static void Follow(const CheckerboardPanel& board, engine::Node* widget, bool follows, float gap, float y);
     static void UpdateChallengePosition(CheckerboardPanel& board);
-    void UpdatePiggyDiamondData(CheckerboardPanel& board, engine::Vec3 point) const;
     void UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const;
+
+    // What a handed-in order pays into an event's board widget, its module's row: the icons that
+    // fly to it (none: the order adds nothing), and their sprite.
+    struct WidgetFeedRow {
+        std::function<std::optional<int>()> pay;
+        std::string sprite;
+    };
+    // A later row for the same activity replaces the earlier.
+    static void AddWidgetFeed(int activity, WidgetFeedRow row);
+    // The order's pay, then its icons' flight from `point` (world) to the widget, which stops
+    // following the cards until they land.
+    void FeedWidget(CheckerboardPanel& board, int activity, engine::Node* widget, bool CheckerboardPanel::*following,
+                    engine::Vec3 point) const;
 
     // A task track's tips on the board, by chain, kept by the board.
     using TipList = std::map<int, engine::NodeHandle>;

@@ -1,5 +1,8 @@
 #include "board/BoardGuide.h"
 
+#include <map>
+#include <utility>
+
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "core/Activity.h"
@@ -30,12 +33,10 @@ constexpr float kClickWait = 1.0f;
 constexpr float kDragHold = 0.3f;
 constexpr float kDragWait = 2.0f;
 constexpr float kStepDelay = 0.5f;
-constexpr float kScrollDelay = 0.8f;
 constexpr float kLimitedDelay = 1.0f;
 constexpr int kLimitedFirstId = 400000;
 constexpr int kLimitedLastId = 500000;
 constexpr engine::Vec3 kCardFinger{-71, -5, 0};
-constexpr const char* kFirstCard = "FirstCard";
 constexpr int kTutorialBox = 132;
 constexpr int kSeasonPassItem = 135;
 constexpr float kBarStepDelay = 0.1f;
@@ -43,6 +44,11 @@ constexpr float kBarStepDelay = 0.1f;
 UserOperateData& Flags() { return RecordOf(PlayerDataManager::playerData().OperateData); }
 
 engine::Vec2 Flat(engine::Vec3 v) { return {v.x, v.y}; }
+
+std::map<int, BoardGuide::EventGuideRow>& EventGuides() {
+    static std::map<int, BoardGuide::EventGuideRow> rows;
+    return rows;
+}
 
 }  // namespace
 
@@ -378,14 +384,11 @@ void BoardGuide::ActiveityGuide(const std::string& panel) {
     using Guide = void (BoardGuide::*)();
     static const std::pair<const char*, Guide> kGuides[] = {
         {"FeierPassPanel", &BoardGuide::FeierPassItemGuideInit},
-        {"SeabedPanel", &BoardGuide::SeabedGuideInit},
         {"HalloweenPanel", &BoardGuide::HalloweenItemGuideInit},
         {"ThanksGivingPanel", &BoardGuide::ThanksGivingItemGuideInit},
         {"AnnaPanel", &BoardGuide::AnnaGuideInit},
         {"PeakPanel", &BoardGuide::PeakGuideInit},
-        {"SportsPanel", &BoardGuide::SportsGuideInit},
         {"RacingPanel", &BoardGuide::RacingGuideInit},
-        {"SandPanel", &BoardGuide::SandGuideInit},
         {"HalloweenLimitedPanel", &BoardGuide::HalloweenLimitedPanel},
         {"ThanksGivingLimitedPanel", &BoardGuide::ThanksGivingLimitedPanel},
     };
@@ -394,6 +397,17 @@ void BoardGuide::ActiveityGuide(const std::string& panel) {
             (this->*guide)();
             return;
         }
+    for (const auto& [activity, row] : EventGuides())
+        if (panel == row.panel) return EventGuide(activity);
+}
+
+void BoardGuide::AddEventGuide(int activity, EventGuideRow row) { EventGuides()[activity] = std::move(row); }
+
+void BoardGuide::EventGuide(int activity) {
+    const auto found = EventGuides().find(activity);
+    if (found == EventGuides().end() || !found->second.flag) return;
+    const EventGuideRow& row = found->second;
+    FlagGuide(Flags().*row.flag, row.step, row.maskSeconds);
 }
 
 // The input mask comes down from a call the panel manager owns: a board closed during the
@@ -493,10 +507,6 @@ void BoardGuide::FeierPassItemGuideInit() {
     }, kWait);
 }
 
-void BoardGuide::SeabedGuideInit() {
-    FlagGuide(Flags().seabed, {"Content", kScrollDelay, 41, kFirstCard, {}}, kScrollDelay);
-}
-
 bool BoardGuide::EventRuns(bool halloween) {
     const Interface* hud = Interface::getInstance();
     const ActivityStage stage = !hud ? ActivityStage::None : halloween ? hud->HalloweenStage : hud->ThanksGivingStage;
@@ -514,8 +524,6 @@ void BoardGuide::ThanksGivingItemGuideInit() {
 void BoardGuide::AnnaGuideInit() { FlagGuide(Flags().anna, {"Anna", kScrollDelay, 53, "Anna", {0, -80, 0}}); }
 
 void BoardGuide::PeakGuideInit() { FlagGuide(Flags().peak, {"Content", kScrollDelay, 89, kFirstCard, {}}); }
-
-void BoardGuide::SportsGuideInit() { FlagGuide(Flags().sports1, {"Sports", kScrollDelay, 98, "Sports", {0, -50, 0}}); }
 
 void BoardGuide::RacingGuideInit() { FlagGuide(Flags().racing, {"Racing", kScrollDelay, 115, "Racing", {0, -50, 0}}); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/BoardGuideStrip.h"
+#include "core/Activity.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -20,6 +21,7 @@ class CanvasMgr;
 class CheckerboardPanel;
 class Piece;
 struct GuideItemConfigs;
+struct UserOperateData;
 
 // The main board's guidance: the first-game tutorial steps, the hint finger at levels 1 and 2
 // and the one-time event guides. It sits beside the board panel on the board's node, which
@@ -31,6 +33,28 @@ public:
     static constexpr float kFingerToTarget = 0.5f;
     static constexpr float kFingerFade = 0.3f;
     static constexpr float kStripOffset = 224;
+    static constexpr float kScrollDelay = 0.8f;
+    // The strip field that stands for the first order card.
+    static constexpr const char* kFirstCard = "FirstCard";
+
+    // An orders-strip guide: where to scroll, which step, and where its hole goes.
+    struct StripStep {
+        const char* scrollTo;  // a strip field
+        float scrollDelay;     // 0: scroll at once
+        int step;
+        const char* holeOn;    // a strip field or the first card; null: the row's own hole, lifting scrollTo
+        engine::Vec3 offset;   // added to the hole's centre
+    };
+
+    // An event's one-time guide on the strip, its module's row: the flag it clears, its step, and
+    // how long the board takes no tap first. The board opened by the event's panel runs it too.
+    struct EventGuideRow {
+        std::string panel;
+        bool UserOperateData::*flag = nullptr;
+        StripStep step;
+        float maskSeconds = 0;
+    };
+    static void AddEventGuide(int activity, EventGuideRow row);
 
     // The orders strip, wired by the strip once it exists.
     BoardGuideStrip strip;
@@ -61,12 +85,12 @@ public:
     // Event guides, by the name of the panel that opened the board.
     void ActiveityGuide(const std::string& panel);
     void FeierPassItemGuideInit();
-    void SeabedGuideInit();
+    void SeabedGuideInit() { EventGuide(Id(Activity::Seabed)); }
     void HalloweenItemGuideInit();
     void ThanksGivingItemGuideInit();
     void AnnaGuideInit();
     void PeakGuideInit();
-    void SportsGuideInit();
+    void SportsGuideInit() { EventGuide(Id(Activity::Sports)); }
     void RacingGuideInit();
     void SandGuideInit() {}
     void HalloweenLimitedPanel();
@@ -75,18 +99,11 @@ public:
     void HalloweenGuideInit();
     void ThanksGivingGuideInit();
     void PeakItemGuideInit();
+    // The guide its module added for the activity; none: nothing.
+    void EventGuide(int activity);
 
 private:
     const std::function<void()>* SeasonPassGuide() const;
-
-    // An orders-strip guide: where to scroll, which step, and where its hole goes.
-    struct StripStep {
-        const char* scrollTo;  // a strip field
-        float scrollDelay;     // 0: scroll at once
-        int step;
-        const char* holeOn;    // a strip field or the first card; null: the row's own hole, lifting scrollTo
-        engine::Vec3 offset;   // added to the hole's centre
-    };
 
     CanvasMgr* Mgr() const;
     bool BoardShows() const;

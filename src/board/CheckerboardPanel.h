@@ -154,9 +154,13 @@ public:
     void TaskActivityInit() { eventHooks.TaskActivityInit(*this); }
     void CheckPieceActivityEnergy() { BoardEventHooks::CheckPieceActivityEnergy(*this); }
     static bool CheckActivityEnergyIng() { return BoardEventHooks::CheckActivityEnergyIng(); }
-    void UpdatePiggyDiamondPosition() { BoardEventHooks::UpdatePiggyDiamondPosition(*this); }
+    void UpdatePiggyDiamondPosition() {
+        BoardEventHooks::Follow(*this, PiggyDiamond, IsUpdatePiggyDiamond, BoardEventHooks::kPiggyGap, BoardEventHooks::kPiggyY);
+    }
     void UpdateChallengePosition() { BoardEventHooks::UpdateChallengePosition(*this); }
-    void UpdatePiggyDiamondData(engine::Vec3 point) { eventHooks.UpdatePiggyDiamondData(*this, point); }
+    void UpdatePiggyDiamondData(engine::Vec3 point) {
+        eventHooks.FeedWidget(*this, Id(Activity::PiggyDiamond), PiggyDiamond, &CheckerboardPanel::IsUpdatePiggyDiamond, point);
+    }
     void UpdateChallengeData(engine::Vec3 point, int count) { eventHooks.UpdateChallengeData(*this, point, count); }
     void ClearCastleContent() const { eventHooks.ClearTips(Id(Activity::Castle), CastleTipList); }
     void ClearFruitContent() const { eventHooks.ClearTips(Id(Activity::Fruit), FruitTipList); }

@@ -111,7 +111,7 @@ std::string InterfaceBackground(size_t row) {
 }
 
 // The modules' badge rows, by node.
-std::map<std::string, TaskItemMgr::BadgeRow>& BadgeRows() {
+std::map<std::string, TaskItemMgr::BadgeRow>& ModuleBadges() {
     static std::map<std::string, TaskItemMgr::BadgeRow> rows;
     return rows;
 }
@@ -133,7 +133,7 @@ std::vector<std::string>& Badges() {
 }  // namespace
 
 void TaskItemMgr::AddBadge(BadgeRow row) {
-    std::map<std::string, BadgeRow>& rows = BadgeRows();
+    std::map<std::string, BadgeRow>& rows = ModuleBadges();
     const std::string node = row.node;
     rows.insert_or_assign(node, std::move(row));
     // The rows go in by place, so each stands at its own whatever order the modules install in.
@@ -333,7 +333,7 @@ void TaskItemMgr::TipsInit() {
     // The colour-code game takes one point less than the order's candy; below one it takes none.
     SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
     SetText(node()->Find(kFortuneBadge), "x" + std::to_string(Info ? Info->Candy : 0));
-    for (const auto& [badge, row] : BadgeRows())
+    for (const auto& [badge, row] : ModuleBadges())
         if (row.text) SetText(node()->Find(badge), row.text(Info));
     // What the order brings each of the other events: its candy, tools, matches or oxygen.
     const auto count = [this](int TaskItemInfoExcelItem::*field) { return Info ? Info->*field : 0; };
@@ -496,7 +496,7 @@ void TaskItemMgr::DoneInit() {
 
 void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
     const auto& shown = strip_->hooks.shown;
-    for (const auto& [badge, row] : BadgeRows())
+    for (const auto& [badge, row] : ModuleBadges())
         if (const engine::Node* n = node()->Find(badge); n && row.handedIn && shown && shown(badge)) row.handedIn(*strip_, *n, Info);
     if (Info && Info->Card > 0 && CardIcon && strip_->ChestIcon)
         strip_->OxygenAnimation(strip_->EffectPosition(CardIcon->node()), strip_->EffectPosition(strip_->ChestIcon->node()),

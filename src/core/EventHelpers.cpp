@@ -6,25 +6,11 @@
 
 #include "core/MergeItemInfoExcelItem.h"
 #include "core/data/PieceFunctionType.h"
-#include "core/data/TreasuremapData.h"
 
 namespace game {
 namespace {
 
-constexpr int kTreasuremapChest = 157;
-constexpr int kTreasuremapCells[] = {6, 13, 20};
-
 }  // namespace
-
-void EventHelpers::InitTreasureCheckboardData(TreasuremapData& map) {
-    map.Chest.push_back(kTreasuremapChest);
-    for (const int cell : kTreasuremapCells) {
-        PieceData piece;
-        piece.ItemId = kTreasuremapChest;
-        piece.Index = cell;
-        map.List.push_back(piece);
-    }
-}
 
 bool EventHelpers::IsInWindow(int start, int end, int level, int now, int playerLevel) {
     return start <= now && now <= end && playerLevel >= level;

@@ -10,15 +10,13 @@
 namespace game {
 
 struct MergeItemInfoExcelItem;
-struct TreasuremapData;
 
-// What the director and the initialiser rows lend the events around their schedules: the map's
-// first board and the time sums. None of these saves; the caller does.
+// What the director and the initialiser rows lend the events around their schedules: the time
+// sums. None of these saves; the caller does.
 class EventHelpers {
 public:
     using MergeLookup = std::function<const MergeItemInfoExcelItem*(int itemId)>;
 
-    static void InitTreasureCheckboardData(TreasuremapData& map);
 
     // Start <= now <= End, both included, and the player's level at least the event's.
     static bool IsInWindow(int start, int end, int level, int now, int playerLevel);

@@ -1,18 +1,29 @@
 #include "core/EventServices.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ChallengeConfigs.h"
-#include "events/pass_boards/fishing/FishingConfigs.h"
-#include "events/puzzles/spot/SpotEvent.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
+#include "game/Game.h"
 #include "net/NetworkMgr.h"
 #include "store/StoreTables.h"
 
 namespace game {
+namespace {
+
+std::map<int, std::function<std::any()>>& GameParts() {
+    static std::map<int, std::function<std::any()>> parts;
+    return parts;
+}
+
+}  // namespace
+
+void EventServices::AddGamePart(int activity, std::function<std::any()> make) { GameParts()[activity] = std::move(make); }
 
 EventServices EventServices::Game(const GameDataMgr* tables) {
+    InstallEvents();  // the modules add their parts at install
     EventServices services;
     services.now = &NetworkMgr::GetTime;
     services.save = [] { PlayerDataManager::Save(); };
@@ -24,13 +35,12 @@ EventServices EventServices::Game(const GameDataMgr* tables) {
             return level == 0 || tables->GameStageInfoExcelData.GetExcelItem(level) != nullptr;
         };
     }
-    services.fishing = &FishingConfigs::Shipped();
     services.challenge = &ChallengeConfigs::Shipped();
     services.priceKnown = [](int id) {
         const auto& prices = StoreTables::Shipped().PriceData.List;
         return std::ranges::any_of(prices, [id](const PriceItem& row) { return row.ItemId == id; });
     };
-    services.drawSeekGoods = [](SeekGoodsData& fresh) { SpotEvent::DrawSeekGoods(fresh); };
+    for (const auto& [activity, make] : GameParts()) services.parts[activity] = make();
     return services;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <utility>
 
 #include "board/SpecialOrders.h"
 #include "core/Activity.h"
@@ -27,8 +29,6 @@
 #include "engine/Tweens.h"
 #include "core/EventHelpers.h"
 #include "game/EventInitialisers.h"
-#include "events/pass_boards/fishing/FishingConfigs.h"
-#include "events/pass_boards/fishing/FishingRules.h"
 #include "hud/Interface.h"
 #include "town/BuildMgr.h"
 #include "town/RoleMgr.h"
@@ -239,13 +239,27 @@ CommodityItem GameMgr::CheckItemExist(const std::string& text) const {
     return EventInitialisers::CheckItemExist(text, EventServices::Game(gameDataMgr).missionInfo);
 }
 
-void GameMgr::InitFishingCheckboardData() const {
-    FishingRules::InitFishingCheckboardData(RecordOf(Player().FishingData), FishingConfigs::Shipped(),
-                                            EventServices::Game(gameDataMgr).mergeInfo);
+namespace {
+
+std::map<int, std::function<void(const EventServices&)>>& FirstBoards() {
+    static std::map<int, std::function<void(const EventServices&)>> lays;
+    return lays;
 }
 
-void GameMgr::InitTreasureCheckboardData() const {
-    EventHelpers::InitTreasureCheckboardData(RecordOf(Player().TreasuremapData));
+}  // namespace
+
+void GameMgr::AddFirstBoard(int activity, std::function<void(const EventServices&)> lay) {
+    FirstBoards()[activity] = std::move(lay);
+}
+
+void GameMgr::LayFirstBoard(int activity) const {
+    const EventServices services = EventServices::Game(gameDataMgr);  // the modules install first, and add their boards
+    const auto found = FirstBoards().find(activity);
+    if (found == FirstBoards().end()) {
+        engine::Log::Warning("GameMgr: activity ", activity, " lays no first board of its own; its board stays as it is");
+        return;
+    }
+    found->second(services);
 }
 
 void GameMgr::UpdateHalloween(int added) {
@@ -269,14 +283,10 @@ void GameMgr::UpdateCollectionEnd(int activity, HalloweenInfo& schedule, int ext
     if (Interface* hud = Interface::getInstance()) hud->UpdateEventTime(activity, NetworkMgr::GetTime());
 }
 
-bool GameMgr::IsInFeierPass() const {
-    return EventHelpers::IsInWindow(FeierPassData->Start, FeierPassData->End, FeierPassData->Level, NetworkMgr::GetTime(),
-                                    Player().Level);
-}
+bool GameMgr::IsInFeierPass() const { return IsInWindow(FeierPassData->Start, FeierPassData->End, FeierPassData->Level); }
 
-bool GameMgr::IsInSailboat() const {
-    return EventHelpers::IsInWindow(SailboatData->Start, SailboatData->End, SailboatData->Level, NetworkMgr::GetTime(),
-                                    Player().Level);
+bool GameMgr::IsInWindow(int start, int end, int level) const {
+    return EventHelpers::IsInWindow(start, end, level, NetworkMgr::GetTime(), Player().Level);
 }
 
 void GameMgr::SetSceneRoleStatus(bool value) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/GameSingleton.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -21,6 +22,7 @@ namespace game {
 class CanvasMgr;
 class GameDataMgr;
 struct PlayerData;
+struct EventServices;
 
 // The director of the game scene: runs its start-up in a fixed order, repairs older saves
 // once, sets up a first game, and handles the app being paused, resumed and closed. It holds
@@ -104,8 +106,12 @@ public:
     // True while the edition `code` of a skin's or frame's event runs for this player.
     bool GetActivityStatus(const std::string& code) const;
     CommodityItem CheckItemExist(const std::string& text) const;
-    void InitFishingCheckboardData() const;
-    void InitTreasureCheckboardData() const;
+    // A new edition's first board, laid as the event's module lays it.
+    void InitFishingCheckboardData() const { LayFirstBoard(Id(Activity::Fishing)); }
+    void InitTreasureCheckboardData() const { LayFirstBoard(Id(Activity::Treasuremap)); }
+    void LayFirstBoard(int activity) const;
+    // The module's way of laying its first board; a later one for the same activity replaces it.
+    static void AddFirstBoard(int activity, std::function<void(const EventServices&)> lay);
     void ClearIllustratedData(int id) const;
     void LoopClearGetList(const std::string& key) const;
     void SetSportsDataEnd(int time) { SportsData->End = time; }
@@ -115,7 +121,9 @@ public:
     void UpdateHalloween(int added = 0);
     void UpdateThanksGiving(int added = 0);
     bool IsInFeierPass() const;
-    bool IsInSailboat() const;
+    bool IsInSailboat() const { return IsInWindow(SailboatData->Start, SailboatData->End, SailboatData->Level); }
+    // The game clock within start..end, both included, and the player's level at least `level`.
+    bool IsInWindow(int start, int end, int level) const;
     // The town's buildings and characters on (true) or off while a full-screen board covers them;
     // coming back, the characters start their idle delays again.
     void SetSceneRoleStatus(bool value) const;

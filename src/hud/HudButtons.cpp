@@ -89,9 +89,6 @@ void HudButtons::OnClickedLimitedPickBtn(Interface& hud) {
 void HudButtons::OnClickedStrengthBtn(Interface& hud) {
     if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowStrengthPackPanel();
 }
-void HudButtons::OnClickedPiggyDiamondBtn(Interface& hud) {
-    if (CanvasMgr* mgr = hud.canvasMgr()) mgr->ShowPiggyBankDiamondPanel();
-}
 
 void HudButtons::OnClickedFbBtn(Interface&) {
     RecordOf(Player().OperateData).firstEventFb = true;

@@ -24,7 +24,6 @@ public:
     static void OnClickedDayPickBtn(Interface& hud);
     static void OnClickedLimitedPickBtn(Interface& hud);
     static void OnClickedStrengthBtn(Interface& hud);
-    static void OnClickedPiggyDiamondBtn(Interface& hud);
     static void OnClickedFbBtn(Interface& hud);
 
 private:

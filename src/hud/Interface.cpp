@@ -66,7 +66,6 @@ const PartTable<Interface>& Interface::Parts() {
         ButtonPart("Left/DayPickBtn", &Interface::OnClickedDayPickBtn),
         ButtonPart("Left/LimitedPickBtn", &Interface::OnClickedLimitedPickBtn),
         ButtonPart("Left/StrengthPackBtn", &Interface::OnClickedStrengthBtn),
-        ButtonPart("Left/PiggyDiamondBtn", &Interface::OnClickedPiggyDiamondBtn),
         PathPart<Interface>("Left/AnnaPickBtn/AnnaPickBtnText", PartKind::Text),
         ButtonPart("Bottom/MissionBtn", &Interface::OnClickedMissionBtn),
         ButtonPart("Bottom/PlayBtn", &Interface::OnClickedPlayBtn),
@@ -263,7 +262,6 @@ void Interface::OnClickedNoviceBtn() { HudButtons::OnClickedNoviceBtn(*this); }
 void Interface::OnClickedDayPickBtn() { HudButtons::OnClickedDayPickBtn(*this); }
 void Interface::OnClickedLimitedPickBtn() { HudButtons::OnClickedLimitedPickBtn(*this); }
 void Interface::OnClickedStrengthBtn() { HudButtons::OnClickedStrengthBtn(*this); }
-void Interface::OnClickedPiggyDiamondBtn() { HudButtons::OnClickedPiggyDiamondBtn(*this); }
 void Interface::OnClickedFbBtn() { HudButtons::OnClickedFbBtn(*this); }
 
 }  // namespace game

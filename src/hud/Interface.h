@@ -229,7 +229,6 @@ public:
     void OnClickedDayPickBtn();
     void OnClickedLimitedPickBtn();
     void OnClickedStrengthBtn();
-    void OnClickedPiggyDiamondBtn();
     void OnClickedFbBtn();
 
 private:

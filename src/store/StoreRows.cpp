@@ -1,6 +1,17 @@
 #include "store/StoreRows.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "board/BoardEventHooks.h"
 #include "core/Activity.h"
+#include "core/PiggyBankConfigs.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "hud/EventButtonHandlers.h"
 #include "hud/EventRules.h"
 #include "hud/EventUpdaters.h"
 #include "hud/Interface.h"
@@ -28,6 +39,20 @@ void StoreRows::Add() {
     // The bank's dot sets up at its place among the top bar's widgets.
     EventUpdaters::AddWidget(290, kPiggyBankTip, [](Interface& hud, int) { hud.SetPiggyDiamondTip(); });
     EventOpeners::AddJump(Id(Activity::PiggyDiamond), [](CanvasMgr& m) { m.ShowPiggyBankDiamondPanel(); });
+    EventButtonHandlers::Add({.handler = "OnClickedPiggyDiamondBtn", .path = "Left/PiggyDiamondBtn",
+                              .open = OpenPanel<&CanvasMgr::ShowPiggyBankDiamondPanel>});
+    // A handed-in order puts four diamonds in the bank, up to its step's most; two to five fly to
+    // its widget on the board.
+    BoardEventHooks::AddWidgetFeed(Id(Activity::PiggyDiamond), {.pay = []() -> std::optional<int> {
+        PiggyDiamondData& piggy = RecordOf(Player().PiggyDiamondData);
+        const PiggyBankItemConfigs* bank = PiggyBankConfigs::Shipped().Row(piggy.Level);
+        if (!bank) {
+            engine::Log::Warning("StoreRows: piggy level ", piggy.Level, " is past the ladder; the order adds nothing");
+            return std::nullopt;
+        }
+        piggy.Count = std::min(bank->Max, piggy.Count + 4);
+        return 2 + engine::Random::Range(0, 4);
+    }, .sprite = "icon/diamond"});
 }
 
 }  // namespace game

@@ -50,7 +50,6 @@ const char* const kPendingChecks[] = {
     "CheckHalloweenGuide", "CheckFeierPass",  "CheckFind",         "CheckThanksGiving",
     "CheckChristmasTree",  "CheckMonopoly",   "CheckBlindbox",     "CheckTreasuremap",
 };
-constexpr int kSailboat = Id(Activity::Sailboat);  // the race whose list the panel manager refreshes
 constexpr int kMonopoly = Id(Activity::Monopoly);  // the event whose HUD state follows the panels
 
 // The queued pop-ups whose calls are running, innermost last: what each call has shown and
@@ -275,11 +274,6 @@ BasePanel* CanvasMgr::AdoptPanel(engine::Node* created, const std::string& name)
 
 void CanvasMgr::CheckMonopolyPanelStatus() const {
     if (const auto found = hooks_.events.find(kMonopoly); found != hooks_.events.end()) Run(found->second.panelStatus);
-}
-
-void CanvasMgr::RefreshSailboatListData(bool isOpen, bool isJump) const {
-    const auto found = hooks_.events.find(kSailboat);
-    if (found != hooks_.events.end() && found->second.list) found->second.list(isOpen, isJump);
 }
 
 void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {

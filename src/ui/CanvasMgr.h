@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "core/CommodityItem.h"
@@ -26,7 +27,6 @@
 #include "ui/MagnifierType.h"
 #include "ui/PlotDialogueEdit.h"
 #include "ui/NodeLookup.h"
-#include "ui/SportsPanelStatus.h"
 
 namespace engine {
 class Node;
@@ -107,7 +107,11 @@ public:
     // The answers of `activity`, for its module to fill.
     EventCalls& eventCalls(int activity) { return hooks_.events[activity]; }
     void CheckMonopolyPanelStatus() const;
-    void RefreshSailboatListData(bool isOpen, bool isJump) const;
+    // The race's list, as its module refreshes it.
+    void RefreshSailboatListData(bool isOpen, bool isJump) const {
+        const auto found = hooks_.events.find(Id(Activity::Sailboat));
+        if (found != hooks_.events.end() && found->second.list) found->second.list(isOpen, isJump);
+    }
     // The tables come from the director; without them every language row reads empty.
     void SetGameDataMgr(const GameDataMgr* data) { gameData_ = data; }
     const GameDataMgr* GetGameDataMgr() const { return gameData_; }

@@ -48,8 +48,6 @@ void DailyReset::ResetDailyFields(PlayerData& player) {
     RecordOf(player.InterstitialData).Count = 0;
     RecordOf(player.StrengthPackData).IsBuy = false;
     player.StrengthPackData->IsRefresh = true;
-    RecordOf(player.CatchGooseData).Level = 0;
-    RecordOf(player.FortuneData).DiamondCount = 0;
     RecordOf(player.SignData).IsPop = true;
 }
 

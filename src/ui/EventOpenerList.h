@@ -10,6 +10,8 @@ namespace game {
 struct IllustratedItemConfigs;
 }  // namespace game
 
+#include "ui/SportsPanelStatus.h"  // the argument of ShowSportsPanel
+
 // No argument; Init gets nothing (or the table's fixed flag).
 #define MG_EVENT_OPENERS_NONE(X)                                                                                      \
     X(ShowFeierPassPanel) X(ShowPiggyBankDiamondPanel)                                                                 \

@@ -223,7 +223,7 @@ TEST(AlbumRulesTest, ANewSeasonCodeClearsOnlyItsOwnSeasonAndTheSameCodeTwiceChan
     EventServices services;
     services.now = [] { return 2000; };
     services.save = [&saves] { ++saves; };
-    services.configs[AlbumRules::kActivity] = static_cast<const IllustratedConfigs*>(&album);
+    services.Lend(AlbumRules::kActivity, static_cast<const IllustratedConfigs*>(&album));
     const auto init = [&](const std::string& param) {
         ActivityInfo entry;
         entry.activity_number = AlbumRules::kActivity;

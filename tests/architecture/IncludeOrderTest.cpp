@@ -190,30 +190,23 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Loong"},
     // The spot twins' bundle among those loaded at start-up.
     {"core/AssetBundleMgr.h", "Different"},
-    // The goods table's row type, the director's list of the edition's goods, and the services
-    // the initialisers' rows are handed (their draw of a fresh edition).
+    // The goods table's row type and the director's list of the edition's goods.
     {"core/RandomSeekGoodsData.h", "SeekGoods"},
     {"game/GameMgr.h", "SeekGoods"},
-    {"core/EventServices.h", "SeekGoods"},
-    {"game/EventServices.cpp", "SeekGoods"},
     // The panel manager's pending checks in their fixed order, the main board's token flight
-    // (TreasuremapAnimation), and the director's helpers the initialisers' rows call (the first
-    // board of a new edition).
+    // (TreasuremapAnimation), and the director's given first board of a new edition
+    // (InitTreasureCheckboardData), which forwards to the module.
     {"ui/CanvasMgr.cpp", "Treasuremap"},
     {"board/CheckerboardPanel.h", "Treasuremap"},
-    {"game/GameMgr.cpp", "Treasuremap"},
-    {"core/EventHelpers.h", "Treasuremap"},
-    {"core/EventHelpers.cpp", "Treasuremap"},
+    {"game/GameMgr.h", "Treasuremap"},
     // The order card's badge keeps its prefab's node names (DrawItem, DrawIcon) and flies to the
     // event's card.
     {"board/TaskItemMgr.cpp", "Draw"},
     // The panel's opening reasons, the type of its given opener (ShowSportsPanel), which the
-    // panel manager's header includes; the main board's guide step on its widget
-    // (SportsGuideInit); the director's end of the player's own day.
+    // openers' list includes; the main board's guide step on its widget (SportsGuideInit); the
+    // director's end of the player's own day.
     {"ui/SportsPanelStatus.h", "Sports"},
-    {"ui/CanvasMgr.h", "Sports"},
     {"board/BoardGuide.h", "Sports"},
-    {"board/BoardGuide.cpp", "Sports"},
     {"game/GameMgr.h", "Sports"},
     // The main board's given names: the line board's tip and hand-in (CheckMagicCheckerboard,
     // CompleteMagicDestoryPiece).
@@ -223,13 +216,10 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "Racing"},
     {"board/BoardGuide.h", "Racing"},
     {"board/BoardGuide.cpp", "Racing"},
-    // The main board's token flight (FishingAnimation), and the director's helpers and the
-    // services the initialisers' rows call (the first board of a new edition).
+    // The main board's token flight (FishingAnimation), and the director's given first board of
+    // a new edition (InitFishingCheckboardData), which forwards to the module.
     {"board/CheckerboardPanel.h", "Fishing"},
     {"game/GameMgr.h", "Fishing"},
-    {"game/GameMgr.cpp", "Fishing"},
-    {"core/EventServices.h", "Fishing"},
-    {"game/EventServices.cpp", "Fishing"},
     // The top bar's stage field (BlindboxStage), and the panel manager's pending checks in their
     // fixed order.
     {"hud/Interface.h", "Blindbox"},
@@ -247,12 +237,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
     // Fortune: its reward kind; the strip's Fortune badge with its
-    // flight to the card; its field among the day's resets, which run and save as one.
+    // flight to the card.
     {"core/CommodityType.h", "Fortune"},
     {"board/TaskItemMgr.cpp", "Fortune"},
-    {"ui/DailyReset.cpp", "Fortune"},
-    // CatchGoose: its field among the day's resets, as Fortune's.
-    {"ui/DailyReset.cpp", "CatchGoose"},
     // The panel manager's pending checks keep their given names in their fixed order
     // (CheckChristmasTree), and the board its given clean-up of the tree's pieces.
     {"ui/CanvasMgr.cpp", "ChristmasTree"},
@@ -323,19 +310,14 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/ChallengeConfigs.cpp", "Challenge"},
     {"core/EventServices.h", "Challenge"},
     {"game/EventServices.cpp", "Challenge"},
-    // PiggyDiamond: the top bar's given button, dot and their steps (OnClickedPiggyDiamondBtn,
-    // with its fixed handler in HudButtons, UpdatePiggyDiamondTime, SetPiggyDiamondTip, which
-    // forward to the store); the board's given widget (bg/PiggyDiamond, its follow flag,
-    // UpdatePiggyDiamondPosition, UpdatePiggyDiamondData) with its gap past the orders and the
-    // bank's share of a handed-in order.
+    // PiggyDiamond: the top bar's given dot and its steps (PiggyDiamondTip, UpdatePiggyDiamondTime,
+    // SetPiggyDiamondTip, which forward to the store); the board's given widget (bg/PiggyDiamond,
+    // its follow flag, UpdatePiggyDiamondPosition, UpdatePiggyDiamondData, which forward to the
+    // board's widget hooks) with its gap past the orders and the bank's share of a handed-in order.
     {"hud/Interface.h", "PiggyDiamond"},
     {"hud/Interface.cpp", "PiggyDiamond"},
-    {"hud/HudButtons.h", "PiggyDiamond"},
-    {"hud/HudButtons.cpp", "PiggyDiamond"},
     {"board/CheckerboardPanel.h", "PiggyDiamond"},
     {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
-    {"board/BoardEventHooks.h", "PiggyDiamond"},
-    {"board/BoardEventHooks.cpp", "PiggyDiamond"},
     {"board/TaskMgr.cpp", "PiggyDiamond"},
     // Dress: its given opener (ShowDressMapPanel) with its argument's type declared in the panel
     // manager's header; its own asset bundle among those loaded at start-up; the strip's badge
@@ -426,26 +408,23 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/CommodityType.h", "Castle"},
     {"core/CommodityType.h", "Fruit"},
     // Sailboat: the top bar's given stage field and its rank beside the countdown
-    // (SailboatRankText); the panel manager's given list refresh (RefreshSailboatListData), which
-    // forwards to the module; the director's given window check (IsInSailboat).
+    // (SailboatRankText) with its node's path; the panel manager's given list refresh
+    // (RefreshSailboatListData), which forwards to the module; the director's given window check
+    // (IsInSailboat).
     {"hud/Interface.h", "Sailboat"},
     {"hud/EventButtons.h", "Sailboat"},
     {"hud/EventButtons.cpp", "Sailboat"},
     {"ui/CanvasMgr.h", "Sailboat"},
-    {"ui/CanvasMgr.cpp", "Sailboat"},
     {"game/GameMgr.h", "Sailboat"},
-    {"game/GameMgr.cpp", "Sailboat"},
     // Sand: the top bar's given stage field; the main board's given guide step (SandGuideInit);
     // a box cover's breaking sound, named so in the sounds ("SandBreak").
     {"hud/Interface.h", "Sand"},
     {"board/BoardGuide.h", "Sand"},
-    {"board/BoardGuide.cpp", "Sand"},
     {"board/CheckerboardPanel.cpp", "Sand"},
     // Seabed: the top bar's given stage field; the main board's given guide step
     // (SeabedGuideInit); the director's copy of the guide flags (ActivityGuideInit).
     {"hud/Interface.h", "Seabed"},
     {"board/BoardGuide.h", "Seabed"},
-    {"board/BoardGuide.cpp", "Seabed"},
     {"game/GameMgr.cpp", "Seabed"},
     // Anna: the top bar's pack text as its asset names it (AnnaPickBtnText) and its given
     // per-second step in the fixed order (UpdateAnnaPickTime, the module's); the main board's

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Activity.h"
 #include "core/GameDataMgr.h"
 #include "core/TableTextSource.h"
 #include "core/data/PlayerData.h"
@@ -16,6 +17,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/JsonText.h"
 #include "engine/Resources.h"
+#include "events/puzzles/spot/SpotEvent.h"
 #include "game/EventInitialisers.h"
 #include "core/EventServices.h"
 #include "net/ActivityList.h"
@@ -52,7 +54,7 @@ TEST(ScheduleContentTest, EveryEntryOfBothSchedulesReadsWholeWithKnownPrices) {
     game::EventServices services = game::EventServices::Game(&tables);
     services.now = [] { return static_cast<int>(kSomeMonday); };
     services.save = [] {};
-    services.drawSeekGoods = [](game::SeekGoodsData&) {};
+    services.Lend(Id(game::Activity::SeekGoods), game::SpotEvent::GoodsDraw([](game::SeekGoodsData&) {}));
     std::vector<std::string> faults;
     for (const fs::path& file : {devserver::DevServer::DefaultFixtures() / "activities.json",
                                  devserver::DevServer::LiveSchedule()}) {

@@ -25,6 +25,7 @@
 #include "events/fortune/FortuneStartPanel.h"
 #include "game/GameMgr.h"
 #include "hud/EventButtons.h"
+#include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "support/PanelCanvasTest.h"
 #include "ui/DailyReset.h"
@@ -218,7 +219,13 @@ TEST_F(FortunePanelsTest, ShortagePricesDoubleWithinTheDayAndStartAgainAfterTheR
         RunFrames(30);
     }
     EXPECT_EQ(Data().Count, 15);
-    game::DailyReset::ResetDailyFields(Player());
+    // The day's reset, as the module hands it to the daily steps.
+    game::EventStage stage;
+    game::FortuneModule::Install(stage);
+    game::DailyReset::Steps steps;
+    stage.RunDaily(*mgr_, steps);
+    ASSERT_TRUE(steps.events.contains(Id(game::Activity::Fortune)));
+    steps.events.at(Id(game::Activity::Fortune))();
     EXPECT_EQ(FortuneRules::ShortagePrice(Data().DiamondCount), 10);
     // Short of diamonds: the store opens and nothing is added.
     Player().Diamond = 5;

@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "core/Activity.h"
 #include "core/ChallengeConfigs.h"
 #include "core/data/PlayerData.h"
 #include "core/schedule/EventSchedules.h"
@@ -22,7 +23,7 @@ game::EventServices Services() {
     game::EventServices s;
     s.now = [] { return 1700000000; };
     s.save = [] {};
-    s.fishing = &game::FishingConfigs::Shipped();
+    s.Lend(Id(game::Activity::Fishing), &game::FishingConfigs::Shipped());
     s.challenge = &game::ChallengeConfigs::Shipped();
     s.levelKnown = [](int level) { return level <= 45; };
     s.priceKnown = [](int id) { return id >= 1 && id <= 20; };

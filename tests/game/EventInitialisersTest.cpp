@@ -51,8 +51,8 @@ protected:
         s.save = [this] { ++saves; };
         s.missionInfo = [this](int id) { return id == mission.Id ? &mission : nullptr; };
         s.mergeInfo = [this](int id) { return id == box.Id ? &box : nullptr; };
-        s.fishing = &fishing;
-        s.configs[Id(Activity::Illustrated)] = static_cast<const IllustratedConfigs*>(&album);
+        s.Lend<const FishingConfigs*>(Id(Activity::Fishing), &fishing);
+        s.Lend(Id(Activity::Illustrated), static_cast<const IllustratedConfigs*>(&album));
         s.challenge = &challenge;
         return s;
     }

@@ -31,9 +31,11 @@
 #include "events/castle/CastleModule.h"
 #include "events/draw/DrawModule.h"
 #include "events/dress/DressModule.h"
+#include "events/fortune/FortuneModule.h"
 #include "events/halloween/HalloweenModule.h"
 #include "events/monopoly/MonopolyModule.h"
 #include "events/peak/PeakModule.h"
+#include "events/puzzles/catchgoose/CatchGooseModule.h"
 #include "events/puzzles/spot/SpotModule.h"
 #include "events/treasure/TreasureModule.h"
 #include "events/puzzles/triple/TripleModule.h"
@@ -81,7 +83,8 @@ TEST_F(EventModuleRowsTest, EveryActivityHasOneRowInNumberOrderAlsoAfterASecondI
               "OnClickedSeabedBtn", "OnClickedHalloweenBtn", "OnClickedThanksGivingBtn", "OnClickedTreasureBtn",
               "OnClickedFindBtn", "OnClickedAnnaBtn", "OnClickedChristmasTreeBtn", "OnClickedMonopolyBtn",
               "OnClickedAliceBtn", "OnClickedWizardBtn", "OnClickedEasterBtn", "OnClickedPushingBtn",
-              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn", "OnClickedFeierPassBtn"}) {
+              "OnClickedChallengeBtn", "OnClickedDressBtn", "OnClickedPeakBtn", "OnClickedFeierPassBtn",
+              "OnClickedPiggyDiamondBtn"}) {
             int count = 0;
             for (const game::EventButtonRow& row : buttons) count += std::string(row.handler) == handler;
             EXPECT_EQ(count, 1) << handler;
@@ -358,12 +361,15 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     player.EasterData->DiamondCount = 3;
     player.WizardData->IsPopPick = false;
     player.DressData->Video = {1, 1, 1, 5};
+    player.FortuneData->DiamondCount = 2;
+    player.CatchGooseData->Level = 7;
     player.RefreshTime = 0;
     game::EventStage stage;
     for (const game::EventModule install : {&game::TripleModule::Install, &game::SpotModule::Install, &game::AlbumModule::Install,
                                             &game::DrawModule::Install, &game::CastleModule::Install,
                                             &game::MonopolyModule::Install, &game::TreasureModule::Install,
-                                            &game::BoardEventsModule::Install, &game::DressModule::Install})
+                                            &game::BoardEventsModule::Install, &game::DressModule::Install,
+                                            &game::FortuneModule::Install, &game::CatchGooseModule::Install})
         install(stage);
     game::DailyReset::Steps steps;
     stage.RunDaily(*mgr_, steps);
@@ -382,6 +388,8 @@ TEST_F(EventModuleRowsTest, TheEventsOwnDailyRenewalsComeFromTheirModules) {
     EXPECT_EQ(player.EasterData->DiamondCount, 0);
     EXPECT_TRUE(player.AliceData->IsPopPick && player.WizardData->IsPopPick && player.EasterData->IsPopPick);
     EXPECT_EQ(player.DressData->Video, (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(player.FortuneData->DiamondCount, 0);
+    EXPECT_EQ(player.CatchGooseData->Level, 0);
     // The task tracks owe a fresh deal, shown or not.
     ASSERT_TRUE(player.CastleData);
     EXPECT_TRUE(player.CastleData->IsRefreshData && player.FruitData->IsRefreshData);
@@ -452,6 +460,20 @@ TEST_F(EventModuleRowsTest, TheGuideFlagsAreCopiedFromTheRecordsTheirModulesName
                 EXPECT_EQ(player.OperateData.get()->*other.flag, &other == &f ? guide : !guide)
                     << f.event << " guide " << guide << ", " << other.event;
         }
+}
+
+// The director's given first boards of a new edition are laid as the events' modules lay them.
+TEST_F(EventModuleRowsTest, TheDirectorLaysTheFirstBoardsTheModulesAdded) {
+    game::PlayerData& player = Player();
+    player.FishingData->List.clear();
+    player.TreasuremapData->List.clear();
+    player.TreasuremapData->Chest.clear();
+    Director().InitFishingCheckboardData();
+    Director().InitTreasureCheckboardData();
+    EXPECT_FALSE(player.FishingData->List.empty()) << "the shipped configuration's first board";
+    EXPECT_EQ(player.TreasuremapData->Chest, std::vector<int>{157});
+    ASSERT_EQ(player.TreasuremapData->List.size(), 3u);
+    EXPECT_EQ(player.TreasuremapData->List[1].Index, 13);
 }
 
 // A handed-in order feeds the events in one fixed order, each with its own amount of the order;

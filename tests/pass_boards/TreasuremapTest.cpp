@@ -17,7 +17,6 @@
 #include "events/pass_boards/treasuremap/TreasuremapConfigs.h"
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapRules.h"
-#include "core/EventHelpers.h"
 #include "game/GameMgr.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasMgr.h"
@@ -73,7 +72,7 @@ protected:
 
 TEST_F(TreasuremapTest, AFreshRecordHoldsThreeMapPiecesAndOneInTheChest) {
     game::TreasuremapData fresh;
-    game::EventHelpers::InitTreasureCheckboardData(fresh);
+    game::TreasuremapRules::InitTreasureCheckboardData(fresh);
     EXPECT_EQ(fresh.Chest, std::vector<int>{157});
     ASSERT_EQ(fresh.List.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 #include "core/schedule/EventSchedules.h"
 #include "engine/Random.h"
 #include "events/puzzles/spot/DifferentRules.h"
+#include "events/puzzles/spot/SpotEvent.h"
 #include "game/EventInitialisers.h"
 
 namespace {
@@ -27,10 +28,10 @@ protected:
         game::EventServices s;
         s.now = [] { return 5000; };
         s.save = [this] { ++saves; };
-        s.drawSeekGoods = [this](game::SeekGoodsData& fresh) {
+        s.Lend(Id(game::Activity::SeekGoods), game::SpotEvent::GoodsDraw([this](game::SeekGoodsData& fresh) {
             fresh.Items = game::DifferentRules::DrawGoods(levels);
             ++saves;
-        };
+        }));
         return game::EventInitialisers(schedules, player, s).Init(info);
     }
 

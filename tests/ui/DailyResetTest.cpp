@@ -69,8 +69,6 @@ TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     player_.InterstitialData->Count = 4;
     player_.StrengthPackData->IsBuy = true;
     player_.StrengthPackData->IsRefresh = false;
-    player_.CatchGooseData->Level = 7;
-    player_.FortuneData->DiamondCount = 2;
     player_.SignData = nullptr;  // a stored null is renewed as a fresh record
 
     ASSERT_TRUE(Run(kToday));
@@ -79,8 +77,6 @@ TEST_F(DailyResetTest, EveryPerDayFieldIsRenewed) {
     EXPECT_EQ(player_.InterstitialData->Count, 0);
     EXPECT_FALSE(player_.StrengthPackData->IsBuy);
     EXPECT_TRUE(player_.StrengthPackData->IsRefresh);
-    EXPECT_EQ(player_.CatchGooseData->Level, 0);
-    EXPECT_EQ(player_.FortuneData->DiamondCount, 0);
     ASSERT_TRUE(player_.SignData);
     EXPECT_TRUE(player_.SignData->IsPop);
 }

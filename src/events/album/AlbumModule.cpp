@@ -118,8 +118,8 @@ void ConvertOldAlbum(PlayerData& player) {
 
 void ClearAlbumSeason(IllustratedSeasonData&, const IllustratedInfo& s, const EntryRead& e) {
     const IllustratedConfigs* configs = &IllustratedConfigs::Shipped();
-    if (const auto given = e.services.configs.find(AlbumRules::kActivity); given != e.services.configs.end()) {
-        const auto* handed = std::any_cast<const IllustratedConfigs*>(&given->second);
+    if (e.services.parts.contains(AlbumRules::kActivity)) {
+        const auto* handed = e.services.Part<const IllustratedConfigs*>(AlbumRules::kActivity);
         if (!handed || !*handed) {
             engine::Log::Warning(e.params.Name(), ": the album's configuration handed in is not one; no season cleared");
             return;

@@ -22,6 +22,7 @@
 #include "hud/EventStage.h"
 #include "hud/Interface.h"
 #include "ui/CanvasMgr.h"
+#include "ui/DailyReset.h"
 #include "ui/EventOpeners.h"
 
 namespace game {
@@ -65,6 +66,10 @@ void FortuneModule::Install(EventStage& stage) {
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);
+    // The shortage's diamond price starts again from its lowest each day.
+    stage.AtDaily([](CanvasMgr&, DailyReset::Steps& steps) {
+        steps.events[Id(Activity::Fortune)] = [] { FortuneEvent::Data().DiamondCount = 0; };
+    });
 }
 
 void FortuneModule::ConnectRoutes() {

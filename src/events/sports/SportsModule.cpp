@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/BoardEventHooks.h"
+#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/CheckerboardTasks.h"
 #include "board/TaskMgr.h"
@@ -13,6 +14,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
 #include "core/data/PlayerData.h"
+#include "core/data/UserOperateData.h"
 #include "events/common/StripCardJoin.h"
 #include "events/sports/SportsEvent.h"
 #include "events/sports/SportsRegistry.h"
@@ -92,6 +94,9 @@ void SportsModule::AddRows() {
     EventButtonHandlers::Add({.handler = "OnClickedSportsBtn", .activity = kActivity, .open = OpenFromButton});
     EventOpeners::AddJump(kActivity, [](CanvasMgr& m) { m.ShowSportsPanel(SportsPanelStatus::None); });
     BoardEventHooks::AddUpdater(kActivity);
+    // The board's one-time step on the race's widget, its hole below the widget.
+    BoardGuide::AddEventGuide(kActivity, {.panel = SportsEvent::kPanel, .flag = &UserOperateData::sports1,
+                                          .step = {"Sports", BoardGuide::kScrollDelay, 98, "Sports", {0, -50, 0}}});
 }
 
 void SportsModule::ConnectRoutes() {

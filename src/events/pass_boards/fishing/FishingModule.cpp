@@ -1,8 +1,11 @@
 #include "events/pass_boards/fishing/FishingModule.h"
 
+#include <any>
+
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
 #include "board/PieceTapAction.h"
+#include "core/EventServices.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
@@ -12,9 +15,11 @@
 #include "events/common/EventRunning.h"
 #include "events/common/GuideSteps.h"
 #include "events/pass_boards/cards/PassChestFeed.h"
+#include "events/pass_boards/fishing/FishingConfigs.h"
 #include "events/pass_boards/fishing/FishingPanel.h"
 #include "events/pass_boards/fishing/FishingRows.h"
 #include "events/pass_boards/fishing/FishingRules.h"
+#include "game/GameMgr.h"
 #include "hud/EventButtonHandlers.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
@@ -53,6 +58,12 @@ void AddRows() {
     BoardEventHooks::AddUpdater(Id(Activity::Fishing));
 }
 
+// Without the configuration (a test's services that lend none) the board stays empty.
+void LayFirstBoard(FishingData& record, const EventServices& services) {
+    if (const FishingConfigs* const* configs = services.Part<const FishingConfigs*>(Id(Activity::Fishing)))
+        FishingRules::InitFishingCheckboardData(record, **configs, services.mergeInfo);
+}
+
 }  // namespace
 
 void FishingModule::Install(EventStage& stage) {
@@ -61,10 +72,10 @@ void FishingModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         InitialiserRows::Add(Id(Activity::Fishing), InitialiserRowOf(&EventSchedules::FishingData, &PlayerData::FishingData)
             .Prices(2, {3, 2, 9, 9, 3, 2})
-            .Renew([](FishingData& f, const FishingInfo&, const EntryRead& e) {
-                if (e.services.fishing)
-                FishingRules::InitFishingCheckboardData(f, *e.services.fishing, e.services.mergeInfo);
-            }));
+            .Renew([](FishingData& f, const FishingInfo&, const EntryRead& e) { LayFirstBoard(f, e.services); }));
+        // A new edition's first board is laid from the shipped configuration.
+        EventServices::AddGamePart(Id(Activity::Fishing), [] { return std::any(&FishingConfigs::Shipped()); });
+        GameMgr::AddFirstBoard(Id(Activity::Fishing), [](const EventServices& s) { LayFirstBoard(RecordOf(Player().FishingData), s); });
     });
     stage.AtScene(&Connect);
 }

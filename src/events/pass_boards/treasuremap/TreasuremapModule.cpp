@@ -13,6 +13,7 @@
 #include "events/pass_boards/treasuremap/TreasuremapPanel.h"
 #include "events/pass_boards/treasuremap/TreasuremapRows.h"
 #include "events/pass_boards/treasuremap/TreasuremapRules.h"
+#include "game/GameMgr.h"
 #include "hud/EventButtonHandlers.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
@@ -65,8 +66,11 @@ void TreasuremapModule::Install(EventStage& stage) {
         InitialiserRows::Add(Id(Activity::Treasuremap), InitialiserRowOf(&EventSchedules::TreasuremapData, &PlayerData::TreasuremapData)
             .Kept().Prices(2, {2, 3})
             .Renew([](TreasuremapData& f, const TripleInfo&, const EntryRead&) {
-                EventHelpers::InitTreasureCheckboardData(f);
+                TreasuremapRules::InitTreasureCheckboardData(f);
             }));
+        GameMgr::AddFirstBoard(kActivity, [](const EventServices&) {
+            TreasuremapRules::InitTreasureCheckboardData(RecordOf(Player().TreasuremapData));
+        });
     });
     stage.AtScene(&Connect);
 }

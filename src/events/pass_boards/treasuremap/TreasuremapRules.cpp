@@ -16,6 +16,17 @@ int TreasuremapRules::DrawChestItem(float r, bool boost) {
     return r <= 0.01f ? 158 : (r <= 0.09f ? 157 : 0);
 }
 
+void TreasuremapRules::InitTreasureCheckboardData(TreasuremapData& record) {
+    static constexpr int kFirstCells[] = {6, 13, 20};
+    record.Chest.push_back(kFirstMap);
+    for (const int cell : kFirstCells) {
+        PieceData piece;
+        piece.ItemId = kFirstMap;
+        piece.Index = cell;
+        record.List.push_back(piece);
+    }
+}
+
 int TreasuremapRules::UpdateTreasuremapData(TreasuremapData& record, const GameDataMgr& tables, bool running,
                                             bool boost, float r) {
     if (!running) return 0;

@@ -26,6 +26,9 @@ public:
     static int UpdateTreasuremapData(TreasuremapData& record, const GameDataMgr& tables, bool running, bool boost,
                                      float r);
 
+    // A new edition's first board: one first map in the chest and three on the board.
+    static void InitTreasureCheckboardData(TreasuremapData& record);
+
     // The first start: clears IsStart and starts the first period. What follows depends on
     // whether the panel was ever opened (IsGuide). False when nothing was due.
     static bool FirstStart(TreasuremapData& record, int now, int start);

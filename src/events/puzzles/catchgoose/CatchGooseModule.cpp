@@ -2,11 +2,15 @@
 
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
+#include "core/PlayerDataManager.h"
+#include "core/RecordOf.h"
+#include "core/data/PlayerData.h"
 #include "events/puzzles/catchgoose/CatchGooseRows.h"
 #include "hud/EventButtonHandlers.h"
 #include "hud/EventRules.h"
 #include "hud/EventStage.h"
 #include "ui/CanvasMgr.h"
+#include "ui/DailyReset.h"
 
 namespace game {
 namespace {
@@ -32,6 +36,10 @@ void CatchGooseModule::Install(EventStage& stage) {
             .NeverRunning().Prices(2, {2, 3, 5}));
     });
     stage.AtInstall(&AddRows);
+    // Each day the geese start again from the first level.
+    stage.AtDaily([](CanvasMgr&, DailyReset::Steps& steps) {
+        steps.events[Id(Activity::CatchGoose)] = [] { RecordOf(Player().CatchGooseData).Level = 0; };
+    });
 }
 
 }  // namespace game

@@ -72,8 +72,10 @@ public:
     // A bought life reaches the record even with neither play panel nor map showing.
     static void GiveLives(CanvasMgr& mgr, const SpotTwin& twin, engine::Vec3 from, int count);
 
-    // A new find-the-goods edition's goods, drawn into its fresh record and saved.
+    // A new find-the-goods edition's goods, drawn into its fresh record and saved; the running
+    // game lends it to the initialisers as the edition's draw, a test its own.
     static void DrawSeekGoods(SeekGoodsData& fresh);
+    using GoodsDraw = std::function<void(SeekGoodsData&)>;
 };
 
 }  // namespace game

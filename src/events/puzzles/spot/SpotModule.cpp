@@ -1,8 +1,10 @@
 #include "events/puzzles/spot/SpotModule.h"
 
+#include <any>
 #include <vector>
 
 #include "core/Activity.h"
+#include "core/EventServices.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -60,7 +62,7 @@ void AddRows() {
 
 
 void DrawSeekGoods(SeekGoodsData& fresh, const SeekGoodsInfo&, const EntryRead& e) {
-    if (e.services.drawSeekGoods) return e.services.drawSeekGoods(fresh);
+    if (const SpotEvent::GoodsDraw* draw = e.services.Part<SpotEvent::GoodsDraw>(Id(Activity::SeekGoods))) return (*draw)(fresh);
     engine::Log::Warning("SeekGoods: no goods draw is installed; the new edition starts with no goods");
     if (e.services.save) e.services.save();
 }
@@ -79,6 +81,7 @@ void SpotModule::Install(EventStage& stage) {
         InitialiserRows::Add(Id(Activity::SeekGoods), InitialiserRowOf(&EventSchedules::SeekGoodsData, &PlayerData::SeekGoodsData)
             .Kept().Required(2, &SeekGoodsInfo::PriceId)
             .Renew(DrawSeekGoods).RenewalSavesItself());
+        EventServices::AddGamePart(Id(Activity::SeekGoods), [] { return std::any(SpotEvent::GoodsDraw(&SpotEvent::DrawSeekGoods)); });
     });
     stage.AtHud(&ConnectInterface);
     stage.AtScene(&Connect);

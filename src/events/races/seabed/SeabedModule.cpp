@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "board/BoardEventHooks.h"
+#include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
+#include "core/data/UserOperateData.h"
 #include "events/common/EventStripCard.h"
 #include "events/races/RaceTaskItem.h"
 #include "events/races/seabed/SeabedEvent.h"
@@ -51,6 +53,11 @@ void SeabedModule::AddRows() {
     // The last step drops the panel's queued pop-up.
     GuideClickTable::Add(42, {.kind = GuideClick::Kind::CloseRemove, .name = SeabedPanel::kName, .operations = {}});
     BoardEventHooks::AddUpdater(kSeabed);
+    // The board's one-time step on the first order card; the board takes no tap while the strip
+    // scrolls there.
+    BoardGuide::AddEventGuide(kSeabed, {.panel = SeabedPanel::kName, .flag = &UserOperateData::seabed,
+                                        .step = {"Content", BoardGuide::kScrollDelay, 41, BoardGuide::kFirstCard, {}},
+                                        .maskSeconds = BoardGuide::kScrollDelay});
 }
 
 void SeabedModule::ConnectRoutes() {
