@@ -321,7 +321,9 @@ private:
         if (Area(Intersect(block, ClipOf(n, screen_, true))) + 1 < Area(Intersect(block, screen_)) * 0.9f)
             Fault(n, "text-cut", "a mask above cuts its glyphs: \"" + text.text() + "\"");
         if (Area(Intersect(block, screen_)) + 1 < Area(block) * 0.9f && !InScrollContent(n)) Fault(n, "off-screen", "the text runs off the screen: \"" + text.text() + "\"");
-        ContrastRule(text, seen, runs, scale);
+        // A row half scrolled out of its list is read once scrolled in: what shows of it is mostly
+        // glyph edges, whose blends are not what lies behind the text.
+        if (Area(seen) >= Area(block) * 0.6f) ContrastRule(text, seen, runs, scale);
     }
 
     void ContrastRule(const engine::Text& text, const Rect& block, const std::vector<engine::RichText::Run>& runs, float scale) {

@@ -342,21 +342,24 @@ void WindowRenderer::DrawPiece(const engine::Text& text, const engine::RichText:
     const std::string& font = piece.font->path();
     const std::string glyphs(piece.text);
     WindowTextCache::Style style{static_cast<int>(std::lround(run.size * scale)), run.bold, run.italic, 0};
-    // The glyphs stretch to the width the engine measured, so spans meet where the layout put them.
-    auto place = [&](const WindowTextCache::Entry& e, float pad) {
+    // The glyphs keep their own pixels, centred on the width the engine measured: squeezed to it,
+    // nearest-pixel sampling dropped whole columns (at 11 px a letter's only stem), and blending
+    // them instead greyed every stroke.
+    auto place = [&](const WindowTextCache::Entry& e) {
         const float top = baseline + static_cast<float>(e.ascent) / scale;
         const float h = static_cast<float>(e.height) / scale;
-        return Rect{left - pad, top - h, width + 2 * pad, h};
+        const float w = static_cast<float>(e.width) / scale;
+        return Rect{left + (width - w) / 2, top - h, w, h};
     };
     if (text.outlineWidth() > 0) {
         WindowTextCache::Style outline = style;
         outline.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)));
         outline.rgb = RgbOf(ToSdl(text.outlineColor()));
         if (const auto* e = texts_.Get(font, outline, glyphs))
-            DrawTexture(node, *e, place(*e, static_cast<float>(outline.outline) / scale), text.outlineColor().a * alpha * run.color.a);
+            DrawTexture(node, *e, place(*e), text.outlineColor().a * alpha * run.color.a);
     }
     style.rgb = RgbOf(ToSdl(run.color));
-    if (const auto* e = texts_.Get(font, style, glyphs)) DrawTexture(node, *e, place(*e, 0), run.color.a * alpha);
+    if (const auto* e = texts_.Get(font, style, glyphs)) DrawTexture(node, *e, place(*e), run.color.a * alpha);
 }
 
 void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,

@@ -80,7 +80,6 @@
 #define SDL_SetTextureAlphaMod (::app::WindowSdl().SDL_SetTextureAlphaMod)
 #define SDL_SetTextureBlendMode (::app::WindowSdl().SDL_SetTextureBlendMode)
 #define SDL_SetTextureColorMod (::app::WindowSdl().SDL_SetTextureColorMod)
-#define SDL_SetTextureScaleMode (::app::WindowSdl().SDL_SetTextureScaleMode)
 #define SDL_SetWindowMinimumSize (::app::WindowSdl().SDL_SetWindowMinimumSize)
 #define SDL_SetWindowSize (::app::WindowSdl().SDL_SetWindowSize)
 #define SDL_ShowMessageBox (::app::WindowSdl().SDL_ShowMessageBox)

@@ -87,7 +87,6 @@
     X(SDL_SetTextureAlphaMod) \
     X(SDL_SetTextureBlendMode) \
     X(SDL_SetTextureColorMod) \
-    X(SDL_SetTextureScaleMode) \
     X(SDL_SetWindowMinimumSize) \
     X(SDL_SetWindowSize) \
     X(SDL_ShowMessageBox) \

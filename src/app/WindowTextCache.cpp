@@ -59,9 +59,6 @@ WindowTextCache::Entry WindowTextCache::Make(TTF_Font* font, const Style& s, con
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!e.texture) return e;
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    // What scaling is left blends neighbouring columns: picking the nearest drops whole columns,
-    // and at 11 or 12 pixels a column is a letter's only stem.
-    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
     e.width = surface->w;
     e.height = surface->h;
     e.ascent = TTF_FontAscent(font) + s.outline;
