@@ -10,7 +10,6 @@
 #include "board/CheckerboardPanel.h"
 #include "board/Piece.h"
 #include "board/PieceTimer.h"
-#include "core/Activity.h"
 #include "core/ConfigMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
