@@ -125,7 +125,7 @@ def reward_panel():
         node("black", SCREEN, [0, 0], [dict(colour(0, 0, 0, 0.8), raycastTarget=True)]),
         node("bg", [860, 900], [0, 0], [img("icon/panel_bg")], [
             node("gunag", [420, 420], [0, 150]),
-            node("TitleText", [700, 80], [0, 370], [text(52)]),
+            node("TitleText", [700, 80], [0, 411], [text(52)]),
             node("Desc1Text", [760, 60], [0, 260], [dict(text(30), wrap=True)]),
             node("Content", [600, 160], [0, 100], [{"type": "HorizontalLayoutGroup", "spacing": 20}], [reward_row([140, 160], 120)]),
             node("Desc2Text", [760, 60], [0, -120], [dict(text(26), wrap=True)]),

@@ -318,7 +318,7 @@ def main():
     write("assets/panel/BlindboxQuestionPanel.json", question_panel())
     notice = notice_panel("BlindboxNoticePanel", 2)
     # Its long title sits on the middle of the title band.
-    next(n for n in notice["children"][1]["children"] if n["name"] == "TitleText")["rect"]["pos"] = [0, 331]
+    next(n for n in notice["children"][1]["children"] if n["name"] == "TitleText")["rect"]["pos"] = [0, 344]
     write("assets/panel/BlindboxNoticePanel.json", notice)
     write("assets/prefab/BlindboxBox.json", box_prefab())
     write("assets/prefab/ColoredRibbon.json", ribbon_prefab())

@@ -223,7 +223,7 @@ def revive_panel():
     return {"name": "DressRevivePanel", "components": [{"type": "DressRevivePanel"}], "children": [
         dim(),
         node("bg", [800, 900], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [700, 60], [0, 380], [text(44)]),
+            node("TitleText", [700, 60], [0, 411], [text(44)]),
             node("icon", [200, 200], [0, 200], [img("icon/dress_time")]),
             node("DescText", [700, 100], [0, 30], [text(30, wrap=True)]),
             button("VideoBtn", [300, 100], [-170, -200], "icon/btn_green",

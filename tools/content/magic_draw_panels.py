@@ -78,7 +78,7 @@ def magic_reward():
     item = reward_slot("Item", [0, 0], 100)
     ink(item["children"][1])
     tree = panel("MagicRewardPanel", [760, 760], [
-        label("TitleText", [600, 70], [0, 320], 44),
+        label("TitleText", [600, 70], [0, 347], 44),
         node("Icon", [120, 120], [0, 180], [img(None, True), {"type": "Button"}]),
         ink(label("DescText", [600, 50], [0, 80], 30)),
         node("Content", [156, 156], [0, -40], None, [item]),
@@ -109,7 +109,7 @@ def magic_pack():
 
 def magic_start():
     return panel("MagicStartPanel", [820, 900], [
-        label("TitleText", [640, 70], [0, 380], 44), label("TimeText", [500, 40], [0, 320], 28),
+        label("TitleText", [640, 70], [0, 411], 44), label("TimeText", [500, 40], [0, 320], 28),
         node("Icon", [300, 300], [0, 120], [img("icon/magic_start_art")]),
         ink(label("TipText", [700, 60], [0, -60], 30)), ink(label("DescText", [700, 120], [0, -160], 26, wrap=True)),
         button("Btn", [300, 100], [0, -330], "icon/btn_green", "BtnText"),

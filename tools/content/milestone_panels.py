@@ -106,7 +106,7 @@ def anna_panel():
     progress = node("Progress", [190, 30], [60, 465], [img("icon/bar_bg")],
                     [left(node("Top", [0, 30], [-95, 0], [img("icon/bar_fill")])), label("ProgressText", [190, 30], [0, 0], 26)])
     # The title on the frame's ribbon; the description, the time and the level below it.
-    kids = [label("TitleText", [540, 80], [0, 738], 52, INK), node("DescText", [760, 70], [0, 595], [text(30, "", INK)]),
+    kids = [label("TitleText", [540, 80], [0, 777], 52, INK), node("DescText", [760, 70], [0, 595], [text(30, "", INK)]),
             node("TimeBg", [360, 50], [0, 535], [img("icon/bar_bg")], [label("TimeText", [340, 44], [0, 0], 28)]),
             node("LevelIcon", [90, 90], [-150, 465], [img("icon/anna_row_1")]), label("LevelText", [90, 60], [-150, 465], 40),
             progress, view, node("OverText", [600, 80], [0, -700], [text(36)], active=False),
@@ -122,7 +122,7 @@ def anna_pick_panel():
     kids = [node("Bg1", [700, 330], [0, -130], [img("icon/anna_pick_bg_1")]),
             node("Bg2", [700, 330], [0, -130], [img("icon/anna_pick_bg_2")], active=False),
             node("Figure", [260, 260], [0, 190], [img("icon/anna_pick_figure")]),
-            label("TitleText", [640, 80], [0, 400], 50), label("TimeText", [400, 46], [0, 340], 28),
+            label("TitleText", [640, 80], [0, 439], 50), label("TimeText", [400, 46], [0, 340], 28),
             node("Content", [700, 330], [0, -160]), good,
             button("BuyBtn", [300, 100], [0, -380], "icon/btn_green", "BtnText"), close_btn(360, 430)]
     return node("AnnaPickPanel", None, None, [{"type": "AnnaPickPanel"}],
@@ -359,7 +359,7 @@ def language():
 
 def main():
     write("assets/panel/SeabedPanel.json", seabed_panel())
-    write("assets/panel/SeabedNoticePanel.json", notice_panel("SeabedNoticePanel", 1, btn=True))
+    write("assets/panel/SeabedNoticePanel.json", notice_panel("SeabedNoticePanel", 1, btn=True, title_y=344))
     write("assets/prefab/SeabedBubble.json", seabed_bubble())
     write("assets/skeleton/SeabedDiver.json", seabed_diver())
     write("assets/configs/SeabedConfigs.json", seabed_configs())

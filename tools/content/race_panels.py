@@ -138,8 +138,9 @@ def bailey_panel():
                  node("bg", [900, 1000], [0, 0], [img("icon/panel_bg")], kids)])
 
 
-def notice_panel(name, descs, btn=False, who=None):
-    kids = [label("TitleText", [640, 80], [0, 330], 52), label("TimeText", [500, 50], [0, 220], 32)]
+def notice_panel(name, descs, btn=False, who=None, title_y=330):
+    # title_y 344 puts the title on the ribbon's yellow, clear of its coral.
+    kids = [label("TitleText", [640, 80], [0, title_y], 52), label("TimeText", [500, 50], [0, 220], 32)]
     if who:
         kids.append(role(who, [140, 210], [-270, -225]))
     for i in range(descs):
@@ -166,7 +167,7 @@ SAND_ROLE_KEYS = {"stand1": [{"time": 0}, {"time": 0.5, "y": 3, "scale": 1.02}, 
 def end_panel(name):
     item = node("Item", [110, 110], [0, 0], [img("icon/race_place_bg")],
                 [node("icon", [96, 96], [0, 0], [img("icon/sailboat_icon_1")])], active=False)
-    kids = [label("TitleText", [640, 80], [0, 400], 52),
+    kids = [label("TitleText", [640, 80], [0, 411], 52),
             node("Desc1Text", [680, 70], [0, 280], [text(30)]),  # clear of the ribbon above it
             node("Scroll", [560, 420], [0, 20], None, [node("Content", [550, 306], [0, 0]), item]),
             node("Desc2Text", [680, 70], [0, -270], [text(28)]),
@@ -281,8 +282,8 @@ def main():
     write("assets/panel/SailboatPanel.json", sailboat_panel())
     write("assets/panel/SandPanel.json", sand_panel())
     write("assets/panel/BaileyPanel.json", bailey_panel())
-    write("assets/panel/SailboatNoticePanel.json", notice_panel("SailboatNoticePanel", 3, who="Jacob"))
-    write("assets/panel/SandNoticePanel.json", notice_panel("SandNoticePanel", 2))
+    write("assets/panel/SailboatNoticePanel.json", notice_panel("SailboatNoticePanel", 3, who="Jacob", title_y=344))
+    write("assets/panel/SandNoticePanel.json", notice_panel("SandNoticePanel", 2, title_y=344))
     write("assets/panel/BaileyNoticePanel.json", notice_panel("BaileyNoticePanel", 2, btn=True, who="Bailey"))
     write("assets/panel/SailboatEndPanel.json", end_panel("SailboatEndPanel"))
     write("assets/panel/SandEndPanel.json", end_panel("SandEndPanel"))

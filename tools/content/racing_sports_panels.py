@@ -74,7 +74,7 @@ def racing_panel():
 
 def racing_round():
     return panel("RacingRoundPanel", [820, 900], [
-        label("TitleText", [640, 70], [0, 380], 44),
+        label("TitleText", [640, 70], [0, 411], 44),
         node("Icon", [300, 300], [0, 160], [img("icon/racing_car_1")]),
         label("Desc1Text", [700, 120], [0, -60], 30, wrap=True),
         label("Desc2Text", [700, 60], [0, -180], 28),
@@ -86,7 +86,7 @@ def racing_ranking():
     place = lambda name, pos, head, words: node(name, [220, 300], pos, None, [
         node(head, [256, 256], [0, 80], [img("icon/head_icon_0")]), label(words, [220, 50], [0, -90], 28)])
     return panel("RacingRankingPanel", [820, 960], [
-        label("TitleText", [640, 70], [0, 400], 44),
+        label("TitleText", [640, 70], [0, 439], 44),
         node("Base", [520, 260], [0, -40], [img("icon/racing_podium")],
              [place("Self", [-128, 60], "HeadIcon", "DescText"), place("Other", [128, 30], "AiHeadIcon", "NameText")]),
         button("Btn", [300, 100], [0, -360], "icon/btn_green", "BtnText"),
@@ -114,7 +114,7 @@ def racing_end():
                 [node("Content", [560, 100], [0, 0], [{"type": "HorizontalLayoutGroup", "spacing": 10},
                                                       {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}])])
     return panel("RacingEndPanel", [820, 900], [
-        label("TitleText", [640, 70], [0, 380], 44),
+        label("TitleText", [640, 70], [0, 411], 44),
         label("Desc1Text", [700, 60], [0, 240], 30),
         label("Desc2Text", [700, 120], [0, 120], 28, wrap=True),
         view, item,
@@ -188,7 +188,7 @@ def sports_balance():
                   [node("frame", [120, 120], [0, 30], [img("icon/sports_frame")]), node("head", [256, 256], [0, 30], [img("icon/head_icon_0")])])
     figure["scale"] = [0.6, 0.6, 1]
     return panel("SportsBalancePanel", [820, 1000], [
-        label("TitleText", [640, 70], [0, 420], 44), label("TimeText", [500, 40], [0, 320], 28),
+        label("TitleText", [640, 70], [0, 457], 44), label("TimeText", [500, 40], [0, 320], 28),
         node("Begin", [760, 560], [0, 40], None, [label("StartDescText", [700, 120], [0, -220], 28, wrap=True),
                                                   node("StartContent", [500, 300], [0, 0], [img("icon/sports_pad")], [figure])]),
         node("Reward", [760, 560], [0, 40], None, [
