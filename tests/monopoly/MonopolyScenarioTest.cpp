@@ -24,6 +24,7 @@
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 
 namespace {
 
@@ -163,6 +164,10 @@ TEST_F(MonopolyEndedTest, TheEndPaysDiceAndReachedRowsBeforeAnyTapAndOnlyOnce) {
     player.MonopolyData->Snow = rows[0].Count + rows[1].Count + rows[2].Count;
     Start(player);
     ASSERT_TRUE(WaitForPanel("MonopolySupplementPanel", 30)) << "the end pop-up shows the dice as gold";
+    const engine::Node* popUp = game::CanvasMgr::getInstance()->GetPanel("MonopolySupplementPanel")->node();
+    const auto* closeLine = popUp->Find("bg/CloseText")->GetComponent<engine::Text>();
+    EXPECT_EQ(closeLine->text(), game::CanvasMgr::getInstance()->LanguageText(game::GetPiecePanel::kAddedRow))
+        << "gold goes to the purse, not the gift box";
     int rowGold = 0;
     for (int i = 0; i <= 2; ++i)
         for (const auto& r : rows[static_cast<size_t>(i)].Normal) rowGold += r.Type == game::CommodityType::Gold ? r.Count : 0;

@@ -23,6 +23,7 @@
 #include "support/GameTest.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -133,6 +134,8 @@ TEST_F(RacingScenarioTest, TheLastHandInWinsTheRaceThroughItsPanelsAndMakesTheNe
     ASSERT_TRUE(Mgr()->IsPanelActive("RacingRewardPanel"));
     ExpectResultFigure("x1");
     RunFor(3);
+    const auto* line = Mgr()->GetPanel("RacingRewardPanel")->node()->Find("bg/DescText")->GetComponent<engine::Text>();
+    EXPECT_EQ(line->text(), Mgr()->LanguageText(game::GetPiecePanel::kAddedRow)) << "coins and energy are added at once";
     ASSERT_TRUE(Tap(Mgr()->GetPanel("RacingRewardPanel")->node()->Find("bg/Btn"), 1));
     ASSERT_TRUE(Mgr()->IsPanelActive("RacingRoundPanel"));
     ASSERT_TRUE(Tap(Mgr()->GetPanel("RacingRoundPanel")->node()->Find("bg/Btn"), 1));

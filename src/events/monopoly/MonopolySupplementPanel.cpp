@@ -15,6 +15,7 @@
 #include "events/monopoly/MonopolyUi.h"
 #include "net/PlatfromMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/TemplateRows.h"
 
 namespace game {
@@ -26,7 +27,6 @@ constexpr int kFinishTitleRow = 344;
 constexpr int kFinishDescRow = 459;
 constexpr int kFinalDescRow = 455;
 constexpr int kBtnRow = 456;
-constexpr int kCloseRow = 88;
 constexpr float kTitleDelay = 0.7f;
 constexpr float kTitleFade = 0.3f;
 constexpr float kIcon = 128;
@@ -61,7 +61,6 @@ void MonopolySupplementPanel::AwakeInit() {
     Figure = MonopolyUi::Skeleton(node()->Find("bg/Figure"), kFigureSkeleton);
     Role = MonopolyUi::Skeleton(node()->Find("bg/Role"), kAnnaSkeleton);
     NodeLookup::Write(BtnText, MonopolyUi::Text(kBtnRow));
-    NodeLookup::Write(CloseText, MonopolyUi::Text(kCloseRow));
 }
 
 void MonopolySupplementPanel::Init(const std::any& data) {
@@ -87,6 +86,8 @@ void MonopolySupplementPanel::Init(const std::any& data) {
     const auto* list = std::any_cast<std::vector<CommodityItem>>(&data);
     if (!list) engine::Log::Warning("MonopolySupplementPanel: opened without a list of goods; none is shown");
     const std::vector<CommodityItem> goods = list ? *list : std::vector<CommodityItem>{};
+    // Says where these goods went, as the reward pop-up does.
+    NodeLookup::Write(CloseText, MonopolyUi::Text(GetPiecePanel::DescRow(goods)));
     const std::vector<engine::Node*> cells = TemplateRows::Match(Content, Item, static_cast<int>(goods.size()));
     for (size_t i = 0; i < cells.size(); ++i) {
         cells[i]->SetLocalEulerAngles({0, 0, 0});

@@ -20,6 +20,7 @@
 #include "events/racing/RacingEvent.h"
 #include "events/racing/RacingRules.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/GuideItemConfigs.h"
 #include "ui/PanelParts.h"
 
@@ -188,7 +189,6 @@ const PartTable<RacingRewardPanel>& RacingRewardPanel::Parts() {
 void RacingRewardPanel::AwakeInit() {
     Parts().Bind(*this, *node());
     NodeLookup::Write(TitleText, Row(*this, 10437));
-    NodeLookup::Write(DescText, Row(*this, 88));
 }
 
 void RacingRewardPanel::Init(const std::any&) {
@@ -210,6 +210,8 @@ void RacingRewardPanel::Init(const std::any&) {
     const FeierPassItemConfigs* row = RacingRules::RewardRow(RacingEvent::Rows(), RacingEvent::Data().Level - 1);
     const std::vector<CommodityItem> none;
     const std::vector<CommodityItem>& list = row ? (IsWin ? row->Vip : row->Normal) : none;
+    // Says where these rewards went, as the reward pop-up does.
+    NodeLookup::Write(DescText, Row(*this, GetPiecePanel::DescRow(list)));
     XList.clear();
     const int count = static_cast<int>(list.size());
     const float first = count <= 1 ? 0.0f : count == 2 ? -80.0f : -160.0f;

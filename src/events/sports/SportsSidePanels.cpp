@@ -17,6 +17,7 @@
 #include "events/sports/SportsEvent.h"
 #include "events/sports/SportsRules.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -157,7 +158,6 @@ const PartTable<SportsBalancePanel>& SportsBalancePanel::Parts() {
 void SportsBalancePanel::AwakeInit() {
     Parts().Bind(*this, *node());
     NodeLookup::Write(TitleText, Row(*this, 666));
-    NodeLookup::Write(DescText, Row(*this, 88));
     NodeLookup::Write(StartDescText, Row(*this, 668));
     NodeLookup::Write(RewardDesc1Text, Row(*this, 10437));
 }
@@ -214,6 +214,7 @@ void SportsBalancePanel::RewardInit() {
     UtilTools::getInstance().SetSprite(RewardIcon, RewardItem);
     UtilTools::SetAdaptIconSize(RewardIcon, {kRewardBox, kRewardBox});
     UtilTools::SetText(RewardCountText, RewardItem, "");
+    NodeLookup::Write(DescText, Row(*this, GetPiecePanel::DescRow({RewardItem})));
     NodeLookup::Write(RewardDesc2Text, ExtendTools::ReplaceAll(Row(*this, 669), "|A|", std::to_string(data.People)));
     NodeLookup::Write(RewardDesc3Text, std::to_string(data.People) + "/100");
 }
