@@ -87,9 +87,11 @@ def challenge_panel():
                                                    {"type": "Mask"}],
                   [node("Content", [780, 0], [0, 0], [{"type": "VerticalLayoutGroup", "spacing": 12}])])
     scroll["children"][0]["rect"].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]})
-    kids = [node("EffectParent", [10, 10], [0, 560]),
+    # The light shines behind the offer's button: over the title it washed out the title and time.
+    kids = [node("EffectParent", [10, 10], [0, -520]),
             label("TitleText", [700, 80], [0, 620], 52, INK),
-            label("TimeText", [500, 44], [0, 555], 30, INK),
+            # On the ribbon's coral: white, outlined.
+            outline_node(label("TimeText", [500, 44], [0, 555], 30)),
             label("Desc1Text", [700, 50], [0, 495], 30, INK),
             label("Desc2Text", [760, 70], [0, 440], 28, INK),
             scroll, challenge_row(),
@@ -124,15 +126,21 @@ def level_badge(pos, size=(44, 34), font=28):
     return node("level", list(size), list(pos), [dict(img("icon/level_badge"), **quiet)], [number], active=False)
 
 
+def ribbon_y(height):
+    """A title's height on the frame's ribbon: the middle of its yellow, above the coral."""
+    return round(height * (0.5 - 30 / 700))
+
+
 def slot(name, size, pos, on_colour=False):
-    # The slot is scaled to fit its reward, its count with it: the count sits under the icon, so it
-    # covers neither its own icon nor the next slot's, large enough to read at the smallest scale;
+    # The slot is scaled to fit its reward; its count is not (the panel undoes the scale), so every
+    # count reads the same size under its icon, covering neither its own icon nor the next slot's;
     # ink on the light rows, white outlined on the podium's blue.
-    count = label("text", [size * 1.6, 48], [0, -size / 2 - 22], 44, None if on_colour else INK)
+    high = 40 if on_colour else 34
+    count = label("text", [size * 1.6, high], [0, -size / 2 - high / 2], 36 if on_colour else 30, None if on_colour else INK)
     # The badge is placed on the item picture's own 100 units, which the slot is scaled from to as
     # little as 64: its number stays 12 pixels high there.
     badge = level_badge([30, -30], (56, 46), 38)
-    return node(name, [size, size], pos, [img()], [outline_node(count, width=4) if on_colour else count, badge])
+    return node(name, [size, size], pos, [img()], [outline_node(count) if on_colour else count, badge])
 
 
 def person(name, pos, head="head/icon"):
@@ -171,11 +179,13 @@ def peak_panel():
                       node("frame", [86, 86], [0, 0], [img("icon/frame_icon_0")])]),
                 label("name", [220, 40], [-110, 14], 28, INK), label("count", [200, 34], [-110, -24], 24, INK)]
                + [slot("icon%d" % (k + 1), 64, [150 + k * 80, 14]) for k in range(3)])
-    kids = [label("TitleText", [700, 80], [0, 820], 52, INK), label("TimeText", [500, 44], [0, 690], 30, INK),
+    kids = [label("TitleText", [700, 80], [0, ribbon_y(H)], 52, INK), label("TimeText", [500, 44], [0, 690], 30, INK),
             podium("One", 0, 470, 84), podium("Two", -290, 420, 75), podium("Three", 290, 420, 75),
             view, own,
             button("btn", [300, 100], [0, -760], "icon/btn_green", "BtnText"),
-            button("store", [140, 140], [79 - W / 2, H / 2 - 90], "icon/peak_store", "StoreText"),
+            # Its caption in ink under the bag, on the page: over the bag it hid the picture.
+            button("store", [140, 140], [79 - W / 2, H / 2 - 90], "icon/peak_store", None,
+                   [label("StoreText", [160, 40], [0, -86], 28, INK)]),
             close_btn(470, 860)]
     return node("PeakPanel", None, None, [{"type": "PeakPanel"}],
                 [node("black", [W, H], [0, 0], [{"type": "Image", "raycastTarget": True, "color": [0, 0, 0, 0.7]}]),
@@ -186,8 +196,7 @@ def small(name, comp, texts, size):
     # The figure stands below the title's ribbon, the texts below her, the button under the last
     # of them: the frame's height is what its texts need.
     kids = [node("Role", [220, 220], [0, size[1] / 2 - 235], [img("portrait/Queen")])]
-    y = size[1] / 2 - 60
-    kids.append(label("TitleText", [700, 70], [0, y], 46, INK))
+    kids.append(label("TitleText", [700, 70], [0, ribbon_y(size[1])], 46, INK))
     for i, t in enumerate(texts):
         kids.append(node(t, [700, 110], [0, size[1] / 2 - 420 - i * 120], [text(30, "", INK)]))
     kids += [button("Btn", [300, 100], [0, -size[1] / 2 + 90], "icon/btn_green", "BtnText"),
@@ -198,9 +207,12 @@ def small(name, comp, texts, size):
 
 
 def peak_store():
-    kids = [label("TitleText", [700, 70], [0, 440], 46, INK),
-            node("Coin", [60, 60], [-120, 360], [img("icon/gold")]), label("CoinText", [200, 44], [0, 360], 32, INK),
-            node("Medal", [160, 160], [0, 180], [img("icon/badge_icon")]),
+    kids = [label("TitleText", [700, 70], [0, ribbon_y(1000)], 46, INK),
+            # The purse under the ribbon, clear of its coral.
+            node("Coin", [60, 60], [-120, 320], [img("icon/gold")]), label("CoinText", [200, 44], [0, 320], 32, INK),
+            # The medal rests at a quarter of its size (the flight lands on it): the node is sized so
+            # that the quarter reads as the Peak's picture.
+            node("Medal", [480, 480], [0, 180], [img("icon/peak")]),
             label("RankingText", [80, 50], [-330, -20], 34, INK),
             node("Head", [80, 80], [-240, -20], [img("icon/head_icon_0")]),
             node("Frame", [86, 86], [-240, -20], [img("icon/frame_icon_0")]),
@@ -209,7 +221,7 @@ def peak_store():
     kids += [label("TipText", [700, 90], [0, -160], 28, INK),
              # The badge and the label side by side, centred on the button together.
              button("btn", [300, 110], [0, -330], "icon/btn_green", None,
-                    [node("Gift", [70, 70], [-45, 0], [img("icon/badge_icon")]),
+                    [node("Gift", [70, 70], [-45, 0], [img("icon/peak")]),
                      node("BtnText", [180, 94], [40, 0], [dict(text(34), outlineColor=TEXT_OUTLINE, outlineWidth=2)])]),
              node("EffectParent", [10, 10], [0, 180]),
              node("MedalParent", [10, 10], [0, 0]),
@@ -230,7 +242,7 @@ def peak_reward():
             node("Trophy", [220, 220], [0, 250], [img("icon/peak_1_0")]),
             node("Decoration1", [90, 90], [-200, 250], [img("icon/peak_1_1")]),
             node("Decoration2", [90, 90], [200, 250], [img("icon/peak_1_1")]),
-            label("TitleText", [700, 80], [0, 500], 52, INK),
+            label("TitleText", [700, 80], [0, ribbon_y(1200)], 52, INK),
             label("DescText", [700, 60], [0, 40], 32, INK),
             content, item,
             button("CloseBtn", [300, 100], [0, -400], "icon/btn_green",

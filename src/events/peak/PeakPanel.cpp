@@ -90,7 +90,9 @@ void PeakPanel::Init(const std::any&) {
 void PeakPanel::UpdateCall() {
     if (!GameMgr::getInstance()->IsUpdateWholeTime) return;
     const Interface* hud = Interface::getInstance();
-    NodeLookup::Write(TimeText, "<sprite=0> " + (hud && hud->PeakTimeText ? hud->PeakTimeText->text() : std::string()));
+    const std::string left = hud && hud->PeakTimeText ? hud->PeakTimeText->text() : std::string();
+    // The button counts only while the race runs; a clock with no time beside it says nothing.
+    NodeLookup::Write(TimeText, left.empty() ? left : "<sprite=0> " + left);
 }
 
 void PeakPanel::DataInit(const std::vector<WorldRankUser>& list) {

@@ -30,6 +30,19 @@ void PeakPerson::ShowPictures(engine::Image* headImage, engine::Image* frameImag
     if (frameImage) frameImage->SetSprite("icon/frame_icon_" + std::to_string(frame));
 }
 
+namespace {
+
+// The slot is scaled to fit its picture, whose own size differs from item to item; its count is
+// not, so every count reads the same size, just under the picture as drawn.
+void KeepCountSize(const engine::Node& slot, engine::Node* text) {
+    const engine::Vec3 scale = slot.localScale();
+    if (!text || scale.x <= 0 || scale.y <= 0) return;
+    text->SetLocalScale({1 / scale.x, 1 / scale.y, 1});
+    text->SetLocalPosition({0, -slot.size().y / 2 - text->size().y / 2 / scale.y, 0});
+}
+
+}  // namespace
+
 void ShowBandRewards(const PeakItemConfigs* band, engine::Node* const* slots, int count, float fit) {
     const int rewards = band ? static_cast<int>(band->Reward.size()) : 0;
     const UtilTools& tools = UtilTools::getInstance();
@@ -44,6 +57,7 @@ void ShowBandRewards(const PeakItemConfigs* band, engine::Node* const* slots, in
         UtilTools::SetAdaptIconSize(image, {fit, fit});
         engine::Node* text = slot->Find("text");
         UtilTools::SetText(text ? text->GetComponent<engine::Text>() : nullptr, reward, "");
+        KeepCountSize(*slot, text);
         const bool piece = reward.Type == CommodityType::Piece && tools.MergeItemInfo;
         RewardSlotRow::ShowLevel(slot->Find("level"), piece ? tools.MergeItemInfo(reward.ItemId) : nullptr);
     }
