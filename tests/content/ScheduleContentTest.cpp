@@ -100,4 +100,39 @@ TEST(ScheduleContentTest, TheLiveScheduleBringsEveryEventRoundAFewAtATime) {
     EXPECT_GE(most, 3u);
 }
 
+// The packs of the dice board and of the treasure's hammers grow from the first to the third,
+// and the fourth holds all three: each costs more than the one before, and the bundle less than
+// the three bought apart.
+TEST(ScheduleContentTest, ABiggerPackNeverCostsLessThanASmallerOne) {
+    const auto table = devserver::ReadJsonFile(fs::path(MG_ASSET_DIR) / "configs" / "PriceConfigs.json");
+    ASSERT_TRUE(table && table->contains("List"));
+    const auto dollars = [&](int id) {
+        for (const Json& row : (*table)["List"])
+            if (row["ItemId"].get<int>() == id) return std::stod(row["Price"].get<std::string>());
+        ADD_FAILURE() << "no price row " << id;
+        return 0.0;
+    };
+    struct Packs { int activity; size_t first; };  // the parameter of the first pack's price id
+    for (const fs::path& file : {devserver::DevServer::DefaultFixtures() / "activities.json", devserver::DevServer::LiveSchedule()})
+        for (const Json& seed : Seeds(file))
+            for (const Packs packs : {Packs{1013, 3}, Packs{1008, 3}}) {
+                if (seed["activity_number"].get<int>() != packs.activity) continue;
+                std::vector<std::string> fields;
+                std::string param = seed["activity_param"].get<std::string>();
+                for (size_t at = 0; at != std::string::npos;) {
+                    const size_t comma = param.find(',', at);
+                    fields.push_back(param.substr(at, comma == std::string::npos ? comma : comma - at));
+                    at = comma == std::string::npos ? comma : comma + 1;
+                }
+                ASSERT_GE(fields.size(), packs.first + 4) << file << ": " << param;
+                double price[4];
+                for (size_t k = 0; k < 4; ++k) price[k] = dollars(std::stoi(fields[packs.first + k]));
+                const std::string where = file.filename().string() + ": " + std::to_string(packs.activity) + " \"" + param + "\"";
+                EXPECT_LT(price[0], price[1]) << where;
+                EXPECT_LT(price[1], price[2]) << where;
+                EXPECT_LT(price[2], price[3]) << where << ": the bundle costs less than its biggest pack";
+                EXPECT_LT(price[3], price[0] + price[1] + price[2]) << where << ": the bundle saves nothing";
+            }
+}
+
 }  // namespace
