@@ -98,7 +98,7 @@ def store_panel():
     goods = []
     for k in range(1, 7):
         x = -220 + 220 * ((k - 1) % 3)
-        y = 230 if k <= 3 else -60
+        y = -145 if k <= 3 else 255
         goods.append(node("icon%d" % k, [128, 128], [x, y], [img()]))
         goods.append(node("text%d" % k, [160, 36], [x, y - 80], [text(28)]))
     return {"name": "BalloonStorePanel", "components": [{"type": "BalloonStorePanel"}], "children": [
@@ -106,15 +106,18 @@ def store_panel():
         node("bg", [860, 1040], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [640, 70], [0, 468], [text(44)]),  # both on the title band
             node("TimeText", [500, 40], [0, 414], [outlined(text(28))]),
-            node("PaidBg", [780, 260], [0, 200], [img("icon/fortune_pack_bg")]),
-            node("FreeBg", [780, 260], [0, -90], [img("icon/fortune_pack_bg")]),
+            # Each offer's button under its own card: the free gift on top, so that the lock, whose
+            # place the panel fixes, stands on its button; between the cards the buy button
+            # crossed both and wore the lock.
+            node("PaidBg", [780, 260], [0, -170], [img("icon/fortune_pack_bg")]),
+            node("FreeBg", [780, 260], [0, 230], [img("icon/fortune_pack_bg")]),
             *goods,
-            button("Btn", [260, 90], [0, 50], "icon/btn_green", children=[node("Btn1Text", [260, 90], [0, 0], [text(34)])]),
-            button("GrayBtn", [260, 90], [0, 50], "icon/btn_gray", children=[node("Gray1Text", [260, 90], [0, 0], [text(34)])],
+            button("Btn", [260, 90], [0, -360], "icon/btn_green", children=[node("Btn1Text", [260, 90], [0, 0], [text(34)])]),
+            button("GrayBtn", [260, 90], [0, -360], "icon/btn_gray", children=[node("Gray1Text", [260, 90], [0, 0], [text(34)])],
                    active=False),
-            button("Btn2", [260, 90], [0, -290], "icon/btn_blue", children=[node("Btn2Text", [260, 90], [0, 0], [text(34)])]),
+            button("Btn2", [260, 90], [0, 30], "icon/btn_blue", children=[node("Btn2Text", [260, 90], [0, 0], [text(34)])]),
             node("Lock2", [90, 90], [81, 6], [img("icon/lock")]),
-            node("DescText", [760, 60], [0, -400], [dict(text(26), wrap=True)]),
+            node("DescText", [760, 60], [0, -450], [dict(text(26), wrap=True)]),
             button("CloseBtn", [90, 90], [380, 470], "icon/btn_close"),
         ]),
     ]}
