@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "core/RecordOf.h"
 #include "core/data/PushingData.h"
 #include "core/data/UserOperateData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
@@ -106,6 +109,20 @@ TEST_F(PushingPanelsTest, AWinIsPaidAndSavedAtItsEndAndTheLadderOnlyShowsIt) {
 
 // From level 6 the robot moves too: its hand pushes into its grid and the move comes back to
 // the player whenever the held card is theirs; closing mid-game leaves no mask up.
+// The robot draws one of 25 heads at every duel: each is a picture, never a placeholder.
+TEST_F(PushingPanelsTest, EveryHeadTheRobotDrawsHasAPicture) {
+    engine::Random::InitState(11);
+    mgr_->ShowPushingPanel();
+    ASSERT_TRUE(RunUntil([&] { return Duel() != nullptr; }, 600));
+    std::set<std::string> missing;
+    for (int duel = 0; duel < 60; ++duel) {
+        Duel()->Init({});
+        const auto* head = Duel()->node()->Find("bg/Two/TwoHead")->GetComponent<engine::Image>();
+        if (!std::filesystem::exists(std::filesystem::path(MG_ASSET_DIR) / (head->sprite() + ".svg"))) missing.insert(head->sprite());
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
 TEST_F(PushingPanelsTest, TheRobotTakesItsTurnsAndTheMoveComesBack) {
     engine::Random::InitState(4);
     Data().Level = 6;

@@ -732,7 +732,9 @@ def frame(index):
 
 # The avatars of the head pictures 0 to 20: the player chooses among the first; rivals draw any.
 AVATARS = ("Queen", "Feier", "Jacob", "Paul", "William", "Mistress", "Esme", "Donkey", "Pete", "Anna", "Bailey", "Bao",
-           "Cahors", "Chef", "Lydia", "Cooper", "Brixley", "Zoya", "Eric", "Jack", "Olivia")
+           "Cahors", "Chef", "Lydia", "Cooper", "Brixley", "Zoya", "Eric", "Jack", "Olivia",
+           # The pushing game's robot draws any of 25 heads.
+           "BadCop", "Hooligan", "Passerby", "Cat")
 
 
 def outfit_button(size):
