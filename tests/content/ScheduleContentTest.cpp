@@ -102,7 +102,8 @@ TEST(ScheduleContentTest, TheLiveScheduleBringsEveryEventRoundAFewAtATime) {
 
 // The packs of the dice board and of the treasure's hammers grow from the first to the third,
 // and the fourth holds all three: each costs more than the one before, and the bundle less than
-// the three bought apart.
+// the three bought apart. The goose game's first pack is the second's goods once only, its third
+// six times them.
 TEST(ScheduleContentTest, ABiggerPackNeverCostsLessThanASmallerOne) {
     const auto table = devserver::ReadJsonFile(fs::path(MG_ASSET_DIR) / "configs" / "PriceConfigs.json");
     ASSERT_TRUE(table && table->contains("List"));
@@ -112,10 +113,10 @@ TEST(ScheduleContentTest, ABiggerPackNeverCostsLessThanASmallerOne) {
         ADD_FAILURE() << "no price row " << id;
         return 0.0;
     };
-    struct Packs { int activity; size_t first; };  // the parameter of the first pack's price id
+    struct Packs { int activity; size_t first; size_t count; };  // the parameter of the first pack's price id
     for (const fs::path& file : {devserver::DevServer::DefaultFixtures() / "activities.json", devserver::DevServer::LiveSchedule()})
         for (const Json& seed : Seeds(file))
-            for (const Packs packs : {Packs{1013, 3}, Packs{1008, 3}}) {
+            for (const Packs packs : {Packs{1013, 3, 4}, Packs{1008, 3, 4}, Packs{1033, 2, 3}}) {
                 if (seed["activity_number"].get<int>() != packs.activity) continue;
                 std::vector<std::string> fields;
                 std::string param = seed["activity_param"].get<std::string>();
@@ -124,10 +125,15 @@ TEST(ScheduleContentTest, ABiggerPackNeverCostsLessThanASmallerOne) {
                     fields.push_back(param.substr(at, comma == std::string::npos ? comma : comma - at));
                     at = comma == std::string::npos ? comma : comma + 1;
                 }
-                ASSERT_GE(fields.size(), packs.first + 4) << file << ": " << param;
-                double price[4];
-                for (size_t k = 0; k < 4; ++k) price[k] = dollars(std::stoi(fields[packs.first + k]));
+                ASSERT_GE(fields.size(), packs.first + packs.count) << file << ": " << param;
+                double price[4] = {};
+                for (size_t k = 0; k < packs.count; ++k) price[k] = dollars(std::stoi(fields[packs.first + k]));
                 const std::string where = file.filename().string() + ": " + std::to_string(packs.activity) + " \"" + param + "\"";
+                if (packs.count == 3) {
+                    EXPECT_LE(price[0], price[1]) << where << ": the one-time pack costs more than the same goods";
+                    EXPECT_LT(price[1], price[2]) << where;
+                    continue;
+                }
                 EXPECT_LT(price[0], price[1]) << where;
                 EXPECT_LT(price[1], price[2]) << where;
                 EXPECT_LT(price[2], price[3]) << where << ": the bundle costs less than its biggest pack";

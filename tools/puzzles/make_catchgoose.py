@@ -179,23 +179,29 @@ def start_panel():
 
 
 def pick_panel():
+    # Each good shows how many the pack holds, in ink on the card under its picture.
+    def good(name, pos, sprite):
+        return node(name, (80, 80), pos, [image(sprite)], [node("count", (90, 36), (0, -62), [dict(text(28), color=INK)])])
+
+    # Wide cards drawn for their shape (the square slot stretched smeared its rim); the frame is tall
+    # enough that the picture clears the ribbon and the description the first card.
     def pack(n, y, buy):
-        kids = [node("icon", (80, 80), (-300, 20), [image(LIFE)])]
-        kids += [node("photo%d" % (i + 1), (80, 80), (-200 + 100 * i, 20), [image(s)]) for i, (_, s) in enumerate(PROPS)]
-        kids.append(button(buy + "Btn", (200, 80), (280, 0), "icon/btn_green", [label(buy + "Text", (200, 80), (0, 0), 32)]))
-        return node("Item%d" % n, (760, 190), (0, y), [image("icon/slot_bg")], kids)
-    video = node("Item0", (760, 190), (0, 225), [image("icon/slot_bg")], [
+        kids = [good("icon", (-300, 20), LIFE)]
+        kids += [good("photo%d" % (i + 1), (-200 + 100 * i, 20), s) for i, (_, s) in enumerate(PROPS)]
+        kids.append(button(buy + "Btn", (200, 80), (255, 0), "icon/btn_green", [label(buy + "Text", (200, 80), (0, 0), 32)]))
+        return node("Item%d" % n, (760, 180), (0, y), [image("icon/fortune_pack_bg")], kids)
+    video = node("Item0", (760, 180), (0, 212), [image("icon/fortune_pack_bg")], [
         node("icon", (100, 100), (-250, 0), [image("icon/catchgoose_video")]),
         button("VideoBtn", (220, 80), (250, 0), "icon/btn_blue", [label("VideoText", (220, 80), (0, 0), 32)]),
         node("Gray", (220, 80), (250, 0), [image("icon/btn_gray")], [label("GrayText", (220, 80), (0, 0), 32)], active=False),
     ])
-    return panel("CatchGoosePickPanel", "CatchGoosePickPanel", (820, 1180), [
-        label("TitleText", (700, 70), (0, 530), 48),
-        node("Icon", (120, 120), (0, 420), [image(PROPS[0][1])]),
-        label("Desc1Text", (700, 76), (0, 330), 30),
+    return panel("CatchGoosePickPanel", "CatchGoosePickPanel", (820, 1300), [
+        label("TitleText", (700, 70), (0, 594), 48),
+        node("Icon", (100, 100), (0, 428), [image(PROPS[0][1])]),
+        label("Desc1Text", (700, 76), (0, 340), 30),
         video, pack(1, 22, "Buy1"), pack(2, -181, "Buy2"), pack(3, -387, "Buy3"),
-        label("Desc2Text", (600, 40), (0, -520), 28),
-        button("CloseBtn", (80, 80), (370, 550), "icon/btn_close"),
+        label("Desc2Text", (600, 40), (0, -530), 28),
+        button("CloseBtn", (80, 80), (370, 610), "icon/btn_close"),
     ])
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/Activity.h"
 #include "core/PlayerDataManager.h"
@@ -72,6 +73,11 @@ void CatchGoosePickPanel::AwakeInit() {
     NodeLookup::Write(Buy1Text, StoreTables::Shipped().PriceText(PriceId(1)));
     NodeLookup::Write(Buy2Text, StoreTables::Shipped().PriceText(PriceId(2)));
     NodeLookup::Write(Buy3Text, StoreTables::Shipped().PriceText(PriceId(3)));
+    // How many of each good a pack holds, under its picture: the packs differ only by these.
+    for (size_t k = 1; k < Items.size(); ++k)
+        for (size_t g = 0; g < kGoodPaths.size(); ++g)
+            if (engine::Node* count = Items[k] ? Items[k]->Find(std::string(kGoodPaths[g]) + "/count") : nullptr)
+                NodeLookup::Write(count->GetComponent<engine::Text>(), "x" + std::to_string(kGoods[k][g]));
 }
 
 void CatchGoosePickPanel::Init(const std::any& data) {
