@@ -250,7 +250,8 @@ def play_panel(name, upper, lower, size):
 
 
 def map_panel(name):
-    row = t.node("Item", (1000, 280), (0, 0), [t.image("icon/slot_bg")], [
+    # A wide card drawn for its shape: the square slot stretched to a row smeared its rim.
+    row = t.node("Item", (1000, 280), (0, 0), [t.image("icon/fortune_pack_bg")], [
         t.node("Icon", (348, 264), (-300, 0), [t.image(None)], active=False),
         ink("PointText", (200, 70), (0, 80), 48),
         ink("Desc2Text", (300, 50), (0, 10), 30),
@@ -260,8 +261,8 @@ def map_panel(name):
         t.node("RewardComplete", (70, 70), (260, -60), [t.image("icon/piece_tick")]),
         t.node("Complete", (200, 60), (0, -60), [], [ink("CompleteText", (200, 60), (0, 0), 34)]),
         touch("Btn", (560, 270), (-160, 0)),
-        # A locked row greyed lightly enough that its ink still reads through.
-        t.node("Mask", (1000, 280), (0, 0), [t.image(None, False, [0.1, 0.08, 0.06, 0.2])]),
+        # A locked row greyed lightly enough that its ink still reads through, in the card's shape.
+        t.node("Mask", (1000, 280), (0, 0), [t.image("icon/fortune_pack_bg", False, [0.1, 0.08, 0.06, 0.2])]),
     ], active=False)
     return t.node(name, (1080, 1920), None, [{"type": "DifferentMapPanel"}], [
         t.backdrop(),
