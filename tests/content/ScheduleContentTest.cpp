@@ -102,8 +102,8 @@ TEST(ScheduleContentTest, TheLiveScheduleBringsEveryEventRoundAFewAtATime) {
 
 // The packs of the dice board and of the treasure's hammers grow from the first to the third,
 // and the fourth holds all three: each costs more than the one before, and the bundle less than
-// the three bought apart. The goose game's first pack is the second's goods once only, its third
-// six times them.
+// the three bought apart. The goose and dragon games' first pack is the second's goods once only,
+// their third several times them.
 TEST(ScheduleContentTest, ABiggerPackNeverCostsLessThanASmallerOne) {
     const auto table = devserver::ReadJsonFile(fs::path(MG_ASSET_DIR) / "configs" / "PriceConfigs.json");
     ASSERT_TRUE(table && table->contains("List"));
@@ -116,7 +116,7 @@ TEST(ScheduleContentTest, ABiggerPackNeverCostsLessThanASmallerOne) {
     struct Packs { int activity; size_t first; size_t count; };  // the parameter of the first pack's price id
     for (const fs::path& file : {devserver::DevServer::DefaultFixtures() / "activities.json", devserver::DevServer::LiveSchedule()})
         for (const Json& seed : Seeds(file))
-            for (const Packs packs : {Packs{1013, 3, 4}, Packs{1008, 3, 4}, Packs{1033, 2, 3}}) {
+            for (const Packs packs : {Packs{1013, 3, 4}, Packs{1008, 3, 4}, Packs{1033, 2, 3}, Packs{1047, 2, 3}}) {
                 if (seed["activity_number"].get<int>() != packs.activity) continue;
                 std::vector<std::string> fields;
                 std::string param = seed["activity_param"].get<std::string>();

@@ -65,6 +65,11 @@ def start_panel():
     ], bg_sprite="icon/triple_map_bg")
 
 
+# The packs' counts, spaced to stand under the props' pictures 110 units apart.
+COUNTS_OF_ONE = "         ".join(["x1"] * 4 + ["x2"])
+COUNTS_OF_TEN = "       ".join(["x10"] * 5)
+
+
 def pick_panel():
     pictures = [node("icon%d" % (k + 1), (64, 64), (-220 + 110 * k, 0), [image("loong/prop_%d" % k)]) for k in range(4)]
     pictures.append(node("icon5", (64, 64), (220, 0), [image("icon/life")]))
@@ -75,12 +80,14 @@ def pick_panel():
         button("Btn1", (300, 90), (0, 100), "icon/btn_blue", "Btn1Text", 36),
         node("Desc2Text", (560, 50), (0, 100), [text(30)]),
         node("item1", (600, 110), (0, -40), [image("icon/bar_bg")], pictures),
-        node("Desc3Text", (560, 44), (0, -120), [text(28, "x1  x1  x1  x1  x2")]),
-        button("Btn2", (300, 90), (0, -200), "icon/btn_green", "Btn2Text", 36),
-        node("Desc4Text", (560, 50), (0, -200), [text(30)]),
-        node("Desc5Text", (560, 44), (0, -290), [text(28, "x10  x10  x10  x10  x10")]),
-        button("Btn3", (260, 90), (-150, -380), "icon/btn_green", "Btn3Text", 36),
-        button("Btn4", (260, 90), (150, -380), "icon/btn_green", "Btn4Text", 36),
+        # Each count under its picture; the one-time pack and the same goods at their usual price
+        # side by side under theirs, the pack of ten alone under its own.
+        node("Desc3Text", (600, 44), (0, -120), [text(28, COUNTS_OF_ONE)]),
+        button("Btn2", (260, 90), (-150, -200), "icon/btn_green", "Btn2Text", 36),
+        node("Desc4Text", (260, 50), (-150, -200), [text(30)]),
+        button("Btn3", (260, 90), (150, -200), "icon/btn_green", "Btn3Text", 36),
+        node("Desc5Text", (600, 44), (0, -290), [text(28, COUNTS_OF_TEN)]),
+        button("Btn4", (300, 90), (0, -380), "icon/btn_green", "Btn4Text", 36),
         button("CloseBtn", (76, 76), (300, 450), "icon/btn_close"),
     ])
 
