@@ -415,7 +415,8 @@ def shared():
               node("lock", [50, 50], [0, 0], [img("icon/lock")])], active=False),
         button("Buy", [260, 90], [100, 0], "icon/btn_green", "BtnText", active=False)], (1000, 360))
     park = node("PreviewParkPanel", None, None, [{"type": "PreviewParkPanel"}], [
-        node("Desc", [800, 80], [0, 880], [dict(text(40), alignment="MiddleCenter")]),
+        # Over the town: white outlined reads on grass, ground and sky alike.
+        node("Desc", [800, 80], [0, 880], [outlined(dict(text(40), alignment="MiddleCenter"))]),
         button("Btn", [96, 96], [0, -860], "icon/btn_close")])
     return [ex, park]
 
