@@ -357,7 +357,7 @@ BOARD_PLACES = {"board": [0, -20], "PieceParent": [0, -20], "TaskParent": [0, 60
 def exchange(ev):
     slot = node("Item", [180, 228], [-190, 0], [img("icon/exchange_item_bg", True), {"type": "Button"}], [
         node("icon", [128, 128], [0, 20], [img()]), node("text", [100, 30], [40, -40], [text(24)]),
-        node("count", [120, 36], [0, -90], [text(28)]), node("lock", [50, 50], [0, 0], [img("icon/lock")]),
+        node("count", [120, 36], [0, -90], [dict(text(28), alignment="MiddleCenter")]), node("lock", [50, 50], [0, 0], [img("icon/lock")]),
         node("img", [150, 20], [0, -60], [img("icon/exchange_slot_line")]),
         node("photo", [40, 40], [-60, 80], [img("icon/" + ev.lower())]),
         node("tip", [50, 50], [60, 80], [img("icon/piece_tick")])])
