@@ -302,7 +302,8 @@ def strip(ev):
                [node("CountText", [110, 36], [0, -45], [text(26)])], active=False),
     ]
     if ev == "Alice":
-        kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/btn_quit"),
+        # Leaving for the main board shows the town's own button for it, not a second close.
+        kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/play"),
                  button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
                  button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
                  # Each countdown under its button, not on its edge nor into its neighbour's.
@@ -332,6 +333,8 @@ def patch_board(ev):
     for c in bg["children"]:
         if c["name"] in BOARD_PLACES:
             c["rect"]["pos"] = BOARD_PLACES[c["name"]]
+        if c["name"] == "QuitBtn":
+            c["components"][0]["sprite"] = "icon/play"  # as Alice's: to the main board, not a close
     # The item's name reads on one line beside its tag; the description fills the rect the strip
     # sizes for it beside the buttons.
     name = next(c for c in st["children"] if c["name"] == "NameText")
