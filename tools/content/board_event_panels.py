@@ -373,7 +373,9 @@ def exchange(ev):
     return shell(ev + "ExchangePanel", ev + "ExchangePanel", [
         node("TitleText", [600, 60], [0, 500], [text(44)]),
         node("TimeText", [300, 40], [-200, 440], [text(26)]),
-        node("CountText", [200, 40], [220, 440], [on_colour(text(30))]),
+        # The coins held, with the coin beside them so the number says what it counts.
+        node("CountIcon", [44, 44], [165, 440], [img("icon/" + ev.lower())]),
+        node("CountText", [120, 40], [250, 440], [dict(on_colour(text(30)), alignment="MiddleLeft")]),
         # The rows scroll inside the frame and are clipped to it, clear of the buttons below.
         node("Scroll", [680, 668], [0, 40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                              {"type": "ScrollRect", "content": "Content", "horizontal": False}],
