@@ -44,7 +44,7 @@ const BoardEventRow& BoardEventRow::Alice() {
         s.titleRow = 557;
         s.startDescRow = 558;
         s.endDescRow = 559;
-        s.infoDesc4Row = 88;
+        s.infoDesc4Row = kInfoLevelRewardsRow;  // row 88 reports rewards put in the gift box
         s.exchangeGuideStep = 179;
         s.completeImages = false;
         s.guideFlag = &UserOperateData::alice1;

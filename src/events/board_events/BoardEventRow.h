@@ -60,7 +60,7 @@ struct BoardEventRow {
     int startDescRow = 0;
     int endDescRow = 0;
     int infoDesc4Row = 0;
-    // The Wizard and Easter rules' last line: what a level's finished trades pay.
+    // The rules' last line: what a level's finished trades pay.
     static constexpr int kInfoLevelRewardsRow = 10960;
     int exchangeGuideStep = 0;  // then the next two
     bool completeImages = false;  // the complete panel shows bg/img2 and bg/img3
