@@ -45,8 +45,12 @@ void RoleFigure::Play(engine::SkeletonAnimation* figure, const char* animation, 
 
 engine::SkeletonAnimation* RoleFigure::Picture(engine::Node* node, CharacterType type) {
     if (!node) return nullptr;
-    engine::SkeletonAnimation* figure = Dress(node, type, node->localPosition(), node->localScale().x);
-    figure->ShowPicture();
+    return Picture(node, type, node->localPosition(), node->localScale().x);
+}
+
+engine::SkeletonAnimation* RoleFigure::Picture(engine::Node* node, CharacterType type, engine::Vec3 place, float scale) {
+    engine::SkeletonAnimation* figure = Dress(node, type, place, scale);
+    if (figure) figure->ShowPicture();
     return figure;
 }
 

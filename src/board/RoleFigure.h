@@ -24,6 +24,8 @@ public:
     // The figure dressed where `node` stands, its skin's picture on the node's Image; null
     // without a node.
     static engine::SkeletonAnimation* Picture(engine::Node* node, CharacterType type);
+    // As Dress, with the skin's picture on the node's Image: what the window draws of it.
+    static engine::SkeletonAnimation* Picture(engine::Node* node, CharacterType type, engine::Vec3 place, float scale);
     // A card figure's entrance: "ui-1" once, then "ui-3" in a loop.
     static void Appear(engine::SkeletonAnimation* figure);
 };

@@ -69,7 +69,7 @@ void SpecialCompletePanel::Init(const std::any&) {
         Data = *row;
     }
     NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), Data.EndDesc));
-    Role = RoleFigure::Dress(RoleNode, Data.RoleType, kRolePlace, kRoleScale);
+    Role = RoleFigure::Picture(RoleNode, Data.RoleType, kRolePlace, kRoleScale);
     RoleFigure::Play(Role, "ui-2", false);
     SpecialRewards::Fill(RewardList, Data.RewardList, [this](int index) { OnClickedItemBtn(index); });
 }

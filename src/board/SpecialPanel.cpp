@@ -75,7 +75,7 @@ void SpecialPanel::Init(const std::any&) {
         return;
     }
     Data = *row;
-    Role = RoleFigure::Dress(RoleNode, Data.RoleType, kRolePlace, kRoleScale);
+    Role = RoleFigure::Picture(RoleNode, Data.RoleType, kRolePlace, kRoleScale);
     RoleFigure::Play(Role, "ui-2", false);
     if (RecordOf(player.SpecialTaskData).Status == SpecialTaskStatus::Start) {
         NodeLookup::Show(StartObj, true);

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "BoardEventFixture.h"
 #include "core/PlayerDataManager.h"
 #include "core/UtilTools.h"
+#include "engine/AssetBundle.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/WorldImage.h"
 #include "events/board_events/EventSmallPanels.h"
 #include "events/board_events/ExchangePanel.h"
 #include "events/common/CollectionTrack.h"
 #include "events/board_events/PreviewParkPanel.h"
+#include "town/BuildMgr.h"
+#include "town/TownBundles.h"
 #include "ui/NodeLookup.h"
 
 namespace board_events_test {
@@ -204,6 +210,61 @@ TEST_F(EventPanelsTest, TheAlicePreviewListsOnlySkinsAndClosesTheBoardFirst) {
     const game::PreviewParkPanel::View alice = game::PreviewParkPanel::CameraView(2);
     EXPECT_EQ(alice.size, 10);
     EXPECT_EQ(game::PreviewParkPanel::CameraView(4).size, 20);
+}
+
+// A preview flies the camera to its event's view: every decoration the event gives must stand
+// there whole (the window is 9:16), below the caption, clear of every building and of each other.
+TEST_F(EventPanelsTest, EveryPreviewShowsItsDecorationsWholeOnFreeGroundInItsView) {
+    struct Box {
+        float l, b, r, t;
+        bool Overlaps(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+    };
+    // Every bundle from its authored folder: the park's are downloaded in the game.
+    std::map<game::AssetBundleType, game::TownBundles::BundlePtr> bundles;
+    const auto folder = [&bundles](game::AssetBundleType type) {
+        auto [it, added] = bundles.try_emplace(type);
+        if (added) it->second = game::TownBundles::LoadAuthored(type);
+        return it->second;
+    };
+    const auto picture = [&folder](game::AssetBundleType type, const std::string& name) -> std::optional<Box> {
+        const auto bundle = folder(type);
+        const auto prefab = bundle && bundle->Contains(name) ? bundle->LoadPrefab(name) : nullptr;
+        const auto* image = prefab ? prefab->GetComponent<engine::WorldImage>() : nullptr;
+        if (!image) return std::nullopt;
+        const engine::Vec3 c = prefab->localPosition() + image->center;
+        return Box{c.x - image->size.x / 2, c.y - image->size.y / 2, c.x + image->size.x / 2, c.y + image->size.y / 2};
+    };
+    std::vector<std::pair<std::string, Box>> buildings;
+    for (int first = 6000; first <= 7400; first += 100) {
+        const game::AssetBundleType type = game::BuildMgr::GetAssestBundleType(first);
+        const auto bundle = folder(type);
+        for (const std::string& file : bundle ? bundle->AllAssetNames() : std::vector<std::string>{}) {
+            const std::string name = file.substr(0, file.rfind('.'));
+            if (const std::optional<Box> box = picture(type, name)) buildings.emplace_back(name, *box);
+        }
+    }
+    ASSERT_GT(buildings.size(), 60u);
+    constexpr float kCaption = 0.13f;  // of the height, under the top edge
+    for (int type = 0; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        const game::PreviewParkPanel::View v = game::PreviewParkPanel::CameraView(type);
+        const float halfWidth = v.size * 9 / 16;
+        const Box view{v.point.x - halfWidth, v.point.y - v.size, v.point.x + halfWidth, v.point.y + v.size * (1 - 2 * kCaption)};
+        const std::vector<game::CommodityItem> rewards = game::PreviewParkPanel::Rewards(type);
+        ASSERT_FALSE(rewards.empty());
+        std::vector<Box> placed;
+        for (const game::CommodityItem& item : rewards) {
+            const std::string name = std::to_string(item.ItemId) + "_" + std::to_string(item.Count);
+            SCOPED_TRACE(name);
+            const std::optional<Box> box = picture(game::BuildMgr::BackAssestBundleType(item.ItemId, item.Count), name);
+            ASSERT_TRUE(box.has_value()) << "no figure with a picture";
+            EXPECT_TRUE(view.l <= box->l && box->r <= view.r && view.b <= box->b && box->t <= view.t)
+                << "(" << box->l << ", " << box->b << ")-(" << box->r << ", " << box->t << ") outside the view";
+            for (const auto& [house, under] : buildings) EXPECT_FALSE(box->Overlaps(under)) << "over " << house;
+            for (const Box& other : placed) EXPECT_FALSE(box->Overlaps(other)) << "over another decoration";
+            placed.push_back(*box);
+        }
+    }
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST_F(ShopTest, PaidDrawsDoubleThroughTheDayAndStartAgainAfterTheDailyRefresh) 
         EXPECT_EQ(game::Player().WizardData->StoreList.size(), 9u);
     }
     EXPECT_EQ(paid, (std::vector<int>{12, 24, 48, 96}));
-    EXPECT_EQ(TextAt(*shop, "bg/DiamondBtn/BtnText"), "192");
+    EXPECT_EQ(TextAt(*shop, "bg/DiamondBtn/BtnText"), "<sprite=0> 192");
     DailyRefresh(wizard);
-    EXPECT_EQ(TextAt(*shop, "bg/DiamondBtn/BtnText"), "12") << "the open shop is drawn again";
+    EXPECT_EQ(TextAt(*shop, "bg/DiamondBtn/BtnText"), "<sprite=0> 12") << "the open shop is drawn again";
     game::Player().Diamond = 5;
     EXPECT_FALSE(shop->OnClickedDiamondBtn());
     EXPECT_EQ(game::Player().Diamond, 5);

@@ -43,6 +43,7 @@ NAMED_IN_CODE = {
     "icon/castle_icon": (100, 100), "icon/fruit_icon": (100, 100), "icon/magnifier_icon": (100, 100),
     "icon/snowball_icon": (100, 100), "icon/sieve_icon": (100, 100), "icon/hammer_icon": (100, 100),
     "icon/star_icon": (100, 100), "icon/thanksGiving_icon": (100, 100), "icon/darts_icon": (100, 100),
+    "icon/halloween_icon": (100, 100),
     "icon/scissors_icon": (100, 100), "icon/ball_icon": (100, 100), "icon/baby_icon": (100, 100),
     "icon/pinball_icon": (100, 100), "icon/alice_icon": (100, 100), "icon/alice_energy_icon": (100, 100),
     "icon/fortune_icon": (100, 100), "icon/wizard_icon": (100, 100), "icon/easter_icon": (100, 100),

@@ -801,6 +801,13 @@ def icon_slot(p):
     p.detail("rect", x=18, y=18, width=92, height=92, rx=18, fill="#EFD9AE")
 
 
+def bauble_to_come(p):
+    """A bauble still to hang on the tree: its shape and cap in pale cream, no colour yet."""
+    p.el("rect", "#EFD9AE", x=52.0, y=16.0, width=24.0, height=18.0, rx=6.0)
+    p.el("circle", "#FFF4DC", cx=64.0, cy=74.0, r=40.0)
+    p.highlight(48, 58, 12, 5)
+
+
 def slot_to_buy(p):
     """A slot still to buy: the empty slot with a plus."""
     icon_slot(p)
@@ -1143,7 +1150,7 @@ ICONS = [
     (r"^blindbox_arrow$", lambda n: lambda p: p.group("rotate(180 64 64)", lambda: icon_arrow(p))),
     (r"^christmas_tree_[1-3]$", lambda n: decor.christmas_tree(int(n[-1]))),
     (r"^christmas_tree_ball_[1-3]$", lambda n: icon_circle(["coral", "sun", "sky"][int(n[-1]) - 1])),
-    (r"^christmas_tree_conceal$", lambda n: icon_slot),
+    (r"^christmas_tree_conceal$", lambda n: bauble_to_come),
     (r"^drizo_water$", lambda n: icon_circle("water")),
     (r"^pinball_star_\d$", lambda n: icon_star(["sun", "sun", "coral", "berry", "lavender", "water", "leaf"][int(n[-1])])),
     (r"^pinball_arrow_\d$", lambda n: decor.chevron("sun" if n.endswith("2") else "stone", -90)),

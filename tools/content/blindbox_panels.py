@@ -183,9 +183,15 @@ def blindbox_configs():
 
 def tree_picture(r, milestones):
     kids = [node("trunk", [360, 520], [0, 0], [img("icon/christmas_tree_%d" % (r + 1))])]
+    # The spots zig-zag up the green of the tree as it is drawn at its stage: the picture grows
+    # about the foot of its trunk (y -196 here); on the grown tree they run from y -100 to 100,
+    # under its star.
+    k = [0.72, 0.86, 1.0][r]
     for i in range(milestones):
-        x = (-110 + 220 * (i % 2)) * (1 - i / (milestones + 2))
-        y = -170 + 340 * i / max(1, milestones - 1)
+        up = -100 + 200 * i / max(1, milestones - 1)
+        half = 188 * (200 - up) / 332
+        x = round((-1 if i % 2 == 0 else 1) * 0.55 * half * k, 1)
+        y = round(-196 + (up + 196) * k, 1)
         kids.append(node("Conceal%d" % i, [60, 60], [x, y], [img("icon/christmas_tree_conceal")]))
         kids.append(node("Display%d" % i, [70, 70], [x, y], [img("icon/christmas_tree_ball_%d" % (i % 3 + 1))], active=False))
     return node("Tree%d" % r, [400, 560], [-170, 140], [{"type": "ChristmasTree"}], kids, active=r == 0)

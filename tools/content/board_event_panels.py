@@ -302,7 +302,8 @@ def strip(ev):
                [node("CountText", [110, 36], [0, -45], [text(26)])], active=False),
     ]
     if ev == "Alice":
-        kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/btn_quit"),
+        # Leaving for the main board shows the town's own button for it, not a second close.
+        kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/play"),
                  button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
                  button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
                  # Each countdown under its button, not on its edge nor into its neighbour's.
@@ -332,6 +333,8 @@ def patch_board(ev):
     for c in bg["children"]:
         if c["name"] in BOARD_PLACES:
             c["rect"]["pos"] = BOARD_PLACES[c["name"]]
+        if c["name"] == "QuitBtn":
+            c["components"][0]["sprite"] = "icon/play"  # as Alice's: to the main board, not a close
     # The item's name reads on one line beside its tag; the description fills the rect the strip
     # sizes for it beside the buttons.
     name = next(c for c in st["children"] if c["name"] == "NameText")
@@ -357,7 +360,7 @@ BOARD_PLACES = {"board": [0, -20], "PieceParent": [0, -20], "TaskParent": [0, 60
 def exchange(ev):
     slot = node("Item", [180, 228], [-190, 0], [img("icon/exchange_item_bg", True), {"type": "Button"}], [
         node("icon", [128, 128], [0, 20], [img()]), node("text", [100, 30], [40, -40], [text(24)]),
-        node("count", [120, 36], [0, -90], [text(28)]), node("lock", [50, 50], [0, 0], [img("icon/lock")]),
+        node("count", [120, 36], [0, -90], [dict(text(28), alignment="MiddleCenter")]), node("lock", [50, 50], [0, 0], [img("icon/lock")]),
         node("img", [150, 20], [0, -60], [img("icon/exchange_slot_line")]),
         node("photo", [40, 40], [-60, 80], [img("icon/" + ev.lower())]),
         node("tip", [50, 50], [60, 80], [img("icon/piece_tick")])])
@@ -370,7 +373,9 @@ def exchange(ev):
     return shell(ev + "ExchangePanel", ev + "ExchangePanel", [
         node("TitleText", [600, 60], [0, 500], [text(44)]),
         node("TimeText", [300, 40], [-200, 440], [text(26)]),
-        node("CountText", [200, 40], [220, 440], [on_colour(text(30))]),
+        # The coins held, with the coin beside them so the number says what it counts.
+        node("CountIcon", [44, 44], [165, 440], [img("icon/" + ev.lower())]),
+        node("CountText", [120, 40], [250, 440], [dict(on_colour(text(30)), alignment="MiddleLeft")]),
         # The rows scroll inside the frame and are clipped to it, clear of the buttons below.
         node("Scroll", [680, 668], [0, 40], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                              {"type": "ScrollRect", "content": "Content", "horizontal": False}],
@@ -415,7 +420,8 @@ def shared():
               node("lock", [50, 50], [0, 0], [img("icon/lock")])], active=False),
         button("Buy", [260, 90], [100, 0], "icon/btn_green", "BtnText", active=False)], (1000, 360))
     park = node("PreviewParkPanel", None, None, [{"type": "PreviewParkPanel"}], [
-        node("Desc", [800, 80], [0, 880], [dict(text(40), alignment="MiddleCenter")]),
+        # Over the town: white outlined reads on grass, ground and sky alike.
+        node("Desc", [800, 80], [0, 880], [outlined(dict(text(40), alignment="MiddleCenter"))]),
         button("Btn", [96, 96], [0, -860], "icon/btn_close")])
     return [ex, park]
 

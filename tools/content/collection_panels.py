@@ -7,6 +7,7 @@ import json
 import os
 
 from board_event_panels import node, img, text as plain_text, button, top, write
+import event_gardens
 
 # name: title row, the skin each decoration gets, the track's colours (pumpkin, harvest).
 EVENTS = {
@@ -103,29 +104,9 @@ def decoration_svg(ev, n, size=(128, 128), ground=False):
 
 
 def park_skin(item, skin):
-    """The skin's figure in the park: beside the other build items, in the park's bundles."""
-    bundle = "park1" if item <= 8013 else "park5"
-    if item <= 8003:
-        x, y = 150 + 6 * (item - 8001), 40
-    elif item <= 8013:
-        x, y = 150 + 6 * (item - 8004), 48
-    elif item == 8020:
-        x, y = 170, 40
-    else:
-        x, y = 170 + 6 * (item - 8020), 56
-    spine = lambda name, dx, call: node(name, None, None, [
-        {"type": "SpineItem", "skeleton": "spine/BuildItem", "IsLoopAnimation": True, "IsCall": call, "BoundsSize": [6, 6, 2]},
-        {"type": "TouchBox", "size": [6, 6, 2]}])
-    tree = {"components": [
-        {"type": "BuildItemMgr", "ItemId": item, "FocusPos": [x, y], "FieldOfView": 12, "UseSpine": True,
-         "DisplayAnimation": ["appear1", "appear2"], "DisappearAnimation": ["disappear"], "DelayAnimation": "idle"},
-        {"type": "WorldImage", "sprite": "town/build/%d_%d" % (item, skin), "center": [x + 1.5, y, 0], "size": [9, 6]}],
-        "children": []}
-    for name, dx, call in (("Spine", 0, True), ("Spine2", 3, False)):
-        child = spine(name, dx, call)
-        child["rect"] = {"z": 0, "pos": [x + dx, y]}
-        tree["children"].append(child)
-    return bundle, tree
+    """The skin's figure in the park bundles, standing in its event's garden (event_gardens.py)."""
+    event = next(ev for ev, cfg in EVENTS.items() if cfg["skin"] == skin)
+    return event_gardens.bundle_of(item, skin), event_gardens.figure(item, skin, event, PARK.index(item))
 
 
 def milestone_svg(colour, ribbon):

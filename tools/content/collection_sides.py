@@ -117,7 +117,7 @@ def offer(goods_y, size, lock_at):
     for k in range(3):
         goods.append(node("Icon%d" % (k + 1), [128, 128], [0, goods_y], [img()]))
         goods.append(node("Text%d" % (k + 1), [140, 36], [0, goods_y - 30], [dict(text(28), outlineWidth=2)]))
-    # The lock sits among the goods' counts: it goes under them, so they stay readable.
+    # The lock marks a card still locked, at `lock_at` on it (the collection cards: the top right).
     return node("Item", list(size), [0, 0], None, [
         node("Bg", list(size), [0, 0], [img()]),
         node("Lock", [56, 56], list(lock_at), [img("icon/lock")], active=False), *goods,
@@ -136,7 +136,7 @@ def collection_pick(ev):
     bar["children"][1]["children"][0]["rect"]["pivot"] = [0, 0.5]
     # The column shows three offers whole and the top of the fourth, which slides in from below.
     view = node("View", [600, 1180], [0, -120], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"}],
-                [node("Content", [600, 1280], [0, 0], None, [offer(45, (560, 300), (83, 2))])])
+                [node("Content", [600, 1280], [0, 0], None, [offer(45, (560, 300), (230, 120))])])
     bar["rect"]["pos"] = [0, 550]
     return shell(ev + "PickPanel", ev + "PickPanel", [
         title(690), node("TimeText", [400, 40], [0, 635], [text(28)]), bar, view], size=(720, 1500))
@@ -196,7 +196,9 @@ def track(ev):
 
 def end(ev):
     return shell(ev + "ProgressEndPanel", ev + "ProgressEndPanel", [
-        title(347), node("Desc1Text", [640, 80], [0, 200], [text(30)]), node("Desc2Text", [640, 80], [0, 100], [text(28)]),
+        title(347), node("Desc1Text", [640, 80], [0, 200], [text(30)]),
+        # The end's second line repeats the first ("The season is over!"): laid out once.
+        node("Desc2Text", [640, 80], [0, 100], [text(28)], active=False),
         node("Desc3Text", [640, 160], [0, -40], [text(30)]), btn()], size=(800, 800))
 
 

@@ -44,7 +44,7 @@ const BoardEventRow& BoardEventRow::Alice() {
         s.titleRow = 557;
         s.startDescRow = 558;
         s.endDescRow = 559;
-        s.infoDesc4Row = 88;
+        s.infoDesc4Row = kInfoLevelRewardsRow;  // row 88 reports rewards put in the gift box
         s.exchangeGuideStep = 179;
         s.completeImages = false;
         s.guideFlag = &UserOperateData::alice1;
@@ -113,7 +113,7 @@ const BoardEventRow& BoardEventRow::Wizard() {
         s.titleRow = 979;
         s.startDescRow = 980;
         s.endDescRow = 981;
-        s.infoDesc4Row = 33;
+        s.infoDesc4Row = kInfoLevelRewardsRow;  // the rules' last line; row 33 reads "OK"
         s.exchangeGuideStep = 203;
         s.completeImages = false;
         s.guideFlag = &UserOperateData::wizard1;
@@ -186,7 +186,7 @@ const BoardEventRow& BoardEventRow::Easter() {
         s.titleRow = 992;
         s.startDescRow = 993;
         s.endDescRow = 994;
-        s.infoDesc4Row = 33;
+        s.infoDesc4Row = kInfoLevelRewardsRow;  // the rules' last line; row 33 reads "OK"
         s.exchangeGuideStep = 213;
         s.completeImages = true;
         s.guideFlag = &UserOperateData::easter1;

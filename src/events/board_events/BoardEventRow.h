@@ -60,6 +60,8 @@ struct BoardEventRow {
     int startDescRow = 0;
     int endDescRow = 0;
     int infoDesc4Row = 0;
+    // The rules' last line: what a level's finished trades pay.
+    static constexpr int kInfoLevelRewardsRow = 10960;
     int exchangeGuideStep = 0;  // then the next two
     bool completeImages = false;  // the complete panel shows bg/img2 and bg/img3
     bool UserOperateData::*guideFlag = nullptr;

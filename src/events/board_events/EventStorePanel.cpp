@@ -148,7 +148,8 @@ void EventStorePanel::SetToolEffectStatus(bool status, engine::Vec3 at) {
 }
 
 void EventStorePanel::BtnTextInit() {
-    NodeLookup::WriteText(At("bg/DiamondBtn/BtnText"), std::to_string(DrawPrice(Record().RefreshCount)));
+    // The diamond says what the number costs, as on the goods' own buttons.
+    NodeLookup::WriteText(At("bg/DiamondBtn/BtnText"), "<sprite=0> " + std::to_string(DrawPrice(Record().RefreshCount)));
 }
 
 void EventStorePanel::VideoInit() { NodeLookup::Show(VideoBtn, !Record().RefreshVideo && !Record().StoreList.empty()); }

@@ -62,7 +62,7 @@ HalloweenPickPanel::HalloweenPickPanel(const HalloweenRow& row) : PickOfferPanel
 const PickOfferLook& HalloweenPickPanel::Look(const HalloweenRow& row) {
     const auto make = [](const std::string& name) {
         PickOfferLook look;
-        look.lockHome = {83, 2, 0};
+        look.lockHome = {230, 120, 0};  // the card's top right, clear of every good's count
         look.freeBg = "icon/" + name + "_pick_";
         look.paidBg = "icon/" + name + "_pick_3";
         look.goodsShown = 3;

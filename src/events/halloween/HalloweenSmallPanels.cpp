@@ -29,6 +29,7 @@ using P = HalloweenSmallPanel;
 constexpr const char* kClock = "<sprite=0> ";
 constexpr const char* kDaysMark = "|A|";
 constexpr int kCoinPiece = 21;
+constexpr int kCollectRow = 17;  // "Collect"
 
 int Now() { return static_cast<int>(NetworkMgr::GetTime()); }
 
@@ -149,7 +150,7 @@ const P::Table& HalloweenEndPanel::Parts() {
 void HalloweenEndPanel::SetLanguageInit() {
     ownEntry_ = row_->EndPanel();
     NodeLookup::Write(TitleText, Text(row_->titleRow));
-    NodeLookup::Write(BtnText, Text(388));
+    NodeLookup::Write(BtnText, Text(kCollectRow));  // row 388 reads "Choose"; the button takes the gold
     NodeLookup::Write(Desc1Text, Text(row_->endDescRow));
     NodeLookup::Write(Desc2Text, Text(387));
 }
