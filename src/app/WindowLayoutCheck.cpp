@@ -52,6 +52,7 @@ constexpr float kFaceSide = 24;          // pixels: smaller buttons are marks, n
 constexpr float kButtonHeight = 120;     // pixels: taller press areas are cards, laid out their own way
 constexpr float kButtonWidth = 320;
 constexpr float kCellSide = 32;          // pixels: smaller cells are dots and pips
+constexpr float kHidden = 1.0f / 3;      // share of a text's lines a part drawn over it may hide
 
 // Dialogs that go away by themselves or only by what they ask of the player.
 const std::set<std::string>& SelfClosing() {
@@ -204,6 +205,40 @@ std::optional<Rect> BandOf(const std::string& sprite) {
     return band;
 }
 
+// Whether a picture hides what lies under it: some shape of its SVG is painted at 80% opacity
+// or more (a lock's grey veil or a burst of light rays lets the text under it through).
+bool Hides(const std::string& sprite) {
+    static std::map<std::string, bool> known;
+    if (const auto it = known.find(sprite); it != known.end()) return it->second;
+    bool& hides = known[sprite];
+    hides = true;
+    const auto picture = engine::Resources::FindSprite(sprite);
+    if (!picture || !picture->svg) return hides;
+    const std::optional<std::string> text = engine::Resources::ReadSprite(*picture);
+    if (!text) return hides;
+    static const std::regex tag("<(/?)(g|rect|path|circle|ellipse|polygon|polyline)\\b([^>]*)>");
+    const auto opacity = [](const std::string& attributes, const char* name) {
+        const float v = Number(attributes, name);
+        return v < 0 ? 1.0f : v;
+    };
+    std::vector<float> groups{1};
+    hides = false;
+    for (auto it = std::sregex_iterator(text->begin(), text->end(), tag); it != std::sregex_iterator() && !hides; ++it) {
+        const std::string name = (*it)[2].str(), attributes = (*it)[3].str();
+        const bool closing = (*it)[1].length() > 0, empty = !attributes.empty() && attributes.back() == '/';
+        if (name == "g") {
+            if (closing) {
+                if (groups.size() > 1) groups.pop_back();
+            } else if (!empty) {
+                groups.push_back(groups.back() * opacity(attributes, "opacity"));
+            }
+            continue;
+        }
+        if (!closing) hides = groups.back() * opacity(attributes, "opacity") * opacity(attributes, "fill-opacity") >= 0.8f;
+    }
+    return hides;
+}
+
 class Checker {
 public:
     Checker(const Node& panel, const FramePixels& frame)
@@ -220,6 +255,7 @@ public:
         FrameRule();
         PieceRule();
         CoverRule();
+        HiddenTextRule();
         InputRule();
         if (!WindowLayoutCheck::ClosesItself(panel_.name())) CloseRule();
         MaskRule();
@@ -678,6 +714,43 @@ private:
         }
     }
 
+    // A text reads only where nothing is drawn over it: a button or picture drawn after it and
+    // not its own part hides its lines (an amount half under its price button).
+    void HiddenTextRule() {
+        std::vector<const engine::Image*> over;
+        for (const engine::Image* i : panel_.GetComponentsInChildren<engine::Image>())
+            if (Backing(*i) && Area(Shown(*i)) > 0 && Area(Shown(*i)) < Area(screen_) * 0.85f && (i->sprite().empty() || Hides(i->sprite())))
+                over.push_back(i);
+        for (const Label& l : labels_) {
+            const Node& n = *l.text->node();
+            const auto at = drawIndex_.find(l.text);
+            if (at == drawIndex_.end() || l.block.width < 1 || l.block.height < 1) continue;
+            std::vector<Rect> hiding;
+            const Node* first = nullptr;
+            for (const engine::Image* i : over) {
+                const auto drawn = drawIndex_.find(i);
+                if (drawn == drawIndex_.end() || drawn->second < at->second || IsUnder(i->node(), n) || IsUnder(&n, *i->node())) continue;
+                const Rect both = Intersect(Shown(*i), l.block);
+                if (Area(both) <= 0) continue;
+                hiding.push_back(both);
+                if (!first) first = i->node();
+            }
+            if (hiding.empty()) continue;
+            // The share of the lines under any of them, on a grid of about a pixel.
+            const int cols = std::max(1, static_cast<int>(l.block.width)), rows = std::max(1, static_cast<int>(l.block.height));
+            int hidden = 0;
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < cols; ++x) {
+                    const Vec2 p{l.block.x + (x + 0.5f) * l.block.width / cols, l.block.y + (y + 0.5f) * l.block.height / rows};
+                    hidden += std::any_of(hiding.begin(), hiding.end(), [&](const Rect& r) { return r.Contains(p); });
+                }
+            const float share = static_cast<float>(hidden) / static_cast<float>(cols * rows);
+            if (share > kHidden)
+                Fault(n, "text-hidden", std::to_string(static_cast<int>(share * 100)) + "% of its lines lie under " + PathOf(*first, panel_) +
+                                            ", drawn over it: \"" + l.text->text() + "\"");
+        }
+    }
+
     static bool InHud(const Node* n) {
         for (; n; n = n->parent())
             if (n->name() == "Interface" && n->parent() && n->parent()->name() == "GameCanvas") return true;
@@ -797,8 +870,14 @@ bool WindowLayoutCheck::ClosesItself(const std::string& panel) { return SelfClos
 
 bool WindowLayoutCheck::SeenAtAGlance(const std::string& rule) {
     static const std::set<std::string> rules{"text-contrast", "button-blank",   "label-off-centre", "text-leaves-band", "band-empty",
-                                             "list-empty",    "no-frame",       "piece-off-cell",   "covers-press"};
+                                             "list-empty",    "no-frame",       "piece-off-cell",   "covers-press", "text-hidden"};
     return rules.count(rule) > 0;
+}
+
+bool WindowLayoutCheck::ListedOnly(const std::string& panel, const std::string& rule) {
+    // Panels with texts under a part drawn over them, still to be mended.
+    static const std::set<std::string> hidden{};
+    return rule == "text-hidden" && hidden.count(panel) > 0;
 }
 
 bool WindowLayoutCheck::KeptOver(const engine::Node& node) {
