@@ -53,6 +53,7 @@ constexpr float kButtonHeight = 120;     // pixels: taller press areas are cards
 constexpr float kButtonWidth = 320;
 constexpr float kCellSide = 32;          // pixels: smaller cells are dots and pips
 constexpr float kHidden = 1.0f / 3;      // share of a text's lines a part drawn over it may hide
+constexpr float kPaintMatch = 40;        // RGB distance within which a pixel shows a part's colour
 
 // Dialogs that go away by themselves or only by what they ask of the player.
 const std::set<std::string>& SelfClosing() {
@@ -304,6 +305,17 @@ private:
         const int y0 = std::max(0, static_cast<int>(std::ceil(r.y))), y1 = std::min(frame_.height, static_cast<int>(r.yMax()));
         for (int y = y0; y < y1; y += step)
             for (int x = x0; x < x1; x += step) out.push_back(frame_.At(x, frame_.height - 1 - y));
+        return out;
+    }
+
+    // The colours that make up at least a fiftieth of the pixels, to 16 levels a channel.
+    static std::vector<Rgb> Palette(const std::vector<uint32_t>& pixels) {
+        std::map<uint32_t, size_t> counts;
+        for (uint32_t p : pixels) ++counts[p & 0xF0F0F0];
+        std::vector<Rgb> out;
+        for (const auto& [c, n] : counts)
+            if (n * 50 >= pixels.size())
+                out.push_back({static_cast<float>((c >> 16) & 255) + 8, static_cast<float>((c >> 8) & 255) + 8, static_cast<float>(c & 255) + 8});
         return out;
     }
 
@@ -725,27 +737,55 @@ private:
             const Node& n = *l.text->node();
             const auto at = drawIndex_.find(l.text);
             if (at == drawIndex_.end() || l.block.width < 1 || l.block.height < 1) continue;
-            std::vector<Rect> hiding;
-            const Node* first = nullptr;
+            // What each part drawn over it paints: the colours that make up its face.
+            struct Over {
+                const Node* node;
+                Rect both;
+                std::vector<Rgb> paint;
+            };
+            std::vector<Over> hiding;
             for (const engine::Image* i : over) {
                 const auto drawn = drawIndex_.find(i);
                 if (drawn == drawIndex_.end() || drawn->second < at->second || IsUnder(i->node(), n) || IsUnder(&n, *i->node())) continue;
                 const Rect both = Intersect(Shown(*i), l.block);
                 if (Area(both) <= 0) continue;
-                hiding.push_back(both);
-                if (!first) first = i->node();
+                if (std::vector<Rgb> paint = Palette(Pixels(Shown(*i), 2)); !paint.empty()) hiding.push_back({i->node(), both, std::move(paint)});
             }
             if (hiding.empty()) continue;
-            // The share of the lines under any of them, on a grid of about a pixel.
-            const int cols = std::max(1, static_cast<int>(l.block.width)), rows = std::max(1, static_cast<int>(l.block.height));
-            int hidden = 0;
-            for (int y = 0; y < rows; ++y)
-                for (int x = 0; x < cols; ++x) {
-                    const Vec2 p{l.block.x + (x + 0.5f) * l.block.width / cols, l.block.y + (y + 0.5f) * l.block.height / rows};
-                    hidden += std::any_of(hiding.begin(), hiding.end(), [&](const Rect& r) { return r.Contains(p); });
+            // The lines' pixels where a part over them paints its own colour, on the frame: a
+            // picture's bare corner shows the text and what lies behind it. Where the part's colour
+            // is that of the ground beside the text, the frame cannot tell them apart.
+            std::vector<uint32_t> beside;
+            int total = 0;
+            std::vector<std::pair<int, int>> under;
+            for (int y = static_cast<int>(std::ceil(l.block.y)); y < static_cast<int>(l.block.yMax()); ++y)
+                for (int x = static_cast<int>(std::ceil(l.block.x)); x < static_cast<int>(l.block.xMax()); ++x) {
+                    if (x < 0 || y < 0 || x >= frame_.width || y >= frame_.height) continue;
+                    ++total;
+                    const Vec2 p{x + 0.5f, y + 0.5f};
+                    if (std::any_of(hiding.begin(), hiding.end(), [&](const Over& o) { return o.both.Contains(p); })) under.push_back({x, y});
+                    else beside.push_back(frame_.At(x, frame_.height - 1 - y));
                 }
-            const float share = static_cast<float>(hidden) / static_cast<float>(cols * rows);
-            if (share > kHidden)
+            if (total == 0) continue;
+            const std::optional<Rgb> ground = beside.size() >= 12 ? std::optional<Rgb>(Commonest(beside)) : std::nullopt;
+            // The text's own colours are its glyphs wherever they lie.
+            std::vector<Rgb> inks;
+            for (const auto& run : l.text->Runs()) inks.push_back(RgbOf(run.color));
+            if (l.text->outlineWidth() > 0) inks.push_back(RgbOf(l.text->outlineColor()));
+            int painted = 0;
+            const Node* first = nullptr;
+            for (const auto& [x, y] : under) {
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                const auto o = std::find_if(hiding.begin(), hiding.end(), [&](const Over& h) { return h.both.Contains(p); });
+                const Rgb pixel = RgbOfPixel(frame_.At(x, frame_.height - 1 - y));
+                if ((ground && Distance(pixel, *ground) < kPaintMatch) ||
+                    std::any_of(inks.begin(), inks.end(), [&](Rgb c) { return Distance(pixel, c) < kPaintMatch; }))
+                    continue;
+                if (std::any_of(o->paint.begin(), o->paint.end(), [&](Rgb c) { return Distance(pixel, c) < kPaintMatch; }))
+                    ++painted, first = first ? first : o->node;
+            }
+            const float share = static_cast<float>(painted) / static_cast<float>(total);
+            if (share > kHidden && first)
                 Fault(n, "text-hidden", std::to_string(static_cast<int>(share * 100)) + "% of its lines lie under " + PathOf(*first, panel_) +
                                             ", drawn over it: \"" + l.text->text() + "\"");
         }
