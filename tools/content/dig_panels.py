@@ -218,8 +218,6 @@ def main():
         write("assets/panel/%sPickPanel.json" % ev, pick(ev))
         write("assets/panel/%s.json" % EVENTS[ev]["help"], help_panel(ev))
         write("assets/prefab/%sItem.json" % ev, tile(ev))
-    # The dig-down board's shovel packs are the same pack panel with its countdown.
-    write("assets/panel/ArchaeologyPickPanel.json", pick("Archaeology", countdown=True))
     write("assets/prefab/GardenTaskItem.json", card("Garden", -280))
     write("assets/prefab/SearchTaskItem.json", card("Search", -420))
     write("assets/prefab/TreasureHammera.json", hammer())
