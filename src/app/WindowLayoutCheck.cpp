@@ -206,8 +206,8 @@ std::optional<Rect> BandOf(const std::string& sprite) {
     return band;
 }
 
-// Whether a picture hides what lies under it: some shape of its SVG is painted at 80% opacity
-// or more (a lock's grey veil or a burst of light rays lets the text under it through).
+// Whether a picture hides what lies under it: some shape of its SVG is filled at 80% opacity or
+// more (a lock's grey veil, a burst of light rays or a glow's frame lets the text under it through).
 bool Hides(const std::string& sprite) {
     static std::map<std::string, bool> known;
     if (const auto it = known.find(sprite); it != known.end()) return it->second;
@@ -235,7 +235,9 @@ bool Hides(const std::string& sprite) {
             }
             continue;
         }
-        if (!closing) hides = groups.back() * opacity(attributes, "opacity") * opacity(attributes, "fill-opacity") >= 0.8f;
+        // A shape left unfilled draws only its outline (a glow's frame round a slot).
+        if (!closing && attributes.find("fill=\"none\"") == std::string::npos)
+            hides = groups.back() * opacity(attributes, "opacity") * opacity(attributes, "fill-opacity") >= 0.8f;
     }
     return hides;
 }
