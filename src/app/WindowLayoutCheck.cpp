@@ -52,6 +52,8 @@ constexpr float kFaceSide = 24;          // pixels: smaller buttons are marks, n
 constexpr float kButtonHeight = 120;     // pixels: taller press areas are cards, laid out their own way
 constexpr float kButtonWidth = 320;
 constexpr float kCellSide = 32;          // pixels: smaller cells are dots and pips
+constexpr float kHidden = 1.0f / 3;      // share of a text's lines a part drawn over it may hide
+constexpr float kPaintMatch = 40;        // RGB distance within which a pixel shows a part's colour
 
 // Dialogs that go away by themselves or only by what they ask of the player.
 const std::set<std::string>& SelfClosing() {
@@ -204,6 +206,42 @@ std::optional<Rect> BandOf(const std::string& sprite) {
     return band;
 }
 
+// Whether a picture hides what lies under it: some shape of its SVG is filled at 80% opacity or
+// more (a lock's grey veil, a burst of light rays or a glow's frame lets the text under it through).
+bool Hides(const std::string& sprite) {
+    static std::map<std::string, bool> known;
+    if (const auto it = known.find(sprite); it != known.end()) return it->second;
+    bool& hides = known[sprite];
+    hides = true;
+    const auto picture = engine::Resources::FindSprite(sprite);
+    if (!picture || !picture->svg) return hides;
+    const std::optional<std::string> text = engine::Resources::ReadSprite(*picture);
+    if (!text) return hides;
+    static const std::regex tag("<(/?)(g|rect|path|circle|ellipse|polygon|polyline)\\b([^>]*)>");
+    const auto opacity = [](const std::string& attributes, const char* name) {
+        const float v = Number(attributes, name);
+        return v < 0 ? 1.0f : v;
+    };
+    std::vector<float> groups{1};
+    hides = false;
+    for (auto it = std::sregex_iterator(text->begin(), text->end(), tag); it != std::sregex_iterator() && !hides; ++it) {
+        const std::string name = (*it)[2].str(), attributes = (*it)[3].str();
+        const bool closing = (*it)[1].length() > 0, empty = !attributes.empty() && attributes.back() == '/';
+        if (name == "g") {
+            if (closing) {
+                if (groups.size() > 1) groups.pop_back();
+            } else if (!empty) {
+                groups.push_back(groups.back() * opacity(attributes, "opacity"));
+            }
+            continue;
+        }
+        // A shape left unfilled draws only its outline (a glow's frame round a slot).
+        if (!closing && attributes.find("fill=\"none\"") == std::string::npos)
+            hides = groups.back() * opacity(attributes, "opacity") * opacity(attributes, "fill-opacity") >= 0.8f;
+    }
+    return hides;
+}
+
 class Checker {
 public:
     Checker(const Node& panel, const FramePixels& frame)
@@ -220,6 +258,7 @@ public:
         FrameRule();
         PieceRule();
         CoverRule();
+        HiddenTextRule();
         InputRule();
         if (!WindowLayoutCheck::ClosesItself(panel_.name())) CloseRule();
         MaskRule();
@@ -268,6 +307,17 @@ private:
         const int y0 = std::max(0, static_cast<int>(std::ceil(r.y))), y1 = std::min(frame_.height, static_cast<int>(r.yMax()));
         for (int y = y0; y < y1; y += step)
             for (int x = x0; x < x1; x += step) out.push_back(frame_.At(x, frame_.height - 1 - y));
+        return out;
+    }
+
+    // The colours that make up at least a fiftieth of the pixels, to 16 levels a channel.
+    static std::vector<Rgb> Palette(const std::vector<uint32_t>& pixels) {
+        std::map<uint32_t, size_t> counts;
+        for (uint32_t p : pixels) ++counts[p & 0xF0F0F0];
+        std::vector<Rgb> out;
+        for (const auto& [c, n] : counts)
+            if (n * 50 >= pixels.size())
+                out.push_back({static_cast<float>((c >> 16) & 255) + 8, static_cast<float>((c >> 8) & 255) + 8, static_cast<float>(c & 255) + 8});
         return out;
     }
 
@@ -678,6 +728,71 @@ private:
         }
     }
 
+    // A text reads only where nothing is drawn over it: a button or picture drawn after it and
+    // not its own part hides its lines (an amount half under its price button).
+    void HiddenTextRule() {
+        std::vector<const engine::Image*> over;
+        for (const engine::Image* i : panel_.GetComponentsInChildren<engine::Image>())
+            if (Backing(*i) && Area(Shown(*i)) > 0 && Area(Shown(*i)) < Area(screen_) * 0.85f && (i->sprite().empty() || Hides(i->sprite())))
+                over.push_back(i);
+        for (const Label& l : labels_) {
+            const Node& n = *l.text->node();
+            const auto at = drawIndex_.find(l.text);
+            if (at == drawIndex_.end() || l.block.width < 1 || l.block.height < 1) continue;
+            // What each part drawn over it paints: the colours that make up its face.
+            struct Over {
+                const Node* node;
+                Rect both;
+                std::vector<Rgb> paint;
+            };
+            std::vector<Over> hiding;
+            for (const engine::Image* i : over) {
+                const auto drawn = drawIndex_.find(i);
+                if (drawn == drawIndex_.end() || drawn->second < at->second || IsUnder(i->node(), n) || IsUnder(&n, *i->node())) continue;
+                const Rect both = Intersect(Shown(*i), l.block);
+                if (Area(both) <= 0) continue;
+                if (std::vector<Rgb> paint = Palette(Pixels(Shown(*i), 2)); !paint.empty()) hiding.push_back({i->node(), both, std::move(paint)});
+            }
+            if (hiding.empty()) continue;
+            // The lines' pixels where a part over them paints its own colour, on the frame: a
+            // picture's bare corner shows the text and what lies behind it. Where the part's colour
+            // is that of the ground beside the text, the frame cannot tell them apart.
+            std::vector<uint32_t> beside;
+            int total = 0;
+            std::vector<std::pair<int, int>> under;
+            for (int y = static_cast<int>(std::ceil(l.block.y)); y < static_cast<int>(l.block.yMax()); ++y)
+                for (int x = static_cast<int>(std::ceil(l.block.x)); x < static_cast<int>(l.block.xMax()); ++x) {
+                    if (x < 0 || y < 0 || x >= frame_.width || y >= frame_.height) continue;
+                    ++total;
+                    const Vec2 p{x + 0.5f, y + 0.5f};
+                    if (std::any_of(hiding.begin(), hiding.end(), [&](const Over& o) { return o.both.Contains(p); })) under.push_back({x, y});
+                    else beside.push_back(frame_.At(x, frame_.height - 1 - y));
+                }
+            if (total == 0) continue;
+            const std::optional<Rgb> ground = beside.size() >= 12 ? std::optional<Rgb>(Commonest(beside)) : std::nullopt;
+            // The text's own colours are its glyphs wherever they lie.
+            std::vector<Rgb> inks;
+            for (const auto& run : l.text->Runs()) inks.push_back(RgbOf(run.color));
+            if (l.text->outlineWidth() > 0) inks.push_back(RgbOf(l.text->outlineColor()));
+            int painted = 0;
+            const Node* first = nullptr;
+            for (const auto& [x, y] : under) {
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                const auto o = std::find_if(hiding.begin(), hiding.end(), [&](const Over& h) { return h.both.Contains(p); });
+                const Rgb pixel = RgbOfPixel(frame_.At(x, frame_.height - 1 - y));
+                if ((ground && Distance(pixel, *ground) < kPaintMatch) ||
+                    std::any_of(inks.begin(), inks.end(), [&](Rgb c) { return Distance(pixel, c) < kPaintMatch; }))
+                    continue;
+                if (std::any_of(o->paint.begin(), o->paint.end(), [&](Rgb c) { return Distance(pixel, c) < kPaintMatch; }))
+                    ++painted, first = first ? first : o->node;
+            }
+            const float share = static_cast<float>(painted) / static_cast<float>(total);
+            if (share > kHidden && first)
+                Fault(n, "text-hidden", std::to_string(static_cast<int>(share * 100)) + "% of its lines lie under " + PathOf(*first, panel_) +
+                                            ", drawn over it: \"" + l.text->text() + "\"");
+        }
+    }
+
     static bool InHud(const Node* n) {
         for (; n; n = n->parent())
             if (n->name() == "Interface" && n->parent() && n->parent()->name() == "GameCanvas") return true;
@@ -797,8 +912,17 @@ bool WindowLayoutCheck::ClosesItself(const std::string& panel) { return SelfClos
 
 bool WindowLayoutCheck::SeenAtAGlance(const std::string& rule) {
     static const std::set<std::string> rules{"text-contrast", "button-blank",   "label-off-centre", "text-leaves-band", "band-empty",
-                                             "list-empty",    "no-frame",       "piece-off-cell",   "covers-press"};
+                                             "list-empty",    "no-frame",       "piece-off-cell",   "covers-press", "text-hidden"};
     return rules.count(rule) > 0;
+}
+
+bool WindowLayoutCheck::ListedOnly(const std::string& panel, const std::string& rule) {
+    // Panels with texts under a part drawn over them, still to be mended.
+    static const std::set<std::string> hidden{
+        "CheckerboardPanel",  // the treasure card's countdown under its hammer
+        "FortunePanel",       // a piece's caption under the chosen piece's frame
+    };
+    return rule == "text-hidden" && hidden.count(panel) > 0;
 }
 
 bool WindowLayoutCheck::KeptOver(const engine::Node& node) {

@@ -6,11 +6,13 @@
 #include "core/data/CastleData.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 #include "events/castle/CastleRewardPanel.h"
 #include "events/castle/CastleRow.h"
 #include "game/GameMgr.h"
 #include "support/PanelCanvasTest.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 
 namespace {
 
@@ -55,6 +57,12 @@ TEST_F(CastlePanelsTest, TheLargerPurchaseGivesVipTheBoostAnd2000PointsOnceItSuc
     EXPECT_FLOAT_EQ(Castle().Mul, 1.5f);
     EXPECT_EQ(Castle().Count, 150 + 2000) << "the points come without the multiplier";
     EXPECT_TRUE(Active("CastleSuccessPanel"));
+    const engine::Node* success = mgr_->GetPanel("CastleSuccessPanel") ? mgr_->GetPanel("CastleSuccessPanel")->node() : nullptr;
+    const engine::Node* line = success ? success->Find("bg/Desc3Text") : nullptr;
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(mgr_->LanguageText(88), mgr_->LanguageText(game::GetPiecePanel::kAddedRow)) << "the two lines differ";
+    EXPECT_EQ(line->GetComponent<engine::Text>()->text(), mgr_->LanguageText(game::GetPiecePanel::kAddedRow))
+        << "the points went to the board, not the gift box";
 }
 
 TEST_F(CastlePanelsTest, TheSmallerPurchaseAndTheEndOfferTagTheirPrices) {

@@ -972,6 +972,22 @@ TEST_F(WindowDisplayTest, LayoutCheckSeesWhatAPlayerSees) {
              label(Box("Card", {120, -200}, {300, 160}, paper, f), {0, 0}, {280, 60}, ink, "Order");
          },
          "Panel/Frame/Card", "covers-press"},
+        // An amount half under the price button drawn after it; the button's own label and a
+        // text beside the button are not hidden.
+        {"AmountUnderPriceButton",
+         [&](engine::Node& p) {
+             engine::Node* f = frame(p);
+             label(f, {40, -160}, {120, 60}, ink, "80");
+             label(button(f, "Buy", {120, -200}), {0, 0}, {280, 60}, ink, "$1.99");
+         },
+         "Panel/Frame/Label", "text-hidden"},
+        {"AmountBesidePriceButton",
+         [&](engine::Node& p) {
+             engine::Node* f = frame(p);
+             label(f, {-250, -200}, {120, 60}, ink, "80");
+             label(button(f, "Buy", {120, -200}), {0, 0}, {280, 60}, ink, "$1.99");
+         },
+         nullptr, "text-hidden"},
     };
     for (const Case& c : cases) {
         engine::Node* panel = canvas_->AddChild("Panel");
@@ -1459,7 +1475,7 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
             const size_t space = f.rfind(' ', colon);
             const std::string rule = colon == std::string::npos || space == std::string::npos ? "" : f.substr(space + 1, colon - space - 1);
             passed = false;
-            if (lenient && app::WindowLayoutCheck::SeenAtAGlance(rule)) {
+            if ((lenient && app::WindowLayoutCheck::SeenAtAGlance(rule)) || app::WindowLayoutCheck::ListedOnly(p.name, rule)) {
                 std::printf("%s %s\n", p.name.c_str(), f.c_str());
                 ++listed;
             } else {

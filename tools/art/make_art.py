@@ -143,9 +143,10 @@ LEFT_ELSEWHERE = re.compile(r"^icon/(racing_|sports_|magic_|draw_(?!icon$)|dress
                             r"illustrated_(fire|ball)$|peak_1_|peak_podium$|peak_store$|challenge_row_)|^propIcon/|^town/")
 
 ITEM_SIZE = (100, 100)  # a board cell: pieces show their icon at up to 100 units
-# The Cake board's strip shows its cakes at half their native size, 70 apart: at 140 they stand
-# nearly edge to edge there and read as cakes. Pieces fit their cells whatever the size.
-STRIP_ITEM_SIZE = {"cake": (140, 140)}
+# The Cake, Jigsaw, Farm and Dinosaur boards' strips show their chain at half its native size, 70
+# apart: at 140 the items stand nearly edge to edge there and read as what they are. Pieces fit
+# their cells whatever the size.
+STRIP_ITEM_SIZE = {"cake": (140, 140), "crop": (140, 140), "farmcrop": (140, 140), "dino": (140, 140)}
 
 
 def layout_sizes():

@@ -132,6 +132,21 @@ def button(fill):
     return draw
 
 
+def ball_tube(p, w, h):
+    """The bingo launcher's tube: a glass column of numbered balls between wooden caps, not a
+    plain button a player would tap."""
+    s = p.stroke
+    cap = h * 0.12
+    p.el("rect", "#D8F0FB", x=w * 0.14, y=cap, width=w * 0.72, height=h - 2 * cap, rx=w * 0.2)
+    for i, colour in enumerate(("coral", "sun", "leaf")):
+        cy = h - cap - w * 0.2 - i * w * 0.36
+        p.el("circle", colour, cx=w / 2, cy=cy, r=w * 0.17)
+        p.detail("circle", cx=w / 2, cy=cy, r=w * 0.08, fill="#FFFFFF", opacity=0.9)
+    p.detail("rect", x=w * 0.22, y=cap + h * 0.05, width=w * 0.08, height=h * 0.5, rx=w * 0.04, fill="#FFFFFF", opacity=0.55)
+    for y in (s, h - cap - s):
+        p.el("rect", "wood", x=s, y=y, width=w - 2 * s, height=cap, rx=cap * 0.4)
+
+
 def skip_button(p, w, h):
     """The story's skip: a plain button would say nothing, so it carries the skip mark (two
     arrowheads to a bar), which needs no language."""
@@ -398,7 +413,7 @@ WIDE = [
     (r"^binggo_icon_1$", lambda n: frame("cream", 20)),
     (r"^binggo_icon_2$", lambda n: frame("sun", 20)),
     (r"^binggo_(banner|finish)$", lambda n: frame("coral", 40, ribbon=True)),
-    (r"^binggo_launchar$", lambda n: button("water")),
+    (r"^binggo_launchar$", lambda n: ball_tube),
     # The pinball table: a night backdrop, a lavender table, the lane's spring and stripes, the
     # baffles, the bet banner and the ring of lamps around the table.
     (r"^pinball_bg$", lambda n: solid("#3B2F63")),

@@ -36,11 +36,7 @@ def start_panel():
 
 
 def pack_panel():
-    tree = pick(EVENT)
-    bg = next(c for c in tree["children"] if c["name"] == "bg")
-    bg["children"].append(label("TimeText", [400, 40], [0, 450], 26))
-    white(next(c for c in bg["children"] if c["name"] == "Dese1Text"))  # on the ribbon's coral
-    return white_on_buttons(tree)
+    return white_on_buttons(pick(EVENT, countdown=True))
 
 
 def welfare_panel():
@@ -51,6 +47,24 @@ def welfare_panel():
             c["components"] = [img("icon/archaeology_pack_bg")]
         if c["name"] == "TimeText":
             c["rect"]["pos"] = [0, 360]  # on the page under the ribbon, not across its edge
+    # Each step a row: its goods from the left, its button at the right inside its own card,
+    # not across the gap between the two.
+    rows = {"PaidBg": 200, "FreeBg": -90}
+    goods_x = [-290, -150, -10]
+    for c in bg["children"]:
+        name = c["name"]
+        if name in rows:
+            c["rect"]["pos"] = [0, rows[name]]
+        elif name[:4] in ("icon", "text") and name[4:].isdigit():
+            k = int(name[4:]) - 1
+            y = rows["PaidBg"] if k < 3 else rows["FreeBg"]
+            c["rect"]["pos"] = [goods_x[k % 3], y + 25 if name.startswith("icon") else y - 55]
+        elif name in ("Btn", "GrayBtn"):
+            c["rect"].update(size=[230, 90], pos=[255, rows["PaidBg"]])
+        elif name == "Btn2":
+            c["rect"].update(size=[230, 90], pos=[255, rows["FreeBg"]])
+        elif name == "Lock2":
+            c["rect"]["pos"] = [-87, -10]  # on the free step's middle good
     return tree
 
 

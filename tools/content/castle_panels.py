@@ -171,9 +171,10 @@ def start_panel(ev):
 
 
 def success_panel(ev):
+    # The light rays shine from behind every text, the title's too.
     return shell(ev + "SuccessPanel", [
-        node("TitleText", [640, 70], [0, 380], [text(44)]),
         node("Prefab", [300, 300], [0, 140]),
+        node("TitleText", [640, 70], [0, 380], [text(44)]),
         node("Icon", [160, 160], [0, 140], [img("icon/%s_icon" % ev.lower())]),
         node("Desc1Text", [700, 50], [0, -60], [text(30, wrap=True)]),
         node("Desc2Text", [700, 50], [0, -130], [text(26, wrap=True)]),

@@ -140,24 +140,31 @@ def end(ev):
         close(size)])
 
 
-def pick(ev):
+def pick(ev, countdown=None):
+    """Each pack a row on a card of its own: its goods from the left, its price button at the
+    right, clear of them; the pack of everything below the three."""
     size = [900, 1300]
-    slots = []
-    xs = [-200, 200, -270, 0, 270, -300, -100, 100, 300]
-    ys = [380, 380, 90, 90, 90, -200, -200, -200, -200]
-    for k in range(9):
-        slots.append(node("icon%d" % (k + 1), [110, 110], [xs[k], ys[k]], [img()]))
-        slots.append(label("text%d" % (k + 1), [110, 36], [xs[k], ys[k] - 70], 26))
-    buys = []
-    for p, y in enumerate([270, -20, -320, -520]):
-        name = "Btn%dText" % (p + 1) if p < 3 else "BtnText"
-        buys.append(button("Buy%dBtn" % (p + 1), [260, 90], [0 if p == 3 else 300, y], "icon/btn_green", None,
-                           [caption(name, [240, 50], [0, 0], 32)]))
-    children = [label("TitleText", [700, 80], [0, 580], 48), caption("Dese1Text", [760, 50], [0, 500], 28),  # on the ribbon's coral
-                label("Desc2Text", [760, 50], [0, -420], 28)]
-    if ev == "Garden":
-        children.append(label("TimeText", [400, 40], [0, 450], 26))
-    return panel(ev + "PickPanel", ev + "PickPanel", size, children + slots + buys + [close(size)])
+    rows = [(300, [-250, -80]), (50, [-320, -170, -20]), (-200, [-345, -210, -75, 60])]
+    cards, slots, buys = [], [], []
+    k = 0
+    for p, (y, xs) in enumerate(rows):
+        cards.append(node("Row%d" % (p + 1), [820, 220], [0, y], [img("icon/welfare_row_bg")]))
+        for x in xs:
+            k += 1
+            slots.append(node("icon%d" % k, [110, 110], [x, y + 20], [img()]))
+            slots.append(label("text%d" % k, [120, 36], [x, y - 55], 26))
+        buys.append(button("Buy%dBtn" % (p + 1), [230, 90], [280, y], "icon/btn_green", None,
+                           [caption("Btn%dText" % (p + 1), [210, 50], [0, 0], 32)]))
+    buys.append(button("Buy4Btn", [260, 90], [0, -500], "icon/btn_green", None, [caption("BtnText", [240, 50], [0, 0], 32)]))
+    # The countdown, white outlined, on the ribbon's coral; the line under the title in ink on
+    # the page below it. Without a countdown the line takes the coral.
+    timed = countdown if countdown is not None else ev == "Garden"
+    children = [label("TitleText", [700, 80], [0, 580], 48),
+                label("Dese1Text", [760, 44], [0, 448], 30) if timed else caption("Dese1Text", [560, 44], [0, 503], 30),
+                label("Desc2Text", [760, 50], [0, -380], 28)]
+    if timed:
+        children.append(caption("TimeText", [400, 44], [0, 503], 28))
+    return panel(ev + "PickPanel", ev + "PickPanel", size, children + cards + slots + buys + [close(size)])
 
 
 def help_panel(ev):

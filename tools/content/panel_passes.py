@@ -19,6 +19,7 @@ CLOCK_TEXTS = {
     ("GardenPanel.json", "PickText"), ("SearchPanel.json", "PickText"),
     ("HalloweenPanel.json", "PickText"), ("ThanksGivingPanel.json", "PickText"),
     ("TaskStrip.json", "MonopolyText"), ("LimitedPickPanel.json", "time"),
+    ("BabyPanel.json", "PickText"),
 }
 # Video offers: the film stands before the offer's text.
 VIDEO_TEXTS = {

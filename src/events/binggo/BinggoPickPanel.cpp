@@ -28,7 +28,8 @@ int BinggoPickPanel::PriceId(int pack) {
 std::string BinggoPickPanel::Tag(int pack) { return kActivityPrefix<Activity::Binggo> + std::to_string(PriceId(pack)); }
 
 EventPackPanel::Shop BinggoPickPanel::Kind() const {
-    constexpr int kTitleRow = 941;
+    // The ball shop's own title: the Search board's name is not what this shop sells.
+    constexpr int kTitleRow = 10961;
     return {Id(Activity::Binggo), kTitleRow, {90, 90}, CommodityType::Ball};
 }
 

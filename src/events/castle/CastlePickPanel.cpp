@@ -99,7 +99,8 @@ void CastlePickPanel::Init(const std::any&) {
 void CastlePickPanel::UpdateCall() {
     Interface* hud = Interface::getInstance();
     const engine::Text* text = hud && row_->pickText ? row_->pickText(*hud) : nullptr;
-    if (text) NodeLookup::Write(TimeText, kClock + text->text());
+    // Outside its window the top bar's text is empty: no clock without a time.
+    if (text) NodeLookup::Write(TimeText, text->text().empty() ? std::string() : kClock + text->text());
 }
 
 void CastlePickPanel::ItemInit(engine::Node& slot, int index) {

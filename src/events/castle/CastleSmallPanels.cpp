@@ -20,6 +20,7 @@
 #include "hud/EventButtons.h"
 #include "hud/Interface.h"
 #include "store/StoreUi.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -194,7 +195,8 @@ void CastleSuccessPanel::AwakeInit() {
     NodeLookup::Write(TitleText, CastleText(89));
     NodeLookup::Write(Desc1Text, CastleText(724));
     NodeLookup::Write(Desc2Text, CastleText(721));
-    NodeLookup::Write(Desc3Text, CastleText(88));
+    // The points go to the board's count, not the gift box: the line says they were added.
+    NodeLookup::Write(Desc3Text, CastleText(GetPiecePanel::kAddedRow));
     if (Prefab) {
         engine::Node* light = engine::Resources::Instantiate("prefab/Guang", Prefab);
         if (light) {

@@ -82,7 +82,9 @@ void EventPackPanel::UpdateCall() {
     if (!director || !director->IsUpdateWholeTime) return;
     const Interface* hud = Interface::getInstance();
     const engine::Text* button = hud ? hud->eventButtons().Text(Kind().activity) : nullptr;
-    NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
+    // No clock without a time: the event's button may not be counting yet.
+    const std::string time = button ? button->text() : std::string();
+    NodeLookup::Write(TimeText, time.empty() ? time : "<sprite=0> " + time);
 }
 
 void EventPackPanel::Buy(int pack) {

@@ -107,7 +107,9 @@ void ToolPackPanel::UpdateCall() {
     }
     const Interface* hud = Interface::getInstance();
     const engine::Text* button = hud ? hud->eventButtons().Text(row_->activity) : nullptr;
-    NodeLookup::Write(TimeText, "<sprite=0> " + (button ? button->text() : std::string()));
+    // No clock without a time: the event's button may not be counting yet.
+    const std::string time = button ? button->text() : std::string();
+    NodeLookup::Write(TimeText, time.empty() ? time : "<sprite=0> " + time);
 }
 
 void ToolPackPanel::OnClickedCloseBtn() {
