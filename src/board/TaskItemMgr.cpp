@@ -51,8 +51,6 @@ constexpr float kTargetY = -5;
 constexpr float kButtonPulse = 0.8f;
 constexpr float kScrollBack = 224;
 constexpr const char* kSeaBadge = "SeaItem";
-constexpr const char* kFortuneBadge = "Fortune";
-constexpr const char* kFortuneShot = "icon/fortune_icon";
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kShrinkDelay = 0.7f;
 constexpr float kShrinkSeconds = 0.3f;
@@ -116,17 +114,23 @@ std::map<std::string, TaskItemMgr::BadgeRow>& ModuleBadges() {
     return rows;
 }
 
-// The card's badges of the events whose modules hand in no row of their own.
-const std::vector<std::string>& OwnBadges() {
-    static const std::vector<std::string> badges = {"SeaItem", "DrawItem", "Shell", "Shoe", "GardenItem",
-                                                    "Match", "SearchItem", "Hammer", "Fortune", "Scythe",
-                                                    "Dinosaur", "Dress"};
+// The card's badges of the events whose modules hand in no row of their own, at their places.
+const std::vector<std::pair<std::string, size_t>>& OwnBadges() {
+    static const std::vector<std::pair<std::string, size_t>> badges = {
+        {"SeaItem", 10}, {"DrawItem", 60}, {"Shell", 70},   {"Shoe", 80},      {"GardenItem", 90}, {"Match", 100},
+        {"SearchItem", 110}, {"Hammer", 120}, {"Scythe", 140}, {"Dinosaur", 150}, {"Dress", 160}};
     return badges;
+}
+
+std::vector<std::string> OwnBadgeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, place] : OwnBadges()) names.push_back(name);
+    return names;
 }
 
 // Every badge in its place.
 std::vector<std::string>& Badges() {
-    static std::vector<std::string> badges = OwnBadges();
+    static std::vector<std::string> badges = OwnBadgeNames();
     return badges;
 }
 
@@ -136,14 +140,13 @@ void TaskItemMgr::AddBadge(BadgeRow row) {
     std::map<std::string, BadgeRow>& rows = ModuleBadges();
     const std::string node = row.node;
     rows.insert_or_assign(node, std::move(row));
-    // The rows go in by place, so each stands at its own whatever order the modules install in.
-    std::vector<const BadgeRow*> byPlace;
-    for (const auto& entry : rows) byPlace.push_back(&entry.second);
-    std::stable_sort(byPlace.begin(), byPlace.end(), [](const BadgeRow* a, const BadgeRow* b) { return a->place < b->place; });
+    // The badges stand by place, so each keeps its own whatever order the modules install in.
+    std::vector<std::pair<std::string, size_t>> byPlace = OwnBadges();
+    for (const auto& [name, r] : rows) byPlace.emplace_back(name, r.place);
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     std::vector<std::string>& badges = Badges();
-    badges = OwnBadges();
-    for (const BadgeRow* r : byPlace)
-        badges.insert(badges.begin() + static_cast<std::ptrdiff_t>(std::min(r->place, badges.size())), r->node);
+    badges.clear();
+    for (const auto& [name, place] : byPlace) badges.push_back(name);
 }
 
 const std::vector<std::string>& TaskItemMgr::EventBadges() { return Badges(); }
@@ -332,7 +335,6 @@ void TaskItemMgr::TipsInit() {
     LayBadges(*node(), LaidBadges(), kCardBadges);
     // The colour-code game takes one point less than the order's candy; below one it takes none.
     SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
-    SetText(node()->Find(kFortuneBadge), "x" + std::to_string(Info ? Info->Candy : 0));
     for (const auto& [badge, row] : ModuleBadges())
         if (row.text) SetText(node()->Find(badge), row.text(Info));
     // What the order brings each of the other events: its candy, tools, matches or oxygen.
@@ -504,26 +506,24 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
     // What the order paid was counted with it; the badges' icons only show it reaching the cards.
     if (Info)
         for (const TaskStripHooks::BadgeFlight& flight : strip_->hooks.badgeFlights)
-            if (flight.count) BadgeFlight(node()->Find(flight.icon), flight.activity, flight.count(*Info));
+            if (flight.count) BadgeFlight(*strip_, node()->Find(flight.icon), flight.activity, flight.count(*Info));
     PointFlights();
     DestroyAnimation();
     Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
 }
 
-// `count` copies of a badge's icon fly to the strip card of `activity`.
-void TaskItemMgr::BadgeFlight(const engine::Node* icon, int activity, int count, const std::string& sprite) {
-    CheckerboardPanel* board = strip_ ? strip_->board() : nullptr;
+void TaskItemMgr::BadgeFlight(TaskMgr& strip, const engine::Node* icon, int activity, int count, const std::string& sprite) {
+    CheckerboardPanel* board = strip.board();
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     const BoardEventWidget* card = board ? board->eventHooks.FindWidget(activity) : nullptr;
     const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
     if (count < 1 || !card || !card->iconPosition || !image || !mgr || !mgr->PrefabParent) return;
-    strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
-                            sprite.empty() ? image->sprite() : sprite, count);
+    strip.OxygenAnimation(strip.EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
+                          sprite.empty() ? image->sprite() : sprite, count);
 }
 
 // Paid with the order too: the coins fly from the coin badge to the strip's Peak button while the
-// race takes them as points, the colour points from the Draw badge to the Draw card and the
-// shots from the Fortune badge to the Fortune card.
+// race takes them as points, and the colour points from the Draw badge to the Draw card.
 void TaskItemMgr::PointFlights() {
     if (!Info) return;
     const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
@@ -531,8 +531,7 @@ void TaskItemMgr::PointFlights() {
     if (coin && HudPeak() && peak && peak->activeInHierarchy())
         strip_->OxygenAnimation(strip_->EffectPosition(coin), strip_->EffectPosition(peak), "icon/badge_icon", Info->MissionStar);
     const auto& shown = strip_->hooks.shown;
-    if (shown && shown("DrawItem")) BadgeFlight(node()->Find("DrawIcon"), Id(Activity::Draw), Info->Candy - 1);
-    if (shown && shown(kFortuneBadge)) BadgeFlight(node()->Find(kFortuneBadge), Id(Activity::Fortune), Info->Candy, kFortuneShot);
+    if (shown && shown("DrawItem")) BadgeFlight(*strip_, node()->Find("DrawIcon"), Id(Activity::Draw), Info->Candy - 1);
 }
 
 void TaskItemMgr::DestroyAnimation() {

@@ -236,10 +236,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/CommodityType.h", "Baby"},
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
-    // Fortune: its reward kind; the strip's Fortune badge with its
-    // flight to the card.
+    // Fortune: its reward kind.
     {"core/CommodityType.h", "Fortune"},
-    {"board/TaskItemMgr.cpp", "Fortune"},
     // The panel manager's pending checks keep their given names in their fixed order
     // (CheckChristmasTree), and the board its given clean-up of the tree's pieces.
     {"ui/CanvasMgr.cpp", "ChristmasTree"},

@@ -154,8 +154,8 @@ void HalloweenModule::Install(EventStage& stage) {
 }
 
 void HalloweenModule::AddRows() {
-    AddRowsOf<&HalloweenRow::Halloween, kHalloween, &EventSchedules::HalloweenData, &PlayerData::HalloweenData>(70, &UserOperateData::halloween, 1);
-    AddRowsOf<&HalloweenRow::ThanksGiving, kThanksGiving, &EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData>(80, &UserOperateData::thanksgiving, 3);
+    AddRowsOf<&HalloweenRow::Halloween, kHalloween, &EventSchedules::HalloweenData, &PlayerData::HalloweenData>(70, &UserOperateData::halloween, 20);
+    AddRowsOf<&HalloweenRow::ThanksGiving, kThanksGiving, &EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData>(80, &UserOperateData::thanksgiving, 40);
 }
 
 void HalloweenModule::ConnectRoutes() {

@@ -71,7 +71,7 @@ void MonopolyModule::AddRows() {
     // The order cards' badge shows the dice the order rolls; they fly to the strip's button as it
     // is handed in.
     const auto dice = [](const TaskItemInfoExcelItem* order) { return order ? order->Candy + 1 : 0; };
-    TaskItemMgr::AddBadge({.node = MonopolyEvent::kBadge, .place = 4,
+    TaskItemMgr::AddBadge({.node = MonopolyEvent::kBadge, .place = 50,
                            .text = [dice](const TaskItemInfoExcelItem* order) { return "+" + std::to_string(dice(order)); },
                            .handedIn = [dice](TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order) {
                                if (const engine::Node* icon = badge.Find("icon")) strip.MonopolyFlight(strip.EffectPosition(icon), dice(order));
