@@ -87,7 +87,8 @@ void SetText(engine::Node* n, const std::string& text) {
     if (t) t->SetText(text);
 }
 
-bool HudPeak() {
+// While the race's button shows in the top bar, an order's coins are its points, not gold.
+bool CoinsArePoints() {
     const Interface* hud = Interface::getInstance();
     return hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
 }
@@ -375,7 +376,7 @@ void TaskItemMgr::LayBadges(engine::Node& card, const std::vector<std::string>& 
     }
 }
 
-void TaskItemMgr::UpdateGoldIcon() { IconBox::CoinOrBadge(TipItem ? TipItem->Find("icon") : nullptr, HudPeak()); }
+void TaskItemMgr::UpdateGoldIcon() { IconBox::CoinOrBadge(TipItem ? TipItem->Find("icon") : nullptr, CoinsArePoints()); }
 
 void TaskItemMgr::InterfaceInit() {
     if (!BottomBg) return;
@@ -528,7 +529,7 @@ void TaskItemMgr::PointFlights() {
     if (!Info) return;
     const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
     const engine::Node* peak = strip_->ContentSize ? strip_->ContentSize->Find("PeakBtn") : nullptr;
-    if (coin && HudPeak() && peak && peak->activeInHierarchy())
+    if (coin && CoinsArePoints() && peak && peak->activeInHierarchy())
         strip_->OxygenAnimation(strip_->EffectPosition(coin), strip_->EffectPosition(peak), "icon/badge_icon", Info->MissionStar);
     const auto& shown = strip_->hooks.shown;
     if (shown && shown("DrawItem")) BadgeFlight(*strip_, node()->Find("DrawIcon"), Id(Activity::Draw), Info->Candy - 1);
@@ -543,7 +544,7 @@ void TaskItemMgr::Destroy(engine::Vec3 coinFrom) {
     PlayRole("ui-2", false);
     const auto& fly = UtilTools::getInstance().rewardRoutes.IconBezier;
     // The coins were paid with the order; the flight only shows them.
-    if (!HudPeak() && fly && Info)
+    if (!CoinsArePoints() && fly && Info)
         fly(coinFrom, static_cast<int>(PieceType::Coin), Info->MissionStar, nullptr);
     Pending([this] { ScaleAnimation(); }, kShrinkDelay);
 }

@@ -323,17 +323,13 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.h", "Dress"},
     {"core/AssetBundleMgr.h", "Dress"},
     {"board/TaskItemMgr.cpp", "Dress"},
-    // Peak, which has no activity number to key its hooks by: the top bar's named hooks of the
-    // race (joinPeak, updatePeakTime); its given button and texts (PeakBtn) and the gold's given
-    // Peak flag (ChangeGold's isPeak) with the count it feeds and the reward routes that carry
-    // it; the mission button's opener after the last mission; the main board's given guide steps
-    // (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose badge and coins
-    // follow the top bar's button.
-    {"hud/InterfaceSeams.h", "Peak"},
+    // Peak: its given button and texts (PeakBtn) and the gold's given Peak flag (ChangeGold's
+    // isPeak) with the count it feeds and the reward routes that carry it; the main board's given
+    // guide steps (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose badge and
+    // coins follow the top bar's button.
     {"hud/Interface.h", "Peak"},
     {"hud/Interface.cpp", "Peak"},
     {"hud/InterfaceCurrencies.cpp", "Peak"},
-    {"hud/HudButtons.cpp", "Peak"},
     {"core/RewardRoutes.h", "Peak"},
     {"game/RewardWiring.cpp", "Peak"},
     {"board/BoardGuide.h", "Peak"},
