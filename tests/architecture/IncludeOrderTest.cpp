@@ -295,7 +295,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/PanelOpeners.cpp", "Pushing"},
     // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip); the
     // board's given widget (bg/Challenge, its follow flag, UpdateChallengePosition,
-    // UpdateChallengeData) with its gap past the orders; its configuration in core and the
+    // UpdateChallengeData), placed by its module's follow row, and the room the strip keeps for
+    // it past the orders; its configuration in core and the
     // services the initialisers' rows are handed, as SeekGoods' are.
     {"hud/Interface.h", "Challenge"},
     {"hud/Interface.cpp", "Challenge"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "core/Activity.h"
 #include "core/ChallengeConfigs.h"
@@ -47,6 +48,8 @@ void ChallengeModule::AddRows() {
                      .leftColumn = true, .recountAtSetUp = true});
     EventButtonHandlers::Add({.handler = "OnClickedChallengeBtn", .activity = kChallenge,
                               .open = OpenPanel<&CanvasMgr::ShowChallengePanel>});
+    // The board's widget stands just past the order cards, under the piggy bank's height.
+    BoardEventHooks::AddFollow(kChallenge, {.gap = 55, .y = 360});
 }
 
 void ChallengeModule::ConnectInterface(Interface& hud) {
