@@ -433,7 +433,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // Monopoly: the top bar's given stage field; the panel manager's pending checks in their
     // fixed order (CheckMonopoly, CheckMonopolyPanelStatus); the strip's given button with its
     // texts and step (MonopolyBtn, MonopolyInit, OnClickedMonopolyBtn), its nodes as the strip's
-    // asset names them, and the dice flying to it.
+    // asset names them.
     {"hud/Interface.h", "Monopoly"},
     {"ui/CanvasMgr.h", "Monopoly"},
     {"ui/CanvasMgr.cpp", "Monopoly"},
