@@ -318,10 +318,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "PiggyDiamond"},
     {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
     {"board/TaskMgr.cpp", "PiggyDiamond"},
-    // Dress: its given opener (ShowDressMapPanel) with its argument's type declared in the panel
-    // manager's header; its own asset bundle among those loaded at start-up; the strip's badge
+    // Dress: its own asset bundle among those loaded at start-up; the strip's badge
     // nodes, named so in its asset.
-    {"ui/CanvasMgr.h", "Dress"},
     {"core/AssetBundleMgr.h", "Dress"},
     {"board/TaskItemMgr.cpp", "Dress"},
     // Peak: its given button and texts (PeakBtn) and the gold's given Peak flag (ChangeGold's
@@ -456,7 +454,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
 const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
     {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
               "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
-    // Dress is also what the board's figures put on (RoleFigure::Dress, DressRoles).
+    // Dress is also what the board's figures put on (RoleFigure::Dress).
     {"Dress", {"Activity::Dress", "A::Dress", "AssetBundleType::Dress", "DressData", "DressMapStatus", "DressMapPanel",
                "DressPanel", "DressPickPanel", "DressRevivePanel", "DressModule", "DressEvent", "DressRules", "DressHooks",
                "DressConfigs", "DressTaskItem", "DressBtn", "DressBoxAnimationId", "DressCoincideCount",
