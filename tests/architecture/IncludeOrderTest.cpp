@@ -415,10 +415,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/BoardGuide.h", "Sand"},
     {"board/CheckerboardPanel.cpp", "Sand"},
     // Seabed: the top bar's given stage field; the main board's given guide step
-    // (SeabedGuideInit); the director's copy of the guide flags (ActivityGuideInit).
+    // (SeabedGuideInit).
     {"hud/Interface.h", "Seabed"},
     {"board/BoardGuide.h", "Seabed"},
-    {"game/GameMgr.cpp", "Seabed"},
     // Anna: the top bar's pack text as its asset names it (AnnaPickBtnText) and its given
     // per-second step in the fixed order (UpdateAnnaPickTime, the module's); the main board's
     // given clean-up (AnnaActiveityFinish, which runs the module's) and guide step

@@ -447,7 +447,8 @@ TEST_F(EventModuleRowsTest, TheGuideFlagsAreCopiedFromTheRecordsTheirModulesName
     } const flags[] = {{"Halloween", &game::UserOperateData::halloween, &player.HalloweenData->IsGuide},
                        {"ThanksGiving", &game::UserOperateData::thanksgiving, &player.ThanksGivingData->IsGuide},
                        {"Anna", &game::UserOperateData::anna, &player.AnnaData->IsGuide},
-                       {"FeierPass", &game::UserOperateData::feierpass, &player.FeierPassData->IsGuide}};
+                       {"FeierPass", &game::UserOperateData::feierpass, &player.FeierPassData->IsGuide},
+                       {"Seabed", &game::UserOperateData::seabed, &player.SeabedData->IsGuide}};
     for (const bool guide : {false, true})
         for (const Flag& f : flags) {
             for (const Flag& other : flags) {

@@ -7,6 +7,7 @@
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/GuideFlagRows.h"
 #include "core/InitialiserRows.h"
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
@@ -53,6 +54,7 @@ void SeabedModule::AddRows() {
     // The last step drops the panel's queued pop-up.
     GuideClickTable::Add(42, {.kind = GuideClick::Kind::CloseRemove, .name = SeabedPanel::kName, .operations = {}});
     BoardEventHooks::AddUpdater(kSeabed);
+    GuideFlagRows::Add(kSeabed, GuideFlagOf<&PlayerData::SeabedData>(&UserOperateData::seabed));
     // The board's one-time step on the first order card; the board takes no tap while the strip
     // scrolls there.
     BoardGuide::AddEventGuide(kSeabed, {.panel = SeabedPanel::kName, .flag = &UserOperateData::seabed,
