@@ -1,7 +1,6 @@
 #include "board/TaskItemMgr.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -50,7 +49,6 @@ const engine::Vec2 kCardIconBox{50, 50};
 constexpr float kTargetY = -5;
 constexpr float kButtonPulse = 0.8f;
 constexpr float kScrollBack = 224;
-constexpr const char* kSeaBadge = "SeaItem";
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kShrinkDelay = 0.7f;
 constexpr float kShrinkSeconds = 0.3f;
@@ -115,23 +113,9 @@ std::map<std::string, TaskItemMgr::BadgeRow>& ModuleBadges() {
     return rows;
 }
 
-// The card's badges of the events whose modules hand in no row of their own, at their places.
-const std::vector<std::pair<std::string, size_t>>& OwnBadges() {
-    static const std::vector<std::pair<std::string, size_t>> badges = {
-        {"SeaItem", 10}, {"DrawItem", 60}, {"Shell", 70},   {"Shoe", 80},      {"GardenItem", 90}, {"Match", 100},
-        {"SearchItem", 110}, {"Hammer", 120}, {"Scythe", 140}, {"Dinosaur", 150}, {"Dress", 160}};
-    return badges;
-}
-
-std::vector<std::string> OwnBadgeNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, place] : OwnBadges()) names.push_back(name);
-    return names;
-}
-
 // Every badge in its place.
 std::vector<std::string>& Badges() {
-    static std::vector<std::string> badges = OwnBadgeNames();
+    static std::vector<std::string> badges;
     return badges;
 }
 
@@ -142,7 +126,7 @@ void TaskItemMgr::AddBadge(BadgeRow row) {
     const std::string node = row.node;
     rows.insert_or_assign(node, std::move(row));
     // The badges stand by place, so each keeps its own whatever order the modules install in.
-    std::vector<std::pair<std::string, size_t>> byPlace = OwnBadges();
+    std::vector<std::pair<std::string, size_t>> byPlace;
     for (const auto& [name, r] : rows) byPlace.emplace_back(name, r.place);
     std::stable_sort(byPlace.begin(), byPlace.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     std::vector<std::string>& badges = Badges();
@@ -151,6 +135,13 @@ void TaskItemMgr::AddBadge(BadgeRow row) {
 }
 
 const std::vector<std::string>& TaskItemMgr::EventBadges() { return Badges(); }
+
+TaskItemMgr::BadgeText TaskItemMgr::Reads(const char* sign, int TaskItemInfoExcelItem::*field, int less) {
+    return [sign, field, less](const TaskItemInfoExcelItem* order) {
+        const int count = order ? order->*field - less : 0;
+        return sign + std::to_string(less > 0 ? std::max(0, count) : count);
+    };
+}
 
 // --- set-up
 
@@ -334,21 +325,8 @@ void TaskItemMgr::TipsInit() {
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
     for (const char* mark : kDoubleMarks) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     LayBadges(*node(), LaidBadges(), kCardBadges);
-    // The colour-code game takes one point less than the order's candy; below one it takes none.
-    SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
     for (const auto& [badge, row] : ModuleBadges())
         if (row.text) SetText(node()->Find(badge), row.text(Info));
-    // What the order brings each of the other events: its candy, tools, matches or oxygen.
-    const auto count = [this](int TaskItemInfoExcelItem::*field) { return Info ? Info->*field : 0; };
-    const std::string candy = "+" + std::to_string(count(&TaskItemInfoExcelItem::Candy));
-    const std::string pickaxe = "x" + std::to_string(count(&TaskItemInfoExcelItem::Pickaxe));
-    const std::string match = "x" + std::to_string(count(&TaskItemInfoExcelItem::Match));
-    const std::string shells = "x" + std::to_string(static_cast<int>(std::floor(count(&TaskItemInfoExcelItem::MissionStar) / 5.0 * 2)));
-    const std::pair<const char*, std::string> counts[] = {
-        {kSeaBadge, "+" + std::to_string(count(&TaskItemInfoExcelItem::OTank))},
-        {"GardenItem", candy}, {"SearchItem", candy}, {"Shell", shells}, {"Shoe", shells},
-        {"Match", match}, {"Dinosaur", match}, {"Hammer", pickaxe}, {"Scythe", pickaxe}, {"Dress", "x1"}};
-    for (const auto& [badge, text] : counts) SetText(node()->Find(badge), text);
     const bool card = Info && Info->Card > 0;
     NodeLookup::Show(CardItem, card);
     if (!card) return;
@@ -524,15 +502,13 @@ void TaskItemMgr::BadgeFlight(TaskMgr& strip, const engine::Node* icon, int acti
 }
 
 // Paid with the order too: the coins fly from the coin badge to the strip's Peak button while the
-// race takes them as points, and the colour points from the Draw badge to the Draw card.
+// race takes them as points.
 void TaskItemMgr::PointFlights() {
     if (!Info) return;
     const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
     const engine::Node* peak = strip_->ContentSize ? strip_->ContentSize->Find("PeakBtn") : nullptr;
     if (coin && CoinsArePoints() && peak && peak->activeInHierarchy())
         strip_->OxygenAnimation(strip_->EffectPosition(coin), strip_->EffectPosition(peak), "icon/badge_icon", Info->MissionStar);
-    const auto& shown = strip_->hooks.shown;
-    if (shown && shown("DrawItem")) BadgeFlight(*strip_, node()->Find("DrawIcon"), Id(Activity::Draw), Info->Candy - 1);
 }
 
 void TaskItemMgr::DestroyAnimation() {

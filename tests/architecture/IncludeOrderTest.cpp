@@ -199,9 +199,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Treasuremap"},
     {"board/CheckerboardPanel.h", "Treasuremap"},
     {"game/GameMgr.h", "Treasuremap"},
-    // The order card's badge keeps its prefab's node names (DrawItem, DrawIcon) and flies to the
-    // event's card.
-    {"board/TaskItemMgr.cpp", "Draw"},
     // The panel's opening reasons, the type of its given opener (ShowSportsPanel), which the
     // openers' list includes; the main board's guide step on its widget (SportsGuideInit); the
     // director's end of the player's own day.
@@ -224,12 +221,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // fixed order.
     {"hud/Interface.h", "Blindbox"},
     {"ui/CanvasMgr.cpp", "Blindbox"},
-    // Dinosaur: the strip's badge nodes, named so in its asset.
-    {"board/TaskItemMgr.cpp", "Dinosaur"},
-    // Garden and Search: the strip's badge nodes, named so in its asset; Search's reward kind,
-    // whose number is saved and sent by the server.
-    {"board/TaskItemMgr.cpp", "Garden"},
-    {"board/TaskItemMgr.cpp", "Search"},
+    // Search's reward kind, whose number is saved and sent by the server.
     {"core/CommodityType.h", "Search"},
     // Baby: its reward kind; the main board's token flight keeps its given name (BabyAnimation);
     // its own asset bundle among those loaded at start-up.
@@ -318,10 +310,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "PiggyDiamond"},
     {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
     {"board/TaskMgr.cpp", "PiggyDiamond"},
-    // Dress: its own asset bundle among those loaded at start-up; the strip's badge
-    // nodes, named so in its asset.
+    // Dress: its own asset bundle among those loaded at start-up.
     {"core/AssetBundleMgr.h", "Dress"},
-    {"board/TaskItemMgr.cpp", "Dress"},
     // Peak: its given button and texts (PeakBtn) and the gold's given Peak flag (ChangeGold's
     // isPeak) with the count it feeds and the reward routes that carry it; the main board's given
     // guide steps (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose badge and
