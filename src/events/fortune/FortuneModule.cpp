@@ -54,7 +54,7 @@ void AddRows() {
     // The order cards' badge shows the shots the order's candy buys; they fly to the event's card
     // as it is handed in.
     TaskItemMgr::AddBadge({.node = FortuneEvent::kBadge, .place = 130,
-                           .text = [](const TaskItemInfoExcelItem* order) { return "x" + std::to_string(order ? order->Candy : 0); },
+                           .text = TaskItemMgr::Reads("x", &TaskItemInfoExcelItem::Candy),
                            .handedIn = [](TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order) {
                                if (order)
                                    TaskItemMgr::BadgeFlight(strip, &badge, Id(Activity::Fortune), order->Candy, FortuneEvent::kShotSprite);
