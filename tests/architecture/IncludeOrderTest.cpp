@@ -288,8 +288,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip); the
     // board's given widget (bg/Challenge, its follow flag, UpdateChallengePosition,
     // UpdateChallengeData), placed by its module's follow row, and the room the strip keeps for
-    // it past the orders; its configuration in core and the
-    // services the initialisers' rows are handed, as SeekGoods' are.
+    // it past the orders; its configuration's given type in core.
     {"hud/Interface.h", "Challenge"},
     {"hud/Interface.cpp", "Challenge"},
     {"board/CheckerboardPanel.h", "Challenge"},
@@ -299,8 +298,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/TaskMgr.cpp", "Challenge"},
     {"core/ChallengeConfigs.h", "Challenge"},
     {"core/ChallengeConfigs.cpp", "Challenge"},
-    {"core/EventServices.h", "Challenge"},
-    {"game/EventServices.cpp", "Challenge"},
     // PiggyDiamond: the top bar's given dot and its steps (PiggyDiamondTip, UpdatePiggyDiamondTime,
     // SetPiggyDiamondTip, which forward to the store); the board's given widget (bg/PiggyDiamond,
     // its follow flag, UpdatePiggyDiamondPosition, UpdatePiggyDiamondData, which forward to the
