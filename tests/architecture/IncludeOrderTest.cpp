@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,20 +162,24 @@ const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "g
 // format and the server's keys.
 const std::vector<std::string> kRecordFolders = {"core/data/", "core/schedule/"};
 
-// What the shared floors keep naming on purpose, each with its reason; "*" is every event.
+// What the shared floors keep naming on purpose, each with its reason; "*" is every event. Each
+// is of one kind: a name the game was given where it was given (a field, method, node, asset or
+// reward kind), the activity ids' one list, or the composition floor's one line per module.
+enum class Allowed { GivenName, ActivityList, InstallLine };
 struct NameAllowed {
     std::string file;
     std::string event;
+    Allowed kind = Allowed::GivenName;
 };
 const std::vector<NameAllowed> kNamesAllowed = {
     // The activity ids' one list.
-    {"core/Activity.h", "*"},
+    {"core/Activity.h", "*", Allowed::ActivityList},
     // The configuration's named constants (animation ids, level caps, prefab names).
     {"core/ConfigMgr.h", "*"},
     // The panel manager's openers keep their given names (Show<Panel>) on CanvasMgr.
     {"ui/EventOpenerList.h", "*"},
     // The composition floor's one list of modules.
-    {"game/Game.cpp", "*"},
+    {"game/Game.cpp", "*", Allowed::InstallLine},
     // The reward kinds, whose numbers are saved and sent by the server.
     {"core/CommodityType.h", "Pinball"},
     // The main board's token flights keep their given names (JigsawAnimation, MazeAnimation).
@@ -620,6 +625,46 @@ TEST(IncludeOrderTest, ACommonWordNamesItsEventOnlyAsTheEventsIdentifier) {
     };
     for (const Case& c : cases) EXPECT_EQ(Names(c.text, "Find"), c.names) << c.text;
     EXPECT_TRUE(Names("PinballPanel", "Pinball")) << "other names stay substrings";
+}
+
+// The activity ids have one list and the modules one list of install lines; every other name a
+// shared floor keeps is one the game was given.
+TEST(IncludeOrderTest, OneFileEachHoldsTheActivityListAndTheInstallLines) {
+    for (const Allowed kind : {Allowed::ActivityList, Allowed::InstallLine})
+        EXPECT_EQ(std::count_if(kNamesAllowed.begin(), kNamesAllowed.end(), [kind](const NameAllowed& a) { return a.kind == kind; }), 1)
+            << static_cast<int>(kind);
+}
+
+// A line of the install list's file that names an event installs its module (or includes its
+// module's header); no row of an event is written there.
+bool InstallLine(std::string_view line) {
+    return line.find("Module::Install") != std::string_view::npos ||
+           (line.starts_with("#include \"") && line.ends_with("Module.h\""));
+}
+
+TEST(IncludeOrderTest, TheInstallListNamesAnEventOnlyToInstallItsModule) {
+    const auto& sources = SharedSources();
+    for (const NameAllowed& allowed : kNamesAllowed) {
+        if (allowed.kind != Allowed::InstallLine) continue;
+        const auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& s) { return s.first == allowed.file; });
+        ASSERT_NE(it, sources.end()) << allowed.file;
+        std::istringstream lines(it->second);
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            for (const std::string& event : kModuleRowEvents)
+                if (Names(line, event) && !InstallLine(line))
+                    ADD_FAILURE() << allowed.file << ":" << number << " names " << event << " outside an install line: " << line;
+        }
+    }
+    const struct {
+        const char* line;
+        bool install;
+    } cases[] = {{"                 &PinballModule::Install,", true},
+                 {"#include \"events/pinball/PinballModule.h\"", true},
+                 {"#include \"events/pinball/PinballPanel.h\"", false},
+                 {"    EventRules::Add({.activity = Id(Activity::Pinball)});", false}};
+    for (const auto& c : cases) EXPECT_EQ(InstallLine(c.line), c.install) << c.line;
 }
 
 // A name allowed in a file that no longer holds it hides nothing; drop it.
