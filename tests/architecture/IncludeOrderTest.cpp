@@ -244,7 +244,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"hud/Interface.h", "Bailey"},
     {"ui/DialoguePanel.cpp", "Bailey"},
     // The pending check CheckFind in the panel manager's fixed list, and the headless runner's
-    // opener of the hidden-object scene, which opens it as the Find event's panel plays it.
+    // example scene for the hidden-object panel: the event's own (the director's given FindData)
+    // while its window is open.
     {"ui/CanvasMgr.cpp", "Find"},
     {"game/PanelOpeners.cpp", "Find"},
     // The board events (Alice, Wizard, Easter): the reward kinds (their tokens and the event
