@@ -27,13 +27,17 @@
 namespace game {
 namespace {
 
-constexpr float kChallengeY = 360;
 constexpr float kFeedX = 82;
 constexpr int kPathPoints = 12;
 constexpr int kMaxGold = 7;
 
 std::map<int, BoardEventHooks::WidgetFeedRow>& WidgetFeeds() {
     static std::map<int, BoardEventHooks::WidgetFeedRow> rows;
+    return rows;
+}
+
+std::map<int, BoardEventHooks::FollowRow>& Follows() {
+    static std::map<int, BoardEventHooks::FollowRow> rows;
     return rows;
 }
 
@@ -141,8 +145,16 @@ void BoardEventHooks::Follow(const CheckerboardPanel& board, engine::Node* widge
     PlaceInBoard(board, *widget, x, CanvasSize(board).y * 0.5f - y);
 }
 
+void BoardEventHooks::AddFollow(int activity, FollowRow row) { Follows()[activity] = row; }
+
+std::optional<BoardEventHooks::FollowRow> BoardEventHooks::FollowOf(int activity) {
+    const auto found = Follows().find(activity);
+    return found == Follows().end() ? std::nullopt : std::optional(found->second);
+}
+
 void BoardEventHooks::UpdateChallengePosition(CheckerboardPanel& board) {
-    Follow(board, board.Challenge, board.IsUpdateChallenge, BoardEventHooks::kChallengeGap, kChallengeY);
+    if (const auto place = FollowOf(Id(Activity::Challenge)))
+        Follow(board, board.Challenge, board.IsUpdateChallenge, place->gap, place->y);
 }
 
 void BoardEventHooks::AddWidgetFeed(int activity, WidgetFeedRow row) { WidgetFeeds()[activity] = std::move(row); }

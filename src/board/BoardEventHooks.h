@@ -24,10 +24,8 @@ struct ActivityInfo;
 class BoardEventHooks {
 public:
     static constexpr int kRemovedItem = 100;
-    // How far past the order cards the piggy bank and the challenge widgets stand, and the piggy
-    // bank's height below the board's top.
+    // How far past the order cards the piggy bank stands, and its height below the board's top.
     static constexpr float kPiggyGap = 80;
-    static constexpr float kChallengeGap = 55;
     static constexpr float kPiggyY = 325;
 
     // The slot of an activity's widget, made on first use.
@@ -53,6 +51,15 @@ public:
     // A widget that stands `gap` past the last order card, `y` below the board's top, while it
     // follows the cards.
     static void Follow(const CheckerboardPanel& board, engine::Node* widget, bool follows, float gap, float y);
+    // Where an event's widget stands while it follows the cards, from its module at install: `gap`
+    // past the last card, `y` below the board's top. A later row replaces the earlier.
+    struct FollowRow {
+        float gap = 0;
+        float y = 0;
+    };
+    static void AddFollow(int activity, FollowRow row);
+    // None: the event's module placed no widget, which then stays where it is.
+    static std::optional<FollowRow> FollowOf(int activity);
     static void UpdateChallengePosition(CheckerboardPanel& board);
     void UpdateChallengeData(CheckerboardPanel& board, engine::Vec3 point, int count) const;
 

@@ -1,7 +1,6 @@
 #include "board/TaskItemMgr.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -50,9 +49,6 @@ const engine::Vec2 kCardIconBox{50, 50};
 constexpr float kTargetY = -5;
 constexpr float kButtonPulse = 0.8f;
 constexpr float kScrollBack = 224;
-constexpr const char* kSeaBadge = "SeaItem";
-constexpr const char* kFortuneBadge = "Fortune";
-constexpr const char* kFortuneShot = "icon/fortune_icon";
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kShrinkDelay = 0.7f;
 constexpr float kShrinkSeconds = 0.3f;
@@ -89,7 +85,8 @@ void SetText(engine::Node* n, const std::string& text) {
     if (t) t->SetText(text);
 }
 
-bool HudPeak() {
+// While the race's button shows in the top bar, an order's coins are its points, not gold.
+bool CoinsArePoints() {
     const Interface* hud = Interface::getInstance();
     return hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
 }
@@ -116,17 +113,9 @@ std::map<std::string, TaskItemMgr::BadgeRow>& ModuleBadges() {
     return rows;
 }
 
-// The card's badges of the events whose modules hand in no row of their own.
-const std::vector<std::string>& OwnBadges() {
-    static const std::vector<std::string> badges = {"SeaItem", "DrawItem", "Shell", "Shoe", "GardenItem",
-                                                    "Match", "SearchItem", "Hammer", "Fortune", "Scythe",
-                                                    "Dinosaur", "Dress"};
-    return badges;
-}
-
 // Every badge in its place.
 std::vector<std::string>& Badges() {
-    static std::vector<std::string> badges = OwnBadges();
+    static std::vector<std::string> badges;
     return badges;
 }
 
@@ -136,17 +125,23 @@ void TaskItemMgr::AddBadge(BadgeRow row) {
     std::map<std::string, BadgeRow>& rows = ModuleBadges();
     const std::string node = row.node;
     rows.insert_or_assign(node, std::move(row));
-    // The rows go in by place, so each stands at its own whatever order the modules install in.
-    std::vector<const BadgeRow*> byPlace;
-    for (const auto& entry : rows) byPlace.push_back(&entry.second);
-    std::stable_sort(byPlace.begin(), byPlace.end(), [](const BadgeRow* a, const BadgeRow* b) { return a->place < b->place; });
+    // The badges stand by place, so each keeps its own whatever order the modules install in.
+    std::vector<std::pair<std::string, size_t>> byPlace;
+    for (const auto& [name, r] : rows) byPlace.emplace_back(name, r.place);
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     std::vector<std::string>& badges = Badges();
-    badges = OwnBadges();
-    for (const BadgeRow* r : byPlace)
-        badges.insert(badges.begin() + static_cast<std::ptrdiff_t>(std::min(r->place, badges.size())), r->node);
+    badges.clear();
+    for (const auto& [name, place] : byPlace) badges.push_back(name);
 }
 
 const std::vector<std::string>& TaskItemMgr::EventBadges() { return Badges(); }
+
+TaskItemMgr::BadgeText TaskItemMgr::Reads(const char* sign, int TaskItemInfoExcelItem::*field, int less) {
+    return [sign, field, less](const TaskItemInfoExcelItem* order) {
+        const int count = order ? order->*field - less : 0;
+        return sign + std::to_string(less > 0 ? std::max(0, count) : count);
+    };
+}
 
 // --- set-up
 
@@ -330,22 +325,8 @@ void TaskItemMgr::TipsInit() {
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
     for (const char* mark : kDoubleMarks) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     LayBadges(*node(), LaidBadges(), kCardBadges);
-    // The colour-code game takes one point less than the order's candy; below one it takes none.
-    SetText(node()->Find("DrawItem"), "+" + std::to_string(Info ? std::max(0, Info->Candy - 1) : 0));
-    SetText(node()->Find(kFortuneBadge), "x" + std::to_string(Info ? Info->Candy : 0));
     for (const auto& [badge, row] : ModuleBadges())
         if (row.text) SetText(node()->Find(badge), row.text(Info));
-    // What the order brings each of the other events: its candy, tools, matches or oxygen.
-    const auto count = [this](int TaskItemInfoExcelItem::*field) { return Info ? Info->*field : 0; };
-    const std::string candy = "+" + std::to_string(count(&TaskItemInfoExcelItem::Candy));
-    const std::string pickaxe = "x" + std::to_string(count(&TaskItemInfoExcelItem::Pickaxe));
-    const std::string match = "x" + std::to_string(count(&TaskItemInfoExcelItem::Match));
-    const std::string shells = "x" + std::to_string(static_cast<int>(std::floor(count(&TaskItemInfoExcelItem::MissionStar) / 5.0 * 2)));
-    const std::pair<const char*, std::string> counts[] = {
-        {kSeaBadge, "+" + std::to_string(count(&TaskItemInfoExcelItem::OTank))},
-        {"GardenItem", candy}, {"SearchItem", candy}, {"Shell", shells}, {"Shoe", shells},
-        {"Match", match}, {"Dinosaur", match}, {"Hammer", pickaxe}, {"Scythe", pickaxe}, {"Dress", "x1"}};
-    for (const auto& [badge, text] : counts) SetText(node()->Find(badge), text);
     const bool card = Info && Info->Card > 0;
     NodeLookup::Show(CardItem, card);
     if (!card) return;
@@ -373,7 +354,7 @@ void TaskItemMgr::LayBadges(engine::Node& card, const std::vector<std::string>& 
     }
 }
 
-void TaskItemMgr::UpdateGoldIcon() { IconBox::CoinOrBadge(TipItem ? TipItem->Find("icon") : nullptr, HudPeak()); }
+void TaskItemMgr::UpdateGoldIcon() { IconBox::CoinOrBadge(TipItem ? TipItem->Find("icon") : nullptr, CoinsArePoints()); }
 
 void TaskItemMgr::InterfaceInit() {
     if (!BottomBg) return;
@@ -504,35 +485,30 @@ void TaskItemMgr::DoneAnimation(engine::Vec3 coinFrom) {
     // What the order paid was counted with it; the badges' icons only show it reaching the cards.
     if (Info)
         for (const TaskStripHooks::BadgeFlight& flight : strip_->hooks.badgeFlights)
-            if (flight.count) BadgeFlight(node()->Find(flight.icon), flight.activity, flight.count(*Info));
+            if (flight.count) BadgeFlight(*strip_, node()->Find(flight.icon), flight.activity, flight.count(*Info));
     PointFlights();
     DestroyAnimation();
     Pending([this, coinFrom] { Destroy(coinFrom); }, kLeaveDelay);
 }
 
-// `count` copies of a badge's icon fly to the strip card of `activity`.
-void TaskItemMgr::BadgeFlight(const engine::Node* icon, int activity, int count, const std::string& sprite) {
-    CheckerboardPanel* board = strip_ ? strip_->board() : nullptr;
+void TaskItemMgr::BadgeFlight(TaskMgr& strip, const engine::Node* icon, int activity, int count, const std::string& sprite) {
+    CheckerboardPanel* board = strip.board();
     const CanvasMgr* mgr = CanvasMgr::getInstance();
     const BoardEventWidget* card = board ? board->eventHooks.FindWidget(activity) : nullptr;
     const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
     if (count < 1 || !card || !card->iconPosition || !image || !mgr || !mgr->PrefabParent) return;
-    strip_->OxygenAnimation(strip_->EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
-                            sprite.empty() ? image->sprite() : sprite, count);
+    strip.OxygenAnimation(strip.EffectPosition(icon), mgr->PrefabParent->InverseTransformPoint(card->iconPosition()),
+                          sprite.empty() ? image->sprite() : sprite, count);
 }
 
 // Paid with the order too: the coins fly from the coin badge to the strip's Peak button while the
-// race takes them as points, the colour points from the Draw badge to the Draw card and the
-// shots from the Fortune badge to the Fortune card.
+// race takes them as points.
 void TaskItemMgr::PointFlights() {
     if (!Info) return;
     const engine::Node* coin = TipItem ? TipItem->Find("icon") : nullptr;
     const engine::Node* peak = strip_->ContentSize ? strip_->ContentSize->Find("PeakBtn") : nullptr;
-    if (coin && HudPeak() && peak && peak->activeInHierarchy())
+    if (coin && CoinsArePoints() && peak && peak->activeInHierarchy())
         strip_->OxygenAnimation(strip_->EffectPosition(coin), strip_->EffectPosition(peak), "icon/badge_icon", Info->MissionStar);
-    const auto& shown = strip_->hooks.shown;
-    if (shown && shown("DrawItem")) BadgeFlight(node()->Find("DrawIcon"), Id(Activity::Draw), Info->Candy - 1);
-    if (shown && shown(kFortuneBadge)) BadgeFlight(node()->Find(kFortuneBadge), Id(Activity::Fortune), Info->Candy, kFortuneShot);
 }
 
 void TaskItemMgr::DestroyAnimation() {
@@ -544,7 +520,7 @@ void TaskItemMgr::Destroy(engine::Vec3 coinFrom) {
     PlayRole("ui-2", false);
     const auto& fly = UtilTools::getInstance().rewardRoutes.IconBezier;
     // The coins were paid with the order; the flight only shows them.
-    if (!HudPeak() && fly && Info)
+    if (!CoinsArePoints() && fly && Info)
         fly(coinFrom, static_cast<int>(PieceType::Coin), Info->MissionStar, nullptr);
     Pending([this] { ScaleAnimation(); }, kShrinkDelay);
 }

@@ -55,17 +55,23 @@ public:
     bool IsShowAnimation = false;
 
     // An event's badge on the cards, handed in by its module at install: its node as the card's
-    // prefab names it, its place among the card's badges counted from the first, what it reads
+    // prefab names it, its place among the card's badges (lower first), what it reads
     // for the card's order (null before the card has one) and, where it has one, what it does as
     // the order is handed in while the badge shows.
+    using BadgeText = std::function<std::string(const TaskItemInfoExcelItem* order)>;
     struct BadgeRow {
         std::string node = {};
         size_t place = 0;
-        std::function<std::string(const TaskItemInfoExcelItem* order)> text = nullptr;
+        BadgeText text = nullptr;
         std::function<void(TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order)> handedIn = nullptr;
     };
     // A second row of one node replaces the first.
     static void AddBadge(BadgeRow row);
+    // A badge's text: the order's `field`, `less` taken off and never below 0, after `sign`.
+    static BadgeText Reads(const char* sign, int TaskItemInfoExcelItem::*field, int less = 0);
+    // `count` copies of a badge's icon fly from the card to the strip card of `activity`;
+    // `sprite` empty: the badge's own picture flies.
+    static void BadgeFlight(TaskMgr& strip, const engine::Node* icon, int activity, int count, const std::string& sprite = {});
     // The badges of the events an order also feeds, by node name, in their places; each event
     // shows its own.
     static const std::vector<std::string>& EventBadges();
@@ -118,8 +124,6 @@ private:
     void UpdateGoldIcon();
     void GuideInit();
     void DoneAnimation(engine::Vec3 coinFrom);
-    // `sprite` empty: the badge's own picture flies.
-    void BadgeFlight(const engine::Node* icon, int activity, int count, const std::string& sprite = {});
     void PointFlights();
     void DestroyAnimation();
     void Destroy(engine::Vec3 coinFrom);

@@ -77,11 +77,14 @@ void TaskMgr::Update() {
     if (!ContentSize) return;
     // The piggy bank and the challenge widgets stand just past the orders, on the board.
     float reserved = 0;
-    if (board_)
-        for (const engine::Node* widget : {board_->PiggyDiamond, board_->Challenge})
+    if (board_) {
+        const auto challenge = BoardEventHooks::FollowOf(Id(Activity::Challenge));
+        const std::pair<const engine::Node*, float> widgets[] = {{board_->PiggyDiamond, BoardEventHooks::kPiggyGap},
+                                                                 {board_->Challenge, challenge ? challenge->gap : 0}};
+        for (const auto& [widget, gap] : widgets)
             if (widget && widget->activeInHierarchy())
-                reserved = std::max(reserved, (widget == board_->PiggyDiamond ? BoardEventHooks::kPiggyGap : BoardEventHooks::kChallengeGap) +
-                                                  (1 - widget->pivot().x) * widget->size().x);
+                reserved = std::max(reserved, gap + (1 - widget->pivot().x) * widget->size().x);
+    }
     // The empty-orders plate stands on the cards' container and scrolls with it.
     engine::Node* empty = board_ ? board_->node()->Find("bg/EmptyTask") : nullptr;
     const bool alone = empty && empty->activeSelf();

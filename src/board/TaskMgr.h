@@ -140,8 +140,9 @@ public:
     // The dice event's button: shown while it runs, with the top bar's countdown and the dice.
     void MonopolyInit();
     void OnClickedMonopolyBtn();
-    // The dice of a handed-in order fly from the card's badge (effect layer) to that button.
-    void MonopolyFlight(engine::Vec3 from, int count);
+    // An event's share of a handed-in order flies from `from` (effect layer) to its strip button,
+    // as its module's row says; nothing without one.
+    void ButtonFlight(int activity, engine::Vec3 from, int count);
 
     // Scrolling.
     void MoveView(float x);

@@ -35,7 +35,6 @@ constexpr int kMaxIcons = 7;
 constexpr float kIconStagger = 0.08f;
 constexpr float kIconLegSeconds = 0.4f;
 constexpr int kBezierPoints = 12;
-constexpr float kMonopolyFlightDrop = 100;
 
 }  // namespace
 
@@ -86,9 +85,9 @@ void TaskMgr::OnClickedMonopolyBtn() {
     if (CanvasMgr* mgr = canvasMgr()) mgr->ShowMonopolyPanel();
 }
 
-void TaskMgr::MonopolyFlight(engine::Vec3 from, int count) {
-    if (!MonopolyBtn) return;
-    OxygenAnimation(from, EffectPosition(MonopolyBtn) - engine::Vec3{0, kMonopolyFlightDrop, 0}, "icon/sieve_icon", count);
+void TaskMgr::ButtonFlight(int activity, engine::Vec3 from, int count) {
+    const auto found = hooks.buttonFlights.find(activity);
+    if (found != hooks.buttonFlights.end() && found->second) found->second(*this, from, count);
 }
 
 void TaskMgr::SpecialInit() {

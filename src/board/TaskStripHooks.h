@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
+
 namespace game {
 
 class CheckerboardPanel;
@@ -36,6 +38,9 @@ struct TaskStripHooks {
         std::function<int(const TaskItemInfoExcelItem& order)> count;
     };
     std::vector<BadgeFlight> badgeFlights;
+    // Where an event's share of a handed-in order flies when that is a strip button of its own
+    // rather than its card, by activity: from a point of the effect layer, so many.
+    std::map<int, std::function<void(TaskMgr& strip, engine::Vec3 from, int count)>> buttonFlights;
     // Which of the board's interface rows gives the cards their background (a running event's
     // look); 0, or empty, the plain one.
     std::function<size_t()> cardLook;

@@ -9,7 +9,6 @@
 
 namespace game {
 
-struct ChallengeConfigs;
 class GameDataMgr;
 struct MissionInfoExcelItem;
 
@@ -20,7 +19,6 @@ struct EventServices {
     std::function<void()> save;
     std::function<const MissionInfoExcelItem*(int missionId)> missionInfo;
     EventHelpers::MergeLookup mergeInfo;
-    const ChallengeConfigs* challenge = nullptr;
     // Whether a player can reach the level, and whether the price table holds the id; empty:
     // anything that is not negative passes.
     std::function<bool(int level)> levelKnown;

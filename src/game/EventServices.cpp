@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/ChallengeConfigs.h"
 #include "core/GameDataMgr.h"
 #include "core/PlayerDataManager.h"
 #include "game/Game.h"
@@ -35,7 +34,6 @@ EventServices EventServices::Game(const GameDataMgr* tables) {
             return level == 0 || tables->GameStageInfoExcelData.GetExcelItem(level) != nullptr;
         };
     }
-    services.challenge = &ChallengeConfigs::Shipped();
     services.priceKnown = [](int id) {
         const auto& prices = StoreTables::Shipped().PriceData.List;
         return std::ranges::any_of(prices, [id](const PriceItem& row) { return row.ItemId == id; });

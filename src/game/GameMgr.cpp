@@ -211,11 +211,7 @@ void GameMgr::PlayTimeHandle() {
     player.PlayGameTime = NetworkMgr::GetTime();
 }
 
-void GameMgr::ActivityGuideInit() {
-    PlayerData& player = Player();
-    RecordOf(player.OperateData).seabed = RecordOf(player.SeabedData).IsGuide;
-    GuideFlagRows::CopyAll(player);
-}
+void GameMgr::ActivityGuideInit() { GuideFlagRows::CopyAll(Player()); }
 
 void GameMgr::ActivityInit() {
     // The HUD and the boards read the list too: they see the one entry per event that ran.

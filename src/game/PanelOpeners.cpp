@@ -15,8 +15,8 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
-#include "events/find/FindEvent.h"
-#include "events/find/FindPanel.h"
+#include "game/GameMgr.h"
+#include "net/NetworkMgr.h"
 #include "events/find/SeekRules.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
@@ -73,16 +73,6 @@ std::string StandingItem() {
             if (const SpineItem* spine = item ? item->node()->GetComponentInChildren<SpineItem>(true) : nullptr)
                 if (spine->MayChangeSkin(itemId)) return std::to_string(itemId);
     return {};
-}
-
-// The Find event's hidden-object scene as its panel's play opens it (the board and the panel put
-// away, the HUD down until the scene closes); any other scene, as the story's, plainly.
-void ShowSeekScene(CanvasMgr& mgr, int itemId) {
-    if (FindEvent::Running() && itemId == FindEvent::Schedule().ItemId) {
-        mgr.ShowFindPanel();
-        if (auto* find = dynamic_cast<FindPanel*>(mgr.GetPanel("FindPanel"))) return find->OnClickedPlayBtn();
-    }
-    mgr.ShowSeekPanel(itemId, nullptr);
 }
 
 // As the story's plot shows it: the lines of the plot's first dialogue step, the HUD down (as
@@ -164,7 +154,6 @@ const std::map<std::string, Opener>& Table() {
 #undef MG_RUNNER_FLAG_CALL
 #undef MG_RUNNER_INT_CALL
 #undef MG_RUNNER_CALL
-        t["SeekPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSeekScene(m, i); }};
         for (const auto& plain : EventOpeners::PlainOpeners()) {
             const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
             t[plain.first] = {Arg::None, [open = plain.second](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
@@ -191,7 +180,11 @@ const std::map<std::string, std::function<std::string()>>& Examples() {
         // The duel's ladder as its HUD button opens it; after a duel it comes up under what it paid.
         {"PushingPointPanel", [] { return std::string("false"); }},
         // The hidden-object scene as the Find event's panel opens it, else the story's.
-        {"SeekPanel", [] { return std::to_string(FindEvent::Running() ? FindEvent::Schedule().ItemId : SeekRules::kStoryScene); }},
+        {"SeekPanel", [] {
+             const GameMgr* director = GameMgr::getInstance();
+             const bool open = director && director->FindData && NetworkMgr::GetTime() < director->FindData->End;
+             return std::to_string(open ? director->FindData->ItemId : SeekRules::kStoryScene);
+         }},
     };
     return examples;
 }

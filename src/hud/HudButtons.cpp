@@ -66,7 +66,7 @@ void HudButtons::OnClickedMissionBtn(Interface& hud) {
     CanvasMgr* mgr = hud.canvasMgr();
     if (!mgr) return;
     if (RecordOf(Player().MissionData).MissionId < ConfigMgr::MaxMissionId) mgr->ShowMissionPanel();
-    else mgr->ShowPeakStartPanel();
+    else if (const auto& next = hud.seams().afterLastMission) next(*mgr);
 }
 
 void HudButtons::OnClickedPlayBtn(Interface& hud) {

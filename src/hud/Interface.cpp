@@ -224,7 +224,7 @@ void Interface::UpdateCall() {
     UpdateEnergyTime(t);
     UpdateNoviceTime(t);
     UpdateDayPickTime(t);
-    CallHook(seams_.updatePeakTime, t);
+    CallHook(seams_.secondStep, t);
     UpdateLimitedPickTime(t);
     UpdateStrengthPack(t);
     CallHook(seams_.events.Of(Id(Activity::Anna)).second, t);

@@ -113,7 +113,7 @@ void Interface::ChangeGold(int value, bool isArrow, bool isRevoke, bool isPeak, 
     PlayerData& player = Player();
     if (isPeak && NodeLookup::IsShown(PeakBtn)) {
         if (value >= 1) RecordOf(player.PeakData).Count += value;
-        CallHook(seams_.joinPeak);
+        CallHook(seams_.pointsCounted);
     } else {
         player.Gold += value;
     }

@@ -7,16 +7,21 @@
 
 namespace game {
 
+class CanvasMgr;
+
 // What the HUD calls in parts of the game built later: one named hook each, empty (nothing
 // happens) until its owner fills it in.
 struct InterfaceSeams {
     // What the event updaters call in the events and the floors above, by activity.
     EventHooks events;
-    // The Peak race: its join request and its per-second updater.
-    std::function<void()> joinPeak;
-    std::function<void(int time)> updatePeakTime;
-    // After each experience star has landed: a start that waits for the last mission (the race's).
+    // The hooks of a part with no activity number to key them by (the race past the last
+    // mission): after the coins were counted as its points, its join request; its per-second
+    // step, at its place in the top bar's; after each experience star has landed, a start that
+    // waits for the last mission; what the mission button opens past the last mission.
+    std::function<void()> pointsCounted;
+    std::function<void(int time)> secondStep;
     std::function<void()> expShown;
+    std::function<void(CanvasMgr& mgr)> afterLastMission;
     // The board's atlas red-dot check.
     std::function<void()> atlasTips;
     // Orders: add one, and rebuild the main board's order strip and chest icon when it shows.

@@ -50,7 +50,6 @@ const char* const kPendingChecks[] = {
     "CheckHalloweenGuide", "CheckFeierPass",  "CheckFind",         "CheckThanksGiving",
     "CheckChristmasTree",  "CheckMonopoly",   "CheckBlindbox",     "CheckTreasuremap",
 };
-constexpr int kMonopoly = Id(Activity::Monopoly);  // the event whose HUD state follows the panels
 
 // The queued pop-ups whose calls are running, innermost last: what each call has shown and
 // whether a panel it asked for could not be made. The panel manager is the only user.
@@ -273,7 +272,7 @@ BasePanel* CanvasMgr::AdoptPanel(engine::Node* created, const std::string& name)
 }
 
 void CanvasMgr::CheckMonopolyPanelStatus() const {
-    if (const auto found = hooks_.events.find(kMonopoly); found != hooks_.events.end()) Run(found->second.panelStatus);
+    if (const auto found = hooks_.events.find(Id(Activity::Monopoly)); found != hooks_.events.end()) Run(found->second.panelStatus);
 }
 
 void CanvasMgr::AfterShow(BasePanel* panel, const std::string& name, const ShowCall& showCall, Callback hideCall) {

@@ -35,8 +35,6 @@ class Text;
 
 namespace game {
 
-enum class DressMapStatus : int;  // the Dress map's entry, told in its folder
-
 class BasePanel;
 class GameDataMgr;
 class GuidePanel;
@@ -224,7 +222,6 @@ public:
     using CompleteCall = std::function<void(int index, engine::Vec3 position, Callback done)>;
     MG_EVENT_OPENER_DECLARATIONS
     MG_EVENT_OPENERS_OWN
-    void ShowDressMapPanel(DressMapStatus value);
     // The jump from an item's event code (activity number, "_", edition) to its event's panel.
     void ShowGoodsActivityPanel(const std::string& str);
     EventOpeners& eventOpeners() { return eventOpeners_; }

@@ -6,8 +6,9 @@
 // by hand on CanvasMgr.
 
 namespace game {
-// The argument of an opener of a shape of its own, declared with it.
+// The arguments of openers of a shape of their own, declared with them.
 struct IllustratedItemConfigs;
+enum class DressMapStatus : int;
 }  // namespace game
 
 #include "ui/SportsPanelStatus.h"  // the argument of ShowSportsPanel
@@ -132,7 +133,8 @@ struct IllustratedItemConfigs;
     void ShowRacingRankingPanel(int headIndex, std::string name);                                                      \
     void ShowCastleCompletePanel(CompleteCall call);                                                                   \
     void ShowFruitCompletePanel(CompleteCall call);                                                                    \
-    void ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call);
+    void ShowMonopolySupplementPanel(std::vector<CommodityItem> list, int type, Callback call);                        \
+    void ShowDressMapPanel(DressMapStatus value);
 
 // Every group at once, each expanded with its own macro.
 #define MG_EVENT_OPENERS(NONE, FLAG, INT, FLAG_CALL, INT_CALL, CALL)                                             \

@@ -97,7 +97,7 @@ const PartTable<UpdatePanel>& UpdatePanel::Parts() {
 void UpdatePanel::AwakeInit() { Parts().Bind(*this, *node()); }
 
 void UpdatePanel::Init(const std::any&) {
-    DressRoles();
+    SkinRoles();
     const std::string& answer = UtilTools::getInstance().UpdateGameData;
     if (IsShowPanel(answer)) {
         ClosePanel();
@@ -126,7 +126,7 @@ void UpdatePanel::FillTexts(const std::string& answer) {
     UpdateUrl = data.apk_url;
 }
 
-void UpdatePanel::DressRoles() const {
+void UpdatePanel::SkinRoles() const {
     const std::pair<engine::Node*, CharacterType> roles[] = {{Role1, CharacterType::Esme}, {Role2, CharacterType::Queen}};
     for (const auto& [role, type] : roles)
         if (auto* figure = role ? role->GetComponent<engine::SkeletonAnimation>() : nullptr)

@@ -52,7 +52,7 @@ public:
 
 private:
     static size_t MessageIndex(int languageType);
-    void DressRoles() const;
+    void SkinRoles() const;
     void FillTexts(const std::string& answer);
 };
 

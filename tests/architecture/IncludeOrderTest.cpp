@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,20 +162,24 @@ const std::vector<std::string> kSharedFloors = {"hud", "ui", "board", "core", "g
 // format and the server's keys.
 const std::vector<std::string> kRecordFolders = {"core/data/", "core/schedule/"};
 
-// What the shared floors keep naming on purpose, each with its reason; "*" is every event.
+// What the shared floors keep naming on purpose, each with its reason; "*" is every event. Each
+// is of one kind: a name the game was given where it was given (a field, method, node, asset or
+// reward kind), the activity ids' one list, or the composition floor's one line per module.
+enum class Allowed { GivenName, ActivityList, InstallLine };
 struct NameAllowed {
     std::string file;
     std::string event;
+    Allowed kind = Allowed::GivenName;
 };
 const std::vector<NameAllowed> kNamesAllowed = {
     // The activity ids' one list.
-    {"core/Activity.h", "*"},
+    {"core/Activity.h", "*", Allowed::ActivityList},
     // The configuration's named constants (animation ids, level caps, prefab names).
     {"core/ConfigMgr.h", "*"},
     // The panel manager's openers keep their given names (Show<Panel>) on CanvasMgr.
     {"ui/EventOpenerList.h", "*"},
     // The composition floor's one list of modules.
-    {"game/Game.cpp", "*"},
+    {"game/Game.cpp", "*", Allowed::InstallLine},
     // The reward kinds, whose numbers are saved and sent by the server.
     {"core/CommodityType.h", "Pinball"},
     // The main board's token flights keep their given names (JigsawAnimation, MazeAnimation).
@@ -199,9 +204,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"ui/CanvasMgr.cpp", "Treasuremap"},
     {"board/CheckerboardPanel.h", "Treasuremap"},
     {"game/GameMgr.h", "Treasuremap"},
-    // The order card's badge keeps its prefab's node names (DrawItem, DrawIcon) and flies to the
-    // event's card.
-    {"board/TaskItemMgr.cpp", "Draw"},
     // The panel's opening reasons, the type of its given opener (ShowSportsPanel), which the
     // openers' list includes; the main board's guide step on its widget (SportsGuideInit); the
     // director's end of the player's own day.
@@ -224,22 +226,15 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // fixed order.
     {"hud/Interface.h", "Blindbox"},
     {"ui/CanvasMgr.cpp", "Blindbox"},
-    // Dinosaur: the strip's badge nodes, named so in its asset.
-    {"board/TaskItemMgr.cpp", "Dinosaur"},
-    // Garden and Search: the strip's badge nodes, named so in its asset; Search's reward kind,
-    // whose number is saved and sent by the server.
-    {"board/TaskItemMgr.cpp", "Garden"},
-    {"board/TaskItemMgr.cpp", "Search"},
+    // Search's reward kind, whose number is saved and sent by the server.
     {"core/CommodityType.h", "Search"},
     // Baby: its reward kind; the main board's token flight keeps its given name (BabyAnimation);
     // its own asset bundle among those loaded at start-up.
     {"core/CommodityType.h", "Baby"},
     {"board/CheckerboardPanel.h", "Baby"},
     {"core/AssetBundleMgr.h", "Baby"},
-    // Fortune: its reward kind; the strip's Fortune badge with its
-    // flight to the card.
+    // Fortune: its reward kind.
     {"core/CommodityType.h", "Fortune"},
-    {"board/TaskItemMgr.cpp", "Fortune"},
     // The panel manager's pending checks keep their given names in their fixed order
     // (CheckChristmasTree), and the board its given clean-up of the tree's pieces.
     {"ui/CanvasMgr.cpp", "ChristmasTree"},
@@ -249,7 +244,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"hud/Interface.h", "Bailey"},
     {"ui/DialoguePanel.cpp", "Bailey"},
     // The pending check CheckFind in the panel manager's fixed list, and the headless runner's
-    // opener of the hidden-object scene, which opens it as the Find event's panel plays it.
+    // example scene for the hidden-object panel: the event's own (the director's given FindData)
+    // while its window is open.
     {"ui/CanvasMgr.cpp", "Find"},
     {"game/PanelOpeners.cpp", "Find"},
     // The board events (Alice, Wizard, Easter): the reward kinds (their tokens and the event
@@ -297,8 +293,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"game/PanelOpeners.cpp", "Pushing"},
     // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip); the
     // board's given widget (bg/Challenge, its follow flag, UpdateChallengePosition,
-    // UpdateChallengeData) with its gap past the orders; its configuration in core and the
-    // services the initialisers' rows are handed, as SeekGoods' are.
+    // UpdateChallengeData), placed by its module's follow row, and the room the strip keeps for
+    // it past the orders; its configuration's given type in core.
     {"hud/Interface.h", "Challenge"},
     {"hud/Interface.cpp", "Challenge"},
     {"board/CheckerboardPanel.h", "Challenge"},
@@ -308,8 +304,6 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/TaskMgr.cpp", "Challenge"},
     {"core/ChallengeConfigs.h", "Challenge"},
     {"core/ChallengeConfigs.cpp", "Challenge"},
-    {"core/EventServices.h", "Challenge"},
-    {"game/EventServices.cpp", "Challenge"},
     // PiggyDiamond: the top bar's given dot and its steps (PiggyDiamondTip, UpdatePiggyDiamondTime,
     // SetPiggyDiamondTip, which forward to the store); the board's given widget (bg/PiggyDiamond,
     // its follow flag, UpdatePiggyDiamondPosition, UpdatePiggyDiamondData, which forward to the
@@ -319,23 +313,15 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/CheckerboardPanel.h", "PiggyDiamond"},
     {"board/CheckerboardPanel.cpp", "PiggyDiamond"},
     {"board/TaskMgr.cpp", "PiggyDiamond"},
-    // Dress: its given opener (ShowDressMapPanel) with its argument's type declared in the panel
-    // manager's header; its own asset bundle among those loaded at start-up; the strip's badge
-    // nodes, named so in its asset.
-    {"ui/CanvasMgr.h", "Dress"},
+    // Dress: its own asset bundle among those loaded at start-up.
     {"core/AssetBundleMgr.h", "Dress"},
-    {"board/TaskItemMgr.cpp", "Dress"},
-    // Peak, which has no activity number to key its hooks by: the top bar's named hooks of the
-    // race (joinPeak, updatePeakTime); its given button and texts (PeakBtn) and the gold's given
-    // Peak flag (ChangeGold's isPeak) with the count it feeds and the reward routes that carry
-    // it; the mission button's opener after the last mission; the main board's given guide steps
-    // (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose badge and coins
-    // follow the top bar's button.
-    {"hud/InterfaceSeams.h", "Peak"},
+    // Peak: its given button and texts (PeakBtn) and the gold's given Peak flag (ChangeGold's
+    // isPeak) with the count it feeds and the reward routes that carry it; the main board's given
+    // guide steps (PeakGuideInit, PeakItemGuideInit) and the strip's PeakBtn node, whose badge and
+    // coins follow the top bar's button.
     {"hud/Interface.h", "Peak"},
     {"hud/Interface.cpp", "Peak"},
     {"hud/InterfaceCurrencies.cpp", "Peak"},
-    {"hud/HudButtons.cpp", "Peak"},
     {"core/RewardRoutes.h", "Peak"},
     {"game/RewardWiring.cpp", "Peak"},
     {"board/BoardGuide.h", "Peak"},
@@ -422,10 +408,9 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"board/BoardGuide.h", "Sand"},
     {"board/CheckerboardPanel.cpp", "Sand"},
     // Seabed: the top bar's given stage field; the main board's given guide step
-    // (SeabedGuideInit); the director's copy of the guide flags (ActivityGuideInit).
+    // (SeabedGuideInit).
     {"hud/Interface.h", "Seabed"},
     {"board/BoardGuide.h", "Seabed"},
-    {"game/GameMgr.cpp", "Seabed"},
     // Anna: the top bar's pack text as its asset names it (AnnaPickBtnText) and its given
     // per-second step in the fixed order (UpdateAnnaPickTime, the module's); the main board's
     // given clean-up (AnnaActiveityFinish, which runs the module's) and guide step
@@ -438,7 +423,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
     // Monopoly: the top bar's given stage field; the panel manager's pending checks in their
     // fixed order (CheckMonopoly, CheckMonopolyPanelStatus); the strip's given button with its
     // texts and step (MonopolyBtn, MonopolyInit, OnClickedMonopolyBtn), its nodes as the strip's
-    // asset names them, and the dice flying to it.
+    // asset names them.
     {"hud/Interface.h", "Monopoly"},
     {"ui/CanvasMgr.h", "Monopoly"},
     {"ui/CanvasMgr.cpp", "Monopoly"},
@@ -461,7 +446,7 @@ const std::vector<NameAllowed> kNamesAllowed = {
 const std::map<std::string, std::vector<std::string>> kNamedOnlyBy = {
     {"Draw", {"Activity::Draw", "A::Draw", "DrawData", "DrawPanel", "DrawPackPanel", "DrawItem", "DrawIcon", "DrawEvent",
               "DrawRules", "DrawTaskItem", "DrawModule", "DrawRegistry", "DrawConfigs", "DrawBtn"}},
-    // Dress is also what the board's figures put on (RoleFigure::Dress, DressRoles).
+    // Dress is also what the board's figures put on (RoleFigure::Dress).
     {"Dress", {"Activity::Dress", "A::Dress", "AssetBundleType::Dress", "DressData", "DressMapStatus", "DressMapPanel",
                "DressPanel", "DressPickPanel", "DressRevivePanel", "DressModule", "DressEvent", "DressRules", "DressHooks",
                "DressConfigs", "DressTaskItem", "DressBtn", "DressBoxAnimationId", "DressCoincideCount",
@@ -641,6 +626,46 @@ TEST(IncludeOrderTest, ACommonWordNamesItsEventOnlyAsTheEventsIdentifier) {
     };
     for (const Case& c : cases) EXPECT_EQ(Names(c.text, "Find"), c.names) << c.text;
     EXPECT_TRUE(Names("PinballPanel", "Pinball")) << "other names stay substrings";
+}
+
+// The activity ids have one list and the modules one list of install lines; every other name a
+// shared floor keeps is one the game was given.
+TEST(IncludeOrderTest, OneFileEachHoldsTheActivityListAndTheInstallLines) {
+    for (const Allowed kind : {Allowed::ActivityList, Allowed::InstallLine})
+        EXPECT_EQ(std::count_if(kNamesAllowed.begin(), kNamesAllowed.end(), [kind](const NameAllowed& a) { return a.kind == kind; }), 1)
+            << static_cast<int>(kind);
+}
+
+// A line of the install list's file that names an event installs its module (or includes its
+// module's header); no row of an event is written there.
+bool InstallLine(std::string_view line) {
+    return line.find("Module::Install") != std::string_view::npos ||
+           (line.starts_with("#include \"") && line.ends_with("Module.h\""));
+}
+
+TEST(IncludeOrderTest, TheInstallListNamesAnEventOnlyToInstallItsModule) {
+    const auto& sources = SharedSources();
+    for (const NameAllowed& allowed : kNamesAllowed) {
+        if (allowed.kind != Allowed::InstallLine) continue;
+        const auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& s) { return s.first == allowed.file; });
+        ASSERT_NE(it, sources.end()) << allowed.file;
+        std::istringstream lines(it->second);
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            for (const std::string& event : kModuleRowEvents)
+                if (Names(line, event) && !InstallLine(line))
+                    ADD_FAILURE() << allowed.file << ":" << number << " names " << event << " outside an install line: " << line;
+        }
+    }
+    const struct {
+        const char* line;
+        bool install;
+    } cases[] = {{"                 &PinballModule::Install,", true},
+                 {"#include \"events/pinball/PinballModule.h\"", true},
+                 {"#include \"events/pinball/PinballPanel.h\"", false},
+                 {"    EventRules::Add({.activity = Id(Activity::Pinball)});", false}};
+    for (const auto& c : cases) EXPECT_EQ(InstallLine(c.line), c.install) << c.line;
 }
 
 // A name allowed in a file that no longer holds it hides nothing; drop it.

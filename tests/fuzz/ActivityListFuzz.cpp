@@ -24,7 +24,7 @@ game::EventServices Services() {
     s.now = [] { return 1700000000; };
     s.save = [] {};
     s.Lend(Id(game::Activity::Fishing), &game::FishingConfigs::Shipped());
-    s.challenge = &game::ChallengeConfigs::Shipped();
+    s.Lend(Id(game::Activity::Challenge), &game::ChallengeConfigs::Shipped());
     s.levelKnown = [](int level) { return level <= 45; };
     s.priceKnown = [](int id) { return id >= 1 && id <= 20; };
     return s;

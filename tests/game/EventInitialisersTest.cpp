@@ -53,7 +53,7 @@ protected:
         s.mergeInfo = [this](int id) { return id == box.Id ? &box : nullptr; };
         s.Lend<const FishingConfigs*>(Id(Activity::Fishing), &fishing);
         s.Lend(Id(Activity::Illustrated), static_cast<const IllustratedConfigs*>(&album));
-        s.challenge = &challenge;
+        s.Lend(Id(Activity::Challenge), static_cast<const ChallengeConfigs*>(&challenge));
         return s;
     }
     bool Init(const ActivityInfo& info) { return EventInitialisers(schedules, player, Services()).Init(info); }

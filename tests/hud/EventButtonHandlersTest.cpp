@@ -13,8 +13,10 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "events/peak/PeakModule.h"
 #include "hud/EventButtonHandlers.h"
 #include "hud/EventButtons.h"
+#include "hud/EventStage.h"
 #include "hud/EventRules.h"
 #include "support/LogCapture.h"
 #include "ui/BasePanel.h"
@@ -265,8 +267,15 @@ TEST_F(EventButtonHandlersTest, TheShopOnAnEventBoardOpensThatBoardsStoreTheWiza
 }
 
 // The mission button (the top bar's, and the strip's through it) opens the next mission while
-// there is one, and the Peak race's start after the last.
+// there is one, and after the last what the race's module hands the top bar: its start.
 TEST_F(EventButtonHandlersTest, TheMissionButtonOpensThePeakStartAfterTheLastMission) {
+    RecordOf(game::Player().MissionData).MissionId = game::ConfigMgr::MaxMissionId;
+    hud_->seams().afterLastMission = nullptr;
+    hud_->OnClickedMissionBtn();
+    EXPECT_FALSE(mgr_->IsPanelActive("PeakStartPanel")) << "no module's opener: nothing opens";
+    game::EventStage stage;
+    game::PeakModule::Install(stage);
+    stage.RunHud(*hud_);
     const std::pair<int, const char*> cases[] = {{6002, "MissionPanel"}, {game::ConfigMgr::MaxMissionId, "PeakStartPanel"}};
     for (const auto& [mission, panel] : cases) {
         RecordOf(game::Player().MissionData).MissionId = mission;

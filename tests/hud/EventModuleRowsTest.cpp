@@ -420,8 +420,8 @@ TEST_F(EventModuleRowsTest, TheBoardEventsPeakAndDressBringTheirRunnerOpenersAnd
     EXPECT_TRUE(hud_->seams().expShown);
 }
 
-// The order cards' badges stand in one fixed order, the modules' among the card's own at their
-// places, whatever order they install in and however often.
+// The order cards' badges, each handed in by its event's module, stand in one fixed order by
+// their places, whatever order the modules install in and however often.
 TEST_F(EventModuleRowsTest, TheOrderCardsBadgesStandInTheirPlacesAlsoAfterASecondInstall) {
     const std::vector<std::string> expected = {"SeaItem", "HalloweenItem", "TreasureItem", "ThanksGivingItem",
                                                "MonopolyItem", "DrawItem", "Shell", "Shoe", "GardenItem",
@@ -447,7 +447,8 @@ TEST_F(EventModuleRowsTest, TheGuideFlagsAreCopiedFromTheRecordsTheirModulesName
     } const flags[] = {{"Halloween", &game::UserOperateData::halloween, &player.HalloweenData->IsGuide},
                        {"ThanksGiving", &game::UserOperateData::thanksgiving, &player.ThanksGivingData->IsGuide},
                        {"Anna", &game::UserOperateData::anna, &player.AnnaData->IsGuide},
-                       {"FeierPass", &game::UserOperateData::feierpass, &player.FeierPassData->IsGuide}};
+                       {"FeierPass", &game::UserOperateData::feierpass, &player.FeierPassData->IsGuide},
+                       {"Seabed", &game::UserOperateData::seabed, &player.SeabedData->IsGuide}};
     for (const bool guide : {false, true})
         for (const Flag& f : flags) {
             for (const Flag& other : flags) {

@@ -139,7 +139,7 @@ TEST_F(InterfaceTest, GoldGoesToThePeakRaceWhileItRunsAndSalesFeedNoEvent) {
     ASSERT_TRUE(hud);
     int joins = 0;
     std::vector<int> castle, challenge;
-    hud->seams().joinPeak = [&joins] { ++joins; };
+    hud->seams().pointsCounted = [&joins] { ++joins; };
     hud->seams().events.For(1002).currency = [&castle](int, int v) { castle.push_back(v); };
     hud->seams().events.For(1034).progress = [&challenge](int v) { challenge.push_back(v); };
     hud->CastleBtn->SetActive(true);

@@ -125,7 +125,7 @@ TEST_F(MonopolyScenarioTest, TheStripShowsTheDiceAndAnOrderAddsItsOwn) {
     out = Run(std::string("tap ") + kStrip + "/Content/TaskItem/Btn\nframes 2\nlook GameCanvas/PrefabParent\nwait 3");
     EXPECT_EQ(Count(out, "[icon/sieve_icon]"), 1) << "the order pays one die\n" << out;
     EXPECT_EQ(Saved().MonopolyData->Sieve, 5);
-    game::TaskMgr::Find()->MonopolyFlight({0, 0, 0}, 12);
+    game::TaskMgr::Find()->ButtonFlight(game::Id(game::Activity::Monopoly), {0, 0, 0}, 12);
     out = Run("frames 2\nlook GameCanvas/PrefabParent\nwait 3");
     EXPECT_EQ(Count(out, "[icon/sieve_icon]"), 7) << "twelve dice fly as seven icons";
     out = Run(std::string("print ") + kStrip + "/MonopolyBtn/MonopolyCountText\ntap " + kStrip + "/MonopolyBtn\nwait 1");

@@ -2,11 +2,13 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "engine/Log.h"
 #include "events/archaeology/ArchaeologyConfigs.h"
 #include "events/archaeology/ArchaeologyPanel.h"
@@ -44,6 +46,7 @@ void AddRows() {
     EventOpeners::AddJump(Id(Activity::Archaeology), [](CanvasMgr& m) { m.ShowArchaeologyPanel(); });
     AddGuideSteps<ArchaeologyPanel>(ArchaeologyPanel::kPanel, kGuideSteps);
     BoardEventHooks::AddUpdater(Id(Activity::Archaeology));
+    TaskItemMgr::AddBadge({.node = "Hammer", .place = 120, .text = TaskItemMgr::Reads("x", &TaskItemInfoExcelItem::Pickaxe)});
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "events/challenge/ChallengeModule.h"
 
 #include <algorithm>
+#include <any>
 
+#include "board/BoardEventHooks.h"
 #include "board/CheckerboardPanel.h"
 #include "core/Activity.h"
 #include "core/ChallengeConfigs.h"
+#include "core/EventServices.h"
 #include "core/InitialiserRows.h"
 #include "events/challenge/ChallengeEvent.h"
 #include "events/challenge/ChallengeRegistry.h"
@@ -21,7 +24,8 @@ namespace {
 // A bought unlock moves the player one level on, never past the last configured level; with
 // no configured level the stored one stays.
 void ChallengeLevel(const ChallengeData& old, ChallengeData& fresh, const EntryRead& e) {
-    const int levels = e.services.challenge ? static_cast<int>(e.services.challenge->List.size()) : 0;
+    const ChallengeConfigs* const* configs = e.services.Part<const ChallengeConfigs*>(ChallengeRules::kActivity);
+    const int levels = configs && *configs ? static_cast<int>((*configs)->List.size()) : 0;
     fresh.Level = old.IsPay && levels > 0 ? std::min(old.Level + 1, levels - 1) : old.Level;
 }
 
@@ -32,6 +36,8 @@ void ChallengeModule::Install(EventStage& stage) {
     stage.AtInstall([] {
         InitialiserRows::Add(Id(Activity::Challenge), InitialiserRowOf(&EventSchedules::ChallengeData, &PlayerData::ChallengeData)
             .NeverRunning().Carry(ChallengeLevel));
+        // A bought unlock reads the shipped levels.
+        EventServices::AddGamePart(Id(Activity::Challenge), [] { return std::any(&ChallengeConfigs::Shipped()); });
         AddRows();
     });
     stage.AtHud(&ConnectInterface);
@@ -47,6 +53,8 @@ void ChallengeModule::AddRows() {
                      .leftColumn = true, .recountAtSetUp = true});
     EventButtonHandlers::Add({.handler = "OnClickedChallengeBtn", .activity = kChallenge,
                               .open = OpenPanel<&CanvasMgr::ShowChallengePanel>});
+    // The board's widget stands just past the order cards, under the piggy bank's height.
+    BoardEventHooks::AddFollow(kChallenge, {.gap = 55, .y = 360});
 }
 
 void ChallengeModule::ConnectInterface(Interface& hud) {

@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
+#include "engine/Node.h"
 #include "core/data/PlayerData.h"
 #include "events/common/GuideSteps.h"
 #include "events/common/StripCardJoin.h"
@@ -59,6 +62,14 @@ void DrawModule::AddRows() {
     EventOpeners::AddJump(DrawRules::kActivity, [](CanvasMgr& m) { m.ShowDrawPanel(); });
     AddGuideSteps<DrawPanel>(DrawEvent::kPanel, kGuideSteps);
     BoardEventHooks::AddUpdater(DrawRules::kActivity);
+    // The order cards' badge: one point less than the order's candy, below one none; the points
+    // fly from the card's colour icon to the event's card as the order is handed in.
+    TaskItemMgr::AddBadge({.node = DrawEvent::kBadge, .place = 60, .text = TaskItemMgr::Reads("+", &TaskItemInfoExcelItem::Candy, 1),
+                           .handedIn = [](TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order) {
+                               const engine::Node* card = badge.parent();
+                               if (order && card)
+                                   TaskItemMgr::BadgeFlight(strip, card->Find("DrawIcon"), DrawRules::kActivity, order->Candy - 1);
+                           }});
     // The colour points a reward pays go to the wheel's count.
     RewardDispatcher::AddCounter(CommodityType::Color, [](PlayerData& p) { return &RecordOf(p.DrawData).Count; });
     UtilTools::AddRewardIcon(CommodityType::Color, "icon/draw_icon");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/TaskMgr.h"
+#include "board/TaskItemMgr.h"
 #include "core/Activity.h"
 #include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
@@ -58,6 +59,8 @@ void DressModule::AddRows() {
     EventOpeners::AddRunnerOpener("DressMapPanel", EventOpeners::NumberOpener([](CanvasMgr& m, int status) {
         m.ShowDressMapPanel(static_cast<DressMapStatus>(std::clamp(status, 0, 2)));
     }));
+    // Every order brings one piece of clothing.
+    TaskItemMgr::AddBadge({.node = DressHooks::kBadge, .place = 160, .text = [](const TaskItemInfoExcelItem*) { return std::string("x1"); }});
 }
 
 void DressModule::AddDailySteps(CanvasMgr&, DailyReset::Steps& steps) {

@@ -3,6 +3,7 @@
 #include "core/Activity.h"
 #include "core/InitialiserRows.h"
 #include "events/find/FindEvent.h"
+#include "events/find/FindPanel.h"
 #include "events/find/FindRegistry.h"
 #include "events/find/SeekPanel.h"
 #include "hud/EventButtonHandlers.h"
@@ -51,6 +52,16 @@ void FindModule::AddRows() {
                      .end = EndKind::Payout, .endPopUp = {"FindPanel", "FindPanel"}});
     EventButtonHandlers::Add({.handler = "OnClickedFindBtn", .activity = kFind, .open = OpenPanel<&CanvasMgr::ShowFindPanel>});
     EventOpeners::AddJump(kFind, [](CanvasMgr& m) { m.ShowFindPanel(); });
+    // The runner opens a hidden-object scene as the game does: the event's own as its panel's
+    // play opens it (the board and the panel put away, the HUD down until the scene closes); any
+    // other, as the story's, plainly.
+    EventOpeners::AddRunnerOpener(SeekPanel::kName, EventOpeners::NumberOpener([](CanvasMgr& m, int itemId) {
+        if (FindEvent::Running() && itemId == FindEvent::Schedule().ItemId) {
+            m.ShowFindPanel();
+            if (auto* find = dynamic_cast<FindPanel*>(m.GetPanel("FindPanel"))) return find->OnClickedPlayBtn();
+        }
+        m.ShowSeekPanel(itemId, nullptr);
+    }));
     // The scene's second step leaves the overlay be while the scene is not open.
     GuideClickTable::Add(32, {.kind = GuideClick::Kind::Panel, .name = SeekPanel::kName, .operations = {"GuideTwoInit"},
                                   .elseNothing = true});

@@ -1,14 +1,17 @@
 #include "events/fortune/FortuneModule.h"
 
+#include <string>
 #include <utility>
 
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
 #include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
 #include "core/RecordOf.h"
 #include "core/RewardDispatcher.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "events/common/GuideSteps.h"
 #include "events/common/StripCardJoin.h"
@@ -48,6 +51,14 @@ void AddRows() {
     BoardEventHooks::AddUpdater(Id(Activity::Fortune));
     RewardDispatcher::AddCounter(CommodityType::Fortune, [](PlayerData& p) { return &RecordOf(p.FortuneData).Count; });
     UtilTools::AddRewardIcon(CommodityType::Fortune, "icon/fortune_icon");
+    // The order cards' badge shows the shots the order's candy buys; they fly to the event's card
+    // as it is handed in.
+    TaskItemMgr::AddBadge({.node = FortuneEvent::kBadge, .place = 130,
+                           .text = TaskItemMgr::Reads("x", &TaskItemInfoExcelItem::Candy),
+                           .handedIn = [](TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order) {
+                               if (order)
+                                   TaskItemMgr::BadgeFlight(strip, &badge, Id(Activity::Fortune), order->Candy, FortuneEvent::kShotSprite);
+                           }});
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "core/Activity.h"
 #include "core/EventFeeds.h"
 #include "core/InitialiserRows.h"
 #include "core/RecordOf.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "events/common/DigOrders.h"
@@ -66,6 +68,9 @@ void AddRows() {
     AddGuideSteps<DigPanel>("SearchPanel", kSearchSteps);
     BoardEventHooks::AddUpdater(Id(Activity::Garden));
     BoardEventHooks::AddUpdater(Id(Activity::Search));
+    // The order cards' badges read the order's candy, which both digs take as tools.
+    TaskItemMgr::AddBadge({.node = "GardenItem", .place = 90, .text = TaskItemMgr::Reads("+", &TaskItemInfoExcelItem::Candy)});
+    TaskItemMgr::AddBadge({.node = "SearchItem", .place = 110, .text = TaskItemMgr::Reads("+", &TaskItemInfoExcelItem::Candy)});
     RewardDispatcher::AddCounter(CommodityType::Search, [](PlayerData& p) { return &RecordOf(p.SearchData).Count; });
     UtilTools::AddRewardIcon(CommodityType::Search, "icon/search_icon");
 }

@@ -105,9 +105,10 @@ const Names& NamesOf(const HalloweenRow& row) {
 }
 
 // `setUp` keeps each twin's slot in the top bar's fixed set-up order; `guideFlag` is the one-time
-// flag of its widget's guide step; `badgePlace` its badge's place on the order cards.
+// flag of its widget's guide step; `badgePlace` its badge's place on the order cards, and
+// `shellBadge` its other badge there with its place.
 template <const HalloweenRow& (*Row)(), const Openers& O, auto Schedule, auto Record>
-void AddRowsOf(int setUp, bool UserOperateData::*guideFlag, size_t badgePlace) {
+void AddRowsOf(int setUp, bool UserOperateData::*guideFlag, size_t badgePlace, const char* shellBadge, size_t shellPlace) {
     const HalloweenRow& row = Row();
     const Names& names = NamesOf(row);
     EventRules::Add({.activity = row.activity, .name = row.name.c_str(), .setUp = setUp,
@@ -127,8 +128,10 @@ void AddRowsOf(int setUp, bool UserOperateData::*guideFlag, size_t badgePlace) {
     BoardEventHooks::AddUpdater(row.activity);
     GuideFlagRows::Add(row.activity, GuideFlagOf<Record>(guideFlag));
     // The badge shows the plain currency; the double mark says it doubles.
-    TaskItemMgr::AddBadge({.node = row.name + "Item", .place = badgePlace, .text = [](const TaskItemInfoExcelItem* order) {
-                               return "+" + std::to_string(order ? order->IslandCoin : 0);
+    TaskItemMgr::AddBadge({.node = row.name + "Item", .place = badgePlace, .text = TaskItemMgr::Reads("+", &TaskItemInfoExcelItem::IslandCoin)});
+    // Its other badge reads two for each five stars of the order.
+    TaskItemMgr::AddBadge({.node = shellBadge, .place = shellPlace, .text = [](const TaskItemInfoExcelItem* order) {
+                               return "x" + std::to_string(order ? order->MissionStar * 2 / 5 : 0);
                            }});
     ActivityInfo::KeepAfterEnd(row.activity, kExtendedTail);
     RewardDispatcher::AddEventCount(row.currency, row.activity);
@@ -154,8 +157,8 @@ void HalloweenModule::Install(EventStage& stage) {
 }
 
 void HalloweenModule::AddRows() {
-    AddRowsOf<&HalloweenRow::Halloween, kHalloween, &EventSchedules::HalloweenData, &PlayerData::HalloweenData>(70, &UserOperateData::halloween, 1);
-    AddRowsOf<&HalloweenRow::ThanksGiving, kThanksGiving, &EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData>(80, &UserOperateData::thanksgiving, 3);
+    AddRowsOf<&HalloweenRow::Halloween, kHalloween, &EventSchedules::HalloweenData, &PlayerData::HalloweenData>(70, &UserOperateData::halloween, 20, "Shell", 70);
+    AddRowsOf<&HalloweenRow::ThanksGiving, kThanksGiving, &EventSchedules::ThanksgivingData, &PlayerData::ThanksGivingData>(80, &UserOperateData::thanksgiving, 40, "Shoe", 80);
 }
 
 void HalloweenModule::ConnectRoutes() {

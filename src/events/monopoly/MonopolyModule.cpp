@@ -71,10 +71,10 @@ void MonopolyModule::AddRows() {
     // The order cards' badge shows the dice the order rolls; they fly to the strip's button as it
     // is handed in.
     const auto dice = [](const TaskItemInfoExcelItem* order) { return order ? order->Candy + 1 : 0; };
-    TaskItemMgr::AddBadge({.node = MonopolyEvent::kBadge, .place = 4,
+    TaskItemMgr::AddBadge({.node = MonopolyEvent::kBadge, .place = 50,
                            .text = [dice](const TaskItemInfoExcelItem* order) { return "+" + std::to_string(dice(order)); },
                            .handedIn = [dice](TaskMgr& strip, const engine::Node& badge, const TaskItemInfoExcelItem* order) {
-                               if (const engine::Node* icon = badge.Find("icon")) strip.MonopolyFlight(strip.EffectPosition(icon), dice(order));
+                               if (const engine::Node* icon = badge.Find("icon")) strip.ButtonFlight(Id(Activity::Monopoly), strip.EffectPosition(icon), dice(order));
                            }});
     // The snowballs and sieves a reward pays go to the board's own counts.
     RewardDispatcher::AddCounter(CommodityType::Snowball, [](PlayerData& p) { return &RecordOf(p.MonopolyData).Snowball; });
@@ -91,6 +91,11 @@ void MonopolyModule::ConnectStrip() {
     if (std::exchange(joined, true)) return;
     StripRow::AddButton("MonopolyBtn");
     TaskStripHooks& strip = TaskMgr::InstalledHooks();
+    // The dice land just under the button's middle.
+    strip.buttonFlights[Id(Activity::Monopoly)] = [](TaskMgr& s, engine::Vec3 from, int count) {
+        constexpr float kDiceDrop = 100;
+        if (s.MonopolyBtn) s.OxygenAnimation(from, s.EffectPosition(s.MonopolyBtn) - engine::Vec3{0, kDiceDrop, 0}, "icon/sieve_icon", count);
+    };
     strip.bound = [before = strip.bound](TaskMgr& bound, CheckerboardPanel& board) {
         if (before) before(bound, board);
         board.eventHooks.Widget(Id(Activity::Monopoly)).update = [held = bound.handle<TaskMgr>()] {

@@ -49,11 +49,13 @@ void PeakModule::AddRows() {
 void PeakModule::ConnectInterface(Interface& hud) {
     InterfaceSeams& seams = hud.seams();
     const engine::Handle<Interface> held = hud.handle<Interface>();
-    seams.joinPeak = [] { PeakEvent::JoinPeak(); };
-    seams.updatePeakTime = [held](int time) {
+    seams.pointsCounted = [] { PeakEvent::JoinPeak(); };
+    seams.secondStep = [held](int time) {
         if (Interface* h = held.get()) PeakEvent::UpdatePeakTime(*h, time);
     };
     seams.expShown = [] { PeakEvent::CheckPeakOpen(); };
+    // Past the last mission the mission button opens the race's start.
+    seams.afterLastMission = [](CanvasMgr& mgr) { mgr.ShowPeakStartPanel(); };
 }
 
 void PeakModule::Connect(CanvasMgr& canvas) {

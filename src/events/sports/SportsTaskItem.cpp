@@ -328,7 +328,7 @@ void SportsTaskItem::PayFlights(const PKTaskItemInfoExcelItem& row) {
     fly("DrawItem", Activity::Draw, row.Candy - 1);
     fly("GardenItem", Activity::Garden, row.Candy);
     fly("SearchItem", Activity::Search, row.Candy);
-    if (const Node* dice = icon("MonopolyItem")) strip->MonopolyFlight(strip->EffectPosition(dice), row.Candy + 1);
+    if (const Node* dice = icon("MonopolyItem")) strip->ButtonFlight(Id(Activity::Monopoly), strip->EffectPosition(dice), row.Candy + 1);
     const Node* peak = strip->ContentSize ? strip->ContentSize->Find("PeakBtn") : nullptr;
     if (const Node* coins = icon("TipItem"); coins && HudPeak() && peak && peak->activeInHierarchy() && row.MissionStar > 0)
         strip->OxygenAnimation(strip->EffectPosition(coins), strip->EffectPosition(peak), "icon/badge_icon", row.MissionStar);

@@ -49,9 +49,7 @@ void TreasureModule::AddRows() {
     // The order's candy pays hammers, and its badge on the order cards says how many.
     EventFeeds::Add({.activity = kTreasure, .place = 50,
                      .amount = [](const EventFeeds::Amounts& a, const PlayerData&) { return a.candy; }});
-    TaskItemMgr::AddBadge({.node = "TreasureItem", .place = 2, .text = [](const TaskItemInfoExcelItem* order) {
-                               return "+" + std::to_string(order ? order->Candy : 0);
-                           }});
+    TaskItemMgr::AddBadge({.node = "TreasureItem", .place = 30, .text = TaskItemMgr::Reads("+", &TaskItemInfoExcelItem::Candy)});
 }
 
 void TreasureModule::ConnectInterface(Interface& hud) {

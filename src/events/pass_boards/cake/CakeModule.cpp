@@ -2,11 +2,13 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "engine/Log.h"
 #include "events/common/EventRunning.h"
@@ -37,6 +39,7 @@ void AddRows() {
     EventOpeners::Add({.panel = "CakePanel", .layer = EventOpeners::Layer::Bottom});
     EventOpeners::AddJump(Id(Activity::Cake), [](CanvasMgr& m) { m.ShowCakePanel(); });
     BoardEventHooks::AddUpdater(Id(Activity::Cake));
+    TaskItemMgr::AddBadge({.node = "Match", .place = 100, .text = TaskItemMgr::Reads("x", &TaskItemInfoExcelItem::Match)});
 }
 
 }  // namespace

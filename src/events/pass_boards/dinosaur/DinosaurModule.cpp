@@ -2,11 +2,13 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
 #include "engine/Log.h"
 #include "events/common/EventRunning.h"
@@ -38,6 +40,7 @@ void AddRows() {
     EventOpeners::Add({.panel = "DinosaurPanel", .layer = EventOpeners::Layer::Bottom});
     EventOpeners::AddJump(Id(Activity::Dinosaur), [](CanvasMgr& m) { m.ShowDinosaurPanel(); });
     BoardEventHooks::AddUpdater(Id(Activity::Dinosaur));
+    TaskItemMgr::AddBadge({.node = "Dinosaur", .place = 150, .text = TaskItemMgr::Reads("x", &TaskItemInfoExcelItem::Match)});
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "core/Activity.h"
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "core/EventFeeds.h"
 #include "core/GameDataMgr.h"
 #include "core/InitialiserRows.h"
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
+#include "core/TaskItemInfoExcelItem.h"
 #include "core/RewardDispatcher.h"
 #include "core/UtilTools.h"
 #include "engine/Log.h"
@@ -45,6 +47,7 @@ void AddRows() {
     EventOpeners::AddJump(Id(Activity::Farm), [](CanvasMgr& m) { m.ShowFarmPanel(); });
     AddGuideSteps<FarmPanel>("FarmPanel", kGuideSteps);
     BoardEventHooks::AddUpdater(Id(Activity::Farm));
+    TaskItemMgr::AddBadge({.node = "Scythe", .place = 140, .text = TaskItemMgr::Reads("x", &TaskItemInfoExcelItem::Pickaxe)});
     RewardDispatcher::AddCounter(CommodityType::Scythe, [](PlayerData& p) { return &RecordOf(p.FarmData).Count; });
     UtilTools::AddRewardIcon(CommodityType::Scythe, "icon/scythe_icon");
 }

@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "board/BoardEventHooks.h"
+#include "board/TaskItemMgr.h"
 #include "board/BoardGuide.h"
 #include "board/CheckerboardPanel.h"
 #include "board/TaskMgr.h"
 #include "core/Activity.h"
+#include "core/GuideFlagRows.h"
 #include "core/InitialiserRows.h"
 #include "core/TaskItemInfoExcelItem.h"
 #include "core/UtilTools.h"
@@ -53,6 +55,8 @@ void SeabedModule::AddRows() {
     // The last step drops the panel's queued pop-up.
     GuideClickTable::Add(42, {.kind = GuideClick::Kind::CloseRemove, .name = SeabedPanel::kName, .operations = {}});
     BoardEventHooks::AddUpdater(kSeabed);
+    TaskItemMgr::AddBadge({.node = SeabedEvent::kBadge, .place = 10, .text = TaskItemMgr::Reads("+", &TaskItemInfoExcelItem::OTank)});
+    GuideFlagRows::Add(kSeabed, GuideFlagOf<&PlayerData::SeabedData>(&UserOperateData::seabed));
     // The board's one-time step on the first order card; the board takes no tap while the strip
     // scrolls there.
     BoardGuide::AddEventGuide(kSeabed, {.panel = SeabedPanel::kName, .flag = &UserOperateData::seabed,
