@@ -802,9 +802,9 @@ def icon_slot(p):
 
 
 def slot_to_buy(p):
-    """A slot still to buy: the empty slot with a plus."""
+    """A slot still to buy: the empty slot with a plus in its upper half, above the price."""
     icon_slot(p)
-    p.line("M64 44L64 84M44 64L84 64", "leaf", 12.0)
+    p.line("M64 26L64 56M49 41L79 41", "leaf", 12.0)
 
 
 def done_cover(p, w, h):
