@@ -56,9 +56,10 @@ constexpr float kReturnDelay = 0.35f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kSettleDelay = 0.9f;
 constexpr float kShowDelay = 0.5f;
-// The running events' badges stand in turn on the card, four to a row: under its targets,
-// under the coins, then over the targets; more than twelve draw closer together.
-const TaskItemMgr::BadgeRows kCardBadges{{-15, -94, 100}, 4, 55};
+// The running events' badges stand in turn on the card, four to a row a little apart: under
+// its targets, under the coins, then over the targets, each clear of the card's rim; more than
+// twelve draw closer together.
+const TaskItemMgr::BadgeRows kCardBadges{{-15, -97, 100}, 4, 55};
 constexpr const char* kDoubleMarks[] = {"HalloweenDoubleItem", "ThanksGivingDoubleItem"};
 
 // A collection event's double mark stands in the badge row beside its event's badge, so it

@@ -40,6 +40,9 @@ void NotEnoughEnergyPanel::AwakeInit() {
     Parts().Bind(*this, *node());
     NodeLookup::Write(TitleText, StoreUi::Text(*this, kTitleRow));
     NodeLookup::Write(BlueBtnText, StoreUi::Text(*this, kFreeRow));
+    // Each offer says how much energy it brings.
+    StoreUi::WriteAt(node(), "bg/Item1/text", "x" + std::to_string(StoreOffers::kEnergyForVideo));
+    StoreUi::WriteAt(node(), "bg/Item2/text", "x" + std::to_string(StoreOffers::kEnergyForDiamonds));
 }
 
 void NotEnoughEnergyPanel::Init(const std::any&) {

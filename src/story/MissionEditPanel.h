@@ -31,6 +31,8 @@ public:
 
     void Awake() override;
     void AwakeInit() override {}
+    // It covers the town, not the dialogs: those shown over it keep their own backdrops.
+    bool HasBackdrop() const override { return false; }
     void DataInit(int itemId, Callback call);
     void SetMaskStatus(bool isShow);
     void SetJumpStatus(bool status);

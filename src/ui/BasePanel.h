@@ -24,6 +24,9 @@ public:
     virtual void ShowAni(std::function<void()> call = nullptr);
     virtual void HideAni(std::function<void()> call = nullptr);
     virtual void OnClickedCloseBtn();
+    // A dialog dims what lies under it with its "black" backdrop while it is the newest one;
+    // an overlay that dims nothing says so and is passed over by the backdrop walk.
+    virtual bool HasBackdrop() const { return true; }
 
     void DisableInit();
     void SetLanuage() {}

@@ -339,7 +339,7 @@ void CanvasMgr::BlackStatus() {
         BasePanel* panel = GetPanel(*it);
         if (!panel) continue;
         const engine::Node* parent = panel->node()->parent();
-        if (!parent || parent->name() != kPanelParentName || !panel->node()->activeSelf()) continue;
+        if (!parent || parent->name() != kPanelParentName || !panel->node()->activeSelf() || !panel->HasBackdrop()) continue;
         engine::Node* black = panel->node()->Find("black");
         if (black) black->SetActive(!met);
         else engine::Log::Warning("CanvasMgr: the dialog ", *it, " has no black backdrop");

@@ -168,6 +168,8 @@ TEST_F(CollectionOrderCardTest, TheBadgesOfEventsRunningTogetherNeverShareAPlace
         {"MonopolyItem", "Fortune"},
         {"HalloweenItem", "DrawItem"},
         {"SeaItem", "MonopolyItem", "GardenItem", "Fortune", "Dress"},
+        {"SeaItem", "HalloweenItem", "TreasureItem", "ThanksGivingItem", "MonopolyItem", "DrawItem", "Shell", "Shoe",
+         "GardenItem", "Match", "SearchItem", "Hammer"},
         game::TaskItemMgr::EventBadges(),
     };
     const auto box = [](const engine::Node& n) {
@@ -176,8 +178,17 @@ TEST_F(CollectionOrderCardTest, TheBadgesOfEventsRunningTogetherNeverShareAPlace
         return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     };
     const auto card_box = box(*card->BottomBg->node());
+    // The card picture's border, 5 of its units, in the space the boxes are measured in.
+    const float rim = 5 * (card_box[2] - card_box[0]) / card->BottomBg->node()->sizeDelta().x;
+    // The coins, the card reward and each target with its tick.
+    std::vector<const engine::Node*> marks = {card->TipItem, card->CardItem};
+    for (const auto& target : card->Content->children()) marks.push_back(target.get());
+    const auto Apart = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+    };
     for (const Set& running : cases) {
         SCOPED_TRACE(running.front() + " and " + std::to_string(running.size() - 1) + " more");
+        std::vector<std::pair<std::string, std::array<float, 4>>> badges;
         Strip().hooks.shown = [&running](const std::string& badge) {
             return std::find(running.begin(), running.end(), badge) != running.end();
         };
@@ -193,6 +204,14 @@ TEST_F(CollectionOrderCardTest, TheBadgesOfEventsRunningTogetherNeverShareAPlace
             EXPECT_GE(b[0], card_box[0]) << badge;
             EXPECT_LE(b[2], card_box[2]) << badge;
             EXPECT_GE(b[1], card_box[1]) << badge;
+            EXPECT_LE(b[3], card_box[3] - rim) << badge << " runs over the card's top rim";
+            EXPECT_GE(b[1], card_box[1] + rim) << badge << " runs over the card's bottom rim";
+            for (const engine::Node* part : marks) {
+                if (part->activeInHierarchy()) {
+                    EXPECT_TRUE(Apart(b, box(*part))) << badge << " over " << part->name();
+                }
+            }
+            badges.push_back({badge, b});
             const auto* text = count->GetComponent<engine::Text>();
             const float half = text->preferredWidth() / 2, middle = (b[0] + b[2]) / 2;
             shown.push_back({badge, {middle - half, b[1], middle + half, b[3]}});
@@ -204,6 +223,11 @@ TEST_F(CollectionOrderCardTest, TheBadgesOfEventsRunningTogetherNeverShareAPlace
                 const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
                 EXPECT_TRUE(apart) << shown[i].first << " over " << shown[j].first;
             }
+        // Up to the twelve the rows hold, whole badges keep apart, not only their counts.
+        if (badges.size() > 12) continue;
+        for (size_t i = 0; i < badges.size(); ++i)
+            for (size_t j = i + 1; j < badges.size(); ++j)
+                EXPECT_TRUE(Apart(badges[i].second, badges[j].second)) << badges[i].first << " touches " << badges[j].first;
     }
 }
 

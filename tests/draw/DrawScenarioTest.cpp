@@ -15,12 +15,15 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/ScrollRect.h"
+#include "engine/Text.h"
 #include "events/draw/DrawConfigs.h"
+#include "events/draw/DrawPackPanel.h"
 #include "events/draw/DrawPanel.h"
 #include "events/draw/DrawRules.h"
 #include "support/GameTest.h"
 #include "ui/BasePanel.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/GuidePanel.h"
 #include "ui/NodeLookup.h"
 
@@ -136,12 +139,28 @@ TEST_F(DrawScenarioTest, OpeningPaysASolvedRowTheGameClosedOnOnce) {
     EXPECT_EQ(saved.DrawData->List.size(), 1u);
 }
 
+// The schedule's two price ids: the pack that holds more costs more.
+TEST_F(DrawScenarioTest, TheBiggerPackCostsMoreThanTheSmallerOne) {
+    Open(Save());
+    Run("tap GameCanvas/panelParent/DrawPanel/bg/PackBtn\nwait 1");
+    const auto* pack = dynamic_cast<game::DrawPackPanel*>(Mgr()->GetPanel("DrawPackPanel"));
+    ASSERT_NE(pack, nullptr);
+    ASSERT_TRUE(pack->Btn2Text && pack->Btn3Text);
+    const auto dollars = [](const std::string& text) { return text.size() > 1 ? std::stod(text.substr(1)) : 0.0; };
+    EXPECT_LT(dollars(pack->Btn2Text->text()), dollars(pack->Btn3Text->text()))
+        << pack->Btn2Text->text() << " for 2 points and 100 diamonds, " << pack->Btn3Text->text() << " for 10 and 200";
+}
+
 TEST_F(DrawScenarioTest, ClosingTheFinishedPicturePaysTheFinalRewardOnceAndEndsTheEvent) {
     game::PlayerData save = Save();
     game::RecordOf(save.DrawData).Level = static_cast<int>(game::DrawConfigs::Shipped().List.size());
     const int diamonds = save.Diamond;
     Open(save);
     ASSERT_TRUE(game::NodeLookup::IsShown(Panel()->Finish));
+    ASSERT_NE(Panel()->FinishDesc1Text, nullptr);
+    const std::string told = Panel()->FinishDesc1Text->text();
+    EXPECT_EQ(told, Mgr()->LanguageText(game::GetPiecePanel::DescRow(game::DrawConfigs::Shipped().Reward)))
+        << "the finished view says where the final reward goes: the shipped one is diamonds and an item";
     Run("tap GameCanvas/panelParent/DrawPanel/bg/CloseBtn\nwait 1");
     const game::PlayerData saved = Saved();
     EXPECT_TRUE(saved.DrawData->IsFinish);

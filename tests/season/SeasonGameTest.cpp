@@ -315,6 +315,7 @@ TEST_F(SeasonGameTest, TheSeventhDaysBoxShowsItsBubbleBeforeAndOpensOnTheDay) {
     Start(Save(7, R"({"IsGuide":false,"IsStart":false,"Code":"1001_1"})",
                "", R"({"Day":)" + DayNumber() + R"(,"Accumulate":5,"IsPop":false,"GetWeek":[0]})"));
     Run("open SignPanel\nwait 1");
+    EXPECT_EQ(TextOf("SignPanel", "bg/DayText"), "Day 6") << "the cycle's day beside its bar reads as a day";
     Press("SignPanel", "bg/Content/Item1/tip/icon2");
     EXPECT_TRUE(Shown("SignPanel", "bg/Reward"));
     EXPECT_TRUE(Player().SignData->GetAccumulate.empty());

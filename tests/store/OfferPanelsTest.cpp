@@ -50,6 +50,8 @@ TEST_F(OfferPanelsTest, EnergyForDiamondsIsFreeOnceThenCostsTen) {
     const int energy = Player().Energy;
     mgr_->ShowNotEnoughEnergyPanel();
     EXPECT_FALSE(Panel("NotEnoughEnergyPanel")->node()->Find("bg/Item1")->activeSelf());
+    EXPECT_EQ(TextAt("NotEnoughEnergyPanel", "bg/Item2/text"), "x100") << "the offer says what it brings";
+    EXPECT_EQ(TextAt("NotEnoughEnergyPanel", "bg/Item1/text"), "x20");
     TapIn("NotEnoughEnergyPanel", "bg/Item2/BuyBtn");
     EXPECT_EQ(Player().Diamond, 15);
     EXPECT_EQ(Player().Energy, energy + 100);

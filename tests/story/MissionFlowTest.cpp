@@ -88,6 +88,22 @@ TEST_F(MissionFlowTest, AnEventPlotBooksAndBuildsNothing) {
     EXPECT_FALSE(Active("MissionEditPanel"));
 }
 
+// The plot overlay dims nothing: a dialog opened over it takes the backdrop, and the walk of
+// backdrops finds nothing missing on the overlay.
+TEST_F(MissionFlowTest, ADialogOverThePlotOverlayTakesTheBackdropAndNothingIsMissing) {
+    testing_support::LogCapture log;
+    game::CanvasPlotMode(mgr()).ShowMissionEditPanel(8000, nullptr);
+    RunFor(0.5);
+    ASSERT_TRUE(Active("MissionEditPanel"));
+    game::BasePanel* dialog = mgr().ShowPanel("EvaluatePanel");
+    ASSERT_NE(dialog, nullptr);
+    RunFor(0.5);
+    const engine::Node* black = dialog->node()->Find("black");
+    ASSERT_NE(black, nullptr);
+    EXPECT_TRUE(black->activeSelf());
+    EXPECT_FALSE(log.Contains("has no black backdrop"));
+}
+
 TEST_F(MissionFlowTest, AMissionWithoutARowIsBookedFreeWithALogLine) {
     Mission().MissionId = 6999;
     Player().Gold = 500;

@@ -61,6 +61,8 @@ for i in range(1, 6):  # the races' places, first to fifth
     NAMED_IN_CODE["icon/sailboat_icon_%d" % i] = (96, 96)
 for i in range(1, 7):  # the Bailey bar's segments: in progress (1 to 3) and claimed (4 to 6)
     NAMED_IN_CODE["icon/bailey_icon_%d" % i] = (100, 26)
+for rows in range(1, 4):  # the Bailey reward cards, one a count of reward rows, 46 a row
+    NAMED_IN_CODE["icon/bailey_reward_bg_%d" % rows] = (100, 46 * rows + 14)
 for n in ("sailboat_count_1", "sailboat_count_2"):
     NAMED_IN_CODE["icon/" + n] = (96, 40)
 for n in ("sand_icon_1", "sand_icon_2"):

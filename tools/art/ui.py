@@ -323,7 +323,7 @@ WIDE = [
     (r"^bailey_icon_[1-3]$", lambda n: bar("sun")),
     (r"^bailey_icon_[4-6]$", lambda n: bar("leaf")),
     (r"^bailey_mark$", lambda n: solid("#6B4A2B")),
-    (r"^(bailey_reward_bg|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
+    (r"^(bailey_reward_bg_[1-3]|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
     # The shop's tool offer: a golden rim around its card, which stays readable inside it.
     (r"^store_tool_glow$", lambda n: glow_rim),
     # The sign-in's seventh day: the day card's look drawn wide, so its rim keeps its width.
@@ -824,9 +824,9 @@ def bauble_to_come(p):
 
 
 def slot_to_buy(p):
-    """A slot still to buy: the empty slot with a plus."""
+    """A slot still to buy: the empty slot with a plus in its upper half, above the price."""
     icon_slot(p)
-    p.line("M64 44L64 84M44 64L84 64", "leaf", 12.0)
+    p.line("M64 26L64 56M49 41L79 41", "leaf", 12.0)
 
 
 def done_cover(p, w, h):

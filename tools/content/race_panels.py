@@ -116,7 +116,7 @@ def bailey_panel():
     segment = left(node("Item", [100, 26], [0, 0], [img("icon/bailey_icon_4")], active=False))
     mark = node("BoardItem", [8, 44], [0, 0], [img("icon/bailey_mark")], active=False)
     # Each reward a row of its picture and its amount; the panel sizes the card to its rows.
-    reward = node("RewardItem", [100, 152], [0, 0], [img("icon/bailey_reward_bg")],
+    reward = node("RewardItem", [100, 152], [0, 0], [img("icon/bailey_reward_bg_3")],
                   [node("img%d" % (k + 1), [42, 42], [-22, 46 - k * 46], [img()]) for k in range(3)] +
                   [label("count%d" % (k + 1), [50, 34], [24, 46 - k * 46], 24, INK) for k in range(3)], active=False)
     track = node("Track", [630, 26], [0, -80], [img("icon/bailey_track")],

@@ -26,6 +26,7 @@
 #include "events/draw/DrawItem.h"
 #include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GetPiecePanel.h"
 #include "ui/GuideItemConfigs.h"
 #include "ui/PanelParts.h"
 
@@ -104,7 +105,6 @@ void DrawPanel::AwakeInit() {
     Parts().Bind(*this, *node());
     const CanvasMgr* mgr = canvasMgr();
     NodeLookup::Write(TitleText, PanelParts::Text(mgr, 657));
-    NodeLookup::Write(FinishDesc1Text, PanelParts::Text(mgr, 88));
     NodeLookup::Write(FinishDesc2Text, PanelParts::Text(mgr, 659));
     NodeLookup::Write(PackText, PanelParts::Text(mgr, 468));
     NodeLookup::Show(Item, false);
@@ -213,6 +213,8 @@ void DrawPanel::FinishInit() {
     NodeLookup::Show(View, false);
     NodeLookup::Show(ColorContent, false);
     NodeLookup::Show(Finish, true);
+    // Says where the final reward goes: the gift box holds only its items.
+    NodeLookup::Write(FinishDesc1Text, PanelParts::Text(canvasMgr(), GetPiecePanel::DescRow(DrawEvent::Configs().Reward)));
     if (auto* clip = Box ? Box->GetComponent<engine::ClipPlayer>() : nullptr) clip->Play("DrawBox");
 }
 

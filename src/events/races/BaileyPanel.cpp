@@ -53,6 +53,8 @@ void Fill(engine::Node* content, engine::Node* item, int n) {
     for (int i = 0; i < static_cast<int>(content->childCount()); ++i) content->children()[static_cast<size_t>(i)]->SetActive(i < n);
 }
 
+std::string RewardCardSprite(int rows) { return "icon/bailey_reward_bg_" + std::to_string(std::clamp(rows, 1, 3)); }
+
 // "icon/bailey_icon_" + (a + base): a is 0 for the first step, 2 for the last, 1 between.
 std::string SegmentSprite(int i, int base) {
     const int a = i == 0 ? 0 : i == Steps() - 1 ? 2 : 1;
@@ -217,6 +219,8 @@ void BaileyPanel::RewardInit() {
         const int shown = std::min(3, static_cast<int>(items.size()));
         reward->SetLocalPosition({SegmentWidth() * 0.5f + SegmentX(i), kRewardY, 0});
         reward->SetSizeDelta({kRewardWidth, static_cast<float>(shown) * kRewardRow + kRewardBase});
+        // One card picture per row count, drawn at that size, so its rim keeps its shape.
+        if (auto* card = reward->GetComponent<engine::Image>()) card->SetSprite(RewardCardSprite(shown));
         ShowRewards(*reward, items, {"img3", "img2", "img1"}, {"count3", "count2", "count1"}, kSmallIcon);
         LayRewardRows(*reward, shown);
     }

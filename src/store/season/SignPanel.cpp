@@ -185,7 +185,7 @@ void SignPanel::BoxInit(int index, bool all) {
 
 void SignPanel::DayInit() {
     const SignData& sign = Sign();
-    NodeLookup::Write(DayText, sign.Accumulate + 1);
+    NodeLookup::Write(DayText, StoreUi::Fill(*this, kDayRow, std::to_string(sign.Accumulate + 1)));
     const auto& boxes = Configs().Reward;
     const float last = boxes.empty() ? static_cast<float>(SignRules::kCycle) : static_cast<float>(std::max(1, boxes.back().Index));
     if (Top) Top->SetSizeDelta({static_cast<float>(sign.Accumulate + 1) / last * kBarWidth, kBarHeight});
