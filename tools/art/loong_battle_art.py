@@ -111,12 +111,12 @@ def glow(p):
 # slot, Reduce fires a missile at the head, Change reorders the dragon's segments, Full lets
 # every turret reach the whole visible path.
 def prop_insert(p):
-    p.el("rect", "darkwood", x=16, y=54, width=84, height=62, rx=20)
-    p.el("rect", "stone", x=48, y=14, width=20, height=50, rx=9)
-    p.el("circle", "water", cx=58, cy=78, r=24)
-    p.highlight(50, 70, 10, 5)
-    p.el("circle", "leaf", cx=98, cy=32, r=22)
-    p.line("M 98 20 L 98 44 M 86 32 L 110 32", colour="white", width=7)
+    p.el("rect", "paper", x=8, y=8, width=112, height=112, rx=26)
+    p.el("rect", "darkwood", x=24, y=62, width=80, height=48, rx=18)
+    p.el("rect", "stone", x=54, y=18, width=20, height=50, rx=9)
+    p.el("circle", "water", cx=64, cy=80, r=22)
+    p.highlight(56, 72, 9, 5)
+    p.highlight(34, 28, 16, 6)
 
 
 def prop_reduce(p):
