@@ -6,6 +6,7 @@
 #include "core/data/PlayerData.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/Text.h"
 #include "events/dress/DressEvent.h"
 #include "events/dress/DressHooks.h"
 #include "events/dress/DressItem.h"
@@ -301,6 +302,44 @@ TEST_F(DressPanelsTest, APurchaseFromTheMapGivesTwentyTokensAndOneOfEachPropAndE
     mgr_->ShowDressPickPanel(3);
     RunFor(0.5);
     EXPECT_FALSE(NodeLookup::IsShown(pick->Btn1)) << "once a day";
+}
+
+// What a purchase gives is read off the panel: each good's count right under its picture, above
+// the price buttons that sell the bundle.
+TEST_F(DressPanelsTest, TheBundleShowsEachGoodsCountUnderItsPicture) {
+    ASSERT_NE(OpenMap(), nullptr);
+    mgr_->ShowDressPickPanel(3);
+    RunFor(0.5);
+    auto* pick = dynamic_cast<game::DressPickPanel*>(mgr_->GetPanel(game::DressHooks::kPickPanel));
+    ASSERT_NE(pick, nullptr);
+    struct Box { float left, right, bottom, top; };
+    const auto box = [](const engine::Node* node) {
+        engine::Vec3 c[4];
+        node->GetWorldCorners(c);
+        Box b{c[0].x, c[0].x, c[0].y, c[0].y};
+        for (const engine::Vec3& p : c)
+            b = {std::min(b.left, p.x), std::max(b.right, p.x), std::min(b.bottom, p.y), std::max(b.top, p.y)};
+        return b;
+    };
+    const engine::Node* price = pick->node()->Find("bg/Btn3");
+    ASSERT_NE(price, nullptr);
+    const struct { const char* picture; const char* count; const char* text; } goods[] = {
+        {"bg/item1/icon1", "bg/Count1", "+1"}, {"bg/item1/icon2", "bg/Count2", "+1"},
+        {"bg/item1/icon3", "bg/Count3", "+1"}, {"bg/item1/icon5", "bg/Desc3Text", "+20"}};
+    for (const auto& good : goods) {
+        const engine::Node* picture = pick->node()->Find(good.picture);
+        const engine::Node* count = pick->node()->Find(good.count);
+        ASSERT_NE(picture, nullptr) << good.picture;
+        ASSERT_NE(count, nullptr) << good.count;
+        const auto* text = count->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr) << good.count;
+        EXPECT_EQ(text->text(), good.text) << good.count;
+        const Box p = box(picture), c = box(count), b = box(price);
+        const float middle = (c.left + c.right) / 2;
+        EXPECT_TRUE(middle > p.left && middle < p.right) << good.count << " is not under " << good.picture;
+        EXPECT_LE(c.top, (p.bottom + p.top) / 2) << good.count << " is not below " << good.picture;
+        EXPECT_GE(c.bottom, b.top) << good.count << " reaches into the price buttons";
+    }
 }
 
 // The answer may come after the pick panel is gone (a rebuilt canvas): the bundle is still the

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Pictures of the Loong battle: the dragon's segments, head, tail and badges, the turrets and
-their bullets, the effects. Written into assets/loong/ (the bundle's pictures) and assets/icon/
+their bullets, the effects, the props. Written into assets/loong/ (the bundle's pictures) and assets/icon/
 (the explosions and the turret glow, loaded by path). Deterministic, in the house style."""
 import os
 
@@ -107,6 +107,43 @@ def glow(p):
     p.flat("circle", "sun", cx=64, cy=64, r=44, opacity=0.35)
 
 
+# The four props of the board's bar, each drawn as what it does: Insert opens one more turret
+# slot, Reduce fires a missile at the head, Change reorders the dragon's segments, Full lets
+# every turret reach the whole visible path.
+def prop_insert(p):
+    p.el("rect", "paper", x=8, y=8, width=112, height=112, rx=26)
+    p.el("rect", "darkwood", x=24, y=62, width=80, height=48, rx=18)
+    p.el("rect", "stone", x=54, y=18, width=20, height=50, rx=9)
+    p.el("circle", "water", cx=64, cy=80, r=22)
+    p.highlight(56, 72, 9, 5)
+    p.highlight(34, 28, 16, 6)
+
+
+def prop_reduce(p):
+    def rocket():
+        missile(p)
+        p.el("path", "sun", d="M 50 104 Q 64 128 78 104 Z")
+    p.group("translate(64 64) rotate(40) scale(0.82) translate(-64 -64)", rocket)
+
+
+def prop_change(p):
+    for x, colour in ((28, "coral"), (64, "sun"), (100, "leaf")):
+        p.el("circle", colour, cx=x, cy=64, r=17)
+        p.highlight(x - 6, 58, 6, 3)
+    p.line("M 26 38 Q 64 8 98 34", width=7)
+    p.el("path", "white", d="M 88 22 L 108 40 L 84 44 Z", sw=3)
+    p.line("M 102 90 Q 64 120 30 94", width=7)
+    p.el("path", "white", d="M 40 106 L 20 88 L 44 84 Z", sw=3)
+
+
+def prop_full(p):
+    p.el("circle", "coral", cx=64, cy=64, r=50)
+    p.el("circle", "cream", cx=64, cy=64, r=34, soft=True)
+    p.el("circle", "coral", cx=64, cy=64, r=17)
+    p.line("M 64 4 L 64 26 M 64 102 L 64 124 M 4 64 L 26 64 M 102 64 L 124 64", width=6)
+    p.highlight(46, 40, 16, 7)
+
+
 def main():
     for c, colour in COLOURS.items():
         write("loong/monster_%d" % c, picture(64, 64, 128, 128, segment(colour)))
@@ -121,6 +158,8 @@ def main():
     write("loong/ice_covered", picture(120, 120, 128, 128, ice, shadow=False))
     write("loong/missile", picture(80, 160, 128, 128, missile))
     write("icon/loong_turret_glow", picture(150, 150, 128, 128, glow, shadow=False))
+    for k, draw in enumerate((prop_insert, prop_reduce, prop_change, prop_full)):
+        write("loong/prop_%d" % k, picture(120, 120, 128, 128, draw))
 
 
 if __name__ == "__main__":

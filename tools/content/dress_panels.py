@@ -199,21 +199,25 @@ def map_panel():
 
 
 def pick_panel():
-    pictures = [node("icon%d" % k, [110, 110], [-300 + 150 * (i), 120], [img(s)])
-                for i, (k, s) in enumerate([(1, "icon/dress_tip"), (2, "icon/dress_time"), (3, "icon/dress_help"), (5, "icon/dress_token")])]
+    # The bought bundle: one of each prop and 20 tokens, each count under its picture, the row
+    # between the video button and the two price buttons that sell it.
+    goods = [(1, "icon/dress_tip"), (2, "icon/dress_time"), (3, "icon/dress_help"), (5, "icon/dress_token")]
+    pictures = [node("icon%d" % k, [110, 110], [-225 + 150 * i, 30], [img(s)]) for i, (k, s) in enumerate(goods)]
+    counts = [node("Count%d" % k, [140, 44], [-225 + 150 * i, -55], [inked(text(26, "+1"))]) for i, (k, _) in enumerate(goods[:3])]
     return {"name": "DressPickPanel", "components": [{"type": "DressPickPanel"}], "children": [
         dim(),
         node("bg", [860, 1200], [0, 0], [img("icon/panel_bg")], [
             node("TitleText", [700, 60], [0, 540], [text(44)]),
             node("Icon", [160, 160], [0, 400], [img("icon/dress_tip")]),
             node("Desc1Text", [760, 70], [0, 290], [text(28, wrap=True)]),
+            button("Btn1", [300, 100], [0, 170], "icon/btn_green", children=[node("Btn1Text", [280, 90], [0, 0], [text(32)])]),
+            node("Desc2Text", [600, 50], [0, 170], [text(26)]),
             node("item1", [760, 160], [0, 0], None, pictures),
-            button("Btn1", [300, 100], [0, -60], "icon/btn_green", children=[node("Btn1Text", [280, 90], [0, 0], [text(32)])]),
-            node("Desc2Text", [600, 50], [0, -60], [text(26)]),
-            node("Desc3Text", [760, 60], [0, -160], [text(26, "+20", wrap=True)]),
-            button("Btn2", [300, 100], [-170, -300], "icon/board_btn", children=[node("Btn2Text", [280, 90], [0, 0], [text(32)])]),
-            node("Desc4Text", [300, 50], [-170, -300], [text(24)]),
-            button("Btn3", [300, 100], [170, -300], "icon/board_btn", children=[node("Btn3Text", [280, 90], [0, 0], [text(32)])]),
+            *counts,
+            node("Desc3Text", [140, 44], [225, -55], [inked(text(26, "+20"))]),
+            button("Btn2", [300, 100], [-170, -200], "icon/board_btn", children=[node("Btn2Text", [280, 90], [0, 0], [text(32)])]),
+            node("Desc4Text", [300, 50], [-170, -200], [text(24)]),
+            button("Btn3", [300, 100], [170, -200], "icon/board_btn", children=[node("Btn3Text", [280, 90], [0, 0], [text(32)])]),
             button("CloseBtn", [90, 90], [390, 560], "icon/btn_close"),
         ]),
     ]}

@@ -100,11 +100,11 @@ def magic_pack():
         kids += [ink(label("Texts%d" % (t * 3 + j), [110, 34], [-230 + 120 * j, -60], 24)) for j in range(3)]
         kids += [button("Btn" + n, [200, 90], [240, 0], "icon/btn_green", "Btn%sText" % n),
                  button("Gray" + n, [200, 90], [240, 0], "icon/btn_gray", "Gray%sText" % n, active=False)]
-        return node("Tier%d" % t, [760, 200], [0, 200 - 220 * t], [img("icon/magic_tier")], kids)
+        return node("Tier%d" % t, [760, 200], [0, 160 - 220 * t], [img("icon/magic_tier")], kids)
     return panel("MagicPackPanel", [820, 1000], [
         # Both on the title band.
         label("TitleText", [640, 70], [0, 458], 44), outline_node(label("TimeText", [500, 40], [0, 404], 28)),
-        ink(label("DescText", [700, 60], [0, 320], 26, wrap=True))] + [tier(t) for t in range(3)])
+        ink(label("DescText", [720, 76], [0, 318], 26, wrap=True))] + [tier(t) for t in range(3)])
 
 
 def magic_start():

@@ -193,8 +193,9 @@ def sports_balance():
                                                   node("StartContent", [500, 300], [0, 0], [img("icon/sports_pad")], [figure])]),
         node("Reward", [760, 560], [0, 40], None, [
             label("RewardDesc1Text", [700, 60], [0, 220], 32),
-            node("RewardIcon", [128, 128], [0, 90], [img("icon/item_143")]), label("RewardCountText", [120, 40], [60, 30], 30),
-            label("RewardDesc2Text", [700, 120], [0, -80], 28, wrap=True), label("RewardDesc3Text", [300, 50], [0, -180], 32)],
+            # The count under its picture, not on its corner; the line below in ink on the light card.
+            node("RewardIcon", [128, 128], [0, 90], [img("icon/item_143")]), label("RewardCountText", [120, 40], [0, 2], 30, color=INK),
+            label("RewardDesc2Text", [700, 120], [0, -80], 28, wrap=True, color=INK), label("RewardDesc3Text", [300, 50], [0, -180], 32)],
              active=False),
         label("DescText", [700, 60], [0, -300], 24, wrap=True),
         button("Btn", [300, 100], [0, -400], "icon/btn_green", None, [node("icon", [80, 80], [0, 0], [img("icon/sports_go")])]),

@@ -126,6 +126,10 @@ def pack():
             c["children"][0]["rect"]["size"] = [180, 50]
     ribbon = next(c for c in tree["children"][1]["children"] if c["name"] == "Dese1Text")
     ribbon["components"][0].update(on_colour(ribbon["components"][0]))  # on the ribbon's coral
+    # The title keeps under the ribbon's pale top band: an ascender reaching into it (the "l")
+    # reads as a stray bar.
+    title = next(c for c in tree["children"][1]["children"] if c["name"] == "TitleText")
+    title["rect"]["pos"] = [0, 566]
     return white_on_buttons(tree)
 
 

@@ -435,8 +435,6 @@ def pictures():
     out["role"] = svg(90, 120, '<circle cx="45" cy="30" r="24" fill="#FFF4DC" stroke="%s" stroke-width="4"/>'
                                '<rect x="20" y="52" width="50" height="62" rx="22" fill="#3FA7D6" stroke="%s" stroke-width="4"/>'
                                % (OUTLINE, OUTLINE), (90, 120))
-    for k in range(4):
-        out["prop_%d" % k] = flat(120, 120, ["#F2765D", "#9B7FD1", "#6DBE4B", "#FFC93C"][k], rx=28)
     for name, body in out.items():
         base.write_text(os.path.join("loong", name + ".svg"), body)
 

@@ -76,17 +76,17 @@ def pick_panel():
     return panel("LoongPickPanel", "LoongPickPanel", (680, 980), [
         node("TitleText", (520, 64), (0, 420), [dict(text(46), outlineWidth=2)]),
         node("Icon", (150, 150), (0, 300), [image("loong/prop_0")]),
-        node("Desc1Text", (580, 70), (0, 190), [text(30)]),
+        node("Desc1Text", (580, 70), (0, 190), [dict(text(30), color=base.INK)]),
         button("Btn1", (300, 90), (0, 100), "icon/btn_blue", "Btn1Text", 36),
-        node("Desc2Text", (560, 50), (0, 100), [text(30)]),
+        node("Desc2Text", (560, 50), (0, 100), [dict(text(30), color=base.INK)]),
         node("item1", (600, 110), (0, -40), [image("icon/bar_bg")], pictures),
         # Each count under its picture; the one-time pack and the same goods at their usual price
         # side by side under theirs, the pack of ten alone under its own.
-        node("Desc3Text", (600, 44), (0, -120), [text(28, COUNTS_OF_ONE)]),
+        node("Desc3Text", (600, 44), (0, -120), [dict(text(28, COUNTS_OF_ONE), color=base.INK)]),
         button("Btn2", (260, 90), (-150, -200), "icon/btn_green", "Btn2Text", 36),
-        node("Desc4Text", (260, 50), (-150, -200), [text(30)]),
+        node("Desc4Text", (260, 50), (-150, -200), [dict(text(30), color=base.INK)]),
         button("Btn3", (260, 90), (150, -200), "icon/btn_green", "Btn3Text", 36),
-        node("Desc5Text", (600, 44), (0, -290), [text(28, COUNTS_OF_TEN)]),
+        node("Desc5Text", (600, 44), (0, -290), [dict(text(28, COUNTS_OF_TEN), color=base.INK)]),
         button("Btn4", (300, 90), (0, -380), "icon/btn_green", "Btn4Text", 36),
         button("CloseBtn", (76, 76), (300, 450), "icon/btn_close"),
     ])
