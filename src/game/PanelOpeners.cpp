@@ -166,6 +166,7 @@ const std::map<std::string, Opener>& Table() {
 #undef MG_RUNNER_CALL
         t["SeekPanel"] = {Arg::Int, [](CanvasMgr& m, bool, int i, float) { ShowSeekScene(m, i); }};
         for (const auto& plain : EventOpeners::PlainOpeners()) {
+            if (EventOpeners::RunnerOpeners().count(plain.first)) continue;  // the runner's own opener stands
             const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
             t[plain.first] = {Arg::None, [open = plain.second](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
         }
