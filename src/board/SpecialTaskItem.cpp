@@ -70,7 +70,7 @@ void SpecialTaskItem::Awake() {
 void SpecialTaskItem::DataInit(const SpecityTaskItemsConfigs& item) {
     SpecityInfo = item;
     NodeLookup::Show(Top, false);
-    Role = RoleFigure::Dress(RoleNode, item.RoleType, kRolePlace, kRoleScale);
+    Role = RoleFigure::Picture(RoleNode, item.RoleType, kRolePlace, kRoleScale);
 }
 
 void SpecialTaskItem::StopPending() {
@@ -83,7 +83,7 @@ void SpecialTaskItem::Init(bool isAnimation, const Counts& list) {
     LayTargets(list);
     const std::string background = TaskItemMgr::SeasonBackground();
     if (Img && !background.empty()) Img->SetSprite(background);
-    Role = RoleFigure::Dress(RoleNode, SpecityInfo.RoleType, kRolePlace, kRoleScale);
+    Role = RoleFigure::Picture(RoleNode, SpecityInfo.RoleType, kRolePlace, kRoleScale);
     if (isAnimation) pending_ = StartRoutine(EnterAnimation());
     else RoleFigure::Play(Role, IsComplete ? "ui-4" : "ui-3", true);
 }
