@@ -15,6 +15,7 @@
 #include "core/SoundManager.h"
 #include "core/UtilTools.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
@@ -33,6 +34,18 @@ constexpr float kLoopDelay = 2.7f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr float kLeaveCall = 0.3f;
 constexpr float kViewOffset = 80;
+
+// The customer's picture; a figure whose skin names no picture is hidden rather than drawn as
+// a blank box.
+engine::SkeletonAnimation* DressCustomer(engine::Node* node, CharacterType type, bool report) {
+    engine::SkeletonAnimation* figure = RoleFigure::Picture(node, type, kRolePlace, kRoleScale);
+    const auto* picture = node ? node->GetComponent<engine::Image>() : nullptr;
+    const bool drawn = picture && !picture->sprite().empty();
+    if (!drawn && report && node)
+        engine::Log::Warning("SpecialTaskItem: character ", static_cast<int>(type), " has no picture; the card shows none");
+    NodeLookup::Show(node, drawn);
+    return figure;
+}
 
 }  // namespace
 
@@ -70,7 +83,7 @@ void SpecialTaskItem::Awake() {
 void SpecialTaskItem::DataInit(const SpecityTaskItemsConfigs& item) {
     SpecityInfo = item;
     NodeLookup::Show(Top, false);
-    Role = RoleFigure::Dress(RoleNode, item.RoleType, kRolePlace, kRoleScale);
+    Role = DressCustomer(RoleNode, item.RoleType, true);
 }
 
 void SpecialTaskItem::StopPending() {
@@ -83,7 +96,7 @@ void SpecialTaskItem::Init(bool isAnimation, const Counts& list) {
     LayTargets(list);
     const std::string background = TaskItemMgr::SeasonBackground();
     if (Img && !background.empty()) Img->SetSprite(background);
-    Role = RoleFigure::Dress(RoleNode, SpecityInfo.RoleType, kRolePlace, kRoleScale);
+    Role = DressCustomer(RoleNode, SpecityInfo.RoleType, false);
     if (isAnimation) pending_ = StartRoutine(EnterAnimation());
     else RoleFigure::Play(Role, IsComplete ? "ui-4" : "ui-3", true);
 }

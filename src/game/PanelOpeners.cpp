@@ -155,6 +155,7 @@ const std::map<std::string, Opener>& Table() {
 #undef MG_RUNNER_INT_CALL
 #undef MG_RUNNER_CALL
         for (const auto& plain : EventOpeners::PlainOpeners()) {
+            if (EventOpeners::RunnerOpeners().count(plain.first)) continue;  // the runner's own opener stands
             const bool wipe = EventOpeners::Find(plain.first).before == EventOpeners::Before::Wipe;
             t[plain.first] = {Arg::None, [open = plain.second](CanvasMgr& m, bool, int, float) { (m.*open)(); }, wipe};
         }

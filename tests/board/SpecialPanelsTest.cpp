@@ -7,6 +7,7 @@
 #include "board/SpecialTaskItem.h"
 #include "board/TaskMgr.h"
 #include "core/RecordOf.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "ui/CanvasMgr.h"
 
@@ -41,6 +42,9 @@ TEST_F(SpecialPanelsTest, OfferStartAndLetsGoPutTheCardOnTheStrip) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->node()->localPosition(), (engine::Vec3{82, -56, 0}));
     EXPECT_FALSE(card->IsComplete);
+    const auto* figure = card->RoleNode ? card->RoleNode->GetComponent<engine::Image>() : nullptr;
+    ASSERT_NE(figure, nullptr) << "the card draws its customer";
+    EXPECT_FALSE(figure->sprite().empty());
     const auto targets = card->Targets();
     ASSERT_GE(targets.size(), 2u);
     EXPECT_EQ(targets[0]->localPosition(), (engine::Vec3{-45, -5, 0}));

@@ -15,6 +15,7 @@
 #include "events/board_events/EventSmallPanels.h"
 #include "events/board_events/ExchangePanel.h"
 #include "events/common/CollectionTrack.h"
+#include "game/PanelOpeners.h"
 #include "events/board_events/PreviewParkPanel.h"
 #include "town/BuildMgr.h"
 #include "town/TownBundles.h"
@@ -99,9 +100,22 @@ TEST_F(EventPanelsTest, TheEnergyPanelChargesOnlyWhileABoardEventRuns) {
     panel = Shown<game::EventEnergyPanel>("AliceEnergyPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(NodeLookup::TextAt(*panel->node(), "bg/BuyBtn/BtnText", "test")->text(), "<sprite=0> 20");
+    EXPECT_EQ(NodeLookup::TextAt(*panel->node(), "bg/CountText", "test")->text(), "x50") << "what the diamonds buy";
+    EXPECT_EQ(NodeLookup::TextAt(*panel->node(), "bg/JumpBtn/BlueBtnText", "test")->text(), "To the board");
     EXPECT_TRUE(panel->OnClickedBuyBtn());
     EXPECT_EQ(player.Diamond, 80);
     EXPECT_EQ(player.AliceData->DiamondCount, 2);
+}
+
+// Before its event runs a board has no first board dealt: the runner opens it only while it runs.
+TEST_F(EventPanelsTest, TheRunnerOpensABoardOnlyWhileItsEventRuns) {
+    for (const game::ActivityStage stage : {game::ActivityStage::None, game::ActivityStage::Ing}) {
+        hud_->EasterStage = stage;
+        const bool runs = stage == game::ActivityStage::Ing;
+        std::string error;
+        EXPECT_EQ(game::PanelOpeners::Open(*mgr_, "EasterPanel", "", error), runs) << error;
+        EXPECT_EQ(Shown<game::EventBoardPanel>("EasterPanel") != nullptr, runs);
+    }
 }
 
 TEST_F(EventPanelsTest, TheSkinDialogShowsOwnedBuyOrTheLockedGreyBlock) {

@@ -176,6 +176,8 @@ TEST_F(HalloweenEndScenarioTest, AnExtensionBoughtThirtyHoursAfterTheEndRunsTwoM
     ASSERT_TRUE(WaitFor("HalloweenExtendPanel"));
     auto* offer = Panel<game::HalloweenExtendPanel>("HalloweenExtendPanel");
     EXPECT_EQ(offer->Desc3Text->text().find("2"), std::string::npos) << "18 hours left: one day";
+    ASSERT_NE(offer->Desc6Text, nullptr);
+    EXPECT_EQ(offer->Desc6Text->node()->parent()->name(), "GreenBtn") << "the price is on the button that buys";
     const int serverEnd = game::GameMgr::getInstance()->HalloweenData->End;
     offer->OnClickedGreenBtn();
     const int now = static_cast<int>(game::NetworkMgr::GetTime());

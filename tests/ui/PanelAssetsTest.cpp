@@ -498,7 +498,8 @@ std::map<std::string, Kind> EventSmallLookups(const std::string& kind) {
     if (kind == "Complete") paths.insert({{"bg/Desc1Text", Kind::Text}, {"bg/img4", Kind::Node}, {"bg/Btn", Kind::Button}});
     if (kind == "Info") paths.insert({{"bg/Desc4Text", Kind::Text}});
     if (kind == "Energy")
-        paths.insert({{"bg/BuyBtn", Kind::Button}, {"bg/BuyBtn/BtnText", Kind::Text}, {"bg/JumpBtn", Kind::Button}, {"bg/Icon", Kind::Node}});
+        paths.insert({{"bg/BuyBtn", Kind::Button}, {"bg/BuyBtn/BtnText", Kind::Text}, {"bg/JumpBtn", Kind::Button}, {"bg/Icon", Kind::Node},
+                      {"bg/CountText", Kind::Text}});
     if (kind == "Exchange")
         paths.insert({{"bg/Scroll/Content/Item/Content/Item", Kind::Button}, {"bg/Scroll/Content/Item/Lock", Kind::Node},
                       {"bg/Scroll/Content/Item/DescText", Kind::Text}, {"bg/Scroll/Content/Item/Content/Item/count", Kind::Text}});

@@ -215,8 +215,11 @@ def christmas_tree_panel():
         node("DescText", [900, 80], [0, 680], [dict(text(28), wrap=True, color=INK)]),
         node("Role", [260, 260], [-360, -560], [img("portrait/Queen")]),
     ] + [tree_picture(r, n) for r, n in enumerate((3, 5, 7))] + [
-        label("BtnText", [400, 50], [-170, 480], 34, INK),
-        node("Content", [240, 900], [300, 180], None, [tree_card()]),
+        # The caption stands under the tree's foot, which every stage of the tree shares.
+        label("BtnText", [400, 50], [-170, -110], 34, INK),
+        # The cards drawn a fifth larger, so their rewards read; the column still clears the bar
+        # below and the description above on the tallest tree.
+        dict(node("Content", [240, 900], [300, 250], None, [tree_card()]), scale=[1.2, 1.2, 1]),
         bar,
         button("PlayBtn", [300, 100], [0, -640], "icon/btn_green", children=[node("icon", [80, 80], [0, 0], [img("icon/play")])]),
         button("NextBtn", [300, 100], [0, -520], "icon/btn_blue", children=[

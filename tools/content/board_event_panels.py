@@ -404,11 +404,18 @@ def small(ev):
     info = shell(ev + "InfoPanel", ev + "InfoPanel", [
         d("TitleText", 380, 44), d("Desc1Text", 220), d("Desc2Text", 100), d("Desc3Text", -20), d("Desc4Text", -140)])
     energy = shell(ev + "EnergyPanel", ev + "EnergyPanel", [
-        d("TitleText", 300, 44), node("Icon", [140, 140], [0, 80], [img("icon/alice_energy")]),
+        d("TitleText", 300, 44), node("Icon", [140, 140], [0, 100], [img("icon/alice_energy")]),
+        # What the diamonds buy, under the energy it flies from.
+        node("CountText", [240, 64], [0, -10], [dict(text(40), alignment="MiddleCenter", color=INK)]),
         button("BuyBtn", [260, 90], [-150, -180], "icon/btn_green", None,
                [node("BtnText", [240, 74], [0, 0], [dict(text(30), alignment="MiddleCenter"), DIAMOND_PRICE])]),
         button("JumpBtn", [260, 90], [150, -180], "icon/btn_jump", "BlueBtnText")], (800, 700))
+    append_language({JUMP_ROW: "To the board"})
     return [start, complete, info, energy]
+
+
+# The energy panel's blue button opens the main board; the row its text table names reads "Collect".
+JUMP_ROW = 10971
 
 
 def shared():

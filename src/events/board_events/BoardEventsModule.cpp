@@ -146,6 +146,16 @@ void BoardEventsModule::AddRows() {
         EventOpeners::AddJump(activity, spec->jump);
         // The runner opens the ranking as its button does: local view or the team's list.
         EventOpeners::AddRunnerOpener(spec->rankPanel, {[spec](CanvasMgr& m) { EventRanking::ShowRankPanel(*spec, m); }, true});
+        // A board opens for the runner as for a player, only while its event runs: before that
+        // its first board has not been dealt and the board would show empty.
+        EventOpeners::AddRunnerOpener(spec->panel, {[spec](CanvasMgr& m) {
+            const Interface* hud = Interface::getInstance();
+            if (!hud || hud->*spec->stage != ActivityStage::Ing) {
+                engine::Log::Info(spec->panel, ": the event does not run; its board stays shut");
+                return;
+            }
+            EventOpeners::Open(m, "Show" + spec->panel, {}, nullptr);
+        }, spec->boardBefore == EventOpeners::Before::Wipe});
         GuideClickTable::AddPanelStep(spec->exchangeGuideStep, spec->exchangePanel, "GuideTwoInit");
         for (const auto& [step, operation] : spec->boardGuideClicks) GuideClickTable::AddPanelStep(step, spec->panel, operation);
         BoardEventHooks::AddUpdater(activity);

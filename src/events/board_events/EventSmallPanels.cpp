@@ -153,7 +153,8 @@ int EventEnergyPanel::Price(int diamondCount) { return 10 << std::max(0, std::mi
 
 void EventEnergyPanel::AwakeInit() {
     Write("bg/TitleText", 13);
-    Write("bg/JumpBtn/BlueBtnText", 239);
+    Write("bg/JumpBtn/BlueBtnText", kJumpRow);
+    NodeLookup::WriteText(At("bg/CountText"), "x" + std::to_string(kEnergy));
     On("bg/BuyBtn", &EventEnergyPanel::OnClickedBuy);
     On("bg/JumpBtn", &EventEnergyPanel::OnClickedJumpBtn);
     On("bg/CloseBtn", &EventEnergyPanel::OnClickedCloseBtn);

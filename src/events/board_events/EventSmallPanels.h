@@ -89,6 +89,8 @@ class EventEnergyPanel : public EventSmallPanel {
 public:
     static constexpr int kEnergy = 50;
     static constexpr int kEnergyType = 61;
+    // The blue button opens the main board; the row "Collect" says something else.
+    static constexpr int kJumpRow = 10971;
 
     using EventSmallPanel::EventSmallPanel;
     static int Price(int diamondCount);

@@ -178,7 +178,7 @@ const P::Table& HalloweenExtendPanel::Parts() {
                                          TextPart("bg/GreenBtn/GreenText", &P::GreenText),
                                          TextPart("bg/Desc1Text", &P::Desc1Text), TextPart("bg/Desc2Text", &P::Desc2Text),
                                          TextPart("bg/Desc3Text", &P::Desc3Text), TextPart("bg/Desc4Text", &P::Desc4Text),
-                                         TextPart("bg/Desc5Text", &P::Desc5Text), TextPart("bg/Desc6Text", &P::Desc6Text),
+                                         TextPart("bg/Desc5Text", &P::Desc5Text), TextPart("bg/GreenBtn/Desc6Text", &P::Desc6Text),
                                          ButtonPart("bg/CloseBtn", &P::OnClickedCloseBtn)});
         return t;
     }();
