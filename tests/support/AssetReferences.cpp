@@ -317,6 +317,9 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
     } else if (prefix == "icon/bailey_icon_") {
         // The Bailey bar's segments: in progress 1 to 3, claimed 4 to 6.
         for (int n = 1; n <= 6; ++n) out.push_back(prefix + std::to_string(n));
+    } else if (prefix == "icon/bailey_reward_bg_") {
+        // A reward card's picture by its rows of rewards, one to three.
+        for (int n = 1; n <= 3; ++n) out.push_back(prefix + std::to_string(n));
     } else if (prefix == "icon/sailboat_icon_") {
         // The races' places, first to fifth.
         for (int n = 1; n <= 5; ++n) out.push_back(prefix + std::to_string(n));

@@ -68,6 +68,8 @@ public:
     static const PartTable<SeekPanel>& Parts();
 
     void AwakeInit() override;
+    // A whole scene over the town, not a dialog: it has no backdrop to share.
+    bool HasBackdrop() const override { return false; }
     void Init(const std::any& data) override;
     void ShowAni(std::function<void()> call = nullptr) override;
     void HideAni(std::function<void()> call = nullptr) override;
