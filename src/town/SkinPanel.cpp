@@ -37,6 +37,7 @@ constexpr float kBob = 0.1f;
 constexpr int kWideFrom = 3;
 const engine::Vec2 kWideStrip{646, 290};
 const engine::Vec2 kNarrowStrip{418, 290};
+constexpr float kSlotPitch = 212;
 constexpr int kBuyable = 3;
 
 std::string SlotPath(int slot) { return "bg/Photo/View/List" + std::to_string(slot); }
@@ -183,11 +184,15 @@ std::string SkinPanel::SlotIcon(int itemId, int slot, int skin) {
     return "icon/skin_icon_" + std::to_string(slot + 1);
 }
 
+// The used slots stand centred in the strip, which is sized to them.
 void SkinPanel::SlotsInit() {
+    const size_t used = std::min(SkinList.size(), List.size());
     for (size_t i = 0; i < List.size(); ++i) {
-        const bool used = i < SkinList.size();
-        List[i]->SetActive(used);
-        if (!used) continue;
+        List[i]->SetActive(i < used);
+        if (i >= used) continue;
+        const engine::Vec3 at = List[i]->localPosition();
+        const float offset = static_cast<float>(i) - static_cast<float>(used - 1) / 2;
+        List[i]->SetLocalPosition({offset * kSlotPitch, at.y, at.z});
         engine::Node* img = List[i]->Find("img");
         if (auto* icon = img ? img->GetComponent<engine::Image>() : nullptr) {
             icon->SetSprite(SlotIcon(ItemId, static_cast<int>(i), SkinList[i]));

@@ -7,6 +7,7 @@
 #include "board/SpecialTaskItem.h"
 #include "board/TaskMgr.h"
 #include "core/RecordOf.h"
+#include "core/UtilTools.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "ui/CanvasMgr.h"
@@ -33,6 +34,13 @@ TEST_F(SpecialPanelsTest, OfferStartAndLetsGoPutTheCardOnTheStrip) {
     EXPECT_EQ(Stage(), SpecialTaskStatus::Accept);
     EXPECT_TRUE(PanelNode("SpecialPanel")->Find("bg/TaskObj")->activeSelf());
     EXPECT_EQ(PanelNode("SpecialPanel")->Find("bg/TaskObj/TargetList0")->localPosition().x, -75);
+    {
+        const engine::Node* role = PanelNode("SpecialPanel")->Find("bg/Role");
+        const engine::Node* target = PanelNode("SpecialPanel")->Find("bg/TaskObj/TargetList0");
+        const float feet = role->localPosition().y - role->pivot().y * role->sizeDelta().y * role->localScale().y;
+        const float head = target->localPosition().y + (1 - target->pivot().y) * target->sizeDelta().y;
+        EXPECT_GE(feet, head) << "the targets stand below the customer's feet";
+    }
     EXPECT_EQ(game::RecordOf(Player().TaskData).Complete, std::vector<int>({0}));
     Tap("SpecialPanel", "bg/TaskObj/LetBtn");
     EXPECT_EQ(Stage(), SpecialTaskStatus::Ing);
@@ -52,6 +60,45 @@ TEST_F(SpecialPanelsTest, OfferStartAndLetsGoPutTheCardOnTheStrip) {
     EXPECT_FALSE(targets[0]->Find("tip")->activeSelf());
     EXPECT_NE(std::find(board_->TaskList.begin(), board_->TaskList.end(), 1021), board_->TaskList.end())
         << "the running order's targets are wanted items";
+}
+
+TEST_F(SpecialPanelsTest, TheCardAndTheOfferDrawTheCustomerWhoCameInTheSkinTheyWear) {
+    struct Case {
+        game::CharacterType who;
+        int skin;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {game::CharacterType::Feier, 0, "town/role/Feier_0"},
+        {game::CharacterType::Feier, 2, "town/role/Feier_2"},
+        {game::CharacterType::Jacob, 0, "town/role/Jacob_0"},
+        {game::CharacterType::Paul, 0, "town/role/Paul_0"},
+        {game::CharacterType::William, 0, "town/role/William_0"},
+        {game::CharacterType::Queen, 1, "town/role/Queen_1"},
+    };
+    const auto drawn = [](engine::Node* node) {
+        const auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+        return image ? image->sprite() : std::string("(no picture)");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        chain_.List[0].RoleType = c.who;
+        game::UtilTools::GetCharacterData(c.who).UseId = c.skin;
+        SetSpecial(701, SpecialTaskStatus::Start);
+        Open({{0, 1011}});
+        Strip().OnClickedSpecialBtn();
+        ASSERT_TRUE(Active("SpecialPanel"));
+        EXPECT_EQ(drawn(PanelNode("SpecialPanel")->Find("bg/Role")), c.picture);
+        mgr_->GetPanel("SpecialPanel")->node()->SetActive(false);
+        engine::Node::DestroyImmediate(board_->node()->parent());
+        SetSpecial(701, SpecialTaskStatus::Ing);
+        Open({});
+        game::SpecialTaskItem* card = Strip().SpecialCard();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(drawn(card->RoleNode), c.picture);
+        EXPECT_TRUE(card->RoleNode->activeSelf());
+        engine::Node::DestroyImmediate(board_->node()->parent());
+    }
 }
 
 TEST_F(SpecialPanelsTest, ATargetCountsAsANormalBoardPieceOrAnyBackpackEntry) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ TEST_F(SkinPanelTest, OpensOnTheWornSkinWithSlotIconsStripAndOnePreviewPerOwnedS
     const std::vector<Case> cases{
         {6003, {0, 1, 2}, 1, {0, 1, 2}, 1, {"icon/skin_icon_1", "icon/skin_icon_2", "icon/skin_icon_3"}, 646},
         {6003, {0, 1}, 0, {0, 1, 2}, 0, {"icon/skin_icon_1", "icon/skin_icon_2"}, 418},
+        {6003, {0}, 0, {0, 1, 2}, 0, {"icon/skin_icon_1"}, 418},
         {6005, {3, 0, 1, 2}, 3, {0, 1, 2, 3}, 3,
          {"icon/skin_icon_1", "icon/skin_icon_2", "icon/skin_icon_3", "icon/6005_3"}, 646},
         {8001, {1, 2, 3}, 2, {1, 2, 3}, 1, {"icon/skin_cancel", "icon/8001_2", "icon/8001_3"}, 646},
@@ -86,6 +88,16 @@ TEST_F(SkinPanelTest, OpensOnTheWornSkinWithSlotIconsStripAndOnePreviewPerOwnedS
         EXPECT_EQ(panel->Photo->sizeDelta().x, c.width);
         EXPECT_EQ(panel->View->sizeDelta().x, c.width);
         EXPECT_EQ(panel->Choose->parent(), panel->List[static_cast<size_t>(c.index)]);
+        float sum = 0;
+        for (size_t i = 0; i < c.icons.size(); ++i) {
+            const engine::Node* slot = panel->List[i];
+            sum += slot->localPosition().x;
+            if (c.icons.size() < 4) {
+                EXPECT_LE(std::abs(slot->localPosition().x) + slot->sizeDelta().x / 2, c.width / 2)
+                    << "slot " << i << " stands inside the strip";
+            }
+        }
+        EXPECT_FLOAT_EQ(sum, 0) << "the slots stand centred in the strip";
         EXPECT_TRUE(panel->ChangeBtn->activeSelf());
         EXPECT_FALSE(panel->BuyBtn->activeSelf());
         std::vector<bool> shown(c.icons.size(), false);

@@ -271,14 +271,15 @@ def effect(name, sprite, size):
     return {"name": name, "rect": {"size": size}, "components": [{"type": "Image", "sprite": sprite}]}
 
 
-FIRE = ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="128" viewBox="0 0 96 128">'
-        '<path d="M51 122 C22 122 10 100 14 78 C18 58 34 50 36 26 C52 40 58 56 56 70 C64 64 68 54 68 46 '
-        'C82 60 88 80 84 96 C80 112 68 122 51 122 Z" fill="#000" opacity="0.18"/>'
-        '<path d="M48 118 C19 118 7 96 11 74 C15 54 31 46 33 22 C49 36 55 52 53 66 C61 60 65 50 65 42 '
-        'C79 56 85 76 81 92 C77 108 65 118 48 118 Z" fill="#F2765D" stroke="#3B2A20" stroke-width="4" '
-        'stroke-linejoin="round"/>'
-        '<path d="M48 110 C34 110 28 98 31 88 C34 78 42 74 44 62 C54 72 58 82 56 90 C60 88 62 84 63 80 '
-        'C68 88 68 98 64 104 C61 108 55 110 48 110 Z" fill="#FFC93C"/></svg>\n')
+# Slim, so that the two flames standing close beside the ball keep apart.
+FIRE = ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="100" viewBox="0 0 40 100">'
+        '<path d="M22 96 C10 96 5 86 6 74 C7 60 16 50 18 32 C19 20 16 12 14 6 C28 16 36 32 36 48 '
+        'C36 54 35 58 34 60 C37 58 38 54 38 52 C40 60 40 72 38 80 C36 90 30 96 22 96 Z" fill="#000" opacity="0.18"/>'
+        '<path d="M20 92 C8 92 3 82 4 70 C5 56 14 46 16 28 C17 16 14 8 12 4 C26 14 34 30 34 46 '
+        'C34 52 33 56 32 58 C35 56 36 52 36 50 C38 58 38 70 36 76 C34 86 28 92 20 92 Z" fill="#F2765D" '
+        'stroke="#3B2A20" stroke-width="3" stroke-linejoin="round"/>'
+        '<path d="M20 86 C13 86 10 80 11 74 C12 66 17 62 19 52 C25 58 28 66 27 74 C27 80 24 86 20 86 Z" '
+        'fill="#FFC93C"/></svg>\n')
 
 BALL = ('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300" viewBox="0 0 128 128">'
         '<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#C9B8F0"/>'
@@ -298,7 +299,7 @@ def main():
                        ("IllustratedSeekPanel", seek_panel()), ("IllustratedSurprisePanel", surprise_panel()),
                        ("IllustratedVideoPanel", video_panel()), ("IllustratedTaskPanel", task_panel())]:
         write("assets/panel/%s.json" % name, tree)
-    write("assets/prefab/Fire.json", effect("Fire", "icon/illustrated_fire", [96, 128]))
+    write("assets/prefab/Fire.json", effect("Fire", "icon/illustrated_fire", [36, 90]))
     write("assets/prefab/IllustratedDelay.json", effect("IllustratedDelay", "icon/effect_shine", [300, 300]))
     write("assets/prefab/IllustratedLottery.json", effect("IllustratedLottery", "icon/effect_amplify", [400, 400]))
     write("assets/prefab/IllustratedGuang.json", effect("IllustratedGuang", "icon/illustrated_glow", [700, 700]))

@@ -74,7 +74,7 @@ const PartTable<SettingPanel>& SettingPanel::Parts() {
         ComponentPart<engine::Text>("bg/IdText", &SettingPanel::IdText, PartKind::Text),
         ComponentPart<engine::Text>("bg/NameInput/Placeholder", &SettingPanel::NamePlaceholderText, PartKind::Text),
         ComponentPart<engine::InputField>("bg/NameInput", &SettingPanel::NameText, PartKind::Node),
-        ComponentPart<engine::Image>("bg/HeadBtn/HeadIcon", &SettingPanel::HeadIcon, PartKind::Image),
+        ComponentPart<engine::Image>("bg/HeadBtn/HeadMask/HeadIcon", &SettingPanel::HeadIcon, PartKind::Image),
         ComponentPart<engine::Image>("bg/HeadBtn/FrameIcon", &SettingPanel::FrameIcon, PartKind::Image),
         NodePart("bg/SignBtn/SignRewardTip", &SettingPanel::SignRewardTip),
         NodePart("bg/MoreGameBtn", &SettingPanel::MoreGameBtn),
