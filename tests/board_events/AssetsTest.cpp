@@ -47,9 +47,11 @@ TEST_F(AssetsTest, EachEventsBoardAndPieceAssetsHaveThePartsTheirCodeFinds) {
         ExpectParts(*panel, game::EventBoardPanel::Parts());
         for (const char* field : fields)
             EXPECT_TRUE(HasNamed(*panel, field)) << field;
-        const bool eventButtons = spec->name != "Alice";
-        for (const char* button : {"bg/QuitBtn", "bg/ExchangeBtn", "bg/RankBtn", "bg/GiftBtn", "bg/PickBtn"})
-            EXPECT_EQ(panel->Find(button) != nullptr, eventButtons) << button;
+        // The three boards lay their buttons out alike: one row on the task strip.
+        for (const char* button : {"QuitBtn", "ExchangeBtn", "RankBtn", "GiftBtn", "PickBtn"}) {
+            EXPECT_TRUE(panel->Find(std::string("bg/TaskParent/ContentSize/") + button)) << button;
+            EXPECT_FALSE(panel->Find(std::string("bg/") + button)) << button;
+        }
         const auto piece = engine::Resources::LoadPrefab("prefab/" + spec->piecePool);
         ASSERT_TRUE(piece);
         ExpectParts(*piece, game::EventPiece::Parts());

@@ -229,6 +229,13 @@ TEST_F(FindScenarioTest, AReopenedSceneShowsItsFindsAndTheMagnifierCountsDown) {
     EXPECT_EQ(scene->Count, 15);
     EXPECT_TRUE(Shown("bg/bottom/close"));
     EXPECT_TRUE(Shown("bg/bottom/TimeText"));
+    // The item cards stop short of the magnifier and close buttons beside them.
+    engine::Node* strip = scene->node()->Find("bg/bottom/View");
+    const float stripRight = strip->localPosition().x + strip->size().x / 2;
+    for (const char* button : {"bg/bottom/help", "bg/bottom/close"}) {
+        engine::Node* b = scene->node()->Find(button);
+        EXPECT_LT(stripRight, b->localPosition().x - b->size().x / 2) << button;
+    }
     for (int i = 0; i < 5; ++i) {
         const bool found = i == 0 || i == 3;
         EXPECT_EQ(Object(i)->activeSelf(), !found) << i;

@@ -292,8 +292,8 @@ def strip(ev):
         button("Chest", [110, 110], [-470, -90], "icon/event_chest", None,
                [node("ChestIcon", [90, 90], [0, -2], [img()]), node("ChestText", [60, 40], [35, -40], [text(28)])],
                active=False),
-        # Alice's card stands under her row of buttons.
-        button("Exchange", [200, 120], [-420, -10 if ev == "Alice" else 70], "icon/event_card_bg", None,
+        # The card stands under the board's row of buttons.
+        button("Exchange", [200, 120], [-420, -10], "icon/event_card_bg", None,
                [node("Icon", [70, 70], [-45, 0], [img("icon/" + ev.lower())]),
                 node("CountText", [110, 40], [35, 15], [dict(text(30), alignment="MiddleCenter", outlineColor=TEXT_OUTLINE, outlineWidth=2)]),
                 node("TimeText", [180, 30], [0, -40], [text(22)]),
@@ -301,16 +301,18 @@ def strip(ev):
         button("Rank", [120, 120], [420, 70], "icon/btn_rank", None,
                [node("CountText", [110, 36], [0, -45], [text(26)])], active=False),
     ]
-    if ev == "Alice":
-        # Leaving for the main board shows the town's own button for it, not a second close.
-        kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/play"),
-                 button("ExchangeBtn", [90, 90], [-380, 130], "icon/alice_exchange_btn"),
-                 button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
-                 # Each countdown under its button, not on its edge nor into its neighbour's.
-                 button("GiftBtn", [90, 90], [340, 130], "icon/btn_gift", None,
-                        [node("GiftTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])]),
-                 button("PickBtn", [90, 90], [470, 130], "icon/btn_pick", None,
-                        [node("PickTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])])]
+    # The three boards lay their buttons out alike, in one row along the strip's top; each
+    # event keeps its own pictures. Leaving for the main board shows the town's own button
+    # for it, not a second close.
+    own = "" if ev == "Alice" else ev.lower() + "_"
+    kids += [button("QuitBtn", [90, 90], [-480, 130], "icon/play"),
+             button("ExchangeBtn", [90, 90], [-380, 130], "icon/%s_exchange_btn" % ev.lower()),
+             button("RankBtn", [90, 90], [-280, 130], "icon/btn_rank"),
+             # Each countdown under its button, not on its edge nor into its neighbour's.
+             button("GiftBtn", [90, 90], [340, 130], "icon/%sgift_btn" % own if own else "icon/btn_gift", None,
+                    [node("GiftTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])]),
+             button("PickBtn", [90, 90], [470, 130], "icon/%spick_btn" % own if own else "icon/btn_pick", None,
+                    [node("PickTimeText", [130, 30], [0, -62], [dict(text(22), alignment="MiddleCenter")])])]
     return node("ContentSize", [1080, 300], [0, 0], None, kids)
 
 
@@ -328,13 +330,10 @@ def patch_board(ev):
                          node("text2", [100, 30], [120, -35], [text(24)])]
     # The top bar stays over the board for the event's energy, so the order strip and the board
     # below it sit low enough that the bar's level and add buttons cover none of their controls.
-    # The Wizard's and Easter's leave button stands under their column of buttons, off the
-    # strip: at the strip's right end it lay over the sell and undo buttons.
+    bg["children"] = [c for c in bg["children"] if c["name"] not in STRIP_BUTTONS]
     for c in bg["children"]:
         if c["name"] in BOARD_PLACES:
             c["rect"]["pos"] = BOARD_PLACES[c["name"]]
-        if c["name"] == "QuitBtn":
-            c["components"][0]["sprite"] = "icon/play"  # as Alice's: to the main board, not a close
     # The item's name reads on one line beside its tag; the description fills the rect the strip
     # sizes for it beside the buttons.
     name = next(c for c in st["children"] if c["name"] == "NameText")
@@ -353,8 +352,8 @@ def patch_board(ev):
 
 
 BOARD_PLACES = {"board": [0, -20], "PieceParent": [0, -20], "TaskParent": [0, 600], "Strip": [0, -670],
-                "home": [-475, -670], "tip": [0, -672], "QuitBtn": [-470, -200], "ExchangeBtn": [-470, 320],
-                "RankBtn": [-470, 190], "GiftBtn": [-470, 60], "PickBtn": [-470, -70]}
+                "home": [-475, -670], "tip": [0, -672]}
+STRIP_BUTTONS = ("QuitBtn", "ExchangeBtn", "RankBtn", "GiftBtn", "PickBtn")
 
 
 def exchange(ev):

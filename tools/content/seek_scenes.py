@@ -89,9 +89,10 @@ def seek_panel():
         card,
         node("LineItem", [4, 140], [0, 0], [img("icon/seek_line")], active=False),
     ], active=False)
-    move = node("MoveContent", [1060, 168], [0, 0], None,
-                [node("LineContent", [1060, 168], [0, 0]), node("Content", [1060, 168], [0, 0])])
-    view = node("View", [1060, 168], [0, -40], [img(None, True), {"type": "RectMask"},
+    # The cards stop short of the magnifier and close buttons at the strip's right end.
+    move = node("MoveContent", [750, 168], [0, 0], None,
+                [node("LineContent", [750, 168], [0, 0]), node("Content", [750, 168], [0, 0])])
+    view = node("View", [750, 168], [-155, -40], [img(None, True), {"type": "RectMask"},
                                                 {"type": "ScrollRect", "content": "MoveContent", "vertical": False}],
                 [move])
     view["components"][0]["color"] = [1, 1, 1, 0]

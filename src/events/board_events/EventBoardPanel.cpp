@@ -96,26 +96,8 @@ void EventBoardPanel::FindSceneObjects() {
     }
 }
 
-// The Wizard and Easter boards carry their event's own buttons beside close and home.
-void EventBoardPanel::BindEventButtons() {
-    if (spec_->storePanel.empty()) return;
-    const std::pair<const char*, void (EventBoardPanel::*)()> buttons[] = {
-        {"bg/QuitBtn", &EventBoardPanel::OnClickedQuitBtn}, {"bg/ExchangeBtn", &EventBoardPanel::OnClickedExchangeBtn},
-        {"bg/RankBtn", &EventBoardPanel::OnClickedRankBtn}, {"bg/GiftBtn", &EventBoardPanel::OnClickedGiftBtn},
-        {"bg/PickBtn", &EventBoardPanel::OnClickedPickBtn}};
-    const engine::Handle<EventBoardPanel> self = handle<EventBoardPanel>();
-    for (const auto& [path, handler] : buttons) {
-        engine::Node* button = NodeLookup::NodeAt(*node(), path, spec_->panel.c_str());
-        if (!button) continue;
-        ExtendTools::AddListener(button, [self, handler = handler] {
-            if (EventBoardPanel* panel = self.get()) (panel->*handler)();
-        });
-    }
-}
-
 void EventBoardPanel::AwakeInit() {
     FindSceneObjects();
-    BindEventButtons();
     pool_->CreatePool(spec_->piecePool, kPoolSize);
     EventTaskStrip::Install(*this);
     EventDetailsStrip::Install(*this);

@@ -122,7 +122,6 @@ public:
 
 private:
     void FindSceneObjects();
-    void BindEventButtons();
     void BottomInit();
     bool Placeable(const PieceData& record, std::vector<bool>& taken) const;
     void Close(bool next);

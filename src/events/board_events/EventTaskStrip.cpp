@@ -128,7 +128,7 @@ void EventTaskStrip::BindButtons() {
         ExtendTools::AddListener(chest, [self] {
             if (EventTaskStrip* s = self.get()) s->OnClickedChestBtn();
         });
-    // Alice carries the board's buttons on its strip; the others have them on the board.
+    // Every board carries its event's buttons in one row along the top of its strip.
     const std::pair<const char*, void (EventBoardPanel::*)()> buttons[] = {
         {"ContentSize/QuitBtn", &EventBoardPanel::OnClickedQuitBtn},
         {"ContentSize/ExchangeBtn", &EventBoardPanel::OnClickedExchangeBtn},

@@ -223,8 +223,13 @@ void SeekPanel::ProgressInit() {
         Place(ProgressBoardContent->GetChild(k), {-SeekRules::kBarWidth / 2 + static_cast<float>(k + 1) * w, 0, 0});
 }
 
+// The cards fill the view's width, which stops short of the magnifier and close buttons.
+float SeekPanel::StripRoom() const {
+    return View ? View->node()->size().x + SeekRules::kStripMargin : Canvas().x;
+}
+
 void SeekPanel::ContentInit() {
-    const float canvas = Canvas().x;
+    const float canvas = StripRoom();
     const float c = SeekRules::CardWidth(canvas, Count);
     const float W = c * static_cast<float>(Count);
     if (MoveContent) {
@@ -281,7 +286,7 @@ void SeekPanel::ItemInit(engine::Node& card, int i, float width) {
 
 float SeekPanel::GetContentPositionX(int i) const {
     if (!Content || i < 0 || i >= Content->childCount()) return 0;
-    const float canvas = Canvas().x;
+    const float canvas = StripRoom();
     const float W = SeekRules::CardWidth(canvas, Count) * static_cast<float>(Count);
     return SeekRules::ScrollTarget(Content->GetChild(i)->localPosition().x, W, canvas);
 }

@@ -121,6 +121,7 @@ private:
     engine::Vec3 CanvasPointOf(engine::Node& world) const;
     engine::Vec3 PanelPointOf(const engine::Node& ui) const;
     engine::Vec2 Canvas() const;
+    float StripRoom() const;
     static void Place(engine::Node* n, engine::Vec3 at);
 
     std::string name_;
