@@ -919,7 +919,6 @@ bool WindowLayoutCheck::SeenAtAGlance(const std::string& rule) {
 bool WindowLayoutCheck::ListedOnly(const std::string& panel, const std::string& rule) {
     // Panels with texts under a part drawn over them, still to be mended.
     static const std::set<std::string> hidden{
-        "CheckerboardPanel",  // the treasure card's countdown under its hammer
         "FortunePanel",       // a piece's caption under the chosen piece's frame
     };
     return rule == "text-hidden" && hidden.count(panel) > 0;

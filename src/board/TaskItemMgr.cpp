@@ -60,6 +60,10 @@ constexpr float kShowDelay = 0.5f;
 // its targets, under the coins, then over the targets, each clear of the card's rim; more than
 // twelve draw closer together.
 const TaskItemMgr::BadgeRows kCardBadges{{-15, -97, 100}, 4, 55};
+// The countdown reads at the card's top; once the badges fill their top row it stands on the
+// rim above them, so no badge lies over it.
+const engine::Vec3 kTimePlace{0, 95, 0};
+const engine::Vec3 kTimeOverBadges{0, 138, 0};
 constexpr const char* kDoubleMarks[] = {"HalloweenDoubleItem", "ThanksGivingDoubleItem"};
 
 // A collection event's double mark stands in the badge row beside its event's badge, so it
@@ -325,7 +329,15 @@ void TaskItemMgr::TipsInit() {
     const auto& shown = strip_ ? strip_->hooks.shown : nullptr;
     for (const std::string& badge : EventBadges()) NodeLookup::Show(node()->Find(badge), shown && shown(badge));
     for (const char* mark : kDoubleMarks) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
-    LayBadges(*node(), LaidBadges(), kCardBadges);
+    const std::vector<std::string> laid = LaidBadges();
+    LayBadges(*node(), laid, kCardBadges);
+    if (TimeText) {
+        const bool topRow = std::any_of(laid.begin(), laid.end(), [this](const std::string& badge) {
+            const engine::Node* n = node()->Find(badge);
+            return n && n->activeSelf() && n->localPosition().y == kCardBadges.ys.back();
+        });
+        TimeText->node()->SetLocalPosition(topRow ? kTimeOverBadges : kTimePlace);
+    }
     for (const auto& [badge, row] : ModuleBadges())
         if (row.text) SetText(node()->Find(badge), row.text(Info));
     const bool card = Info && Info->Card > 0;

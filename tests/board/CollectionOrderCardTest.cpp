@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,38 @@ TEST_F(CollectionOrderCardTest, ALimitedOrderCountsToTheWindowOfTheRunningEvent)
     }
     Card(90001)->UpdateTime(now_);
     EXPECT_FALSE(Card(90001)->TimeText->node()->activeSelf()) << "a plain order shows no countdown";
+}
+
+// However many events run, the limited order's countdown reads clear of every badge.
+TEST_F(CollectionOrderCardTest, ALimitedOrdersCountdownStaysClearOfTheBadges) {
+    Open({});
+    game::TaskItemMgr* card = Card(400001);
+    ASSERT_TRUE(card && card->TimeText);
+    hud_->HalloweenStage = ActivityStage::Ing;
+    const std::vector<std::string>& all = game::TaskItemMgr::EventBadges();
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 corners[4];
+        n.GetWorldCorners(corners);
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    for (const size_t running : {size_t{4}, size_t{8}, size_t{9}, size_t{12}, all.size()}) {
+        SCOPED_TRACE(std::to_string(running) + " events running");
+        const std::vector<std::string> shown(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(running, all.size())));
+        Strip().hooks.shown = [&shown](const std::string& badge) { return std::find(shown.begin(), shown.end(), badge) != shown.end(); };
+        card->TipsInit();
+        card->UpdateTime(now_);
+        ASSERT_TRUE(card->TimeText->node()->activeInHierarchy());
+        // The lines as drawn: the text's own width and height about the middle of its box.
+        const auto b = box(*card->TimeText->node());
+        const float scale = (b[2] - b[0]) / card->TimeText->node()->sizeDelta().x;
+        const float halfW = card->TimeText->preferredWidth() * scale / 2, halfH = card->TimeText->preferredHeight() * scale / 2;
+        const float mx = (b[0] + b[2]) / 2, my = (b[1] + b[3]) / 2;
+        for (const std::string& badge : shown) {
+            const auto o = box(*card->node()->Find(badge));
+            const bool apart = mx + halfW <= o[0] || o[2] <= mx - halfW || my + halfH <= o[1] || o[3] <= my - halfH;
+            EXPECT_TRUE(apart) << badge << " lies over the countdown";
+        }
+    }
 }
 
 TEST_F(CollectionOrderCardTest, AHandedInOrderFliesTheCurrencyToTheCardOfEachRunningEvent) {
