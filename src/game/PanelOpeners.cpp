@@ -173,16 +173,17 @@ const std::map<std::string, std::function<std::string()>>& Examples() {
     static const std::map<std::string, std::function<std::string()>> examples = {
         {"SkinPanel", &StandingItem},
         // An item of the main board, as a tap on it opens its chain: one that a producer makes,
-        // so its sources show too, else the first (the first board's before the board has been laid).
+        // so its sources show too, else the first (of the first board before the board has been laid).
         {"InfoPanel", [] {
-             const auto& board = Player().PieceDataList;
              const CanvasMgr* mgr = CanvasMgr::getInstance();
-             for (const auto& piece : board)
-                 if (const MergeItemInfoExcelItem* row = PanelParts::Row(mgr, piece.ItemId))
-                     if (!InfoPanel::SourcesOf(mgr, row->MergeType, 1).empty()) return std::to_string(piece.ItemId);
-             if (!board.empty()) return std::to_string(board.front().ItemId);
-             const auto first = LoadConfigAsset<InitSceneInfo>("configs/initScene").list;
-             return first.empty() ? std::string() : std::to_string(first.front().ItemId);
+             const auto made = [mgr](const auto& pieces) {
+                 for (const auto& piece : pieces)
+                     if (const MergeItemInfoExcelItem* row = PanelParts::Row(mgr, piece.ItemId))
+                         if (!InfoPanel::SourcesOf(mgr, row->MergeType, 1).empty()) return std::to_string(piece.ItemId);
+                 return pieces.empty() ? std::string() : std::to_string(pieces.front().ItemId);
+             };
+             const auto& board = Player().PieceDataList;
+             return board.empty() ? made(LoadConfigAsset<InitSceneInfo>("configs/initScene").list) : made(board);
          }},
         {"DialoguePanel", [] { return std::to_string(kSpeakingPlot); }},
         // The event's panel as its HUD button opens it while the event runs; its end view comes
