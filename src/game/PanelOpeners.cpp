@@ -8,6 +8,7 @@
 #include "board/CheckerboardPanel.h"
 #include "core/ConfigAsset.h"
 #include "core/InitSceneInfo.h"
+#include "core/MergeItemInfoExcelItem.h"
 #include "core/PlayerDataManager.h"
 #include "core/data/PlayerData.h"
 #include "core/schedule/FindInfo.h"
@@ -32,6 +33,8 @@
 #include "town/SkinPanel.h"
 #include "town/SpineItem.h"
 #include "ui/InfoPanel.h"
+#include "ui/PanelParts.h"
+#include "ui/PopUpPump.h"
 
 namespace game {
 namespace {
@@ -169,15 +172,23 @@ const std::map<std::string, Opener>& Table() {
 const std::map<std::string, std::function<std::string()>>& Examples() {
     static const std::map<std::string, std::function<std::string()>> examples = {
         {"SkinPanel", &StandingItem},
-        // An item of the main board, as a tap on it opens its chain (the first board's before
-        // the board has been laid).
+        // An item of the main board, as a tap on it opens its chain: one that a producer makes,
+        // so its sources show too, else the first (of the first board before the board has been laid).
         {"InfoPanel", [] {
+             const CanvasMgr* mgr = CanvasMgr::getInstance();
+             const auto made = [mgr](const auto& pieces) {
+                 for (const auto& piece : pieces)
+                     if (const MergeItemInfoExcelItem* row = PanelParts::Row(mgr, piece.ItemId))
+                         if (!InfoPanel::SourcesOf(mgr, row->MergeType, 1).empty()) return std::to_string(piece.ItemId);
+                 return pieces.empty() ? std::string() : std::to_string(pieces.front().ItemId);
+             };
              const auto& board = Player().PieceDataList;
-             if (!board.empty()) return std::to_string(board.front().ItemId);
-             const auto first = LoadConfigAsset<InitSceneInfo>("configs/initScene").list;
-             return first.empty() ? std::string() : std::to_string(first.front().ItemId);
+             return board.empty() ? made(LoadConfigAsset<InitSceneInfo>("configs/initScene").list) : made(board);
          }},
         {"DialoguePanel", [] { return std::to_string(kSpeakingPlot); }},
+        // The event's panel as its HUD button opens it while the event runs; its end view comes
+        // only once the event is over.
+        {"BaileyPanel", [] { return std::string("false"); }},
         // The duel's ladder as its HUD button opens it; after a duel it comes up under what it paid.
         {"PushingPointPanel", [] { return std::string("false"); }},
         // The hidden-object scene as the Find event's panel opens it, else the story's.
@@ -263,6 +274,9 @@ bool PanelOpeners::Close(const std::string& name, Step step, std::string& error)
                 mgr->DisablePanelInit(shown);
             }
         }
+        // A pop-up still on its way is waited for too, so the screen stays clear once cleared.
+        if (step == Step::Ask && !any)
+            if (const PopUpPump* pump = PopUpPump::Of(*mgr)) any = pump->Due(*mgr);
         return step == Step::Ask ? any : true;
     }
     BasePanel* panel = mgr ? mgr->GetPanel(name) : nullptr;

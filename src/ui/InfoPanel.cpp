@@ -157,7 +157,7 @@ std::vector<const MergeItemInfoExcelItem*> InfoPanel::ChainList() const {
     if (CategoryOf(*MergeInfo) == PieceFunctionType::Prop || MergeInfo->MergeType == static_cast<int>(PieceType::TreasureBox))
         return {MergeInfo};
     std::vector<const MergeItemInfoExcelItem*> list;
-    if (const auto* rows = Rows())
+    if (const auto* rows = Rows(canvasMgr()))
         for (const MergeItemInfoExcelItem& row : *rows)
             if (InShop(row) && row.MergeType == MergeInfo->MergeType) list.push_back(&row);
     return list;
@@ -195,8 +195,7 @@ int InfoPanel::FoundLevel() const {
 
 bool InfoPanel::InShop(const MergeItemInfoExcelItem& row) const { return Contains(row.Shop, ShopId); }
 
-const std::vector<MergeItemInfoExcelItem>* InfoPanel::Rows() const {
-    const CanvasMgr* mgr = canvasMgr();
+const std::vector<MergeItemInfoExcelItem>* InfoPanel::Rows(const CanvasMgr* mgr) {
     const GameDataMgr* tables = mgr ? mgr->GetGameDataMgr() : nullptr;
     return tables ? &tables->MergeItemInfoExcelData.items : nullptr;
 }
@@ -204,7 +203,7 @@ const std::vector<MergeItemInfoExcelItem>* InfoPanel::Rows() const {
 // --- the sources of the chain
 
 void InfoPanel::TipsInit() {
-    const std::vector<const MergeItemInfoExcelItem*> sources = Sources();
+    const std::vector<const MergeItemInfoExcelItem*> sources = SourcesOf(canvasMgr(), MergeInfo->MergeType, ShopId);
     if (sources.empty() || !Tips) return;
     Tips->SetActive(true);
     const std::vector<engine::Node*> rows = TemplateRows::Match(TipContent, TipItem, static_cast<int>(sources.size()));
@@ -218,14 +217,14 @@ void InfoPanel::TipsInit() {
     }
 }
 
-std::vector<const MergeItemInfoExcelItem*> InfoPanel::Sources() const {
-    const MergeItemInfoExcelItem* first = PanelParts::Row(canvasMgr(), MergeInfo->MergeType, 1);
-    const auto* rows = Rows();
+std::vector<const MergeItemInfoExcelItem*> InfoPanel::SourcesOf(const CanvasMgr* mgr, int mergeType, int shopId) {
+    const MergeItemInfoExcelItem* first = PanelParts::Row(mgr, mergeType, 1);
+    const auto* rows = Rows(mgr);
     if (!first || !rows) return {};
     const auto collect = [&](auto names) {
         std::vector<const MergeItemInfoExcelItem*> out;
         for (const MergeItemInfoExcelItem& row : *rows) {
-            if (!InShop(row) || !Contains(names(row), first->Id)) continue;
+            if (!Contains(row.Shop, shopId) || !Contains(names(row), first->Id)) continue;
             const bool chainMet = std::any_of(out.begin(), out.end(), [&](const auto* s) { return s->MergeType == row.MergeType; });
             if (!chainMet) out.push_back(&row);
         }

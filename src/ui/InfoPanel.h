@@ -61,6 +61,8 @@ public:
 
     // Chain row `index` in the panel's own space, where the tooltips point.
     engine::Vec3 RowPosition(int index) const;
+    // The producers of the chain `mergeType` on the board `shopId`, one a chain.
+    static std::vector<const MergeItemInfoExcelItem*> SourcesOf(const CanvasMgr* mgr, int mergeType, int shopId);
 
 private:
     bool IsBoxView() const;
@@ -70,12 +72,11 @@ private:
     std::vector<const MergeItemInfoExcelItem*> ChainList() const;
     void RowInit(engine::Node& row, const MergeItemInfoExcelItem& item, int index, int found, bool boxRows, bool last);
     void TipsInit();
-    std::vector<const MergeItemInfoExcelItem*> Sources() const;
     void PickBoxInit();
     void HideTool();
     int FoundLevel() const;
     bool InShop(const MergeItemInfoExcelItem& row) const;
-    const std::vector<MergeItemInfoExcelItem>* Rows() const;
+    static const std::vector<MergeItemInfoExcelItem>* Rows(const CanvasMgr* mgr);
 };
 
 }  // namespace game

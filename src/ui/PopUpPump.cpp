@@ -50,6 +50,14 @@ bool PopUpPump::Quiet(const CanvasMgr& mgr) {
     return (!wipe || !wipe->activeInHierarchy()) && !engine::EventSystem::Get().AnyPointerDown();
 }
 
+bool PopUpPump::Due(const CanvasMgr& mgr) const {
+    const engine::Node* wipe = mgr.node()->Find("Transition");
+    if (wipe && wipe->activeInHierarchy()) return true;
+    const BulletBoxQueue& queue = mgr.bulletBoxes();
+    const BulletBoxQueue::Callback* call = queue.FirstCallback();
+    return call && *call && queue.Names().front() != ranFirst_ && !mgr.CheckCheckerboardPanelStatus && MayOpen(mgr, "");
+}
+
 void PopUpPump::Ran(const std::string& name, int shown) {
     ranFirst_ = name;
     if (shown > 0) ++opened_;

@@ -46,6 +46,10 @@ public:
     bool MayOpen(const CanvasMgr& mgr, const std::string& closing) const;
     // Nothing stands over the town and nothing is under way.
     static bool Quiet(const CanvasMgr& mgr);
+    // A pop-up is on its way: a screen wipe still runs, or the queue's first entry opens on the
+    // next quiet frame. A script that clears the screen waits for it rather than open a panel
+    // the pop-up then lands under.
+    bool Due(const CanvasMgr& mgr) const;
 
     // The queue's first entry `name` has run and showed `shown` panels.
     void Ran(const std::string& name, int shown);

@@ -1191,6 +1191,17 @@ std::string ArgOf(const std::string& kind, const std::string& example) {
     return kind == "bool" ? "true" : kind == "none" ? "" : "1";
 }
 
+// A panel the game ships, in the panels or in an event's bundle (the Loong board's panels come
+// with its pieces).
+bool IsPanelFile(const std::string& name) {
+    const std::filesystem::path assets(MG_ASSET_DIR);
+    if (std::filesystem::exists(assets / "panel" / (name + ".json"))) return true;
+    std::error_code error;
+    for (const auto& bundle : std::filesystem::directory_iterator(assets / "bundles", error))
+        if (std::filesystem::exists(bundle.path() / (name + ".json"))) return true;
+    return false;
+}
+
 std::string OpenStep(const std::string& name, const std::string& arg) { return "open " + name + (arg.empty() ? "" : " " + arg); }
 
 // The event's main panel a side panel is opened from: the shortest of the panel's leading words
@@ -1354,7 +1365,7 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
             if (!(words >> tag >> name >> kind) || tag != "panel") continue;
             words >> example;
             openers[name] = ArgOf(kind, example);
-            if (std::filesystem::exists(std::filesystem::path(MG_ASSET_DIR) / "panel" / (name + ".json")))
+            if (IsPanelFile(name))
                 panels.push_back({name, openers[name], "", "", {}, false, 0});
         }
     }

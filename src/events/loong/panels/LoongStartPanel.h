@@ -43,7 +43,7 @@ public:
     engine::Node* NodeParent = nullptr;
     engine::Node* Item = nullptr;
     std::array<std::string, 3> PointImage{"icon/loong_point_0", "icon/loong_point_1", "icon/loong_point_2"};
-    PuzzleLevelNode::Numbers PointNumbers{PuzzleLevelNode::kOnDark, PuzzleLevelNode::kOnDark, PuzzleLevelNode::kOnLight};
+    PuzzleLevelNode::Numbers PointNumbers{PuzzleLevelNode::kOnDark, PuzzleLevelNode::kOnLight, PuzzleLevelNode::kOnDark};
     engine::Node* Btn = nullptr;
 
     static const PartTable<LoongStartPanel>& Parts();
