@@ -37,7 +37,7 @@ constexpr float kViewOffset = 80;
 
 // The customer's picture; a figure whose skin names no picture is hidden rather than drawn as
 // a blank box.
-engine::SkeletonAnimation* DressCustomer(engine::Node* node, CharacterType type, bool report) {
+engine::SkeletonAnimation* CustomerFigure(engine::Node* node, CharacterType type, bool report) {
     engine::SkeletonAnimation* figure = RoleFigure::Picture(node, type, kRolePlace, kRoleScale);
     const auto* picture = node ? node->GetComponent<engine::Image>() : nullptr;
     const bool drawn = picture && !picture->sprite().empty();
@@ -83,7 +83,7 @@ void SpecialTaskItem::Awake() {
 void SpecialTaskItem::DataInit(const SpecityTaskItemsConfigs& item) {
     SpecityInfo = item;
     NodeLookup::Show(Top, false);
-    Role = DressCustomer(RoleNode, item.RoleType, true);
+    Role = CustomerFigure(RoleNode, item.RoleType, true);
 }
 
 void SpecialTaskItem::StopPending() {
@@ -96,7 +96,7 @@ void SpecialTaskItem::Init(bool isAnimation, const Counts& list) {
     LayTargets(list);
     const std::string background = TaskItemMgr::SeasonBackground();
     if (Img && !background.empty()) Img->SetSprite(background);
-    Role = DressCustomer(RoleNode, SpecityInfo.RoleType, false);
+    Role = CustomerFigure(RoleNode, SpecityInfo.RoleType, false);
     if (isAnimation) pending_ = StartRoutine(EnterAnimation());
     else RoleFigure::Play(Role, IsComplete ? "ui-4" : "ui-3", true);
 }

@@ -291,6 +291,8 @@ const std::vector<NameAllowed> kNamesAllowed = {
     {"core/EasterTaskItemInfoExcelItem.h", "Easter"},
     // The headless runner's opener of the duel's ladder, with the argument its button gives.
     {"game/PanelOpeners.cpp", "Pushing"},
+    // The headless runner's opener of the given BaileyPanel, with the argument its button gives.
+    {"game/PanelOpeners.cpp", "Bailey"},
     // Challenge: the top bar's given button, dot and count (ChallengeBtn, SetChallengeTip); the
     // board's given widget (bg/Challenge, its follow flag, UpdateChallengePosition,
     // UpdateChallengeData), placed by its module's follow row, and the room the strip keeps for
