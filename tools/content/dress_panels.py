@@ -203,22 +203,22 @@ def pick_panel():
     # between the video button and the two price buttons that sell it.
     goods = [(1, "icon/dress_tip"), (2, "icon/dress_time"), (3, "icon/dress_help"), (5, "icon/dress_token")]
     pictures = [node("icon%d" % k, [110, 110], [-225 + 150 * i, 30], [img(s)]) for i, (k, s) in enumerate(goods)]
-    counts = [node("Count%d" % k, [140, 44], [-225 + 150 * i, -55], [inked(text(26, "+1"))]) for i, (k, _) in enumerate(goods[:3])]
+    counts = [node("Count%d" % k, [140, 44], [-225 + 150 * i, -180], [inked(text(26, "+1"))]) for i, (k, _) in enumerate(goods[:3])]
     return {"name": "DressPickPanel", "components": [{"type": "DressPickPanel"}], "children": [
         dim(),
-        node("bg", [860, 1200], [0, 0], [img("icon/panel_bg")], [
-            node("TitleText", [700, 60], [0, 540], [text(44)]),
-            node("Icon", [160, 160], [0, 400], [img("icon/dress_tip")]),
-            node("Desc1Text", [760, 70], [0, 290], [text(28, wrap=True)]),
-            button("Btn1", [300, 100], [0, 170], "icon/btn_green", children=[node("Btn1Text", [280, 90], [0, 0], [text(32)])]),
-            node("Desc2Text", [600, 50], [0, 170], [text(26)]),
-            node("item1", [760, 160], [0, 0], None, pictures),
+        node("bg", [860, 960], [0, 0], [img("icon/panel_bg")], [
+            node("TitleText", [700, 60], [0, 420], [text(44)]),
+            node("Icon", [160, 160], [0, 245], [img("icon/dress_tip")]),
+            node("Desc1Text", [760, 70], [0, 135], [text(28, wrap=True)]),
+            button("Btn1", [300, 100], [0, 25], "icon/btn_green", children=[node("Btn1Text", [280, 90], [0, 0], [text(32)])]),
+            node("Desc2Text", [600, 50], [0, 25], [text(26)]),
+            node("item1", [760, 160], [0, -125], None, pictures),
             *counts,
-            node("Desc3Text", [140, 44], [225, -55], [inked(text(26, "+20"))]),
-            button("Btn2", [300, 100], [-170, -200], "icon/board_btn", children=[node("Btn2Text", [280, 90], [0, 0], [text(32)])]),
-            node("Desc4Text", [300, 50], [-170, -200], [text(24)]),
-            button("Btn3", [300, 100], [170, -200], "icon/board_btn", children=[node("Btn3Text", [280, 90], [0, 0], [text(32)])]),
-            button("CloseBtn", [90, 90], [390, 560], "icon/btn_close"),
+            node("Desc3Text", [140, 44], [225, -180], [inked(text(26, "+20"))]),
+            button("Btn2", [300, 100], [-170, -320], "icon/board_btn", children=[node("Btn2Text", [280, 90], [0, 0], [text(32)])]),
+            node("Desc4Text", [300, 50], [-170, -320], [text(24)]),
+            button("Btn3", [300, 100], [170, -320], "icon/board_btn", children=[node("Btn3Text", [280, 90], [0, 0], [text(32)])]),
+            button("CloseBtn", [90, 90], [390, 440], "icon/btn_close"),
         ]),
     ]}
 
