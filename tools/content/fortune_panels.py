@@ -73,7 +73,8 @@ def panel():
         node("TimeText", [500, 44], [0, 760], [text(30)]),
         bar("ProgressBg", 600, "Progress", "ProgressText"),
         bar("RewardProgressBg", 540, "RewardProgress", "RewardProgressText"),
-        node("RewardDescText", [200, 40], [-200, 470], [text(28)]),
+        # "Levels" labels the bar of levels done, left of it.
+        node("RewardDescText", [180, 40], [-320, 540], [text(28)]),
         *rewards,
         button("CountBg", [200, 70], [-290, 680], "icon/counter_bg", children=[
             node("Icon", [60, 60], [-55, 0], [img("icon/fortune_icon")]),
@@ -84,12 +85,13 @@ def panel():
         board(),
         node("DescText", [900, 120], [0, -400], [dict(text(28), wrap=True)]),
         button("PickBtn", [200, 90], [320, -620], "icon/board_btn", children=[
-            node("PickIcon", [60, 60], [-50, 0], [img("icon/fortune_icon")]),
+            node("PickIcon", [70, 70], [0, 0], [img("icon/fortune_icon")]),  # the button's face: it holds no label
             node("PickTimeText", [260, 30], [0, -65], [text(24)])]),
         button("InfoBtn", [90, 90], [-460, 860], "icon/info_tip"),
         button("reward", [110, 110], [-460, 740], "icon/task_chest"),
         button("CloseBtn", [90, 90], [460, 860], "icon/btn_close"),
-        node("PopText", [160, 50], [0, 0], [text(40, "+5")], active=False),
+        # White outlined: the points rise from the board's light cells over the dark page to the bar.
+        node("PopText", [160, 56], [0, 0], [outlined(text(44, "+5"))], active=False),
     ]
     return {"name": "FortunePanel", "components": [{"type": "FortunePanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
@@ -105,7 +107,7 @@ def cell():
                 node("Icon", [90, 90], [0, 4], [img("icon/fortune_fruit_1")]),
                 # Across the star's middle, where the marker's arrow tabs on a neighbouring cell
                 # never reach; white outlined, so it reads on the star's gold and red alike.
-                node("DescText", [110, 30], [0, 4], [outlined(text(22))], active=False),
+                node("DescText", [110, 36], [0, 4], [outlined(text(28))], active=False),
                 node("Mask", [116, 116], [0, 0], [img("icon/fortune_mask")], active=False),
             ]}
 
@@ -319,13 +321,15 @@ def language_rows(texts=None, path="assets/tables/LanguageExcelData.csv"):
 
 
 # The tutorial: the start pop-up's button, the marker, the refill and the reward list's button.
+# The finger taps the control each step lifts: the start pop-up's button, the reward list's.
 GUIDES = {
-    198: {"IsBlack": True, "IsFinger": True, "IsUp": True},
+    198: {"IsBlack": True, "IsFinger": True, "IsUp": True, "FingerPosition": [0, -310, 0]},
     # No overlay button: its press does nothing at this step, and it would take the tap meant for
     # the arrows in the hole (the shot itself ends the step).
     199: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30980, "IsBlack": True, "IsButton": False},
     200: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30981, "IsBlack": True, "IsButton": True},
-    201: {"IsTalk": True, "TalkPosition": [0, -150, 0], "LanguageId": 30982, "IsBlack": True, "IsFinger": True, "IsUp": True},
+    201: {"IsTalk": True, "TalkPosition": [0, -150, 0], "LanguageId": 30982, "IsBlack": True, "IsFinger": True, "IsUp": True,
+          "FingerPosition": [-460, 740, 0]},
 }
 
 
