@@ -133,9 +133,9 @@ def start_panel():
             node("DescText", [700, 120], [0, 40], [dict(text(30), wrap=True)]),
             node("Desc2Text", [700, 80], [0, -200], [dict(text(26), wrap=True)]),
             end,
-            # Both buttons inside the frame's inner line.
-            button("Btn", [300, 100], [0, -310], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
-            button("HideBtn", [200, 64], [0, -400], "icon/btn_gray", children=[node("HideText", [200, 64], [0, 0], [text(28, "")])]),
+            # Both buttons inside the frame's inner line, the main one clear of the line above it.
+            button("Btn", [300, 90], [0, -320], "icon/board_btn", children=[node("BtnText", [300, 90], [0, 0], [text(36)])]),
+            button("HideBtn", [200, 60], [0, -408], "icon/btn_gray", children=[node("HideText", [200, 60], [0, 0], [text(28, "")])]),
             button("CloseBtn", [90, 90], [360, 420], "icon/btn_close"),
         ]),
     ]}
@@ -323,7 +323,7 @@ def language_rows(texts=None, path="assets/tables/LanguageExcelData.csv"):
 # The tutorial: the start pop-up's button, the marker, the refill and the reward list's button.
 # The finger taps the control each step lifts: the start pop-up's button, the reward list's.
 GUIDES = {
-    198: {"IsBlack": True, "IsFinger": True, "IsUp": True, "FingerPosition": [0, -310, 0]},
+    198: {"IsBlack": True, "IsFinger": True, "IsUp": True, "FingerPosition": [0, -320, 0]},
     # No overlay button: its press does nothing at this step, and it would take the tap meant for
     # the arrows in the hole (the shot itself ends the step).
     199: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30980, "IsBlack": True, "IsButton": False},
