@@ -916,14 +916,6 @@ bool WindowLayoutCheck::SeenAtAGlance(const std::string& rule) {
     return rules.count(rule) > 0;
 }
 
-bool WindowLayoutCheck::ListedOnly(const std::string& panel, const std::string& rule) {
-    // Panels with texts under a part drawn over them, still to be mended.
-    static const std::set<std::string> hidden{
-        "FortunePanel",       // a piece's caption under the chosen piece's frame
-    };
-    return rule == "text-hidden" && hidden.count(panel) > 0;
-}
-
 bool WindowLayoutCheck::KeptOver(const engine::Node& node) {
     for (const Node* n = &node; n; n = n->parent())
         if (KeptNames().count(n->name())) return true;

@@ -45,9 +45,6 @@ public:
     // The rules of what a player sees at a glance (contrast, faces, bands, lists, frames, pieces,
     // covered presses), which a run may report without failing (MG_LAYOUT_STRICT=0).
     static bool SeenAtAGlance(const std::string& rule);
-    // A rule newer than the panel's last mending: its faults there are listed, not failed, until
-    // the panel is mended.
-    static bool ListedOnly(const std::string& panel, const std::string& rule);
 };
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "events/fortune/FortuneModule.h"
 #include "events/fortune/FortunePanel.h"
 #include "events/fortune/FortunePickPanel.h"
+#include "events/fortune/FortuneRewardPanel.h"
 #include "events/fortune/FortuneRules.h"
 #include "events/fortune/FortuneSmallPanels.h"
 #include "events/fortune/FortuneStartPanel.h"
@@ -200,6 +201,56 @@ TEST_F(FortunePanelsTest, TheBoxPanelPlaysItsSceneOnceAndItsBoxIsTheWayOn) {
     box->OnClickedHideBtn();
     RunFor(1);
     EXPECT_NE(Panel("GetPiecePanel"), nullptr);
+}
+
+// The level list's rows stand at their pitch, the track beside them in the scrolled content,
+// and the fill ends level with the centre of the last row reached, wherever the list scrolls.
+TEST_F(FortunePanelsTest, TheLevelListsTrackStandsBesideItsRowsAndScrollsWithThem) {
+    const auto& rows = FortuneEvent::Configs().List;
+    ASSERT_GE(rows.size(), 3u);
+    Data().ProgressCount = rows[0].Count + rows[1].Count;  // two levels reached
+    mgr_->ShowFortuneRewardPanel();
+    RunFrames(30);
+    auto* list = dynamic_cast<game::FortuneRewardPanel*>(Panel("FortuneRewardPanel"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Level, 1);
+    ASSERT_NE(list->Content, nullptr);
+    ASSERT_NE(list->Items, nullptr);
+    ASSERT_NE(list->Progress, nullptr);
+    ASSERT_EQ(list->Items->childCount(), static_cast<int>(rows.size()));
+    const engine::Node& content = *list->Content;
+    const auto inContent = [&content](const engine::Node& n, engine::Vec3 local) { return content.InverseTransformPoint(n.TransformPoint(local)); };
+    for (int i = 1; i < list->Items->childCount(); ++i)
+        EXPECT_NEAR(inContent(*list->Items->GetChild(i - 1), {}).y - inContent(*list->Items->GetChild(i), {}).y, 220, 0.01f) << i;
+    EXPECT_TRUE(list->Progress->IsChildOf(&content)) << "the bar scrolls with the rows";
+    const engine::Rect fill = list->Progress->rect();
+    const float fillFoot = inContent(*list->Progress, {0, fill.y, 0}).y;
+    EXPECT_NEAR(fillFoot, inContent(*list->Items->GetChild(1), {}).y, 0.01f) << "the fill reaches the second row's centre";
+    const engine::Node& first = *list->Items->GetChild(0);
+    const float rowsLeft = inContent(first, {first.rect().x, 0, 0}).x;
+    const float trackRight = inContent(*list->Progress->parent(), {list->Progress->parent()->rect().xMax(), 0, 0}).x;
+    EXPECT_LT(trackRight, rowsLeft) << "the track stands beside the rows, not over them";
+}
+
+// Lines that say what the press does or what happened: the shortage panel's blue button leads
+// to the board, and the rules say the level rewards are paid at once, not put in the gift box.
+TEST_F(FortunePanelsTest, TheShortageButtonAndTheRulesLastLineSayWhatHappens) {
+    mgr_->ShowFortuneInsufficientPanel();
+    mgr_->ShowFortuneInfoPanel();
+    RunFrames(30);
+    auto* shortage = dynamic_cast<game::FortuneInsufficientPanel*>(mgr_->GetPanel("FortuneInsufficientPanel"));
+    auto* rules = dynamic_cast<game::FortuneInfoPanel*>(mgr_->GetPanel("FortuneInfoPanel"));
+    ASSERT_NE(shortage, nullptr);
+    ASSERT_NE(rules, nullptr);
+    struct Case {
+        engine::Text* text;
+        const char* says;
+    };
+    for (const Case& c : {Case{shortage->BlueBtnText, "To the board"},
+                          Case{rules->Desc4Text, "Each level's reward is added as soon as the level is full."}}) {
+        ASSERT_NE(c.text, nullptr) << c.says;
+        EXPECT_EQ(c.text->text(), c.says);
+    }
 }
 
 TEST_F(FortunePanelsTest, ShortagePricesDoubleWithinTheDayAndStartAgainAfterTheReset) {

@@ -1486,7 +1486,7 @@ TEST_F(WindowGameTest, EveryPanelIsLaidOutReadableAndUnobstructed) {
             const size_t space = f.rfind(' ', colon);
             const std::string rule = colon == std::string::npos || space == std::string::npos ? "" : f.substr(space + 1, colon - space - 1);
             passed = false;
-            if ((lenient && app::WindowLayoutCheck::SeenAtAGlance(rule)) || app::WindowLayoutCheck::ListedOnly(p.name, rule)) {
+            if (lenient && app::WindowLayoutCheck::SeenAtAGlance(rule)) {
                 std::printf("%s %s\n", p.name.c_str(), f.c_str());
                 ++listed;
             } else {

@@ -170,6 +170,16 @@ def bar(fill, track=False):
     return draw
 
 
+def upright_bar(fill):
+    """A bar standing on its end (a list's track and its fill): flat, its ends rounded to its
+    width, where a lying bar's radius would pinch it to a point."""
+    def draw(p, w, h):
+        s = min(p.stroke, w * 0.15)
+        r = (w - 2 * s) / 2
+        p.el("rect", fill, soft=True, sw=s, x=s, y=s, width=max(w - 2 * s, 1.0), height=max(h - 2 * s, 1.0), rx=r, ry=r)
+    return draw
+
+
 def switch(on):
     """A settings switch drawn whole: a green track with its knob at the right when on, a grey one
     with the knob at the left when off, so the two read apart at a glance."""
@@ -426,7 +436,9 @@ WIDE = [
     (r"^fortune_icon_3$", lambda n: frame("stone", 20)),
     (r"^fortune_mask$", lambda n: solid("#FFFFFF", 20)),
     (r"^fortune_line$", lambda n: bar("sun")),
-    (r"^fortune_track$", lambda n: bar("darkwood", track=True)),
+    (r"^fortune_track$", lambda n: upright_bar("darkwood")),
+    (r"^fortune_track_fill$", lambda n: upright_bar("leaf")),
+    (r"^fortune_row_bg$", lambda n: frame("cream", 24, inner="paper")),
     (r"^fortune_pack_bg$", lambda n: frame("paper", 24, inner="cream")),
     (r"^archaeology_(pack|row)_bg$|^archaeology_card$", lambda n: frame("paper", 24, inner="cream")),
     (r"^fortune_balls$", lambda n: lamps("coral")),

@@ -6,7 +6,7 @@ import csv
 import io
 import json
 
-from board_event_panels import DIAMOND_PRICE, node, img, button, write, outlined
+from board_event_panels import DIAMOND_PRICE, INK, node, img, button, write, outlined
 from pinball_panels import text, colour, retyped, banded_texts
 
 CELL = 120
@@ -25,14 +25,19 @@ def bar(name, y, fill, label):
     return b
 
 
+SIDE = 68     # the marker's arrow tabs: centre from the marker's, and size; they straddle its
+SIDE_SIZE = 68  # rim and end short of the captions centred on the neighbouring pieces
+
+
 def side(name, pos, arrow_rot):
-    arrow = node("arrow", [48, 48], [0, 0], [img("icon/fortune_arrow")])
+    arrow = node("arrow", [40, 40], [0, 0], [img("icon/fortune_arrow")])
     arrow["rotation"] = [0, 0, arrow_rot]
-    return node(name, [90, 90], pos, [img("icon/fortune_side", True), {"type": "Button"}], [arrow])
+    return node(name, [SIDE_SIZE, SIDE_SIZE], pos, [img("icon/fortune_side", True), {"type": "Button"}], [arrow])
 
 
 def board():
-    sides = [side("top", [0, 95], 0), side("left", [-95, 0], 90), side("bottom", [0, -95], 180), side("right", [95, 0], 270)]
+    sides = [side("top", [0, SIDE], 0), side("left", [-SIDE, 0], 90), side("bottom", [0, -SIDE], 180),
+             side("right", [SIDE, 0], 270)]
     repairs = [node("repair%d" % (i + 1), [30, 30], p, [img("icon/fortune_repair")])
                for i, p in enumerate([[-62, 62], [62, 62], [-62, -62], [62, -62]])]
     choose = node("Choose", [CELL, CELL], [0, 0], [img("icon/fortune_choose")],
@@ -68,7 +73,8 @@ def panel():
         node("TimeText", [500, 44], [0, 760], [text(30)]),
         bar("ProgressBg", 600, "Progress", "ProgressText"),
         bar("RewardProgressBg", 540, "RewardProgress", "RewardProgressText"),
-        node("RewardDescText", [200, 40], [-200, 470], [text(28)]),
+        # "Levels" labels the bar of levels done, left of it.
+        node("RewardDescText", [180, 40], [-320, 540], [text(28)]),
         *rewards,
         button("CountBg", [200, 70], [-290, 680], "icon/counter_bg", children=[
             node("Icon", [60, 60], [-55, 0], [img("icon/fortune_icon")]),
@@ -79,12 +85,13 @@ def panel():
         board(),
         node("DescText", [900, 120], [0, -400], [dict(text(28), wrap=True)]),
         button("PickBtn", [200, 90], [320, -620], "icon/board_btn", children=[
-            node("PickIcon", [60, 60], [-50, 0], [img("icon/fortune_icon")]),
+            node("PickIcon", [70, 70], [0, 0], [img("icon/fortune_icon")]),  # the button's face: it holds no label
             node("PickTimeText", [260, 30], [0, -65], [text(24)])]),
         button("InfoBtn", [90, 90], [-460, 860], "icon/info_tip"),
         button("reward", [110, 110], [-460, 740], "icon/task_chest"),
         button("CloseBtn", [90, 90], [460, 860], "icon/btn_close"),
-        node("PopText", [160, 50], [0, 0], [text(40, "+5")], active=False),
+        # White outlined: the points rise from the board's light cells over the dark page to the bar.
+        node("PopText", [160, 56], [0, 0], [outlined(text(44, "+5"))], active=False),
     ]
     return {"name": "FortunePanel", "components": [{"type": "FortunePanel"}], "children": [
         node("black", [1080, 1920], [0, 0], [dict(colour(0, 0, 0, 0.7), raycastTarget=True)]),
@@ -98,8 +105,9 @@ def cell():
             "components": [img("icon/fortune_icon_1"), {"type": "FortuneItem"}],
             "children": [
                 node("Icon", [90, 90], [0, 4], [img("icon/fortune_fruit_1")]),
-                # Ink, so the caption reads on both cell colours and over the star.
-                node("DescText", [110, 30], [0, -40], [dict(text(22), color=[0.29, 0.2, 0.15, 1])], active=False),
+                # Across the star's middle, where the marker's arrow tabs on a neighbouring cell
+                # never reach; white outlined, so it reads on the star's gold and red alike.
+                node("DescText", [110, 36], [0, 4], [outlined(text(28))], active=False),
                 node("Mask", [116, 116], [0, 0], [img("icon/fortune_mask")], active=False),
             ]}
 
@@ -125,9 +133,9 @@ def start_panel():
             node("DescText", [700, 120], [0, 40], [dict(text(30), wrap=True)]),
             node("Desc2Text", [700, 80], [0, -200], [dict(text(26), wrap=True)]),
             end,
-            # Both buttons inside the frame's inner line.
-            button("Btn", [300, 100], [0, -310], "icon/board_btn", children=[node("BtnText", [300, 100], [0, 0], [text(36)])]),
-            button("HideBtn", [200, 64], [0, -400], "icon/btn_gray", children=[node("HideText", [200, 64], [0, 0], [text(28, "")])]),
+            # Both buttons inside the frame's inner line, the main one clear of the line above it.
+            button("Btn", [300, 90], [0, -320], "icon/board_btn", children=[node("BtnText", [300, 90], [0, 0], [text(36)])]),
+            button("HideBtn", [200, 60], [0, -408], "icon/btn_gray", children=[node("HideText", [200, 60], [0, 0], [text(28, "")])]),
             button("CloseBtn", [90, 90], [360, 420], "icon/btn_close"),
         ]),
     ]}
@@ -160,27 +168,58 @@ def pick_panel():
     ]}
 
 
+ROW_PITCH = 220   # the level list's rows, centre to centre
+ROW_SIZE = [660, 210]
+ROW_X = 45        # the rows stand right of the track
+TRACK_X = -360
+
+
 def reward_panel():
+    """The level list: the rows at their pitch with the track beside them, both in the scrolled
+    content, so the bar's fill stands level with the rows it has reached as the list scrolls."""
     tree = retyped("assets/panel/BinggoRewardPanel.json", "FortuneRewardPanel")
     bg = next(c for c in tree["children"] if c["name"] == "bg")
+    for n in bg["children"]:
+        if n["name"] == "TitleText":  # ink on the band's gold, the line under it on its red stripe
+            n["rect"] = {"size": [700, 60], "pos": [0, 640]}
+            n["components"][0] = dict(text(44), color=INK)
+        elif n["name"] == "Desc1Text":
+            n["rect"] = {"size": [800, 50], "pos": [0, 560]}
     scroll = next(c for c in bg["children"] if c["name"] == "Scroll")
-    track = node("Bottom", [42, 995], [-385, 0], [img("icon/fortune_track")], [
-        node("Progress", [28, 0], [0, 0], [img("icon/bar_fill")])])
-    track["rect"]["pivot"] = [0.5, 1]
+    # The code centres the row after the reached one in this view and sizes the list to its rows.
+    scroll["rect"] = {"size": [780, 886], "pos": [0, 60]}
+    old = next(c for c in scroll["children"] if c["name"] == "Content")
+    row = next(c for c in old["children"] if c["name"] == "Item")
+    row["rect"] = {"size": ROW_SIZE, "pos": [ROW_X, 0]}
+    w = ROW_SIZE[0]
+    for child in row["children"]:
+        name, rect = child["name"], child["rect"]
+        if name == "img1":
+            rect["size"] = ROW_SIZE
+            child["components"][0]["sprite"] = "icon/fortune_row_bg"
+        elif name == "level":
+            rect["pos"] = [-w / 2 + 60, 0]
+        elif name[:4] in ("icon", "text"):
+            k = int(name[4:])
+            rect["pos"] = [-110 + 150 * (k - 1), 22 if name.startswith("icon") else -46]
+        elif name == "right":
+            rect["pos"] = [w / 2 - 50, 0]
+    track = node("Bottom", [42, 995], [TRACK_X, 0], [img("icon/fortune_track")], [
+        node("Progress", [28, 0], [0, 0], [img("icon/fortune_track_fill")])])
+    track["rect"].update({"pivot": [0.5, 1], "anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
     track["children"][0]["rect"].update({"pivot": [0.5, 1], "anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
-    scroll["children"].append(track)
-    # The counts sit inside the row's frame, clear of its lower rim, with the icons above them.
-    def rows(n):
-        if n["name"] == "Item":
-            for child in n.get("children", []):
-                if child["name"].startswith("icon"):
-                    child["rect"]["pos"][1] = 16
-                elif child["name"].startswith("text"):
-                    child["rect"]["pos"][1] = -34
-        for child in n.get("children", []):
-            rows(child)
-    rows(tree)
+    items = node("Items", [780, 1090], [0, 0], None, [row])
+    scroll["children"] = [node("Content", [780, 1090], [0, 0], None, [track, items])]
     return banded_texts(tree)
+
+
+def info_panel():
+    """The table game's rules panel, its title in ink on the band's gold."""
+    tree = retyped("assets/panel/BinggoInfoPanel.json", "FortuneInfoPanel")
+    bg = next(c for c in tree["children"] if c["name"] == "bg")
+    title = next(c for c in bg["children"] if c["name"] == "TitleText")
+    title["components"][0] = dict(text(44), color=INK)
+    return tree
 
 
 def shortage_panel():
@@ -255,6 +294,7 @@ TEXTS = {
     3063: "Time is up! Your shots left turn into energy.",
     3064: "Every 20 shots left give 1 energy",
     3065: "All",
+    3066: "Each level's reward is added as soon as the level is full.",  # the rules' last line
     10437: "Congratulations!",  # shared with the races
     30980: "Fire the marker from here: tap an arrow to choose its way.",
     30981: "Each board is new after a shot. Keep an eye on the level bar!",
@@ -281,13 +321,15 @@ def language_rows(texts=None, path="assets/tables/LanguageExcelData.csv"):
 
 
 # The tutorial: the start pop-up's button, the marker, the refill and the reward list's button.
+# The finger taps the control each step lifts: the start pop-up's button, the reward list's.
 GUIDES = {
-    198: {"IsBlack": True, "IsFinger": True, "IsUp": True},
+    198: {"IsBlack": True, "IsFinger": True, "IsUp": True, "FingerPosition": [0, -320, 0]},
     # No overlay button: its press does nothing at this step, and it would take the tap meant for
     # the arrows in the hole (the shot itself ends the step).
     199: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30980, "IsBlack": True, "IsButton": False},
     200: {"IsTalk": True, "TalkPosition": [0, 150, 0], "LanguageId": 30981, "IsBlack": True, "IsButton": True},
-    201: {"IsTalk": True, "TalkPosition": [0, -150, 0], "LanguageId": 30982, "IsBlack": True, "IsFinger": True, "IsUp": True},
+    201: {"IsTalk": True, "TalkPosition": [0, -150, 0], "LanguageId": 30982, "IsBlack": True, "IsFinger": True, "IsUp": True,
+          "FingerPosition": [-460, 740, 0]},
 }
 
 
@@ -311,7 +353,7 @@ def main():
     write("assets/panel/FortuneStartPanel.json", start_panel())
     write("assets/panel/FortunePickPanel.json", pick_panel())
     write("assets/panel/FortuneRewardPanel.json", reward_panel())
-    write("assets/panel/FortuneInfoPanel.json", retyped("assets/panel/BinggoInfoPanel.json", "FortuneInfoPanel"))
+    write("assets/panel/FortuneInfoPanel.json", info_panel())
     write("assets/panel/FortuneInsufficientPanel.json", shortage_panel())
     write("assets/panel/FortuneBoxPanel.json", box_panel())
     write("assets/prefab/FortuneItem.json", cell())

@@ -42,7 +42,9 @@ void LevelListPanel::AwakeInit() {
     Desc1Text = NodeLookup::TextAt(root, "bg/Desc1Text", kOwner);
     Desc2Text = NodeLookup::TextAt(root, "bg/Desc2Text", kOwner);
     Content = NodeLookup::NodeAt(root, "bg/Scroll/Content", kOwner);
-    Item = NodeLookup::NodeAt(root, "bg/Scroll/Content/Item", kOwner);
+    Items = root.Find("bg/Scroll/Content/Items");
+    Item = NodeLookup::NodeAt(root, Items ? "bg/Scroll/Content/Items/Item" : "bg/Scroll/Content/Item", kOwner);
+    if (!Items) Items = Content;
     Box = NodeLookup::NodeAt(root, "bg/Box", kOwner);
     Reward = NodeLookup::NodeAt(root, "bg/Reward", kOwner);
     const Texts rows = TextRows();
@@ -57,12 +59,12 @@ void LevelListPanel::AwakeInit() {
 }
 
 void LevelListPanel::ContentInit() {
-    if (!Content || !Item) return;
+    if (!Items || !Item) return;
     const int rows = Rows();
     ItemInit(*Item, 0);
-    const int made = Content->childCount();
+    const int made = Items->childCount();
     for (int i = 0; i < rows - made; ++i) {
-        Node* row = Node::Instantiate(*Item, Content);
+        Node* row = Node::Instantiate(*Item, Items);
         row->SetLocalScale({1, 1, 1});
         row->SetLocalEulerAngles({0, 0, 0});
         ItemInit(*row, made + i);
@@ -97,10 +99,10 @@ void LevelListPanel::Init(const std::any&) {
 }
 
 void LevelListPanel::ItemsInit() {
-    if (!Content) return;
+    if (!Items) return;
     const int level = DoneLevels();
-    for (int i = 0; i < Content->childCount(); ++i) {
-        Node* row = Content->children()[static_cast<size_t>(i)].get();
+    for (int i = 0; i < Items->childCount(); ++i) {
+        Node* row = Items->children()[static_cast<size_t>(i)].get();
         const bool done = i < level;
         const float a = done ? kDoneAlpha : 1.0f;
         const engine::Color white{1, 1, 1, a};

@@ -26,6 +26,8 @@ public:
     engine::Text* Desc1Text = nullptr;
     engine::Text* Desc2Text = nullptr;
     engine::Node* Content = nullptr;
+    // The rows' parent: `Content` itself, or its child "Items" where the list holds more (a track).
+    engine::Node* Items = nullptr;
     engine::Node* Item = nullptr;
     engine::Node* Box = nullptr;
     engine::Node* Reward = nullptr;

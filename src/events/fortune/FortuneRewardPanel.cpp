@@ -20,9 +20,18 @@ constexpr float kTrackWidth = 42;
 
 void FortuneRewardPanel::AwakeInit() {
     LevelListPanel::AwakeInit();
-    Progress = NodeLookup::NodeAt(*node(), "bg/Scroll/Bottom/Progress", "FortuneRewardPanel");
-    Bottom = NodeLookup::NodeAt(*node(), "bg/Scroll/Bottom", "FortuneRewardPanel");
+    Progress = NodeLookup::NodeAt(*node(), "bg/Scroll/Content/Bottom/Progress", "FortuneRewardPanel");
+    Bottom = NodeLookup::NodeAt(*node(), "bg/Scroll/Content/Bottom", "FortuneRewardPanel");
+    // The rows at their pitch and the track from the list's top through their centres, all in
+    // the scrolled content, so the bar's fill stays level with the rows it has reached.
     const int n = Rows();
+    const float height = FortuneRules::ListHeight(n);
+    for (engine::Node* list : {Content, Items})
+        if (list) list->SetSize({list->size().x, height});
+    for (int i = 0; Items && i < Items->childCount(); ++i) {
+        engine::Node* row = Items->GetChild(i);
+        row->SetLocalPosition({row->localPosition().x, FortuneRules::ListRowY(n, i), 0});
+    }
     if (Bottom) Bottom->SetSize({kTrackWidth, FortuneRules::ListTrackHeight(n)});
 }
 

@@ -180,14 +180,10 @@ FortuneListBar FortuneRules::RewardListBar(const std::vector<BaileyActivityItemC
 }
 
 float FortuneRules::ListScroll(int rows, int level) {
-    constexpr float kSpacing = 220;
     constexpr float kView = 886;
     if (rows < 1) return 0;
-    const float height = static_cast<float>(rows) * kSpacing - 10;
-    const float top = height / 2 - 105;
-    const int r = std::min(rows - 1, level + 1);
-    const float y = top - kSpacing * static_cast<float>(r);
-    const float a = height - kView;
+    const float y = ListRowY(rows, std::min(rows - 1, level + 1));
+    const float a = ListHeight(rows) - kView;
     return std::max(-a / 2, std::min(a / 2, -y));
 }
 

@@ -108,6 +108,9 @@ public:
     // The level list: rows 220 apart, the bar from the top through the reached rows' centres.
     static FortuneListBar RewardListBar(const std::vector<BaileyActivityItemConfigs>& rows, int progressCount);
     static float ListTrackHeight(int rows) { return static_cast<float>(rows) * 220 - 105; }
+    // The list's height, and row `index`'s y from the list's centre (row 0 at the top).
+    static float ListHeight(int rows) { return static_cast<float>(rows) * 220 - 10; }
+    static float ListRowY(int rows, int index) { return ListHeight(rows) / 2 - 105 - 220 * static_cast<float>(index); }
     // The list's y that brings the row after the last reached one to the view's centre, as far
     // as the list allows.
     static float ListScroll(int rows, int level);

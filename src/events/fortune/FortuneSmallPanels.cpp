@@ -40,6 +40,9 @@ constexpr float kEnterDelay = 0.1f;
 constexpr float kTitleFade = 0.3f;
 constexpr float kTitleDelay = 0.7f;
 constexpr const char* kStand = "stand";
+// The blue button leads to the main board, where orders earn shots; the row "Collect" says
+// something else.
+constexpr int kJumpRow = 10971;
 constexpr float kStandFrom = 0.6f;
 
 }  // namespace
@@ -53,7 +56,7 @@ void FortuneInsufficientPanel::AwakeInit() {
     Icon = NodeLookup::NodeAt(root, "bg/Icon", kShortage);
     NodeLookup::Write(TitleText, StoreUi::Text(*this, 3060));
     NodeLookup::Write(DescText, StoreUi::Text(*this, 3061));
-    NodeLookup::Write(BlueBtnText, StoreUi::Text(*this, 239));
+    NodeLookup::Write(BlueBtnText, StoreUi::Text(*this, kJumpRow));
     StoreUi::OnClick(root.Find("bg/BuyBtn"), [this] { OnClickedBuyBtn(); });
     StoreUi::OnClick(root.Find("bg/JumpBtn"), [this] { OnClickedJumpBtn(); });
     StoreUi::OnClick(root.Find("bg/CloseBtn"), [this] { OnClickedCloseBtn(); });

@@ -14,10 +14,14 @@ class Text;
 
 namespace game {
 
-// The grid shooter's rules.
+// The grid shooter's rules. The last line says how the rewards are paid: at once, as each level
+// fills (the gift box's row says they wait there).
 class FortuneInfoPanel : public BinggoInfoPanel {
+public:
+    static constexpr int kPaidRow = 3066;
+
 protected:
-    std::array<int, 5> Rows() const override { return {296, 580, 3057, 3058, 88}; }
+    std::array<int, 5> Rows() const override { return {296, 580, 3057, 3058, kPaidRow}; }
 };
 
 // Out of shots: five for 10 x 2^(purchases today) diamonds, or back to the board to earn them.
