@@ -294,7 +294,7 @@ TEXTS = {
     3063: "Time is up! Your shots left turn into energy.",
     3064: "Every 20 shots left give 1 energy",
     3065: "All",
-    3066: "Each level's reward is added as soon as the level is full.",  # the rules' last line
+    10962: "Each level's reward is added as soon as the level is full.",  # the rules' last line
     10437: "Congratulations!",  # shared with the races
     30980: "Fire the marker from here: tap an arrow to choose its way.",
     30981: "Each board is new after a shot. Keep an eye on the level bar!",

@@ -18,7 +18,7 @@ namespace game {
 // fills (the gift box's row says they wait there).
 class FortuneInfoPanel : public BinggoInfoPanel {
 public:
-    static constexpr int kPaidRow = 3066;
+    static constexpr int kPaidRow = 10962;
 
 protected:
     std::array<int, 5> Rows() const override { return {296, 580, 3057, 3058, kPaidRow}; }
