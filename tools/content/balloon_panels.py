@@ -177,10 +177,14 @@ TEXTS = {
     837: "Nothing in this one!",
     31250: "Throw darts at the balloons to find their rewards!",
     31251: "Out of darts? Get more here.",
+    # The start notice's own line: the shared start row speaks of orders paying coins, while the
+    # darts come from energy spent.
+    31252: "Spend energy to earn darts, then pop balloons for rewards!",
 }
 
 # The tutorial: the notice's button, the wall, the first balloon and the store button. The talks
-# stand beside what they speak of: above the wall, and over the lines above the store button.
+# start above the wall and above the store button; the wall moves each to the nearest height
+# that covers none of its balloons.
 GUIDES = {
     124: {"IsBlack": True, "IsFinger": True, "IsUp": True},
     125: {"IsTalk": True, "TalkPosition": [0, 380, 0], "LanguageId": 31250, "IsBlack": True, "IsButton": True},
