@@ -44,8 +44,9 @@ def panel():
             node("CountText", [120, 50], [40, 0], [ink(text(34))]),
         ]),
         strip("Prize", [560, 150], [170, 610], [130, 140], 100),
-        node("Desc1Text", [900, 50], [0, -700], [dict(ink(text(28)), wrap=True)]),
-        node("Desc2Text", [900, 50], [0, -750], [dict(ink(text(28)), wrap=True)]),
+        # Under the wall's lowest strings, left of the store button.
+        node("Desc1Text", [660, 50], [-110, -850], [dict(ink(text(28)), wrap=True)]),
+        node("Desc2Text", [660, 50], [-110, -900], [dict(ink(text(28)), wrap=True)]),
         node("Talk", [560, 180], [-170, 440], [img("icon/panel_bg")], [node("TalkText", [520, 150], [0, 0], [dict(ink(text(26)), wrap=True)])],
              active=False),
         button("InfoBtn", [90, 90], [-460, 860], "icon/info_tip"),
@@ -70,7 +71,8 @@ def panel():
 
 def balloon():
     return {"name": "BalloonItem", "rect": {"size": [120, 220]}, "components": [{"type": "BalloonItem"}], "children": [
-        node("Pole", [20, 90], [0, -110], [img("icon/balloon_pole_1")]),
+        # The string's top tucks under the balloon, so it hangs from it.
+        node("Pole", [20, 90], [0, -100], [img("icon/balloon_pole_1")]),
         node("Icon", [110, 140], [0, 0], [img("icon/balloon_icon_1")]),
         node("btn", [120, 150], [0, 0], [dict(colour(0, 0, 0, 0), raycastTarget=True), {"type": "Button"}]),
     ]}
