@@ -9,6 +9,10 @@
 #include "core/data/BalloonData.h"
 #include "core/data/PlayerData.h"
 #include "engine/Scenes.h"
+#include "engine/Node.h"
+#include "engine/Math.h"
+#include "ui/GuideItemConfigs.h"
+#include "engine/Image.h"
 #include "events/balloon/BalloonConfigs.h"
 #include "events/balloon/BalloonEvent.h"
 #include "game/GameMgr.h"
@@ -101,6 +105,41 @@ TEST_F(BalloonScenarioTest, TheNoticesGuideLeadsToTheWallAndADartAtThePrizeClear
     EXPECT_EQ(saved.Gold, gold + prize);
     EXPECT_EQ(static_cast<int>(saved.BalloonData->List.size()), BalloonEvent::Configs().List.at(1).Count) << "the next wall is laid";
     EXPECT_FALSE(Shows(BalloonEvent::kStartPanel)) << "the pop-up entry went with the wall";
+}
+
+// On a wall whose first balloon holds the prize and whose top row stands as high as a layout
+// puts it, the wall's bubble covers no balloon and the finger lifts the next balloon, whose
+// dart teaches without ending the level.
+TEST_F(BalloonScenarioTest, TheWallsStepsSpeakClearOfTheBalloonsAndPointPastThePrize) {
+    game::PlayerData player = Player();
+    game::BalloonData& wall = game::RecordOf(player.BalloonData);
+    for (size_t i = 0; i < wall.List.size(); ++i) {
+        wall.List[i].y = 300;
+        wall.List[i].IsLast = i == 0;
+        wall.List[i].Reward = i == 0 ? static_cast<int>(BalloonEvent::Configs().List.front().Items.size()) : -1;
+    }
+    KeepActivities({Id(game::Activity::Balloon)});
+    ASSERT_TRUE(StartInTown(player));
+    Run("open BalloonPanel\nwait 1.5");
+    const game::CanvasMgr* mgr = game::CanvasMgr::getInstance();
+    const game::GuidePanel* guide = mgr->GetGuidePanel();
+    ASSERT_EQ(GuideStep(), BalloonEvent::kPanelGuideStep);
+    const engine::Node* prefab = mgr->GetPanel(BalloonEvent::kPanel)->node()->Find("BalloonPrefab");
+    ASSERT_TRUE(prefab && guide->TalkBg);
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 c[4];
+        n.GetWorldCorners(c);
+        return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    const engine::Rect bubble = box(*guide->TalkBg->node());
+    for (int i = 0; i < prefab->childCount(); ++i)
+        EXPECT_FALSE(box(*prefab->GetChild(i)->Find("Icon")).Overlaps(bubble)) << "the bubble covers balloon " << i;
+
+    Run(std::string("tap ") + kGuideButton + "\nwait 0.5");
+    ASSERT_EQ(GuideStep(), BalloonEvent::kBalloonGuideStep);
+    const engine::Node* target = prefab->Find("Balloon1");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(guide->Data->UpTransfrom.get(), target) << "not the prize balloon";
 }
 
 // Energy spent counts toward darts only while the event runs for the player: not before its

@@ -10,6 +10,7 @@
 #include "core/data/PieceData.h"
 #include "core/data/PlayerData.h"
 #include "core/data/UserOperateData.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Scenes.h"
@@ -131,6 +132,43 @@ TEST_F(MagicScenarioTest, TheFirstReadyCellsStepLiftsTheCellWithTheBoardsOwnText
     EXPECT_EQ(guide->TalkText->text(), Mgr()->LanguageText(10903));
     EXPECT_EQ(Mgr()->GuideData.List[109].LanguageId, 10901);
     EXPECT_FALSE(game::RecordOf(game::Player().OperateData).magic1) << "shown once";
+}
+
+// The board's own steps wait for it: the first for its opening to end, the cell step for the
+// curtains to open and the items to land, as there is no cell to tap under them; both speak
+// under the panel, clear of its title, countdown and cells.
+TEST_F(MagicScenarioTest, TheBoardsStepsWaitForItsOpeningAndItsCellsAndSpeakUnderThePanel) {
+    game::PlayerData save = Save(game::PieceState::Normal);
+    game::RecordOf(save.MagicData).IsGuide = true;
+    ASSERT_TRUE(StartInTown(save));
+    Run("open CheckerboardPanel\nwait 1.5");
+    const std::string button = EventButtonPath(1024);
+    ASSERT_FALSE(button.empty());
+    const game::GuidePanel* guide = nullptr;
+    const auto step = [&guide] {
+        guide = Mgr()->GetGuidePanel();
+        return guide && guide->node()->activeInHierarchy() ? guide->Index : -1;
+    };
+    Run("tap " + button + "\nframes 2");
+    ASSERT_TRUE(Mgr()->IsPanelActive("MagicPanel"));
+    EXPECT_EQ(step(), -1) << "the panel is still opening";
+    Run("wait 1");
+    ASSERT_EQ(step(), 116);
+    const engine::Node* bg = Board()->node()->Find("bg");
+    ASSERT_TRUE(bg && guide->Talk && guide->TalkBg);
+    const float bubbleTop = guide->Talk->position().y + guide->TalkBg->node()->sizeDelta().y / 2 * guide->TalkBg->node()->lossyScale().y;
+    EXPECT_LT(bubbleTop, bg->position().y - bg->sizeDelta().y / 2 * bg->lossyScale().y) << "under the title, countdown and board";
+
+    ASSERT_TRUE(Tap(guide->Button->node(), 0.5));
+    EXPECT_EQ(step(), -1) << "no cell step over the curtains";
+    EXPECT_TRUE(Magic().IsGuide) << "the cell step is still to come";
+    ASSERT_TRUE(Tap(Board()->Btn, 0.5));
+    EXPECT_EQ(step(), -1) << "the items are still flying in";
+    Run("wait 2.5");
+    ASSERT_EQ(step(), 117);
+    EXPECT_FALSE(Magic().IsGuide);
+    const float cellStepTop = guide->Talk->position().y + guide->TalkBg->node()->sizeDelta().y / 2 * guide->TalkBg->node()->lossyScale().y;
+    EXPECT_FLOAT_EQ(cellStepTop, bubbleTop);
 }
 
 // The start panel's step speaks under the panel: its bubble leaves the title and the close in view.

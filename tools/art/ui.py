@@ -1185,7 +1185,8 @@ ICONS = [
     (r"^pinball_ring$", lambda n: icon_ring),
     (r"^pinball_(trail|spotlight)$", lambda n: icon_sparkles("sky" if n.endswith("trail") else "cream")),
     (r"^pinball_(goal|full)$", lambda n: icon_burst("sun" if n.endswith("goal") else "coral")),
-    (r"^balloon_icon_[1-3]$", lambda n: icon_circle(["coral", "sky", "leaf"][int(n[-1]) - 1])),
+    # Each balloon a colour apart from the sky-blue wall behind it.
+    (r"^balloon_icon_[1-3]$", lambda n: icon_circle(["coral", "lavender", "leaf"][int(n[-1]) - 1])),
     (r"^push_icon_0$", lambda n: icon_question),
     (r"^push_icon_\d+$", lambda n: decor.PIECES[int(n.rsplit("_", 1)[1]) - 1] if int(n.rsplit("_", 1)[1]) <= 8
      else icon_star(TRIPLE_LOOKS[(int(n.rsplit("_", 1)[1]) - 9) % len(TRIPLE_LOOKS)][0])),

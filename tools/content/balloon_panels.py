@@ -44,8 +44,9 @@ def panel():
             node("CountText", [120, 50], [40, 0], [ink(text(34))]),
         ]),
         strip("Prize", [560, 150], [170, 610], [130, 140], 100),
-        node("Desc1Text", [900, 50], [0, -700], [dict(ink(text(28)), wrap=True)]),
-        node("Desc2Text", [900, 50], [0, -750], [dict(ink(text(28)), wrap=True)]),
+        # Under the wall's lowest strings, left of the store button.
+        node("Desc1Text", [660, 50], [-110, -850], [dict(ink(text(28)), wrap=True)]),
+        node("Desc2Text", [660, 50], [-110, -900], [dict(ink(text(28)), wrap=True)]),
         node("Talk", [560, 180], [-170, 440], [img("icon/panel_bg")], [node("TalkText", [520, 150], [0, 0], [dict(ink(text(26)), wrap=True)])],
              active=False),
         button("InfoBtn", [90, 90], [-460, 860], "icon/info_tip"),
@@ -70,7 +71,8 @@ def panel():
 
 def balloon():
     return {"name": "BalloonItem", "rect": {"size": [120, 220]}, "components": [{"type": "BalloonItem"}], "children": [
-        node("Pole", [20, 90], [0, -110], [img("icon/balloon_pole_1")]),
+        # The string's top tucks under the balloon, so it hangs from it.
+        node("Pole", [20, 90], [0, -100], [img("icon/balloon_pole_1")]),
         node("Icon", [110, 140], [0, 0], [img("icon/balloon_icon_1")]),
         node("btn", [120, 150], [0, 0], [dict(colour(0, 0, 0, 0), raycastTarget=True), {"type": "Button"}]),
     ]}
@@ -177,10 +179,14 @@ TEXTS = {
     837: "Nothing in this one!",
     31250: "Throw darts at the balloons to find their rewards!",
     31251: "Out of darts? Get more here.",
+    # The start notice's own line: the shared start row speaks of orders paying coins, while the
+    # darts come from energy spent.
+    31252: "Spend energy to earn darts, then pop balloons for rewards!",
 }
 
 # The tutorial: the notice's button, the wall, the first balloon and the store button. The talks
-# stand beside what they speak of: above the wall, and over the lines above the store button.
+# start above the wall and above the store button; the wall moves each to the nearest height
+# that covers none of its balloons.
 GUIDES = {
     124: {"IsBlack": True, "IsFinger": True, "IsUp": True},
     125: {"IsTalk": True, "TalkPosition": [0, 380, 0], "LanguageId": 31250, "IsBlack": True, "IsButton": True},

@@ -243,10 +243,11 @@ def languages():
     edit_lines(path, {str(k): [str(k), v] + [""] * (width - 2) for k, v in texts.items() if str(k) not in have})
 
 
-# Step: (row, lifted, the talk's height). The Magic board's talks stand above its board, over
-# the title, so the board they speak of stays in sight.
-GUIDES = {106: (10601, False, 350), 107: (10701, True, 350), 108: (10801, False, 350), 116: (11601, False, 560),
-          117: (11701, False, 560), 118: (11801, False, 560)}
+# Step: (row, lifted, the talk's height). The Magic board's talks stand under its panel, clear of
+# its title, countdown and cells (the board writes the same height from its panel at run time);
+# the cell reward's above its smaller panel.
+GUIDES = {106: (10601, False, 350), 107: (10701, True, 350), 108: (10801, False, 350), 116: (11601, False, -770),
+          117: (11701, False, -770), 118: (11801, False, 560)}
 
 
 def guides():

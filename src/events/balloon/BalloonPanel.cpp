@@ -1,6 +1,7 @@
 #include "events/balloon/BalloonPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "game/GameMgr.h"
 #include "store/StoreUi.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuideItemConfigs.h"
+#include "ui/GuidePanel.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -52,6 +55,9 @@ constexpr float kTalkStay = 3;
 constexpr float kProgressWidth = 514;
 constexpr float kProgressHeight = 32;
 constexpr engine::Vec2 kPrizeFit{100, 100};
+// The overlay's bubble with its speaker, and the steps it is moved by to stand clear.
+constexpr engine::Vec2 kTalkSize{760, 300};
+constexpr float kTalkStep = 10;
 
 void ReturnTo(PoolMgr* pool, const std::string& name, Node* parent) {
     if (!parent) return;
@@ -62,6 +68,15 @@ void ReturnTo(PoolMgr* pool, const std::string& name, Node* parent) {
         if (pool) pool->PutPool(name, child);
         else Node::Destroy(child);
     }
+}
+
+// A node's box in the space of `space` (the wall's, which the overlay shares).
+engine::Rect BoxIn(const Node& space, const Node& n) {
+    Vec3 corners[4];
+    n.GetWorldCorners(corners);
+    const Vec3 a = space.InverseTransformPoint(corners[0]);
+    const Vec3 b = space.InverseTransformPoint(corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 }  // namespace
@@ -408,6 +423,7 @@ void BalloonPanel::GuideInit() {
         const Vec3 p = node()->InverseTransformPoint(at->position());
         rows[step].Position = {p.x, p.y};
     }
+    PlaceTalk(rows[step]);
     mgr->ShowGuidePanel(BalloonEvent::kPanelGuideStep, rows[step]);
 }
 
@@ -417,9 +433,17 @@ void BalloonPanel::TwoGuideInit() {
     const auto step = static_cast<size_t>(BalloonEvent::kBalloonGuideStep);
     if (!mgr || !BalloonPrefab || list.empty() || mgr->GuideData.List.size() <= step) return;
     auto& rows = mgr->GuideData.List;
-    const int target = list.front().IsLast ? 1 : 0;
-    if (target >= BalloonPrefab->childCount()) return;
-    Node* balloon = BalloonPrefab->GetChild(target);
+    // The first balloon on the wall, or the next when it holds the prize: the first dart
+    // teaches without ending the level. Chosen by the balloon's own place in the layout, as a
+    // balloon already hit has left the wall.
+    Node* balloon = nullptr;
+    for (int i = 0; !balloon && i < BalloonPrefab->childCount(); ++i) {
+        Node* child = BalloonPrefab->GetChild(i);
+        const auto* item = child->activeSelf() ? child->GetComponent<BalloonItem>() : nullptr;
+        if (item && item->Index >= 0 && item->Index < static_cast<int>(list.size()) && !list[static_cast<size_t>(item->Index)].IsLast)
+            balloon = child;
+    }
+    if (!balloon) return;
     const Node* btn = balloon->Find("btn");
     const Vec3 p = node()->InverseTransformPoint((btn ? btn : balloon)->position());
     rows[step].Position = {p.x, p.y};
@@ -442,7 +466,47 @@ void BalloonPanel::ThreeGuideInit() {
     }
     // The step says where more darts are: the store button shows through the dim.
     if (StoreBtn) row.Size = StoreBtn->sizeDelta() + engine::Vec2{kStoreHoleMargin, kStoreHoleMargin};
+    PlaceTalk(row);
     mgr->ShowGuidePanel(BalloonEvent::kLastGuideStep, row);
+}
+
+// The bubble moves up or down from its row's height to the nearest place where it covers no
+// balloon, none of the wall's headings and counters and not the hole it speaks of; failing that,
+// clear of the balloons and headings alone; failing both, it stays.
+void BalloonPanel::PlaceTalk(GuideItemConfigs& row) const {
+    std::vector<engine::Rect> keep;
+    const engine::Vec2 hole = row.Size;
+    if (hole.x > 0 && hole.y > 0) keep.push_back({row.Position.x - hole.x / 2, row.Position.y - hole.y / 2, hole.x, hole.y});
+    for (const char* path : {"bg/TitleText", "bg/TimeText", "bg/ProgressBg"})
+        if (const Node* n = node()->Find(path)) keep.push_back(BoxIn(*node(), *n));
+    for (int i = 0; BalloonPrefab && i < BalloonPrefab->childCount(); ++i) {
+        const Node* balloon = BalloonPrefab->GetChild(i);
+        if (!balloon->activeSelf()) continue;
+        for (const char* part : {"Icon", "Pole"})
+            if (const Node* n = balloon->Find(part)) keep.push_back(BoxIn(*node(), *n));
+    }
+    const size_t needed = keep.size();
+    for (const char* path : {"bg/Darts", "bg/Prize", "bg/Desc1Text", "bg/Desc2Text"})
+        if (const Node* n = node()->Find(path)) keep.push_back(BoxIn(*node(), *n));
+    const CanvasMgr* mgr = canvasMgr();
+    const GuidePanel* guide = mgr ? mgr->GetGuidePanel() : nullptr;
+    const engine::Vec2 talk = guide && guide->Talk ? guide->Talk->sizeDelta() : kTalkSize;
+    const float screen = (mgr ? mgr->GetCanvasSize().y : 1920.0f) / 2;
+    const float from = row.TalkPosition.y;
+    for (const size_t count : {keep.size(), needed}) {
+        const auto clear = [&](float y) {
+            const engine::Rect box{row.TalkPosition.x - talk.x / 2, y - talk.y / 2, talk.x, talk.y};
+            return box.y >= -screen && box.yMax() <= screen &&
+                   std::none_of(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(count),
+                                [&](const engine::Rect& r) { return r.Overlaps(box); });
+        };
+        for (float d = 0; d <= 2 * screen; d += kTalkStep)
+            for (const float y : {from + d, from - d})
+                if (clear(y)) {
+                    row.TalkPosition.y = y;
+                    return;
+                }
+    }
 }
 
 

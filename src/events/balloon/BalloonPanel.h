@@ -18,6 +18,7 @@ namespace game {
 
 class BalloonItem;
 class PoolMgr;
+struct GuideItemConfigs;
 
 // The darts game's wall: a tap on a balloon throws a dart (the store opens without one); the
 // dart resolves when it lands, in the level it was thrown in. A prize ends the level and the
@@ -84,6 +85,7 @@ private:
     void CloseTalk();
     void GuideInit();
     void ThreeGuideInit();
+    void PlaceTalk(GuideItemConfigs& row) const;
     void ClosePanel();
 
     int flying_ = 0;

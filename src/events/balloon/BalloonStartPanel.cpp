@@ -13,7 +13,7 @@ const MiniGameStartRow& BalloonStartPanel::Row() const {
         .guideStep = BalloonEvent::kStartGuideStep,
         .startTitle = 777,
         .endTitle = 777,
-        .startDesc = 377,
+        .startDesc = 31252,
         .endOpenDesc = 299,
         .endDoneDesc = 299,
         .startBtn = 11,

@@ -153,8 +153,9 @@ void MagicItem::LaunchAnimation(float delay) {
             MagicItem* cell = held.get();
             if (!cell) return;
             cell->CheckStatus();
-            if (cell->Index == MagicRules::kCells - 1)
-                if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->HideTopMask();
+            if (cell->Index != MagicRules::kCells - 1) return;
+            if (CanvasMgr* mgr = CanvasMgr::getInstance()) mgr->HideTopMask();
+            if (MagicPanel* panel = cell->Panel()) panel->BoardOpened();
         });
 }
 

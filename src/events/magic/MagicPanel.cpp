@@ -25,6 +25,7 @@
 #include "events/magic/MagicItem.h"
 #include "game/GameMgr.h"
 #include "ui/CanvasMgr.h"
+#include "ui/GuidePanel.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -36,6 +37,9 @@ constexpr float kCurtainTime = 0.4f;
 constexpr float kWaveStep = 0.05f;
 constexpr int kCellCoins = 8;
 constexpr int kLineEnergyIcons = 2;
+// Half the overlay's bubble with its speaker, and its gap under the panel.
+constexpr float kTalkHalfHeight = 150;
+constexpr float kTalkGap = 20;
 
 void SetCurtain(Node* curtain, float x) {
     if (!curtain) return;
@@ -111,8 +115,13 @@ void MagicPanel::Init(const std::any&) {
     NodeLookup::Show(Btn, data.IsEvent);
     RoundText();
     const engine::Handle<MagicPanel> held = handle<MagicPanel>();
+    cellStepDue_ = false;
+    // The steps speak of the board, so they wait for it to stand open in front of the player.
     ShowAni([held] {
-        if (MagicPanel* panel = held.get()) panel->CheckGuide();
+        MagicPanel* panel = held.get();
+        if (!panel) return;
+        panel->GuideInit();
+        panel->CheckGuide();
     });
     StopCountDown();
     StartCountDown();
@@ -120,7 +129,6 @@ void MagicPanel::Init(const std::any&) {
     MagicEvent::RefreshData(false);
     ProgressInit();
     ContentInit();
-    GuideInit();
     PackTipInit();
 }
 
@@ -338,19 +346,45 @@ void MagicPanel::ClosePanel() {
 }
 
 void MagicPanel::ShowGuide(int step) {
-    if (CanvasMgr* mgr = canvasMgr()) mgr->ShowGuidePanel(step);
+    CanvasMgr* mgr = canvasMgr();
+    if (!mgr) return;
+    if (mgr->GuideData.List.size() > static_cast<size_t>(step)) mgr->GuideData.List[static_cast<size_t>(step)].TalkPosition = TalkUnderPanel();
+    mgr->ShowGuidePanel(step);
+}
+
+// The steps speak of the board and its cells: their bubble stands under the panel, clear of
+// the title, the countdown and every cell.
+engine::Vec3 MagicPanel::TalkUnderPanel() const {
+    const Node* bg = node()->Find("bg");
+    const float bottom = bg ? bg->localPosition().y - bg->sizeDelta().y / 2 : 0;
+    return {0, bottom - kTalkHalfHeight - kTalkGap, 0};
 }
 
 void MagicPanel::GuideInit() {
-    if (MagicEvent::Data().IsGuide) ShowGuide(MagicEvent::kPanelGuideStep);
+    const CanvasMgr* mgr = canvasMgr();
+    if (MagicEvent::Data().IsGuide && mgr && GuidePanel::MayStart(*mgr, this)) ShowGuide(MagicEvent::kPanelGuideStep);
 }
 
+// The cell step asks for a tap on a cell: under the curtains there is none to see, so it waits
+// for the items to land. The flag stays set until the step shows, so a board left covered
+// teaches again at its next opening.
 void MagicPanel::TwoGuideInit() {
     MagicData& data = MagicEvent::Data();
     if (!data.IsGuide) return;
+    if (data.IsEvent || cellStepDue_) {
+        cellStepDue_ = true;
+        if (CanvasMgr* mgr = canvasMgr()) mgr->CloseGuidePanel();
+        return;
+    }
     data.IsGuide = false;
     PlayerDataManager::Save();
     ShowGuide(MagicEvent::kSecondGuideStep);
+}
+
+void MagicPanel::BoardOpened() {
+    const CanvasMgr* mgr = canvasMgr();
+    if (!std::exchange(cellStepDue_, false) || !mgr || !GuidePanel::MayStart(*mgr, this)) return;
+    TwoGuideInit();
 }
 
 void MagicPanel::ThreeGuideInit() {
@@ -366,9 +400,11 @@ void MagicPanel::CheckGuide() {
         if (!cell || !cell->IsReady()) continue;
         operate.magic1 = false;
         PlayerDataManager::Save();
-        if (CanvasMgr* mgr = canvasMgr())
+        if (CanvasMgr* mgr = canvasMgr()) {
+            const engine::Vec3 talk = TalkUnderPanel();
             MagicEvent::ShowLiftedStep(*mgr, *cell->node(), node()->InverseTransformPoint(cell->node()->position()),
-                                       MagicEvent::kCellGuideRow);
+                                       MagicEvent::kCellGuideRow, &talk);
+        }
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 
+#include "engine/Math.h"
 #include "events/magic/MagicRules.h"
 #include "store/TickingPanel.h"
 #include "ui/NodeLookup.h"
@@ -66,6 +67,8 @@ public:
     void StartAnimation();
     void FinishAnimationFinish();
     void TwoGuideInit();
+    // The last item has landed on a newly opened board.
+    void BoardOpened();
     void ThreeGuideInit();
     void PackTipInit();
     void OnClickedUnlockBtn();
@@ -87,6 +90,10 @@ private:
     void FinishAnimation();
     void FlyIcons(int cell, int type, int count) const;
     void ShowGuide(int step);
+    engine::Vec3 TalkUnderPanel() const;
+
+    // The cell step was confirmed over a covered board and waits for its items to land.
+    bool cellStepDue_ = false;
 };
 
 }  // namespace game
