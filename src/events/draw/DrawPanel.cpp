@@ -186,7 +186,7 @@ void DrawPanel::TopInit() {
 void DrawPanel::RewardInit() {
     const int all = DrawEvent::Levels();
     const DrawData& data = DrawEvent::Data();
-    NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), 640) + std::to_string(data.Level + 1));
+    NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), 640) + " " + std::to_string(data.Level + 1));
     if (all < 1) return;
     const std::vector<CommodityItem>& items = DrawEvent::Configs().List[static_cast<size_t>(std::min(all - 1, data.Level))].Items;
     if (items.empty()) return;
