@@ -324,6 +324,8 @@ WIDE = [
     (r"^bailey_icon_[4-6]$", lambda n: bar("leaf")),
     (r"^bailey_mark$", lambda n: solid("#6B4A2B")),
     (r"^(bailey_reward_bg_[1-3]|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
+    # The gift code's field: a wide one, drawn at its own shape rather than a stretched slot.
+    (r"^code_field$", lambda n: frame("paper", 24, inner="wood")),
     # The shop's tool offer: a golden rim around its card, which stays readable inside it.
     (r"^store_tool_glow$", lambda n: glow_rim),
     # The sign-in's seventh day: the day card's look drawn wide, so its rim keeps its width.
