@@ -459,6 +459,10 @@ WIDE = [
     (r"^limited_bg_\d+$", lambda n: frame(["paper", "#CFE8F7"][int(n[-1]) % 2], 32, inner=["wood", "sky"][int(n[-1]) % 2], ribbon=True)),
     (r"^panel_bg$|^panel_plain$|^store_frame$|^mission_card$|^loading_dialog_bg$",
      lambda n: frame("paper", 32, inner="wood", ribbon=n in ("panel_bg", "store_frame"))),
+    # Tall panels' frames, drawn at their own size so the title ribbon keeps the height of the
+    # common frame's rather than stretching with the panel.
+    (r"^(find|atlas|head)_frame$", lambda n: frame("paper", 32, inner="wood", ribbon=True)),
+    (r"^find_row$", lambda n: frame("cream", 24, inner="paper")),
     (r"^info_tip_bg$|^toast_bg$|^rank_item_bg$|^mission_bottom$", lambda n: frame("cream", 32, inner="paper")),
     (r"^store_(item|tool)_bg$|^store_(tool_)?slot$", lambda n: frame("leaf" if "tool" in n else "cream", 24, inner="paper")),
     (r"^dialogue_frame_|^guide_talk_", lambda n: bubble_frame({"guide_talk_1": "cream", "guide_talk_2": "#DCDDF2", "guide_talk_3": "#F9DDE8",
