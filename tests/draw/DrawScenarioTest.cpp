@@ -186,8 +186,9 @@ TEST_F(DrawScenarioTest, ClosingTheFinishedPicturePaysTheFinalRewardOnceAndEndsT
     ASSERT_TRUE(game::NodeLookup::IsShown(Panel()->Finish));
     ASSERT_NE(Panel()->FinishDesc1Text, nullptr);
     const std::string told = Panel()->FinishDesc1Text->text();
-    EXPECT_EQ(told, Mgr()->LanguageText(game::GetPiecePanel::DescRow(game::DrawConfigs::Shipped().Reward)))
-        << "the finished view says where the final reward goes: the shipped one is diamonds and an item";
+    EXPECT_EQ(told, Mgr()->LanguageText(65902))
+        << "before closing pays it, the finished view says where the final reward will go: the shipped one is diamonds and an "
+           "item";
     Run("tap GameCanvas/panelParent/DrawPanel/bg/CloseBtn\nwait 1");
     const game::PlayerData saved = Saved();
     EXPECT_TRUE(saved.DrawData->IsFinish);

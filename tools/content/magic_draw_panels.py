@@ -227,6 +227,9 @@ def languages():
         678: "Every cell asks for an item of the main board. Hand it in while it lies there.",
         679: "A full row or column pays energy, a diagonal an energy item, and the last cell a chest.",
         12052: "OK", 657: "Colour Code", 659: "Close to take the picture's reward.",
+        # Where the finished picture's reward will go, said before closing pays it.
+        65901: "Its items will go to the gift box.", 65902: "Its items will go to the gift box, the rest straight to you.",
+        65903: "It will be added straight to you.",
         658: "The row is full.", 465: "Colour points",
         10601: "Guess the order of the colours to reveal the picture!",
         10701: "Tap a colour to place it. Each placement costs a point.",
