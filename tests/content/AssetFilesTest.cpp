@@ -202,12 +202,18 @@ TEST(AssetFilesTest, EveryDialogBackdropHasTheScreen) {
         const nlohmann::json& black = root["children"][0];
         if (!black.is_object() || black.value("name", "") != "black") return;
         ++dialogs;
+        const auto sized = [](const nlohmann::json& rect) {
+            return rect.contains("size") && rect["size"].is_array() && rect["size"].size() == 2 && rect["size"][0].is_number() &&
+                   rect["size"][1].is_number() && rect["size"][0].get<double>() > 0 && rect["size"][1].get<double>() > 0;
+        };
+        const auto stretched = [](const nlohmann::json& rect) {
+            const auto pair = [&](const char* key) { return rect.contains(key) && rect[key].is_array() && rect[key].size() == 2; };
+            return pair("anchorMin") && pair("anchorMax") && rect["anchorMin"] != rect["anchorMax"];
+        };
         const nlohmann::json rect = black.value("rect", nlohmann::json::object());
-        const auto pair = [&](const char* key) { return rect.contains(key) && rect[key].is_array() && rect[key].size() == 2; };
-        const bool sized = pair("size") && rect["size"][0].is_number() && rect["size"][1].is_number() &&
-                           rect["size"][0].get<double>() > 0 && rect["size"][1].get<double>() > 0;
-        const bool stretched = pair("anchorMin") && pair("anchorMax") && rect["anchorMin"] != rect["anchorMax"];
-        if (!sized && !stretched) bare.push_back(file);
+        // A stretched backdrop takes its panel's size: a panel root without a rect has none.
+        const nlohmann::json panel = root.value("rect", nlohmann::json::object());
+        if (!sized(rect) && !(stretched(rect) && (sized(panel) || stretched(panel)))) bare.push_back(file);
     });
     ASSERT_GT(dialogs, 200u) << "the dialogs' backdrops were not found";
     EXPECT_TRUE(bare.empty()) << "dialogs whose backdrop has no size " << Listed(bare);

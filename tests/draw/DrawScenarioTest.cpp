@@ -59,6 +59,16 @@ protected:
     int gold_ = 0;
     int count_ = 0;
 
+    static const engine::Node* RowNode(int row) { return Panel()->Content->children().at(static_cast<size_t>(row)).get(); }
+    static std::string RowPicture(int row) { return RowNode(row)->Find("Bg")->GetComponent<engine::Image>()->sprite(); }
+    // For each figure the row shows, whether it shows the wrong slot's picture.
+    static std::vector<bool> WrongSlots(int row) {
+        std::vector<bool> wrong;
+        for (const auto& figure : RowNode(row)->Find("Content")->children())
+            if (figure->activeSelf()) wrong.push_back(figure->GetComponent<engine::Image>()->sprite().ends_with("_wrong"));
+        return wrong;
+    }
+
     // Presses the button of `colour` among the code's sorted colours.
     void Place(int colour) {
         const std::vector<int> sorted = game::DrawRules::Buttons(Draw());
@@ -101,6 +111,7 @@ TEST_F(DrawScenarioTest, AWrongRowKeepsItsRightSlotsAndTheButtonsOfTheOthersCome
     RunFor(1);
     ASSERT_EQ(Draw().List.size(), 2u);
     EXPECT_EQ(Draw().List[1].List, (std::vector<int>{0, -1, -1}));
+    EXPECT_EQ(WrongSlots(0), (std::vector<bool>{false, true, true})) << "the shaken slots stay marked wrong";
     EXPECT_EQ(Draw().Count, count_ - 3);
     EXPECT_FALSE(Panel()->View->GetComponent<engine::ScrollRect>()->vertical()) << "two rows fit the view";
     const engine::Node* colours = Panel()->ColorContent;
@@ -112,6 +123,22 @@ TEST_F(DrawScenarioTest, AWrongRowKeepsItsRightSlotsAndTheButtonsOfTheOthersCome
     Place(2);
     EXPECT_EQ(Draw().Level, 0) << "no point left: the pack opens and nothing is placed";
     EXPECT_TRUE(Mgr()->IsPanelActive("DrawPackPanel"));
+}
+
+// In the window each row's picture marks its n slots, and an old row's wrong slots read apart
+// from its right ones; the current row shows its placed figures as they are.
+TEST_F(DrawScenarioTest, EveryRowMarksItsSlotsAndAnOldRowShowsWhichWereWrong) {
+    game::PlayerData save = Save();
+    game::DrawData& draw = game::RecordOf(save.DrawData);
+    draw.Level = 3;
+    draw.Random = {3, 1, 0, 2};
+    draw.List = {{{3, 0, 1, 2}}, {{3, -1, -1, 2}}};
+    Open(save);
+    EXPECT_EQ(WrongSlots(0), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(WrongSlots(1), (std::vector<bool>{false, false})) << "the current row's two kept colours";
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(RowPicture(r), "icon/draw_row_4") << "row " << r << " marks the four slots of level 3's code";
+    EXPECT_EQ(Panel()->DescText->text(), Mgr()->LanguageText(640) + " 4") << "the level apart from its word";
 }
 
 TEST_F(DrawScenarioTest, TheRowsScrollOnceTheyFillTheView) {
@@ -159,8 +186,9 @@ TEST_F(DrawScenarioTest, ClosingTheFinishedPicturePaysTheFinalRewardOnceAndEndsT
     ASSERT_TRUE(game::NodeLookup::IsShown(Panel()->Finish));
     ASSERT_NE(Panel()->FinishDesc1Text, nullptr);
     const std::string told = Panel()->FinishDesc1Text->text();
-    EXPECT_EQ(told, Mgr()->LanguageText(game::GetPiecePanel::DescRow(game::DrawConfigs::Shipped().Reward)))
-        << "the finished view says where the final reward goes: the shipped one is diamonds and an item";
+    EXPECT_EQ(told, Mgr()->LanguageText(65902))
+        << "before closing pays it, the finished view says where the final reward will go: the shipped one is diamonds and an "
+           "item";
     Run("tap GameCanvas/panelParent/DrawPanel/bg/CloseBtn\nwait 1");
     const game::PlayerData saved = Saved();
     EXPECT_TRUE(saved.DrawData->IsFinish);

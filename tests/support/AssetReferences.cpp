@@ -15,6 +15,7 @@
 #include "core/GameDataMgr.h"
 #include "core/data/PieceData.h"
 #include "events/draw/DrawEvent.h"
+#include "events/draw/DrawItem.h"
 #include "events/draw/DrawRules.h"
 #include "ui/GuideConfigs.h"
 #include "ui/GuidePanel.h"
@@ -292,8 +293,12 @@ std::vector<std::string> AssetReferences::SpriteExpansion(const std::string& pre
             if (std::sscanf(stem.c_str(), "%d_%d", &id, &skin) == 2 && (id >= 8000 || skin >= 3)) out.push_back(prefix + stem);
         }
     } else if (prefix == "icon/draw_figure_") {
-        // The Draw figures' pictures, one per colour (the window draws no skeleton).
-        for (int colour = 0; colour < game::DrawRules::kColours; ++colour) out.push_back(prefix + game::DrawEvent::GetSkinName(colour));
+        // The Draw figures' pictures, one per colour and wrong slot (the window draws no skeleton).
+        for (int colour = 0; colour < game::DrawRules::kColours; ++colour)
+            for (const bool wrong : {false, true}) out.push_back(game::DrawEvent::FigurePicture(colour, wrong));
+    } else if (prefix == "icon/draw_row_") {
+        // The colour game's rows, one per code length.
+        for (int n = game::DrawRules::GetCount(0); n <= game::DrawRules::kColours; ++n) out.push_back(game::DrawItem::RowSprite(n));
     } else if (prefix == "icon/illustrated_info_") {
         out = {prefix + "1", prefix + "2", prefix + "3"};  // a permanent and a season card's back, an owned card's
     } else if (prefix == "icon/illustrated_icon_") {

@@ -334,6 +334,8 @@ WIDE = [
     (r"^bailey_icon_[4-6]$", lambda n: bar("leaf")),
     (r"^bailey_mark$", lambda n: solid("#6B4A2B")),
     (r"^(bailey_reward_bg_[1-3]|race_card|race_bubble|race_place_bg)$", lambda n: frame("cream", 20, inner="paper")),
+    # The gift code's field: a wide one, drawn at its own shape rather than a stretched slot.
+    (r"^code_field$", lambda n: frame("paper", 24, inner="wood")),
     # The shop's tool offer: a golden rim around its card, which stays readable inside it.
     (r"^store_tool_glow$", lambda n: glow_rim),
     # The sign-in's seventh day: the day card's look drawn wide, so its rim keeps its width.
@@ -469,6 +471,10 @@ WIDE = [
     (r"^limited_bg_\d+$", lambda n: frame(["paper", "#CFE8F7"][int(n[-1]) % 2], 32, inner=["wood", "sky"][int(n[-1]) % 2], ribbon=True)),
     (r"^panel_bg$|^panel_plain$|^store_frame$|^mission_card$|^loading_dialog_bg$",
      lambda n: frame("paper", 32, inner="wood", ribbon=n in ("panel_bg", "store_frame"))),
+    # Tall panels' frames, drawn at their own size so the title ribbon keeps the height of the
+    # common frame's rather than stretching with the panel.
+    (r"^(find|atlas|head)_frame$", lambda n: frame("paper", 32, inner="wood", ribbon=True)),
+    (r"^find_row$", lambda n: frame("cream", 24, inner="paper")),
     (r"^info_tip_bg$|^toast_bg$|^rank_item_bg$|^mission_bottom$", lambda n: frame("cream", 32, inner="paper")),
     (r"^store_(item|tool)_bg$|^store_(tool_)?slot$", lambda n: frame("leaf" if "tool" in n else "cream", 24, inner="paper")),
     (r"^dialogue_frame_|^guide_talk_", lambda n: bubble_frame({"guide_talk_1": "cream", "guide_talk_2": "#DCDDF2", "guide_talk_3": "#F9DDE8",

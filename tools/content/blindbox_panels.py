@@ -204,11 +204,11 @@ def tree_card():
 
 
 def christmas_tree_panel():
-    bar = node("Progress", [506, 34], [0, -330], [img("icon/bar_bg")], [
+    # The next milestone's rewards stand at the bar's right end, the bar moved left to make room.
+    bar = node("Progress", [506, 34], [-80, -330], [img("icon/bar_bg")], [
         left(node("Top", [0, 34], [0, 0], [img("icon/bar_fill")])),
         label("ProgressText", [300, 30], [0, 0], 24),
-    ] + [node("Icon%d" % j, [100, 100], [300 + 110 * j, 0], [img()], active=False) for j in range(3)])
-    bar["children"][-3:] = [node("Icon%d" % j, [100, 100], [-120 + 120 * j, -90], [img()], active=False) for j in range(3)]
+    ] + [node("Icon%d" % j, [100, 100], [313 + 100 * j, 0], [img()], active=False) for j in range(3)])
     bg = [
         label("TitleText", [640, 80], [0, 830], 52, INK),
         label("TimeText", [500, 44], [0, 760], 30, INK),

@@ -10,7 +10,7 @@ import re
 from board_event_panels import node, img, write, INK, outline_node
 from race_panels import button
 from racing_sports_panels import (text, dim, label, reward_slot, skeleton, svg, rrect, circle, shine, path,
-                                  edit_lines)
+                                  edit_lines, OUTLINE)
 
 
 # Texts on the light panel background.
@@ -142,30 +142,33 @@ def draw_panel():
                   [node("btn", [90, 110], [0, 0], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "Button"}])], active=False)
     slot = node("Item", [90, 110], [0, 0], [img("icon/draw_figure")], active=False)
     row = node("Item", [600, 130], [0, 0], [{"type": "DrawItem"}], [
-        node("Bg", [446, 130], [0, -55], [img("icon/draw_row")]), node("Content", [10, 10], [0, 0]), slot], active=False)
+        node("Bg", [446, 130], [0, -55], [img("icon/draw_row_3")]), node("Content", [10, 10], [0, 0]), slot], active=False)
     view = node("View", [1000, 1140], [0, -60], [dict(img(None, True), color=[1, 1, 1, 0]), {"type": "RectMask"},
                                                  {"type": "ScrollRect", "content": "Content", "horizontal": False}],
                 [node("Content", [1000, 1140], [0, -570])])
     # The rows stand on the content's foot, so the newest row sits at the view's bottom.
     view["children"][0]["rect"]["pivot"] = [0.5, 0]
-    parts = [node(str(i), [120, 120], [-180 + 72 * i, 620], [img("icon/draw_part_%d" % (i % 3))], active=False) for i in range(6)]
-    finish = node("Finish", [900, 900], [0, -100], None, [
+    # Every part covers the whole canvas: its level colours its shapes over the pencil lines.
+    parts = [node(str(i), list(CANVAS), [0, 0], [img("icon/draw_part_%d" % i)], active=False) for i in range(len(SCENE))]
+    top_item = node("TopItem", [90, 34], [0, 0], [img("icon/draw_top_2")], active=False)
+    top_item["rect"]["pivot"] = [0, 0.5]  # the segments stand from the track's left end
+    finish = node("Finish", [900, 900], [0, -300], None, [
         node("Box", [300, 300], [0, 100], [img("icon/draw_box"), {"type": "ClipPlayer", "clips": [{"name": "DrawBox", "length": 1.0,
                                                                                                     "loop": True}]}]),
         label("FinishDesc1Text", [700, 60], [0, -120], 30), label("FinishDesc2Text", [700, 120], [0, -200], 26, wrap=True)],
         active=False)
     return panel("DrawPanel", [1080, 1920], [
         label("TitleText", [700, 70], [0, 880], 48), label("TimeText", [500, 40], [0, 820], 28),
-        node("TopContent", [560, 40], [0, 760]), node("TopItem", [90, 34], [0, 0], [img("icon/draw_top_2")], active=False),
-        # The picture's frame: it stands before the first part is solved, so the player sees
-        # where the picture grows.
-        node("PictureBg", [470, 160], [0, 620], [img("icon/info_tip_bg")]),
-        node("Draw", [500, 200], [0, 0], None, parts),
-        node("RewardIcon", [110, 110], [330, 620], [img()]), label("RewardText", [120, 34], [330, 550], 24),
-        label("DescText", [200, 40], [-330, 620], 28),
-        node("Icon", [128, 128], [-330, 540], [img("icon/draw_icon")]), label("CountText", [100, 40], [-250, 540], 30),
+        node("TopBg", [560, 40], [0, 760], [img("icon/draw_top_bg")]), node("TopContent", [560, 40], [36, 760]), top_item,
+        # The picture on its easel: drawn in pencil before the first level, so the player sees
+        # what the levels will colour.
+        node("PictureBg", list(CANVAS), [0, 320], [img("icon/draw_canvas")]),
+        node("Draw", list(CANVAS), [0, 320], None, parts),
+        node("RewardIcon", [110, 110], [430, 620], [img()]), label("RewardText", [120, 34], [430, 550], 24),
+        label("DescText", [200, 40], [-430, 620], 28),
+        node("Icon", [128, 128], [-460, 540], [img("icon/draw_icon")]), label("CountText", [100, 40], [-380, 540], 30),
         view, row, node("ColorContent", [800, 120], [0, -780]), figure,
-        node("Role", [200, 240], [300, 200], [img("icon/draw_figure")], active=False),
+        node("Role", [200, 240], [430, 180], [img("icon/draw_figure")], active=False),
         finish, button("PackBtn", [160, 100], [-400, -880], "icon/btn_green", "PackText"),
     ], "icon/draw_bg")
 
@@ -224,6 +227,9 @@ def languages():
         678: "Every cell asks for an item of the main board. Hand it in while it lies there.",
         679: "A full row or column pays energy, a diagonal an energy item, and the last cell a chest.",
         12052: "OK", 657: "Colour Code", 659: "Close to take the picture's reward.",
+        # Where the finished picture's reward will go, said before closing pays it.
+        65901: "Its items will go to the gift box.", 65902: "Its items will go to the gift box, the rest straight to you.",
+        65903: "It will be added straight to you.",
         658: "The row is full.", 465: "Colour points",
         10601: "Guess the order of the colours to reveal the picture!",
         10701: "Tap a colour to place it. Each placement costs a point.",
@@ -373,6 +379,80 @@ def figure(colour):
     return svg(90, 110, [rrect(20, 36, 50, 66, 22), circle(45, 30, 22), shine(36, 22, 8, 4)], colour)
 
 
+def wrong_figure(colour):
+    """A figure in a wrong slot of an old row: faded, with a red cross badge."""
+    body = figure(colour).replace("<g transform", '<g opacity="0.5"><g transform', 1).replace("</svg>", "</g>", 1)
+    cross = (circle(68, 88, 17, "#C3302D", 3)
+             + '<path d="M61 81L75 95M75 81L61 95" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>')
+    return body + cross + "</svg>\n"
+
+
+def draw_row(n):
+    """A guess row for a code of n colours: one socket per slot, where the slot's figure stands."""
+    w = n * 94 + 164
+    sockets = [rrect(129 + 94 * i - 36, 17, 72, 96, 18, "#E3CC9E", 3) for i in range(n)]
+    return svg(w, 130, [rrect(4, 4, w - 8, 122, 28)] + sockets, ("#F7E6C4", "#EFD9AE"))
+
+
+# The picture the colour game reveals, one part per level, on a 640 x 720 canvas whose paper
+# spans 24..616 x 24..696. Each part: (shapes as (kind, args, fill)); later parts stand over
+# earlier ones.
+CANVAS = (640, 720)
+SCENE = [
+    # sky and sun
+    [("rect", (24, 24, 592, 672, 20), "#8FD3F4"), ("circle", (500, 132, 58), "#FFC93C")],
+    # the meadow
+    [("path", "M24 420Q180 330 330 400Q470 462 616 384L616 676Q616 696 596 696L44 696Q24 696 24 676Z", "#6DBE4B")],
+    # the house
+    [("rect", (122, 384, 196, 170, 12), "#FFF4DC"), ("path", "M98 398L220 292L342 398Z", "#F2765D"),
+     ("rect", (196, 474, 48, 80, 10), "#B9804A"), ("rect", (140, 416, 44, 40, 8), "#8FD3F4"),
+     ("rect", (256, 416, 44, 40, 8), "#8FD3F4")],
+    # the tree
+    [("rect", (448, 440, 34, 136, 10), "#7A4E2D"), ("circle", (465, 396, 72), "#3E8E3A"),
+     ("circle", (436, 380, 11), "#F25D5D"), ("circle", (494, 420, 11), "#F25D5D"), ("circle", (470, 352, 11), "#F25D5D")],
+    # the path and the flowers
+    [("path", "M200 554Q196 626 142 696L298 696Q248 626 240 554Z", "#F7E6C4")]
+    + [("circle", (x, y, 14), c) for x, y, c in [(70, 600, "#C04D8E"), (104, 648, "#FFC93C"), (360, 620, "#9B7FD1"),
+                                                 (410, 662, "#C04D8E"), (556, 616, "#FFC93C"), (580, 668, "#9B7FD1")]],
+    # clouds and birds
+    [("path", "M80 170Q80 128 122 132Q140 96 182 112Q226 104 230 146Q262 156 250 186L92 186Q72 184 80 170Z", "#FFFFFF"),
+     ("path", "M292 236Q292 204 326 206Q344 180 376 194Q408 190 408 222Q428 232 418 252L302 252Q286 250 292 236Z", "#FFFFFF"),
+     ("line", "M300 112Q314 98 328 112Q342 98 356 112", None), ("line", "M372 84Q384 72 396 84Q408 72 420 84", None)],
+]
+SKETCH = "#CDB894"  # the pencil lines of a part still to colour
+PAPER = "#FFFDF5"  # a part still to colour is blank paper, which hides the lines behind it
+
+
+def scene_shape(kind, args, fill, stroke, sw):
+    paint = 'fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (fill or "none", stroke, sw)
+    if kind == "rect":
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" %s/>' % (args + (paint,))
+    if kind == "circle":
+        return '<circle cx="%g" cy="%g" r="%g" %s/>' % (args + (paint,))
+    return '<path d="%s" %s/>' % (args, paint)
+
+
+def sketch(parts):
+    return "".join(scene_shape(k, a, None if k == "line" else PAPER, SKETCH, 3) for part in parts for k, a, _ in part)
+
+
+def scene_part(i):
+    """Part i in its colours, with the pencil lines of the parts still to come that it covers."""
+    coloured = "".join(scene_shape(k, a, f, OUTLINE, 4) for k, a, f in SCENE[i])
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (CANVAS * 2)
+            + coloured + sketch(SCENE[i + 1:]) + "</svg>\n")
+
+
+def canvas():
+    """The easel's paper with the whole picture in pencil: what the levels will colour."""
+    w, h = CANVAS
+    return svg(w, h, [rrect(4, 4, w - 8, h - 8, 32), rrect(24, 24, w - 48, h - 48, 20, PAPER, 3)], ("#B9804A", "#7A4E2D")
+               ).replace("</svg>", sketch(SCENE) + "</svg>")
+
+
+FIGURE_COLOURS = [("#FFB347", "#E07B1A"), ("#FFB6D5", "#E07AA8"), ("#F25D5D", "#B82E2E"), ("#FFE066", "#D9B21A"),
+                  ("#7FB8F2", "#2E6FB8"), ("#7ED957", "#3E8E3A"), ("#B38BE0", "#6E45A8")]
+
 PICTURES = {
     "icon/magic_bg": lambda: svg(1000, 1200, [rrect(4, 4, 992, 1192, 32)], ("#9B7FD1", "#3FA7D6")),
     "icon/magic_board": lambda: svg(520, 520, [rrect(4, 4, 512, 512, 32)], ("#FFF4DC", "#F7E6C4")),
@@ -394,21 +474,19 @@ PICTURES = {
                                   ("#9B7FD1", "#C04D8E")),
     "icon/magic_tier": lambda: svg(760, 200, [rrect(4, 4, 752, 192, 24)], ("#FFF4DC", "#F7E6C4")),
     "icon/draw_bg": lambda: svg(1080, 1920, [rrect(4, 4, 1072, 1912, 32)], ("#FFF4DC", "#8FD3F4")),
-    "icon/draw_row": lambda: svg(446, 130, [rrect(4, 4, 438, 122, 28)], ("#F7E6C4", "#EFD9AE")),
+    **{"icon/draw_row_%d" % n: (lambda n=n: lambda: draw_row(n))() for n in range(3, 8)},
+    "icon/draw_canvas": canvas,
+    **{"icon/draw_part_%d" % i: (lambda i=i: lambda: scene_part(i))() for i in range(len(SCENE))},
+    "icon/draw_top_bg": lambda: svg(560, 40, [rrect(2, 2, 556, 36, 18)], ("#7A4E2D", "#5A3A22")),
     "icon/draw_figure": lambda: figure(("#F2765D", "#C04D8E")),
     # One picture per colour: the window draws no skeleton, so the picture shows the skin.
-    **{"icon/draw_figure_" + skin: (lambda c=colours: lambda: figure(c))()
-       for skin, colours in zip(SKINS, [("#FFB347", "#E07B1A"), ("#FFB6D5", "#E07AA8"), ("#F25D5D", "#B82E2E"),
-                                       ("#FFE066", "#D9B21A"), ("#7FB8F2", "#2E6FB8"), ("#7ED957", "#3E8E3A"),
-                                       ("#B38BE0", "#6E45A8")])},
+    **{"icon/draw_figure_" + skin + wrong: (lambda c=colours, w=wrong: lambda: (wrong_figure if w else figure)(c))()
+       for skin, colours in zip(SKINS, FIGURE_COLOURS) for wrong in ("", "_wrong")},
     "icon/draw_box": lambda: svg(300, 300, [rrect(40, 100, 220, 170, 24), rrect(28, 76, 244, 50, 16, "#FFC93C"), shine(100, 160, 24, 8)],
                                 ("#F2765D", "#C04D8E")),
     "icon/draw_top_1": lambda: svg(90, 34, [rrect(2, 2, 86, 30, 15)], ("#7ED957", "#3E8E3A")),
     "icon/draw_top_2": lambda: svg(90, 34, [rrect(2, 2, 86, 30, 4)], ("#7ED957", "#3E8E3A")),
     "icon/draw_top_3": lambda: svg(90, 34, [rrect(2, 2, 86, 30, 15)], ("#FFC93C", "#E09B1A")),
-    "icon/draw_part_0": lambda: svg(120, 120, [circle(60, 60, 50)], ("#F2765D", "#C04D8E")),
-    "icon/draw_part_1": lambda: svg(120, 120, [rrect(12, 12, 96, 96, 24)], ("#6DBE4B", "#3E8E3A")),
-    "icon/draw_part_2": lambda: svg(120, 120, [path("M60 10L110 100H10Z")], ("#8FD3F4", "#3FA7D6")),
 }
 
 

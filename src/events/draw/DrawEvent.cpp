@@ -1,6 +1,7 @@
 #include "events/draw/DrawEvent.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/PlayerDataManager.h"
 #include "core/RecordOf.h"
@@ -47,10 +48,14 @@ std::string DrawEvent::GetSkinName(int colour) {
 
 engine::SkeletonAnimation* DrawEvent::Figure(engine::Node* at) { return EventSkeleton::On(at, kFigure, "Draw"); }
 
+std::string DrawEvent::FigurePicture(int colour, bool wrong) {
+    return std::string("icon/draw_figure_") + GetSkinName(colour) + (wrong ? "_wrong" : "");
+}
+
 void DrawEvent::Dress(engine::Node* at, int colour, const char* animation) {
-    // The window draws no skeleton: the figure's picture shows its colour too.
+    const std::string_view pose = animation ? animation : "";
     if (auto* picture = at ? at->GetComponent<engine::Image>() : nullptr)
-        picture->SetSprite(std::string("icon/draw_figure_") + GetSkinName(colour));
+        picture->SetSprite(FigurePicture(colour, pose == "stand3" || pose == "stand4"));
     engine::SkeletonAnimation* figure = Figure(at);
     if (!figure || !figure->data()) return;
     UtilTools::RefreshSkeletonAttachments(figure, GetSkinName(colour));

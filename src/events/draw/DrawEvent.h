@@ -42,6 +42,9 @@ public:
     // The colour figure on `at`, loaded on first use; null, logged, without its skeleton.
     static engine::SkeletonAnimation* Figure(engine::Node* at);
     static void Dress(engine::Node* at, int colour, const char* animation);
+    // The figure's picture in the window, which draws no skeleton: its colour, and whether it
+    // stands in a wrong slot.
+    static std::string FigurePicture(int colour, bool wrong);
 
     // The strip card's count again, while the board shows.
     static void RefreshTaskItem();

@@ -1,12 +1,18 @@
 #include "events/draw/DrawItem.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/Bezier.h"
 #include "core/ExtendTools.h"
 #include "core/data/DrawData.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Tweens.h"
 #include "events/draw/DrawEvent.h"
+#include "events/draw/DrawRules.h"
 #include "ui/NodeLookup.h"
 
 namespace game {
@@ -27,6 +33,10 @@ engine::Vec3 DrawItem::SlotPosition(int n, int slot) {
     return {kSlotStep / 2 - static_cast<float>(n) * kSlotStep / 2 + static_cast<float>(slot) * kSlotStep, kSlotY, 0};
 }
 
+std::string DrawItem::RowSprite(int n) {
+    return "icon/draw_row_" + std::to_string(std::clamp(n, DrawRules::GetCount(0), DrawRules::kColours));
+}
+
 void DrawItem::Awake() {
     const engine::Node& root = *node();
     Bg = NodeLookup::NodeAt(root, "Bg", "DrawItem");
@@ -45,7 +55,10 @@ void DrawItem::Init(int index) {
     Index = index;
     const DrawData& data = DrawEvent::Data();
     const int n = static_cast<int>(data.Random.size());
-    if (Bg) Bg->SetSize({static_cast<float>(n) * kSlotStep + kBgPad, kBgHeight});
+    if (Bg) {
+        Bg->SetSize({static_cast<float>(n) * kSlotStep + kBgPad, kBgHeight});
+        if (auto* image = Bg->GetComponent<engine::Image>()) image->SetSprite(RowSprite(n));
+    }
     if (index < 0 || index >= static_cast<int>(data.List.size())) return;
     const std::vector<int>& row = data.List[static_cast<size_t>(index)].List;
     const bool current = index + 1 == static_cast<int>(data.List.size());
@@ -100,6 +113,12 @@ void DrawItem::HandleEvent(engine::Vec3 start, int slot, std::function<void()> l
 
 void DrawItem::ErrorAnimation(int slot) {
     engine::Node* figure = Slot(slot);
+    const DrawData& data = DrawEvent::Data();
+    if (!figure || Index < 0 || Index >= static_cast<int>(data.List.size())) return;
+    const std::vector<int>& row = data.List[static_cast<size_t>(Index)].List;
+    if (slot < 0 || slot >= static_cast<int>(row.size())) return;
+    if (auto* picture = figure->GetComponent<engine::Image>())
+        picture->SetSprite(DrawEvent::FigurePicture(row[static_cast<size_t>(slot)], true));
     engine::SkeletonAnimation* s = DrawEvent::Figure(figure);
     if (!s || !s->data()) return;
     s->SetAnimation(0, "stand3", false);

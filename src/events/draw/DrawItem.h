@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -24,6 +25,8 @@ public:
     int Index = 0;
 
     static engine::Vec3 SlotPosition(int n, int slot);
+    // The row's background for a code of `n`: it marks the n slots, so an empty one reads as a slot.
+    static std::string RowSprite(int n);
 
     void Awake() override;
     void Init(int index);

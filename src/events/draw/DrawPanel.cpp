@@ -51,6 +51,18 @@ constexpr int kFullRow = 658;
 constexpr int kGuideStep = 106;
 constexpr int kButtonGuideStep = 107;
 constexpr int kEndGuideStep = 108;
+// Where the final reward will go, for the finished view that shows before closing pays it.
+constexpr int kFinishToGiftBox = 65901;
+constexpr int kFinishSplit = 65902;
+constexpr int kFinishAdded = 65903;
+
+int FinishRow(const std::vector<CommodityItem>& reward) {
+    switch (GetPiecePanel::DescRow(reward)) {
+        case GetPiecePanel::kDescRow: return kFinishToGiftBox;
+        case GetPiecePanel::kAddedRow: return kFinishAdded;
+        default: return kFinishSplit;
+    }
+}
 
 int Pick(int n) { return engine::Random::Range(0, n); }
 
@@ -186,7 +198,7 @@ void DrawPanel::TopInit() {
 void DrawPanel::RewardInit() {
     const int all = DrawEvent::Levels();
     const DrawData& data = DrawEvent::Data();
-    NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), 640) + std::to_string(data.Level + 1));
+    NodeLookup::Write(DescText, PanelParts::Text(canvasMgr(), 640) + " " + std::to_string(data.Level + 1));
     if (all < 1) return;
     const std::vector<CommodityItem>& items = DrawEvent::Configs().List[static_cast<size_t>(std::min(all - 1, data.Level))].Items;
     if (items.empty()) return;
@@ -213,8 +225,7 @@ void DrawPanel::FinishInit() {
     NodeLookup::Show(View, false);
     NodeLookup::Show(ColorContent, false);
     NodeLookup::Show(Finish, true);
-    // Says where the final reward goes: the gift box holds only its items.
-    NodeLookup::Write(FinishDesc1Text, PanelParts::Text(canvasMgr(), GetPiecePanel::DescRow(DrawEvent::Configs().Reward)));
+    NodeLookup::Write(FinishDesc1Text, PanelParts::Text(canvasMgr(), FinishRow(DrawEvent::Configs().Reward)));
     if (auto* clip = Box ? Box->GetComponent<engine::ClipPlayer>() : nullptr) clip->Play("DrawBox");
 }
 
