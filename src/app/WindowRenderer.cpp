@@ -378,7 +378,18 @@ void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::Ri
 }
 
 void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, float alpha) {
-    DrawFan(entry.texture.get(), QuadOf(node, local), WindowShapes::Quad(), {1, 1, 1, alpha});
+    const Quad quad = QuadOf(node, local);
+    // A text at its own size goes whole pixels onto whole pixels: placed a fraction off the grid or
+    // a hair off its size, the copy was stretched by a pixel and doubled or dropped a column of
+    // every few glyphs, which read as pale or broken strokes.
+    SDL_FRect r;
+    constexpr float kOwnSize = 0.75f;
+    if (WindowRectOf(quad, r) && std::abs(r.w - static_cast<float>(entry.width)) < kOwnSize &&
+        std::abs(r.h - static_cast<float>(entry.height)) < kOwnSize) {
+        const SDL_Rect dst{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), entry.width, entry.height};
+        return list_.Copy(entry.texture.get(), dst, ToSdl(Color{1, 1, 1, alpha}));
+    }
+    DrawFan(entry.texture.get(), quad, WindowShapes::Quad(), {1, 1, 1, alpha});
 }
 
 SDL_Point WindowRenderer::PixelSize(const Quad& quad) const {

@@ -402,6 +402,53 @@ TEST_F(WindowDisplayTest, SmallTextsShowAStemForEveryLetter) {
     }
 }
 
+// A text lands on whole pixels at its own size wherever its box stands and however its panel's
+// pop-in scale ended: every copy of a word shows the same pixels, shifted by whole pixels only.
+TEST_F(WindowDisplayTest, ATextShowsTheSamePixelsAtAnyFractionOfAPixel) {
+    struct Case {
+        float x;      // reference units: half a window pixel each
+        float scale;  // the parent's, as a tween leaves it
+    };
+    const std::vector<Case> cases{{0, 1}, {0.3f, 1}, {1, 1}, {1.4f, 1}, {0, 1.0004f}, {0.7f, 0.9996f}, {1, 1.0003f}};
+    Box("Paper", {0, 0}, {1080, 1920}, engine::Color::White());
+    auto rowY = [](size_t i) { return 600 - 120 * static_cast<float>(i); };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        engine::Node* parent = canvas_->AddChild("Holder");
+        parent->SetSize({1080, 100});
+        parent->SetAnchoredPosition({0, rowY(i)});
+        parent->SetLocalScale({cases[i].scale, cases[i].scale, 1});
+        engine::Node* row = parent->AddChild("Row");
+        row->SetSize({600, 80});
+        row->SetAnchoredPosition({cases[i].x, 0});
+        auto* text = row->AddComponent<engine::Text>();
+        text->SetFontSize(28);
+        text->SetColor({0, 0, 0, 1});
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetText("boosted producers run");
+    }
+    const Picture shot = Shot();
+    ASSERT_TRUE(shot.ok());
+    // Each row's ink, column by column, from its first inked column on.
+    auto ink = [&](size_t i) {
+        const int middleY = 480 - static_cast<int>(rowY(i) / 2);
+        std::vector<int> columns;
+        for (int x = 200; x < 500; ++x) {
+            int sum = 0;
+            for (int y = middleY - 15; y <= middleY + 15; ++y) {
+                const Rgb p = shot.At(x, y);
+                sum += 255 - std::min({p.r, p.g, p.b});
+            }
+            if (!columns.empty() || sum > 0) columns.push_back(sum);
+        }
+        while (!columns.empty() && columns.back() == 0) columns.pop_back();
+        return columns;
+    };
+    const std::vector<int> first = ink(0);
+    ASSERT_GT(first.size(), 100u);
+    for (size_t i = 1; i < cases.size(); ++i)
+        EXPECT_EQ(ink(i), first) << "at " << cases[i].x / 2 << " px, scale " << cases[i].scale;
+}
+
 // Camera of half-height 10 over the 960-pixel game area: 48 pixels a unit, world (0, 0) at window (350, 480).
 TEST_F(WindowDisplayTest, WorldPicturesStandWhereTheirNodesAreAndFaceTheirWay) {
     const std::filesystem::path assets = dataDir() / "assets";
