@@ -97,7 +97,8 @@ TEST_F(CollectionOrderCardTest, ALimitedOrderCountsToTheWindowOfTheRunningEvent)
     EXPECT_FALSE(Card(90001)->TimeText->node()->activeSelf()) << "a plain order shows no countdown";
 }
 
-// However many events run, the limited order's countdown reads clear of every badge.
+// However many events run, the limited order's countdown reads clear of every badge, inside the
+// card: past its rim the strip's top cuts it.
 TEST_F(CollectionOrderCardTest, ALimitedOrdersCountdownStaysClearOfTheBadges) {
     Open({});
     game::TaskItemMgr* card = Card(400001);
@@ -121,6 +122,10 @@ TEST_F(CollectionOrderCardTest, ALimitedOrdersCountdownStaysClearOfTheBadges) {
         const float scale = (b[2] - b[0]) / card->TimeText->node()->sizeDelta().x;
         const float halfW = card->TimeText->preferredWidth() * scale / 2, halfH = card->TimeText->preferredHeight() * scale / 2;
         const float mx = (b[0] + b[2]) / 2, my = (b[1] + b[3]) / 2;
+        ASSERT_TRUE(card->BottomBg);
+        const auto inside = box(*card->BottomBg->node());
+        EXPECT_TRUE(inside[0] <= mx - halfW && mx + halfW <= inside[2] && inside[1] <= my - halfH && my + halfH <= inside[3])
+            << "the countdown leaves the card";
         for (const std::string& badge : shown) {
             const auto o = box(*card->node()->Find(badge));
             const bool apart = mx + halfW <= o[0] || o[2] <= mx - halfW || my + halfH <= o[1] || o[3] <= my - halfH;
