@@ -198,7 +198,7 @@ def card(ev, y):
                                                        {"type": ev + "TaskItem"}], [
         node("Icon", [90, 90], [0, 10], [img(EVENTS[ev]["tool"])]),
         label("TimeText", [200, 30], [0, 72], 22),
-        label("CountText", [60, 36], [0, -45], 26),
+        label("CountText", [60, 36], [0, -80], 26),
         node("Tip", [36, 36], [50, 50], [img("icon/red_dot")], active=False)])
 
 
