@@ -57,9 +57,9 @@ constexpr float kPopSeconds = 0.3f;
 constexpr float kSettleDelay = 0.9f;
 constexpr float kShowDelay = 0.5f;
 // The card reads from its top down: the countdown, the targets (the complete button comes up
-// over them), the coins, then the running events' badges in turn, four to a row a little apart,
-// each clear of the card's rim; more than twelve draw closer together.
-const TaskItemMgr::BadgeRows kCardBadges{{-40, -73, -106}, 4, 55};
+// under them, their middles still there to tap), the coins, then the running events' badges in
+// turn, four to a row a little apart, each clear of the card's rim; more than twelve draw closer.
+const TaskItemMgr::BadgeRows kCardBadges{{-48, -81, -114}, 4, 55};
 // Inside the card's top, above the targets: over the card's rim it would be cut by the strip.
 const engine::Vec3 kTimePlace{0, 110, 0};
 constexpr const char* kDoubleMarks[] = {"HalloweenDoubleItem", "ThanksGivingDoubleItem"};

@@ -134,6 +134,39 @@ TEST_F(CollectionOrderCardTest, ALimitedOrdersCountdownStaysClearOfTheBadges) {
     }
 }
 
+// A card ready to hand in shows its button between the targets and the coins: each target's
+// middle stays there to tap (its information), and the coins and badges read beside it.
+TEST_F(CollectionOrderCardTest, TheCompleteButtonLeavesTheTargetsMiddlesAndTheCountsUncovered) {
+    Open({{0, 1011}});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card && card->Btn && card->Btn->activeSelf());
+    Strip().hooks.shown = [](const std::string&) { return true; };
+    card->TipsInit();
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 corners[4];
+        n.GetWorldCorners(corners);
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto button = box(*card->Btn);
+    for (const auto& target : card->Content->children()) {
+        if (!target->activeSelf()) continue;
+        const auto t = box(*target->Find("icon"));
+        const float mx = (t[0] + t[2]) / 2, my = (t[1] + t[3]) / 2;
+        EXPECT_FALSE(button[0] < mx && mx < button[2] && button[1] < my && my < button[3]) << target->name() << "'s middle is under the button";
+    }
+    std::vector<const engine::Node*> counts = {card->TipItem->Find("text")};
+    for (const std::string& badge : game::TaskItemMgr::EventBadges()) counts.push_back(card->node()->Find(badge + "/text"));
+    for (const engine::Node* count : counts) {
+        ASSERT_NE(count, nullptr);
+        const auto* text = count->GetComponent<engine::Text>();
+        const auto c = box(*count);
+        // The line as drawn: the text's height about the middle of its box.
+        const float scale = (c[3] - c[1]) / count->sizeDelta().y, half = text->preferredHeight() * scale / 2, my = (c[1] + c[3]) / 2;
+        const bool apart = c[2] <= button[0] || button[2] <= c[0] || my + half <= button[1] || button[3] <= my - half;
+        EXPECT_TRUE(apart) << count->parent()->name() << " reads under the button";
+    }
+}
+
 TEST_F(CollectionOrderCardTest, AHandedInOrderFliesTheCurrencyToTheCardOfEachRunningEvent) {
     Open({{0, 1011}});
     board_->eventHooks.Widget(1007).iconPosition = [] { return engine::Vec3{100, 200, 0}; };
