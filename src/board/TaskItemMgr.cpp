@@ -56,14 +56,12 @@ constexpr float kReturnDelay = 0.35f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kSettleDelay = 0.9f;
 constexpr float kShowDelay = 0.5f;
-// The running events' badges stand in turn on the card, four to a row a little apart: under
-// its targets, under the coins, then over the targets, each clear of the card's rim; more than
-// twelve draw closer together.
-const TaskItemMgr::BadgeRows kCardBadges{{-15, -97, 100}, 4, 55};
-// The countdown reads at the card's top; once the badges fill their top row it stands on the
-// rim above them, so no badge lies over it.
-const engine::Vec3 kTimePlace{0, 95, 0};
-const engine::Vec3 kTimeOverBadges{0, 138, 0};
+// The card reads from its top down: the countdown, the targets (the complete button comes up
+// under them, their middles still there to tap), the coins, then the running events' badges in
+// turn, four to a row a little apart, each clear of the card's rim; more than twelve draw closer.
+const TaskItemMgr::BadgeRows kCardBadges{{-48, -81, -114}, 4, 55};
+// Inside the card's top, above the targets: over the card's rim it would be cut by the strip.
+const engine::Vec3 kTimePlace{0, 110, 0};
 constexpr const char* kDoubleMarks[] = {"HalloweenDoubleItem", "ThanksGivingDoubleItem"};
 
 // A collection event's double mark stands in the badge row beside its event's badge, so it
@@ -331,13 +329,7 @@ void TaskItemMgr::TipsInit() {
     for (const char* mark : kDoubleMarks) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     const std::vector<std::string> laid = LaidBadges();
     LayBadges(*node(), laid, kCardBadges);
-    if (TimeText) {
-        const bool topRow = std::any_of(laid.begin(), laid.end(), [this](const std::string& badge) {
-            const engine::Node* n = node()->Find(badge);
-            return n && n->activeSelf() && n->localPosition().y == kCardBadges.ys.back();
-        });
-        TimeText->node()->SetLocalPosition(topRow ? kTimeOverBadges : kTimePlace);
-    }
+    if (TimeText) TimeText->node()->SetLocalPosition(kTimePlace);
     for (const auto& [badge, row] : ModuleBadges())
         if (row.text) SetText(node()->Find(badge), row.text(Info));
     const bool card = Info && Info->Card > 0;

@@ -97,7 +97,8 @@ TEST_F(CollectionOrderCardTest, ALimitedOrderCountsToTheWindowOfTheRunningEvent)
     EXPECT_FALSE(Card(90001)->TimeText->node()->activeSelf()) << "a plain order shows no countdown";
 }
 
-// However many events run, the limited order's countdown reads clear of every badge.
+// However many events run, the limited order's countdown reads clear of every badge, inside the
+// card: past its rim the strip's top cuts it.
 TEST_F(CollectionOrderCardTest, ALimitedOrdersCountdownStaysClearOfTheBadges) {
     Open({});
     game::TaskItemMgr* card = Card(400001);
@@ -121,11 +122,48 @@ TEST_F(CollectionOrderCardTest, ALimitedOrdersCountdownStaysClearOfTheBadges) {
         const float scale = (b[2] - b[0]) / card->TimeText->node()->sizeDelta().x;
         const float halfW = card->TimeText->preferredWidth() * scale / 2, halfH = card->TimeText->preferredHeight() * scale / 2;
         const float mx = (b[0] + b[2]) / 2, my = (b[1] + b[3]) / 2;
+        ASSERT_TRUE(card->BottomBg);
+        const auto inside = box(*card->BottomBg->node());
+        EXPECT_TRUE(inside[0] <= mx - halfW && mx + halfW <= inside[2] && inside[1] <= my - halfH && my + halfH <= inside[3])
+            << "the countdown leaves the card";
         for (const std::string& badge : shown) {
             const auto o = box(*card->node()->Find(badge));
             const bool apart = mx + halfW <= o[0] || o[2] <= mx - halfW || my + halfH <= o[1] || o[3] <= my - halfH;
             EXPECT_TRUE(apart) << badge << " lies over the countdown";
         }
+    }
+}
+
+// A card ready to hand in shows its button between the targets and the coins: each target's
+// middle stays there to tap (its information), and the coins and badges read beside it.
+TEST_F(CollectionOrderCardTest, TheCompleteButtonLeavesTheTargetsMiddlesAndTheCountsUncovered) {
+    Open({{0, 1011}});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_TRUE(card && card->Btn && card->Btn->activeSelf());
+    Strip().hooks.shown = [](const std::string&) { return true; };
+    card->TipsInit();
+    const auto box = [](const engine::Node& n) {
+        engine::Vec3 corners[4];
+        n.GetWorldCorners(corners);
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto button = box(*card->Btn);
+    for (const auto& target : card->Content->children()) {
+        if (!target->activeSelf()) continue;
+        const auto t = box(*target->Find("icon"));
+        const float mx = (t[0] + t[2]) / 2, my = (t[1] + t[3]) / 2;
+        EXPECT_FALSE(button[0] < mx && mx < button[2] && button[1] < my && my < button[3]) << target->name() << "'s middle is under the button";
+    }
+    std::vector<const engine::Node*> counts = {card->TipItem->Find("text")};
+    for (const std::string& badge : game::TaskItemMgr::EventBadges()) counts.push_back(card->node()->Find(badge + "/text"));
+    for (const engine::Node* count : counts) {
+        ASSERT_NE(count, nullptr);
+        const auto* text = count->GetComponent<engine::Text>();
+        const auto c = box(*count);
+        // The line as drawn: the text's height about the middle of its box.
+        const float scale = (c[3] - c[1]) / count->sizeDelta().y, half = text->preferredHeight() * scale / 2, my = (c[1] + c[3]) / 2;
+        const bool apart = c[2] <= button[0] || button[2] <= c[0] || my + half <= button[1] || button[3] <= my - half;
+        EXPECT_TRUE(apart) << count->parent()->name() << " reads under the button";
     }
 }
 

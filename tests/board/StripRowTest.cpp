@@ -171,4 +171,50 @@ TEST_F(StripRowTest, AShortRowKeepsTheBandAScreenWide) {
     EXPECT_FLOAT_EQ(band->sizeDelta().x, 1080);
 }
 
+// Each event card's countdown reads on its own: clear of the card's count dot, and either above
+// the card or inside it, never across its top edge; a picture that marks a bar's end stands in
+// front of the bar, not half under it.
+TEST_F(StripRowTest, EachCardsCountdownClearsItsCountDotAndTopEdgeAndItsBarIconIsInFront) {
+    engine::RegisterUiComponents();
+    game::InstallSubsystems();
+    const struct {
+        const char* prefab;
+        const char* time;
+        const char* dot;  // empty: the card has none
+    } cards[] = {{"prefab/DrawTaskItem", "TimeText", "CountRed"},      {"prefab/BalloonTaskItem", "TimeText", "Tip"},
+                 {"prefab/DressTaskItem", "TimeText", "Red"},          {"prefab/BabyTaskItem", "TimeText", "CountRed"},
+                 {"prefab/PinballTaskItem", "TimeText", "CountRed"},   {"prefab/FortuneTaskItem", "TimeText", "CountRed"},
+                 {"prefab/BinggoTaskItem", "TimeText", "Tips"},        {"prefab/CastleBtn", "CastleBtnText", "btn/img4"},
+                 {"prefab/FruitBtn", "CastleBtnText", "btn/img4"},     {"prefab/GardenTaskItem", "TimeText", "Tip"},
+                 {"prefab/SearchTaskItem", "TimeText", "Tip"},         {"prefab/TreasureTaskItem", "TimeText", ""},
+                 {"prefab/ArchaeologyTaskItem", "TimeText", ""},       {"prefab/HalloweenTaskItem", "TimeText", "Tip"},
+                 {"prefab/ThanksGivingTaskItem", "TimeText", "Tip"},   {"prefab/HalloweenProgressTaskItem", "TimeText", ""},
+                 {"prefab/MagicTaskItem", "TimeText", "Tip"},          {"prefab/RacingTaskItem", "TimeText", ""},
+                 {"prefab/SportsTaskItem", "StartNodes/StartTimeText", ""}, {"prefab/SportsTaskItem", "IngNodes/IngTimeText", ""}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(std::string(c.prefab) + " " + c.time);
+        Node* card = engine::Resources::Instantiate(c.prefab, nullptr);
+        ASSERT_NE(card, nullptr);
+        const Node* time = card->Find(c.time);
+        ASSERT_NE(time, nullptr);
+        const Box t = BoxOf(*time, *card), face = BoxOf(*card, *card);
+        if (*c.dot) {
+            const Node* dot = card->Find(c.dot);
+            ASSERT_NE(dot, nullptr);
+            EXPECT_FALSE(Overlap(t, BoxOf(*dot, *card))) << "the count dot lies over the countdown";
+        }
+        EXPECT_FALSE(t.bottom < face.top - 0.5f && face.top < t.top - 0.5f) << "the countdown runs across the card's top edge";
+    }
+    for (const auto& [prefab, icon] : {std::pair{"prefab/RaceTaskItem", "ProgressIcon"}, std::pair{"prefab/ChristmasTreeTaskItem", "Icon"}}) {
+        SCOPED_TRACE(prefab);
+        Node* card = engine::Resources::Instantiate(prefab, nullptr);
+        ASSERT_NE(card, nullptr);
+        const Node* bar = card->Find("Bar");
+        const Node* mark = card->Find(icon);
+        ASSERT_TRUE(bar && mark);
+        ASSERT_TRUE(Overlap(BoxOf(*bar, *card), BoxOf(*mark, *card)));
+        EXPECT_GT(mark->GetSiblingIndex(), bar->GetSiblingIndex()) << icon << " is drawn under the bar";
+    }
+}
+
 }  // namespace

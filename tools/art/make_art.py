@@ -32,7 +32,7 @@ SCREEN = (1080, 1920)
 NAMED_IN_CODE = {
     "icon/exp": (70, 70), "icon/diamond": (70, 70), "icon/badge_icon": (70, 40),
     "icon/double_icon_1": (40, 40), "icon/double_icon_2": (40, 40),
-    "icon/task_icon_2": (230, 240), "icon/task_icon_3": (230, 240), "icon/task_icon_4": (230, 240),
+    "icon/task_icon_2": (230, 270), "icon/task_icon_3": (230, 270), "icon/task_icon_4": (230, 270),
     "icon/boost_on": (240, 80), "icon/boost_off": (240, 80),
     "icon/guide_talk_2": (560, 220), "icon/guide_talk_3": (560, 220),
     "icon/mission_pro_middle": (536, 34),

@@ -486,6 +486,9 @@ WIDE = [
     (r"^column_bg$", lambda n: frame("paper", 32)),
     (r"^switch_(on|off)$", lambda n: switch(n.endswith("on"))),
     (r"^btn_green$|^boost_on$", lambda n: button("leaf")),
+    # The order card's hand-in button: a light green, so its outlined label reads through the
+    # button's pulsing shade.
+    (r"^task_done_btn$", lambda n: button("bolt")),
     # The language tiles: deep enough that their white names read (the name's outline is the code's).
     (r"^language_item$", lambda n: button("#347A30")),
     (r"^language_item_chosen$", lambda n: button("#2F6F98")),

@@ -108,7 +108,7 @@ def card():
     return node(EVENT + "TaskItem", [130, 130], [510, -700], [img("icon/archaeology_card", True), {"type": "Button"},
                                                              {"type": EVENT + "TaskItem"}], [
         node("Icon", [90, 90], [0, 10], [img("icon/shovel_icon")]),
-        label("TimeText", [200, 30], [0, 72], 22),
+        label("TimeText", [200, 30], [0, 88], 22),
         label("CountText", [60, 36], [0, -45], 26)])
 
 

@@ -146,10 +146,10 @@ def card():
             "components": [img("icon/balloon", True), {"type": "Button"}, {"type": "BalloonTaskItem"}],
             "children": [
                 node("Icon", [90, 90], [0, 10], [img("icon/darts_icon")]),
-                node("TimeText", [200, 30], [0, 72], [text(22)]),
+                node("TimeText", [200, 30], [0, 88], [text(22)]),
                 node("ProgressBg", [116, 24], [0, -52], [img("icon/bar_bg")]),
                 progress,
-                node("ProgressText", [130, 26], [0, -52], [text(20)]),
+                node("ProgressText", [130, 26], [0, -52], [text(22)]),
                 node("Tip", [44, 44], [50, 50], [img("icon/red_dot")], [node("CountText", [44, 44], [0, 0], [text(24)])]),
             ]}
 

@@ -250,8 +250,9 @@ def christmas_tree_card():
     return node("ChristmasTreeTaskItem", [200, 240], [0, 0], [img("icon/christmas_tree_strip", True), {"type": "Button"},
                                                              {"type": "ChristmasTreeTaskItem"}],
                 [node("Guang", [200, 240], [0, 0], [img("icon/race_glow")], active=False),
-                 node("Icon", [60, 60], [-80, -20], [img("icon/item_148")]),
-                 label("TimeText", [200, 30], [0, 80], 22), bar, rewards, claim])
+                 # The tree stands in front of the bar's left end, not under it.
+                 label("TimeText", [200, 30], [0, 80], 22), bar, node("Icon", [60, 60], [-80, -20], [img("icon/item_148")]),
+                 rewards, claim])
 
 
 def tree_configs():

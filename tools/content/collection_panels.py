@@ -212,7 +212,7 @@ def strip_card(ev, x):
         button("Btn", [130, 130], [0, 0], "icon/%s" % ("halloween" if ev == "Halloween" else "thanksGiving")),
         node("Icon", [70, 70], [0, 10], [img(icon)]),
         node("CountText", [120, 34], [0, -40], [text(26)]),
-        node("TimeText", [200, 30], [0, 72], [text(22)]),
+        node("TimeText", [200, 30], [0, 88], [text(22)]),
         node("Tip", [36, 36], [50, 50], [img("icon/red_dot")], active=False)])
 
 

@@ -213,7 +213,7 @@ def progress_card(ev):
         node("RewardText", [80, 30], [30, -10], [text(22)]),
         node("ProgressBg", [164, 34], [0, -45], [img("icon/bar_bg")], [top]),
         node("ProgressText", [164, 34], [0, -45], [text(22)]),
-        node("TimeText", [200, 30], [0, 72], [text(22)])], active=False)
+        node("TimeText", [200, 30], [0, 88], [text(22)])], active=False)
 
 
 def rank_card(ev):

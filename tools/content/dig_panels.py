@@ -197,8 +197,8 @@ def card(ev, y):
     return node(ev + "TaskItem", [130, 130], [510, y], [img("icon/%s_card" % ev.lower(), True), {"type": "Button"},
                                                        {"type": ev + "TaskItem"}], [
         node("Icon", [90, 90], [0, 10], [img(EVENTS[ev]["tool"])]),
-        label("TimeText", [200, 30], [0, 72], 22),
-        label("CountText", [60, 36], [0, -45], 26),
+        label("TimeText", [200, 30], [0, 88], 22),
+        label("CountText", [60, 36], [0, -80], 26),
         node("Tip", [36, 36], [50, 50], [img("icon/red_dot")], active=False)])
 
 

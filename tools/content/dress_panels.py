@@ -244,10 +244,10 @@ def card():
     return {"name": "DressTaskItem", "rect": {"size": [130, 130], "pos": [900, -140]},
             "components": [img("icon/dress_house_1", True), {"type": "Button"}, {"type": "DressTaskItem"}],
             "children": [
-                node("TimeText", [200, 30], [0, 72], [text(22)]),
+                node("TimeText", [200, 30], [0, 88], [text(22)]),
                 node("Icon", [110, 20], [0, -50], [{"type": "Image", "sprite": "icon/bar_fill", "imageType": "Filled",
                                                     "fillMethod": "Horizontal", "fillAmount": 0}]),
-                node("DescText", [130, 30], [0, -50], [text(20)]),
+                node("DescText", [130, 30], [0, -50], [text(22)]),
                 node("Red", [30, 30], [52, 52], [img("icon/red_dot")], active=False),
             ]}
 

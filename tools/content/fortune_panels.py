@@ -257,7 +257,7 @@ def card():
             "components": [img("icon/fortune", True), {"type": "Button"}, {"type": "FortuneTaskItem"}],
             "children": [
                 node("Icon", [90, 90], [0, 10], [img("icon/fortune_icon")]),
-                node("TimeText", [200, 30], [0, 72], [text(22)]),
+                node("TimeText", [200, 30], [0, 88], [text(22)]),
                 node("CountRed", [44, 44], [50, 50], [img("icon/red_dot")], [node("CountText", [44, 44], [0, 0], [text(24)])]),
             ]}
 

@@ -130,7 +130,7 @@ def magic_card():
                                                           {"type": "MagicTaskItem"}], [
         node("Role", [80, 80], [-40, 8], [img("icon/magic")]),
         node("Progress", [100, 16], [30, -30], [progress]),
-        label("ProgressText", [100, 26], [30, -8], 22), label("TimeText", [170, 28], [0, 54], 22, color=INK),
+        label("ProgressText", [100, 26], [30, -8], 22), label("TimeText", [170, 28], [0, 80], 22, color=INK),
         node("Tip", [36, 36], [70, 40], [img("icon/red_dot")], active=False),
     ])
 
@@ -198,7 +198,7 @@ def draw_pack():
 def draw_card():
     return node("DrawTaskItem", [130, 130], [510, -140], [img("icon/draw", True), {"type": "Button"}, {"type": "DrawTaskItem"}], [
         node("Icon", [90, 90], [0, 10], [img("icon/draw_icon")]),
-        node("TimeText", [200, 30], [0, 72], [text(22)]),
+        node("TimeText", [200, 30], [0, 88], [text(22)]),
         node("CountRed", [44, 44], [50, 50], [img("icon/red_dot")], [node("CountText", [44, 44], [0, 0], [text(24)])]),
     ])
 

@@ -248,7 +248,7 @@ def baby_card():
     return {"name": "BabyTaskItem", "rect": {"size": [130, 130], "pos": [0, 0]},
             "components": [img("icon/baby", True), {"type": "Button"}, {"type": "BabyTaskItem"}],
             "children": [node("Icon", [90, 90], [0, 10], [img("icon/baby_icon")]),
-                         node("TimeText", [200, 30], [0, 72], [text(22)]),
+                         node("TimeText", [200, 30], [0, 88], [text(22)]),
                          node("CountRed", [44, 44], [50, 50], [img("icon/red_dot")], [node("CountText", [44, 44], [0, 0], [text(24)])])]}
 
 

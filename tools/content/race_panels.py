@@ -191,8 +191,9 @@ def task_item():
     return node("RaceTaskItem", [200, 240], [0, 0], [img("icon/race_card", True), {"type": "Button"},
                                                            {"type": "RaceTaskItem"}],
                 [node("Guang", [200, 240], [0, 0], [img("icon/race_glow")], active=False),
-                 node("ProgressIcon", [40, 40], [-80, -20], [img("icon/gold")]),
-                 label("TimeText", [200, 30], [0, 80], 22), bar, rewards] + marks
+                 # The bar's icon stands in front of its left end, not half under it.
+                 label("TimeText", [200, 30], [0, 80], 22), bar, node("ProgressIcon", [40, 40], [-80, -20], [img("icon/gold")]),
+                 rewards] + marks
                 + [role("Jacob", [52, 78], [-72, -78], active=False), claim])
 
 

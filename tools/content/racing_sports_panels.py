@@ -133,7 +133,7 @@ def racing_card():
         node("CoinIcon", [28, 28], [12, 28], [img("icon/gold")]),
         label("CoinText", [60, 28], [50, 28], 22, color=INK),
         label("Progress1", [80, 28], [-45, -46], 22, color=INK), label("Progress2", [80, 28], [45, -46], 22, color=INK),
-        label("TimeText", [170, 28], [0, 54], 22, color=INK),
+        label("TimeText", [170, 28], [0, 80], 22, color=INK),
         button("Btn", [96, 40], [40, -8], "icon/btn_green", "BtnText", active=False),
     ])
 
@@ -232,10 +232,10 @@ def sports_card():
         node("StartNodes", [180, 130], [0, 0], None, [
             node("Logo", [60, 60], [-52, 0], [img("icon/sports")]),
             label("StartDescText", [116, 56], [30, 10], 22, wrap=True, color=INK),
-            label("StartTimeText", [170, 28], [0, 54], 22, color=INK),
+            label("StartTimeText", [170, 28], [0, 80], 22, color=INK),
             button("StartBtn", [100, 38], [30, -38], "icon/btn_green", None, [label("StartBtnText", [96, 34], [0, 0], 22)])]),
         node("IngNodes", [180, 130], [0, 0], None, [
-            label("IngDescText", [60, 28], [-58, 54], 22, color=INK), label("IngTimeText", [110, 28], [30, 54], 22, color=INK),
+            label("IngDescText", [60, 28], [-58, 80], 22, color=INK), label("IngTimeText", [110, 28], [30, 80], 22, color=INK),
             node("Icon1", [44, 44], [-55, 10], [img()]), node("Icon2", [44, 44], [-1, 10], [img()]), right, btn], active=False),
     ] + badges)
 

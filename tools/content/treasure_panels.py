@@ -144,7 +144,7 @@ def card():
     return node("TreasureTaskItem", [130, 130], [510, -560],
                 [img("icon/treasure_card", True), {"type": "Button"}, {"type": "TreasureTaskItem"}], [
                     node("Icon", [90, 90], [0, 10], [img("icon/hammer_icon")]),
-                    label("TimeText", [200, 30], [0, 72], 22),
+                    label("TimeText", [200, 30], [0, 88], 22),
                     label("CountText", [60, 36], [0, -45], 26),
                     node("Tip", [36, 36], [50, 50], [img("icon/red_dot")], active=False)])
 

@@ -64,6 +64,7 @@ struct RaceCardRow {
 namespace {
 
 constexpr const char* kOwner = "RaceTaskItem";
+const engine::Vec2 kProgressIconBox{40, 40};
 
 void OpenSailboat(CanvasMgr& mgr) { RaceEvent::ShowSailboatPanel(mgr, false); }
 void OpenSand(CanvasMgr& mgr) {
@@ -233,7 +234,8 @@ void RaceTaskItem::AimFlights(CheckerboardPanel& board, int activity) {
 }
 
 void RaceTaskItem::ProgressIconInit() {
-    if (row_ && row_->milestone && row_->milestone->icon) return NodeLookup::SetIcon(ProgressIcon, row_->milestone->icon);
+    // Fitted to the bar's end: a tall picture (the oxygen tank) would run over the figure below.
+    if (row_ && row_->milestone && row_->milestone->icon) return IconBox::Set(ProgressIcon, row_->milestone->icon, kProgressIconBox);
     const Interface* hud = Interface::getInstance();
     const bool peak = hud && hud->PeakBtn && hud->PeakBtn->activeInHierarchy();
     IconBox::CoinOrBadge(ProgressIcon, peak);

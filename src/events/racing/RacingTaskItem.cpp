@@ -22,6 +22,7 @@
 #include "events/racing/RacingEvent.h"
 #include "events/racing/RacingRules.h"
 #include "ui/CanvasMgr.h"
+#include "ui/IconBox.h"
 #include "ui/PanelParts.h"
 
 namespace game {
@@ -29,6 +30,7 @@ namespace {
 
 constexpr float kFlightScale = 1;
 constexpr float kFlightTime = 0.4f;
+const engine::Vec2 kCoinBox{28, 28};
 
 bool HasTarget(const RacingData& data) { return data.Index >= 0 && data.Index < static_cast<int>(data.Items.size()); }
 
@@ -92,8 +94,8 @@ void RacingTaskItem::UpdateProgress(const std::map<int, int>& counts) {
 
 void RacingTaskItem::TipsInit() {
     if (!CoinIcon) return;
-    CoinIcon->SetSprite(RacingEvent::PeakShows() ? "icon/badge_icon" : "icon/gold");
-    CoinIcon->SetNativeSize();
+    // At native size, held to the coin's place beside its count: the gold's own picture is larger.
+    IconBox::Set(CoinIcon->node(), RacingEvent::PeakShows() ? "icon/badge_icon" : "icon/gold", kCoinBox);
 }
 
 void RacingTaskItem::UpdateTime() {
