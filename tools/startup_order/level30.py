@@ -12,4 +12,8 @@ player["OperateData"]["firstGame"] = False
 # A new player's record stops in the first mission's scene, which every start then replays; a
 # player back at level 30 found it through long ago (the start books the mission as done).
 player["OperateData"]["firstSeekPanel"] = False
+# ... and the board's, the town's and the missions' first steps with it: a returning player is
+# not taught the board again.
+for flag in ("firstCanvas", "firstCheckerboard", "firstMerge", "firstMission", "firstOpenMission"):
+    player["OperateData"][flag] = False
 print(json.dumps(player, separators=(",", ":")))
