@@ -351,15 +351,19 @@ void WindowRenderer::DrawPiece(const engine::Text& text, const engine::RichText:
         const float w = static_cast<float>(e.width) / scale;
         return Rect{left + (width - w) / 2, top - h, w, h};
     };
+    style.rgb = RgbOf(ToSdl(run.color));
+    const WindowTextCache::Entry* fill = texts_.Get(font, style, glyphs);
+    // The outline moves onto the pixel grid by the same amount as its letters: rounded apart, the
+    // two stood a pixel beside each other.
+    const Vec2 snap = fill ? SnapOffset(node, *fill, place(*fill)) : Vec2{};
     if (text.outlineWidth() > 0) {
         WindowTextCache::Style outline = style;
         outline.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale)));
         outline.rgb = RgbOf(ToSdl(text.outlineColor()));
         if (const auto* e = texts_.Get(font, outline, glyphs))
-            DrawTexture(node, *e, place(*e), text.outlineColor().a * alpha * run.color.a);
+            DrawTexture(node, *e, place(*e), text.outlineColor().a * alpha * run.color.a, snap);
     }
-    style.rgb = RgbOf(ToSdl(run.color));
-    if (const auto* e = texts_.Get(font, style, glyphs)) DrawTexture(node, *e, place(*e), run.color.a * alpha);
+    if (fill) DrawTexture(node, *fill, place(*fill), run.color.a * alpha, snap);
 }
 
 void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
@@ -377,19 +381,29 @@ void WindowRenderer::DrawInlineSprite(const engine::Node& node, const engine::Ri
     DrawRoundedRect(quad, {local.width, local.height}, run.size * kCornerShare, color);
 }
 
-void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, float alpha) {
-    const Quad quad = QuadOf(node, local);
-    // A text at its own size goes whole pixels onto whole pixels: placed a fraction off the grid or
-    // a hair off its size, the copy was stretched by a pixel and doubled or dropped a column of
-    // every few glyphs, which read as pale or broken strokes.
-    SDL_FRect r;
+// A text at its own size goes whole pixels onto whole pixels: placed a fraction off the grid or a
+// hair off its size, the copy was stretched by a pixel and doubled or dropped a column of every
+// few glyphs, which read as pale or broken strokes.
+bool WindowRenderer::AtOwnSize(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, SDL_FRect& window) const {
     constexpr float kOwnSize = 0.75f;
-    if (WindowRectOf(quad, r) && std::abs(r.w - static_cast<float>(entry.width)) < kOwnSize &&
-        std::abs(r.h - static_cast<float>(entry.height)) < kOwnSize) {
-        const SDL_Rect dst{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), entry.width, entry.height};
+    return WindowRectOf(QuadOf(node, local), window) && std::abs(window.w - static_cast<float>(entry.width)) < kOwnSize &&
+           std::abs(window.h - static_cast<float>(entry.height)) < kOwnSize;
+}
+
+Vec2 WindowRenderer::SnapOffset(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local) const {
+    SDL_FRect r;
+    if (!AtOwnSize(node, entry, local, r)) return {};
+    return {std::round(r.x) - r.x, std::round(r.y) - r.y};
+}
+
+void WindowRenderer::DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, Rect local, float alpha, Vec2 snap) {
+    SDL_FRect r;
+    if (AtOwnSize(node, entry, local, r)) {
+        const SDL_Rect dst{static_cast<int>(std::lround(r.x + snap.x)), static_cast<int>(std::lround(r.y + snap.y)), entry.width,
+                           entry.height};
         return list_.Copy(entry.texture.get(), dst, ToSdl(Color{1, 1, 1, alpha}));
     }
-    DrawFan(entry.texture.get(), quad, WindowShapes::Quad(), {1, 1, 1, alpha});
+    DrawFan(entry.texture.get(), QuadOf(node, local), WindowShapes::Quad(), {1, 1, 1, alpha});
 }
 
 SDL_Point WindowRenderer::PixelSize(const Quad& quad) const {

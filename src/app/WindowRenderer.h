@@ -103,7 +103,10 @@ private:
     void DrawInlineSprite(const engine::Node& node, const engine::RichText::Run& run, const engine::TextLayout::Span& span,
                           engine::Vec2 origin, float alpha);
     // A text texture (already in its colour) at `local` in the node's space.
-    void DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, float alpha);
+    // snap: how far the text's letters moved onto the pixel grid, which its outline moves too.
+    void DrawTexture(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, float alpha, engine::Vec2 snap);
+    bool AtOwnSize(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local, SDL_FRect& window) const;
+    engine::Vec2 SnapOffset(const engine::Node& node, const WindowTextCache::Entry& entry, engine::Rect local) const;
     void DrawFan(SDL_Texture* texture, const Quad& quad, const std::vector<engine::Vec2>& fan, engine::Color color);
     // The quad's side lengths in window pixels: the size a picture is drawn at.
     SDL_Point PixelSize(const Quad& quad) const;

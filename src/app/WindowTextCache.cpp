@@ -61,7 +61,9 @@ WindowTextCache::Entry WindowTextCache::Make(TTF_Font* font, const Style& s, con
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     e.width = surface->w;
     e.height = surface->h;
-    e.ascent = TTF_FontAscent(font) + s.outline;
+    // An outlined font reports its ascent an outline's width above where its texture's baseline
+    // lies: counted the other way, every outline stood two widths below its letters.
+    e.ascent = TTF_FontAscent(font) - s.outline;
     return e;
 }
 

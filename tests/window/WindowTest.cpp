@@ -449,6 +449,47 @@ TEST_F(WindowDisplayTest, ATextShowsTheSamePixelsAtAnyFractionOfAPixel) {
         EXPECT_EQ(ink(i), first) << "at " << cases[i].x / 2 << " px, scale " << cases[i].scale;
 }
 
+// An outline rings its letters evenly: its box and theirs share one centre, at any size.
+TEST_F(WindowDisplayTest, AnOutlineRingsItsLettersEvenly) {
+    struct Case {
+        int fontSize;  // reference units: twice the window's pixels
+        float outline;
+    };
+    const std::vector<Case> cases{{24, 4}, {36, 2}, {60, 4}, {100, 6}, {48, 8}};
+    Box("Paper", {0, 0}, {1080, 1920}, {0.5f, 0.5f, 0.5f, 1});
+    auto rowY = [](size_t i) { return 700 - 300 * static_cast<float>(i); };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        engine::Node* row = canvas_->AddChild("Row");
+        row->SetSize({600, 240});
+        row->SetAnchoredPosition({0, rowY(i)});
+        auto* text = row->AddComponent<engine::Text>();
+        text->SetFontSize(cases[i].fontSize);
+        text->SetColor({1, 1, 1, 1});
+        text->SetOutlineColor({0, 0, 0, 1});
+        text->SetOutlineWidth(cases[i].outline);
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetText("IHI");
+    }
+    const Picture shot = Shot();
+    ASSERT_TRUE(shot.ok());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const int middleY = 480 - static_cast<int>(rowY(i) / 2);
+        // Twice the centre of the box of the pixels that pass `is`, in window pixels.
+        auto centre = [&](auto is) {
+            int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+            for (int y = middleY - 60; y <= middleY + 60; ++y)
+                for (int x = 200; x < 500; ++x)
+                    if (is(shot.At(x, y))) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            return std::pair{left + right, top + bottom};
+        };
+        const auto letters = centre([](Rgb p) { return p.r > 220; });
+        const auto ring = centre([](Rgb p) { return p.r < 40; });
+        const std::string at = std::to_string(cases[i].fontSize / 2) + " px, outline " + std::to_string(cases[i].outline / 2);
+        EXPECT_LE(std::abs(letters.first - ring.first), 1) << at << ": across";
+        EXPECT_LE(std::abs(letters.second - ring.second), 1) << at << ": up and down";
+    }
+}
+
 // Camera of half-height 10 over the 960-pixel game area: 48 pixels a unit, world (0, 0) at window (350, 480).
 TEST_F(WindowDisplayTest, WorldPicturesStandWhereTheirNodesAreAndFaceTheirWay) {
     const std::filesystem::path assets = dataDir() / "assets";
