@@ -11,6 +11,7 @@
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "net/NetworkMgr.h"
+#include "ui/TextPalette.h"
 #include "engine/Resources.h"
 #include "hud/account/AccountOpeners.h"
 #include "hud/account/DetailsPanel.h"
@@ -221,6 +222,30 @@ TEST_F(MailClaimTest, TheMailListShowsTitlesEscapedAndAnIconOnlyForRewards) {
     EXPECT_TRUE(Shown("MailPanel", "bg/Mail/MailView/MailContent/MailItem0/icon"));
     EXPECT_FALSE(Shown("MailPanel", "bg/Mail/MailView/MailContent/MailItem1/icon"));
     EXPECT_TRUE(Shown("DetailsPanel", "bg/Mail/btn"));
+}
+
+// A mail's page is light: its texts are in ink, and its rewards stand side by side, not on
+// top of one another.
+TEST_F(MailClaimTest, AMailsRewardsStandSideBySideAndItsTextsReadOnThePage) {
+    json mail = Mail("m1", "100");
+    mail["diamond"] = "20";
+    mail["physical_power"] = "10";
+    server_.Answer("/tkv1/user/getUnreceivedAward", json{{"error", "0"}, {"data", {{"list", json::array({mail})}}}}.dump());
+    AccountOpeners::ShowMailPanel(mgr());
+    Settle("/tkv1/user/getUnreceivedAward");
+    Panel<game::MailPanel>(game::MailPanel::kName)->OnClickedMailItemBtn(0);
+    ASSERT_TRUE(Active(game::DetailsPanel::kName));
+    RunFrames(2);
+    const engine::Node* content = details()->MailContent;
+    ASSERT_EQ(content->childCount(), 3);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_GE(content->GetChild(i)->localPosition().x - content->GetChild(i - 1)->localPosition().x, content->GetChild(i)->size().x)
+            << "reward " << i << " beside the one before";
+    for (const char* path : {"bg/TitleText", "bg/Mail/text", "bg/Mail/content/MailContent/MailItem0/text"}) {
+        const engine::Node* node = details()->node()->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_EQ(node->GetComponent<engine::Text>()->color(), game::kTextInk) << path;
+    }
 }
 
 TEST_F(MailClaimTest, AnAcceptedClaimPaysOnceAndClosesThroughTheManager) {
