@@ -349,6 +349,27 @@ TEST_F(FaqTest, GroupsOpenOneByOneAndTheFaqIsAskedOncePerRun) {
     EXPECT_FLOAT_EQ(panel->ExpandList[0], game::QuestionItem::kClosedHeight);
 }
 
+// The list makes room for an open group's answers as measured from its row: its last answer
+// ends above the next group's row instead of running under it.
+TEST_F(FaqTest, AnOpenGroupsAnswersEndAboveTheNextGroup) {
+    server_.Answer("/tkv1/index/feqnew", Faq(2).dump());
+    game::QuestionPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    game::QuestionItem* first = panel->Row(0);
+    game::QuestionItem* second = panel->Row(1);
+    ASSERT_TRUE(first && second);
+    first->OnClickedItemBtn();
+    RunFor(0.5);
+    ASSERT_TRUE(first->Content->activeSelf());
+    const engine::Node* last = nullptr;
+    for (const auto& answer : first->Content->children())
+        if (answer->activeSelf()) last = answer.get();
+    ASSERT_NE(last, nullptr);
+    const float answersBottom = first->Content->localPosition().y + last->localPosition().y - last->size().y / 2;
+    const float nextTop = second->node()->localPosition().y - first->node()->localPosition().y + second->node()->size().y / 2;
+    EXPECT_GE(answersBottom, nextTop);
+}
+
 TEST_F(FaqTest, AFailedRequestClosesThePanelAndTheNextOpeningAsksAgain) {
     server_.Answer("/tkv1/index/feqnew", R"({"error":"1"})");
     Open();
