@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/WorldImage.h"
 #include "game/GameMgr.h"
 #include "town/CharacterConfigs.h"
 #include "town/RoleBase.h"
@@ -47,7 +48,8 @@ const PartTable<ReplacementPanel>& ReplacementPanel::Parts() {
                 ComponentPart<Text>("bg/GrayBtn/GrayBtnText", &P::GrayBtnText, PartKind::Text),
                 NodePart("bg/Content", &P::Content), NodePart("bg/Item", &P::Item), NodePart("bg/Btn", &P::Btn),
                 NodePart("bg/GetBtn", &P::GetBtn), NodePart("bg/GrayBtn", &P::GrayBtn),
-                NodePart("bg/RoleParent", &P::RoleParent), ButtonPart<P>("bg/Btn", &P::OnClickedChooseBtn),
+                NodePart("bg/RoleParent", &P::RoleParent),
+                ComponentPart<engine::Image>("bg/Figure", &P::Figure, PartKind::Image), ButtonPart<P>("bg/Btn", &P::OnClickedChooseBtn),
                 ButtonPart<P>("bg/GetBtn", &P::OnClickedGetBtn), ButtonPart<P>("bg/CloseBtn", &P::OnClickedCloseBtn),
                 PathPart<P>(kTurnArea)});
     return table;
@@ -149,6 +151,7 @@ void ReplacementPanel::CreateRole() {
     RoleMgr* roles = RoleMgr::getInstance();
     const auto tmpl = roles ? roles->FigureTemplate(RoleType) : nullptr;
     if (!tmpl || !RoleParent) {
+        ShowFigure();
         return engine::Log::Error("ReplacementPanel: no figure of character ", static_cast<int>(RoleType),
                                   "; the panel shows the cards only");
     }
@@ -169,6 +172,21 @@ void ReplacementPanel::TurnFigure() {
     RoleBase* role = RoleScript.get();
     engine::ClipPlayer* ani = role ? role->Ani.get() : nullptr;
     if (ani) ani->node()->SetLocalEulerAngles(RoleAngle);
+    ShowFigure();
+}
+
+// The turned character is a town figure, which the window draws only through the town camera;
+// the panel shows its picture instead, mirrored while its back half faces the player.
+void ReplacementPanel::ShowFigure() {
+    if (!Figure) return;
+    const RoleBase* role = RoleScript.get();
+    const engine::ClipPlayer* ani = role ? role->Ani.get() : nullptr;
+    const auto* picture = ani ? ani->node()->GetComponent<engine::WorldImage>() : nullptr;
+    Figure->node()->SetActive(picture && !picture->sprite.empty());
+    if (!picture || picture->sprite.empty()) return;
+    Figure->SetSprite(picture->sprite);
+    const float facing = std::cos(RoleAngle.y * engine::kDeg2Rad) < 0 ? -1.0f : 1.0f;
+    Figure->node()->SetLocalScale({facing, 1, 1});
 }
 
 void ReplacementPanel::OnClickedItemBtn(int index) {

@@ -12,6 +12,7 @@
 #include "ui/NodeLookup.h"
 
 namespace engine {
+class Image;
 class Node;
 class Text;
 }  // namespace engine
@@ -42,6 +43,8 @@ public:
     engine::Node* GetBtn = nullptr;
     engine::Node* GrayBtn = nullptr;
     engine::Node* RoleParent = nullptr;
+    // The figure as the window draws it: the shown skin's town picture, facing the way it is turned.
+    engine::Image* Figure = nullptr;
     CharacterType RoleType = CharacterType::Queen;
     int ChooseIndex = 0;
     engine::Handle<RoleBase> RoleScript;
@@ -74,6 +77,7 @@ public:
 private:
     void SetLanguageInit();
     void TurnFigure();
+    void ShowFigure();
     engine::Node* Card(int index) const;
     const CharacterItemConfigs* Config() const;
     std::string ActivityCode(int index) const;

@@ -11,6 +11,7 @@
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "net/NetworkMgr.h"
+#include "ui/TextPalette.h"
 #include "engine/Resources.h"
 #include "hud/account/AccountOpeners.h"
 #include "hud/account/DetailsPanel.h"
@@ -223,6 +224,30 @@ TEST_F(MailClaimTest, TheMailListShowsTitlesEscapedAndAnIconOnlyForRewards) {
     EXPECT_TRUE(Shown("DetailsPanel", "bg/Mail/btn"));
 }
 
+// A mail's page is light: its texts are in ink, and its rewards stand side by side, not on
+// top of one another.
+TEST_F(MailClaimTest, AMailsRewardsStandSideBySideAndItsTextsReadOnThePage) {
+    json mail = Mail("m1", "100");
+    mail["diamond"] = "20";
+    mail["physical_power"] = "10";
+    server_.Answer("/tkv1/user/getUnreceivedAward", json{{"error", "0"}, {"data", {{"list", json::array({mail})}}}}.dump());
+    AccountOpeners::ShowMailPanel(mgr());
+    Settle("/tkv1/user/getUnreceivedAward");
+    Panel<game::MailPanel>(game::MailPanel::kName)->OnClickedMailItemBtn(0);
+    ASSERT_TRUE(Active(game::DetailsPanel::kName));
+    RunFrames(2);
+    const engine::Node* content = details()->MailContent;
+    ASSERT_EQ(content->childCount(), 3);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_GE(content->GetChild(i)->localPosition().x - content->GetChild(i - 1)->localPosition().x, content->GetChild(i)->size().x)
+            << "reward " << i << " beside the one before";
+    for (const char* path : {"bg/TitleText", "bg/Mail/text", "bg/Mail/content/MailContent/MailItem0/text"}) {
+        const engine::Node* node = details()->node()->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_EQ(node->GetComponent<engine::Text>()->color(), game::kTextInk) << path;
+    }
+}
+
 TEST_F(MailClaimTest, AnAcceptedClaimPaysOnceAndClosesThroughTheManager) {
     OpenMail();
     const int gold = game::PlayerDataManager::playerData().Gold;
@@ -322,6 +347,27 @@ TEST_F(FaqTest, GroupsOpenOneByOneAndTheFaqIsAskedOncePerRun) {
     EXPECT_TRUE(Active(game::QuestionPanel::kName));
     EXPECT_FALSE(first->Content->activeSelf());
     EXPECT_FLOAT_EQ(panel->ExpandList[0], game::QuestionItem::kClosedHeight);
+}
+
+// The list makes room for an open group's answers as measured from its row: its last answer
+// ends above the next group's row instead of running under it.
+TEST_F(FaqTest, AnOpenGroupsAnswersEndAboveTheNextGroup) {
+    server_.Answer("/tkv1/index/feqnew", Faq(2).dump());
+    game::QuestionPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    game::QuestionItem* first = panel->Row(0);
+    game::QuestionItem* second = panel->Row(1);
+    ASSERT_TRUE(first && second);
+    first->OnClickedItemBtn();
+    RunFor(0.5);
+    ASSERT_TRUE(first->Content->activeSelf());
+    const engine::Node* last = nullptr;
+    for (const auto& answer : first->Content->children())
+        if (answer->activeSelf()) last = answer.get();
+    ASSERT_NE(last, nullptr);
+    const float answersBottom = first->Content->localPosition().y + last->localPosition().y - last->size().y / 2;
+    const float nextTop = second->node()->localPosition().y - first->node()->localPosition().y + second->node()->size().y / 2;
+    EXPECT_GE(answersBottom, nextTop);
 }
 
 TEST_F(FaqTest, AFailedRequestClosesThePanelAndTheNextOpeningAsksAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,23 @@ TEST_F(MissionPanelTest, EachRewardItemShowsItsLevelOnABadge) {
         EXPECT_EQ(text->text(), levels[i]);
         EXPECT_GE(text->fontSize(), 28);
     }
+}
+
+// The avatar is shown at its picture's own size (a 256 portrait), so its node's scale fits it
+// into the round frame: larger, the frame's rect would cut the head off at the top.
+TEST_F(MissionPanelTest, TheAvatarFitsInsideItsFrame) {
+    engine::Image::SetSizeProvider([](const std::string& sprite) -> std::optional<engine::Vec2> {
+        if (sprite.rfind("icon/head_icon_", 0) == 0) return engine::Vec2{256, 256};
+        return std::nullopt;
+    });
+    game::MissionPanel& panel = Open(6005, 0);
+    engine::Image::SetSizeProvider({});
+    const engine::Node* frame = panel.Item->Find("mask");
+    const engine::Node* avatar = panel.Item->Find("mask/icon");
+    ASSERT_TRUE(frame && avatar);
+    ASSERT_EQ(avatar->GetComponent<engine::Image>()->sprite().rfind("icon/head_icon_", 0), 0u);
+    EXPECT_LE(avatar->size().x * avatar->localScale().x, frame->size().x);
+    EXPECT_LE(avatar->size().y * avatar->localScale().y, frame->size().y);
 }
 
 TEST_F(MissionPanelTest, TheCoverAndTheFirstOpenStepFollowTheGold) {

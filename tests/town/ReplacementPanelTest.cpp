@@ -88,6 +88,38 @@ TEST_F(ReplacementPanelTest, TheFigureStandsOnTheUiLayerAndADragTurnsItByMinusHa
     EXPECT_EQ(ReplacementPanel::TurnOf(1, 0), 0);
 }
 
+// The turned figure is a town figure, which the window does not draw on a panel: the panel's
+// picture shows the skin being tried on, mirrored once the turn shows the figure's other side.
+TEST_F(ReplacementPanelTest, ThePictureShowsTheSkinTriedOnFacingTheWayItIsTurned) {
+    Dress(CharacterType::Feier, {0, 1}, 0);
+    ReplacementPanel* panel = Open(CharacterType::Feier);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Figure, nullptr) << "the panel's asset has the picture";
+    EXPECT_TRUE(panel->Figure->node()->activeSelf());
+    const struct {
+        int skin;
+        std::vector<float> drag;  // pixels, from x = 0
+        const char* sprite;
+        float facing;
+    } cases[] = {
+        {0, {}, "town/role/Feier_0", 1},
+        {1, {}, "town/role/Feier_1", 1},
+        {1, {-200}, "town/role/Feier_1", -1},  // 45 + 100 degrees: its back half
+        {0, {200}, "town/role/Feier_0", 1},  // back to 45
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        panel->OnClickedItemBtn(c.skin);
+        float from = 0;
+        for (const float x : c.drag) {
+            Drag(*panel, from, {from + x});
+            from += x;
+        }
+        EXPECT_EQ(panel->Figure->sprite(), c.sprite);
+        EXPECT_EQ(panel->Figure->node()->localScale().x, c.facing);
+    }
+}
+
 TEST_F(ReplacementPanelTest, TheWornSkinOpensHighlightedAndItsUseButtonDoesNothing) {
     Dress(CharacterType::Feier, {0, 1, 2}, 2);
     ReplacementPanel* panel = Open(CharacterType::Feier);

@@ -137,6 +137,23 @@ TEST_F(GetPiecePanelTest, TheDescriptionSaysWhereTheRewardsWent) {
     }
 }
 
+// The icon is drawn at 1.2 times its box, so the count needs a place of its own in the cell:
+// under the icon, not across it or past the cell's edge.
+TEST_F(GetPiecePanelTest, TheCountStandsUnderTheIconInsideItsCell) {
+    GetPiecePanel* panel = Open({{T::Diamond, 0, 10}});
+    engine::Node* row = Row(*panel, 0);
+    const engine::Node* icon = row->Find("icon");
+    const engine::Node* count = row->Find("text");
+    ASSERT_TRUE(count->activeSelf());
+    const float half = row->size().y / 2;
+    const float iconHalf = icon->size().y * icon->localScale().y / 2;
+    const float iconBottom = icon->anchoredPosition().y - iconHalf;
+    EXPECT_LE(icon->anchoredPosition().y + iconHalf, half) << "the icon's top inside the cell";
+    EXPECT_LE(count->anchoredPosition().y + count->size().y / 2, iconBottom) << "the count under the icon";
+    EXPECT_GE(count->anchoredPosition().y - count->size().y / 2, -half) << "the count inside the cell";
+    EXPECT_LE(count->size().x, row->size().x);
+}
+
 TEST_F(GetPiecePanelTest, ClosingRunsTheOpenersCallbackOnceAfterThePanelIsHidden) {
     int calls = 0;
     bool activeInCall = true;

@@ -693,6 +693,12 @@ def icon_ok_mark(p):
     p.line("M30 66L54 90L98 40", "white", 16.0)
 
 
+def icon_off_mark(p):
+    """A switch's off state, the tick's partner: a white ring on the grey track."""
+    p.detail("circle", cx=64.0, cy=64.0, r=30.0, fill="none", stroke="#6E6E78", stroke_width=26.0)
+    p.detail("circle", cx=64.0, cy=64.0, r=30.0, fill="none", stroke=PALETTE["white"], stroke_width=14.0)
+
+
 def icon_copy_mark(p):
     p.el("rect", "cream", x=22.0, y=18.0, width=60.0, height=74.0, rx=10.0)
     p.el("rect", "white", x=46.0, y=38.0, width=60.0, height=74.0, rx=10.0)
@@ -1121,6 +1127,7 @@ ICONS = [
     (r"^monopoly_badge_line$", lambda n: icon_ring),
     (r"^piece_tick$", lambda n: icon_tick),
     (r"^ok_mark$", lambda n: icon_ok_mark),
+    (r"^off_mark$", lambda n: icon_off_mark),
     (r"^board_video_mark$", lambda n: icon_video_mark),
     (r"^board_delete_mark$", lambda n: icon_delete_mark),
     (r"^board_undo_mark$", lambda n: icon_undo_mark),
