@@ -320,6 +320,8 @@ TEST_F(AlbumScenarioTest, TheStartNoticeLeadsToTheAlbumWhosePassPaysAReachedRow)
     Run(std::string("wait 1\ntap GameCanvas/panelParent/") + kNotice + "/bg/HideBtn\nwait 1\n");
     EXPECT_FALSE(Mgr()->IsPanelActive(kNotice));
     ASSERT_TRUE(Mgr()->IsPanelActive("IllustratedPanel")) << "the notice hands over to the album";
+    auto* first = Panel<game::IllustratedPanel>("IllustratedPanel");
+    EXPECT_FALSE(NodeLookup::IsShown(first->PassBtnCountText->node())) << "nothing to claim: no count without its dot";
     Run("close IllustratedPanel\nwait 1\n");
     EXPECT_FALSE(Mgr()->bulletBoxes().Contains(kNotice)) << "the album let the queue move on";
 
@@ -328,6 +330,7 @@ TEST_F(AlbumScenarioTest, TheStartNoticeLeadsToTheAlbumWhosePassPaysAReachedRow)
     auto* screen = Panel<game::IllustratedPanel>("IllustratedPanel");
     ASSERT_TRUE(screen && NodeLookup::IsShown(screen->PassBtn));
     EXPECT_EQ(screen->PassBtnCountText->text(), "5");
+    EXPECT_TRUE(NodeLookup::IsShown(screen->PassBtnCountText->node()) && NodeLookup::IsShown(screen->PassBtnTip));
     Run("tap GameCanvas/panelParent/IllustratedPanel/bg/PassBtn\nwait 1\n");
     auto* pass = Panel<game::IllustratedPassPanel>("IllustratedPassPanel");
     ASSERT_TRUE(pass && Mgr()->IsPanelActive("IllustratedPassPanel"));

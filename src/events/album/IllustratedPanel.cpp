@@ -216,6 +216,8 @@ void IllustratedPanel::PassCountInit() {
     const int badge = AlbumRules::PassBadge(AlbumEvent::PassRows(), AlbumEvent::Season());
     NodeLookup::Write(PassBtnCountText, badge);
     NodeLookup::Show(PassBtnTip, badge > 0);
+    // The count is drawn on its dot: a "0" with no dot under it read as a stray mark.
+    if (PassBtnCountText) NodeLookup::Show(PassBtnCountText->node(), badge > 0);
 }
 
 void IllustratedPanel::RefreshTip() {
