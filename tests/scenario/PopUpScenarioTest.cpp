@@ -332,6 +332,32 @@ TEST_F(PopUpScenarioTest, ARunningEventIsMetByItselfAfterAQuietStart) {
     }
 }
 
+// A new game on the shipped schedule: the opening story runs on into the first mission's scene
+// with the screen to itself: the mail the server has for the new player waits.
+TEST_F(PopUpScenarioTest, ANewGamesOpeningRunsIntoTheFirstScenesWithNoPopUpBetween) {
+    std::filesystem::copy_file(devserver::DevServer::DefaultFixtures() / "mail.json", dir_ / "fixtures" / "mail.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    Serve(true);
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::activeIndex() == 1; }, 30));
+    const std::set<std::string> story = {"MissionEditPanel", "DialoguePanel", "SeekPanel", "GuidePanel"};
+    std::set<std::string> others;
+    for (int frame = 0; frame < 60 * 90 && !Shows("SeekPanel"); ++frame) {
+        for (const std::string& panel : ShownPanels())
+            if (!story.count(panel)) others.insert(panel);
+        if (const game::BasePanel* dialogue = Mgr()->GetPanel("DialoguePanel");
+            dialogue && dialogue->node()->activeInHierarchy() && frame % 30 == 0)
+            Run("tap " + ScriptPath(dialogue->node()) + "/Btn");
+        RunFor(1.0 / 60);
+    }
+    ASSERT_TRUE(Shows("SeekPanel")) << "the opening did not reach the first scene:" << Listed(ShownPanels());
+    RunFor(3);
+    for (const std::string& panel : ShownPanels())
+        if (!story.count(panel)) others.insert(panel);
+    EXPECT_TRUE(others.empty()) << "opened during the story:" << Listed(others);
+    EXPECT_TRUE(Mgr()->bulletBoxes().Contains("MailPanel")) << "the mail waits its turn:" << Listed(Mgr()->bulletBoxes().Names());
+}
+
 // A player back at level 30 from a record that stopped in the first mission's scene, on the
 // shipped schedule: the start replays the scene, which has the screen to itself: nothing pops
 // up under it or over it, and its first guide is its own. The day's pop-ups wait for the story.
