@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/UtilTools.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -51,6 +52,18 @@ engine::SkeletonAnimation* RoleFigure::Picture(engine::Node* node, CharacterType
 engine::SkeletonAnimation* RoleFigure::Picture(engine::Node* node, CharacterType type, engine::Vec3 place, float scale) {
     engine::SkeletonAnimation* figure = Dress(node, type, place, scale);
     if (figure) figure->ShowPicture();
+    return figure;
+}
+
+engine::SkeletonAnimation* RoleFigure::OnCard(engine::Node* node, CharacterType type, bool report) {
+    static const engine::Vec3 kPlace{24, -115, 0};
+    constexpr float kScale = 0.6f;
+    engine::SkeletonAnimation* figure = Picture(node, type, kPlace, kScale);
+    const auto* picture = node ? node->GetComponent<engine::Image>() : nullptr;
+    const bool drawn = picture && !picture->sprite().empty();
+    if (!drawn && report && node)
+        engine::Log::Warning("RoleFigure: character ", static_cast<int>(type), " has no picture; the card shows none");
+    if (node) node->SetActive(drawn);
     return figure;
 }
 

@@ -26,6 +26,10 @@ public:
     static engine::SkeletonAnimation* Picture(engine::Node* node, CharacterType type);
     // As Dress, with the skin's picture on the node's Image: what the window draws of it.
     static engine::SkeletonAnimation* Picture(engine::Node* node, CharacterType type, engine::Vec3 place, float scale);
+    // The customer on an order card: dressed, standing at the card's foot, its skin's picture
+    // drawn; a figure whose skin names no picture is hidden rather than drawn as a blank box
+    // (logged when `report`).
+    static engine::SkeletonAnimation* OnCard(engine::Node* node, CharacterType type, bool report);
     // A card figure's entrance: "ui-1" once, then "ui-3" in a loop.
     static void Appear(engine::SkeletonAnimation* figure);
 };

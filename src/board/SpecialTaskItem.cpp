@@ -22,30 +22,17 @@
 #include "ui/CanvasMgr.h"
 #include "ui/NodeLookup.h"
 #include "ui/PanelParts.h"
+#include "ui/RewardSlotRow.h"
 
 namespace game {
 namespace {
 
-const engine::Vec3 kRolePlace{24, -115, 0};
-constexpr float kRoleScale = 0.6f;
 constexpr float kTargetY = -5;
 constexpr float kEnterDelay = 0.5f;
 constexpr float kLoopDelay = 2.7f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr float kLeaveCall = 0.3f;
 constexpr float kViewOffset = 80;
-
-// The customer's picture; a figure whose skin names no picture is hidden rather than drawn as
-// a blank box.
-engine::SkeletonAnimation* CustomerFigure(engine::Node* node, CharacterType type, bool report) {
-    engine::SkeletonAnimation* figure = RoleFigure::Picture(node, type, kRolePlace, kRoleScale);
-    const auto* picture = node ? node->GetComponent<engine::Image>() : nullptr;
-    const bool drawn = picture && !picture->sprite().empty();
-    if (!drawn && report && node)
-        engine::Log::Warning("SpecialTaskItem: character ", static_cast<int>(type), " has no picture; the card shows none");
-    NodeLookup::Show(node, drawn);
-    return figure;
-}
 
 }  // namespace
 
@@ -83,7 +70,7 @@ void SpecialTaskItem::Awake() {
 void SpecialTaskItem::DataInit(const SpecityTaskItemsConfigs& item) {
     SpecityInfo = item;
     NodeLookup::Show(Top, false);
-    Role = CustomerFigure(RoleNode, item.RoleType, true);
+    Role = RoleFigure::OnCard(RoleNode, item.RoleType, true);
 }
 
 void SpecialTaskItem::StopPending() {
@@ -96,7 +83,7 @@ void SpecialTaskItem::Init(bool isAnimation, const Counts& list) {
     LayTargets(list);
     const std::string background = TaskItemMgr::SeasonBackground();
     if (Img && !background.empty()) Img->SetSprite(background);
-    Role = CustomerFigure(RoleNode, SpecityInfo.RoleType, false);
+    Role = RoleFigure::OnCard(RoleNode, SpecityInfo.RoleType, false);
     if (isAnimation) pending_ = StartRoutine(EnterAnimation());
     else RoleFigure::Play(Role, IsComplete ? "ui-4" : "ui-3", true);
 }
@@ -148,6 +135,7 @@ void SpecialTaskItem::ShowTarget(engine::Node& target, int itemId, bool held) {
     icon->SetSprite(row ? row->Icon : std::string());
     icon->SetNativeSize();
     UtilTools::SetAdaptIconSize(icon, {kTargetFit, kTargetFit});
+    RewardSlotRow::ShowLevel(target.Find("level"), row, kTargetFit);
     ExtendTools::RemoveAllListener(iconNode);
     ExtendTools::AddListener(iconNode, [this, itemId] { OnClickedInfoBtn(itemId); });
 }

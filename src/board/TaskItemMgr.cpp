@@ -37,14 +37,15 @@
 #include "ui/CanvasMgr.h"
 #include "ui/IconBox.h"
 #include "ui/NodeLookup.h"
+#include "ui/RewardSlotRow.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kPending = "TaskItemMgr.pending";
-const engine::Vec3 kRolePlace{24, -115, 0};
-constexpr float kRoleScale = 0.6f;
-const engine::Vec2 kTargetBox{75, 75};
+// A lone target is drawn about a board cell's size, so its level badge reads; two or three
+// share the card's width.
+constexpr float kTargetBoxes[] = {90, 84, 72};
 const engine::Vec2 kCardIconBox{50, 50};
 constexpr float kTargetY = -5;
 constexpr float kButtonPulse = 0.8f;
@@ -206,17 +207,17 @@ void TaskItemMgr::DataInit(const TaskItemInfoExcelItem* row, bool isAnimation) {
 
 void TaskItemMgr::RoleInit() {
     if (!Role) return;
-    const auto type = static_cast<CharacterType>(GetAvatarId());
-    Role->SetSkeletonData(RoleFigure::Skeleton(type));
-    Role->node()->SetLocalPosition(kRolePlace);
-    Role->node()->SetLocalScale({kRoleScale, kRoleScale, kRoleScale});
-    Role->SetColor(engine::Color::White());
-    RoleSkinInit();
+    Role = RoleFigure::OnCard(Role->node(), static_cast<CharacterType>(GetAvatarId()), true);
+    if (Role) Role->SetColor(engine::Color::White());
+    if (Role && !RoomForRole()) Role->node()->SetActive(false);
+    PlayRole(kRoleStand, false);
 }
 
+// The skin may have changed since the card was made: the card wears the current one.
 void TaskItemMgr::RoleSkinInit() {
-    if (!Role || !Role->data()) return;
-    UtilTools::RefreshSkeletonAttachments(Role, UtilTools::BackSkinName(static_cast<CharacterType>(GetAvatarId())));
+    if (!Role) return;
+    Role = RoleFigure::OnCard(Role->node(), static_cast<CharacterType>(GetAvatarId()), false);
+    if (Role && !RoomForRole()) Role->node()->SetActive(false);
     PlayRole(kRoleStand, false);
 }
 
@@ -275,7 +276,7 @@ void TaskItemMgr::ContentInit(const Counts& counts) {
         slot->SetLocalPosition({first + step * static_cast<float>(i), kTargetY, 0});
         NodeLookup::Show(slot->Find("tip"), ticks[static_cast<size_t>(i)]);
         engine::Node* icon = slot->Find("icon");
-        ItemIconInit(icon ? icon->GetComponent<engine::Image>() : nullptr, itemId);
+        ItemIconInit(icon ? icon->GetComponent<engine::Image>() : nullptr, itemId, targets);
         if (icon) ExtendTools::AddListener(ExtendTools::RemoveAllListener(icon), [this, itemId] { OnClickedInfoBtn(itemId); });
     }
     CompleteCount = static_cast<int>(std::count(ticks.begin(), ticks.end(), true));
@@ -284,7 +285,7 @@ void TaskItemMgr::ContentInit(const Counts& counts) {
     TipsInit();
 }
 
-void TaskItemMgr::ItemIconInit(engine::Image* image, int itemId) const {
+void TaskItemMgr::ItemIconInit(engine::Image* image, int itemId, int targets) const {
     if (!image) return;
     engine::Tweens::Kill(image->node());
     image->node()->SetLocalPosition({0, 0, 0});
@@ -292,7 +293,10 @@ void TaskItemMgr::ItemIconInit(engine::Image* image, int itemId) const {
     if (!row) engine::Log::Warning("TaskItemMgr: wanted item ", itemId, " has no merge item row");
     image->SetSprite(row ? row->Icon : std::string());
     image->SetNativeSize();
-    image->node()->SetLocalScale(UtilTools::BackIconAutoSize(image->node()->size(), kTargetBox));
+    const float box = kTargetBoxes[std::clamp(targets, 1, 3) - 1];
+    image->node()->SetLocalScale(UtilTools::BackIconAutoSize(image->node()->size(), {box, box}));
+    engine::Node* slot = image->node()->parent();
+    RewardSlotRow::ShowLevel(slot ? slot->Find("level") : nullptr, row, box);
 }
 
 void TaskItemMgr::CheckTask(const Counts& counts) {
@@ -329,6 +333,7 @@ void TaskItemMgr::TipsInit() {
     for (const char* mark : kDoubleMarks) NodeLookup::Show(node()->Find(mark), shown && shown(mark));
     const std::vector<std::string> laid = LaidBadges();
     LayBadges(*node(), laid, kCardBadges);
+    if (Role && !RoomForRole()) Role->node()->SetActive(false);
     if (TimeText) TimeText->node()->SetLocalPosition(kTimePlace);
     for (const auto& [badge, row] : ModuleBadges())
         if (row.text) SetText(node()->Find(badge), row.text(Info));
@@ -439,7 +444,15 @@ void TaskItemMgr::UpdateTime(int time) {
 void TaskItemMgr::SetRoleStatus(float distance) {
     if (!Role || !strip_) return;
     const float x = strip_->EffectPosition(node()).x;
-    Role->node()->SetActive(x >= -distance && x <= distance);
+    Role->node()->SetActive(x >= -distance && x <= distance && RoomForRole());
+}
+
+// The running events' badges fill the card's foot where the customer stands: with any of them
+// shown the card keeps to its badges.
+bool TaskItemMgr::RoomForRole() const {
+    for (const std::string& badge : LaidBadges())
+        if (const engine::Node* n = node()->Find(badge); n && n->activeSelf()) return false;
+    return true;
 }
 
 // --- completion

@@ -96,6 +96,7 @@ public:
     void TipsInit();
     void UpdateTime(int time);
     void SetRoleStatus(float distance);
+    bool RoomForRole() const;
     void ClearSelf();
 
     void OnClickedCompleteBtn();
@@ -118,7 +119,7 @@ private:
     void PlayRole(const char* name, bool loop);
     void ContentInit(const Counts& counts);
     std::vector<bool> Ticks(const Counts& counts) const;
-    void ItemIconInit(engine::Image* image, int itemId) const;
+    void ItemIconInit(engine::Image* image, int itemId, int targets) const;
     void BtnInit(bool flag);
     void InterfaceInit();
     void UpdateGoldIcon();

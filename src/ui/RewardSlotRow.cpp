@@ -28,6 +28,11 @@ void RewardSlotRow::ShowLevel(engine::Node* badge, const MergeItemInfoExcelItem*
     if (auto* label = text ? text->GetComponent<engine::Text>() : nullptr) label->SetText(std::to_string(row->Level));
 }
 
+void RewardSlotRow::ShowLevel(engine::Node* badge, const MergeItemInfoExcelItem* row, float side) {
+    ShowLevel(badge, row);
+    if (badge) badge->SetLocalPosition({side * 0.24f, side * -0.28f, 0});
+}
+
 void RewardSlotRow::Lay(const std::vector<engine::Node*>& slots, const std::vector<int>& itemIds,
                         const Spacing& spacing, const GameDataMgr* tables, const std::function<void(int)>& onClick) {
     const int count = static_cast<int>(itemIds.size());

@@ -29,6 +29,9 @@ public:
                     const GameDataMgr* tables, const std::function<void(int itemId)>& onClick);
     // The badge shows the item's level for a chain of several levels, and hides otherwise.
     static void ShowLevel(engine::Node* badge, const MergeItemInfoExcelItem* row);
+    // As above, the badge beside a picture drawn `side` units square rather than on it: at the
+    // picture's lower right as a board piece wears it, at its own size however small the picture.
+    static void ShowLevel(engine::Node* badge, const MergeItemInfoExcelItem* row, float side);
 };
 
 }  // namespace game

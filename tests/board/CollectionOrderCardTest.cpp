@@ -167,6 +167,34 @@ TEST_F(CollectionOrderCardTest, TheCompleteButtonLeavesTheTargetsMiddlesAndTheCo
     }
 }
 
+// A card shows its customer (the picture the window draws of the figure) and each target's level
+// on a badge of its own size beside the picture; the running events' badges take the customer's
+// place at the card's foot.
+TEST_F(CollectionOrderCardTest, ACardShowsItsCustomerAndTargetLevelsWhereTheBadgesLeaveRoom) {
+    Open({});
+    game::TaskItemMgr* card = Card(90001);
+    ASSERT_NE(card, nullptr);
+    engine::Node* role = card->node()->Find("Role");
+    ASSERT_NE(role, nullptr);
+    const auto* picture = role->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(role->activeSelf());
+    EXPECT_FALSE(picture->sprite().empty());
+    const engine::Node* level = card->Content->GetChild(0)->Find("level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->activeSelf());
+    EXPECT_EQ(level->Find("text")->GetComponent<engine::Text>()->text(), "1");
+    EXPECT_EQ(level->parent(), card->Content->GetChild(0)) << "the badge keeps its size whatever the picture's scale";
+
+    Strip().hooks.shown = [](const std::string&) { return true; };
+    card->TipsInit();
+    EXPECT_FALSE(role->activeSelf());
+    Strip().hooks.shown = nullptr;
+    card->TipsInit();
+    card->SetRoleStatus(10000);
+    EXPECT_TRUE(role->activeSelf());
+}
+
 TEST_F(CollectionOrderCardTest, AHandedInOrderFliesTheCurrencyToTheCardOfEachRunningEvent) {
     Open({{0, 1011}});
     board_->eventHooks.Widget(1007).iconPosition = [] { return engine::Vec3{100, 200, 0}; };
