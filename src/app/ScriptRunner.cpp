@@ -13,6 +13,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/UiProbe.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/InputField.h"
 #include "engine/Node.h"
@@ -86,6 +87,7 @@ constexpr int kDragFrames = 8;
 constexpr float kPinchSpread = 200;  // pixels between a pinch's fingers as they go down
 constexpr double kPinchLimit = 2000;
 constexpr int kCloseFrames = 90;  // the longest closing animation
+constexpr int kOffScreenFrames = 120;  // two seconds for a part to slide back onto the screen
 
 ScriptRunner::ScreenshotHandler& ScreenshotHook() {
     static ScriptRunner::ScreenshotHandler handler;
@@ -270,7 +272,19 @@ ScriptRunner::Outcome ScriptRunner::Tap(const std::vector<std::string>& args, in
     engine::Node* n = ActiveNode(args[1], line, error);
     if (!n) return error;
     if (UiProbe::ScrollIntoView(*n)) loop_.RunFrames(1);
-    const engine::Vec2 at = UiProbe::ScreenCentre(*n);
+    // A part moved off the screen (the HUD while a scene or a board has it away) is one no finger
+    // reaches: the runner waits for it to slide back in, as a player would, then gives up.
+    const engine::Vec2 screen = engine::Canvas::screenSize();
+    const auto onScreen = [&](engine::Vec2 p) {
+        return !(screen.x > 0 && screen.y > 0) || (p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y);
+    };
+    engine::Vec2 at = UiProbe::ScreenCentre(*n);
+    for (int frame = 0; frame < kOffScreenFrames && !onScreen(at); ++frame) {
+        loop_.RunFrames(1);
+        if (!(n = ActiveNode(args[1], line, error))) return error;
+        at = UiProbe::ScreenCentre(*n);
+    }
+    if (!onScreen(at)) return Fail(line, "off the screen: " + args[1]);
     UiProbe::PointerDown(at);
     loop_.RunFrames(1);
     UiProbe::PointerUp(at);

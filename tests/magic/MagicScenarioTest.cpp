@@ -76,7 +76,6 @@ protected:
     }
     void Start(const game::PlayerData& save) {
         ASSERT_TRUE(StartInTown(save));
-        Run("open CheckerboardPanel\nwait 1.5");
         const std::string button = EventButtonPath(1024);
         ASSERT_FALSE(button.empty()) << "the board's button shows on the shipped schedule";
         Run("tap " + button + "\nwait 1.5");
@@ -112,6 +111,7 @@ TEST_F(MagicScenarioTest, FromTheHudButtonTheBoardOpensAndAReadyCellIsHandedInAn
     EXPECT_FALSE(cell->IsReady());
     ASSERT_TRUE(Tap(board->node()->Find("bg/CloseBtn"), 1));
     EXPECT_FALSE(Mgr()->IsPanelActive("MagicPanel"));
+    Run("open CheckerboardPanel\nwait 1.5");
     const game::MagicTaskItem* card = game::MagicTaskItem::Find();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->ProgressText ? card->ProgressText->text() : std::string(), "1/25");
@@ -141,7 +141,6 @@ TEST_F(MagicScenarioTest, TheBoardsStepsWaitForItsOpeningAndItsCellsAndSpeakUnde
     game::PlayerData save = Save(game::PieceState::Normal);
     game::RecordOf(save.MagicData).IsGuide = true;
     ASSERT_TRUE(StartInTown(save));
-    Run("open CheckerboardPanel\nwait 1.5");
     const std::string button = EventButtonPath(1024);
     ASSERT_FALSE(button.empty());
     const game::GuidePanel* guide = nullptr;
