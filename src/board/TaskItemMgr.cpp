@@ -206,17 +206,16 @@ void TaskItemMgr::DataInit(const TaskItemInfoExcelItem* row, bool isAnimation) {
 }
 
 void TaskItemMgr::RoleInit() {
-    if (!Role) return;
-    Role = RoleFigure::OnCard(Role->node(), static_cast<CharacterType>(GetAvatarId()), true);
+    ShowRole(true);
     if (Role) Role->SetColor(engine::Color::White());
-    if (Role && !RoomForRole()) Role->node()->SetActive(false);
-    PlayRole(kRoleStand, false);
 }
 
 // The skin may have changed since the card was made: the card wears the current one.
-void TaskItemMgr::RoleSkinInit() {
+void TaskItemMgr::RoleSkinInit() { ShowRole(false); }
+
+void TaskItemMgr::ShowRole(bool report) {
     if (!Role) return;
-    Role = RoleFigure::OnCard(Role->node(), static_cast<CharacterType>(GetAvatarId()), false);
+    Role = RoleFigure::OnCard(Role->node(), static_cast<CharacterType>(GetAvatarId()), report);
     if (Role && !RoomForRole()) Role->node()->SetActive(false);
     PlayRole(kRoleStand, false);
 }

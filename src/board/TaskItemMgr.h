@@ -116,6 +116,7 @@ private:
     void BindFields();
     void RoleInit();
     void RoleSkinInit();
+    void ShowRole(bool report);
     void PlayRole(const char* name, bool loop);
     void ContentInit(const Counts& counts);
     std::vector<bool> Ticks(const Counts& counts) const;

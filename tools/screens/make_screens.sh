@@ -22,15 +22,7 @@ printf 'ready 30\nwait 1\n' >"$work/start.txt"
 "$build/mergegame" --headless --data "$work/new" --server "http://127.0.0.1:$port" --seed 7 \
   --script "$work/start.txt" >/dev/null 2>"$work/new.log" ||
   { echo "the new game's run failed; its log:" >&2; tail -20 "$work/new.log" >&2; exit 1; }
-python3 - "$work/new/prefs.db" >"$work/save.json" <<'PY'
-import json, sqlite3, sys
-(text,) = sqlite3.connect(sys.argv[1]).execute("SELECT value FROM prefs WHERE key = 'save_player_data'").fetchone()
-player = json.loads(text)
-player["SettingData"]["Plot"] = False
-for flag in ("firstGame", "firstSeekPanel", "firstCanvas", "firstCheckerboard", "firstMerge", "firstMission", "firstOpenMission"):
-    player["OperateData"][flag] = False
-print(json.dumps(player, separators=(",", ":")))
-PY
+python3 tools/startup_order/returned.py "$work/new/prefs.db" --plot-off >"$work/save.json"
 mkdir -p "$out/panels"
 # Frames rather than seconds, so a busy machine still finishes each wipe and fade.
 cat >"$work/steps.txt" <<STEPS
